@@ -1,3 +1,4 @@
+#include "YVQCommandSpec.h"
 #include "YVQRecordFamily.h"
 
 #include "YVQAction.h"

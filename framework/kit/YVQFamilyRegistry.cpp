@@ -1,5 +1,7 @@
 #include "YVQFamilyRegistry.h"
 
+#include "YVQRecordFamily.h"
+
 #include <QMetaObject>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "YVQFormGroups.h"
 
 #include "YVQPushButton.h"
+#include "YVQRecordFamily.h"
 #include "YVQTabWidget.h"
 
 #include <QBoxLayout>

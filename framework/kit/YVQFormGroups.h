@@ -1,7 +1,7 @@
 #ifndef YVQFORMGROUPS_H
 #define YVQFORMGROUPS_H
 
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 
 #include <QList>
 #include <QMap>

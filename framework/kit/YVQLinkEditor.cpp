@@ -1,6 +1,7 @@
 #include "YVQLinkEditor.h"
 
 #include "YVQPaneRequest.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 #include "YVQAction.h"

@@ -1,6 +1,7 @@
 #include "YVQPaneRequest.h"
 
 #include "YVQAppWinBase.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 YVQPaneRequest::YVQPaneRequest(QObject *pane, YVQAppWinBase *window)

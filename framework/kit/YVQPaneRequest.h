@@ -1,7 +1,7 @@
 #ifndef YVQPANEREQUEST_H
 #define YVQPANEREQUEST_H
 
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 #include "yvqtcore_global.h"
 
 #include <QMap>
@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+struct YVQRecordFamily;
 class YVQAppWinBase;
 class YVQReply;
 

@@ -1,5 +1,6 @@
 #include "YVQPickerWin.h"
 
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
 #include "YVQSelectionSource.h"

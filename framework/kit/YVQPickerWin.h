@@ -3,7 +3,6 @@
 
 #include "YVQAppSubWin.h"
 #include "YVQPaneLink.h"
-#include "YVQRecordFamily.h"
 #include "yvqtcore_global.h"
 
 #include <QByteArray>
@@ -16,6 +15,7 @@
 
 #include <functional>
 
+struct YVQRecordFamily;
 class YVQRecordListPane;
 class YVQRecordTreePane;
 class YVQToolBar;

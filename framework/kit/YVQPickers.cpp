@@ -2,6 +2,7 @@
 
 #include "YVQPickerWin.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 #include "CmnShipDuties.h"
 #include "CmnVendor.h"

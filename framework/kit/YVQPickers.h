@@ -1,7 +1,7 @@
 #ifndef YVQPICKERS_H
 #define YVQPICKERS_H
 
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 #include "yvqtcore_global.h"
 
 struct YVQPickerSpec;

@@ -5,6 +5,7 @@
 #include "YVQFormGroups.h"
 #include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 #include "YVQCheckBox.h"

@@ -2,12 +2,12 @@
 #define YVQRECORDDETAILPANE_H
 
 #include "YVQFollower.h"
-#include "YVQRecordFamily.h"
 #include "YVQWidget.h"
 #include "yvqtcore_global.h"
 
 #include <QString>
 
+struct YVQRecordFamily;
 class QGridLayout;
 class YVQAppWinBase;
 class YVQDtoObject;

@@ -10,6 +10,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQFollower.h"
 #include "YVQPickerWin.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSelect.h"
 #include "YVQSession.h"

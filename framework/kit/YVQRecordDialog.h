@@ -2,13 +2,16 @@
 #define YVQRECORDDIALOG_H
 
 #include "YVQAppSubWin.h"
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 #include "yvqtcore_global.h"
 
 #include <QMap>
 #include <QString>
 #include <QVariantMap>
 
+struct YVQRecordFamily;
+struct YVQFieldPicker;
+struct YVQFieldSpec;
 class QGridLayout;
 class QHBoxLayout;
 class YVQDtoObject;

@@ -1,5 +1,7 @@
 #include "YVQRecordListPane.h"
 
+#include "YVQRecordFamily.h"
+
 #include <algorithm>
 #include <QHeaderView>
 

@@ -3,7 +3,7 @@
 
 #include "YVQDataListView.h"
 #include "YVQFollower.h"
-#include "YVQRecordFamily.h"
+#include "YVQLock.h"
 #include "yvqtcore_global.h"
 
 #include <QMap>
@@ -13,6 +13,8 @@
 
 #include <functional>
 
+struct YVQRecordFamily;
+struct YVQRequestSpec;
 class YVQAppWinBase;
 class YVQDtoObject;
 class YVQPaneRequest;

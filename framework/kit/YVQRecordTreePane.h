@@ -2,7 +2,7 @@
 #define YVQRECORDTREEPANE_H
 
 #include "YVQFollower.h"
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 #include "YVQWidget.h"
 #include "yvqtcore_global.h"
 
@@ -13,6 +13,7 @@
 
 #include <functional>
 
+struct YVQRecordFamily;
 class QHBoxLayout;
 class YVQAppWinBase;
 class YVQDtoModel;

@@ -3,6 +3,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
 

@@ -1,6 +1,7 @@
 #include "YVQTransitionDialog.h"
 
 #include "YVQFieldBinding.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 #include "YVQMessageBox.h"

@@ -1,5 +1,7 @@
 #include "YVQWorkflow.h"
 
+#include "YVQRecordFamily.h"
+
 #include <YVQDtoModel.h>
 
 #include <QAbstractItemModel>

@@ -1,18 +1,21 @@
 #ifndef YVQWORKFLOW_H
 #define YVQWORKFLOW_H
 
-#include "YVQRecordFamily.h"
+#include "YVQRefusal.h"
+#include "YVQRequestSpec.h"
 #include "yvqtcore_global.h"
 
 #include <QColor>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
 
+struct YVQRecordFamily;
 class QAbstractItemModel;
 class YVQAppWinBase;
 class YVQRecordDialog;

@@ -2,6 +2,7 @@
 
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
 #include "YVQTransitionDialog.h"

@@ -1,5 +1,7 @@
 #include "YVQWorkflowHistory.h"
 
+#include "YVQRecordFamily.h"
+
 #include <QtGlobal>
 
 YVQRecordFamily YVQWorkflowHistory::family(const QString &module, const YVQRequestSpec &get,

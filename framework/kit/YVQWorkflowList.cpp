@@ -1,5 +1,6 @@
 #include "YVQWorkflowList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVQWorkflowCommands.h"
 
 #include "YVQListToolBar.h"

@@ -1,5 +1,6 @@
 #include "YVQApplyLineList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 YVQApplyLineList::YVQApplyLineList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)

@@ -2,6 +2,7 @@
 
 #include "YVQApplySheets.h"
 #include "YVQFieldBinding.h"
+#include "YVQRecordFamily.h"
 
 YVQApplySheetDialog::YVQApplySheetDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const YVQRecordFamily &form, const QMap<QString, QString> &context)

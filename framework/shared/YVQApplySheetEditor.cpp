@@ -1,6 +1,7 @@
 #include "YVQApplySheetEditor.h"
 
 #include "YVQApplyLineList.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQAction.h"
 #include "YVQAppWinBase.h"

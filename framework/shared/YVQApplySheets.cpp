@@ -2,6 +2,7 @@
 
 #include "YVQDecision.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 #include "YVQMessageBox.h"

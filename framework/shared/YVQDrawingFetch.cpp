@@ -2,6 +2,7 @@
 
 #include "YVQAppWinBase.h"
 #include "YVQDownloadCache.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 #include "YVQMessageBox.h"

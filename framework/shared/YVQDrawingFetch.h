@@ -1,7 +1,7 @@
 #ifndef YVQDRAWINGFETCH_H
 #define YVQDRAWINGFETCH_H
 
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 #include "yvqshared_global.h"
 
 #include <QObject>

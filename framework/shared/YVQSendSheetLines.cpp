@@ -1,5 +1,6 @@
 #include "YVQSendSheetLines.h"
 
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSendSheets.h"
 

@@ -1,6 +1,7 @@
 #include "YVQSendSheetList.h"
 
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordWizard.h"
 #include "YVQSendSheets.h"
 #include "YVQWorkflowCommands.h"

@@ -3,6 +3,7 @@
 #include "YVQDeptSelect.h"
 #include "YVQPickers.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,7 @@
 #include "YVQShipSettings.h"
 
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,7 @@
 #include "YVQShipStockList.h"
 
 #include "YVQApplySheets.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"

@@ -1,6 +1,7 @@
 #include "YVQStatusTraceList.h"
 
 #include "YVQListToolBar.h"
+#include "YVQRecordFamily.h"
 
 YVQRecordFamily YVQStatusTraceList::family(const Spec &spec)
 {

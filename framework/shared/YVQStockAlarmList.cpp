@@ -1,5 +1,6 @@
 #include "YVQStockAlarmList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVQShipSelect.h"
 
 #include "YVQLabel.h"

@@ -1,5 +1,6 @@
 #include "YVAuthDeptDataAccessList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthDeptUpdateList.h"
 

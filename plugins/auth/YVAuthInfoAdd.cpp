@@ -1,5 +1,6 @@
 #include "YVAuthInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "AuthAuthority.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthInfoAdd.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthInfoResourceList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthResourceUpdateList.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthLoginHisList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthLoginName.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthReportConfigList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthReportConfigAdd.h"
 

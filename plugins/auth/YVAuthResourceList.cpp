@@ -1,5 +1,6 @@
 #include "YVAuthResourceList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthResourceEdit.h"
 

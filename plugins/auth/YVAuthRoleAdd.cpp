@@ -1,5 +1,6 @@
 #include "YVAuthRoleAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "AuthRole.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthRoleAuthList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthRoleAuthUpdateList.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthRoleList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthRoleAdd.h"
 

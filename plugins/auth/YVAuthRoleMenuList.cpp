@@ -1,5 +1,6 @@
 #include "YVAuthRoleMenuList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthRoleMenuEdit.h"
 

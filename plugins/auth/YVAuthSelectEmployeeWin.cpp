@@ -1,5 +1,6 @@
 #include "YVAuthSelectEmployeeWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "PsnEmployeeDetailInfo.h"
 

@@ -1,5 +1,6 @@
 #include "YVAuthUserAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthLoginName.h"
 #include "YVAuthSelectEmployeeWin.h"

@@ -1,5 +1,6 @@
 #include "YVAuthUserDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthLoginName.h"
 

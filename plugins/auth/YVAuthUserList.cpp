@@ -1,5 +1,6 @@
 #include "YVAuthUserList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthLoginName.h"
 #include "YVAuthUserAdd.h"

@@ -2,6 +2,7 @@
 
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
 #include "YVQAction.h"

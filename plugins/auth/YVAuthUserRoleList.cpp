@@ -1,5 +1,6 @@
 #include "YVAuthUserRoleList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVAuthUserRoleUpdateList.h"
 

@@ -1,5 +1,6 @@
 #include "YVCompanyList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCompanyActionConfig.h"
 #include "YVCompanyMenuConfig.h"

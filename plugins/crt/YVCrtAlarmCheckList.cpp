@@ -1,5 +1,6 @@
 #include "YVCrtAlarmCheckList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCrtCheckCrt.h"
 #include "YVCrtInfoOutOfDateList.h"

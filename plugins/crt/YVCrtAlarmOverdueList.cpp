@@ -1,5 +1,6 @@
 #include "YVCrtAlarmOverdueList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCrtInfoAdd.h"
 #include "YVCrtInfoOutOfDateList.h"

@@ -1,5 +1,6 @@
 #include "YVCrtApplyDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "CrtRequestListType.h"
 

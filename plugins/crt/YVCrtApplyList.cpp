@@ -1,5 +1,6 @@
 #include "YVCrtApplyList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCrtApplyAdd.h"
 

@@ -1,5 +1,6 @@
 #include "YVCrtCheckAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 

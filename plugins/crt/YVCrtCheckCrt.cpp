@@ -1,5 +1,6 @@
 #include "YVCrtCheckCrt.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"

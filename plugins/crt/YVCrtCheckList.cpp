@@ -1,5 +1,6 @@
 #include "YVCrtCheckList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCrtCheckAdd.h"
 #include "YVCrtCheckCrt.h"

@@ -1,5 +1,6 @@
 #include "YVCrtCheckSchedule.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCrtCheckAdd.h"
 

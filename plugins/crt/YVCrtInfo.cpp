@@ -1,5 +1,6 @@
 #include "YVCrtInfo.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"

@@ -1,5 +1,6 @@
 #include "YVCrtInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQClock.h"
 #include "YVQDeptSelect.h"

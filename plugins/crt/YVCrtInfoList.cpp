@@ -1,5 +1,6 @@
 #include "YVCrtInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVCrtInfoAdd.h"
 

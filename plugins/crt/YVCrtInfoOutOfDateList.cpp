@@ -1,5 +1,6 @@
 #include "YVCrtInfoOutOfDateList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQListToolBar.h"
 #include "YVQTableView.h"

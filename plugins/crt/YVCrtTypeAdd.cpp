@@ -1,5 +1,6 @@
 #include "YVCrtTypeAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "CrtCertificateType.h"
 

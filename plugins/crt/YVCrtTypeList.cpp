@@ -1,6 +1,7 @@
 #include "YVCrtTypeList.h"
 
 #include "YVCrtTypeChild.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFamilyRegistry.h"
 

@@ -1,6 +1,7 @@
 #include "YVCrtTypeTree.h"
 
 #include "YVCrtTypeAdd.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"

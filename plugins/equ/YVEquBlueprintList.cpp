@@ -1,5 +1,6 @@
 #include "YVEquBlueprintList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"

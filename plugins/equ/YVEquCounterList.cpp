@@ -1,5 +1,6 @@
 #include "YVEquCounterList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVEquCounterTimeSumList.h"
 

@@ -1,5 +1,6 @@
 #include "YVEquCounterTimeSumList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQReply.h"

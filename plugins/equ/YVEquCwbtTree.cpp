@@ -1,6 +1,7 @@
 #include "YVEquCwbtTree.h"
 
 #include "EquIndustryStd.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQSelectionSource.h"
 #include "YVQToolBar.h"

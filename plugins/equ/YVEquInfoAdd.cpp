@@ -1,5 +1,6 @@
 #include "YVEquInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickers.h"
 

@@ -1,5 +1,6 @@
 #include "YVEquInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "EquDetailInfoFind.h"
 

@@ -1,5 +1,6 @@
 #include "YVEquInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVEquInfoAdd.h"
 

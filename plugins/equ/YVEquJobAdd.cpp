@@ -1,5 +1,6 @@
 #include "YVEquJobAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVEquJobSelectWin.h"
 

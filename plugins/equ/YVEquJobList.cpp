@@ -1,5 +1,6 @@
 #include "YVEquJobList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVEquJobAdd.h"
 

@@ -1,5 +1,6 @@
 #include "YVEquJobSelectWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQListToolBar.h"
 

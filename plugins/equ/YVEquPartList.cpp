@@ -1,5 +1,6 @@
 #include "YVEquPartList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVEquPartAdd.h"
 

@@ -1,5 +1,6 @@
 #include "YVEquShipSelect.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPaneRequest.h"
 #include "YVQRecordListPane.h"

@@ -1,6 +1,7 @@
 #include "YVFinBillInfoAdd.h"
 
 #include "YVFinBillWorkflow.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"

@@ -1,6 +1,7 @@
 #include "YVFinBillPanes.h"
 
 #include "YVFinBillWorkflow.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFamilyRegistry.h"
 

@@ -1,6 +1,7 @@
 #include "YVFinBillPaymentInfoAdd.h"
 
 #include "YVFinBillWorkflow.h"
+#include "YVQRecordFamily.h"
 
 YVFinBillPaymentInfoAdd::YVFinBillPaymentInfoAdd(YVQAppWinBase *owner, QWidget *parent,
                                                  const YVQTransition &transition, const QString &accountNo)

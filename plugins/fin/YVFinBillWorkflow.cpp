@@ -5,6 +5,7 @@
 #include "YVFinBillInfoAdd.h"
 #include "YVFinBillPaymentInfoAdd.h"
 #include "YVFinBudgetItemTree.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQDecision.h"
 #include "YVQRecordListPane.h"

@@ -1,8 +1,10 @@
 #ifndef YVFINBILLWORKFLOW_H
 #define YVFINBILLWORKFLOW_H
 
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The bill's way from entry to filing, shared by the four bill windows: a new bill ("010001") is
 // applied for payment ("020001") and goes to the approver of its ship, who approves it ("030001")

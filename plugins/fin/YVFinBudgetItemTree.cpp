@@ -1,6 +1,7 @@
 #include "YVFinBudgetItemTree.h"
 
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordTreePane.h"
 
 #include "YVQTreeView.h"

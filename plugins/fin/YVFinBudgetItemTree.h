@@ -2,7 +2,7 @@
 #define YVFINBUDGETITEMTREE_H
 
 #include "YVQPickerWin.h"
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 
 #include <QVariant>
 

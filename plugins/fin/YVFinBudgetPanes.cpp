@@ -2,6 +2,7 @@
 
 #include "YVFinBudgetWorkflow.h"
 #include "YVFinShipBudgetUpdateList.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQFamilyRegistry.h"

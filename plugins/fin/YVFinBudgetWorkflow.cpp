@@ -2,6 +2,7 @@
 
 #include "YVFinBudgetApprovalEdit.h"
 #include "YVFinBudgetPanes.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQClock.h"
 #include "YVQDecision.h"

@@ -1,8 +1,9 @@
 #ifndef YVFINBUDGETWORKFLOW_H
 #define YVFINBUDGETWORKFLOW_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // A ship budget's way: entered ("010001") and submitted ("020001") to the approver of its ship, who
 // passes it ("030001") or rejects it ("040001"); a rejected budget may be changed and submitted

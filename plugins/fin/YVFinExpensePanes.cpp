@@ -1,6 +1,7 @@
 #include "YVFinExpensePanes.h"
 
 #include "YVFinBudgetItemTree.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQClock.h"
 #include "YVQFamilyRegistry.h"

@@ -3,6 +3,7 @@
 #include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQAction.h"
 #include "YVQLabel.h"

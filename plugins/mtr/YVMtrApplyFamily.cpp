@@ -4,6 +4,7 @@
 #include "YVMtrApplyDetailAdd.h"
 #include "YVMtrApproveAdd.h"
 #include "YVMtrCorpManualSubWin.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"

@@ -1,5 +1,6 @@
 #include "YVMtrApplySheetEdit.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrApplyDetailList.h"
 #include "YVMtrApplyFamily.h"

@@ -1,6 +1,7 @@
 #include "YVMtrCorpFamily.h"
 
 #include "YVMtrCorpInfoAdd.h"
+#include "YVQRecordFamily.h"
 
 #include "MtrMaterialDetailInfo.h"
 #include "MtrMaterialInfo.h"

@@ -1,7 +1,7 @@
 #ifndef YVMTRCORPFAMILY_H
 #define YVMTRCORPFAMILY_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // The company material catalogue's panes: the list (YVMtrCorpInfoList), the material's detail
 // (YVMtrCorpInfoDetail) and the material dialog (YVMtrCorpInfoAdd) share one description; each

@@ -1,5 +1,6 @@
 #include "YVMtrCorpInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrCorpFamily.h"
 #include "YVMtrManualWin.h"

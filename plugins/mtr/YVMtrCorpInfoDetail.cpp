@@ -1,5 +1,6 @@
 #include "YVMtrCorpInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrCorpFamily.h"
 

@@ -1,6 +1,7 @@
 #include "YVMtrCorpList.h"
 
 #include "OrgCompanyInfo.h"
+#include "YVQRecordFamily.h"
 
 YVQPickerSpec YVMtrCorpList::pickerSpec()
 {

@@ -1,5 +1,6 @@
 #include "YVMtrCorpSelect.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrCorpList.h"
 

@@ -1,5 +1,6 @@
 #include "YVMtrManualPanes.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrManualWin.h"
 

@@ -1,6 +1,7 @@
 #include "YVMtrNewSendSheet.h"
 
 #include "YVMtrSdsFamily.h"
+#include "YVQRecordFamily.h"
 
 YVMtrNewSendSheet::YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
                                      const QMap<QString, QString> &context)

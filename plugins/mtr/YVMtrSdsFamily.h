@@ -1,9 +1,10 @@
 #ifndef YVMTRSDSFAMILY_H
 #define YVMTRSDSFAMILY_H
 
-#include "YVQRecordFamily.h"
 #include "YVQRecordWizard.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of the material send sheets of "Mtr. Send sheet" ("MTR_SENDSHEET"): their life
 // cycle (not sent "100001", started "100002"; a started sheet and its lines stay as they are), the

@@ -1,5 +1,6 @@
 #include "YVMtrSendSheetAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrSdsFamily.h"
 #include "YVQSendSheets.h"

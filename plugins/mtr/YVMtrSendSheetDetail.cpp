@@ -1,5 +1,6 @@
 #include "YVMtrSendSheetDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrSdsFamily.h"
 

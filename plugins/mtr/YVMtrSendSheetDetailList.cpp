@@ -1,5 +1,6 @@
 #include "YVMtrSendSheetDetailList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrSdsFamily.h"
 #include "YVMtrSendSheetDetailAdd.h"

@@ -1,5 +1,6 @@
 #include "YVMtrSendSheetList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrNewSendSheet.h"
 #include "YVMtrSdsFamily.h"

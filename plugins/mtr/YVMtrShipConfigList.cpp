@@ -1,5 +1,6 @@
 #include "YVMtrShipConfigList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrApplySheetEdit.h"
 #include "YVMtrShipStockFamily.h"

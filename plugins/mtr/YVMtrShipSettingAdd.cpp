@@ -1,5 +1,6 @@
 #include "YVMtrShipSettingAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrShipStockFamily.h"
 

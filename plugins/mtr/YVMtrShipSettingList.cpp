@@ -1,5 +1,6 @@
 #include "YVMtrShipSettingList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrShipSettingAdd.h"
 #include "YVMtrShipStockFamily.h"

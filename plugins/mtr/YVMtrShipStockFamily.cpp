@@ -1,6 +1,7 @@
 #include "YVMtrShipStockFamily.h"
 
 #include "YVMtrCorpManualSubWin.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"

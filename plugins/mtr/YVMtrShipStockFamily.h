@@ -1,7 +1,7 @@
 #ifndef YVMTRSHIPSTOCKFAMILY_H
 #define YVMTRSHIPSTOCKFAMILY_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // A ship's own materials: the stock its warehouses hold (YVMtrShipConfigList), what it is to
 // retain of each material and its minimum (YVMtrShipSettingList, YVMtrShipSettingAdd), and the

@@ -1,5 +1,6 @@
 #include "YVMtrStockAlarmList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVMtrShipStockFamily.h"
 

@@ -4,6 +4,7 @@
 #include "YVPrtApplyDetailAdd.h"
 #include "YVPrtApproveAdd.h"
 #include "YVPrtCmnWin.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"

@@ -1,5 +1,6 @@
 #include "YVPrtInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtPartFamily.h"
 

@@ -1,5 +1,6 @@
 #include "YVPrtInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtPartFamily.h"
 

@@ -1,5 +1,6 @@
 #include "YVPrtInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"

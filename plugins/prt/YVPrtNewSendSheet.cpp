@@ -1,6 +1,7 @@
 #include "YVPrtNewSendSheet.h"
 
 #include "YVPrtSdsFamily.h"
+#include "YVQRecordFamily.h"
 
 YVPrtNewSendSheet::YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
                                      const QMap<QString, QString> &context)

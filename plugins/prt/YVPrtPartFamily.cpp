@@ -1,6 +1,7 @@
 #include "YVPrtPartFamily.h"
 
 #include "YVPrtInfoAdd.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickers.h"
 

@@ -1,7 +1,7 @@
 #ifndef YVPRTPARTFAMILY_H
 #define YVPRTPARTFAMILY_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // The part catalogue's panes: the list (YVPrtInfoList), the part's detail (YVPrtInfoDetail) and
 // the part dialog (YVPrtInfoAdd) share one description; each takes it with its own record class.

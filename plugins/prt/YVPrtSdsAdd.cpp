@@ -1,5 +1,6 @@
 #include "YVPrtSdsAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtSdsFamily.h"
 #include "YVQSendSheets.h"

@@ -1,5 +1,6 @@
 #include "YVPrtSdsDetailAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtSdsFamily.h"
 

@@ -1,5 +1,6 @@
 #include "YVPrtSdsDetailList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtSdsDetailAdd.h"
 #include "YVPrtSdsFamily.h"

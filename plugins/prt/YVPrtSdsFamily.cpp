@@ -1,6 +1,7 @@
 #include "YVPrtSdsFamily.h"
 
 #include "YVPrtCmnWin.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"

@@ -1,9 +1,10 @@
 #ifndef YVPRTSDSFAMILY_H
 #define YVPRTSDSFAMILY_H
 
-#include "YVQRecordFamily.h"
 #include "YVQRecordWizard.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of the spare-part send sheets of "Part Send Detail Sheet" ("PRT_SENDSHEET"):
 // their life cycle (not sent "100001", started "100002"; a started sheet and its lines stay as

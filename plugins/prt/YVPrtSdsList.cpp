@@ -1,5 +1,6 @@
 #include "YVPrtSdsList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtNewSendSheet.h"
 #include "YVPrtSdsAdd.h"

@@ -1,5 +1,6 @@
 #include "YVPrtShipPartList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtApplySheetEdit.h"
 #include "YVPrtShipStockFamily.h"

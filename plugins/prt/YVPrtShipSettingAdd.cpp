@@ -1,5 +1,6 @@
 #include "YVPrtShipSettingAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtShipStockFamily.h"
 

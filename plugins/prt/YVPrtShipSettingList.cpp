@@ -1,5 +1,6 @@
 #include "YVPrtShipSettingList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPrtShipSettingAdd.h"
 #include "YVPrtShipStockFamily.h"

@@ -1,6 +1,7 @@
 #include "YVPrtShipStockFamily.h"
 
 #include "YVPrtCmnWin.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"

@@ -1,7 +1,7 @@
 #ifndef YVPRTSHIPSTOCKFAMILY_H
 #define YVPRTSHIPSTOCKFAMILY_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // A ship's own spare parts: the stock its warehouses hold (YVPrtShipPartList), what it is to
 // retain of each part and its minimum (YVPrtShipSettingList, YVPrtShipSettingAdd), and the parts

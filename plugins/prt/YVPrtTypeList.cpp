@@ -1,5 +1,6 @@
 #include "YVPrtTypeList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQListToolBar.h"
 

@@ -1,5 +1,6 @@
 #include "YVPsnAboardAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnShipOnOffPorts.h"
 

@@ -1,5 +1,6 @@
 #include "YVPsnAboardList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnAboardAdd.h"
 

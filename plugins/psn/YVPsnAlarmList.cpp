@@ -1,5 +1,7 @@
 #include "YVPsnAlarmList.h"
 
+#include "YVQRecordFamily.h"
+
 YVQRecordFamily YVPsnAlarmList::alarmFamily(const QString &windowCode, const QByteArray &textContext)
 {
     YVQRecordFamily f;

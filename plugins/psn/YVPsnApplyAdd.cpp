@@ -1,5 +1,6 @@
 #include "YVPsnApplyAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnApplyFamily.h"
 

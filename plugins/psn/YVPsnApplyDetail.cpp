@@ -1,5 +1,6 @@
 #include "YVPsnApplyDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnApplyFamily.h"
 

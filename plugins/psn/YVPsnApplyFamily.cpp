@@ -3,6 +3,7 @@
 #include "YVPsnApplyAdd.h"
 #include "YVPsnApproveMsgEdit.h"
 #include "YVPsnSelectWin.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQDecision.h"
 #include "YVQRecordDialog.h"

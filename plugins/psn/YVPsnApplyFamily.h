@@ -1,8 +1,9 @@
 #ifndef YVPSNAPPLYFAMILY_H
 #define YVPSNAPPLYFAMILY_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of the crew applications: their life cycle (new "010001", submitted "020001",
 // approved "030001", rejected "040001"; a rejected application may be mended and submitted

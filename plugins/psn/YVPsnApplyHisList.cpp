@@ -1,6 +1,7 @@
 #include "YVPsnApplyHisList.h"
 
 #include "YVPsnApplyFamily.h"
+#include "YVQRecordFamily.h"
 
 YVPsnApplyHisList::YVPsnApplyHisList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowHistory(QStringLiteral("psnApplyNo"), owner, parent, YVPsnApplyFamily::history())

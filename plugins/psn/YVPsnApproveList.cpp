@@ -1,5 +1,6 @@
 #include "YVPsnApproveList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 #include "YVQWorkflowCommands.h"
 
 #include "YVPsnApplyFamily.h"

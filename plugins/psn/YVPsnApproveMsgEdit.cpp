@@ -1,6 +1,7 @@
 #include "YVPsnApproveMsgEdit.h"
 
 #include "YVPsnApplyFamily.h"
+#include "YVQRecordFamily.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "YVPsnContractAlarmWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnContractDetail.h"
 #include "YVPsnDeptTree.h"

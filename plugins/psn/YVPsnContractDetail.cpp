@@ -1,5 +1,6 @@
 #include "YVPsnContractDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "PsnContractInfo.h"
 

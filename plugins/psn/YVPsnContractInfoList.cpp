@@ -1,5 +1,6 @@
 #include "YVPsnContractInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnTabFamily.h"
 

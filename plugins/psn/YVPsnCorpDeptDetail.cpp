@@ -1,5 +1,6 @@
 #include "YVPsnCorpDeptDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnOrgFamilies.h"
 

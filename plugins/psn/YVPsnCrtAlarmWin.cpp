@@ -1,5 +1,6 @@
 #include "YVPsnCrtAlarmWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnCrtDetail.h"
 #include "YVPsnDeptTree.h"

@@ -1,5 +1,6 @@
 #include "YVPsnCrtDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "PsnCertInfo.h"
 

@@ -1,5 +1,6 @@
 #include "YVPsnCrtInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnCrtInfoPreview.h"
 #include "YVPsnTabFamily.h"

@@ -1,5 +1,6 @@
 #include "YVPsnDeptList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnCorpDeptAdd.h"
 #include "YVPsnFleetDeptAdd.h"

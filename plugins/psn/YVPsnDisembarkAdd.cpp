@@ -1,5 +1,6 @@
 #include "YVPsnDisembarkAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnShipOnOffPorts.h"
 

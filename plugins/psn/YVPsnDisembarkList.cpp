@@ -1,5 +1,6 @@
 #include "YVPsnDisembarkList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnDisembarkAdd.h"
 

@@ -1,6 +1,7 @@
 #include "YVPsnEmployeeFamilies.h"
 
 #include "YVPsnInfoAdd.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"

@@ -1,7 +1,7 @@
 #ifndef YVPSNEMPLOYEEFAMILIES_H
 #define YVPSNEMPLOYEEFAMILIES_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // The families of the employee records: the paged list of a unit's employees, the employee
 // dialog and the read-only card. The list takes "deptNo" and "queryType" from the organisation

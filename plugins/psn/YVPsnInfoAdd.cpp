@@ -1,5 +1,6 @@
 #include "YVPsnInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnEmployeeFamilies.h"
 #include "YVPsnPhotoLabel.h"

@@ -1,5 +1,6 @@
 #include "YVPsnInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnEmployeeFamilies.h"
 

@@ -4,6 +4,7 @@
 #include "YVPsnFleetDeptAdd.h"
 #include "YVPsnShipAdd.h"
 #include "YVPsnShipDeptAdd.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickers.h"
 #include "YVQWorkbench.h"

@@ -1,10 +1,10 @@
 #ifndef YVPSNORGFAMILIES_H
 #define YVPSNORGFAMILIES_H
 
-#include "YVQRecordFamily.h"
-
 #include <QMap>
 #include <QString>
+
+struct YVQRecordFamily;
 
 // The families of the organisation window: the unit list, and the dialog and detail of each kind
 // of unit (company department, fleet, ship department, ship). A new unit's dialog is given the

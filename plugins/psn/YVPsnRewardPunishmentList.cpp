@@ -1,5 +1,6 @@
 #include "YVPsnRewardPunishmentList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnTabFamily.h"
 

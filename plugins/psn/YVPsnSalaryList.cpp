@@ -1,5 +1,6 @@
 #include "YVPsnSalaryList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnSalaryParollSelect.h"
 #include "YVPsnTabFamily.h"

@@ -1,5 +1,6 @@
 #include "YVPsnSalaryParollSelect.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQWindowRights.h"
 

@@ -1,5 +1,6 @@
 #include "YVPsnShipOnOffPorts.h"
 
+#include "YVQRecordFamily.h"
 #include "YVQSelect.h"
 
 #include "CmnPort.h"

@@ -1,7 +1,7 @@
 #ifndef YVPSNSHIPONOFFPORTS_H
 #define YVPSNSHIPONOFFPORTS_H
 
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "YVPsnSignOnOffDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "PsnEmployeeOnShipInfo.h"
 

@@ -1,5 +1,6 @@
 #include "YVPsnSingalementList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnTabFamily.h"
 

@@ -2,6 +2,7 @@
 
 #include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 namespace YVPsnTabFamily {
 

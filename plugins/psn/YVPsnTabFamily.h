@@ -1,9 +1,11 @@
 #ifndef YVPSNTABFAMILY_H
 #define YVPSNTABFAMILY_H
 
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 
 #include <QDate>
+
+struct YVQRecordFamily;
 
 class QWidget;
 

@@ -1,5 +1,6 @@
 #include "YVPsnTrainingExpList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVPsnTabFamily.h"
 

@@ -1,5 +1,6 @@
 #include "YVPsnVoyageList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "VygVoyageInfo.h"
 

@@ -1,5 +1,6 @@
 #include "YVRepAnnualPlanApproveList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepPlanFamily.h"
 

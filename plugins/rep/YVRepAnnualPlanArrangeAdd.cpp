@@ -1,5 +1,6 @@
 #include "YVRepAnnualPlanArrangeAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepArrangeFamily.h"
 

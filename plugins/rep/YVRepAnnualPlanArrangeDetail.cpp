@@ -1,5 +1,6 @@
 #include "YVRepAnnualPlanArrangeDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepArrangeFamily.h"
 

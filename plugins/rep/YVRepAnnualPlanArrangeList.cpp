@@ -1,5 +1,6 @@
 #include "YVRepAnnualPlanArrangeList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepArrangeFamily.h"
 

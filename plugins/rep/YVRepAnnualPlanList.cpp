@@ -1,5 +1,6 @@
 #include "YVRepAnnualPlanList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepPlanFamily.h"
 

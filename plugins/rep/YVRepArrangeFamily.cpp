@@ -1,4 +1,5 @@
 #include "YVRepArrangeFamily.h"
+#include "YVQRecordFamily.h"
 #include "YVRepAnnualPlanArrangeAdd.h"
 
 #include "YVQRecordDialog.h"

@@ -1,8 +1,9 @@
 #ifndef YVREPARRANGEFAMILY_H
 #define YVREPARRANGEFAMILY_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of the arrangements that carry out an approved annual plan: their life cycle
 // (not arranged "100010", arranged "100020"), their list in "Annual Plan Arrange", their form

@@ -2,6 +2,7 @@
 
 #include "YVQFieldBinding.h"
 #include "YVQRecordDetailPane.h"
+#include "YVQRecordFamily.h"
 
 #include <QVBoxLayout>
 

@@ -3,7 +3,7 @@
 
 #include "YVQAppSubWin.h"
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 class YVQRecordDetailPane;
 

@@ -1,5 +1,6 @@
 #include "YVRepEffectWosList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepEffectWosUpdateList.h"
 #include "YVRepOrderFamily.h"

@@ -1,5 +1,6 @@
 #include "YVRepEffectWosUpdateList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVRepOrderFamily.h"
 
 YVRepEffectWosUpdateList::YVRepEffectWosUpdateList(YVQAppWinBase *owner, QWidget *parent,

@@ -1,5 +1,6 @@
 #include "YVRepInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepOrderFamily.h"
 

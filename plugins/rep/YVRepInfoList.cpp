@@ -1,5 +1,6 @@
 #include "YVRepInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepInfoAdd.h"
 #include "YVRepOrderFamily.h"

@@ -1,4 +1,5 @@
 #include "YVRepOrderFamily.h"
+#include "YVQRecordFamily.h"
 #include "YVRepInfoAdd.h"
 
 #include "YVQBorrow.h"

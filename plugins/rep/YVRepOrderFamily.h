@@ -2,8 +2,9 @@
 #define YVREPORDERFAMILY_H
 
 #include "YVQLinkEditor.h"
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of the repair orders of a repair work: their life cycle (not finished, finished
 // "100030", confirmed "100040"; the server sets each status, the forms send none), their list, the

@@ -1,5 +1,6 @@
 #include "YVRepPartDialog.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQBorrow.h"
 #include "YVQFieldBinding.h"

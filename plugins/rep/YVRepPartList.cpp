@@ -1,5 +1,6 @@
 #include "YVRepPartList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepPrtConsumptionAdd.h"
 #include "YVRepScheduledPrtAdd.h"

@@ -1,5 +1,7 @@
 #include "YVRepPartVariant.h"
 
+#include "YVQRecordFamily.h"
+
 #include <QCoreApplication>
 
 #include "RepNeededPart.h"

@@ -1,7 +1,7 @@
 #ifndef YVREPPARTVARIANT_H
 #define YVREPPARTVARIANT_H
 
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "YVRepPlanFamily.h"
 
+#include "YVQRecordFamily.h"
 #include "YVRepAnnualPlanAdd.h"
 #include "YVRepAnnualPlanApproveAdd.h"
 

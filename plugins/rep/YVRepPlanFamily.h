@@ -1,8 +1,9 @@
 #ifndef YVREPPLANFAMILY_H
 #define YVREPPLANFAMILY_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of a ship's annual repair plans: their life cycle (new "010001", submitted
 // "020001", approved "030001", rejected "040001"; a rejected plan is mended and submitted again),

@@ -1,5 +1,6 @@
 #include "YVRepProjectDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepProjectFamily.h"
 

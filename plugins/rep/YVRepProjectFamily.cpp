@@ -1,4 +1,5 @@
 #include "YVRepProjectFamily.h"
+#include "YVQRecordFamily.h"
 #include "YVRepProjectAdd.h"
 #include "YVRepWorkAdd.h"
 

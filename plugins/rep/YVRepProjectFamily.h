@@ -1,8 +1,9 @@
 #ifndef YVREPPROJECTFAMILY_H
 #define YVREPPROJECTFAMILY_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 // The descriptions of a ship's repair projects and the repair works of a project: their life
 // cycle (not completed "100010", completed "100020"), their lists in "Repair Project

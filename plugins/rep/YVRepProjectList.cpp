@@ -1,5 +1,6 @@
 #include "YVRepProjectList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepProjectAdd.h"
 #include "YVRepProjectDetail.h"

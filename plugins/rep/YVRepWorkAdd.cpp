@@ -1,5 +1,6 @@
 #include "YVRepWorkAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepProjectFamily.h"
 

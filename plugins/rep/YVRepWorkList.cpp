@@ -1,5 +1,6 @@
 #include "YVRepWorkList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepProjectFamily.h"
 #include "YVRepWorkAdd.h"

@@ -1,6 +1,7 @@
 #include "YVRptTree.h"
 
 #include "YVQDtoModel.h"
+#include "YVQRecordFamily.h"
 #include "YVQTreeView.h"
 
 #include "EquIndustryStd.h"

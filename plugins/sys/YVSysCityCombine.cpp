@@ -1,5 +1,6 @@
 #include "YVSysCityCombine.h"
 
+#include "YVQRecordFamily.h"
 #include "YVSysCountryCombine.h"
 
 #include "CmnCity.h"

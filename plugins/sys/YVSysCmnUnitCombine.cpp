@@ -3,6 +3,7 @@
 #include "CmnUnit.h"
 #include "CmnUnitDetailInfo.h"
 #include "CmnUnitType.h"
+#include "YVQRecordFamily.h"
 
 YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("unit"), owner, parent)

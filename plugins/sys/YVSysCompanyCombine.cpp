@@ -5,6 +5,7 @@
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
 #include "YVQMessageBox.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
 #include "YVSysMainWin.h"

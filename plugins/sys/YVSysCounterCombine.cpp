@@ -3,6 +3,7 @@
 #include "EquCounterGroup.h"
 #include "EquCounterGroupInfo.h"
 #include "YVQMessageBox.h"
+#include "YVQRecordFamily.h"
 #include "YVQShipSelect.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "YVSysCountryCombine.h"
 
 #include "CmnCountry.h"
+#include "YVQRecordFamily.h"
 
 YVSysCountryCombine::YVSysCountryCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("country"), owner, parent)

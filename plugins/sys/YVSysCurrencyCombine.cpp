@@ -1,6 +1,7 @@
 #include "YVSysCurrencyCombine.h"
 
 #include "CmnCurrency.h"
+#include "YVQRecordFamily.h"
 
 YVSysCurrencyCombine::YVSysCurrencyCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("currency"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictBpTypeCombine.h"
 
 #include "CmnBlueprintType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictBpTypeCombine::YVSysDictBpTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("CmnBlueprintType"), owner, parent)

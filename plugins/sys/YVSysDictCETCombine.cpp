@@ -1,6 +1,7 @@
 #include "YVSysDictCETCombine.h"
 
 #include "EquCounterEntityType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictCETCombine::YVSysDictCETCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("equCounterEntityType"), owner, parent)

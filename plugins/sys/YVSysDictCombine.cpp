@@ -1,6 +1,7 @@
 #include "YVSysDictCombine.h"
 
 #include "CmnDict.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictCombine::YVSysDictCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("dict"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictCounterStatusCombine.h"
 
 #include "EquCounterStatus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictCounterStatusCombine::YVSysDictCounterStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("equCounterStatus"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictCrtCheckStatusCombine.h"
 
 #include "CrtCertificateChkStaus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictCrtCheckStatusCombine::YVSysDictCrtCheckStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("crtCheckStatus"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictCrtCheckTypeCombine.h"
 
 #include "CrtCertificateChkType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictCrtCheckTypeCombine::YVSysDictCrtCheckTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("crtCheckType"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictCrtStatusCombine.h"
 
 #include "CrtCertificateStatus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictCrtStatusCombine::YVSysDictCrtStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("CrtCertificateStatus"), owner, parent)

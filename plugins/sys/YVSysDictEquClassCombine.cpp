@@ -1,6 +1,7 @@
 #include "YVSysDictEquClassCombine.h"
 
 #include "EquCompClass.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictEquClassCombine::YVSysDictEquClassCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("EquClass"), owner, parent)

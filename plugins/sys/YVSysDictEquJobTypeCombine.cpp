@@ -1,6 +1,7 @@
 #include "YVSysDictEquJobTypeCombine.h"
 
 #include "EquJobType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictEquJobTypeCombine::YVSysDictEquJobTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("EquJobType"), owner, parent)

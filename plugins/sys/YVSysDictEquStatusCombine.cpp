@@ -1,6 +1,7 @@
 #include "YVSysDictEquStatusCombine.h"
 
 #include "EquCompStatus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictEquStatusCombine::YVSysDictEquStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("EquCompStatus"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictOrgTypeCombine.h"
 
 #include "OrgType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictOrgTypeCombine::YVSysDictOrgTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("orgType"), owner, parent)

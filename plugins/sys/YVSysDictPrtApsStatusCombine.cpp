@@ -1,6 +1,7 @@
 #include "YVSysDictPrtApsStatusCombine.h"
 
 #include "PrtApsStatus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictPrtApsStatusCombine::YVSysDictPrtApsStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("prtApsStatus"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictPrtSdsStatusCombine.h"
 
 #include "PrtSdsStatus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictPrtSdsStatusCombine::YVSysDictPrtSdsStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("sdsStatus"), owner, parent)

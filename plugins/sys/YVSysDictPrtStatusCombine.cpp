@@ -1,6 +1,7 @@
 #include "YVSysDictPrtStatusCombine.h"
 
 #include "PrtPartStatus.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictPrtStatusCombine::YVSysDictPrtStatusCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("PrtPartStatus"), owner, parent)

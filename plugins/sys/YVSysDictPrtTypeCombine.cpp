@@ -1,6 +1,7 @@
 #include "YVSysDictPrtTypeCombine.h"
 
 #include "PrtTypeDict.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictPrtTypeCombine::YVSysDictPrtTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("PrtType"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictRpTypeCombine.h"
 
 #include "PsnRpType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictRpTypeCombine::YVSysDictRpTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("RpType"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictSupplierTypeCombine.h"
 
 #include "CmnVendorType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictSupplierTypeCombine::YVSysDictSupplierTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("Vendor Type"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysDictUnitTypeCombine.h"
 
 #include "CmnUnitType.h"
+#include "YVQRecordFamily.h"
 
 YVSysDictUnitTypeCombine::YVSysDictUnitTypeCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("unitType"), owner, parent)

@@ -3,6 +3,7 @@
 #include "CmnShipDuties.h"
 #include "CmnShipDutiesSupervisor.h"
 #include "CmnShipSupervisorDept.h"
+#include "YVQRecordFamily.h"
 
 namespace {
 const YVQRequestSpec kGetDept(QStringLiteral("YVSysCmnShipDutyAdd_GetDept"),

@@ -1,5 +1,6 @@
 #include "YVSysLanguageCombine.h"
 
+#include "YVQRecordFamily.h"
 #include "YVSysCountryCombine.h"
 
 #include "CmnLanguage.h"

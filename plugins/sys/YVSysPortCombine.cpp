@@ -1,5 +1,6 @@
 #include "YVSysPortCombine.h"
 
+#include "YVQRecordFamily.h"
 #include "YVSysCityCombine.h"
 
 #include "CmnPort.h"

@@ -2,6 +2,7 @@
 
 #include "CmnUnit.h"
 #include "PsnCertTypeInfo.h"
+#include "YVQRecordFamily.h"
 
 namespace {
 YVQRequestSpec unitRequest()

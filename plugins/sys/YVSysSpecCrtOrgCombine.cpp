@@ -1,6 +1,7 @@
 #include "YVSysSpecCrtOrgCombine.h"
 
 #include "CrtCertificateOrg.h"
+#include "YVQRecordFamily.h"
 
 YVSysSpecCrtOrgCombine::YVSysSpecCrtOrgCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("CrtOrg"), owner, parent)

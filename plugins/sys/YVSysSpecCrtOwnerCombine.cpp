@@ -1,6 +1,7 @@
 #include "YVSysSpecCrtOwnerCombine.h"
 
 #include "CrtCertificateOwner.h"
+#include "YVQRecordFamily.h"
 
 YVSysSpecCrtOwnerCombine::YVSysSpecCrtOwnerCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("crtOwner"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysSpecEntityCombine.h"
 
 #include "CmnEntity.h"
+#include "YVQRecordFamily.h"
 
 YVSysSpecEntityCombine::YVSysSpecEntityCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("whsEntity"), owner, parent)

@@ -1,6 +1,7 @@
 #include "YVSysSpecEquCWBTCombine.h"
 
 #include "EquCwbt.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 

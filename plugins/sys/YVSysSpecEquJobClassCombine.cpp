@@ -3,6 +3,7 @@
 #include "CmnUnit.h"
 #include "EquJobClass.h"
 #include "EquJobClassInfo.h"
+#include "YVQRecordFamily.h"
 
 namespace {
 // All units come in one answer; a box offers those whose type is exactly its own, and a stored unit

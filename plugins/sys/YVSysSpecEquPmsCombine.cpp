@@ -3,6 +3,7 @@
 #include "CmnUnit.h"
 #include "EquPms.h"
 #include "EquPmsInfo.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 

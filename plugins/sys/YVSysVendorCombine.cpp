@@ -1,5 +1,6 @@
 #include "YVSysVendorCombine.h"
 
+#include "YVQRecordFamily.h"
 #include "YVSysCityCombine.h"
 
 #include "CmnVendor.h"

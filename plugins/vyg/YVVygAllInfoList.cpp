@@ -1,5 +1,6 @@
 #include "YVVygAllInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQRecordListPane.h"
 

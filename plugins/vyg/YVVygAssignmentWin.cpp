@@ -1,5 +1,6 @@
 #include "YVVygAssignmentWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygFinishEdit.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygHours.h"
 

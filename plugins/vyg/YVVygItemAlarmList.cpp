@@ -1,5 +1,6 @@
 #include "YVVygItemAlarmList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "VygItemPlanInfo.h"
 

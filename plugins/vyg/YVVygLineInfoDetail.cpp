@@ -1,5 +1,6 @@
 #include "YVVygLineInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "VygCompanyPassageInfo.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygLineInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygLineInfoAdd.h"
 

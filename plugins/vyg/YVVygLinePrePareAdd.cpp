@@ -1,5 +1,6 @@
 #include "YVVygLinePrePareAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "VygComPassagePrepare.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygLinePrePareList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygLinePrePareAdd.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygNumInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "VygVoyageInfo.h"
 

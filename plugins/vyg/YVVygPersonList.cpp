@@ -1,5 +1,6 @@
 #include "YVVygPersonList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygAssignmentWin.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygPlanAnchorList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygPlanAnchorAdd.h"
 

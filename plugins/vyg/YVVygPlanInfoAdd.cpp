@@ -1,5 +1,6 @@
 #include "YVVygPlanInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygAllInfoList.h"
 #include "YVVygHours.h"

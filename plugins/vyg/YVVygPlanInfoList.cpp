@@ -1,5 +1,6 @@
 #include "YVVygPlanInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygAssignmentWin.h"
 #include "YVVygFinishEdit.h"

@@ -1,5 +1,6 @@
 #include "YVVygPlanItemAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 
 #include "VygItemPlan.h"

@@ -1,5 +1,6 @@
 #include "YVVygPlanItemList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygPlanItemAdd.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygPrePareAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "VygVoyagePrepare.h"
 

@@ -1,5 +1,6 @@
 #include "YVVygPrePareList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygPrePareAdd.h"
 

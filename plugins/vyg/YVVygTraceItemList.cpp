@@ -1,5 +1,6 @@
 #include "YVVygTraceItemList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVVygPlanItemList.h"
 #include "YVVygTraceItemAdd.h"

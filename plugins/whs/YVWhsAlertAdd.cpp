@@ -1,5 +1,6 @@
 #include "YVWhsAlertAdd.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsAlertList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsAlertAdd.h"
 #include "YVWhsFamilies.h"
 

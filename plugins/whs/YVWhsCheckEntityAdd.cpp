@@ -1,5 +1,6 @@
 #include "YVWhsCheckEntityAdd.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
 #include "YVWhsEntityLine.h"
 

@@ -1,5 +1,6 @@
 #include "YVWhsCheckFamilies.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckEntityAdd.h"
 #include "YVWhsCheckRecordAdd.h"
 #include "YVWhsEditCheckRecord.h"

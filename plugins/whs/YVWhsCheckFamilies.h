@@ -1,8 +1,9 @@
 #ifndef YVWHSCHECKFAMILIES_H
 #define YVWHSCHECKFAMILIES_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 class YVWhsHisRecordList;
 

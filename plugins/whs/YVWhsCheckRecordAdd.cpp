@@ -1,5 +1,6 @@
 #include "YVWhsCheckRecordAdd.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsDetailRecList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsEditCheckRecord.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
 #include "YVWhsSheetFamilies.h"
 

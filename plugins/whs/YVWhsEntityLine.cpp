@@ -1,5 +1,6 @@
 #include "YVWhsEntityLine.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
 
 #include "YVQBorrow.h"

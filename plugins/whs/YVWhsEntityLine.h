@@ -1,7 +1,7 @@
 #ifndef YVWHSENTITYLINE_H
 #define YVWHSENTITYLINE_H
 
-#include "YVQRecordFamily.h"
+#include "YVQFieldSpec.h"
 
 class YVQPickerWin;
 class YVQRecordDialog;

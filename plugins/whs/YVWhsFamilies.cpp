@@ -1,5 +1,6 @@
 #include "YVWhsFamilies.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsAlertAdd.h"
 #include "YVWhsInfoAdd.h"
 #include "YVWhsTypeAdd.h"

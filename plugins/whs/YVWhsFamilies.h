@@ -1,7 +1,7 @@
 #ifndef YVWHSFAMILIES_H
 #define YVWHSFAMILIES_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // The descriptions of the warehouse plug-in's record panes. Lists and their dialogs share one
 // description each; where the dialog works on another record class than the list's rows, the

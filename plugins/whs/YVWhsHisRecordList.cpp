@@ -1,5 +1,6 @@
 #include "YVWhsHisRecordList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsIOEntityAdd.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsEntityLine.h"
 #include "YVWhsOutEntitySelectWin.h"
 #include "YVWhsSheetFamilies.h"

@@ -1,5 +1,6 @@
 #include "YVWhsIOEntityEdit.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
 

@@ -1,5 +1,6 @@
 #include "YVWhsInfoAdd.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsInfoList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsFamilies.h"
 
 #include "YVQFamilyRegistry.h"

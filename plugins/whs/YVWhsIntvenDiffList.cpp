@@ -1,5 +1,6 @@
 #include "YVWhsIntvenDiffList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsItemsList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsKeepPlace.h"
 #include "YVWhsStockFamilies.h"
 #include "YvWhsStockSheetIn.h"

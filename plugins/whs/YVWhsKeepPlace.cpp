@@ -1,5 +1,6 @@
 #include "YVWhsKeepPlace.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsStockFamilies.h"
 
 #include "YVQFamilyRegistry.h"

@@ -1,5 +1,6 @@
 #include "YVWhsOutEntitySelectList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
 
 #include "YVQFamilyRegistry.h"

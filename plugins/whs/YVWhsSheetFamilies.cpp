@@ -1,5 +1,6 @@
 #include "YVWhsSheetFamilies.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsEntityLine.h"
 #include "YVWhsIOEntityAdd.h"
 #include "YVWhsIOEntityEdit.h"

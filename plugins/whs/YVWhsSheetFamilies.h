@@ -1,8 +1,9 @@
 #ifndef YVWHSSHEETFAMILIES_H
 #define YVWHSSHEETFAMILIES_H
 
-#include "YVQRecordFamily.h"
 #include "YVQWorkflow.h"
+
+struct YVQRecordFamily;
 
 struct YVWhsSheetVariant;
 

@@ -1,5 +1,7 @@
 #include "YVWhsSheetVariant.h"
 
+#include "YVQRecordFamily.h"
+
 #include <QCoreApplication>
 
 const YVWhsSheetVariant &YVWhsSheetVariant::in()

@@ -1,7 +1,7 @@
 #ifndef YVWHSSHEETVARIANT_H
 #define YVWHSSHEETVARIANT_H
 
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 
 // Stock-in and stock-out sheets are twins: their lists, dialogs and lines differ only in what this
 // table holds, each field set by its name (YVWhsSheetVariant.cpp). One list, one dialog and one

@@ -1,4 +1,5 @@
 #include "YVWhsStockFamilies.h"
+#include "YVQRecordFamily.h"
 #include "YVWhsKeepPlace.h"
 
 #include "YVQRecordDialog.h"

@@ -1,7 +1,7 @@
 #ifndef YVWHSSTOCKFAMILIES_H
 #define YVWHSSTOCKFAMILIES_H
 
-#include "YVQRecordFamily.h"
+struct YVQRecordFamily;
 
 // The descriptions of the stock on hand window's panes.
 namespace YVWhsStockFamilies {

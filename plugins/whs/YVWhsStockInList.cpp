@@ -1,5 +1,6 @@
 #include "YVWhsStockInList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
 

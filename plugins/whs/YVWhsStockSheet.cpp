@@ -1,5 +1,6 @@
 #include "YVWhsStockSheet.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
 #include "YVWhsSheetVariant.h"
 

@@ -1,5 +1,6 @@
 #include "YVWhsTypeList.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWhsFamilies.h"
 #include "YVWhsTypeAdd.h"
 

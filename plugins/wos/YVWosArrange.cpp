@@ -1,5 +1,6 @@
 #include "YVWosArrange.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosWorkflow.h"
 

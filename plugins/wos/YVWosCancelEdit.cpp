@@ -1,5 +1,6 @@
 #include "YVWosCancelEdit.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosWorkflow.h"
 

@@ -1,5 +1,6 @@
 #include "YVWosCmnPrtWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 
 #include "EquCompPartInfo.h"

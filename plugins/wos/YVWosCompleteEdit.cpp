@@ -1,5 +1,6 @@
 #include "YVWosCompleteEdit.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosWorkflow.h"
 

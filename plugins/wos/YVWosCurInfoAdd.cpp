@@ -1,5 +1,6 @@
 #include "YVWosCurInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosTempJobList.h"
 

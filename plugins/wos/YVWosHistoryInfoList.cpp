@@ -1,5 +1,6 @@
 #include "YVWosHistoryInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "WosWoHistoryByEqu.h"
 

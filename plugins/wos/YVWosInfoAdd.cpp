@@ -1,5 +1,6 @@
 #include "YVWosInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosWorkflow.h"
 

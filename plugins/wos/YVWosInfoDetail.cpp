@@ -1,5 +1,6 @@
 #include "YVWosInfoDetail.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQBorrow.h"
 

@@ -1,5 +1,6 @@
 #include "YVWosInfoList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosCommandSelect.h"
 #include "YVWosWorkflow.h"

@@ -1,5 +1,6 @@
 #include "YVWosInitHistoryList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosInfoDetail.h"
 

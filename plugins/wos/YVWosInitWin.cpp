@@ -2,6 +2,7 @@
 
 #include "YVQClock.h"
 #include "YVQPaneRequest.h"
+#include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"

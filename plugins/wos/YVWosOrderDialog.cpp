@@ -3,6 +3,7 @@
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
 #include "YVQPickers.h"
+#include "YVQRecordFamily.h"
 
 #include "OrgInfo.h"
 #include "WosWorkOrder.h"

@@ -1,5 +1,6 @@
 #include "YVWosPartDialog.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosCmnPrtWin.h"
 

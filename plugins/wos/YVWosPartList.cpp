@@ -1,5 +1,6 @@
 #include "YVWosPartList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVWosPrtConsumptionAdd.h"
 #include "YVWosScheduledPrtAdd.h"

@@ -1,5 +1,7 @@
 #include "YVWosPartVariant.h"
 
+#include "YVQRecordFamily.h"
+
 #include <QCoreApplication>
 
 const YVWosPartVariant &YVWosPartVariant::scheduled()

@@ -1,7 +1,7 @@
 #ifndef YVWOSPARTVARIANT_H
 #define YVWOSPARTVARIANT_H
 
-#include "YVQRecordFamily.h"
+#include "YVQRequestSpec.h"
 
 // The two part panes of a work order differ only in what this table holds: the parts scheduled
 // for it (planned, "wpo") and the parts it consumed ("wpu"). One list and one dialog serve both.

@@ -1,5 +1,6 @@
 #include "YVWosTempJobList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 
 #include "WosTempJobList.h"

@@ -1,5 +1,6 @@
 #include "YVWosWorkflow.h"
 
+#include "YVQRecordFamily.h"
 #include "YVWosArrange.h"
 #include "YVWosCancelEdit.h"
 #include "YVWosCompleteEdit.h"

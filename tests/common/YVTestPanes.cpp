@@ -1,5 +1,6 @@
 #include "YVTestPanes.h"
 
+#include "YVQRecordFamily.h"
 #include "YVTestWait.h"
 
 #include "YVQAppWinBase.h"

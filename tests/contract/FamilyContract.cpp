@@ -2,6 +2,7 @@
 
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 
 #include <YVQDtoModel.h>

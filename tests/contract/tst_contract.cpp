@@ -5,6 +5,7 @@
 // family known to be sound and sees each caught by its own check. The locks of the families and
 // the workflows joined with them are held against the routes' locks.
 #include "FamilyContract.h"
+#include "YVQRecordFamily.h"
 #include "YVTestStandin.h"
 
 #include "YVQFamilyRegistry.h"

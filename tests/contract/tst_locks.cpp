@@ -10,6 +10,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowList.h"

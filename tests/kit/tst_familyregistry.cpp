@@ -4,6 +4,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 
 #include <QtTest>

@@ -4,6 +4,7 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQDecision.h"
+#include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQLabel.h"
 #include "YVQPickerWin.h"

@@ -3,6 +3,7 @@
 #include "YVQFieldBinding.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQEditToolBar.h"
 #include "YVQPushButton.h"

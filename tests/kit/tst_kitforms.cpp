@@ -1,6 +1,7 @@
 // Kit forms without a server: a dialog opens within the screen and its form scrolls where it must;
 // what a reset shows and where it puts the focus.
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 
 #include "YVQAction.h"

@@ -6,6 +6,7 @@
 #include "YVQFieldBinding.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 #include <YVQDtoModel.h>
 

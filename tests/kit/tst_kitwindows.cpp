@@ -3,6 +3,7 @@
 // key, hand-over menu entries, the picker window and the link editor. Every change is checked in
 // the store.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

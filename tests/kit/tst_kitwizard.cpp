@@ -2,6 +2,7 @@
 // keeps the step, the form's checks hold the finish, and the finish stores the record with one
 // line per ticked row, telling which lines the server refused only after every answer is in.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"

@@ -6,6 +6,7 @@
 // their messages and send nothing; and the stand-in's refusals (the same locks, another user's
 // work item, no approver, a missing right) that change nothing in the store.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -2,6 +2,7 @@
 // the stand-in: a window with a tree, a paged list, a detail and a dialog with lookups and every
 // input kind, and a second plug-in that borrows the list. Every change is checked in the store.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -3,6 +3,7 @@
 // project (the work dialog in its four modes), the statuses the server keeps, and the actions a
 // user without them neither sees nor may use.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

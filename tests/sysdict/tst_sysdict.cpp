@@ -2,6 +2,7 @@
 // settings tree, the list, the detail, add, edit and delete, each change checked in the stand-in's
 // store. A new family joins with one row of familyCases().
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

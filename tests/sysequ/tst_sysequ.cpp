@@ -3,6 +3,7 @@
 // unit lookup's types taken as bound values, items without delete, codes numbered by the server
 // and selected again after a save.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -3,6 +3,7 @@
 #include "YVQDecision.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 
 namespace {
 const QString kKitModule = QStringLiteral("kit");

@@ -2,6 +2,7 @@
 
 #include "KitRecords.h"
 #include "YVKitApproval.h"
+#include "YVQRecordFamily.h"
 
 namespace {
 const QString kModule = QStringLiteral("kit");

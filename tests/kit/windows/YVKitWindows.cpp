@@ -1,6 +1,7 @@
 #include "YVKitWindows.h"
 
 #include "../sample/KitRecords.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
