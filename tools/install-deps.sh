@@ -9,7 +9,6 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-5compat-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
-  qt6-httpserver-dev qt6-websockets-dev
   libqt6sql6-sqlite qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   qtkeychain-qt6-dev
   libssl-dev libgl-dev zlib1g-dev
