@@ -14,6 +14,7 @@ public:
     YVCrtTypeTree(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void nodeItemClicked(QModelIndex index);
     void openAddWin();
     void openEditWin();
     void delCrtType();

@@ -14,6 +14,13 @@ public:
     YVRepProjectList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void changeByShip(QString shipNo, QString shipName);
+    using YVQRecordListPane::itemClicked;
+    void itemClicked(QModelIndex index);
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
+    void openDetailWin();
+    void deleteProject();
+    void finishProject();
     void deleteBaseList() override;
 
 private:

@@ -14,6 +14,9 @@ public:
     YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage);
     static YVQRecordFamily family();
 
+signals:
+    void vygFinishUpdateSignal();
+
 protected:
     QString addedKey() const override;
 

@@ -14,7 +14,15 @@ class YVWhsHisRecordList : public YVQWorkflowList
 public:
     YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent);
 
+signals:
+    void checkRecordUpdateSiganal();
+
 public slots:
+    using YVQRecordListPane::itemClicked;
+    void itemClicked(QModelIndex index);
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
+    void submitChkRecord();
+    void regulate();
     void openPrintWin() override;
 };
 

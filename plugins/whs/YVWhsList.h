@@ -17,6 +17,11 @@ public:
 signals:
     void selectItemSignals(QString whsNo, QString whsName);
 
+public slots:
+    using YVQRecordListPane::itemClicked;
+    void itemClicked(QModelIndex index);
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
+
 private slots:
     void announceWarehouse(const QVariantMap &values);
 };

@@ -5,6 +5,17 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
+QMap<QString, QVariant> YVWhsTree::getSelectedDeptID()
+{
+    return currentNodeData().toMap();
+}
+
+void YVWhsTree::nodeItemClicked(QModelIndex index)
+{
+    // As a click on the node in the view.
+    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
+}
+
 namespace {
 bool isUnit(const QVariantMap &node)
 {
@@ -75,4 +86,9 @@ QVariantMap YVWhsTree::selectionOf(const QVariant &node) const
             {QStringLiteral("includeFlag"), unit ? includeFlag() : QString()},
             {QStringLiteral("stdName"), take("stdName")},
             {QStringLiteral("stdRootNo"), take("stdRootNo")}};
+}
+
+void YVWhsTree::refresh()
+{
+    refreshTree();
 }
