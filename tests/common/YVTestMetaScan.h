@@ -1,0 +1,67 @@
+#ifndef YVTESTMETASCAN_H
+#define YVTESTMETASCAN_H
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QMetaMethod;
+class QMetaObject;
+
+// A module's classes as other code reaches them by name: the table of each class's base, signals
+// and slots (in the order the class declares them), and the scan that finds the classes among what
+// the loaded plug-ins made.
+namespace YVTestMeta {
+
+struct ClassCase
+{
+    const char *name;
+    const char *base;
+    QStringList signalList;
+    QStringList slotList;
+};
+
+// Signatures the design replaced to mend a fault: "Class::listed(...)" to the one carried instead.
+using Mended = QMap<QString, QString>;
+
+// The meta-objects of the classes whose names start with one of the prefixes, met on objects (and
+// their bases), their children, the top-level widgets and the family registry's panes. An object
+// met is kept (while it lives) so that connections can be made to it.
+class Scan
+{
+public:
+    explicit Scan(const QStringList &prefixes);
+
+    void collect(const QObject *object);
+    // The object and every object below it.
+    void collectTree(const QObject *object);
+    // Every top-level widget with everything below it.
+    void collectTopLevel();
+    void collectRegistry();
+
+    const QMetaObject *meta(const QString &className) const;
+    // A living object of the class (or of a class derived from it), null when none was met.
+    QObject *object(const QString &className) const;
+    bool ofModules(const char *className) const;
+
+private:
+    QStringList m_prefixes;
+    QHash<QString, const QMetaObject *> m_metas;
+    QHash<QString, QPointer<QObject>> m_objects;
+};
+
+// The listed signatures the class does not carry as the kind listed (the mended one where the
+// table names one), empty when it carries them all.
+QStringList missing(const QMetaObject *meta, const ClassCase &c, const Mended &mended);
+// The listed signatures a string connection (SIGNAL/SLOT, as a peer plug-in makes one) to or from
+// the object refuses: every signal to a probe slot, every slot from a probe signal of its argument
+// types.
+QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &mended);
+// The signature the class carries for the listed one.
+QString carried(const ClassCase &c, const QString &listed, const Mended &mended);
+
+} // namespace YVTestMeta
+
+#endif
