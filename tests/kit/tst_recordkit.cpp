@@ -165,6 +165,7 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void treeNodeClickedByName();
+    void detailRefreshedByName();
     void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
     void storedChoiceKept_data();
@@ -1069,6 +1070,19 @@ void TstRecordKit::treeNodeClickedByName()
     QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, node)));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
+}
+
+// A caller that asks the detail pane by name to refresh reads the record on show again.
+void TstRecordKit::detailRefreshedByName()
+{
+    QVERIFY(showGroup(101));
+    QVERIFY(selectRow(list(), QStringLiteral("P103")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P103"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(detail(), "refresh"));
+    QVERIFY(m_win->isPending(kDetailGet));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), QStringLiteral("P103"));
 }
 
 namespace {
