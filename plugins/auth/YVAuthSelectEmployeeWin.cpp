@@ -76,6 +76,19 @@ void YVAuthSelectEmployeeWin::sendEmployeeInfo()
     confirm();
 }
 
+void YVAuthSelectEmployeeWin::printEmp() {}
+
+void YVAuthSelectEmployeeWin::nodeDoubleClicked(QModelIndex)
+{
+    confirm();
+}
+
+void YVAuthSelectEmployeeWin::reply(QString requestId, YVQReply *reply)
+{
+    if (list())
+        list()->reply(requestId, reply);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVQRecordListPane> joinEmployees(&employeeFamily, QStringLiteral("employees"));

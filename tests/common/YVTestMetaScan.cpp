@@ -1,13 +1,21 @@
 #include "YVTestMetaScan.h"
 
+#include "YVTestMeta.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
+#include "YVQRecordListPane.h"
 #include "YVQReply.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QModelIndex>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -149,6 +157,56 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
             refused.append(listed);
     }
     return refused;
+}
+
+QString fault(const Scan &scan, const ClassCase &c, const Mended &mended)
+{
+    const QString name = QLatin1String(c.name);
+    const QMetaObject *meta = scan.meta(name);
+    if (!meta)
+        return name + QStringLiteral(" was not found");
+    if (!derives(meta, c.base))
+        return name + QStringLiteral(" does not derive from ") + QLatin1String(c.base);
+    const QStringList absent = missing(meta, c, mended);
+    if (!absent.isEmpty())
+        return name + QStringLiteral(" lacks ") + absent.join(QStringLiteral(", "));
+    QObject *object = scan.object(name);
+    if (!object)
+        return name + QStringLiteral(": no object was met to connect to");
+    const QStringList refused = unconnectable(object, c, mended);
+    if (!refused.isEmpty())
+        return name + QStringLiteral(" refuses connections by ") + refused.join(QStringLiteral(", "));
+    return QString();
+}
+
+bool opensWindow(QObject *object, const char *slot, const std::function<QObject *()> &window)
+{
+    return QMetaObject::invokeMethod(object, slot) && window();
+}
+
+bool opensForm(YVQAppWinBase *owner, QObject *pane, const char *slot, const char *formClass)
+{
+    const int before = owner->childWins().size();
+    if (!QMetaObject::invokeMethod(pane, slot) || owner->childWins().size() != before + 1)
+        return false;
+    QPointer<YVQAppWinBase> form = owner->childWins().last();
+    const bool opened = form->inherits(formClass) && form->isVisible();
+    delete form.data();
+    return opened;
+}
+
+bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot)
+{
+    const QString del = list->family().listDelete.id;
+    YVQAppWinBase *owner = list->owningWindow();
+    if (del.isEmpty() || !owner || owner->isPending(del))
+        return false;
+    const int asked = YVQDialogSeam::shownCount();
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    if (!QMetaObject::invokeMethod(list, slot) || YVQDialogSeam::shownCount() != asked + 1 || owner->isPending(del))
+        return false;
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 && owner->isPending(del);
 }
 
 } // namespace YVTestMeta

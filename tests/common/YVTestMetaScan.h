@@ -7,8 +7,12 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QMetaMethod;
 class QMetaObject;
+class YVQAppWinBase;
+class YVQRecordListPane;
 
 // A module's classes as other code reaches them by name: the table of each class's base, signals
 // and slots (in the order the class declares them), and the scan that finds the classes among what
@@ -61,6 +65,17 @@ QStringList missing(const QMetaObject *meta, const ClassCase &c, const Mended &m
 QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &mended);
 // The signature the class carries for the listed one.
 QString carried(const ClassCase &c, const QString &listed, const Mended &mended);
+// What is wrong with the class as the row lists it: not met, another base, names missing, or
+// connections refused on the object met; empty when nothing is.
+QString fault(const Scan &scan, const ClassCase &c, const Mended &mended);
+
+// Real calls by name. Each invokes the slot on the object and says whether it did the work:
+// a window of that title is open afterwards (and brought forward or made anew);
+bool opensWindow(QObject *object, const char *slot, const std::function<QObject *()> &window);
+// a new child window of the owner of that class is shown (it is closed again);
+bool opensForm(YVQAppWinBase *owner, QObject *pane, const char *slot, const char *formClass);
+// the list asks first: answered No it sends nothing, answered Yes the family's delete goes out.
+bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot);
 
 } // namespace YVTestMeta
 
