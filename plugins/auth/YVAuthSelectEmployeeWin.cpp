@@ -83,12 +83,6 @@ void YVAuthSelectEmployeeWin::nodeDoubleClicked(QModelIndex)
     confirm();
 }
 
-void YVAuthSelectEmployeeWin::reply(QString requestId, YVQReply *reply)
-{
-    if (list())
-        list()->reply(requestId, reply);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVQRecordListPane> joinEmployees(&employeeFamily, QStringLiteral("employees"));

@@ -5,8 +5,6 @@
 
 #include <QModelIndex>
 
-class YVQReply;
-
 // The employee picker of the user dialog: the employees of one department (and of the
 // departments below it), read through the crew module's employee list by way of the user window;
 // OK or a double click hands the employee's number and name back ({empNo, empName}, also as
@@ -27,8 +25,6 @@ public slots:
     void printEmp();
     // A double click picks the current row, as OK does.
     void nodeDoubleClicked(QModelIndex index);
-    // The employee list's answers (its own requests only).
-    void reply(QString requestId, YVQReply *reply);
 };
 
 #endif
