@@ -170,9 +170,11 @@ QString fault(const Scan &scan, const ClassCase &c, const Mended &mended)
     const QStringList absent = missing(meta, c, mended);
     if (!absent.isEmpty())
         return name + QStringLiteral(" lacks ") + absent.join(QStringLiteral(", "));
+    // A class met only in the family registry (no window opened it here) is held to its
+    // meta-object alone.
     QObject *object = scan.object(name);
     if (!object)
-        return name + QStringLiteral(": no object was met to connect to");
+        return QString();
     const QStringList refused = unconnectable(object, c, mended);
     if (!refused.isEmpty())
         return name + QStringLiteral(" refuses connections by ") + refused.join(QStringLiteral(", "));

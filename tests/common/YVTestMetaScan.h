@@ -66,7 +66,8 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
 // The signature the class carries for the listed one.
 QString carried(const ClassCase &c, const QString &listed, const Mended &mended);
 // What is wrong with the class as the row lists it: not met, another base, names missing, or
-// connections refused on the object met; empty when nothing is.
+// connections refused on the object met (a class only the family registry names is held to its
+// meta-object); empty when nothing is.
 QString fault(const Scan &scan, const ClassCase &c, const Mended &mended);
 
 // Real calls by name. Each invokes the slot on the object and says whether it did the work:
