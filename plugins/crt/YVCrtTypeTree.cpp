@@ -16,12 +16,6 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
-void YVCrtTypeTree::nodeItemClicked(QModelIndex index)
-{
-    // As a click on the node in the view.
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
-}
-
 namespace {
 const YVQRequestSpec kDelete{QStringLiteral("YVCrtTypeTree_DelCrtType"),
                              QStringLiteral("crtCertificateType")};

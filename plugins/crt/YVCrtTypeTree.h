@@ -14,7 +14,6 @@ public:
     YVCrtTypeTree(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void nodeItemClicked(QModelIndex index);
     void openAddWin();
     void openEditWin();
     void delCrtType();

@@ -10,12 +10,6 @@ QMap<QString, QVariant> YVWhsTree::getSelectedDeptID()
     return currentNodeData().toMap();
 }
 
-void YVWhsTree::nodeItemClicked(QModelIndex index)
-{
-    // As a click on the node in the view.
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
-}
-
 namespace {
 bool isUnit(const QVariantMap &node)
 {

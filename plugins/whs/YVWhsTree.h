@@ -26,7 +26,6 @@ public slots:
     void refresh();
     // The current node's bound values (empty without a current node).
     QMap<QString, QVariant> getSelectedDeptID();
-    void nodeItemClicked(QModelIndex index);
 
 signals:
     void selectedItemChangedSignal(QString stdNo);

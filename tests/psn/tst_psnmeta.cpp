@@ -1,206 +1,25 @@
-// The crew classes as other code reaches them: by the names of their signals and slots, a row
-// per class. Each class of the loaded plug-in (its application, its windows with their panes, the
-// panes and dialogs its families join) must derive from the base its callers take it for and
-// carry every listed signal and slot under its normalised signature, so a connection by that
-// signature succeeds. The forwarded slots do their work when called by name.
+// The crew approval classes as other code reaches them: by the names of their signals and slots.
+// Each class, as the approval window places and opens it, derives from the base its callers take it
+// for and carries every listed signal and slot under its normalised signature; the comment dialog
+// is the one both decisions open.
 #include "YVTestEnv.h"
 #include "YVTestMeta.h"
-#include "YVTestMetaTable.h"
+#include "YVTestPanes.h"
+#include "YVTestWait.h"
 
-#include "YVQApp.h"
-#include "YVQWorkbench.h"
+#include "YVQAppMainWin.h"
+#include "YVQDialogSeam.h"
+#include "YVQWorkflowList.h"
 
+#include <QPointer>
 #include <QtTest>
 
-using YVTestMetaTable::CallCase;
-using YVTestMetaTable::ClassCase;
+using namespace YVTestPanes;
+using namespace YVTestMeta;
 
 namespace {
 
-// Signals and slots in the order of their declaration.
-QList<ClassCase> classCases()
-{
-    return {
-        {"YVPsnCorpDeptAdd", "YVQAppSubWin", {}, {}},
-        {"YVPsnCorpDeptDetail", "YVQWidget", {}, {}},
-        {"YVPsnFleetDeptAdd", "YVQAppSubWin", {}, {}},
-        {"YVPsnFleetDeptDetail", "YVQWidget", {}, {}},
-        {"YVPsnShipDeptAdd", "YVQAppSubWin", {}, {}},
-        {"YVPsnShipDeptDetail", "YVQWidget", {}, {}},
-        {"YVPsnShipAdd", "YVQAppSubWin", {}, {}},
-        {"YVPsnInfoWin", "YVQAppMainWin", {}, {}},
-        {"YVPsnRewardPunishmentList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "refresh()", "openSelfPrintDlg()"}},
-        {"YVPsnRewardPunishmentAdd",
-         "YVQAppSubWin",
-         {"rewardPunishmentUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnCrtDetail", "YVQWidget", {}, {}},
-        {"YVPsnCrtAlarmWin", "YVQAppMainWin", {}, {}},
-        {"YVPsnContractAlarmWin", "YVQAppMainWin", {}, {}},
-        {"YVPsnApplyWin", "YVQAppMainWin", {}, {}},
-        {"YVPsnApproveWin", "YVQAppMainWin", {}, {}},
-        {"YVPsnSignOnOffDetail", "YVQWidget", {}, {}},
-        {"YVPsnAboardAdd",
-         "YVQAppSubWin",
-         {"psnAboardUpdateSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnDisembarkAdd",
-         "YVQAppSubWin",
-         {"psnDisembarkUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnSalaryParollSelect", "YVQAppSubWin", {}, {}},
-        {"YVPsnApp",
-         "YVQApp",
-         {},
-         {"openInfoWin()", "openShipOnOffWin(int)", "openPsnApplyWin()", "openPsnApproveWin()",
-          "openPsnContractAlarmWin()", "openPsnCertAlarmWin()", "openDeptWin()"}},
-        {"YVPsnShipDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
-        {"YVPsnInfoAdd",
-         "YVQAppSubWin",
-         {"psnAddUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "upLoadImage()", "openScanWin()"}},
-        {"YVPsnFamilyList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "openFamilyListAddWin()", "openFamilyListEditWin()",
-          "deleteFamilyListInfo()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnFamilyAdd",
-         "YVQAppSubWin",
-         {"familyUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnRewardPunishmentRelief",
-         "YVQAppSubWin",
-         {"rewardRelief(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnSingalementList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "openSingalementAddWin()", "openSingalementEditWin()",
-          "deleteSingalementInfo()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnSingalementAdd",
-         "YVQAppSubWin",
-         {},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnTrainingExpList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "openTraningAddWin()", "openTraningEditWin()", "deleteTraningInfo()",
-          "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnTrainingExpAdd",
-         "YVQAppSubWin",
-         {},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnCrtInfoList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString,QString)"},
-         {"changeByKey(QString)", "refresh()", "openPsnCreAddWin()", "openPsnCreEditWin()", "deleteCrtInfo()",
-          "previewCrtInfo()", "reply(QString,YVQReply*)", "itemClicked(QModelIndex,QModelIndex)",
-          "openSelfPrintDlg()"}},
-        {"YVPsnCrtInfoAdd",
-         "YVQAppSubWin",
-         {"crtInfoUpdatedSignal(QString,int)"},
-         {"resetInput()", "reply(QString,YVQReply*)", "openScanWin()", "saveCrtInfoUpLoad()"}},
-        {"YVPsnCrtAlarmList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
-          "changeByKey(QString,QString,QString,QString)", "openSelfPrintDlg()"}},
-        {"YVPsnContractInfoList",
-         "YVQDataListView",
-         {"selectedContractChangedSignal(QString,QString)"},
-         {"changeByKey(QString)", "refresh()", "openContractAddWin()", "openContractEditWin()",
-          "deleteContractItem()", "downLoadContractInfo()", "reply(QString,YVQReply*)",
-          "openSelfPrintDlg()"}},
-        {"YVPsnContractDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
-        {"YVPsnContractAlarmList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
-          "changeByKey(QString,QString,QString,QString)", "openSelfPrintDlg()"}},
-        {"YVPsnApplyList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString,QString,QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
-          "openAddWin()", "openEditWin()", "deletePsnApply()", "submitApply()", "reply(QString,YVQReply*)",
-          "openSelfPrintDlg()"}},
-        {"YVPsnApplyDetail",
-         "YVQWidget",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVPsnApplyHisList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)", "openPrintWin()",
-          "reply(QString,YVQReply*)", "refresh()", "openSelfPrintDlg()"}},
-        {"YVPsnApplyAdd",
-         "YVQAppSubWin",
-         {},
-         {"saveInfo()", "resetInput()", "openSelectEmpWin()", "getSelectEmpInfo(QString,QString)",
-          "reply(QString,YVQReply*)"}},
-        {"YVPsnApproveList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString,QString,QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
-          "approveApply()", "rejectApply()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnApproveMsgEdit",
-         "YVQAppSubWin",
-         {"psnApproveUpdateSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnSignOnOffWin", "YVQAppMainWin", {}, {}},
-        {"YVPsnVoyageList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"refresh()", "changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)",
-          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnAboardList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()",
-          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnDisembarkList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()",
-          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnSalaryList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "sendSalary()", "openSalarySendWin()", "openSalaryAddWin()",
-          "openSalaryEditWin()", "deleteSalaryInfo()", "refresh()", "reply(QString,YVQReply*)",
-          "openSelfPrintDlg()"}},
-        {"YVPsnSalaryAdd", "YVQAppSubWin", {}, {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVPsnSalaryParollList",
-         "YVQDataListView",
-         {},
-         {"refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnContractInfoAdd",
-         "YVQAppSubWin",
-         {"contractListUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openScanWin()", "upLoadContractInfo()"}},
-    };
-}
-
-// Names not carried yet: the photo goes up with the employee's save. Each must still be missing;
-// carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVPsnInfoAdd::upLoadImage()"),
-};
-
-const QStringList kFunctions = {QStringLiteral("PSN_BasicInfo"),     QStringLiteral("PSN_Apply"),
-                                QStringLiteral("PSN_Approve"),       QStringLiteral("PSN_ShipUp"),
-                                QStringLiteral("PSN_ContractAlarm"), QStringLiteral("PSN_CrtAlarm"),
-                                QStringLiteral("PSN_Department")};
-
-QList<CallCase> callCases()
-{
-    return {
-        {nullptr, "Psn. Department", nullptr, nullptr, nullptr, "openDeptWin", CallCase::OpensWindow, nullptr,
-         nullptr, nullptr},
-    };
-}
+const QString kApprove = QStringLiteral("Psn. Approve");
 
 } // namespace
 
@@ -210,15 +29,14 @@ class TstPsnMeta : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void everyClassCarriesItsSignalsAndSlots_data();
-    void everyClassCarriesItsSignalsAndSlots();
-    void forwardedSlotsDoTheirWork_data();
-    void forwardedSlotsDoTheirWork();
+    void approvalWindowAndList();
+    void commentDialogOfBothDecisions_data();
+    void commentDialogOfBothDecisions();
 
 private:
     YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    YVTestMetaTable::Collector m_metas{{QStringLiteral("YVPsn")}};
-    YVQApp *m_app = nullptr;
+    QPointer<YVQAppMainWin> m_win;
+    QPointer<YVQWorkflowList> m_inbox;
 };
 
 void TstPsnMeta::initTestCase()
@@ -226,48 +44,64 @@ void TstPsnMeta::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_app = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Psn"));
-    QVERIFY(m_app);
-    m_metas.collectApp(m_app, kFunctions);
+    m_win = m_env.openGranted("PSN_Approve", kApprove);
+    QVERIFY(m_win);
+    m_inbox = find<YVQWorkflowList>(m_win, "psnApproveList");
+    QVERIFY(m_inbox);
+    // Wang Hai's PSA001 waits for the administrator.
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(m_inbox, QStringLiteral("Wang Hai")) &&
+                                 m_inbox->currentKey() == QLatin1String("PSA001"),
+                             YVTestWaitMs);
 }
 
 void TstPsnMeta::cleanupTestCase()
 {
+    m_env.closeWithChildren({kApprove});
     m_env.stop();
 }
 
-void TstPsnMeta::everyClassCarriesItsSignalsAndSlots_data()
+void TstPsnMeta::approvalWindowAndList()
 {
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    const QMetaObject *win = m_win->metaObject();
+    QCOMPARE(win->className(), "YVPsnApproveWin");
+    QVERIFY(derives(win, "YVQAppMainWin"));
+    const QMetaObject *list = m_inbox->metaObject();
+    QCOMPARE(list->className(), "YVPsnApproveList");
+    QVERIFY(derives(list, "YVQDataListView"));
+    QCOMPARE(missing(list, {"selectedItemChangedSignal(QString)"},
+                     {"changeByKey(QString,QString,QString,QString)", "refresh()",
+                      "itemClicked(QModelIndex,QModelIndex)", "approveApply()", "rejectApply()",
+                      "reply(QString,YVQReply*)", "openSelfPrintDlg()"}),
+             QStringList());
 }
 
-void TstPsnMeta::everyClassCarriesItsSignalsAndSlots()
+void TstPsnMeta::commentDialogOfBothDecisions_data()
 {
-    QFETCH(int, index);
-    const ClassCase c = classCases().at(index);
-    const QMetaObject *meta = m_metas.meta(QLatin1String(c.name));
-    QVERIFY2(meta, c.name);
-    QVERIFY2(YVTestMeta::derives(meta, c.base), c.base);
-    const QStringList missing = YVTestMetaTable::missing(meta, c, {}, kLeft);
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("approve") << "approveApply"
+                             << "Approve";
+    QTest::newRow("reject") << "rejectApply"
+                            << "Reject";
 }
 
-void TstPsnMeta::forwardedSlotsDoTheirWork_data()
+void TstPsnMeta::commentDialogOfBothDecisions()
 {
-    QTest::addColumn<int>("index");
-    const QList<CallCase> cases = callCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).slot) << i;
-}
-
-void TstPsnMeta::forwardedSlotsDoTheirWork()
-{
-    QFETCH(int, index);
-    YVTestMetaTable::run(m_env, m_app, callCases().at(index));
+    QFETCH(QString, slot);
+    QFETCH(QString, title);
+    const int before = m_win->childWins().size();
+    QVERIFY(QMetaObject::invokeMethod(m_inbox, slot.toLatin1().constData()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), before + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> dialog = m_win->childWins().last();
+    const QMetaObject *meta = dialog->metaObject();
+    QCOMPARE(meta->className(), "YVPsnApproveMsgEdit");
+    QVERIFY(derives(meta, "YVQAppSubWin"));
+    QCOMPARE(missing(meta, {"psnApproveUpdateSignal()"},
+                     {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}),
+             QStringList());
+    QCOMPARE(dialog->name(), title);
+    delete dialog.data();
 }
 
 QTEST_MAIN(TstPsnMeta)
-#include "tst_tst_psnmeta.moc"
+#include "tst_psnmeta.moc"

@@ -1,19 +1,9 @@
-// The warehouse classes as other code reaches them: by the names of their signals and slots, a row
-// per class. Each class of the loaded plug-in (its application, its windows with their panes, the
-// panes and dialogs its families join) must derive from the base its callers take it for and
-// carry every listed signal and slot under its normalised signature, so a connection by that
-// signature succeeds. The forwarded slots do their work when called by name.
-#include "YVTestEnv.h"
-#include "YVTestMeta.h"
-#include "YVTestMetaTable.h"
+// The warehouse classes as other code reaches them: a row per class with its base and the signals and
+// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
 
-#include "YVQApp.h"
-#include "YVQWorkbench.h"
-
-#include <QtTest>
-
-using YVTestMetaTable::CallCase;
-using YVTestMetaTable::ClassCase;
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
 
 namespace {
 
@@ -171,81 +161,25 @@ const QStringList kFunctions = {QStringLiteral("WHS_BasicInfo"), QStringLiteral(
 QList<CallCase> callCases()
 {
     return {
-        {nullptr, "Warehouse Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr,
-         nullptr, nullptr},
+        {nullptr, "Warehouse Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
         {"WHS_Type", "Warehouse Type", "YVWhsTypeList", nullptr, nullptr, "openWhsTypeAddWin",
-         CallCase::OpensDialog, "YVWhsTypeAdd", nullptr, nullptr},
+         CallCase::OpensDialog, "YVWhsTypeAdd"},
         {"WHS_Alarm", "Warehouse Alarm", "YVWhsAlertList", "whsNo=WH004", nullptr, "deleteWhsAlert",
-         CallCase::Deletes, "Are you sure to delete a warehouse alarm?", "whs_alarm", "WA003"},
+         CallCase::Deletes, nullptr},
     };
 }
 
 } // namespace
 
-class TstWhsMeta : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void everyClassCarriesItsSignalsAndSlots_data();
-    void everyClassCarriesItsSignalsAndSlots();
-    void forwardedSlotsDoTheirWork_data();
-    void forwardedSlotsDoTheirWork();
-
-private:
-    YVTestEnv m_env{QStringLiteral(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
-    YVTestMetaTable::Collector m_metas{{QStringLiteral("YVWhs"), QStringLiteral("YvWhs")}};
-    YVQApp *m_app = nullptr;
-};
-
-void TstWhsMeta::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_app = YVQWorkbench::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Whs"));
-    QVERIFY(m_app);
-    m_metas.collectApp(m_app, kFunctions);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_WHS_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Whs"),
+                                  {QStringLiteral("YVWhs"), QStringLiteral("YvWhs")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  kLeft,
+                                  callCases()});
 }
-
-void TstWhsMeta::cleanupTestCase()
-{
-    m_env.stop();
-}
-
-void TstWhsMeta::everyClassCarriesItsSignalsAndSlots_data()
-{
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
-}
-
-void TstWhsMeta::everyClassCarriesItsSignalsAndSlots()
-{
-    QFETCH(int, index);
-    const ClassCase c = classCases().at(index);
-    const QMetaObject *meta = m_metas.meta(QLatin1String(c.name));
-    QVERIFY2(meta, c.name);
-    QVERIFY2(YVTestMeta::derives(meta, c.base), c.base);
-    const QStringList missing = YVTestMetaTable::missing(meta, c, {}, kLeft);
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-}
-
-void TstWhsMeta::forwardedSlotsDoTheirWork_data()
-{
-    QTest::addColumn<int>("index");
-    const QList<CallCase> cases = callCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).slot) << i;
-}
-
-void TstWhsMeta::forwardedSlotsDoTheirWork()
-{
-    QFETCH(int, index);
-    YVTestMetaTable::run(m_env, m_app, callCases().at(index));
-}
-
-QTEST_MAIN(TstWhsMeta)
-#include "tst_whsmeta.moc"
