@@ -12,10 +12,10 @@ class YVRepProjectList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVRepProjectList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
 
 public slots:
     void changeByShip(QString shipNo, QString shipName);
-    using YVQRecordListPane::itemClicked;
     void itemClicked(QModelIndex index);
     void itemDoubleClick(QModelIndex current, QModelIndex previous);
     void openDetailWin();

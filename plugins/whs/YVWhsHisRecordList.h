@@ -13,12 +13,12 @@ class YVWhsHisRecordList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
 
 signals:
     void checkRecordUpdateSiganal();
 
 public slots:
-    using YVQRecordListPane::itemClicked;
     void itemClicked(QModelIndex index);
     void itemDoubleClick(QModelIndex current, QModelIndex previous);
     void submitChkRecord();

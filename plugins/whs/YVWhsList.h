@@ -13,12 +13,12 @@ class YVWhsList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
 
 signals:
     void selectItemSignals(QString whsNo, QString whsName);
 
 public slots:
-    using YVQRecordListPane::itemClicked;
     void itemClicked(QModelIndex index);
     void itemDoubleClick(QModelIndex current, QModelIndex previous);
 

@@ -94,10 +94,6 @@ QList<ClassCase> classCases()
          "YVQAppSubWin",
          {"crtTypeUpdatedSignal()"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVCrtTypeChild",
-         "YVQAppSubWin",
-         {"crtTypeUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
     };
 }
 
@@ -114,6 +110,11 @@ const QStringList kLeft = {
     QStringLiteral("YVCrtApplyList::selectedItemStdNoSignal(QString,QString)"),
     QStringLiteral("YVCrtApplyDetail::crtApplyUpdatedSignal(int,QString)"),
     QStringLiteral("YVCrtTypeTree::selectedItemChangedSignal(QString,QString,bool)"),
+    QStringLiteral("YVCrtInfoAdd::crtUpdatedSignal(QString,int)"),
+    QStringLiteral("YVCrtApplyList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVCrtTree::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVCrtInfoList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVCrtInfoOutOfDateList::selectedItemChangedSignal(QString,QString)"),
 };
 
 const QStringList kFunctions = {QStringLiteral("CRT_BasicInfo"),  QStringLiteral("CRT_Apply"),

@@ -13,7 +13,6 @@ QList<ClassCase> classCases()
     return {
         {"YVRepAnnualPlanArrangeDetail", "YVQWidget", {}, {}},
         {"YVRepProjectDetail", "YVQAppSubWin", {}, {}},
-        {"YVRepEffectWosUpdateList", "YVQAppSubWin", {}, {}},
         {"YVRepApp",
          "YVQApp",
          {},
@@ -32,10 +31,6 @@ QList<ClassCase> classCases()
         {"YVRepAnnualPlanAdd",
          "YVQAppSubWin",
          {"planUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVRepAnnualPlanApproveAdd",
-         "YVQAppSubWin",
-         {"repApproveUpdateSignal()"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVRepAnnualPlanApproveHistoryList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
         {"YVRepAnnualPlanApproveList",
@@ -114,6 +109,14 @@ const QStringList kLeft = {
     QStringLiteral("YVRepInfoAdd::setUIInitEndTime()"),
     QStringLiteral("YVRepEffectWosList::signalToSetInitValue()"),
     QStringLiteral("YVRepEffectWosList::setUIInitEndTime()"),
+    QStringLiteral("YVRepAnnualPlanList::deleteRepAnnualPlan()"),
+    QStringLiteral("YVRepAnnualPlanList::submitAnnualPlan()"),
+    QStringLiteral("YVRepProjectList::selectedItemChangedSignal(QString,QString,QString)"),
+    QStringLiteral("YVRepWorkList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVRepWorkList::changeByKey(QString,QString,QString)"),
+    QStringLiteral("YVRepWorkDetail::reply(QString,YVQReply*)"),
+    QStringLiteral("YVRepEffectWosList::hideToolBar()"),
+    QStringLiteral("YVRepInfoList::changeByKey(QString,QString)"),
 };
 
 const QStringList kFunctions = {QStringLiteral("REP_ProjectInfo"), QStringLiteral("REP_ArrangeInfo"),

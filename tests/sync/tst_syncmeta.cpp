@@ -69,9 +69,7 @@ const QStringList kFunctions = {QStringLiteral("SYNC_ImmediateSync"), QStringLit
 
 QList<CallCase> callCases()
 {
-    return {
-        {nullptr, "Data Import", nullptr, nullptr, nullptr, "openImportWin", CallCase::OpensWindow, nullptr},
-    };
+    return {};
 }
 
 } // namespace

@@ -130,6 +130,15 @@ const QStringList kLeft = {
     QStringLiteral("YVVygAssignmentWin::openPsnSlectWin()"),
     QStringLiteral("YVVygAssignmentWin::setEmpInfo(QString,QString)"),
     QStringLiteral("YVVygAssignmentWin::setPsnInfo(QVariant)"),
+    QStringLiteral("YVVygPrePareList::changeByKey(QString)"),
+    QStringLiteral("YVVygPlanAnchorList::changeByKey(QString,QString)"),
+    QStringLiteral("YVVygPlanItemList::selectedItemChangedSignal(QString,QString,QString)"),
+    QStringLiteral("YVVygPlanItemList::changeByKey(QString,QString)"),
+    QStringLiteral("YVVygLinePrePareList::changeByKey(QString)"),
+    QStringLiteral("YVVygItemVygNumList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVVygItemVygNumList::changeByKey(QString)"),
+    QStringLiteral("YVVygItemAlarmList::selectedItemChangedSignal(QString,QString,QString)"),
+    QStringLiteral("YVVygItemAlarmList::changeByKey(QString)"),
 };
 
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),

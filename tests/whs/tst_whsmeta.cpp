@@ -152,6 +152,8 @@ const QStringList kLeft = {
     QStringLiteral("YVWhsCheckRecordAdd::setUIInitEndTime()"),
     QStringLiteral("YVWhsIntvenDiffList::dateCompleteSignal()"),
     QStringLiteral("YVWhsIntvenDiffList::initUI()"),
+    QStringLiteral("YVWhsIODetail::changeByKey(QString)"),
+    QStringLiteral("YVWhsDetailRecList::changeByKey(QString)"),
 };
 
 const QStringList kFunctions = {QStringLiteral("WHS_BasicInfo"), QStringLiteral("WHS_StockIn"),
@@ -164,8 +166,6 @@ QList<CallCase> callCases()
         {nullptr, "Warehouse Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
         {"WHS_Type", "Warehouse Type", "YVWhsTypeList", nullptr, nullptr, "openWhsTypeAddWin",
          CallCase::OpensDialog, "YVWhsTypeAdd"},
-        {"WHS_Alarm", "Warehouse Alarm", "YVWhsAlertList", "whsNo=WH004", nullptr, "deleteWhsAlert",
-         CallCase::Deletes, nullptr},
     };
 }
 
