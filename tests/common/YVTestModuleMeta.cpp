@@ -89,6 +89,8 @@ void Test::forwardedSlotsDoTheirWork_data()
 
 void Test::forwardedSlotsDoTheirWork()
 {
+    if (m_module.calls.isEmpty())
+        QSKIP("the module names no forwarded call here");
     QFETCH(int, index);
     const CallCase call = m_module.calls.at(index);
     const QString title = QLatin1String(call.window);
