@@ -307,6 +307,12 @@ void YVQPickerWin::handBack(const QVariantMap &values)
     close();
 }
 
+void YVQPickerWin::reply(QString requestId, YVQReply *reply)
+{
+    for (QWidget *pane : std::as_const(d->panes))
+        QMetaObject::invokeMethod(pane, "reply", Q_ARG(QString, requestId), Q_ARG(YVQReply *, reply));
+}
+
 void YVQPickerWin::refresh()
 {
     if (auto *tree = qobject_cast<YVQWidget *>(d->panes.value(QStringLiteral("tree"))))

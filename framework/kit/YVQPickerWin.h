@@ -20,6 +20,7 @@ class YVQRecordListPane;
 class YVQRecordTreePane;
 class YVQToolBar;
 class YVQAction;
+class YVQReply;
 
 // The description of a picker window: an optional tree on the left, a list of records, an
 // optional detail under the list, the links between them, and what a pick hands back.
@@ -128,6 +129,8 @@ public slots:
     void handBack(const QVariantMap &values);
     // Reloads the tree and the list.
     void refresh();
+    // Hands an answer to the panes, each taking only the answers to its own requests.
+    void reply(QString requestId, YVQReply *reply);
 
 protected:
     QString text(const QString &source) const;

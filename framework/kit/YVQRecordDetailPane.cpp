@@ -163,6 +163,11 @@ void YVQRecordDetailPane::changeByKey(QString key)
     load(key, {});
 }
 
+void YVQRecordDetailPane::refresh()
+{
+    changeByKey(currentKey());
+}
+
 void YVQRecordDetailPane::load(const QString &key, const QMap<QString, QString> &more)
 {
     d->key = key;

@@ -40,6 +40,8 @@ public:
 
 public slots:
     virtual void changeByKey(QString key);
+    // Reads the record on show again.
+    virtual void refresh();
     virtual void reply(QString requestId, YVQReply *reply);
 
 protected:

@@ -675,6 +675,11 @@ void YVQRecordListPane::openPrintWin()
         openPrintDlg(printTitle());
 }
 
+void YVQRecordListPane::openSelfPrintDlg()
+{
+    openPrintWin();
+}
+
 QString YVQRecordListPane::printTitle() const
 {
     // The list's name as its family declares it, or as the user knows it: the title of its tab in

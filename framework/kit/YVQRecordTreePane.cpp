@@ -80,7 +80,7 @@ YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, cons
 
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordTreePane::reply);
-    connect(d->view, &QAbstractItemView::clicked, this, &YVQRecordTreePane::nodeClicked);
+    connect(d->view, &QAbstractItemView::clicked, this, &YVQRecordTreePane::nodeItemClicked);
     connect(action, &QAction::triggered, this, &YVQRecordTreePane::refreshTree);
     QMetaObject::invokeMethod(this, &YVQRecordTreePane::refreshTree, Qt::QueuedConnection);
 }
@@ -200,7 +200,7 @@ bool YVQRecordTreePane::announcesLoaded(const QVariant &) const
     return true;
 }
 
-void YVQRecordTreePane::nodeClicked(const QModelIndex &index)
+void YVQRecordTreePane::nodeItemClicked(QModelIndex index)
 {
     if (index.isValid())
         announceNode(index.data(YVQDtoModel::KeyRole));

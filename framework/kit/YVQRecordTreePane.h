@@ -67,6 +67,8 @@ signals:
 public slots:
     void refreshTree() override;
     virtual void reply(QString requestId, YVQReply *reply);
+    // Announces the node as a click on it in the view does (what callers reach by name too).
+    void nodeItemClicked(QModelIndex index);
 
 protected:
     // Whether the first top node, made current after a load, is announced (by default it is).
@@ -81,9 +83,6 @@ protected:
     virtual void announceLoaded(const QVariant &first);
     // No nodes and no node chosen.
     void clearTree();
-
-private slots:
-    void nodeClicked(const QModelIndex &index);
 
 private:
     class Private;

@@ -23,8 +23,3 @@ void YVQApplyApproveList::decide(bool approving)
 {
     commands()->start(approving ? m_approve : m_reject);
 }
-
-void YVQApplyApproveList::openSelfPrintDlg()
-{
-    openPrintWin();
-}

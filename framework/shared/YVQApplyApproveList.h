@@ -20,7 +20,6 @@ signals:
 public slots:
     // A node of the organisation tree: its number, the include-children flag, its name and root.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
-    void openSelfPrintDlg();
 
 protected:
     // The approval (true) or the rejection of the current sheet, with its comment dialog.

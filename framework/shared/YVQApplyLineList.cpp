@@ -22,8 +22,3 @@ void YVQApplyLineList::getListReply(YVQReply *reply)
     const QString count = reply->totalCnt();
     emit canNotSubmitSignal(listParam(QStringLiteral("apsNo")), count.isEmpty() ? QStringLiteral("0") : count);
 }
-
-void YVQApplyLineList::openSelfPrintDlg()
-{
-    openPrintWin();
-}

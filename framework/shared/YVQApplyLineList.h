@@ -21,7 +21,6 @@ signals:
 public slots:
     // The sheet (its number and status) whose lines to show; an empty number empties the pane.
     void changeByKey(QString apsNo, QString apsStatCd);
-    void openSelfPrintDlg();
 
 protected:
     void getListReply(YVQReply *reply) override;

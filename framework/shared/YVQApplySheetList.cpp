@@ -11,7 +11,6 @@
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
 
-
 #include <QCoreApplication>
 
 namespace {
@@ -159,9 +158,4 @@ void YVQApplySheetList::openCopyWin(QString apsNo)
 YVQRecordDialog *YVQApplySheetList::lastEditor() const
 {
     return m_editor;
-}
-
-void YVQApplySheetList::openSelfPrintDlg()
-{
-    openPrintWin();
 }

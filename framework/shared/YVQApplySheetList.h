@@ -37,7 +37,6 @@ public slots:
     void openCopyWinRequest();
     // The editor of a sheet the server has made.
     void openCopyWin(QString apsNo);
-    void openSelfPrintDlg();
     void openCopyWin() override;
 
 protected:

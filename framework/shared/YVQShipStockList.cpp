@@ -10,7 +10,6 @@
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
 
-
 #include <QCoreApplication>
 
 namespace {
@@ -71,9 +70,4 @@ void YVQShipStockList::editApplySheet(QString apsNo)
                         stockText(m_spec.made), QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok);
     if (m_spec.openEditor)
         m_spec.openEditor(owningWindow(), apsNo);
-}
-
-void YVQShipStockList::openSelfPrintDlg()
-{
-    openPrintWin();
 }

@@ -41,7 +41,6 @@ public slots:
     void changeByWhsID(QString whsNo, QString whsName);
     void editApplySheet(QString apsNo);
     void editApplySheetRequest();
-    void openSelfPrintDlg();
 
 protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;

@@ -42,8 +42,3 @@ void YVQStatusTraceList::changeByKey(QString itemNo)
     setListParam(QStringLiteral("entityRealNo"), itemNo);
     refreshList();
 }
-
-void YVQStatusTraceList::openSelfPrintDlg()
-{
-    openPrintWin();
-}

@@ -29,7 +29,6 @@ public:
 public slots:
     // The item whose movements are shown; an empty number removes the rows and asks nothing.
     void changeByKey(QString itemNo);
-    void openSelfPrintDlg();
 };
 
 #endif

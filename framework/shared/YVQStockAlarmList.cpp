@@ -26,8 +26,3 @@ void YVQStockAlarmList::changeByShip(QString shipNo)
     if (!shipNo.isEmpty())
         follow({{QStringLiteral("shipNo"), shipNo}});
 }
-
-void YVQStockAlarmList::openSelfPrintDlg()
-{
-    openPrintWin();
-}

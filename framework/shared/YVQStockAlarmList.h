@@ -19,7 +19,6 @@ public:
     YVQShipSelect *shipSelect() const { return m_shipSelect; }
 
 public slots:
-    void openSelfPrintDlg();
     // An empty ship leaves the list as it is.
     void changeByShip(QString shipNo);
 

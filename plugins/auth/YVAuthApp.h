@@ -10,6 +10,16 @@ class YVAuthApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVAuthApp(QObject *parent, YVQWorkbench *workbench);
+
+public slots:
+    // Each opens its window as its function key does (or brings the open one forward).
+    void openInfoWin();
+    void openRoleWin();
+    void openUserWin();
+    void openConfigWin();
+    void openRoleMenuWin();
+    void openReportInfoWin();
+    void openCompanyResource();
 };
 
 #endif

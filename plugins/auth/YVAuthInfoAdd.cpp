@@ -49,7 +49,15 @@ YVQRecordFamily YVAuthInfoAdd::dialogFamily()
 
 YVAuthInfoAdd::YVAuthInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily())
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVAuthInfoAdd::authAddUpdateSignal);
+}
+
+void YVAuthInfoAdd::initRequest()
+{
+    if (mode() != AddMode)
+        loadRecord();
+}
 
 namespace {
 

@@ -10,6 +10,14 @@ class YVAuthInfoAdd : public YVQRecordDialog
 public:
     YVAuthInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
     static YVQRecordFamily dialogFamily();
+
+signals:
+    // Saved: the authority's number and the mode (0 add, 1 edit).
+    void authAddUpdateSignal(QString authNo, int mode);
+
+public slots:
+    // Reads the record being edited (nothing to read for an add).
+    void initRequest();
 };
 
 #endif

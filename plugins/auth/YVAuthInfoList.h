@@ -17,6 +17,15 @@ signals:
     // Authority number and name; two empty texts when the list is empty.
     void selectItemSignals(QString authNo, QString authName);
 
+public slots:
+    // Add, Edit and Delete of the toolbar.
+    void openAuthAddWin();
+    void openAuthEditWin();
+    void deleteAuth();
+    // A row clicked: its record is announced.
+    void itemClicked(QModelIndex current);
+    using YVQRecordListPane::itemClicked;
+
 private slots:
     void announce(const QVariantMap &row);
 };

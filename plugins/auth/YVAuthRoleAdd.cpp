@@ -49,7 +49,15 @@ YVQRecordFamily YVAuthRoleAdd::dialogFamily()
 
 YVAuthRoleAdd::YVAuthRoleAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily())
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVAuthRoleAdd::roleAddUpdateSignal);
+}
+
+void YVAuthRoleAdd::initRequest()
+{
+    if (mode() != AddMode)
+        loadRecord();
+}
 
 namespace {
 

@@ -10,6 +10,14 @@ class YVAuthRoleAdd : public YVQRecordDialog
 public:
     YVAuthRoleAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
     static YVQRecordFamily dialogFamily();
+
+signals:
+    // Saved: the role's number and the mode (0 add, 1 edit).
+    void roleAddUpdateSignal(QString roleNo, int mode);
+
+public slots:
+    // Reads the record being edited (nothing to read for an add).
+    void initRequest();
 };
 
 #endif

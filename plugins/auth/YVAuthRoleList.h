@@ -17,6 +17,15 @@ signals:
     // Role number and name; two empty texts when the list is empty.
     void selectItemSignals(QString roleNo, QString roleName);
 
+public slots:
+    // Add, Edit and Delete of the toolbar.
+    void openRoleAddWin();
+    void openRoleEditWin();
+    void deleteRole();
+    // A row clicked: its record is announced.
+    void itemClicked(QModelIndex current);
+    using YVQRecordListPane::itemClicked;
+
 private slots:
     void announce(const QVariantMap &row);
 };

@@ -76,6 +76,13 @@ void YVAuthSelectEmployeeWin::sendEmployeeInfo()
     confirm();
 }
 
+void YVAuthSelectEmployeeWin::printEmp() {}
+
+void YVAuthSelectEmployeeWin::nodeDoubleClicked(QModelIndex)
+{
+    confirm();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVQRecordListPane> joinEmployees(&employeeFamily, QStringLiteral("employees"));

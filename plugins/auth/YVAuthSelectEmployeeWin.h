@@ -3,6 +3,8 @@
 
 #include "YVQPickerWin.h"
 
+#include <QModelIndex>
+
 // The employee picker of the user dialog: the employees of one department (and of the
 // departments below it), read through the crew module's employee list by way of the user window;
 // OK or a double click hands the employee's number and name back ({empNo, empName}, also as
@@ -19,6 +21,10 @@ signals:
 
 public slots:
     void sendEmployeeInfo();
+    // Print does nothing.
+    void printEmp();
+    // A double click picks the current row, as OK does.
+    void nodeDoubleClicked(QModelIndex index);
 };
 
 #endif

@@ -258,6 +258,8 @@ void YVAuthUserAdd::getEmployee(QString empNo, QString empName)
         m_empNameEdit->setText(empName);
 }
 
+void YVAuthUserAdd::printUserInfo() {}
+
 namespace {
 
 // Adding a user, and editing one.

@@ -30,6 +30,8 @@ signals:
 
 public slots:
     void resetInput() override;
+    // The dialog prints nothing; nothing is connected to it.
+    void printUserInfo();
     void selectEmployeeWin();
     void getEmployee(QString empNo, QString empName);
 

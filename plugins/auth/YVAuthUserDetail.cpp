@@ -41,6 +41,8 @@ void YVAuthUserDetail::fillFields(const YVQDtoObject &record)
         name->setText(YVAuthLoginName::shown(name->text()));
 }
 
+void YVAuthUserDetail::fixChkIsLock() {}
+
 namespace {
 
 const YVQFamilyJoin<YVAuthUserDetail> joinUserDetail(&YVAuthUserDetail::detailFamily);

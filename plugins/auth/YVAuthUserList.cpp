@@ -189,6 +189,11 @@ void YVAuthUserList::stopUser()
     commands()->trigger(QStringLiteral("DISABLED"));
 }
 
+void YVAuthUserList::deleteUser()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily);

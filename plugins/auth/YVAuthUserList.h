@@ -30,6 +30,8 @@ public slots:
     void openPsnDetailWin();
     void startUser();
     void stopUser();
+    // Deletes the current user, as the Delete action does.
+    void deleteUser();
 
 protected:
     bool readyToLoad() const override;

@@ -68,6 +68,11 @@ void YVAuthUserRoleList::openEditWin()
     editor->show();
 }
 
+void YVAuthUserRoleList::openRoleEditWin()
+{
+    openEditWin();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVAuthUserRoleList> joinUserRoles(&YVAuthUserRoleList::listFamily);

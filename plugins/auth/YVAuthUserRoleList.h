@@ -15,6 +15,8 @@ public:
 public slots:
     void changeByKey(QString loginName);
     void openEditWin() override;
+    // The user's role editor, as Config opens it.
+    void openRoleEditWin();
 
 protected:
     bool readyToLoad() const override;

@@ -14,6 +14,13 @@ class YVCrtApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVCrtApp(QObject *parent, YVQWorkbench *workbench);
+public slots:
+    void openManageWin();
+    void openApplyWin();
+    void openCheckWin();
+    void openTypeWin();
+    void openAlarmCheckWin();
+    void openAlarmOverdueWin();
 };
 
 #endif

@@ -76,6 +76,15 @@ YVCrtApplyAdd::YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("stdNo"), stdNo}})
 {
     setObjectName(QStringLiteral("YVCrtApplyAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtApplyAdd::refreshParentSignal);
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit crtApplyUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
+}
+
+void YVCrtApplyAdd::resetCrtApply()
+{
+    resetInput();
 }
 
 namespace {

@@ -13,6 +13,12 @@ class YVCrtApplyAdd : public YVQRecordDialog
 public:
     YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &stdNo);
     static YVQRecordFamily family();
+signals:
+    void crtApplyUpdatedSignal(QString key, int mode);
+    void refreshParentSignal();
+
+public slots:
+    void resetCrtApply();
 };
 
 #endif

@@ -11,6 +11,8 @@ class YVCrtApplyDetail : public YVQRecordDetailPane
 public:
     YVCrtApplyDetail(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+public slots:
+    void changeByApplyId(QString crtReqListNo, QString stdNo);
 };
 
 #endif

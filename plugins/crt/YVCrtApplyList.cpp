@@ -69,6 +69,16 @@ void YVCrtApplyList::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
+void YVCrtApplyList::modifyCheck()
+{
+    openEditWin();
+}
+
+void YVCrtApplyList::deleteCheck()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVCrtApplyList> joinApplyList(&YVCrtApplyList::family);

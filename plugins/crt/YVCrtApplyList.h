@@ -13,6 +13,8 @@ public:
     static YVQRecordFamily family();
 
 public slots:
+    void modifyCheck();
+    void deleteCheck();
     // The tree's selection: the type's number and the number of its root.
     void changeByType(QString stdNo, QString stdRootNo);
     void openAddWin() override;

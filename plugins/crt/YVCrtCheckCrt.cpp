@@ -104,6 +104,9 @@ YVCrtCheckCrt::YVCrtCheckCrt(YVQAppWinBase *owner, QWidget *parent, const QStrin
                       {{QStringLiteral("crtChkTypeNo"), checkType}})
 {
     setObjectName(QStringLiteral("YVCrtCheckCrt"));
+    // Callers that connect by name hear of a recorded check (always an edit of the schedule).
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key) { emit crtApplyUpdatedSignal(key, 1); });
     // The next check is offered for the check type that repeats only.
     if (QWidget *next = input(kNext)) {
         next->setVisible(offersNextCheck());
@@ -142,6 +145,11 @@ void YVCrtCheckCrt::exchangeData(bool toRecord)
     auto *result = qobject_cast<YVQComboBox *>(input(QStringLiteral("dictId")));
     if (result && result->getSelectedItemValue().isEmpty() && result->count() > 0)
         result->setCurrentIndex(0);
+}
+
+void YVCrtCheckCrt::resetCrtCheckCrt()
+{
+    resetInput();
 }
 
 namespace {

@@ -17,6 +17,13 @@ public:
                   const QString &checkType, bool checkTitle = false);
     static YVQRecordFamily family();
 
+signals:
+    void crtApplyUpdatedSignal(QString key, int mode);
+    void refreshParentSignal();
+
+public slots:
+    void resetCrtCheckCrt();
+
 protected:
     void exchangeData(bool toRecord) override;
     // The check, and whether the next one is asked for ("optType" "1" or "0").

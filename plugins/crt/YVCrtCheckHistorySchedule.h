@@ -12,6 +12,8 @@ class YVCrtCheckHistorySchedule : public YVQRecordListPane
 public:
     YVCrtCheckHistorySchedule(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+public slots:
+    void changeByCrtId(QString crtNo);
 };
 
 #endif

@@ -78,6 +78,21 @@ void YVCrtCheckSchedule::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
+void YVCrtCheckSchedule::changeByCrtId(QString crtNo, QString crtStatusNo)
+{
+    follow({{QStringLiteral("crtNo"), crtNo}, {QStringLiteral("crtStatusNo"), crtStatusNo}});
+}
+
+void YVCrtCheckSchedule::modifyCheck()
+{
+    openEditWin();
+}
+
+void YVCrtCheckSchedule::deleteCheck()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVCrtCheckSchedule> joinCheckSchedule(&YVCrtCheckSchedule::family);

@@ -14,6 +14,9 @@ public:
     static YVQRecordFamily family();
 
 public slots:
+    void changeByCrtId(QString crtNo, QString crtStatusNo);
+    void modifyCheck();
+    void deleteCheck();
     void openAddWin() override;
 };
 

@@ -318,6 +318,25 @@ QMap<QString, QString> YVCrtInfoAdd::saveParams() const
     return params;
 }
 
+void YVCrtInfoAdd::effictiveNotWay(bool checked)
+{
+    // Only a tick shows the due date again.
+    if (checked)
+        setForever(false);
+}
+
+void YVCrtInfoAdd::dateChange(QDate date)
+{
+    issueDateChanged(date);
+}
+
+void YVCrtInfoAdd::effictiveWay(bool checked)
+{
+    // Only a tick hides the due date.
+    if (checked)
+        setForever(true);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVCrtInfoAdd> joinInfoAdd([] { return YVCrtInfoAdd::family(YVCrtInfoAdd::Add); });

@@ -30,6 +30,9 @@ public:
     bool isForever() const;
 
 public slots:
+    void dateChange(QDate date);
+    void effictiveWay(bool checked);
+    void effictiveNotWay(bool checked);
     void resetInput() override;
     void setForever(bool forGood);
 

@@ -1,6 +1,7 @@
 #include "YVCrtInfoList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVCrtInfoAdd.h"
 
@@ -95,6 +96,32 @@ YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("crtInfoList"));
     getToolbar()->setEnabled(false);
+}
+
+void YVCrtInfoList::changeByType(QString stdNo, QString stdRootNo)
+{
+    Q_UNUSED(stdRootNo);
+    follow({{QStringLiteral("stdNo"), stdNo}});
+}
+
+void YVCrtInfoList::openCrtAddWin()
+{
+    openAddWin();
+}
+
+void YVCrtInfoList::openCrtEditWin()
+{
+    openEditWin();
+}
+
+void YVCrtInfoList::deleteCrt()
+{
+    deleteBaseList();
+}
+
+void YVCrtInfoList::invalidCrt()
+{
+    commands()->trigger(kInvalid);
 }
 
 namespace {

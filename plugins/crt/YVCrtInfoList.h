@@ -15,6 +15,12 @@ public:
     static YVQRecordFamily family();
     // The certificate's statuses and its invalidation, refused for a certificate not valid.
     static YVQWorkflow workflow();
+public slots:
+    void changeByType(QString stdNo, QString stdRootNo);
+    void openCrtAddWin();
+    void openCrtEditWin();
+    void deleteCrt();
+    void invalidCrt();
 };
 
 #endif

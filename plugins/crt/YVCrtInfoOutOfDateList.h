@@ -13,6 +13,8 @@ public:
     static YVQRecordFamily family();
     // Every cell of the list in the dark red of what is out of date.
     static void paintOutOfDate(YVQRecordListPane *list);
+public slots:
+    void changeByType(QString stdNo, QString stdRootNo);
 };
 
 #endif

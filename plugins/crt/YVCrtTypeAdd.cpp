@@ -63,6 +63,7 @@ YVCrtTypeAdd::YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
                       {{QStringLiteral("stdParent"), mode == AddMode ? typeNo : QString()}})
 {
     setObjectName(QStringLiteral("YVCrtTypeAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtTypeAdd::crtTypeUpdatedSignal);
 }
 
 namespace {

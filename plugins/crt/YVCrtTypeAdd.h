@@ -13,6 +13,8 @@ class YVCrtTypeAdd : public YVQRecordDialog
 public:
     YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &typeNo);
     static YVQRecordFamily family();
+signals:
+    void crtTypeUpdatedSignal();
 };
 
 #endif

@@ -11,6 +11,14 @@ class YVEquApp : public YVQModuleApp
     Q_OBJECT
 public:
     explicit YVEquApp(QObject *parent, YVQWorkbench *workbench = nullptr);
+
+public slots:
+    // Each opens the equipment window (or brings it forward) on its tab, as its function key does.
+    void openManageWin();
+    void openEquPartWin();
+    void openEquJobWin();
+    void openEquCounterWin();
+    void openEquBluprintWin();
 };
 
 #endif

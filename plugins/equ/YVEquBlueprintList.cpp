@@ -604,6 +604,11 @@ void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
                              QStringLiteral("YVCmnFile_FileDownloadBase"), encodedPath(path), QString());
 }
 
+void YVEquBlueprintSelectList::nodeDoubleClicked(QModelIndex)
+{
+    confirmBlueprint();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVEquBlueprintList> joinDrawings(&YVEquBlueprintList::drawingFamily);

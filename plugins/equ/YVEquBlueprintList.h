@@ -93,6 +93,8 @@ signals:
 public slots:
     void confirmBlueprint();
     void changeByType(QString type);
+    // A double click confirms the current row, as OK does.
+    void nodeDoubleClicked(QModelIndex index);
 
 private:
     QString m_type;

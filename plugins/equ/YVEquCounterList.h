@@ -18,6 +18,9 @@ public slots:
     void openTimeSum();
     void openAddWin() override;
     void deleteBaseList() override;
+    // Add and Delete of the toolbar.
+    void openCounterAddWin();
+    void deleteCounter();
 
 private:
     QString m_equipmentId;

@@ -70,11 +70,6 @@ YVEquInfoDetail::YVEquInfoDetail(YVQAppWinBase *owner, QWidget *parent)
     withUnit(QStringLiteral("cntrSum"), &m_sumUnit);
 }
 
-void YVEquInfoDetail::refresh()
-{
-    changeByKey(currentKey());
-}
-
 void YVEquInfoDetail::changeByKey(QString key)
 {
     YVQRecordDetailPane::changeByKey(key);

@@ -15,7 +15,6 @@ public:
     static YVQRecordFamily detailFamily();
 
 public slots:
-    void refresh();
     void changeByKey(QString key) override;
 
 protected:

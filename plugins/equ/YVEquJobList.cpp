@@ -91,6 +91,11 @@ void YVEquJobList::openCopyWin()
     YVQRecordListPane::openCopyWin();
 }
 
+void YVEquJobList::deleteJobInfo()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVEquJobList> joinJobs(&YVEquJobList::jobFamily);

@@ -20,6 +20,8 @@ public:
 public slots:
     void changeByKey(QString equID, QString equName);
     void openCopyWin() override;
+    // Delete of the toolbar.
+    void deleteJobInfo();
 
 private:
     QString m_equID;

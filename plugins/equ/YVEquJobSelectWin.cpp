@@ -2,6 +2,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
+#include "YVQAction.h"
 #include "YVQListToolBar.h"
 
 #include "EquIndustryStd.h"
@@ -139,6 +140,16 @@ YVEquJobSelectWin::YVEquJobSelectWin(YVQAppWinBase *owner, QWidget *parent, cons
     connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &job) {
         emit sendJobSignal(job.value(QStringLiteral("pmsCd")).toString());
     });
+}
+
+void YVEquJobSelectWin::selected()
+{
+    confirm();
+}
+
+void YVEquJobSelectWin::setJobId(QString jobID)
+{
+    okAction()->setEnabled(!jobID.isEmpty());
 }
 
 namespace {

@@ -60,6 +60,13 @@ public:
 
 signals:
     void sendJobSignal(QString jobID);
+
+public slots:
+    // OK: hands back the template of the current row.
+    void selected();
+    // A template code announced: OK is enabled for a code, disabled without one (the code handed
+    // back is always the current row's).
+    void setJobId(QString jobID);
 };
 
 #endif

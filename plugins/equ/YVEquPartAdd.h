@@ -16,6 +16,11 @@ public:
 signals:
     void partUpdatedSignal(QString equPartId, int typeFlag);
 
+public slots:
+    // The spare-parts picker of the part input, and the part it hands back.
+    void openSelectWin();
+    void getPrtInfo(QString prtID, QString prtName, QString unitNo);
+
 protected:
     void exchangeData(bool toRecord) override;
 };

@@ -13,6 +13,10 @@ public:
 
 public slots:
     void changeByKey(QString equipmentId, QString shipID);
+    // Add, Edit and Delete of the toolbar.
+    void openPartAddWin();
+    void openPartEditWin();
+    void deletePart();
 
 protected:
     bool readyToLoad() const override;

@@ -35,3 +35,48 @@ YVFinApp::YVFinApp(QObject *parent, YVQWorkbench *workbench)
     kind("FIN_Payment", QT_TRANSLATE_NOOP("YVFinApp", "Fin. Fin Settle"),
          QT_TRANSLATE_NOOP("YVFinApp", "Payment"), [] { return new YVFinSettleWin; });
 }
+
+void YVFinApp::openFinBudgetWin()
+{
+    openWindow(QStringLiteral("FIN_ShipBudget"));
+}
+
+void YVFinApp::openFinExpenseWin()
+{
+    openWindow(QStringLiteral("FIN_Expense"));
+}
+
+void YVFinApp::openBillManagementWin()
+{
+    openWindow(QStringLiteral("FIN_BillBasic"));
+}
+
+void YVFinApp::openShipBudgetWin()
+{
+    openWindow(QStringLiteral("FIN_Config"));
+}
+
+void YVFinApp::openBudgetApprove()
+{
+    openWindow(QStringLiteral("FIN_BudgetApprove"));
+}
+
+void YVFinApp::openBillApprove()
+{
+    openWindow(QStringLiteral("FIN_BillApprove"));
+}
+
+void YVFinApp::openBillPay()
+{
+    openWindow(QStringLiteral("FIN_BillPay"));
+}
+
+void YVFinApp::openBillCheck()
+{
+    openWindow(QStringLiteral("FIN_BillCheck"));
+}
+
+void YVFinApp::openPayment()
+{
+    openWindow(QStringLiteral("FIN_Payment"));
+}

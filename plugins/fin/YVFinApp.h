@@ -13,6 +13,16 @@ class YVFinApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVFinApp(QObject *parent, YVQWorkbench *workbench);
+public slots:
+    void openFinBudgetWin();
+    void openFinExpenseWin();
+    void openBillManagementWin();
+    void openShipBudgetWin();
+    void openBudgetApprove();
+    void openBillApprove();
+    void openBillPay();
+    void openBillCheck();
+    void openPayment();
 };
 
 #endif

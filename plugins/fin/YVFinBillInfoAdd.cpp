@@ -42,6 +42,9 @@ YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString
     : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window),
                       billContext(owner, mode))
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit billInfoUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
     if (mode == AddMode) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("paymentSwitch"));

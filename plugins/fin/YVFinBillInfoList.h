@@ -3,6 +3,8 @@
 
 #include "YVQWorkflowList.h"
 
+#include <QDate>
+
 class QButtonGroup;
 class QDateEdit;
 
@@ -21,6 +23,13 @@ public:
     QButtonGroup *dateKind() const { return m_kind; }
     QDateEdit *startDate() const { return m_start; }
     QDateEdit *endDate() const { return m_end; }
+
+public slots:
+    void changeByShip(QString shipNo);
+    void deleteBillInfo();
+    void applyPayment();
+    void reactToToggle(bool checked);
+    void dateChangedSlot(QDate date);
 
 protected:
     QMap<QString, QString> listParams() const override;

@@ -32,6 +32,10 @@ class YVFinBillApprovalList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVFinBillApprovalList(YVQAppWinBase *owner, QWidget *parent);
+public slots:
+    void changeByShip(QString shipNo);
+    void openApprovedWin();
+    void openRejectedWin();
 };
 
 // "Fin. Bill Payment": the ship's approved bills, paid through the payment dialog.
@@ -40,6 +44,8 @@ class YVFinBillPaymentInfoList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget *parent);
+public slots:
+    void surePayment();
 };
 
 // "Fin. ShipBudget Bill Check": the ship's paid bills, checked and filed.
@@ -48,6 +54,10 @@ class YVFinBillCheckList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent);
+public slots:
+    void checkCorrectBillCheckWin();
+    void checkErrorBillCheckWin();
+    void fileOnBillCheck();
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "YVFinBudgetWorkflow.h"
 #include "YVFinShipBudgetUpdateList.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQFamilyRegistry.h"
@@ -141,6 +142,9 @@ YVFinBudgetApproveHisList::YVFinBudgetApproveHisList(YVQAppWinBase *owner, QWidg
 YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
     : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::dialogFamily(window))
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit finBudgetInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
     // The server sets a budget's span when it is made; an edit changes its memo.
     if (mode != AddMode) {
         if (QWidget *end = input(QStringLiteral("endDate")))
@@ -155,6 +159,9 @@ YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &ke
 YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key)
     : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily())
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit finBudgetDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
     // The item's currency is shown, not chosen here.
     if (QWidget *currency = input(QStringLiteral("unitNo")))
         currency->setEnabled(false);
@@ -203,3 +210,23 @@ const YVQFamilyJoin<YVFinBudgetAdd> joinApproverForm(
     [] { return YVFinBudgetWorkflow::dialogFamily(QStringLiteral("FIN_BUDGETAPPROVE")); }, QStringLiteral("approval"));
 const YVQFamilyJoin<YVFinShipBudgetList> joinShipItems(&configFamily);
 } // namespace
+
+void YVFinBudgetList::changeByShip(QString shipNo)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
+}
+
+void YVFinBudgetList::deleteFinBudget()
+{
+    deleteBaseList();
+}
+
+void YVFinBudgetList::submitFinBudget()
+{
+    commands()->trigger(QStringLiteral("SUBMIT"));
+}
+
+void YVFinBudgetDetailList::openFinEditWin()
+{
+    openEditWin();
+}

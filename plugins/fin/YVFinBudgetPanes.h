@@ -19,6 +19,10 @@ public:
     // A submitted or passed budget is no longer its ship's to edit; only an entered one is deleted
     // (the family's locks).
     YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent);
+public slots:
+    void changeByShip(QString shipNo);
+    void deleteFinBudget();
+    void submitFinBudget();
 };
 
 // "Budget Approvel": the budgets waiting for the user, of the picked ship or, with "Show All", of
@@ -68,6 +72,8 @@ signals:
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
+public slots:
+    void openFinEditWin();
 
 private:
     void allowEdit();
@@ -91,6 +97,8 @@ class YVFinBudgetAdd : public YVQRecordDialog
     Q_OBJECT
 public:
     YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window);
+signals:
+    void finBudgetInfoUpdatedSignal(QString key, int mode);
 };
 
 // One item amount of a budget: the money field (yuan, and the same in wan yuan) under the item's
@@ -100,6 +108,8 @@ class YVFinBudgetDetailEdit : public YVQRecordDialog
     Q_OBJECT
 public:
     YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key);
+signals:
+    void finBudgetDetailListUpdatedSignal(QString key, int mode);
 };
 
 // "Ship Budget Config": the budget items the picked ship is given; "Config" ticks them in the

@@ -239,6 +239,9 @@ YVFinExpenseAdd::YVFinExpenseAdd(YVQAppWinBase *owner, int mode, const QString &
     : YVQRecordDialog(owner, owner, mode, key, dialogFamily())
 {
     setObjectName(QStringLiteral("finExpenseAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit expenseUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
     auto *currency = qobject_cast<QComboBox *>(input(QStringLiteral("unitNo")));
     // The currency is the program's to set: yuan for a new expense, the stored one for an edit.
     if (currency)
@@ -260,3 +263,19 @@ const YVQFamilyJoin<YVFinExpenseList> joinExpenses(&YVFinExpenseList::listFamily
 const YVQFamilyJoin<YVFinExpenseDetail> joinExpenseDetail(&YVFinExpenseDetail::detailFamily);
 const YVQFamilyJoin<YVFinExpenseAdd> joinExpenseForm(&YVFinExpenseAdd::dialogFamily);
 } // namespace
+
+void YVFinExpenseList::changeByShip(QString shipNo)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
+}
+
+void YVFinExpenseList::deleteFinExpense()
+{
+    deleteBaseList();
+}
+
+void YVFinExpenseList::dateChangedSlot(QDate date)
+{
+    Q_UNUSED(date);
+    refreshList();
+}

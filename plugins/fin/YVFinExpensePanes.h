@@ -5,6 +5,8 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 
+#include <QDate>
+
 class QDateEdit;
 
 // The panes of "Fin. Expense": a ship's actual expenses, amounts paid out against one of its
@@ -22,6 +24,11 @@ public:
     static YVQRecordFamily listFamily();
     QDateEdit *startDate() const { return m_start; }
     QDateEdit *endDate() const { return m_end; }
+
+public slots:
+    void changeByShip(QString shipNo);
+    void deleteFinExpense();
+    void dateChangedSlot(QDate date);
 
 protected:
     QMap<QString, QString> listParams() const override;
@@ -56,6 +63,9 @@ public:
     YVFinExpenseAdd(YVQAppWinBase *owner, int mode, const QString &key);
 
     static YVQRecordFamily dialogFamily();
+
+signals:
+    void expenseUpdatedSignal(QString key, int mode);
 
 protected:
     QMap<QString, QString> saveParams() const override;

@@ -13,7 +13,7 @@ public:
 
 public slots:
     // The shown sheet read again.
-    void refresh();
+    void refresh() override;
 };
 
 #endif

@@ -9,11 +9,6 @@ YVMtrApplyHistoryList::YVMtrApplyHistoryList(YVQAppWinBase *owner, QWidget *pare
     setObjectName(QStringLiteral("mtrApplyHistoryList"));
 }
 
-void YVMtrApplyHistoryList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrApplyHistoryList> joinApplyHistory([] {

@@ -11,9 +11,6 @@ class YVMtrApplyHistoryList : public YVQWorkflowHistory
 public:
     // window: the window code whose rights the refresh and print follow.
     YVMtrApplyHistoryList(YVQAppWinBase *owner, QWidget *parent, const QString &window);
-
-public slots:
-    void openSelfPrintDlg();
 };
 
 #endif

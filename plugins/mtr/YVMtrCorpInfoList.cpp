@@ -64,11 +64,6 @@ void YVMtrCorpInfoList::deleteMtrCorpInfo()
     deleteBaseList();
 }
 
-void YVMtrCorpInfoList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrCorpInfoList> joinMaterials(&YVMtrCorpFamily::list);

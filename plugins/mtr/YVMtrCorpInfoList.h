@@ -25,7 +25,6 @@ public slots:
     void openAddWin() override;
     void openPrintWin() override;
     void deleteMtrCorpInfo();
-    void openSelfPrintDlg();
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

@@ -43,8 +43,3 @@ void YVMtrCorpTree::announce(const QVariant &node)
     emit selectedItemChangedSignal(values.value(QStringLiteral("stdNo")).toString(), m_shipNo,
                                    values.value(QStringLiteral("stdRootNo")).toString());
 }
-
-void YVMtrCorpTree::nodeItemClicked(QModelIndex nodeIndex)
-{
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, nodeIndex));
-}

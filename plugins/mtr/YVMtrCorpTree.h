@@ -19,8 +19,6 @@ signals:
 public slots:
     // The ship whose windows show the tree: the current node is announced again with it.
     void getShipID(QString shipID, QString shipName);
-    // As a click on the node in the view.
-    void nodeItemClicked(QModelIndex nodeIndex);
 
 protected:
     QVariantMap selectionOf(const QVariant &node) const override;

@@ -77,11 +77,6 @@ YVMtrManualTypeTree::YVMtrManualTypeTree(YVQAppWinBase *owner, QWidget *parent)
     });
 }
 
-void YVMtrManualTypeTree::nodeItemClicked(QModelIndex nodeIndex)
-{
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, nodeIndex));
-}
-
 YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordListPane(QStringLiteral("manual"), owner, parent, manualFamily())
 {

@@ -19,10 +19,6 @@ public:
 signals:
     // The chosen type's number (empty when the tree is empty).
     void selectedItemChangedSignal(QString stdNo);
-
-public slots:
-    // As a click on the node in the view.
-    void nodeItemClicked(QModelIndex nodeIndex);
 };
 
 // The entries of the chosen type, page by page, without a toolbar.

@@ -21,11 +21,6 @@ void YVMtrSendSheetDetailList::deleteMtrSdsDetailInfo()
     deleteBaseList();
 }
 
-void YVMtrSendSheetDetailList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrSendSheetDetailList> joinSdsLines(&YVMtrSdsFamily::lineList);

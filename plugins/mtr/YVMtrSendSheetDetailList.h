@@ -12,7 +12,6 @@ public:
 
 public slots:
     void deleteMtrSdsDetailInfo();
-    void openSelfPrintDlg();
 
 protected:
     YVQRecordDialog *createLineDialog(int mode, const QString &key) override;

@@ -38,11 +38,6 @@ void YVMtrSendSheetList::openStartSenSheet()
     start();
 }
 
-void YVMtrSendSheetList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVMtrSendSheetList> joinSendSheets(&YVMtrSdsFamily::sheetList, &YVMtrSdsFamily::workflow);

@@ -16,7 +16,6 @@ public slots:
     void outputSds();
     void createSds();
     void openStartSenSheet();
-    void openSelfPrintDlg();
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

@@ -40,11 +40,6 @@ void YVMtrShipSettingList::deleteMtrCorpInfo()
     deleteBaseList();
 }
 
-void YVMtrShipSettingList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 YVQRecordDialog *YVMtrShipSettingList::createDialog(int mode, const QString &key)
 {
     if (!owningWindow())

@@ -22,7 +22,6 @@ public slots:
     void changeByTree(QString stdNo, QString shipNo, QString stdRootNo);
     void changeByShip(QString shipNo);
     void deleteMtrCorpInfo();
-    void openSelfPrintDlg();
     void openAddWin() override;
 
 protected:

@@ -13,8 +13,3 @@ YVPrtApplyApproveHis::YVPrtApplyApproveHis(YVQAppWinBase *owner, QWidget *parent
 {
     setObjectName(QStringLiteral("prtApplyApproveHis"));
 }
-
-void YVPrtApplyApproveHis::openSelfPrintDlg()
-{
-    openPrintWin();
-}

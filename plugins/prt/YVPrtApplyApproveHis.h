@@ -10,9 +10,6 @@ class YVPrtApplyApproveHis : public YVQWorkflowHistory
 public:
     // window: the window code whose rights the refresh and print follow.
     YVPrtApplyApproveHis(YVQAppWinBase *owner, QWidget *parent, const QString &window);
-
-public slots:
-    void openSelfPrintDlg();
 };
 
 #endif

@@ -35,12 +35,6 @@ void YVPrtCwbtTree::announce(const QVariant &node)
                                         values.value(QStringLiteral("stdRootNo")).toString());
 }
 
-void YVPrtCwbtTree::nodeItemClicked(QModelIndex index)
-{
-    // As a click on the node in the view.
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
-}
-
 void YVPrtCwbtTree::changeChildStatus()
 {
     announce(currentNodeData());

@@ -21,7 +21,6 @@ signals:
 public slots:
     // The include box was ticked or cleared: the current node is announced again.
     void changeChildStatus();
-    void nodeItemClicked(QModelIndex index);
 private slots:
     void announce(const QVariant &node);
 

@@ -94,11 +94,6 @@ void YVPrtInfoList::deletePart()
     deleteBaseList();
 }
 
-void YVPrtInfoList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtInfoList> joinParts(&YVPrtPartFamily::list);

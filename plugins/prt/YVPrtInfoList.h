@@ -19,7 +19,6 @@ signals:
     void selectedPrtInfo(QString prtNo, QString prtName, QString unitNo);
 
 public slots:
-    void openSelfPrintDlg();
     void deletePart();
     void openPrtCopyWin();
     void openPrtEditWin();

@@ -31,11 +31,6 @@ void YVPrtSdsDetailList::deleteSendSheet()
     deleteBaseList();
 }
 
-void YVPrtSdsDetailList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtSdsDetailList> joinSdsLines(&YVPrtSdsFamily::lineList);

@@ -11,7 +11,6 @@ public:
     YVPrtSdsDetailList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openSelfPrintDlg();
     void deleteSendSheet();
     void openSendSheetEditWin();
     void openSendSheetAddWin();

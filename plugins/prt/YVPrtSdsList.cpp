@@ -36,11 +36,6 @@ void YVPrtSdsList::openStartSenSheet()
     start();
 }
 
-void YVPrtSdsList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVPrtSdsList> joinSendSheets(&YVPrtSdsFamily::sheetList, &YVPrtSdsFamily::workflow);

@@ -11,7 +11,6 @@ public:
     YVPrtSdsList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openSelfPrintDlg();
     void openStartSenSheet();
     // A sheet is made from applications in the wizard (openNewSenSheet), so this does nothing.
     void createSds();

@@ -12,7 +12,7 @@ public:
 
 public slots:
     // Reads the sheet on show again.
-    void refresh();
+    void refresh() override;
 };
 
 #endif

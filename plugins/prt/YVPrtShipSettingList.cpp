@@ -52,11 +52,6 @@ void YVPrtShipSettingList::deletePart()
     deleteBaseList();
 }
 
-void YVPrtShipSettingList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 YVQRecordDialog *YVPrtShipSettingList::createDialog(int mode, const QString &key)
 {
     if (!owningWindow())

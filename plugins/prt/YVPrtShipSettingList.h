@@ -26,7 +26,6 @@ public slots:
     void openPrtAddWin();
     void openPrtEditWin();
     void deletePart();
-    void openSelfPrintDlg();
     void openAddWin() override;
 
 protected:

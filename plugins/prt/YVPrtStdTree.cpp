@@ -69,9 +69,3 @@ QVariantMap YVPrtStdTree::selectionOf(const QVariant &node) const
             {QStringLiteral("stdRootNo"),
              department ? values.value(QStringLiteral("stdRootNo")).toString() : QString()}};
 }
-
-void YVPrtStdTree::nodeItemClicked(QModelIndex index)
-{
-    // As a click on the node in the view.
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
-}

@@ -27,9 +27,6 @@ signals:
     void selectedItemChangedSignalAddName(QString stdNo, QString includeFlag, QString stdName,
                                           QString stdRootNo);
 
-public slots:
-    void nodeItemClicked(QModelIndex index);
-
 protected:
     QVariantMap selectionOf(const QVariant &node) const override;
 

@@ -33,9 +33,3 @@ void YVPrtTypeTree::announce(const QVariant &node)
                                         values.value(QStringLiteral("stdCode")).toString(),
                                         values.value(QStringLiteral("stdRootNo")).toString());
 }
-
-void YVPrtTypeTree::nodeItemClicked(QModelIndex index)
-{
-    // As a click on the node in the view.
-    QMetaObject::invokeMethod(this, "nodeClicked", Q_ARG(QModelIndex, index));
-}

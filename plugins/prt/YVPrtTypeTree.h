@@ -16,8 +16,6 @@ public:
 signals:
     void selectedItemChangedSignalThree(QString stdNo, QString flag, QString stdCode, QString stdRootNo);
 
-public slots:
-    void nodeItemClicked(QModelIndex index);
 private slots:
     void announce(const QVariant &node);
 };

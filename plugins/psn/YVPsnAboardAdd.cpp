@@ -47,6 +47,7 @@ YVPsnAboardAdd::YVPsnAboardAdd(YVQAppWinBase *owner, QWidget *parent, const QStr
                        {QStringLiteral("planUpPortName"), planUpPortName}})
 {
     setObjectName(QStringLiteral("YVPsnAboardAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnAboardAdd::psnAboardUpdateSignal);
     showPlannedPort();
 }
 

@@ -13,6 +13,9 @@ public:
                    const QString &planUpPortName);
     static YVQRecordFamily family();
 
+signals:
+    void psnAboardUpdateSignal();
+
 public slots:
     void resetInput() override;
 

@@ -15,6 +15,14 @@ class YVPsnApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVPsnApp(QObject *parent, YVQWorkbench *workbench);
+public slots:
+    void openInfoWin();
+    void openShipOnOffWin(int tab);
+    void openPsnApplyWin();
+    void openPsnApproveWin();
+    void openPsnContractAlarmWin();
+    void openPsnCertAlarmWin();
+    void openDeptWin();
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "YVPsnApplyList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVPsnApplyFamily.h"
 
@@ -14,6 +15,16 @@ YVPsnApplyList::YVPsnApplyList(YVQAppWinBase *owner, QWidget *parent)
 void YVPsnApplyList::openSelfPrintDlg()
 {
     openPrintWin();
+}
+
+void YVPsnApplyList::deletePsnApply()
+{
+    deleteBaseList();
+}
+
+void YVPsnApplyList::submitApply()
+{
+    commands()->trigger(QStringLiteral("SUBMIT"));
 }
 
 namespace {

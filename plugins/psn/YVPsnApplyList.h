@@ -14,6 +14,8 @@ public:
     YVPsnApplyList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void deletePsnApply();
+    void submitApply();
     void openSelfPrintDlg();
 };
 

@@ -71,6 +71,11 @@ YVPsnContractInfoList::YVPsnContractInfoList(YVQAppWinBase *owner, QWidget *pare
     : YVQRecordListPane(QStringLiteral("contracts"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnContractInfoList"));
+    // Callers that connect by name hear of the current contract (two empty texts: none).
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &values) {
+        emit selectedContractChangedSignal(values.value(QStringLiteral("empNo")).toString(),
+                                           values.isEmpty() ? QString() : currentKey());
+    });
     if (YVQAction *download = getToolbar()->findActionByName(kDownload)) {
         download->setText(tr("AttachDownLoad"));
         download->setIcon(YVQAction::installedIcon(QStringLiteral("download.jpg")));
@@ -195,6 +200,9 @@ YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnContractInfoAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit contractListUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnContractInfoAdd::uploadReply);
     // The attachment row: a new contract only, an edit keeps the stored attachment.
     if (mode != AddMode)
@@ -288,6 +296,26 @@ QMap<QString, QString> YVPsnContractInfoAdd::saveParams() const
     else if (!m_attachCode.isEmpty())
         params.insert(QStringLiteral("attachCode"), m_attachCode);
     return params;
+}
+
+void YVPsnContractInfoList::openContractAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnContractInfoList::openContractEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnContractInfoList::deleteContractItem()
+{
+    deleteBaseList();
+}
+
+void YVPsnContractInfoAdd::upLoadContractInfo()
+{
+    saveInfo();
 }
 
 namespace {

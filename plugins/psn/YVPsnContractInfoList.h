@@ -17,7 +17,13 @@ public:
 
     YVPsnContractInfoList(YVQAppWinBase *owner, QWidget *parent);
 
+signals:
+    void selectedContractChangedSignal(QString empNo, QString contractNo);
+
 public slots:
+    void openContractAddWin();
+    void openContractEditWin();
+    void deleteContractItem();
     void downLoadContractInfo();
 
 protected:
@@ -47,7 +53,11 @@ public:
     // The code of the attachment uploaded last; empty until an upload succeeded.
     QString attachCode() const;
 
+signals:
+    void contractListUpdateSignal(QString key, int mode);
+
 public slots:
+    void upLoadContractInfo();
     void saveInfo() override;
     void resetInput() override;
     void openScanWin();

@@ -189,6 +189,9 @@ YVPsnCrtInfoAdd::YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnCrtInfoAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit crtInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnCrtInfoAdd::uploadReply);
     // The scan row: a new certificate only, an edit keeps the stored scan.
     if (mode != AddMode)
@@ -281,6 +284,26 @@ QMap<QString, QString> YVPsnCrtInfoAdd::saveParams() const
     if (mode() == AddMode)
         params.insert(QStringLiteral("TDto.certImagePath"), m_attachPath);
     return params;
+}
+
+void YVPsnCrtInfoList::openPsnCreAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnCrtInfoList::openPsnCreEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnCrtInfoList::deleteCrtInfo()
+{
+    deleteBaseList();
+}
+
+void YVPsnCrtInfoAdd::saveCrtInfoUpLoad()
+{
+    saveInfo();
 }
 
 namespace {

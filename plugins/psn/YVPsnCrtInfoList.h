@@ -23,6 +23,9 @@ public:
     YVPsnCrtInfoPreview *previewWindow() const;
 
 public slots:
+    void openPsnCreAddWin();
+    void openPsnCreEditWin();
+    void deleteCrtInfo();
     void previewCrtInfo();
 
 
@@ -46,7 +49,11 @@ public:
     // The server path of the scan uploaded last; empty until an upload succeeded.
     QString attachPath() const;
 
+signals:
+    void crtInfoUpdatedSignal(QString key, int mode);
+
 public slots:
+    void saveCrtInfoUpLoad();
     void saveInfo() override;
     void resetInput() override;
     void openScanWin();

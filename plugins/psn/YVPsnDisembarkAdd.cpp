@@ -90,6 +90,7 @@ YVPsnDisembarkAdd::YVPsnDisembarkAdd(YVQAppWinBase *owner, QWidget *parent, cons
                        {QStringLiteral("realUpDate"), realUpDate}})
 {
     setObjectName(QStringLiteral("YVPsnDisembarkAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnDisembarkAdd::psnDisembarkUpdateSignal);
     // Wide enough for a reason's whole name beside the date.
     if (QWidget *reasons = input(QStringLiteral("downCause")))
         reasons->setMinimumWidth(160);

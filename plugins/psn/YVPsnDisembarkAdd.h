@@ -16,6 +16,9 @@ public:
                       const QString &realUpDate);
     static YVQRecordFamily family();
 
+signals:
+    void psnDisembarkUpdateSignal(QString eosNo, int mode);
+
 protected:
     void exchangeData(bool toRecord) override;
 };

@@ -145,6 +145,23 @@ YVPsnFamilyAdd::YVPsnFamilyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnFamilyAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit familyUpdateSignal(key, mode == EditMode ? 1 : 0); });
+}
+
+void YVPsnFamilyList::openFamilyListAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnFamilyList::openFamilyListEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnFamilyList::deleteFamilyListInfo()
+{
+    deleteBaseList();
 }
 
 namespace {

@@ -14,6 +14,10 @@ public:
 
     YVPsnFamilyList(YVQAppWinBase *owner, QWidget *parent);
 
+public slots:
+    void openFamilyListAddWin();
+    void openFamilyListEditWin();
+    void deleteFamilyListInfo();
 };
 
 // Adds a family member to the employee, or edits one: kinship, sex and political status come
@@ -25,6 +29,8 @@ public:
     static YVQRecordFamily dialogFamily();
 
     YVPsnFamilyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &empNo);
+signals:
+    void familyUpdateSignal(QString key, int mode);
 };
 
 #endif

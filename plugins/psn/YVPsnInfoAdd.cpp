@@ -28,6 +28,8 @@ YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     : YVQRecordDialog(owner, parent, mode, key, YVPsnEmployeeFamilies::dialog(),
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit psnAddUpdateSignal(key, mode == EditMode ? 1 : 0); });
     // The photo beside the first rows of the basic box, the chosen file and "Scan" below it.
     QWidget *first = input(QStringLiteral("empName"));
     auto *box = first ? qobject_cast<QGridLayout *>(first->parentWidget()->layout()) : nullptr;

@@ -25,6 +25,9 @@ public:
     // The server path of the photo uploaded last; empty until an upload succeeded.
     QString attachPath() const;
 
+signals:
+    void psnAddUpdateSignal(QString key, int mode);
+
 public slots:
     void saveInfo() override;
     void openScanWin();

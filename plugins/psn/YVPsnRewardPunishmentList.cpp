@@ -162,6 +162,9 @@ YVPsnRewardPunishmentAdd::YVPsnRewardPunishmentAdd(YVQAppWinBase *owner, QWidget
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnRewardPunishmentAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit rewardPunishmentUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 YVQRecordFamily YVPsnRewardPunishmentRelief::dialogFamily()
@@ -229,6 +232,8 @@ YVPsnRewardPunishmentRelief::YVPsnRewardPunishmentRelief(YVQAppWinBase *owner, Q
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnRewardPunishmentRelief"));
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit rewardRelief(key, mode == EditMode ? 1 : 0); });
 }
 
 void YVPsnRewardPunishmentRelief::resetInput()

@@ -29,6 +29,8 @@ public:
 
     YVPsnRewardPunishmentAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QString &empNo);
+signals:
+    void rewardPunishmentUpdateSignal(QString key, int mode);
 };
 
 // Relieves a punishment: the relief date (today, not before the record's own date), the reason
@@ -41,6 +43,9 @@ public:
 
     YVPsnRewardPunishmentRelief(YVQAppWinBase *owner, QWidget *parent, const QString &key,
                                 const QString &empNo);
+
+signals:
+    void rewardRelief(QString key, int mode);
 
 public slots:
     void resetInput() override;

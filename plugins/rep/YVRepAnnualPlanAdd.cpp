@@ -29,6 +29,8 @@ YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, in
     : YVQRecordDialog(owner, parent, mode, key, YVRepPlanFamily::planForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit planUpdatedSignal(key, mode == EditMode ? 1 : 0); });
 }
 
 namespace {

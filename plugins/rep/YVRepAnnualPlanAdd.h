@@ -19,6 +19,8 @@ public:
 
     YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                        const QMap<QString, QString> &context);
+signals:
+    void planUpdatedSignal(QString key, int mode);
 };
 
 #endif

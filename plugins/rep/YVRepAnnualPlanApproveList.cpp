@@ -1,6 +1,7 @@
 #include "YVRepAnnualPlanApproveList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVRepPlanFamily.h"
 
@@ -28,6 +29,16 @@ YVQShipSelect *YVRepAnnualPlanApproveList::shipSelect() const
 void YVRepAnnualPlanApproveList::changeByShip(QString shipNo)
 {
     follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+void YVRepAnnualPlanApproveList::approvePass()
+{
+    commands()->trigger(QStringLiteral("PASS"));
+}
+
+void YVRepAnnualPlanApproveList::approveFail()
+{
+    commands()->trigger(QStringLiteral("FAIL"));
 }
 
 namespace {

@@ -17,6 +17,8 @@ public:
     YVQShipSelect *shipSelect() const;
 
 public slots:
+    void approvePass();
+    void approveFail();
     void changeByShip(QString shipNo);
 
 private:

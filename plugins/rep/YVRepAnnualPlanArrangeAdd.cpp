@@ -14,6 +14,9 @@ YVRepAnnualPlanArrangeAdd::YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidg
     : YVQRecordDialog(owner, parent, mode, key, YVRepArrangeFamily::arrangeForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanArrangeAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit arrangeUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

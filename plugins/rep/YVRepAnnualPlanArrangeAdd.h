@@ -14,6 +14,8 @@ public:
     // context: see YVRepArrangeFamily::arrangeForm().
     YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                               const QMap<QString, QString> &context);
+signals:
+    void arrangeUpdatedSignal(QString key, int mode);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "YVRepAnnualPlanArrangeList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVRepArrangeFamily.h"
 
@@ -16,6 +17,26 @@ YVRepAnnualPlanArrangeList::YVRepAnnualPlanArrangeList(YVQAppWinBase *owner, QWi
 void YVRepAnnualPlanArrangeList::changeByKey(QString annualPlanNo, QString annualPlanStatCd)
 {
     follow({{QStringLiteral("annualPlanNo"), annualPlanNo}, {QStringLiteral("annualPlanStatCd"), annualPlanStatCd}});
+}
+
+void YVRepAnnualPlanArrangeList::openArrangeAddWin()
+{
+    openAddWin();
+}
+
+void YVRepAnnualPlanArrangeList::openArrangeEditWin()
+{
+    openEditWin();
+}
+
+void YVRepAnnualPlanArrangeList::deleteArrange()
+{
+    deleteBaseList();
+}
+
+void YVRepAnnualPlanArrangeList::arrange()
+{
+    commands()->trigger(QStringLiteral("ARRANGE"));
 }
 
 namespace {

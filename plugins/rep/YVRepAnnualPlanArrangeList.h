@@ -16,6 +16,10 @@ signals:
     void selectItemSignals(QString arrangeNo);
 
 public slots:
+    void openArrangeAddWin();
+    void openArrangeEditWin();
+    void deleteArrange();
+    void arrange();
     // The plan chosen in the plan list and its status.
     void changeByKey(QString annualPlanNo, QString annualPlanStatCd);
 };

@@ -1,9 +1,24 @@
 #include "YVRepApp.h"
 
+#include "YVQBorrow.h"
+
 #include "YVRepAPArrangeWin.h"
 #include "YVRepAPManagementWin.h"
 #include "YVRepAnnualPlanApproveWin.h"
 #include "YVRepProjectWin.h"
+
+namespace {
+
+const char kFinance[] = "Yorvan.TivApp.Fin";
+const char kOpen[] = "YVQCORE_OpenAppWin";
+
+QVariantMap financeWindow()
+{
+    return {{QStringLiteral("function"), QStringLiteral("FIN_ShipBudget")},
+            {QStringLiteral("param"), QVariant()}};
+}
+
+} // namespace
 
 YVRepApp::YVRepApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Repair Management")))
@@ -19,11 +34,36 @@ YVRepApp::YVRepApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVRepAPManagementWin; });
     // The finance plug-in opens its windows only by function key; repair costs are planned in the
     // ships' budgets. The entry stands between the plans' management and their approval.
-    addHandOver(QT_TRANSLATE_NOOP("YVRepApp", "Repair Finance Management"), QStringLiteral("Yorvan.TivApp.Fin"),
-                QStringLiteral("YVQCORE_OpenAppWin"),
-                QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_ShipBudget")},
-                            {QStringLiteral("param"), QVariant()}});
+    addHandOver(QT_TRANSLATE_NOOP("YVRepApp", "Repair Finance Management"), QLatin1String(kFinance),
+                QLatin1String(kOpen), financeWindow());
     addWindowKind(QStringLiteral("REP_YearPlanApprove"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVRepApp", "Annual Plan Approve")),
                   [] { return new YVRepAnnualPlanApproveWin; });
+}
+
+void YVRepApp::openRepProjectWin()
+{
+    openWindow(QStringLiteral("REP_ProjectInfo"));
+}
+
+void YVRepApp::openArrangeWin()
+{
+    openWindow(QStringLiteral("REP_ArrangeInfo"));
+}
+
+void YVRepApp::openManagemetnWin()
+{
+    openWindow(QStringLiteral("REP_PlanManagementInfo"));
+}
+
+void YVRepApp::openRepFinWin()
+{
+    // As the menu's entry: nothing without the finance plug-in.
+    if (YVQApp *finance = YVQBorrow::lender(QLatin1String(kFinance)))
+        finance->externalCall(QLatin1String(kOpen), financeWindow());
+}
+
+void YVRepApp::openAnnualPlanApproveWin()
+{
+    openWindow(QStringLiteral("REP_YearPlanApprove"));
 }

@@ -13,6 +13,12 @@ class YVRepApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVRepApp(QObject *parent, YVQWorkbench *workbench);
+public slots:
+    void openRepProjectWin();
+    void openArrangeWin();
+    void openManagemetnWin();
+    void openRepFinWin();
+    void openAnnualPlanApproveWin();
 };
 
 #endif

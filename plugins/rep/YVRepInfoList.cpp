@@ -1,6 +1,7 @@
 #include "YVRepInfoList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVRepInfoAdd.h"
 #include "YVRepOrderFamily.h"
@@ -47,6 +48,21 @@ void YVRepInfoList::openKind(int kind, const QVariantMap &row)
     showDialog(new YVRepInfoAdd(owningWindow(), owningWindow(), static_cast<YVRepOrderFamily::Kind>(kind),
                                 key, listParam(QStringLiteral("workNo")),
                                 listParam(QStringLiteral("shipNo"))));
+}
+
+void YVRepInfoList::deleteRepAnnualPlan()
+{
+    deleteBaseList();
+}
+
+void YVRepInfoList::addFinishInfoWin()
+{
+    commands()->trigger(QStringLiteral("ADDFINISH"));
+}
+
+void YVRepInfoList::confirmFinish()
+{
+    commands()->trigger(QStringLiteral("CONFIRM"));
 }
 
 namespace {

@@ -14,6 +14,9 @@ public:
     YVRepInfoList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void deleteRepAnnualPlan();
+    void addFinishInfoWin();
+    void confirmFinish();
     void openAddWin() override;
 
 private:

@@ -18,6 +18,9 @@ public:
 
     bool completes() const { return m_complete; }
 
+signals:
+    void projectUpdatedSignal(QString key, int mode);
+
 protected:
     void exchangeData(bool toRecord) override;
 

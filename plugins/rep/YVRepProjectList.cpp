@@ -1,6 +1,7 @@
 #include "YVRepProjectList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVRepProjectAdd.h"
 #include "YVRepProjectDetail.h"
@@ -65,6 +66,38 @@ void YVRepProjectList::showDetail(const QVariantMap &row)
     auto *detail = new YVRepProjectDetail(owningWindow(), key, listParam(QStringLiteral("shipName")));
     owningWindow()->addChildWin(detail);
     detail->show();
+}
+
+void YVRepProjectList::changeByShip(QString shipNo, QString shipName)
+{
+    Q_UNUSED(shipName);
+    follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+void YVRepProjectList::itemClicked(QModelIndex index)
+{
+    YVQRecordListPane::itemClicked(index, QModelIndex());
+}
+
+void YVRepProjectList::itemDoubleClick(QModelIndex current, QModelIndex previous)
+{
+    // Despite its name, the current row's change.
+    YVQRecordListPane::itemClicked(current, previous);
+}
+
+void YVRepProjectList::openDetailWin()
+{
+    commands()->trigger(QStringLiteral("DETAIL"));
+}
+
+void YVRepProjectList::deleteProject()
+{
+    deleteBaseList();
+}
+
+void YVRepProjectList::finishProject()
+{
+    commands()->trigger(QStringLiteral("COMPLETE"));
 }
 
 namespace {

@@ -12,8 +12,15 @@ class YVRepProjectList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVRepProjectList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
 
 public slots:
+    void changeByShip(QString shipNo, QString shipName);
+    void itemClicked(QModelIndex index);
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
+    void openDetailWin();
+    void deleteProject();
+    void finishProject();
     void deleteBaseList() override;
 
 private:

@@ -15,6 +15,8 @@ public:
     // context: "projectNo", "shipNo" (see YVRepProjectFamily::workForm()).
     YVRepWorkAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, bool complete,
                  const QMap<QString, QString> &context);
+signals:
+    void workUpdatedSignal(QString key, int mode);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "YVRepWorkList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVRepProjectFamily.h"
 #include "YVRepWorkAdd.h"
@@ -73,6 +74,21 @@ void YVRepWorkList::showDetail(const QVariantMap &row)
     auto *detail = new YVRepWorkDetail(owningWindow(), key);
     owningWindow()->addChildWin(detail);
     detail->show();
+}
+
+void YVRepWorkList::deleteEngineering()
+{
+    deleteBaseList();
+}
+
+void YVRepWorkList::openDetailWin()
+{
+    commands()->trigger(QStringLiteral("DETAIL"));
+}
+
+void YVRepWorkList::finishWork()
+{
+    commands()->trigger(QStringLiteral("COMPLETE"));
 }
 
 namespace {

@@ -14,6 +14,9 @@ public:
     YVRepWorkList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void deleteEngineering();
+    void openDetailWin();
+    void finishWork();
     void openAddWin() override;
     void deleteBaseList() override;
 

@@ -11,6 +11,8 @@ class YVRptApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVRptApp(QObject *parent, YVQWorkbench *workbench);
+public slots:
+    void openManageWin();
 };
 
 #endif

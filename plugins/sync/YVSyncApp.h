@@ -10,6 +10,11 @@ class YVSyncApp : public YVQModuleApp
     Q_OBJECT
 public:
     explicit YVSyncApp(QObject *parent, YVQWorkbench *workbench = nullptr);
+public slots:
+    void openImmediateSyncWin();
+    void openExtractWin();
+    void openImportWin();
+    void openShipIsolateWin();
 };
 
 #endif

@@ -31,3 +31,23 @@ YVVygApp::YVVygApp(QObject *parent, YVQWorkbench *workbench)
         addWindowKind(kind);
     }
 }
+
+void YVVygApp::openLineManagementWin()
+{
+    openWindow(QStringLiteral("VYG_ShippingLine"));
+}
+
+void YVVygApp::openPlanManagementWin()
+{
+    openWindow(QStringLiteral("VYG_PassagePlan"));
+}
+
+void YVVygApp::openTraceManagementWin()
+{
+    openWindow(QStringLiteral("VYG_PassageTrace"));
+}
+
+void YVVygApp::openItemManagementWin(int param)
+{
+    openWindow(QStringLiteral("VYG_ItemImplement"), param);
+}

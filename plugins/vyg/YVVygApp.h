@@ -13,6 +13,11 @@ class YVVygApp : public YVQModuleApp
     Q_OBJECT
 public:
     YVVygApp(QObject *parent, YVQWorkbench *workbench);
+public slots:
+    void openLineManagementWin();
+    void openPlanManagementWin();
+    void openTraceManagementWin();
+    void openItemManagementWin(int param);
 };
 
 #endif

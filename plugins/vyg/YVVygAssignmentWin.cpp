@@ -115,6 +115,9 @@ YVVygAssignmentWin::YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, co
                        {QStringLiteral("planDownPort"), voyage.value(QStringLiteral("planArrivePort")).toString()}})
 {
     setObjectName(QStringLiteral("YVVygAssignmentWin"));
+    // Callers that connect by name hear of every save as an edit of the crew.
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key) { emit assignmentUpdateSignal(key, 1); });
 }
 
 QString YVVygAssignmentWin::addedKey() const

@@ -15,6 +15,9 @@ public:
     YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, const QString &key, const QVariantMap &voyage);
     static YVQRecordFamily family();
 
+signals:
+    void assignmentUpdateSignal(QString key, int mode);
+
 protected:
     // A new assignment re-selects its voyage in the voyage list that opened the form.
     QString addedKey() const override;

@@ -80,6 +80,7 @@ YVVygFinishEdit::YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QV
                        {QStringLiteral("realLeaveTime"), voyage.value(QStringLiteral("realLeaveTime")).toString()}})
 {
     setObjectName(QStringLiteral("YVVygFinishEdit"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVVygFinishEdit::vygFinishUpdateSignal);
     // The planned arrival port shows its name at once.
     if (auto *port = qobject_cast<YVQSelect *>(input(QStringLiteral("realArrivePort"))))
         port->setItem(voyage.value(QStringLiteral("planArrivePort")).toString(),

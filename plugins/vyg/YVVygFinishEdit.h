@@ -18,6 +18,9 @@ public:
     // The voyage's real departure; invalid when it has none.
     QDateTime realLeave() const;
 
+signals:
+    void vygFinishUpdateSignal();
+
 protected:
     QString addedKey() const override;
 

@@ -98,6 +98,9 @@ YVVygLineInfoAdd::YVVygLineInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     : YVQRecordDialog(owner, parent, mode, key, family())
 {
     setObjectName(QStringLiteral("YVVygLineInfoAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit shipLineUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

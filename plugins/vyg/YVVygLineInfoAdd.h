@@ -11,6 +11,8 @@ class YVVygLineInfoAdd : public YVQRecordDialog
 public:
     YVVygLineInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
     static YVQRecordFamily family();
+signals:
+    void shipLineUpdateSignal(QString key, int mode);
 };
 
 #endif

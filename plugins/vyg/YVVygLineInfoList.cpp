@@ -80,6 +80,21 @@ void YVVygLineInfoList::getSelectLineInfo()
                                 value("startPortName"), value("arrivePort"), value("arrivePortName"));
 }
 
+void YVVygLineInfoList::openShipLineAddWin()
+{
+    openAddWin();
+}
+
+void YVVygLineInfoList::editShipLineAddWin()
+{
+    openEditWin();
+}
+
+void YVVygLineInfoList::delShipLine()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygLineInfoList> joinLineList([] { return YVVygLineInfoList::family(); });

@@ -19,6 +19,9 @@ signals:
                                 QString startPortName, QString arrivePort, QString arrivePortName);
 
 public slots:
+    void openShipLineAddWin();
+    void editShipLineAddWin();
+    void delShipLine();
     void getSelectLineInfo();
 };
 

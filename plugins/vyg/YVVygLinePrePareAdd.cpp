@@ -48,6 +48,9 @@ YVVygLinePrePareAdd::YVVygLinePrePareAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("comPassgaeNo"), line}})
 {
     setObjectName(QStringLiteral("YVVygLinePrePareAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit prepareAddUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

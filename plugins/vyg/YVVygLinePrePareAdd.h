@@ -11,6 +11,8 @@ class YVVygLinePrePareAdd : public YVQRecordDialog
 public:
     YVVygLinePrePareAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &line);
     static YVQRecordFamily family();
+signals:
+    void prepareAddUpdateSignal(QString key, int mode);
 };
 
 #endif

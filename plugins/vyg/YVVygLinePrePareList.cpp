@@ -52,6 +52,21 @@ YVVygLinePrePareList::YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent
     getToolbar()->setEnabled(false);
 }
 
+void YVVygLinePrePareList::openPrepareAddWin()
+{
+    openAddWin();
+}
+
+void YVVygLinePrePareList::openPrepareEditWin()
+{
+    openEditWin();
+}
+
+void YVVygLinePrePareList::deletePrepare()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygLinePrePareList> joinLinePrepareList(&YVVygLinePrePareList::family);

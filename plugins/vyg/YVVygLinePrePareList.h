@@ -11,6 +11,10 @@ class YVVygLinePrePareList : public YVQRecordListPane
 public:
     YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+public slots:
+    void openPrepareAddWin();
+    void openPrepareEditWin();
+    void deletePrepare();
 };
 
 #endif

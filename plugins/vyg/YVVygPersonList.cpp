@@ -62,6 +62,16 @@ YVVygPersonList::YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onB
     getToolbar()->setEnabled(false);
 }
 
+void YVVygPersonList::changeByVyg(QString voyageNo)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
+}
+
+void YVVygPersonList::deleteInfo()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygPersonList> joinToBoard([] { return YVVygPersonList::family(false); },

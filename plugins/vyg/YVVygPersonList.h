@@ -12,6 +12,9 @@ class YVVygPersonList : public YVQRecordListPane
 public:
     YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onBoard);
     static YVQRecordFamily family(bool onBoard);
+public slots:
+    void changeByVyg(QString voyageNo);
+    void deleteInfo();
 };
 
 #endif

@@ -14,6 +14,9 @@ public:
                        bool planned, const QString &realStart);
     static YVQRecordFamily family(bool planned);
 
+signals:
+    void anchorDetailListUpdatedSignal(QString key, int mode);
+
 protected:
 
 private:

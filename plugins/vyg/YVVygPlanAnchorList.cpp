@@ -74,6 +74,21 @@ void YVVygPlanAnchorList::changeByTime(const QString &realLeaveTime)
     setContextValue(QStringLiteral("realLeaveTime"), realLeaveTime);
 }
 
+void YVVygPlanAnchorList::openPlanAnchorAddWin()
+{
+    openAddWin();
+}
+
+void YVVygPlanAnchorList::openPlanAnchorEditWin()
+{
+    openEditWin();
+}
+
+void YVVygPlanAnchorList::deletePlanAnchor()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygPlanAnchorList> joinAnchorList(&YVVygPlanAnchorList::family);

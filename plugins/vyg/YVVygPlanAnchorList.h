@@ -16,6 +16,9 @@ public:
     bool planned() const;
 
 public slots:
+    void openPlanAnchorAddWin();
+    void openPlanAnchorEditWin();
+    void deletePlanAnchor();
     // The real start of the chosen voyage (empty while it has not started).
     void changeByTime(const QString &realLeaveTime);
 

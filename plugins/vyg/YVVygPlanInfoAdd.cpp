@@ -162,6 +162,9 @@ YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
                       {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("codeShip"), shipNo + QLatin1Char('-')}})
 {
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit vygPlanInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
     editToolBar()->addActionByName(QStringLiteral("selectFromVoyage"), tr("selectFromVoyage"),
                                    QStringLiteral("config.png"));
     if (YVQAction *select = editToolBar()->findActionByName(QStringLiteral("selectFromVoyage"))) {

@@ -26,6 +26,9 @@ public:
     // The template picker opened last (null once it has gone).
     YVVygAllInfoList *templatePicker() const;
 
+signals:
+    void vygPlanInfoUpdatedSignal(QString key, int mode);
+
 public slots:
     void addFromExistVyg();
     void takeTemplate(const QVariantMap &voyage);

@@ -1,6 +1,7 @@
 #include "YVVygPlanInfoList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVVygAssignmentWin.h"
 #include "YVVygFinishEdit.h"
@@ -227,6 +228,31 @@ void YVVygPlanInfoList::finishNavigation(const QVariantMap &row)
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     showDialog(new YVVygFinishEdit(owningWindow(), owningWindow(), row));
+}
+
+void YVVygPlanInfoList::openAssignWin()
+{
+    commands()->trigger(QStringLiteral("ASSIGN"));
+}
+
+void YVVygPlanInfoList::deletePlanInfo()
+{
+    deleteBaseList();
+}
+
+void YVVygPlanInfoList::startNavigation()
+{
+    commands()->trigger(QStringLiteral("StartNavigation"));
+}
+
+void YVVygPlanInfoList::finishNavigation()
+{
+    commands()->trigger(QStringLiteral("Finish"));
+}
+
+void YVVygPlanInfoList::filedNavigation()
+{
+    commands()->trigger(QStringLiteral("Filed"));
 }
 
 namespace {

@@ -26,6 +26,11 @@ public:
     YVQShipSelect *shipSelect() const;
 
 public slots:
+    void openAssignWin();
+    void deletePlanInfo();
+    void startNavigation();
+    void finishNavigation();
+    void filedNavigation();
     void changeByShip(const QString &shipNo);
     // The crew assignment form for the voyage of the row.
     void openAssignWin(const QVariantMap &row);

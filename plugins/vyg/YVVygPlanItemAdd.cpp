@@ -51,6 +51,9 @@ YVVygPlanItemAdd::YVVygPlanItemAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPlanItemAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit planItemDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

@@ -12,6 +12,9 @@ public:
     YVVygPlanItemAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &voyageNo);
     static YVQRecordFamily family();
 
+signals:
+    void planItemDetailListUpdatedSignal(QString key, int mode);
+
 protected:
 };
 

@@ -1,6 +1,7 @@
 #include "YVVygPlanItemList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVVygPlanItemAdd.h"
 
@@ -93,6 +94,26 @@ YVVygPlanItemList::YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool
 {
     setObjectName(QStringLiteral("vygPlanItemList"));
     getToolbar()->setEnabled(false);
+}
+
+void YVVygPlanItemList::openPlanItemAddWin()
+{
+    openAddWin();
+}
+
+void YVVygPlanItemList::openPlanItemEditWin()
+{
+    openEditWin();
+}
+
+void YVVygPlanItemList::deletePlanItem()
+{
+    deleteBaseList();
+}
+
+void YVVygPlanItemList::finishedPlanItem()
+{
+    commands()->trigger(QStringLiteral("Finished"));
 }
 
 namespace {

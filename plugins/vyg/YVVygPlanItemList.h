@@ -15,6 +15,11 @@ public:
     YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool finishing);
     static YVQRecordFamily family();
     static YVQWorkflow workflow(bool finishing);
+public slots:
+    void openPlanItemAddWin();
+    void openPlanItemEditWin();
+    void deletePlanItem();
+    void finishedPlanItem();
 };
 
 #endif

@@ -50,6 +50,9 @@ YVVygPrePareAdd::YVVygPrePareAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPrePareAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit prepareDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

@@ -11,6 +11,8 @@ class YVVygPrePareAdd : public YVQRecordDialog
 public:
     YVVygPrePareAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &voyageNo);
     static YVQRecordFamily family();
+signals:
+    void prepareDetailListUpdatedSignal(QString key, int mode);
 };
 
 #endif

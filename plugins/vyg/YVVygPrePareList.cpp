@@ -1,6 +1,7 @@
 #include "YVVygPrePareList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVVygPrePareAdd.h"
 
@@ -85,6 +86,26 @@ YVVygPrePareList::YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("vygPrepareList"));
     getToolbar()->setEnabled(false);
+}
+
+void YVVygPrePareList::finishedPrepare()
+{
+    commands()->trigger(QStringLiteral("Finished"));
+}
+
+void YVVygPrePareList::openPrepareAddWin()
+{
+    openAddWin();
+}
+
+void YVVygPrePareList::openPrepareEditWin()
+{
+    openEditWin();
+}
+
+void YVVygPrePareList::deletePrepare()
+{
+    deleteBaseList();
 }
 
 namespace {

@@ -15,6 +15,11 @@ public:
     YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
     static YVQWorkflow workflow();
+public slots:
+    void finishedPrepare();
+    void openPrepareAddWin();
+    void openPrepareEditWin();
+    void deletePrepare();
 };
 
 #endif

@@ -14,6 +14,9 @@ public:
                       const QString &itemPlanNo);
     static YVQRecordFamily family();
 
+signals:
+    void traceItemUpdateSignal(QString key, int mode);
+
 protected:
     QMap<QString, QString> saveParams() const override;
 };

@@ -21,6 +21,8 @@ YVWhsAlertAdd::YVWhsAlertAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::alarmDialog(), contextOf(whsNo))
 {
     setObjectName(QStringLiteral("YVWhsAlertAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit whsAlertAddSignal(key, mode == EditMode ? 1 : 0); });
 }
 
 namespace {

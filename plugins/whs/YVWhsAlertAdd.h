@@ -11,6 +11,8 @@ class YVWhsAlertAdd : public YVQRecordDialog
 public:
     YVWhsAlertAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                   const QString &whsNo = QString());
+signals:
+    void whsAlertAddSignal(QString key, int mode);
 };
 
 #endif

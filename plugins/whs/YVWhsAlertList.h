@@ -12,6 +12,10 @@ public:
     YVWhsAlertList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void changeByWhsId(QString whsNo, QString whsName);
+    void openWhsAlertAddWin();
+    void openWhsAlertEditWin();
+    void deleteWhsAlert();
     void openPrintWin() override;
 };
 

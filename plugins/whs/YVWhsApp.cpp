@@ -93,3 +93,43 @@ QVariant YVWhsApp::defaultResult(const QString &command, const QVariant &arg)
     }
     return YVQModuleApp::defaultResult(command, arg);
 }
+
+void YVWhsApp::openStockAlarmWin()
+{
+    openWindow(QStringLiteral("WHS_StockAlarm"));
+}
+
+void YVWhsApp::openStockInfoWin()
+{
+    openWindow(QStringLiteral("WHS_StockInfo"));
+}
+
+void YVWhsApp::openCheckWin()
+{
+    openWindow(QStringLiteral("WHS_StockCheck"));
+}
+
+void YVWhsApp::openTypeWin()
+{
+    openWindow(QStringLiteral("WHS_Type"));
+}
+
+void YVWhsApp::openInfoWin()
+{
+    openWindow(QStringLiteral("WHS_BasicInfo"));
+}
+
+void YVWhsApp::openAlarmWin()
+{
+    openWindow(QStringLiteral("WHS_Alarm"));
+}
+
+void YVWhsApp::openOutWin()
+{
+    openWindow(QStringLiteral("WHS_StockOut"));
+}
+
+void YVWhsApp::openInWin()
+{
+    openWindow(QStringLiteral("WHS_StockIn"));
+}

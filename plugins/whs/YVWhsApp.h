@@ -18,6 +18,16 @@ class YVWhsApp : public YVQModuleApp
 public:
     YVWhsApp(QObject *parent, YVQWorkbench *workbench);
 
+public slots:
+    void openStockAlarmWin();
+    void openStockInfoWin();
+    void openCheckWin();
+    void openTypeWin();
+    void openInfoWin();
+    void openAlarmWin();
+    void openOutWin();
+    void openInWin();
+
 protected:
     QVariant defaultResult(const QString &command, const QVariant &arg) override;
 };

@@ -18,6 +18,9 @@ public:
     // the type has no picker.
     YVQPickerWin *makeEntityPicker();
 
+signals:
+    void entityUpdatedSignal(QString key, int mode);
+
 protected:
     QMap<QString, QString> saveParams() const override;
 };

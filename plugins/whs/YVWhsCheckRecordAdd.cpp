@@ -4,6 +4,7 @@
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"
+#include "YVQFieldBinding.h"
 #include "YVQFollower.h"
 
 YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
@@ -11,6 +12,11 @@ YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, mode, wscNo, YVWhsCheckFamilies::checkDialog())
 {
     setObjectName(QStringLiteral("YVWhsCheckRecordAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit chkRecordUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this] { emit sendWhsNo(YVQFieldBinding::value(input(QStringLiteral("whsNo")))); });
     // A check counts the warehouse it was recorded for.
     if (mode != AddMode) {
         if (QWidget *warehouse = input(QStringLiteral("whsNo")))

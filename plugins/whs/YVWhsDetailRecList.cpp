@@ -10,6 +10,11 @@ YVWhsDetailRecList::YVWhsDetailRecList(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordListPane(QStringLiteral("differences"), owner, parent, YVWhsCheckFamilies::differences())
 {
     setObjectName(QStringLiteral("whsDetailRecList"));
+    // An empty list tells so by the list's own signal too.
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &values) {
+        if (values.isEmpty())
+            emit selectItemSignal(QString());
+    });
     getToolbar()->setEnabled(false);
 }
 

@@ -10,6 +10,9 @@ class YVWhsDetailRecList : public YVQRecordListPane
 public:
     YVWhsDetailRecList(YVQAppWinBase *owner, QWidget *parent);
 
+signals:
+    void selectItemSignal(QString key);
+
 public slots:
     void openPrintWin() override;
 };

@@ -14,6 +14,9 @@ class YVWhsEditCheckRecord : public YVQRecordDialog
 public:
     YVWhsEditCheckRecord(YVQAppWinBase *owner, QWidget *parent, const QString &scdNo);
 
+signals:
+    void entityUpdatedSignal(QString key, int mode);
+
 public slots:
     // A reset puts the difference back to 0: the counted quantity is the book stock.
     void resetInput() override;

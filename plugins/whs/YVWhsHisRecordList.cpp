@@ -1,6 +1,7 @@
 #include "YVWhsHisRecordList.h"
 
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 #include "YVWhsCheckFamilies.h"
 
 #include "YVQFamilyRegistry.h"
@@ -10,11 +11,40 @@ YVWhsHisRecordList::YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent)
                       YVWhsCheckFamilies::workflow())
 {
     setObjectName(QStringLiteral("whsHisRecordList"));
+    // Callers that connect by name hear of a submitted check.
+    connect(commands(), &YVQWorkflowCommands::transitionDone, this,
+            [this](const QString &, const QString &to) {
+                for (const YVQTransition &transition : workflow().transitions) {
+                    if (transition.name == QLatin1String("Submit") && transition.to == to)
+                        emit checkRecordUpdateSiganal();
+                }
+            });
 }
 
 void YVWhsHisRecordList::openPrintWin()
 {
     openPrintDlg(tr("YVWhsHisRecordList"));
+}
+
+void YVWhsHisRecordList::itemClicked(QModelIndex index)
+{
+    YVQRecordListPane::itemClicked(index, QModelIndex());
+}
+
+void YVWhsHisRecordList::itemDoubleClick(QModelIndex current, QModelIndex previous)
+{
+    // Despite its name, the current row's change.
+    YVQRecordListPane::itemClicked(current, previous);
+}
+
+void YVWhsHisRecordList::submitChkRecord()
+{
+    commands()->trigger(QStringLiteral("Submit"));
+}
+
+void YVWhsHisRecordList::regulate()
+{
+    commands()->trigger(QStringLiteral("Regulate"));
 }
 
 namespace {

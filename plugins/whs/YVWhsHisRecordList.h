@@ -13,8 +13,16 @@ class YVWhsHisRecordList : public YVQWorkflowList
     Q_OBJECT
 public:
     YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
+
+signals:
+    void checkRecordUpdateSiganal();
 
 public slots:
+    void itemClicked(QModelIndex index);
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
+    void submitChkRecord();
+    void regulate();
     void openPrintWin() override;
 };
 

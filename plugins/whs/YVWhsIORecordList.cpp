@@ -14,6 +14,21 @@ YVWhsIORecordList::YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, cons
     setContextValue(QStringLiteral("whsNo"), whsNo);
 }
 
+void YVWhsIORecordList::openIOEntityAddWin()
+{
+    openAddWin();
+}
+
+void YVWhsIORecordList::openIOEntityModifyWin()
+{
+    openEditWin();
+}
+
+void YVWhsIORecordList::deleteEntity()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVWhsIORecordList> joinLinesIn(

@@ -13,6 +13,10 @@ class YVWhsIORecordList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant, const QString &whsNo);
+public slots:
+    void openIOEntityAddWin();
+    void openIOEntityModifyWin();
+    void deleteEntity();
 };
 
 #endif

@@ -13,6 +13,8 @@ public:
     // deptNo, deptName: the department chosen in the tree.
     YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &deptNo,
                  const QString &deptName);
+signals:
+    void whsUpdateSignal(QString key, int mode);
 };
 
 #endif

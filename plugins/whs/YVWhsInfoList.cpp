@@ -42,6 +42,11 @@ void YVWhsInfoList::openPrintWin()
     openPrintDlg(tr("YVWhsInfoList"));
 }
 
+void YVWhsInfoList::deleteWarehouse()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVWhsInfoList> joinWarehouses(&YVWhsFamilies::warehouses);

@@ -13,6 +13,7 @@ public:
     YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void deleteWarehouse();
     // A tree node: its number, the include flag, its name and the number of the tree's root.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
     void openAddWin() override;

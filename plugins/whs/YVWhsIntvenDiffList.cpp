@@ -11,6 +11,18 @@ YVWhsIntvenDiffList::YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("whsIntvenDiffList"));
 }
 
+void YVWhsIntvenDiffList::deleteRecord()
+{
+    deleteBaseList();
+}
+
+void YVWhsIntvenDiffList::changeByWhsNo(QString whsNo)
+{
+    // Only a warehouse replaces the one the lines are counted in.
+    if (!whsNo.isEmpty())
+        setContextValue(QStringLiteral("whsNo"), whsNo);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVWhsIntvenDiffList> joinCheckLines(&YVWhsCheckFamilies::checkLines);

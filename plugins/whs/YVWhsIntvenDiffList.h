@@ -11,6 +11,9 @@ class YVWhsIntvenDiffList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent);
+public slots:
+    void changeByWhsNo(QString whsNo);
+    void deleteRecord();
 };
 
 #endif

@@ -85,6 +85,16 @@ void YVWhsItemsList::openPrintWin()
     openPrintDlg(tr("YVWhsItemsList"));
 }
 
+void YVWhsItemsList::changeByeKey(QString whsNo)
+{
+    follow({{QStringLiteral("whsNo"), whsNo}});
+}
+
+void YVWhsItemsList::openKeepPlaceWin()
+{
+    openEditWin();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVWhsItemsList> joinItems(&YVWhsStockFamilies::items);

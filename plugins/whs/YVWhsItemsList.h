@@ -12,6 +12,8 @@ public:
     YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void changeByeKey(QString whsNo);
+    void openKeepPlaceWin();
     void openStockInWin();
     void openStockOutWin();
     void openPrintWin() override;

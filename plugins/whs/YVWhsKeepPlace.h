@@ -10,6 +10,8 @@ class YVWhsKeepPlace : public YVQRecordDialog
 public:
     YVWhsKeepPlace(YVQAppWinBase *owner, QWidget *parent, const QString &stockNo, const QString &entityName,
                    const QString &keepLocation);
+signals:
+    void whsKeepPlaceUpdatedSignal(QString key, int mode);
 };
 
 #endif

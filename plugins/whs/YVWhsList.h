@@ -13,9 +13,14 @@ class YVWhsList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsList(YVQAppWinBase *owner, QWidget *parent);
+    using YVQRecordListPane::itemClicked;
 
 signals:
     void selectItemSignals(QString whsNo, QString whsName);
+
+public slots:
+    void itemClicked(QModelIndex index);
+    void itemDoubleClick(QModelIndex current, QModelIndex previous);
 
 private slots:
     void announceWarehouse(const QVariantMap &values);

@@ -12,6 +12,7 @@ public:
     YVWhsStockAlarmList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void changeByeKey(QString whsNo);
     void openPrintWin() override;
 };
 

@@ -51,3 +51,8 @@ QMap<QString, QString> YVWhsStockSheet::saveParams() const
         params.insert(m_variant.addPrefix + it.key(), it.value());
     return params;
 }
+
+void YVWhsStockSheet::confirm()
+{
+    close();
+}

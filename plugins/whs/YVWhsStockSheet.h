@@ -19,6 +19,9 @@ public:
 
     const YVWhsSheetVariant &variant() const;
 
+public slots:
+    void confirm();
+
 protected:
     QMap<QString, QString> saveParams() const override;
 

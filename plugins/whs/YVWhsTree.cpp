@@ -5,6 +5,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
+QMap<QString, QVariant> YVWhsTree::getSelectedDeptID()
+{
+    return currentNodeData().toMap();
+}
+
 namespace {
 bool isUnit(const QVariantMap &node)
 {
@@ -75,4 +80,9 @@ QVariantMap YVWhsTree::selectionOf(const QVariant &node) const
             {QStringLiteral("includeFlag"), unit ? includeFlag() : QString()},
             {QStringLiteral("stdName"), take("stdName")},
             {QStringLiteral("stdRootNo"), take("stdRootNo")}};
+}
+
+void YVWhsTree::refresh()
+{
+    refreshTree();
 }

@@ -22,6 +22,11 @@ public:
     // "1" while the box is ticked, else "0".
     QString includeFlag() const;
 
+public slots:
+    void refresh();
+    // The current node's bound values (empty without a current node).
+    QMap<QString, QVariant> getSelectedDeptID();
+
 signals:
     void selectedItemChangedSignal(QString stdNo);
     void selectedItemChangedSignalAddName(QString stdNo, QString stdName, QString stdRootNo);

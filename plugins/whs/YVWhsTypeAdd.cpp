@@ -19,4 +19,6 @@ YVWhsTypeAdd::YVWhsTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseTypes(), companyContext())
 {
     setObjectName(QStringLiteral("YVWhsTypeAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit whsUpdatedSignal(key, mode == EditMode ? 1 : 0); });
 }

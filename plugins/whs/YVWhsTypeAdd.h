@@ -9,6 +9,8 @@ class YVWhsTypeAdd : public YVQRecordDialog
     Q_OBJECT
 public:
     YVWhsTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
+signals:
+    void whsUpdatedSignal(QString key, int mode);
 };
 
 #endif

@@ -11,6 +11,9 @@ public:
     YVWhsTypeList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
+    void openWhsTypeAddWin();
+    void openWhsTypeEditWin();
+    void deleteWhsType();
     void openPrintWin() override;
 };
 

@@ -11,6 +11,9 @@ YvWhsStockSheetIn::YvWhsStockSheetIn(YVQAppWinBase *owner, QWidget *parent, int 
     : YVWhsStockSheet(owner, parent, mode, key, YVWhsSheetVariant::in(), whsNo)
 {
     setObjectName(QStringLiteral("YvWhsStockSheetIn"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit stockInUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

@@ -9,6 +9,8 @@ class YvWhsStockSheetIn : public YVWhsStockSheet
     Q_OBJECT
 public:
     YvWhsStockSheetIn(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &whsNo);
+signals:
+    void stockInUpdateSignal(QString key, int mode);
 };
 
 #endif

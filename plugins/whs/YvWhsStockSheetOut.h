@@ -9,6 +9,8 @@ class YvWhsStockSheetOut : public YVWhsStockSheet
     Q_OBJECT
 public:
     YvWhsStockSheetOut(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &whsNo);
+signals:
+    void stockOutUpdateSignal(QString key, int mode);
 };
 
 #endif

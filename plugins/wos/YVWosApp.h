@@ -15,6 +15,15 @@ public:
 signals:
     // The management window, already open, was asked for again: its list reloads.
     void windowRefreshSignal();
+
+private slots:
+    // Each opens its window (the generation form: a new one) as its function key does.
+    void openWosManageWin();
+    void openHistoryWin();
+    void openJobManagementWin();
+    void openInitHisWin();
+    void openTraceWin();
+    void openInitWin();
 };
 
 #endif

@@ -14,6 +14,11 @@ public:
 
 signals:
     void wosCurUpdateSignal();
+
+public slots:
+    // The picker of the ship's temporary jobs, and the job it hands back.
+    void openTempJobList();
+    void getJobName(QString jobNo, QString jobName);
 };
 
 #endif

@@ -54,7 +54,12 @@ YVQTransition editing(bool update)
 YVWosInfoAdd::YVWosInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &,
                            const QString &, bool update, const QString &shipNo)
     : YVWosOrderDialog(owner, parent, woNo.toString(), editing(update), family(), shipNo)
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        if (mode == EditMode)
+            emit wosEditUpdateSignal(key, 1);
+    });
+}
 
 void YVWosInfoAdd::resetInput()
 {

@@ -16,6 +16,10 @@ public:
                  const QString &stdName, bool update, const QString &shipNo = QString());
     static YVQRecordFamily family();
 
+signals:
+    // An edit saved: the work order's number and 1.
+    void wosEditUpdateSignal(QString woNo, int mode);
+
 public slots:
     void resetInput() override;
 

@@ -71,11 +71,6 @@ YVQToolBar *YVWosInfoDetail::toolBar() const
     return m_toolBar;
 }
 
-void YVWosInfoDetail::refresh()
-{
-    changeByKey(currentKey());
-}
-
 void YVWosInfoDetail::openPrintWin()
 {
     YVQBorrow::openOrTell(this, tr("Print Wos Order"), QStringLiteral("Yorvan.TivApp.Rpt"), QStringLiteral("RPT_System"));

@@ -18,7 +18,6 @@ public:
     YVQToolBar *toolBar() const;
 
 public slots:
-    void refresh();
     void openPrintWin();
 
 private:

@@ -103,7 +103,7 @@ QMap<QString, QString> YVWosInfoList::listParams() const
             {QStringLiteral("woPlanDateAod"), QStringLiteral("ASC")}};
 }
 
-void YVWosInfoList::paintRows(QAbstractItemModel *model)
+void YVWosInfoList::changeColor(QAbstractItemModel *model)
 {
     YVWosWorkflow::workflow(m_open).paintRows(model);
     QList<QVariantMap> entries;
@@ -120,7 +120,7 @@ void YVWosInfoList::paintRows(QAbstractItemModel *model)
 void YVWosInfoList::updateModel(YVQDtoModel *model)
 {
     if (model)
-        paintRows(model);
+        changeColor(model);
     YVQRecordListPane::updateModel(model);
     getTableView()->resizeRowsToContents();
     emit selectedItemChangedShipSignal(m_shipNo);

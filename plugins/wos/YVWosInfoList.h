@@ -35,6 +35,8 @@ public slots:
     // A search from the command strip: woNo (with mode) is selected again once the list has it.
     void changeByKey(QString woNo, int mode, QString range, QString date, QString shipNo, QString optType);
     void openSelfPrintDlg(QString title);
+    // Colours the rows by their status and hands the open work orders to the calendar.
+    void changeColor(QAbstractItemModel *model);
 
 protected:
     bool readyToLoad() const override;
@@ -43,7 +45,6 @@ protected:
 
 private:
     void announce(const QVariantMap &row);
-    void paintRows(QAbstractItemModel *model);
 
     bool m_open;
     QString m_range;

@@ -115,6 +115,8 @@ void YVWosInitHistoryDetail::fillFields(const YVQDtoObject &record)
                                   value(flag).toString() == QLatin1String("1") ? tr("Yes") : tr("No"));
 }
 
+void YVWosInitHistoryDetail::openPrintWin() {}
+
 YVQRecordFamily YVWosHistoryList::family()
 {
     YVQRecordFamily f;

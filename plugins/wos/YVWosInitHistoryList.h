@@ -20,6 +20,10 @@ class YVWosInitHistoryDetail : public YVQRecordDetailPane
 public:
     YVWosInitHistoryDetail(YVQAppWinBase *owner, QWidget *parent);
 
+public slots:
+    // The pane offers no printing.
+    void openPrintWin();
+
 protected:
     void fillDetail(const QVariant &data) override;
     void fillFields(const YVQDtoObject &record) override;

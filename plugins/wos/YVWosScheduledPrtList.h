@@ -10,6 +10,12 @@ class YVWosScheduledPrtList : public YVWosPartList
 public:
     YVWosScheduledPrtList(YVQAppWinBase *owner, QWidget *parent, bool editable,
                           const QString &rightsWindow = QStringLiteral("WOS_WOSMANAGE"), bool forJob = false);
+
+public slots:
+    // Add, Edit and Delete of the toolbar.
+    void openShdPrtAddWin();
+    void openShdPrtEditWin();
+    void deleteShdPart();
 };
 
 #endif

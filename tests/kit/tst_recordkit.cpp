@@ -156,6 +156,7 @@ private slots:
     void defaultsFromClockAndContext();
     void departmentInput();
     void fileUploadedBeforeSave();
+    void printPreviewHeadedByTheListName_data();
     void printPreviewHeadedByTheListName();
     void pickerByRequest();
     void pickWindows_data();
@@ -163,6 +164,8 @@ private slots:
     void twoPanesOneRequestName();
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
+    void treeNodeClickedByName();
+    void detailRefreshedByName();
     void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
     void storedChoiceKept_data();
@@ -822,9 +825,18 @@ void TstRecordKit::fileUploadedBeforeSave()
     QCOMPARE(parts.first().value(QStringLiteral("memo")), files.first().value(QStringLiteral("attachPath")));
 }
 
-// The preview is headed with the list's name as the user knows it (its tab), never its class.
+// The preview is headed with the list's name as the user knows it (its tab), never its class,
+// whether the toolbar opens it or a caller reaches it by the slot's name.
+void TstRecordKit::printPreviewHeadedByTheListName_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("print action") << false;
+    QTest::newRow("openSelfPrintDlg()") << true;
+}
+
 void TstRecordKit::printPreviewHeadedByTheListName()
 {
+    QFETCH(bool, byName);
     QVERIFY(showGroup(101));
     QTRY_VERIFY_WITH_TIMEOUT(rows(list()) > 0, YVTestWaitMs);
     QString header;
@@ -835,7 +847,10 @@ void TstRecordKit::printPreviewHeadedByTheListName()
         title = dialog->windowTitle();
         return int(QDialog::Rejected);
     });
-    action(list(), "YVQSYSACTION_PRINT")->trigger();
+    if (byName)
+        QVERIFY(QMetaObject::invokeMethod(list(), "openSelfPrintDlg"));
+    else
+        action(list(), "YVQSYSACTION_PRINT")->trigger();
     YVQDialogSeam::setDialogHandler(nullptr);
     QCOMPARE(header, QStringLiteral("Parts"));
     QCOMPARE(title, QStringLiteral("Print Preview"));
@@ -1035,6 +1050,39 @@ void TstRecordKit::treeSwitchesItsRequest()
     QVERIFY(m_win->isPending(own.id));
     QVERIFY(selected.wait(YVTestWaitMs));
     QVERIFY(tree->treeView()->model()->rowCount() >= 1);
+}
+
+// A caller that reaches a node by the slot's name announces it as a click does; an invalid index
+// announces nothing.
+void TstRecordKit::treeNodeClickedByName()
+{
+    auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    QVERIFY(tree);
+    const QAbstractItemModel *model = tree->treeView()->model();
+    QTRY_VERIFY_WITH_TIMEOUT((model = tree->treeView()->model()) && model->rowCount() > 0, YVTestWaitMs);
+    QModelIndex node = model->index(0, 0);
+    while (model->rowCount(node) > 0)
+        node = model->index(model->rowCount(node) - 1, 0, node);
+    QVERIFY(node != tree->treeView()->currentIndex());
+    QSignalSpy announced(tree, &YVQRecordTreePane::nodeSelected);
+    QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, QModelIndex())));
+    QCOMPARE(announced.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, node)));
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
+}
+
+// A caller that asks the detail pane by name to refresh reads the record on show again.
+void TstRecordKit::detailRefreshedByName()
+{
+    QVERIFY(showGroup(101));
+    QVERIFY(selectRow(list(), QStringLiteral("P103")));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P103"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(detail(), "refresh"));
+    QVERIFY(m_win->isPending(kDetailGet));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), QStringLiteral("P103"));
 }
 
 namespace {

@@ -79,8 +79,10 @@ void TstPsnMeta::commentDialogOfBothDecisions_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("title");
-    QTest::newRow("approve") << "approveApply" << "Approve";
-    QTest::newRow("reject") << "rejectApply" << "Reject";
+    QTest::newRow("approve") << "approveApply"
+                             << "Approve";
+    QTest::newRow("reject") << "rejectApply"
+                            << "Reject";
 }
 
 void TstPsnMeta::commentDialogOfBothDecisions()
@@ -94,7 +96,8 @@ void TstPsnMeta::commentDialogOfBothDecisions()
     const QMetaObject *meta = dialog->metaObject();
     QCOMPARE(meta->className(), "YVPsnApproveMsgEdit");
     QVERIFY(derives(meta, "YVQAppSubWin"));
-    QCOMPARE(missing(meta, {"psnApproveUpdateSignal()"}, {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}),
+    QCOMPARE(missing(meta, {"psnApproveUpdateSignal()"},
+                     {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}),
              QStringList());
     QCOMPARE(dialog->name(), title);
     delete dialog.data();

@@ -1,0 +1,216 @@
+#include "YVTestMetaScan.h"
+
+#include "YVTestMeta.h"
+
+#include "YVQAppWinBase.h"
+#include "YVQDialogSeam.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDate>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QModelIndex>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+// What a peer connects to a class's signals and from its slots: a slot taking nothing (any signal
+// may drive it) and signals whose leading arguments serve every slot of the tables.
+class MetaProbe : public QObject
+{
+    Q_OBJECT
+signals:
+    void texts(QString, QString, QString, QString, QString, QString);
+    void textThenNumber(QString, int, QString, QString, QString, QString);
+    void textsThenNumber(QString, QString, int);
+    void textThenReply(QString, YVQReply *);
+    void indexes(QModelIndex, QModelIndex);
+    void number(int);
+    void flag(bool);
+    void textList(QStringList);
+    void variant(QVariant);
+    void model(QAbstractItemModel *);
+    void date(QDate);
+
+public slots:
+    void hit() {}
+};
+
+} // namespace
+
+namespace YVTestMeta {
+
+Scan::Scan(const QStringList &prefixes)
+    : m_prefixes(prefixes)
+{}
+
+bool Scan::ofModules(const char *className) const
+{
+    const QString name = QLatin1String(className);
+    for (const QString &prefix : m_prefixes) {
+        if (name.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+void Scan::collect(const QObject *object)
+{
+    if (!object)
+        return;
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        if (!ofModules(meta->className()))
+            continue;
+        const QString name = QLatin1String(meta->className());
+        m_metas.insert(name, meta);
+        if (!m_objects.value(name))
+            m_objects.insert(name, const_cast<QObject *>(object));
+    }
+}
+
+void Scan::collectTree(const QObject *object)
+{
+    collect(object);
+    if (!object)
+        return;
+    for (const QObject *child : object->findChildren<QObject *>())
+        collect(child);
+}
+
+void Scan::collectTopLevel()
+{
+    for (const QWidget *top : QApplication::topLevelWidgets())
+        collectTree(top);
+}
+
+void Scan::collectRegistry()
+{
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        for (const QMetaObject *meta : entry.panes) {
+            if (ofModules(meta->className()))
+                m_metas.insert(QLatin1String(meta->className()), meta);
+        }
+    }
+}
+
+const QMetaObject *Scan::meta(const QString &className) const
+{
+    return m_metas.value(className);
+}
+
+QObject *Scan::object(const QString &className) const
+{
+    return m_objects.value(className).data();
+}
+
+QString carried(const ClassCase &c, const QString &listed, const Mended &mended)
+{
+    return mended.value(QLatin1String(c.name) + QStringLiteral("::") + listed, listed);
+}
+
+QStringList missing(const QMetaObject *meta, const ClassCase &c, const Mended &mended)
+{
+    QStringList absent;
+    const auto check = [&](const QString &listed, QMetaMethod::MethodType type) {
+        const QString signature = carried(c, listed, mended);
+        const QByteArray normal = QMetaObject::normalizedSignature(signature.toLatin1().constData());
+        const int i = meta->indexOfMethod(normal.constData());
+        if (i < 0 || meta->method(i).methodType() != type)
+            absent.append(signature);
+    };
+    for (const QString &signal : c.signalList)
+        check(signal, QMetaMethod::Signal);
+    for (const QString &slot : c.slotList)
+        check(slot, QMetaMethod::Slot);
+    return absent;
+}
+
+QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &mended)
+{
+    MetaProbe probe;
+    QStringList refused;
+    for (const QString &listed : c.signalList) {
+        const QByteArray signal = "2" + QMetaObject::normalizedSignature(carried(c, listed, mended).toLatin1());
+        if (!QObject::connect(object, signal.constData(), &probe, SLOT(hit())))
+            refused.append(listed);
+    }
+    const QMetaObject *probeMeta = probe.metaObject();
+    for (const QString &listed : c.slotList) {
+        const QByteArray slot = QMetaObject::normalizedSignature(carried(c, listed, mended).toLatin1());
+        bool connected = false;
+        for (int i = probeMeta->methodOffset(); !connected && i < probeMeta->methodCount(); ++i) {
+            const QMetaMethod signal = probeMeta->method(i);
+            if (signal.methodType() != QMetaMethod::Signal ||
+                !QMetaObject::checkConnectArgs(signal.methodSignature().constData(), slot.constData()))
+                continue;
+            connected = QObject::connect(&probe, ("2" + signal.methodSignature()).constData(), object,
+                                         ("1" + slot).constData());
+        }
+        if (!connected)
+            refused.append(listed);
+    }
+    return refused;
+}
+
+QString fault(const Scan &scan, const ClassCase &c, const Mended &mended)
+{
+    const QString name = QLatin1String(c.name);
+    const QMetaObject *meta = scan.meta(name);
+    if (!meta)
+        return name + QStringLiteral(" was not found");
+    if (!derives(meta, c.base))
+        return name + QStringLiteral(" does not derive from ") + QLatin1String(c.base);
+    const QStringList absent = missing(meta, c, mended);
+    if (!absent.isEmpty())
+        return name + QStringLiteral(" lacks ") + absent.join(QStringLiteral(", "));
+    // A class met only in the family registry (no window opened it here) is held to its
+    // meta-object alone.
+    QObject *object = scan.object(name);
+    if (!object)
+        return QString();
+    const QStringList refused = unconnectable(object, c, mended);
+    if (!refused.isEmpty())
+        return name + QStringLiteral(" refuses connections by ") + refused.join(QStringLiteral(", "));
+    return QString();
+}
+
+bool opensWindow(QObject *object, const char *slot, const std::function<QObject *()> &window)
+{
+    return QMetaObject::invokeMethod(object, slot) && window();
+}
+
+bool opensForm(YVQAppWinBase *owner, QObject *pane, const char *slot, const char *formClass)
+{
+    const int before = owner->childWins().size();
+    if (!QMetaObject::invokeMethod(pane, slot) || owner->childWins().size() != before + 1)
+        return false;
+    QPointer<YVQAppWinBase> form = owner->childWins().last();
+    const bool opened = form->inherits(formClass) && form->isVisible();
+    delete form.data();
+    return opened;
+}
+
+bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot)
+{
+    const QString del = list->family().listDelete.id;
+    YVQAppWinBase *owner = list->owningWindow();
+    if (del.isEmpty() || !owner || owner->isPending(del))
+        return false;
+    const int asked = YVQDialogSeam::shownCount();
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    if (!QMetaObject::invokeMethod(list, slot) || YVQDialogSeam::shownCount() != asked + 1 || owner->isPending(del))
+        return false;
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 && owner->isPending(del);
+}
+
+} // namespace YVTestMeta
+
+#include "YVTestMetaScan.moc"

@@ -1,0 +1,83 @@
+#ifndef YVTESTMETASCAN_H
+#define YVTESTMETASCAN_H
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QMetaMethod;
+class QMetaObject;
+class YVQAppWinBase;
+class YVQRecordListPane;
+
+// A module's classes as other code reaches them by name: the table of each class's base, signals
+// and slots (in the order the class declares them), and the scan that finds the classes among what
+// the loaded plug-ins made.
+namespace YVTestMeta {
+
+struct ClassCase
+{
+    const char *name;
+    const char *base;
+    QStringList signalList;
+    QStringList slotList;
+};
+
+// Signatures the design replaced to mend a fault: "Class::listed(...)" to the one carried instead.
+using Mended = QMap<QString, QString>;
+
+// The meta-objects of the classes whose names start with one of the prefixes, met on objects (and
+// their bases), their children, the top-level widgets and the family registry's panes. An object
+// met is kept (while it lives) so that connections can be made to it.
+class Scan
+{
+public:
+    explicit Scan(const QStringList &prefixes);
+
+    void collect(const QObject *object);
+    // The object and every object below it.
+    void collectTree(const QObject *object);
+    // Every top-level widget with everything below it.
+    void collectTopLevel();
+    void collectRegistry();
+
+    const QMetaObject *meta(const QString &className) const;
+    // A living object of the class (or of a class derived from it), null when none was met.
+    QObject *object(const QString &className) const;
+    bool ofModules(const char *className) const;
+
+private:
+    QStringList m_prefixes;
+    QHash<QString, const QMetaObject *> m_metas;
+    QHash<QString, QPointer<QObject>> m_objects;
+};
+
+// The listed signatures the class does not carry as the kind listed (the mended one where the
+// table names one), empty when it carries them all.
+QStringList missing(const QMetaObject *meta, const ClassCase &c, const Mended &mended);
+// The listed signatures a string connection (SIGNAL/SLOT, as a peer plug-in makes one) to or from
+// the object refuses: every signal to a probe slot, every slot from a probe signal of its argument
+// types.
+QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &mended);
+// The signature the class carries for the listed one.
+QString carried(const ClassCase &c, const QString &listed, const Mended &mended);
+// What is wrong with the class as the row lists it: not met, another base, names missing, or
+// connections refused on the object met (a class only the family registry names is held to its
+// meta-object); empty when nothing is.
+QString fault(const Scan &scan, const ClassCase &c, const Mended &mended);
+
+// Real calls by name. Each invokes the slot on the object and says whether it did the work:
+// a window of that title is open afterwards (and brought forward or made anew);
+bool opensWindow(QObject *object, const char *slot, const std::function<QObject *()> &window);
+// a new child window of the owner of that class is shown (it is closed again);
+bool opensForm(YVQAppWinBase *owner, QObject *pane, const char *slot, const char *formClass);
+// the list asks first: answered No it sends nothing, answered Yes the family's delete goes out.
+bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot);
+
+} // namespace YVTestMeta
+
+#endif

@@ -1,0 +1,70 @@
+#ifndef YVTESTMODULEMETA_H
+#define YVTESTMODULEMETA_H
+
+#include "YVTestEnv.h"
+#include "YVTestMetaScan.h"
+
+#include <QObject>
+
+// One module's meta test, as a table: a row per class of the loaded plug-in (found among its
+// application, the windows its function keys open with their panes, and the panes and dialogs its
+// families join) with its base and the signals and slots its callers name, checked by name and by a
+// string connection; and a few forwarded slots called by name, doing their work.
+namespace YVTestModuleMeta {
+
+// A forwarded slot called by name as a peer would: the application's open slot opens its window, a
+// list's add slot the family's form, a delete slot asks and sends the delete.
+struct CallCase
+{
+    enum Kind { OpensWindow, OpensDialog, Deletes };
+    const char *function; // the function key of the list's window (OpensWindow: none)
+    const char *window;   // that window's title, or the one the application's slot opens
+    const char *pane;     // the list's object or class name (OpensWindow: none)
+    const char *follow;   // "param=value" the list follows first, as from the pane linked to it; or null
+    const char *row;      // the first column of the row a delete chooses (null: the first row)
+    const char *slot;
+    Kind kind;
+    const char *form; // OpensDialog: the form's class
+};
+
+struct Module
+{
+    QString plugin; // the built plug-in file
+    QString appKey;
+    QStringList prefixes;  // the module's class names
+    QStringList functions; // the function keys whose windows are opened for the scan
+    QList<YVTestMeta::ClassCase> classes;
+    YVTestMeta::Mended mended;
+    // "Class::listed" names not carried yet; each must still be missing, so a name carried comes
+    // off the list.
+    QStringList left;
+    QList<CallCase> calls;
+};
+
+class Test : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Test(Module module);
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void everyClassCarriesItsSignalsAndSlots_data();
+    void everyClassCarriesItsSignalsAndSlots();
+    void forwardedSlotsDoTheirWork_data();
+    void forwardedSlotsDoTheirWork();
+
+private:
+    Module m_module;
+    YVTestEnv m_env;
+    YVTestMeta::Scan m_scan;
+};
+
+// Runs the module's test as a test program's main does.
+int run(int argc, char **argv, Module module);
+
+} // namespace YVTestModuleMeta
+
+#endif

@@ -1,0 +1,145 @@
+// The certificate classes as other code reaches them: a row per class with its base and the signals and
+// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
+
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+
+namespace {
+
+// Signals and slots in the order of their declaration.
+QList<ClassCase> classCases()
+{
+    return {
+        {"YVCrtApp",
+         "YVQApp",
+         {},
+         {"openManageWin()", "openApplyWin()", "openCheckWin()", "openTypeWin()", "openAlarmCheckWin()",
+          "openAlarmOverdueWin()"}},
+        {"YVCrtInfo", "YVQWidget", {}, {}},
+        {"YVCrtCheckAdd", "YVQAppSubWin", {}, {}},
+        {"YVCrtAlarmCheckWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtManageWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtTypeWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtTypeList", "YVQDataListView", {}, {}},
+        {"YVCrtInfoAdd",
+         "YVQAppSubWin",
+         {"crtUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "dateChange(QDate)", "effictiveWay(bool)",
+          "effictiveNotWay(bool)"}},
+        {"YVCrtCheckWin", "YVQAppMainWin", {}, {"openEditWin()", "reply(QString,YVQReply*)"}},
+        {"YVCrtCheckList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
+        {"YVCrtCheckCrt",
+         "YVQAppSubWin",
+         {"crtApplyUpdatedSignal(QString,int)", "refreshParentSignal()"},
+         {"saveInfo()", "resetCrtCheckCrt()", "reply(QString,YVQReply*)"}},
+        {"YVCrtCheckSchedule",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByCrtId(QString,QString)", "changeByCrtType(QString)", "refresh()",
+          "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "modifyCheck()",
+          "openCrtChkEditWin(QString)", "deleteCheck()", "openSelfPrintDlg()", "reply(QString,YVQReply*)"}},
+        {"YVCrtCheckHistorySchedule",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByCrtId(QString)", "refresh()", "reply(QString,YVQReply*)",
+          "itemClicked(QModelIndex,QModelIndex)", "openSelfPrintDlg()"}},
+        {"YVCrtAlarmCheckList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "refresh()", "openCheckWin()",
+          "openSelfPrintDlg()"}},
+        {"YVCrtApplyWin", "YVQAppMainWin", {}, {"openEditWin()", "reply(QString,YVQReply*)"}},
+        {"YVCrtApplyList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)", "selectedItemStdNoSignal(QString,QString)"},
+         {"changeByType(QString,QString)", "modifyCheck()", "openAddWin()", "deleteCheck()",
+          "itemClicked(QModelIndex,QModelIndex)", "openCrtChkEditWin(QString)", "reply(QString,YVQReply*)",
+          "refresh()", "openSelfPrintDlg()"}},
+        {"YVCrtApplyAdd",
+         "YVQAppSubWin",
+         {"crtApplyUpdatedSignal(QString,int)", "refreshParentSignal()"},
+         {"saveInfo()", "resetCrtApply()", "reply(QString,YVQReply*)"}},
+        {"YVCrtApplyDetail",
+         "YVQWidget",
+         {"crtApplyUpdatedSignal(int,QString)"},
+         {"changeByApplyId(QString,QString)", "reply(QString,YVQReply*)"}},
+        {"YVCrtAlarmOverdueWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtAlarmOverdueList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"openChangeWin()", "reply(QString,YVQReply*)", "itemClicked(QModelIndex,QModelIndex)",
+          "openSelfPrintDlg()"}},
+        {"YVCrtTree",
+         "YVQWidget",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"refreshTree()", "reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)"}},
+        {"YVCrtInfoList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"changeByType(QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
+          "openCrtAddWin()", "openCrtEditWin()", "deleteCrt()", "reply(QString,YVQReply*)", "invalidCrt()",
+          "openSelfPrintDlg()"}},
+        {"YVCrtInfoOutOfDateList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"changeByType(QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
+          "openSelfPrintDlg()", "reply(QString,YVQReply*)"}},
+        {"YVCrtTypeTree",
+         "YVQWidget",
+         {"selectedItemChangedSignal(QString,QString,bool)"},
+         {"refreshTree()", "reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)", "openAddWin()",
+          "openEditWin()", "delCrtType()"}},
+        {"YVCrtTypeAdd",
+         "YVQAppSubWin",
+         {"crtTypeUpdatedSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+    };
+}
+
+// Names not carried yet: the windows' slots that do nothing, a schedule opened by its number alone,
+// and signals no one connects. Each must still be missing; carried, it is taken off here.
+const QStringList kLeft = {
+    QStringLiteral("YVCrtCheckWin::openEditWin()"),
+    QStringLiteral("YVCrtCheckWin::reply(QString,YVQReply*)"),
+    QStringLiteral("YVCrtApplyWin::openEditWin()"),
+    QStringLiteral("YVCrtApplyWin::reply(QString,YVQReply*)"),
+    QStringLiteral("YVCrtCheckSchedule::changeByCrtType(QString)"),
+    QStringLiteral("YVCrtCheckSchedule::openCrtChkEditWin(QString)"),
+    QStringLiteral("YVCrtApplyList::openCrtChkEditWin(QString)"),
+    QStringLiteral("YVCrtApplyList::selectedItemStdNoSignal(QString,QString)"),
+    QStringLiteral("YVCrtApplyDetail::crtApplyUpdatedSignal(int,QString)"),
+    QStringLiteral("YVCrtTypeTree::selectedItemChangedSignal(QString,QString,bool)"),
+    QStringLiteral("YVCrtInfoAdd::crtUpdatedSignal(QString,int)"),
+    QStringLiteral("YVCrtApplyList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVCrtTree::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVCrtInfoList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVCrtInfoOutOfDateList::selectedItemChangedSignal(QString,QString)"),
+};
+
+const QStringList kFunctions = {QStringLiteral("CRT_BasicInfo"),  QStringLiteral("CRT_Apply"),
+                                QStringLiteral("CRT_Check"),      QStringLiteral("CRT_Type"),
+                                QStringLiteral("CRT_AlarmCheck"), QStringLiteral("CRT_AlarmOverdue")};
+
+QList<CallCase> callCases()
+{
+    return {
+        {nullptr, "Certificate Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow,
+         nullptr},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_CRT_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Crt"),
+                                  {QStringLiteral("YVCrt")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  kLeft,
+                                  callCases()});
+}

@@ -1,0 +1,147 @@
+// The repair classes as other code reaches them: a row per class with its base and the signals and
+// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
+
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+
+namespace {
+
+// Signals and slots in the order of their declaration.
+QList<ClassCase> classCases()
+{
+    return {
+        {"YVRepAnnualPlanArrangeDetail", "YVQWidget", {}, {}},
+        {"YVRepProjectDetail", "YVQAppSubWin", {}, {}},
+        {"YVRepApp",
+         "YVQApp",
+         {},
+         {"openRepProjectWin()", "openArrangeWin()", "openManagemetnWin()", "openRepFinWin()",
+          "openAnnualPlanApproveWin()"}},
+        {"YVRepAnnualPlanList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openCopyWin()",
+          "openEditWin()", "deleteRepAnnualPlan()", "reply(QString,YVQReply*)", "refresh()",
+          "openSelfPrintDlg()", "submitAnnualPlan()"}},
+        {"YVRepAnnualPlanDetail",
+         "YVQWidget",
+         {},
+         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
+        {"YVRepAnnualPlanAdd",
+         "YVQAppSubWin",
+         {"planUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVRepAnnualPlanApproveHistoryList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
+        {"YVRepAnnualPlanApproveList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByShip(QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)", "openEditWin()",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()", "approvePass()", "approveFail()"}},
+        {"YVRepAnnualPlanArrangeList",
+         "YVQDataListView",
+         {"selectItemSignals(QString)"},
+         {"changeByKey(QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
+          "openArrangeAddWin()", "openArrangeEditWin()", "deleteArrange()", "arrange()",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVRepAnnualPlanArrangeAdd",
+         "YVQAppSubWin",
+         {"arrangeUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVRepProjectList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString,QString)"},
+         {"changeByShip(QString,QString)", "refresh()", "itemClicked(QModelIndex)",
+          "itemDoubleClick(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()", "openCopyWin()",
+          "openDetailWin()", "deleteProject()", "reply(QString,YVQReply*)", "openSelfPrintDlg()",
+          "finishProject()"}},
+        {"YVRepProjectAdd",
+         "YVQAppSubWin",
+         {"projectUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVRepWorkComposeList",
+         "YVQWidget",
+         {"sendProjectID(QString,QString,QString)"},
+         {"getProjectID(QString,QString,QString)"}},
+        {"YVRepWorkList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"reply(QString,YVQReply*)", "changeByKey(QString,QString,QString)", "refresh()",
+          "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()", "openCopyWin()",
+          "deleteEngineering()", "openDetailWin()", "openSelfPrintDlg()", "finishWork()"}},
+        {"YVRepWorkAdd",
+         "YVQAppSubWin",
+         {"workUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVRepWorkDetail", "YVQAppSubWin", {}, {"reply(QString,YVQReply*)"}},
+        {"YVRepInfoDetail",
+         "YVQWidget",
+         {},
+         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
+        {"YVRepEffectWosList",
+         "YVQDataListView",
+         {},
+         {"hideToolBar()", "signalToSetInitValue()", "setUIInitEndTime()", "openUpdateWin()"}},
+        {"YVRepInfoList",
+         "YVQDataListView",
+         {},
+         {"changeByKey(QString,QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()",
+          "openCopyWin()", "openEditWin()", "deleteRepAnnualPlan()", "reply(QString,YVQReply*)", "refresh()",
+          "addFinishInfoWin()", "confirmFinish()", "openSelfPrintDlg()"}},
+        {"YVRepInfoAdd",
+         "YVQAppSubWin",
+         {"repUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "selectEquWin()",
+          "selectEquInfo(QString,QString)", "setUIInitEndTime()"}},
+        {"YVRepAPManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVRepAnnualPlanApproveWin", "YVQAppMainWin", {}, {}},
+        {"YVRepAPArrangeWin", "YVQAppMainWin", {}, {}},
+        {"YVRepProjectWin", "YVQAppMainWin", {}, {}},
+    };
+}
+
+// Names not carried yet: the repair order dialog picks its equipment through the kit's declared
+// picker, and the affected work orders' start values are the kit dialog's own. Each must still be
+// missing; carried, it is taken off here.
+const QStringList kLeft = {
+    QStringLiteral("YVRepInfoAdd::selectEquWin()"),
+    QStringLiteral("YVRepInfoAdd::selectEquInfo(QString,QString)"),
+    QStringLiteral("YVRepInfoAdd::setUIInitEndTime()"),
+    QStringLiteral("YVRepEffectWosList::signalToSetInitValue()"),
+    QStringLiteral("YVRepEffectWosList::setUIInitEndTime()"),
+    QStringLiteral("YVRepAnnualPlanList::deleteRepAnnualPlan()"),
+    QStringLiteral("YVRepAnnualPlanList::submitAnnualPlan()"),
+    QStringLiteral("YVRepProjectList::selectedItemChangedSignal(QString,QString,QString)"),
+    QStringLiteral("YVRepWorkList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVRepWorkList::changeByKey(QString,QString,QString)"),
+    QStringLiteral("YVRepWorkDetail::reply(QString,YVQReply*)"),
+    QStringLiteral("YVRepEffectWosList::hideToolBar()"),
+    QStringLiteral("YVRepInfoList::changeByKey(QString,QString)"),
+};
+
+const QStringList kFunctions = {QStringLiteral("REP_ProjectInfo"), QStringLiteral("REP_ArrangeInfo"),
+                                QStringLiteral("REP_PlanManagementInfo"),
+                                QStringLiteral("REP_YearPlanApprove")};
+
+QList<CallCase> callCases()
+{
+    return {
+        {nullptr, "Annual Plan Arrange", nullptr, nullptr, nullptr, "openArrangeWin", CallCase::OpensWindow,
+         nullptr},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_REP_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Rep"),
+                                  {QStringLiteral("YVRep")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  kLeft,
+                                  callCases()});
+}

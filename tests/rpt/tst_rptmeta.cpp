@@ -1,0 +1,60 @@
+// The report classes as other code reaches them: a row per class with its base and the signals and
+// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
+
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+
+namespace {
+
+// Signals and slots in the order of their declaration.
+QList<ClassCase> classCases()
+{
+    return {
+        {"YVRptApp", "YVQApp", {}, {"openManageWin()"}},
+        {"YVRptMainWin",
+         "YVQAppMainWin",
+         {},
+         {"initUI()", "changeByRptID(QString)", "getShip(QString)", "refresh(QString,QString)",
+          "loadFinishedEvent(bool)", "networkReplyFinishedEvent(QNetworkReply*)",
+          "reply(QString,YVQReply*)"}},
+    };
+}
+
+// Names not carried yet: the report window is built of the kit's panes (the report tree, the ship
+// picker, the page view), which answer in its place. Each must still be missing; carried, it is
+// taken off here.
+const QStringList kLeft = {
+    QStringLiteral("YVRptMainWin::initUI()"),
+    QStringLiteral("YVRptMainWin::changeByRptID(QString)"),
+    QStringLiteral("YVRptMainWin::getShip(QString)"),
+    QStringLiteral("YVRptMainWin::refresh(QString,QString)"),
+    QStringLiteral("YVRptMainWin::loadFinishedEvent(bool)"),
+    QStringLiteral("YVRptMainWin::networkReplyFinishedEvent(QNetworkReply*)"),
+    QStringLiteral("YVRptMainWin::reply(QString,YVQReply*)"),
+};
+
+const QStringList kFunctions = {QStringLiteral("RPT_System")};
+
+QList<CallCase> callCases()
+{
+    return {
+        {nullptr, "Report system", nullptr, nullptr, nullptr, "openManageWin", CallCase::OpensWindow,
+         nullptr},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_RPT_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Rpt"),
+                                  {QStringLiteral("YVRpt")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  kLeft,
+                                  callCases()});
+}

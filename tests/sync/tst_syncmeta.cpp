@@ -1,0 +1,88 @@
+// The synchronisation classes as other code reaches them: a row per class with its base and the signals and
+// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
+
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+
+namespace {
+
+// Signals and slots in the order of their declaration.
+QList<ClassCase> classCases()
+{
+    return {
+        {"YVSyncApp",
+         "YVQApp",
+         {},
+         {"openImmediateSyncWin()", "openExtractWin()", "openImportWin()", "openShipIsolateWin()"}},
+        {"YVSyncDataSynchronizationWin",
+         "YVQAppWinBase",
+         {},
+         {"reply(QString,YVQReply*)",      "showPage()",
+          "openScan4nShipWin()",           "openScan4n1ShipOneWin()",
+          "openScan4n1ShipTwoWin()",       "openScan4n2ShipWin()",
+          "openScan4n3ShipWin()",          "openScan4nBankWin()",
+          "openScan4n1BankWin()",          "openScan4n2BankWin()",
+          "openScan4n3BankOneWin()",       "openScan4n3BankTwoWin()",
+          "enabledWindow(bool)",           "enabledButton4n3TwoBank(bool)",
+          "enabledButton4n3OneBank(bool)", "enabledButton4n2Bank(bool)",
+          "enabledButton4n1Bank(bool)",    "enabled4nBank(bool)",
+          "enabledButton4n2(bool)",        "enabledButton4n3(bool)",
+          "enabledButton4n1One(bool)",     "enabledButton4n1Two(bool)"}},
+        {"YVSyncExtractWin", "YVQAppWinBase", {}, {"ectractSync()", "reply(QString,YVQReply*)"}},
+        {"YVSyncImportWin",
+         "YVQAppWinBase",
+         {},
+         {"importSync()", "scanImportFile()", "reply(QString,YVQReply*)"}},
+        {"YVSyncShipIsolateWin", "YVQAppWinBase", {}, {"ectractSync()", "reply(QString,YVQReply*)"}},
+    };
+}
+
+// Names not carried yet: the synchronisation window's ten path choosers and ten option switches are
+// its option table's rows, answered by one chooser and one switch of the window. Each must still be
+// missing; carried, it is taken off here.
+const QStringList kLeft = {
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4nShipWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n1ShipOneWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n1ShipTwoWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n2ShipWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n3ShipWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4nBankWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n1BankWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n2BankWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n3BankOneWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n3BankTwoWin()"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledWindow(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n3TwoBank(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n3OneBank(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n2Bank(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n1Bank(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabled4nBank(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n2(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n3(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n1One(bool)"),
+    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n1Two(bool)"),
+};
+
+const QStringList kFunctions = {QStringLiteral("SYNC_ImmediateSync"), QStringLiteral("SYNC_Export"),
+                                QStringLiteral("SYNC_Import"), QStringLiteral("SYNC_Separate")};
+
+QList<CallCase> callCases()
+{
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_SYNC_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Sync"),
+                                  {QStringLiteral("YVSync")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  kLeft,
+                                  callCases()});
+}

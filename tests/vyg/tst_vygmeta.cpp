@@ -1,0 +1,170 @@
+// The voyage classes as other code reaches them: a row per class with its base and the signals and
+// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
+
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+
+namespace {
+
+// Signals and slots in the order of their declaration.
+QList<ClassCase> classCases()
+{
+    return {
+        {"YVVygPlanInfoList",
+         "YVQDataListView",
+         {},
+         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()",
+          "openAssignWin()", "deletePlanInfo()", "reply(QString,YVQReply*)", "refresh()", "startNavigation()",
+          "finishNavigation()", "filedNavigation()", "openSelfPrintDlg()"}},
+        {"YVVygNumInfoDetail",
+         "YVQWidget",
+         {},
+         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
+        {"YVVygFinishEdit",
+         "YVQAppSubWin",
+         {"vygFinishUpdateSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeDateTime(QDateTime)"}},
+        {"YVVygApp",
+         "YVQApp",
+         {},
+         {"openLineManagementWin()", "openPlanManagementWin()", "openTraceManagementWin()",
+          "openItemManagementWin(int)"}},
+        {"YVVygPlanInfoAdd",
+         "YVQAppSubWin",
+         {"vygPlanInfoUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openComLineWin()",
+          "getLineInfo(QString,QString,QString,QString,QString,QString)", "changeDateTime(QDateTime)",
+          "addFromExistVyg()", "getExistVygNo(QString)"}},
+        {"YVVygPrePareList",
+         "YVQDataListView",
+         {},
+         {"changeByKey(QString)", "refresh()", "finishedPrepare()", "openPrepareAddWin()",
+          "openPrepareEditWin()", "deletePrepare()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVVygPrePareAdd",
+         "YVQAppSubWin",
+         {"prepareDetailListUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVVygPlanAnchorList",
+         "YVQDataListView",
+         {},
+         {"changeByKey(QString,QString)", "openPlanAnchorAddWin()", "openPlanAnchorEditWin()",
+          "deletePlanAnchor()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()",
+          "changeByTime(QString)"}},
+        {"YVVygPlanAnchorAdd",
+         "YVQAppSubWin",
+         {"anchorDetailListUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeDateTime(QDateTime)"}},
+        {"YVVygPlanItemList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString,QString)"},
+         {"changeByKey(QString,QString)", "refresh()", "openPlanItemAddWin()", "openPlanItemEditWin()",
+          "deletePlanItem()", "finishedPlanItem()", "reply(QString,YVQReply*)",
+          "itemClicked(QModelIndex,QModelIndex)", "openSelfPrintDlg()"}},
+        {"YVVygPlanItemAdd",
+         "YVQAppSubWin",
+         {"planItemDetailListUpdatedSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVVygLineInfoList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)",
+          "selectedLineInfoSignal(QString,QString,QString,QString,QString,QString)"},
+         {"refresh()", "itemClicked(QModelIndex,QModelIndex)", "openShipLineAddWin()", "editShipLineAddWin()",
+          "delShipLine()", "reply(QString,YVQReply*)", "getSelectLineInfo()", "openSelfPrintDlg()"}},
+        {"YVVygLineInfoAdd",
+         "YVQAppSubWin",
+         {"shipLineUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVVygLineInfoDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
+        {"YVVygLinePrePareList",
+         "YVQDataListView",
+         {},
+         {"changeByKey(QString)", "openPrepareAddWin()", "openPrepareEditWin()", "deletePrepare()",
+          "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVVygLinePrePareAdd",
+         "YVQAppSubWin",
+         {"prepareAddUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVVygPersonList",
+         "YVQDataListView",
+         {},
+         {"changeByVyg(QString)", "refresh()", "openEditWin()", "deleteInfo()", "reply(QString,YVQReply*)",
+          "openSelfPrintDlg()"}},
+        {"YVVygAssignmentWin",
+         "YVQAppSubWin",
+         {"assignmentUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openPsnSlectWin()",
+          "setEmpInfo(QString,QString)", "setPsnInfo(QVariant)"}},
+        {"YVVygTraceItemList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
+        {"YVVygTraceItemAdd",
+         "YVQAppSubWin",
+         {"traceItemUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVVygItemVygNumList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"refresh()", "changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVVygItemAlarmList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,QString,QString)"},
+         {"refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
+          "changeByKey(QString)", "openSelfPrintDlg()"}},
+        {"YVVygLineManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVVygPlanManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVVygTraceManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVVygItemManagementWin", "YVQAppMainWin", {}, {}},
+    };
+}
+
+// Names not carried yet: the forms' pickers hand back through the kit's declared pickers, and their
+// date inputs announce no change of their own. Each must still be missing; carried, it is taken off
+// here.
+const QStringList kLeft = {
+    QStringLiteral("YVVygFinishEdit::changeDateTime(QDateTime)"),
+    QStringLiteral("YVVygPlanInfoAdd::openComLineWin()"),
+    QStringLiteral("YVVygPlanInfoAdd::getLineInfo(QString,QString,QString,QString,QString,QString)"),
+    QStringLiteral("YVVygPlanInfoAdd::changeDateTime(QDateTime)"),
+    QStringLiteral("YVVygPlanInfoAdd::getExistVygNo(QString)"),
+    QStringLiteral("YVVygPlanAnchorAdd::changeDateTime(QDateTime)"),
+    QStringLiteral("YVVygAssignmentWin::openPsnSlectWin()"),
+    QStringLiteral("YVVygAssignmentWin::setEmpInfo(QString,QString)"),
+    QStringLiteral("YVVygAssignmentWin::setPsnInfo(QVariant)"),
+    QStringLiteral("YVVygPrePareList::changeByKey(QString)"),
+    QStringLiteral("YVVygPlanAnchorList::changeByKey(QString,QString)"),
+    QStringLiteral("YVVygPlanItemList::selectedItemChangedSignal(QString,QString,QString)"),
+    QStringLiteral("YVVygPlanItemList::changeByKey(QString,QString)"),
+    QStringLiteral("YVVygLinePrePareList::changeByKey(QString)"),
+    QStringLiteral("YVVygItemVygNumList::selectedItemChangedSignal(QString,QString)"),
+    QStringLiteral("YVVygItemVygNumList::changeByKey(QString)"),
+    QStringLiteral("YVVygItemAlarmList::selectedItemChangedSignal(QString,QString,QString)"),
+    QStringLiteral("YVVygItemAlarmList::changeByKey(QString)"),
+};
+
+const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
+                                QStringLiteral("VYG_PassageTrace"), QStringLiteral("VYG_ItemImplement")};
+
+QList<CallCase> callCases()
+{
+    return {
+        {nullptr, "Vyg. LineManagement", nullptr, nullptr, nullptr, "openLineManagementWin",
+         CallCase::OpensWindow, nullptr},
+        {"VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", nullptr, nullptr,
+         "openShipLineAddWin", CallCase::OpensDialog, "YVVygLineInfoAdd"},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_VYG_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Vyg"),
+                                  {QStringLiteral("YVVyg")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  kLeft,
+                                  callCases()});
+}
