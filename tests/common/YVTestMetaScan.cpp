@@ -2,7 +2,9 @@
 
 #include "YVTestMeta.h"
 
+#include "YVQApp.h"
 #include "YVQAppWinBase.h"
+#include "YVQSignalObject.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
@@ -38,6 +40,11 @@ signals:
     void variant(QVariant);
     void model(QAbstractItemModel *);
     void date(QDate);
+    void app(YVQApp *);
+    void window(YVQAppWinBase *);
+    void request(YVQSignalObject *);
+    void textAndFlag(QString, bool);
+    void textAndValue(QString, QVariant);
 
 public slots:
     void hit() {}
