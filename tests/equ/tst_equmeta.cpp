@@ -210,10 +210,7 @@ void TstEquMeta::cleanupTestCase()
 
 void TstEquMeta::everyClassCarriesItsSignalsAndSlots_data()
 {
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    addClassRows(classCases());
 }
 
 void TstEquMeta::everyClassCarriesItsSignalsAndSlots()
@@ -242,9 +239,7 @@ void TstEquMeta::forwardedSlotsDoTheirWork()
     QFETCH(QByteArray, form);
     if (pane.isEmpty()) {
         // The application's slot: the window closed first, so the slot has to make it.
-        QVERIFY(m_env.closeWithChildren({kTitle}));
-        QVERIFY(!window());
-        QVERIFY(opensWindow(m_env.app(), slot.constData(), [&] { return window(); }));
+        QVERIFY(reopensWindow(m_env, kTitle, slot.constData()));
         return;
     }
     auto *equipment = find<YVQRecordListPane>(window(), "YVEquInfoList");

@@ -108,10 +108,7 @@ void TstFwMeta::cleanupTestCase()
 
 void TstFwMeta::everyClassCarriesItsSignalsAndSlots_data()
 {
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    addClassRows(classCases());
 }
 
 void TstFwMeta::everyClassCarriesItsSignalsAndSlots()
