@@ -10,6 +10,7 @@
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQMainWindow.h"
 #include "YVQDialogSeam.h"
 #include "YVQWorkbench.h"
 
@@ -84,6 +85,7 @@ void TstFwMeta::initTestCase()
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
     YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
     m_scan.collect(YVQWorkbench::instance());
+    m_scan.collect(YVQWorkbench::instance()->mainWin());
     // A list, a detail pane and a picker: the users of the company and the employee picker of a new
     // user.
     m_env.open(QStringLiteral("AUTH_UserInfo"));
