@@ -286,11 +286,12 @@ void TstAuthMeta::forwardedSlotsDoTheirWork()
         QVERIFY(reopensWindow(m_env, window, slot.constData()));
         return;
     }
-    QVERIFY(rowsIn(window, pane.constData()));
     QObject *object = this->pane(window, pane.constData());
-    if (form == "delete")
+    QVERIFY(object);
+    if (form == "delete") {
+        QVERIFY(rowsIn(window, pane.constData()));
         QVERIFY(asksAndSendsDelete(qobject_cast<YVQRecordListPane *>(object), slot.constData()));
-    else
+    } else
         QVERIFY(opensForm(m_env.window(window), object, slot.constData(), form.constData()));
 }
 

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 

@@ -7,6 +7,7 @@
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
 
