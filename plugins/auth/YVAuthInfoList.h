@@ -24,7 +24,6 @@ public slots:
     void deleteAuth();
     // A row clicked: its record is announced.
     void itemClicked(QModelIndex current);
-    using YVQRecordListPane::itemClicked;
 
 private slots:
     void announce(const QVariantMap &row);

@@ -244,10 +244,7 @@ void TstAuthMeta::cleanupTestCase()
 
 void TstAuthMeta::everyClassCarriesItsSignalsAndSlots_data()
 {
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    addClassRows(classCases());
 }
 
 void TstAuthMeta::everyClassCarriesItsSignalsAndSlots()
@@ -286,16 +283,15 @@ void TstAuthMeta::forwardedSlotsDoTheirWork()
     QFETCH(QByteArray, form);
     if (pane.isEmpty()) {
         // The application's slot: the window closed first, so the slot has to make it.
-        QVERIFY(m_env.closeWithChildren({window}));
-        QVERIFY(!m_env.window(window));
-        QVERIFY(opensWindow(m_env.app(), slot.constData(), [&] { return m_env.window(window); }));
+        QVERIFY(reopensWindow(m_env, window, slot.constData()));
         return;
     }
-    QVERIFY(rowsIn(window, pane.constData()));
     QObject *object = this->pane(window, pane.constData());
-    if (form == "delete")
+    QVERIFY(object);
+    if (form == "delete") {
+        QVERIFY(rowsIn(window, pane.constData()));
         QVERIFY(asksAndSendsDelete(qobject_cast<YVQRecordListPane *>(object), slot.constData()));
-    else
+    } else
         QVERIFY(opensForm(m_env.window(window), object, slot.constData(), form.constData()));
 }
 

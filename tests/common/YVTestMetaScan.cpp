@@ -1,8 +1,11 @@
 #include "YVTestMetaScan.h"
 
+#include "YVTestEnv.h"
 #include "YVTestMeta.h"
 
+#include "YVQApp.h"
 #include "YVQAppWinBase.h"
+#include "YVQSignalObject.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
@@ -16,6 +19,7 @@
 #include <QMetaMethod>
 #include <QModelIndex>
 #include <QPointer>
+#include <QTest>
 #include <QVariant>
 #include <QWidget>
 
@@ -38,6 +42,11 @@ signals:
     void variant(QVariant);
     void model(QAbstractItemModel *);
     void date(QDate);
+    void app(YVQApp *);
+    void window(YVQAppWinBase *);
+    void request(YVQSignalObject *);
+    void textAndFlag(QString, bool);
+    void textAndValue(QString, QVariant);
 
 public slots:
     void hit() {}
@@ -179,6 +188,20 @@ QString fault(const Scan &scan, const ClassCase &c, const Mended &mended)
     if (!refused.isEmpty())
         return name + QStringLiteral(" refuses connections by ") + refused.join(QStringLiteral(", "));
     return QString();
+}
+
+void addClassRows(const QList<ClassCase> &cases)
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases.at(i).name) << i;
+}
+
+bool reopensWindow(YVTestEnv &env, const QString &title, const char *slot)
+{
+    if (!env.closeWithChildren({title}) || env.window(title))
+        return false;
+    return opensWindow(env.app(), slot, [&] { return env.window(title); });
 }
 
 bool opensWindow(QObject *object, const char *slot, const std::function<QObject *()> &window)

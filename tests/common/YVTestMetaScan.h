@@ -13,6 +13,7 @@ class QMetaMethod;
 class QMetaObject;
 class YVQAppWinBase;
 class YVQRecordListPane;
+class YVTestEnv;
 
 // A module's classes as other code reaches them by name: the table of each class's base, signals
 // and slots (in the order the class declares them), and the scan that finds the classes among what
@@ -70,9 +71,14 @@ QString carried(const ClassCase &c, const QString &listed, const Mended &mended)
 // meta-object); empty when nothing is.
 QString fault(const Scan &scan, const ClassCase &c, const Mended &mended);
 
+// The data rows of a table test: an "index" column, a row per class under its name.
+void addClassRows(const QList<ClassCase> &cases);
+
 // Real calls by name. Each invokes the slot on the object and says whether it did the work:
 // a window of that title is open afterwards (and brought forward or made anew);
 bool opensWindow(QObject *object, const char *slot, const std::function<QObject *()> &window);
+// the window of the title is closed first, then the application's slot opens it anew;
+bool reopensWindow(YVTestEnv &env, const QString &title, const char *slot);
 // a new child window of the owner of that class is shown (it is closed again);
 bool opensForm(YVQAppWinBase *owner, QObject *pane, const char *slot, const char *formClass);
 // the list asks first: answered No it sends nothing, answered Yes the family's delete goes out.

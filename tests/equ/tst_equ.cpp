@@ -11,6 +11,7 @@
 #include "YVQEditToolBar.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVQShipSelect.h"
 

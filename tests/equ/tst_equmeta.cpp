@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 
@@ -210,10 +211,7 @@ void TstEquMeta::cleanupTestCase()
 
 void TstEquMeta::everyClassCarriesItsSignalsAndSlots_data()
 {
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    addClassRows(classCases());
 }
 
 void TstEquMeta::everyClassCarriesItsSignalsAndSlots()
@@ -242,9 +240,7 @@ void TstEquMeta::forwardedSlotsDoTheirWork()
     QFETCH(QByteArray, form);
     if (pane.isEmpty()) {
         // The application's slot: the window closed first, so the slot has to make it.
-        QVERIFY(m_env.closeWithChildren({kTitle}));
-        QVERIFY(!window());
-        QVERIFY(opensWindow(m_env.app(), slot.constData(), [&] { return window(); }));
+        QVERIFY(reopensWindow(m_env, kTitle, slot.constData()));
         return;
     }
     auto *equipment = find<YVQRecordListPane>(window(), "YVEquInfoList");

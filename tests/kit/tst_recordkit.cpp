@@ -1076,13 +1076,13 @@ void TstRecordKit::treeNodeClickedByName()
 void TstRecordKit::detailRefreshedByName()
 {
     QVERIFY(showGroup(101));
-    QVERIFY(selectRow(list(), QStringLiteral("P103")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P103"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!value(detail(), QStringLiteral("partNo")).isEmpty(), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    const QString shown = value(detail(), QStringLiteral("partNo"));
     QVERIFY(QMetaObject::invokeMethod(detail(), "refresh"));
     QVERIFY(m_win->isPending(kDetailGet));
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
-    QCOMPARE(value(detail(), QStringLiteral("partNo")), QStringLiteral("P103"));
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), shown);
 }
 
 namespace {

@@ -166,10 +166,7 @@ void TstWosMeta::cleanupTestCase()
 
 void TstWosMeta::everyClassCarriesItsSignalsAndSlots_data()
 {
-    QTest::addColumn<int>("index");
-    const QList<ClassCase> cases = classCases();
-    for (int i = 0; i < cases.size(); ++i)
-        QTest::newRow(cases.at(i).name) << i;
+    addClassRows(classCases());
 }
 
 void TstWosMeta::everyClassCarriesItsSignalsAndSlots()
@@ -200,9 +197,7 @@ void TstWosMeta::forwardedSlotsDoTheirWork()
     QFETCH(QByteArray, form);
     if (pane.isEmpty()) {
         // The application's slot: the window closed first, so the slot has to make it.
-        QVERIFY(m_env.closeWithChildren({window}));
-        QVERIFY(!m_env.window(window));
-        QVERIFY(opensWindow(m_env.app(), slot.constData(), [&] { return m_env.window(window); }));
+        QVERIFY(reopensWindow(m_env, window, slot.constData()));
         return;
     }
     QObject *object = find(m_env.window(window), pane.constData());
