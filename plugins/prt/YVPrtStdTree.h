@@ -31,6 +31,8 @@ public slots:
     void nodeItemClicked(QModelIndex index);
 
 protected:
+    // Only a unit (its stdNo equals its stdCode) is chosen after a load.
+    bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:
