@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardItem>
@@ -235,6 +236,13 @@ void TstFinBudgets::budgetToDecision()
     budgets->refresh();
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("sumWan")), QStringLiteral("12.3457"),
                               YVTestWaitMs);
+    // The units stand beside the sums, not inside their captions.
+    QStringList captions;
+    for (const QLabel *label : detail->findChildren<QLabel *>())
+        captions << label->text();
+    QVERIFY(captions.contains(QStringLiteral("Budget Sum")) && captions.contains(QStringLiteral("Total Budget Sum")));
+    QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("sumUnit"))->text(), QStringLiteral("Yuan"));
+    QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("sumWanUnit"))->text(), QStringLiteral(" Wan Yuan"));
 
     // Submitted after the question: the approver of the ship, the officer, holds it; its amounts stay.
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
