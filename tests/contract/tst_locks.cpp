@@ -277,6 +277,15 @@ YVQRecordListPane *walkedList(const YVQFamilyRegistry::Entry &entry, YVQAppMainW
     return new YVQWorkflowList(QStringLiteral("walked"), owner, owner, f, w);
 }
 
+// The walked list of the family joined under the name (null: none is).
+YVQRecordListPane *walkedList(const QString &name, YVQAppMainWin *owner)
+{
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    const auto entry = std::find_if(entries.cbegin(), entries.cend(),
+                                    [&](const YVQFamilyRegistry::Entry &e) { return e.name == name; });
+    return entry == entries.cend() ? nullptr : walkedList(*entry, owner);
+}
+
 void TstLocks::everyRefusalSaysWhyAndSendsNothing()
 {
     QFETCH(int, index);
@@ -389,12 +398,9 @@ void TstLocks::listsWaitingForTheirParentAnswer()
     QFETCH(QString, command);
     QFETCH(QString, warning);
     QFETCH(bool, greyed);
-    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
-    const auto entry = std::find_if(entries.cbegin(), entries.cend(),
-                                    [&](const YVQFamilyRegistry::Entry &e) { return e.name == list; });
-    QVERIFY2(entry != entries.cend(), qPrintable(list));
     auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
-    YVQRecordListPane *pane = walkedList(*entry, owner.get());
+    YVQRecordListPane *pane = walkedList(list, owner.get());
+    QVERIFY2(pane, qPrintable(list));
     // The parent's choice arrives empty (no ship known, no unit or voyage chosen yet).
     pane->follow({{parent, QString()}});
     QVERIFY(pane->currentKey().isEmpty());
@@ -446,12 +452,9 @@ void TstLocks::deleteWithoutRowSaysWhich()
     QFETCH(QString, list);
     QFETCH(QString, text);
     QFETCH(QString, detail);
-    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
-    const auto entry = std::find_if(entries.cbegin(), entries.cend(),
-                                    [&](const YVQFamilyRegistry::Entry &e) { return e.name == list; });
-    QVERIFY2(entry != entries.cend(), qPrintable(list));
     auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
-    YVQRecordListPane *pane = walkedList(*entry, owner.get());
+    YVQRecordListPane *pane = walkedList(list, owner.get());
+    QVERIFY2(pane, qPrintable(list));
     pane->getToolbar()->setEnabled(true);
     YVQDialogSeam::reset();
     YVQAction *remove = pane->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"));
