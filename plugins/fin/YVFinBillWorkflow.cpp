@@ -256,7 +256,8 @@ YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRe
     f.columns = columns;
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = get;
-    f.options = YVQRecordFamily::Paged;
+    // Without a ship the bills go and the commands stay, each saying what it lacks.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::ToolbarNeverGreyed;
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QLatin1String(YVQRecordListPane::Separator),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     return f;

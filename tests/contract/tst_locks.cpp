@@ -366,6 +366,8 @@ void TstLocks::listsWaitingForTheirParentAnswer_data()
         {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_DEL", "Please select a bill information to delete.", false},
         {"YVFinBillInfoList", "orgNo", "APPLYPAYMENT", "Please select a bill information to apply.", false},
         {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVFinBillApprovalList", "orgNo", "APPROVE", "Please select a bill of unapproved.", false},
+        {"YVFinBillPaymentInfoList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
         {"YVFinBudgetList", "orgNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
         {"YVFinBudgetList", "orgNo", "YVQSYSACTION_EDIT", "Please select a ship.", false},
         {"YVFinBudgetList", "orgNo", "YVQSYSACTION_DEL", "Please select a ship.", false},

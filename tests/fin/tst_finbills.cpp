@@ -823,14 +823,12 @@ void TstFinBills::commandsWithoutBillSayWhich()
         QCOMPARE(layout, (QStringList{"FIN_BILLBASIC_LIST_APPLYPAYMENT", "|", "FIN_BILLBASIC_LIST_ADD",
                                       "FIN_BILLBASIC_LIST_EDIT", "FIN_BILLBASIC_LIST_DEL", "|",
                                       "FIN_BILLBASIC_LIST_REFRESH", "|", "FIN_BILLBASIC_LIST_PRINT"}));
-        // A day without bills.
-        named<QDateEdit>(bills, "startDate")->setDate(QDate(1990, 1, 1));
-        named<QDateEdit>(bills, "endDate")->setDate(QDate(1990, 1, 1));
-        QTRY_COMPARE_WITH_TIMEOUT(YVTestPanes::rows(bills), 0, YVTestWaitMs);
     }
-    // The administrator holds no bill to decide.
+    // No ship chosen: no bill listed, and the commands stay at hand.
+    bills->follow({{QStringLiteral("orgNo"), QString()}});
     QCOMPARE(YVTestPanes::rows(bills), 0);
     QVERIFY(bills->currentKey().isEmpty());
+    QVERIFY(bills->getToolbar()->isEnabled());
     const int children = win->childWins().size();
     YVQDialogSeam::reset();
     YVTestPanes::action(bills, command.toLatin1().constData())->trigger();
