@@ -13,6 +13,7 @@
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -20,6 +21,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
 #include "YVQLineEdit.h"
 
 #include "YVStandinServer.h"
