@@ -464,7 +464,7 @@ void TstLocks::deleteWithoutRowSaysWhich()
     remove->trigger();
     QCOMPARE(YVQDialogSeam::shown().size(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().text, text);
-    QCOMPARE(YVQDialogSeam::lastShown().detail, detail);
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1), detail);
     QVERIFY(!owner->isPending(pane->family().listDelete.id));
 }
 

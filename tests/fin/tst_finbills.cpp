@@ -836,7 +836,7 @@ void TstFinBills::commandsWithoutBillSayWhich()
     YVTestPanes::action(bills, command.toLatin1().constData())->trigger();
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(YVQDialogSeam::lastShown().text, text);
-    QCOMPARE(YVQDialogSeam::lastShown().detail, detail);
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1), detail);
     QCOMPARE(win->childWins().size(), children);
     QVERIFY(closeAll());
 }

@@ -754,7 +754,8 @@ void TstSysDict::applicationStatusFailureHasItsDetail()
     pane->changeByKey(QStringLiteral("NO-SUCH"));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the part application status detail."));
-    QCOMPARE(YVQDialogSeam::lastShown().detail, QStringLiteral("Failed to get the application status detail."));
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1),
+             QStringLiteral("Failed to get the application status detail."));
     QCOMPARE(value(pane, f->nameProperty), QString());
 }
 
