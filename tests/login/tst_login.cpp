@@ -5,7 +5,6 @@
 
 #include "YVLoginWin.h"
 #include "YVQLoginKeyring.h"
-#include "YVTIVlogin.h"
 #include "YVQMainWindow.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
@@ -203,7 +202,11 @@ void TstLogin::formShowsTheInstalledPicture()
     QFile::remove(installed);
     QVERIFY(QFile::copy(QStringLiteral(YV_LOGIN_PICTURE), installed));
     YVLoginWin win;
-    auto *form = win.findChild<YVTIVlogin *>();
+    QWidget *form = nullptr;
+    for (QWidget *child : win.findChildren<QWidget *>()) {
+        if (child->inherits("YVTIVlogin"))
+            form = child;
+    }
     QVERIFY(form);
     const QBrush background = form->palette().brush(QPalette::Active, QPalette::Window);
     QCOMPARE(background.texture().size(), QPixmap(installed).size());

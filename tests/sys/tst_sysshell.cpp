@@ -733,7 +733,7 @@ void TstSysShell::chineseToleranceCaptionsMatchTheirTips()
     const QString inDetail = chinese.translate("YVSysSpecEquJobClassDetail", caption.constData());
     const QString asked = chinese.translate("YVSysSpecEquJobClassAdd", tip.constData());
     QVERIFY2(inDialog.contains(side) && inDetail.contains(side) && asked.contains(side),
-             qPrintable(QStringList{inDialog, inDetail, asked}.join(QLatin1String(" / "))));
+             qPrintable(inDialog + QLatin1String(" / ") + inDetail + QLatin1String(" / ") + asked));
 }
 
 void TstSysShell::chinesePmsToleranceHasOneName_data()
@@ -752,7 +752,8 @@ void TstSysShell::chinesePmsToleranceHasOneName()
     QTranslator chinese;
     QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
     const QByteArray caption = ("Cycle " + tolerance).toLatin1();
-    const QString inList = chinese.translate("YVSysEquPmsList", (caption + '.').constData());
+    const QByteArray listed = caption + '.';
+    const QString inList = chinese.translate("YVSysEquPmsList", listed.constData());
     QVERIFY2(inList.contains(side), qPrintable(inList));
     QCOMPARE(chinese.translate("YVSysSpecEquPmsDetail", caption.constData()), inList);
     QCOMPARE(chinese.translate("YVSysSpecEquPmsAdd", caption.constData()), inList);
