@@ -64,9 +64,10 @@ public:
         m_t.to = status;
         return *this;
     }
-    YVQDecision &withoutRowSaying(const QString &text)
+    YVQDecision &withoutRowSaying(const QString &text, const QString &detail = QString())
     {
         m_t.selectFirst = text;
+        m_t.selectFirstDetail = detail;
         return *this;
     }
     YVQDecision &asking(const QString &question)

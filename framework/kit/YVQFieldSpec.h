@@ -440,6 +440,12 @@ struct YVQFieldSpec
         unitLabel = label;
         return *this;
     }
+    // Check boxes: the text on the box itself, beside its caption ("Valid"; a source text).
+    YVQFieldSpec &checkText(const QString &text)
+    {
+        boxText = text;
+        return *this;
+    }
 
     QString property;
     QString caption;
@@ -472,6 +478,7 @@ struct YVQFieldSpec
     YVQValueSpec defaultName;
     YVQFileUpload upload;
     QString unitLabel;
+    QString boxText;
 
 private:
     YVQFieldSpec(const QString &property, const QString &caption, Kind kind)

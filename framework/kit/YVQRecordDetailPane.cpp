@@ -63,6 +63,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
             widget = memo;
         } else if (spec.kind == YVQFieldSpec::Check) {
             YVQCheckBox *box = new YVQCheckBox(this);
+            box->setText(text(spec.boxText));
             box->setEnabled(spec.editable);
             widget = box;
         } else {
@@ -236,10 +237,11 @@ void YVQRecordDetailPane::clearDetail(bool warn)
 void YVQRecordDetailPane::showFailure()
 {
     const QString failure = text(d->family.detailFailure);
+    const QString detail = d->family.detailFailureDetail.isEmpty() ? failure : text(d->family.detailFailureDetail);
     if (d->family.has(YVQRecordFamily::DetailFailureOneLine))
         YVQMessageBox::warning(this, tr("Warning"), failure, QMessageBox::Ok);
     else
-        YVQMessageBox::show(this, tr("Warning"), failure, failure, QMessageBox::Warning, QMessageBox::Ok,
+        YVQMessageBox::show(this, tr("Warning"), failure, detail, QMessageBox::Warning, QMessageBox::Ok,
                             QMessageBox::Ok);
     if (QWidget *widget = field(d->family.detailFailureFocus))
         widget->setFocus();

@@ -291,9 +291,12 @@ void YVQRecordDialog::buildForm()
         case YVQFieldSpec::Combo:
             widget = new YVQComboBox(this);
             break;
-        case YVQFieldSpec::Check:
-            widget = new YVQCheckBox(this);
+        case YVQFieldSpec::Check: {
+            auto *box = new YVQCheckBox(this);
+            box->setText(text(field.boxText));
+            widget = box;
             break;
+        }
         case YVQFieldSpec::Date: {
             YVQDateEdit *date = new YVQDateEdit(this);
             date->setCalendarPopup(true);

@@ -107,6 +107,9 @@ struct YVQRecordFamily
         // the values on show stay.
         DetailRefusalShowsServer = 0x0800,
         DetailRefusalKeeps = 0x1000,
+        // The toolbar stays enabled while an upstream value is missing, also before the first
+        // load: Refresh then only empties the list, Print prints it empty.
+        ToolbarNeverGreyed = 0x2000,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:
@@ -191,10 +194,12 @@ struct YVQRecordFamily
     QString selectToCopy;       // Copy without a row (empty: selectToEdit)
     QString selectToCopyDetail; // empty: selectToCopy
     QString selectToDelete;
+    QString selectToDeleteDetail; // empty: selectToDelete
     QString deleteQuestion;
     QString deleted;
     // Detail texts and fields.
     QString detailFailure;
+    QString detailFailureDetail; // the failure box's detail (empty: detailFailure)
     // The detail field that gets the focus once the failure box is closed (empty: none moves).
     QString detailFailureFocus;
     QList<YVQFieldSpec> detailFields;

@@ -37,11 +37,8 @@ namespace {
 bool answersForMissing(const YVQRecordFamily &family, const std::function<QString(const QString &)> &listValue)
 {
     for (const YVQLock &lock : std::as_const(family.locks)) {
-        for (const YVQRefusal &r : lock.refusals) {
-            if (r.fromList && r.rule == YVQRefusal::While && r.values == QStringList{QString()} &&
-                listValue(r.property).isEmpty())
-                return true;
-        }
+        if (yvqMissingChoice(lock.refusals, listValue))
+            return true;
     }
     return false;
 }
@@ -333,6 +330,14 @@ bool YVQRecordListPane::permits(const QString &actionName)
     };
     static const QStringList rowActions = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("YVQSYSACTION_DEL"),
                                            QStringLiteral("COPY")};
+    // What must be chosen first is asked before the row: without it there is none to choose.
+    if (lock) {
+        if (const YVQRefusal *missing =
+                yvqMissingChoice(lock->refusals, [this](const QString &name) { return listValue(name); })) {
+            warn(say(missing->message), say(missing->detail.isEmpty() ? missing->message : missing->detail));
+            return false;
+        }
+    }
     if ((rowActions.contains(actionName) || (lock && !lock->selectFirst.isEmpty())) && currentKey().isEmpty()) {
         if (lock && !lock->selectFirst.isEmpty()) {
             const QString detail = lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
@@ -341,9 +346,10 @@ bool YVQRecordListPane::permits(const QString &actionName)
         }
         const bool deleting = actionName == QLatin1String("YVQSYSACTION_DEL");
         QString warning = deleting ? d->family.selectToDelete : d->family.selectToEdit;
-        QString detail = deleting || actionName == QLatin1String("COPY") || d->family.selectToEditDetail.isEmpty()
-                             ? warning
-                             : d->family.selectToEditDetail;
+        const QString ownDetail = deleting                              ? d->family.selectToDeleteDetail
+                                  : actionName == QLatin1String("COPY") ? QString()
+                                                                        : d->family.selectToEditDetail;
+        QString detail = ownDetail.isEmpty() ? warning : ownDetail;
         // Copy's own texts, where the family has them.
         if (actionName == QLatin1String("COPY") && !d->family.selectToCopy.isEmpty()) {
             warning = d->family.selectToCopy;
@@ -414,9 +420,11 @@ void YVQRecordListPane::refreshList()
         clearRows();
         // A list whose commands say what must be chosen first ("Please select a ship.") keeps
         // its toolbar: the command answers instead of a grey button.
+        const bool keeps = d->family.has(YVQRecordFamily::ToolbarNeverGreyed) ||
+                           (d->loadedOnce && d->family.has(YVQRecordFamily::ToolbarStaysEnabled));
         if (answersForMissing(d->family, [this](const QString &name) { return listValue(name); }))
             getToolbar()->setEnabled(true);
-        else if (!d->loadedOnce || !d->family.has(YVQRecordFamily::ToolbarStaysEnabled))
+        else if (!keeps)
             getToolbar()->setEnabled(false);
         return;
     }

@@ -26,6 +26,8 @@ struct YVQRefusal
     QString detail; // empty: the message
 
     bool refuses(const QString &value) const { return values.contains(value) == (rule == While); }
+    // Whether it names what must be chosen first (YVQRefusing::needs): asked before the row.
+    bool asksChoice() const { return fromList && rule == While && values == QStringList{QString()}; }
 };
 
 // The refusals of a command and their builders, shared by the list actions' locks (YVQLock) and
@@ -51,7 +53,8 @@ template<class Self> struct YVQRefusing
         return refuse({YVQRefusal::While, property, false, values, message, detail});
     }
     // Refused while a value of the list (a parameter or context value) is empty: what the command
-    // needs chosen first ("Please select a ship.").
+    // needs chosen first ("Please select a ship."). It is asked before the row a command needs:
+    // without the ship there is no row to choose.
     Self &needs(const QString &listValue, const QString &message, const QString &detail = QString())
     {
         return refuse({YVQRefusal::While, listValue, true, {QString()}, message, detail});
@@ -62,6 +65,17 @@ template<class Self> struct YVQRefusing
         return static_cast<Self &>(*this);
     }
 };
+
+// The first of the refusals that ask for a choice the list lacks (null: none).
+inline const YVQRefusal *yvqMissingChoice(const QList<YVQRefusal> &refusals,
+                                          const std::function<QString(const QString &)> &listValue)
+{
+    for (const YVQRefusal &r : refusals) {
+        if (r.asksChoice() && listValue && listValue(r.property).isEmpty())
+            return &r;
+    }
+    return nullptr;
+}
 
 // The first of the refusals that the row and the list's values meet (null: none). status: the
 // property (or, with statusFromList, the list value) the status is read from.

@@ -158,11 +158,17 @@ void YVQWorkflowCommands::setRow(const QVariantMap &row)
 
 bool YVQWorkflowCommands::refused(const YVQTransition &t)
 {
+    QPointer<YVQRecordListPane> list = d->list;
+    // What must be chosen first is asked before the row (see YVQRefusing::needs).
+    if (const YVQRefusal *missing = yvqMissingChoice(
+            t.refusals, [list](const QString &name) { return list ? list->listValue(name) : QString(); })) {
+        warn(text(missing->message), text(missing->detail.isEmpty() ? missing->message : missing->detail));
+        return true;
+    }
     if (t.needsRow && d->row.value(d->workflow.keyProperty).toString().isEmpty()) {
         warn(text(t.selectFirst), text(t.selectFirstDetail.isEmpty() ? t.selectFirst : t.selectFirstDetail));
         return true;
     }
-    QPointer<YVQRecordListPane> list = d->list;
     const YVQRefusal *refusal = d->workflow.refusal(
         t, d->row, [list](const QString &name) { return list ? list->listValue(name) : QString(); });
     if (!refusal)

@@ -17,11 +17,11 @@
 #include "YVQPushButton.h"
 
 #include <YVQDataEngine.h>
+#include <YVQInstallRoot.h>
 #include <YVQDtoRtn.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,8 +44,8 @@ YVTIVlogin::YVTIVlogin(YVQAppMainWin *owner, QWidget *parent)
     , m_owner(owner)
 {
     resize(600, 400);
-    const QPixmap background(
-        QDir(YVQWorkbench::programFolder()).filePath(QStringLiteral("login.png")));
+    // The picture of the installation's set, wherever the program was started from.
+    const QPixmap background(YVQInstallRoot::filePath(QStringLiteral("res/images/login.png")));
     m_palette = palette();
     m_palette.setBrush(QPalette::Active, QPalette::Window, QBrush(background));
     m_palette.setBrush(QPalette::Inactive, QPalette::Window, QBrush(background));

@@ -21,8 +21,13 @@ YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVAuthUserWin; });
     addWindowKind(QStringLiteral("AUTH_ConfigInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Configure Management"),
                   [] { return new YVAuthResourceWin; });
-    addWindowKind(QStringLiteral("AUTH_RoleMenu"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Menu Management"),
-                  [] { return new YVAuthRoleMenuWin; });
+    // The menu entry keeps its own spelling; the window is titled "Role Menu Management".
+    WindowKind roleMenus;
+    roleMenus.function = QStringLiteral("AUTH_RoleMenu");
+    roleMenus.title = QStringLiteral(QT_TRANSLATE_NOOP("YVAuthApp", "Role Menu Management"));
+    roleMenus.menuText = QStringLiteral(QT_TRANSLATE_NOOP("YVAuthApp", "Role Menu Managment"));
+    roleMenus.make = [] { return new YVAuthRoleMenuWin; };
+    addWindowKind(roleMenus);
     addWindowKind(QStringLiteral("AUTH_ReportInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Role Report Win"),
                   [] { return new YVAuthReportConfigWin; });
     addWindowKind(QStringLiteral("AUTH_CompanyResource"), QT_TRANSLATE_NOOP("YVAuthApp", "Company Resource Win"),

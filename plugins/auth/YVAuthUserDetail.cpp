@@ -24,7 +24,9 @@ YVQRecordFamily YVAuthUserDetail::detailFamily()
         YVQFieldSpec::line("empNo", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Number")).at(1, 0),
         YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Name")).at(1, 2),
         YVQFieldSpec::line("validDate", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Valid Date")).at(2, 0),
-        YVQFieldSpec::check("isLocked", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Avalable&Locked")).at(2, 2),
+        YVQFieldSpec::check("isLocked", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Avalable&Locked"))
+            .checkText(QT_TRANSLATE_NOOP("YVAuthUserDetail", "IsLocked"))
+            .at(2, 2),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Remark")).at(3, 0).span(3)};
     return f;
 }

@@ -60,7 +60,9 @@ YVQRecordFamily YVAuthUserList::userFamily()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVAuthUserList", "Please select a user to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVAuthUserList", "Are you sure to delete a user?");
     f.deleted = QT_TRANSLATE_NOOP("YVAuthUserList", "A user has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A tree node that is no department leaves the last user on show and the toolbar as it is.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled |
+                YVQRecordFamily::FollowersKeepWhenEmptied;
     // A new user is made in the department on show; an edit shows the user's employee.
     f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))},
                        {QStringLiteral("empName"), YVQValueSpec::row(QStringLiteral("empName"))}};

@@ -24,15 +24,18 @@ YVQRecordFamily billsFamily()
 {
     YVQRecordFamily f = YVFinBillWorkflow::listFamily(kWindow, {kGet, QStringLiteral("finAccountInfoDetailList")},
                                                       YVFinBillWorkflow::decisionColumns(195));
+    // After Apply Payment and its separator (the workflow's command comes first).
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),          QStringLiteral("YVQSYSACTION_EDIT"),
-                 QLatin1String(YVQRecordListPane::Separator), QStringLiteral("YVQSYSACTION_DEL"),
-                 QLatin1String(YVQRecordListPane::Separator), QStringLiteral("YVQSYSACTION_REFRESH"),
-                 QLatin1String(YVQRecordListPane::Separator), QStringLiteral("YVQSYSACTION_PRINT")};
+                 QStringLiteral("YVQSYSACTION_DEL"),          QLatin1String(YVQRecordListPane::Separator),
+                 QStringLiteral("YVQSYSACTION_REFRESH"),      QLatin1String(YVQRecordListPane::Separator),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.listDelete = {QStringLiteral("YVFinBillInfoList_DelBillInfo")};
     f.selectToEdit = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to edit."));
     f.selectToEditDetail =
         QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to edit,or you won't edit"));
     f.selectToDelete = QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to delete."));
+    f.selectToDeleteDetail = QStringLiteral(
+        QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to delete,or you won't delete"));
     f.deleteQuestion =
         QStringLiteral(QT_TRANSLATE_NOOP("YVFinBill", "Are you sure to delete a bill information?"));
     f.deleted =
@@ -50,7 +53,11 @@ YVQRecordFamily billsFamily()
         lock.textContext = "YVFinBillInfoList";
         return lock;
     };
-    f.locks = {locked("YVQSYSACTION_EDIT", QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has apply to pay the monye.you can not edit."),
+    // A new bill is of the ship on show.
+    YVQLock add = YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                      .needs(QStringLiteral("orgNo"), QT_TRANSLATE_NOOP("YVFinBillInfoList", "Please select a ship."));
+    add.textContext = "YVFinBillInfoList";
+    f.locks = {add, locked("YVQSYSACTION_EDIT", QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has apply to pay the monye.you can not edit."),
                       QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has pass approve.you can not edit."),
                       QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has already pay the monye.you can not edit."),
                       QT_TRANSLATE_NOOP("YVFinBillInfoList", "This bill has already file on.you can not edit."))

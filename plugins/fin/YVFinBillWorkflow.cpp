@@ -42,7 +42,8 @@ YVQDecision approval(const QString &window, const char *name, const char *text)
     return YVQDecision()
         .named(QLatin1String(name), tx(text))
         .right(window + QStringLiteral("_LIST_") + QLatin1String(name))
-        .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill to approve.")))
+        .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill of unapproved.")),
+                          tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill of unapproved,or you can't approve.")))
         .request(YVQRequestSpec(QStringLiteral("YVFinBillApprovalEdit_billApproval")))
         .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A bill approval has been added successfully.")))
         .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval message")))
@@ -105,6 +106,7 @@ YVQWorkflow YVFinBillWorkflow::workflow(const QString &window, const QStringList
         .refusedIn({QStringLiteral("060001")}, tx(QT_TRANSLATE_NOOP("YVFinBill", "This bill has already file on.you can not apply.")));
     apply.to = QStringLiteral("020001");
     apply.selectFirst = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to apply."));
+    apply.selectFirstDetail = tx(QT_TRANSLATE_NOOP("YVFinBill", "Please select a bill information to apply,or you won't apply"));
     apply.request = YVQRequestSpec(QStringLiteral("YVFinBillInfoList_applyPayment"));
     apply.question = tx(QT_TRANSLATE_NOOP("YVFinBill", "Are you sure to apply this bill?"));
     apply.done =
@@ -254,7 +256,8 @@ YVQRecordFamily YVFinBillWorkflow::listFamily(const QString &window, const YVQRe
     f.columns = columns;
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = get;
-    f.options = YVQRecordFamily::Paged;
+    // Without a ship the bills go and the commands stay, each saying what it lacks.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::ToolbarNeverGreyed;
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QLatin1String(YVQRecordListPane::Separator),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     return f;

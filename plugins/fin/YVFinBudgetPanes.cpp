@@ -26,6 +26,8 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 
+#include <tuple>
+
 namespace {
 YVQRecordFamily configFamily()
 {
@@ -88,6 +90,12 @@ YVFinBudgetDetail::YVFinBudgetDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(owner, parent, YVFinBudgetWorkflow::detailFamily())
 {
     setObjectName(QStringLiteral("finBudgetDetail"));
+    for (const auto &[column, name, unit] : {std::tuple{2, "sumUnit", QT_TR_NOOP("Yuan")},
+                                              std::tuple{5, "sumWanUnit", QT_TR_NOOP(" Wan Yuan")}}) {
+        auto *label = new YVQLabel(false, tr(unit), this);
+        label->setObjectName(QLatin1String(name));
+        grid()->addWidget(label, 2, column);
+    }
 }
 
 void YVFinBudgetDetail::fillFields(const YVQDtoObject &record)

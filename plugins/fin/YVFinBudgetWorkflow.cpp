@@ -85,7 +85,8 @@ YVQWorkflow YVFinBudgetWorkflow::workflow(const QStringList &commands)
     submit.text = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Submit"));
     submit.icon = QStringLiteral("submit.png");
     submit.right = QStringLiteral("FIN_SHIPBUDGET_LIST_SUBMIT");
-    submit.refusedIn({QStringLiteral("020001")}, tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already been submitted.")))
+    submit.needs(QStringLiteral("orgNo"), tx(QT_TRANSLATE_NOOP("YVFinBudget", "Please select a ship.")))
+        .refusedIn({QStringLiteral("020001")}, tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already been submitted.")))
         .refusedIn({QStringLiteral("030001")}, tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already pass check .")),
                    tx(QT_TRANSLATE_NOOP("YVFinBudget", "This piece of budget has already pass check,or you won't submit.")));
     submit.to = QStringLiteral("020001");
@@ -139,8 +140,14 @@ YVQRecordFamily YVFinBudgetWorkflow::budgetsFamily()
     f.deleted = tx(QT_TRANSLATE_NOOP("YVFinBudget", "A pice of budget has been deleted successfully."));
     f.dialog = dialogFamily(window).dialog;
     // A budget submitted or passed is not edited; one submitted, passed or failed not deleted.
+    // Every command asks for the ship first, then for the budget.
+    const auto ship = [](const QString &action) {
+        return YVQLock::on(action).needs(QStringLiteral("orgNo"),
+                                         QT_TRANSLATE_NOOP("YVFinBudgetList", "Please select a ship."));
+    };
+    YVQLock add = ship(QStringLiteral("YVQSYSACTION_ADD"));
     YVQLock edit =
-        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+        ship(QStringLiteral("YVQSYSACTION_EDIT"))
             .refusedIn({QStringLiteral("020001")},
                        QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already been submitted.you can not edit"),
                        QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already been submitted.you can not edited"))
@@ -149,7 +156,7 @@ YVQRecordFamily YVFinBudgetWorkflow::budgetsFamily()
                        QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of budget has already pass check.you can not edited"))
             .guarding({QStringLiteral("YVFinBudgetAdd_EditFinBudget")});
     YVQLock remove =
-        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+        ship(QStringLiteral("YVQSYSACTION_DEL"))
             .refusedIn({QStringLiteral("020001")},
                        QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already been submit you can not delete"))
             .refusedIn({QStringLiteral("030001")},
@@ -158,8 +165,8 @@ YVQRecordFamily YVFinBudgetWorkflow::budgetsFamily()
             .refusedIn({QStringLiteral("040001")},
                        QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already fail checked  you can not delete"),
                        QT_TRANSLATE_NOOP("YVFinBudgetList", "This piece of bugdet information has already been fail checked you can not delete"));
-    edit.textContext = remove.textContext = "YVFinBudgetList";
-    f.locks = {edit, remove};
+    add.textContext = edit.textContext = remove.textContext = "YVFinBudgetList";
+    f.locks = {add, edit, remove};
     return f;
 }
 
@@ -208,14 +215,15 @@ YVQRecordFamily YVFinBudgetWorkflow::detailFamily()
     f.detailGet = {QStringLiteral("YVFinBudgetDetail_GetFinBudgetDetail"), QStringLiteral("finBudgetInfoDetailList")};
     f.detailFailure = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Failed to get the budget detail."));
     using F = YVQFieldSpec;
-    f.detailFields = {F::line("orgName", QT_TRANSLATE_NOOP("YVFinBudget", "Org Name")).at(0, 0),
-                      F::line("budgetDate", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Date")).at(0, 2),
-                      F::line("startDate", QT_TRANSLATE_NOOP("YVFinBudget", "Start Date")).at(1, 0),
-                      F::line("endDate", QT_TRANSLATE_NOOP("YVFinBudget", "End Date")).at(1, 2),
-                      F::line("sum", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Sum (Yuan)")).at(2, 0),
-                      F::line("sumWan", QT_TRANSLATE_NOOP("YVFinBudget", "Total Budget Sum (Wan Yuan)")).at(2, 2),
-                      F::line("budgetStatusName", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Status Name")).at(3, 0),
-                      F::memo("memo", QT_TRANSLATE_NOOP("YVFinBudget", "Remark")).at(4, 0).span(3)};
+    // The sums' units stand beside them (columns 2 and 5, YVFinBudgetDetail).
+    f.detailFields = {F::line("orgName", QT_TRANSLATE_NOOP("YVFinBudget", "Org Name")).at(0, 0).span(2),
+                      F::line("budgetDate", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Date")).at(0, 3).span(2),
+                      F::line("startDate", QT_TRANSLATE_NOOP("YVFinBudget", "Start Date")).at(1, 0).span(2),
+                      F::line("endDate", QT_TRANSLATE_NOOP("YVFinBudget", "End Date")).at(1, 3).span(2),
+                      F::line("sum", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Sum")).at(2, 0),
+                      F::line("sumWan", QT_TRANSLATE_NOOP("YVFinBudget", "Total Budget Sum")).at(2, 3),
+                      F::line("budgetStatusName", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Status Name")).at(3, 0).span(2),
+                      F::memo("memo", QT_TRANSLATE_NOOP("YVFinBudget", "Remark")).at(4, 0).span(5)};
     return f;
 }
 

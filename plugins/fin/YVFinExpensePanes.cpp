@@ -78,6 +78,9 @@ YVQRecordFamily YVFinExpenseList::listFamily()
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         return new YVFinExpenseAdd(owner, mode, key);
     };
+    // A new expense is of the ship on show.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+                   .needs(QStringLiteral("orgNo"), QT_TRANSLATE_NOOP("YVFinExpense", "Please select a ship."))};
     return f;
 }
 

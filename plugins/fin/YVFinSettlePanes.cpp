@@ -80,6 +80,10 @@ YVQRecordFamily YVFinSettleList::listFamily()
                  QStringLiteral("YVQSYSACTION_REFRESH"),
                  settleSeparator(),
                  QStringLiteral("YVQSYSACTION_PRINT")};
+    // Both commands are of the ship on show.
+    for (const char *action : {"INITSETTLE", "SETTLE"})
+        f.locks.append(YVQLock::on(QLatin1String(action))
+                           .needs(QStringLiteral("orgNo"), QT_TRANSLATE_NOOP("YVFinSettle", "Please select a ship.")));
     return f;
 }
 
@@ -99,17 +103,10 @@ YVFinSettleList::YVFinSettleList(YVQAppWinBase *owner, QWidget *parent)
     getToolbar()->findActionByName(QStringLiteral("SETTLE"))->setText(tr("Settle"));
 }
 
-QString YVFinSettleList::ship() const
-{
-    return listParam(QStringLiteral("orgNo"));
-}
-
 void YVFinSettleList::settleInit()
 {
-    if (ship().isEmpty()) {
-        const QString text = tr("Please select a ship.");
-        return warn(text, text);
-    }
+    if (!permits(QStringLiteral("INITSETTLE")))
+        return;
     // A ship's first settlement is entered once; later ones are settled by the server.
     if (getTableModel() && getTableModel()->rowCount() > 0) {
         const QString text = tr("This ship has ready doing settle init,can not init Settle info again.");
@@ -120,10 +117,8 @@ void YVFinSettleList::settleInit()
 
 void YVFinSettleList::openSettleWin()
 {
-    if (ship().isEmpty()) {
-        const QString text = tr("Please select a ship.");
-        return warn(text, text);
-    }
+    if (!permits(QStringLiteral("SETTLE")))
+        return;
     showDialog(new YVFinSettlementSetting(owningWindow()));
 }
 

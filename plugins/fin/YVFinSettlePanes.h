@@ -21,9 +21,6 @@ public:
 public slots:
     void settleInit();
     void openSettleWin();
-
-private:
-    QString ship() const;
 };
 
 // The settlement's header: ship, period, date settled, sum in yuan and in wan yuan, who settled.

@@ -11,7 +11,8 @@ YVQRecordFamily YVPsnAlarmList::alarmFamily(const QString &windowCode, const QBy
     f.rightsPane = QStringLiteral("LIST");
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("stdNo")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Refresh and print stay at hand before a unit is chosen; Refresh then only empties the list.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarNeverGreyed;
     return f;
 }
 

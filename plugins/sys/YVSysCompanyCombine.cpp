@@ -80,7 +80,7 @@ YVQRecordFamily YVSysCompanyCombine::companyFamily()
     f.checks = {YVQCheckSpec::notEmpty("companyName",
                                        QT_TRANSLATE_NOOP("YVSysCompany", "Please input the company name."))};
     f.resetFocus = QStringLiteral("companyName");
-    f.options = YVQRecordFamily::SavedBoxOneLine | YVQRecordFamily::EditSendsKey;
+    f.options = YVQRecordFamily::EditSendsKey;
     return f;
 }
 

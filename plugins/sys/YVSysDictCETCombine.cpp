@@ -34,6 +34,7 @@ YVQRecordFamily YVSysDictCETCombine::cetFamily()
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysCETCList", "Please select a cet. to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVSysCETCList", "Please select a cet. to delete.");
+    f.selectToDeleteDetail = QT_TRANSLATE_NOOP("YVSysCETCList", "Please select cet. to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysCETCList", "Are you sure to delete a cet.?");
     f.deleted = QT_TRANSLATE_NOOP("YVSysCETCList", "A cet. has been deleted successfully.");
 

@@ -36,6 +36,7 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysDictList", "Please select a dict to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVSysDictList", "Please select a dict to delete.");
+    f.selectToDeleteDetail = QT_TRANSLATE_NOOP("YVSysDictList", "Please select dict to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysDictList", "Are you sure to delete a dict?");
     f.deleted = QT_TRANSLATE_NOOP("YVSysDictList", "A dict has been deleted successfully.");
 

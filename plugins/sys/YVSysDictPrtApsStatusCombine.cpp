@@ -49,6 +49,8 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
 
     f.detailFailure =
         QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "Failed to get the part application status detail.");
+    f.detailFailureDetail =
+        QT_TRANSLATE_NOOP("YVSysDictPrtApsStatusDetail", "Failed to get the application status detail.");
     f.detailFailureFocus = QStringLiteral("apsStatName");
     f.detailMargin = 6;
     f.detailFields = {

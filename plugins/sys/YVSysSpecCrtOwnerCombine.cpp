@@ -28,6 +28,7 @@ YVQRecordFamily YVSysSpecCrtOwnerCombine::crtOwnerFamily()
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerList", "Please select a crtowner to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerList", "Please select a crtowner to delete.");
+    f.selectToDeleteDetail = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerList", "Please select crtowner to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerList", "Are you sure to delete a crtowner?");
     f.deleted = QT_TRANSLATE_NOOP("YVSysSpecCrtOwnerList", "A crtowner has been deleted successfully.");
 

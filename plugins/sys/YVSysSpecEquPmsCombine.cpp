@@ -134,6 +134,7 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
             .matching(upTo100)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the pms sort.")),
         YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "isValid"))
+            .checkText(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Valid"))
             .at(6, 0)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please sign the pms isValid.")),
         YVQFieldSpec::memo("pmsWork", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Pms Work Content"))

@@ -22,7 +22,8 @@ YVQRecordFamily YVVygItemAlarmList::family()
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("voyageNo")};
     f.listGet = {QStringLiteral("YVVygItemAlarmList_GetAlarmList"), QStringLiteral("vygItemPlanInfoList")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Refresh and print stay at hand before a voyage is chosen.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarNeverGreyed;
     return f;
 }
 

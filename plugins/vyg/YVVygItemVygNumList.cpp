@@ -28,7 +28,8 @@ YVQRecordFamily YVVygItemVygNumList::family()
     f.listGet = YVQRequestSpec(QStringLiteral("YVVygItemVygNumList_GetItemVygList"), QStringLiteral("vygVoyageInfoList"))
                     .inModule(QStringLiteral("psn"))
                     .mappedTo(QStringLiteral("YVPsnVoyageList_GetVoyageList"));
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Enabled by the first ship's voyages, the toolbar stays so when the ship is gone.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

@@ -37,7 +37,8 @@ YVQRecordFamily YVVygTraceItemList::family()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Please select an item implement to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Are you sure to delete an item implement? ");
     f.deleted = QT_TRANSLATE_NOOP("YVVygTraceItemList", "A trace item implement has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Enabled by the first item's records, the toolbar stays so when no item is chosen.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     // The item's status comes with the item and is not sent: a finished item's records are listed,
     // and nothing more.
     f.contextParams = {QStringLiteral("itemStatusCd")};

@@ -351,14 +351,20 @@ StandinResult authorityDelete(StandinContext &ctx)
     return {};
 }
 
-// A resource as the lists show it: its type's name is its type code.
-void completeResource(QJsonObject &o, const QVariantMap &resource)
+// A resource as the lists show it, its type named in the client's language (and in English); a
+// type without a name shows its code.
+void completeResource(QJsonObject &o, const QVariantMap &resource, bool chinese)
 {
+    static const QMap<QString, QPair<QString, QString>> typeNames = {
+        {QStringLiteral("WINDOW"), {QStringLiteral("Window"), QStringLiteral("窗口")}},
+        {QStringLiteral("MENU"), {QStringLiteral("Menu"), QStringLiteral("菜单")}}};
     for (const QString &field : {QStringLiteral("resTypeCd"), QStringLiteral("resName"), QStringLiteral("resNameEn"),
                                  QStringLiteral("resContent"), QStringLiteral("resSort"), QStringLiteral("memo")})
         o.insert(field, resource.value(field).toString());
-    o.insert(QStringLiteral("resTypeName"), resource.value("resTypeCd").toString());
-    o.insert(QStringLiteral("resTypeNameEn"), resource.value("resTypeCd").toString());
+    const QString code = resource.value("resTypeCd").toString();
+    const auto name = typeNames.value(code, {code, code});
+    o.insert(QStringLiteral("resTypeName"), chinese ? name.second : name.first);
+    o.insert(QStringLiteral("resTypeNameEn"), name.first);
 }
 
 StandinResult authorityResources(StandinContext &ctx)
@@ -368,14 +374,16 @@ StandinResult authorityResources(StandinContext &ctx)
     if (!companyRow(ctx, kAuthorities, QStringLiteral("authNo"), authNo).isEmpty())
         rows = rowsWhere(*ctx.services.store, kAuthResources, {{QStringLiteral("authNo"), authNo}});
     return answerLinks(ctx, kAuthResources, rows, [&ctx](QJsonObject &o) {
-        completeResource(o, ctx.services.store->selectOne(kResources, QStringLiteral("resNo"), o.value("resNo").toString()));
+        completeResource(o, ctx.services.store->selectOne(kResources, QStringLiteral("resNo"), o.value("resNo").toString()),
+                         ctx.chinese());
     });
 }
 
 StandinResult resources(StandinContext &ctx)
 {
     return answerLinks(ctx, kResources, rowsWhere(*ctx.services.store, kResources, {}), [&ctx](QJsonObject &o) {
-        completeResource(o, ctx.services.store->selectOne(kResources, QStringLiteral("resNo"), o.value("resNo").toString()));
+        completeResource(o, ctx.services.store->selectOne(kResources, QStringLiteral("resNo"), o.value("resNo").toString()),
+                         ctx.chinese());
     });
 }
 

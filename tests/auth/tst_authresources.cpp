@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ private slots:
     void cleanupTestCase();
     void init();
 
+    void menuEntriesOpenTheirWindows();
     void windowsFollowTheRole_data();
     void windowsFollowTheRole();
     void grantsReachMenuAndRights();
@@ -79,6 +82,21 @@ void TstAuthResources::cleanupTestCase()
 void TstAuthResources::init()
 {
     YVQDialogSeam::reset();
+}
+
+// The module menu's entries as they read, each opening its window under the window's own title.
+void TstAuthResources::menuEntriesOpenTheirWindows()
+{
+    QMenuBar bar;
+    QVERIFY(m_env.app()->createMenus(&bar));
+    QStringList entries;
+    for (QAction *entry : bar.actions().first()->menu()->actions())
+        entries.append(entry->text());
+    QCOMPARE(entries, (QStringList{"Auth Management", "Role Management", "User Management", "Configure Management",
+                                   "Role Menu Managment", "Role Report Win"}));
+    bar.actions().first()->menu()->actions().at(4)->trigger();
+    QVERIFY(m_env.window(QStringLiteral("Role Menu Management")));
+    QVERIFY(m_env.closeWindows({QStringLiteral("Role Menu Management")}));
 }
 
 bool TstAuthResources::logInAs(const QString &loginName, const QString &password)

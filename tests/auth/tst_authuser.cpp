@@ -21,6 +21,7 @@
 #include "YVStandinServer.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
@@ -254,6 +255,7 @@ void TstAuthUser::detailAndHistoryFollowSelection()
     QCOMPARE(value(detail, "loginName"), QStringLiteral("jchen"));
     QCOMPARE(value(detail, "validDate"), QStringLiteral("2030-12-31"));
     QCOMPARE(value(detail, "isLocked"), QStringLiteral("0"));
+    QCOMPARE(detail->findChild<QCheckBox *>("isLocked")->text(), QStringLiteral("IsLocked"));
     QCOMPARE(value(detail, "password"), QStringLiteral("<none>"));
     QVERIFY(waitForRows(history, 3));
     for (int row = 0; row < 3; ++row)

@@ -109,6 +109,17 @@ QList<Case> refusalCases(const QList<YVQRefusal> &refusals, const QString &statu
     return cases;
 }
 
+// List values that every choice the refusals ask for has (what is asked before the row).
+QMap<QString, QString> choicesMade(const QList<YVQRefusal> &refusals)
+{
+    QMap<QString, QString> values;
+    for (const YVQRefusal &r : refusals) {
+        if (r.asksChoice())
+            values.insert(r.property, QStringLiteral("x"));
+    }
+    return values;
+}
+
 QList<Case> allCases()
 {
     QList<Case> cases;
@@ -135,6 +146,7 @@ QList<Case> allCases()
                     none.command = t.name;
                     none.transition = true;
                     none.warning = t.selectFirst;
+                    none.listValues = choicesMade(t.refusals);
                     none.requests = {t.request.id};
                     cases.append(none);
                 }
@@ -162,6 +174,7 @@ QList<Case> allCases()
                                : deleting                  ? f.selectToDelete
                                                            : f.selectToEdit;
                 none.requests = requests;
+                none.listValues = choicesMade(lock.refusals);
                 if (!lock.greys)
                     cases.append(none);
             }
@@ -190,6 +203,10 @@ private slots:
     void init();
     void everyRefusalSaysWhyAndSendsNothing_data();
     void everyRefusalSaysWhyAndSendsNothing();
+    void listsWaitingForTheirParentAnswer_data();
+    void listsWaitingForTheirParentAnswer();
+    void deleteWithoutRowSaysWhich_data();
+    void deleteWithoutRowSaysWhich();
 
 private:
     QList<std::shared_ptr<QPluginLoader>> m_plugins;
@@ -243,28 +260,40 @@ void TstLocks::everyRefusalSaysWhyAndSendsNothing_data()
     }
 }
 
+// The kit's list pane of a joined family with the module's declarations, its texts in the module
+// pane's context, not loading by itself.
+YVQRecordListPane *walkedList(const YVQFamilyRegistry::Entry &entry, YVQAppMainWin *owner)
+{
+    const QByteArray paneClass = entry.panes.first()->className();
+    YVQRecordFamily f = entry.family();
+    f.options |= YVQRecordFamily::NoFirstLoad;
+    if (f.textContext.isEmpty())
+        f.textContext = paneClass;
+    if (!entry.workflow)
+        return new YVQRecordListPane(QStringLiteral("walked"), owner, owner, f);
+    YVQWorkflow w = entry.workflow();
+    if (w.textContext.isEmpty())
+        w.textContext = paneClass;
+    return new YVQWorkflowList(QStringLiteral("walked"), owner, owner, f, w);
+}
+
+// The walked list of the family joined under the name (null: none is).
+YVQRecordListPane *walkedList(const QString &name, YVQAppMainWin *owner)
+{
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    const auto entry = std::find_if(entries.cbegin(), entries.cend(),
+                                    [&](const YVQFamilyRegistry::Entry &e) { return e.name == name; });
+    return entry == entries.cend() ? nullptr : walkedList(*entry, owner);
+}
+
 void TstLocks::everyRefusalSaysWhyAndSendsNothing()
 {
     QFETCH(int, index);
     const Case c = m_cases.at(index);
     const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(c.entry);
-    const QByteArray paneClass = entry.panes.first()->className();
-
-    // The kit's panes with the module's declarations, their texts in the module pane's context.
-    YVQRecordFamily f = entry.family();
-    f.options |= YVQRecordFamily::NoFirstLoad;
-    if (f.textContext.isEmpty())
-        f.textContext = paneClass;
     auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
-    YVQRecordListPane *list = nullptr;
-    if (entry.workflow) {
-        YVQWorkflow w = entry.workflow();
-        if (w.textContext.isEmpty())
-            w.textContext = paneClass;
-        list = new YVQWorkflowList(QStringLiteral("walked"), owner.get(), owner.get(), f, w);
-    } else {
-        list = new YVQRecordListPane(QStringLiteral("walked"), owner.get(), owner.get(), f);
-    }
+    YVQRecordListPane *list = walkedList(entry, owner.get());
+    const YVQRecordFamily &f = list->family();
     list->getToolbar()->setEnabled(true);
     for (auto it = c.listValues.cbegin(); it != c.listValues.cend(); ++it) {
         if (f.contextParams.contains(it.key()))
@@ -317,6 +346,126 @@ void TstLocks::everyRefusalSaysWhyAndSendsNothing()
         if (!request.isEmpty())
             QVERIFY2(!owner->isPending(request), qPrintable(request));
     }
+}
+
+void TstLocks::listsWaitingForTheirParentAnswer_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("warning"); // empty: the command says nothing
+    QTest::addColumn<bool>("greyed");     // the toolbar is greyed instead
+
+    const struct
+    {
+        const char *list, *parent, *command, *warning;
+        bool greyed;
+    } rows[] = {
+        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
+        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_EDIT", "Please select a bill information to edit.", false},
+        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_DEL", "Please select a bill information to delete.", false},
+        {"YVFinBillInfoList", "orgNo", "APPLYPAYMENT", "Please select a bill information to apply.", false},
+        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVFinBillApprovalList", "orgNo", "APPROVE", "Please select a bill of unapproved.", false},
+        {"YVFinBillPaymentInfoList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVFinBudgetList", "orgNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
+        {"YVFinBudgetList", "orgNo", "YVQSYSACTION_EDIT", "Please select a ship.", false},
+        {"YVFinBudgetList", "orgNo", "YVQSYSACTION_DEL", "Please select a ship.", false},
+        {"YVFinBudgetList", "orgNo", "SUBMIT", "Please select a ship.", false},
+        {"YVFinBudgetList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVFinExpenseList", "orgNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
+        {"YVFinExpenseList", "orgNo", "YVQSYSACTION_EDIT", "Please select a expense to edit.", false},
+        {"YVFinExpenseList", "orgNo", "YVQSYSACTION_DEL", "Please select a Fin Expense number to delete.", false},
+        {"YVFinSettleList", "orgNo", "INITSETTLE", "Please select a ship.", false},
+        {"YVFinSettleList", "orgNo", "SETTLE", "Please select a ship.", false},
+        {"YVFinSettleList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
+        // The ship's budget items grey their toolbar while no ship is chosen.
+        {"YVFinShipBudgetList", "orgNo", "CONFIG", "", true},
+        {"YVPsnCrtAlarmList", "stdNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVPsnContractAlarmList", "stdNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVVygItemAlarmList", "voyageNo", "YVQSYSACTION_REFRESH", "", false},
+        {"YVRepProjectList", "shipNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
+        {"YVVygPlanInfoList/plan", "shipNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.list), QLatin1String(r.command))))
+            << QString::fromLatin1(r.list) << QString::fromLatin1(r.parent) << QString::fromLatin1(r.command)
+            << QString::fromLatin1(r.warning) << r.greyed;
+}
+
+void TstLocks::listsWaitingForTheirParentAnswer()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, parent);
+    QFETCH(QString, command);
+    QFETCH(QString, warning);
+    QFETCH(bool, greyed);
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *pane = walkedList(list, owner.get());
+    QVERIFY2(pane, qPrintable(list));
+    // The parent's choice arrives empty (no ship known, no unit or voyage chosen yet).
+    pane->follow({{parent, QString()}});
+    QVERIFY(pane->currentKey().isEmpty());
+    QCOMPARE(pane->getToolbar()->isEnabled(), !greyed);
+    if (greyed)
+        return;
+
+    // A command of the module's own, which the kit's pane leaves unwired, asks the pane's lock as
+    // the module's slot does.
+    YVQDialogSeam::reset();
+    YVQAction *action = pane->getToolbar()->findActionByName(command);
+    QVERIFY(action && action->isEnabled());
+    if (command.startsWith(QLatin1String("YVQSYSACTION_")) || !pane->family().lock(command))
+        action->trigger();
+    else
+        QVERIFY(!pane->permits(command));
+    if (warning.isEmpty()) {
+        QVERIFY(YVQDialogSeam::shown().isEmpty());
+    } else {
+        QCOMPARE(YVQDialogSeam::shown().size(), 1);
+        QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+    }
+    // Nothing asked of the server and no dialog opened.
+    QVERIFY(owner->childWins().isEmpty());
+    QVERIFY(!owner->isPending(pane->family().listGet.id));
+}
+
+void TstLocks::deleteWithoutRowSaysWhich_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("dictionaries") << "YVSysDictList"
+                                  << "Please select a dict to delete."
+                                  << "Please select dict to delete.";
+    QTest::newRow("certificate owners") << "YVSysSpecCrtOwnerList"
+                                        << "Please select a crtowner to delete."
+                                        << "Please select crtowner to delete.";
+    QTest::newRow("counter entity types") << "YVSysCETCList"
+                                          << "Please select a cet. to delete."
+                                          << "Please select cet. to delete.";
+    QTest::newRow("bills") << "YVFinBillInfoList"
+                           << "Please select a bill information to delete."
+                           << "Please select a bill information to delete,or you won't delete";
+}
+
+void TstLocks::deleteWithoutRowSaysWhich()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *pane = walkedList(list, owner.get());
+    QVERIFY2(pane, qPrintable(list));
+    pane->getToolbar()->setEnabled(true);
+    YVQDialogSeam::reset();
+    YVQAction *remove = pane->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"));
+    QVERIFY(remove);
+    remove->trigger();
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, text);
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1), detail);
+    QVERIFY(!owner->isPending(pane->family().listDelete.id));
 }
 
 QTEST_MAIN(TstLocks)

@@ -13,6 +13,7 @@
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -20,6 +21,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
 #include "YVQLineEdit.h"
 
 #include "YVStandinServer.h"
@@ -106,6 +108,8 @@ private slots:
     void paymentSwitch();
     void lockedBillsRefused_data();
     void lockedBillsRefused();
+    void commandsWithoutBillSayWhich_data();
+    void commandsWithoutBillSayWhich();
 
 private:
     QVariantMap bill(const QString &accountNo) const
@@ -766,6 +770,75 @@ void TstFinBills::rightsHideAndRefuse()
     QCOMPARE(bill(QStringLiteral("ACC002")), before);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+
+void TstFinBills::commandsWithoutBillSayWhich_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    const struct
+    {
+        const char *function, *title, *list, *command, *text, *detail;
+    } rows[] = {
+        {"FIN_BillBasic", "Bill Management", "finBillInfoList", "YVQSYSACTION_EDIT",
+         "Please select a bill information to edit.", "Please select a bill information to edit,or you won't edit"},
+        {"FIN_BillBasic", "Bill Management", "finBillInfoList", "YVQSYSACTION_DEL",
+         "Please select a bill information to delete.", "Please select a bill information to delete,or you won't delete"},
+        {"FIN_BillBasic", "Bill Management", "finBillInfoList", "APPLYPAYMENT",
+         "Please select a bill information to apply.", "Please select a bill information to apply,or you won't apply"},
+        {"FIN_BillApprove", "Bill Approval", "finBillApprovalList", "APPROVE", "Please select a bill of unapproved.",
+         "Please select a bill of unapproved,or you can't approve."},
+        {"FIN_BillApprove", "Bill Approval", "finBillApprovalList", "REJECT", "Please select a bill of unapproved.",
+         "Please select a bill of unapproved,or you can't approve."},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.list), QLatin1String(r.command))))
+            << r.function << r.title << r.list << r.command << r.text << r.detail;
+}
+
+void TstFinBills::commandsWithoutBillSayWhich()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, title);
+    QFETCH(QString, list);
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    YVQAppMainWin *win = m_env.openGranted(function.toLatin1().constData(), title.toLatin1().constData(),
+                                           QStringLiteral("S001"));
+    QVERIFY(win);
+    auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
+    QVERIFY(bills);
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) >= 0 &&
+                                 !bills->requests()->isWaiting(bills->family().listGet.id),
+                             YVTestWaitMs);
+    if (function == QLatin1String("FIN_BillBasic")) {
+        // Apply Payment | Add, Edit, Delete | Refresh | Print.
+        QStringList layout;
+        for (QAction *action : bills->getToolbar()->actions())
+            layout << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+        QCOMPARE(layout, (QStringList{"FIN_BILLBASIC_LIST_APPLYPAYMENT", "|", "FIN_BILLBASIC_LIST_ADD",
+                                      "FIN_BILLBASIC_LIST_EDIT", "FIN_BILLBASIC_LIST_DEL", "|",
+                                      "FIN_BILLBASIC_LIST_REFRESH", "|", "FIN_BILLBASIC_LIST_PRINT"}));
+    }
+    // No ship chosen: no bill listed, and the commands stay at hand.
+    bills->follow({{QStringLiteral("orgNo"), QString()}});
+    QCOMPARE(YVTestPanes::rows(bills), 0);
+    QVERIFY(bills->currentKey().isEmpty());
+    QVERIFY(bills->getToolbar()->isEnabled());
+    const int children = win->childWins().size();
+    YVQDialogSeam::reset();
+    YVTestPanes::action(bills, command.toLatin1().constData())->trigger();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, text);
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1), detail);
+    QCOMPARE(win->childWins().size(), children);
+    QVERIFY(closeAll());
 }
 
 QTEST_MAIN(TstFinBills)

@@ -12,6 +12,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardItem>
@@ -244,6 +246,13 @@ void TstFinBudgets::budgetToDecision()
     };
     QTRY_VERIFY_WITH_TIMEOUT(currentRow().contains(QStringLiteral("123456.78")), YVTestWaitMs);
     QCOMPARE(budgets->currentKey(), no);
+    // The units stand beside the sums, not inside their captions.
+    QStringList captions;
+    for (const QLabel *label : detail->findChildren<QLabel *>())
+        captions << label->text();
+    QVERIFY(captions.contains(QStringLiteral("Budget Sum")) && captions.contains(QStringLiteral("Total Budget Sum")));
+    QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("sumUnit"))->text(), QStringLiteral("Yuan"));
+    QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("sumWanUnit"))->text(), QStringLiteral(" Wan Yuan"));
 
     // Submitted after the question: the approver of the ship, the officer, holds it; its amounts stay.
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);

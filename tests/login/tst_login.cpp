@@ -14,6 +14,8 @@
 #include "YVQLineEdit.h"
 #include "YVQPushButton.h"
 
+#include <YVQInstallRoot.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -75,6 +77,7 @@ private slots:
     void refusedLogins();
     void closingAtStartUpEndsNothing();
     void resetEmptiesTheForm();
+    void formShowsTheInstalledPicture();
     void installationDecidesTheLanguage_data();
     void installationDecidesTheLanguage();
     void loginFillsSessionAndSettings();
@@ -191,6 +194,25 @@ void TstLogin::resetEmptiesTheForm()
     QVERIFY(edit(&win, "userNameEdit")->text().isEmpty());
     QVERIFY(edit(&win, "passwordEdit")->text().isEmpty());
     QVERIFY(!win.findChild<QCheckBox *>("rememberBox")->isChecked());
+}
+
+void TstLogin::formShowsTheInstalledPicture()
+{
+    const QString installed = YVQInstallRoot::filePath(QStringLiteral("res/images/login.png"));
+    QFile::remove(installed);
+    QVERIFY(QFile::copy(QStringLiteral(YV_LOGIN_PICTURE), installed));
+    YVLoginWin win;
+    QWidget *form = nullptr;
+    for (QWidget *child : win.findChildren<QWidget *>()) {
+        if (child->inherits("YVTIVlogin"))
+            form = child;
+    }
+    QVERIFY(form);
+    const QBrush background = form->palette().brush(QPalette::Active, QPalette::Window);
+    QCOMPARE(background.texture().size(), QPixmap(installed).size());
+    QVERIFY(!background.texture().isNull());
+    QCOMPARE(form->palette().brush(QPalette::Inactive, QPalette::Window).texture().cacheKey(),
+             background.texture().cacheKey());
 }
 
 void TstLogin::installationDecidesTheLanguage_data()

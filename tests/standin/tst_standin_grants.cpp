@@ -44,6 +44,8 @@ private slots:
     void namesAndCodesStayWithinTheCompany();
     void storedFilesStayWithTheirCompany_data();
     void storedFilesStayWithTheirCompany();
+    void resourceTypesNamedInTheClientsLanguage_data();
+    void resourceTypesNamedInTheClientsLanguage();
     void messagesComeInTheClientsLanguage_data();
     void messagesComeInTheClientsLanguage();
     void restartKeepsChosenPasswords();
@@ -636,6 +638,31 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
                  .column("cryCd")
                  .count("USD001"),
              1);
+}
+
+void TestStandinGrants::resourceTypesNamedInTheClientsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("types"); // the equipment authority's window and menu
+    QTest::newRow("chn") << "chn" << QStringList{"窗口", "菜单"};
+    QTest::newRow("eng") << "eng" << QStringList{"Window", "Menu"};
+}
+
+void TestStandinGrants::resourceTypesNamedInTheClientsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, types);
+    YVQDataEngine::getYVQDataEngine()->setLanguage(language);
+    as("C001-admin");
+    const Answer grouped = post("auth", "YVAuthInfoResourceList_GetResInfoList", "authResourceDetailList",
+                                {{"authNo", "AU001"}});
+    const Answer all = post("auth", "YVAuthResourceUpdateList_GetAllList", "authResourceList");
+    YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    QCOMPARE(grouped.column("resTypeName"), types);
+    QCOMPARE(grouped.column("resTypeNameEn"), (QStringList{"Window", "Menu"}));
+    QCOMPARE(grouped.column("resTypeCd"), (QStringList{"WINDOW", "MENU"}));
+    QVERIFY(!all.column("resTypeName").isEmpty());
+    QVERIFY(!all.column("resTypeName").contains("WINDOW") && !all.column("resTypeName").contains("MENU"));
 }
 
 void TestStandinGrants::messagesComeInTheClientsLanguage_data()

@@ -109,6 +109,10 @@ private slots:
     void wizardIsSingleAndModal();
     void navigationMonitorIsSingleAndLockedDown();
     void chineseTexts();
+    void chineseToleranceCaptionsMatchTheirTips_data();
+    void chineseToleranceCaptionsMatchTheirTips();
+    void chinesePmsToleranceHasOneName_data();
+    void chinesePmsToleranceHasOneName();
     void navigationMonitorGetsNoForeignSessionAndHandsOnLinks();
 
 public slots:
@@ -703,6 +707,56 @@ void TstSysShell::navigationMonitorIsSingleAndLockedDown()
     m_env.open(QStringLiteral("SYS_NavigateMonitor"));
     QCOMPARE(m_env.window(QStringLiteral("Navigation Monitor")), win);
     QVERIFY(m_env.closeWindows(kWindows));
+}
+
+void TstSysShell::chineseToleranceCaptionsMatchTheirTips_data()
+{
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("side"); // forward: before the due time, backward: after it
+    QTest::newRow("time forward") << "TimeFerr" << "前";
+    QTest::newRow("time backward") << "TimeBerr" << "后";
+    QTest::newRow("date forward") << "DateFerr" << "前";
+    QTest::newRow("date backward") << "DateBerr" << "后";
+}
+
+// A job class's tolerance caption, in the dialog and the detail, names the side its input's status
+// tip asks for.
+void TstSysShell::chineseToleranceCaptionsMatchTheirTips()
+{
+    QFETCH(QString, tolerance);
+    QFETCH(QString, side);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
+    const QByteArray caption = ("JobClass " + tolerance).toLatin1();
+    const QByteArray tip = ("Please input the JobClass " + tolerance + ".").toLatin1();
+    const QString inDialog = chinese.translate("YVSysSpecEquJobClassAdd", caption.constData());
+    const QString inDetail = chinese.translate("YVSysSpecEquJobClassDetail", caption.constData());
+    const QString asked = chinese.translate("YVSysSpecEquJobClassAdd", tip.constData());
+    QVERIFY2(inDialog.contains(side) && inDetail.contains(side) && asked.contains(side),
+             qPrintable(inDialog + QLatin1String(" / ") + inDetail + QLatin1String(" / ") + asked));
+}
+
+void TstSysShell::chinesePmsToleranceHasOneName_data()
+{
+    QTest::addColumn<QString>("tolerance");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("forward") << "Ferr" << "前";
+    QTest::newRow("backward") << "Berr" << "后";
+}
+
+// A planned-maintenance item's tolerance is called the same in the list, the detail and the dialog.
+void TstSysShell::chinesePmsToleranceHasOneName()
+{
+    QFETCH(QString, tolerance);
+    QFETCH(QString, side);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
+    const QByteArray caption = ("Cycle " + tolerance).toLatin1();
+    const QByteArray listed = caption + '.';
+    const QString inList = chinese.translate("YVSysEquPmsList", listed.constData());
+    QVERIFY2(inList.contains(side), qPrintable(inList));
+    QCOMPARE(chinese.translate("YVSysSpecEquPmsDetail", caption.constData()), inList);
+    QCOMPARE(chinese.translate("YVSysSpecEquPmsAdd", caption.constData()), inList);
 }
 
 void TstSysShell::chineseTexts()

@@ -2,6 +2,7 @@
 // settings tree, the list, the detail, add, edit and delete, each change checked in the stand-in's
 // store. A new family joins with one row of familyCases().
 #include "YVTestEnv.h"
+#include "YVQRecordDetailPane.h"
 #include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -618,6 +619,7 @@ private slots:
     void resetAfterSave_data();
     void resetAfterSave();
     void memoOnlyAddClosesWithoutQuestion();
+    void applicationStatusFailureHasItsDetail();
     void statusTipsInChinese_data() { families(); }
     void statusTipsInChinese();
     void twoDialogsOpenWhileListStaysUsable();
@@ -735,6 +737,26 @@ void TstSysDict::listAndDetail()
         QVERIFY(!find(find(m_win, f.combine), "YVSysDetailBase"));
     }
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+// The application status detail that cannot be read names the status in its text and says it
+// more shortly in its detail.
+void TstSysDict::applicationStatusFailureHasItsDetail()
+{
+    const QList<Family> all = familyCases();
+    const auto f = std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.node == 7; });
+    QVERIFY(f != all.cend());
+    QVERIFY(openNode(*f));
+    auto *pane = qobject_cast<YVQRecordDetailPane *>(detail(*f));
+    QVERIFY(pane);
+    QTRY_VERIFY_WITH_TIMEOUT(!value(pane, f->nameProperty).isEmpty(), YVTestWaitMs);
+    YVQDialogSeam::reset();
+    pane->changeByKey(QStringLiteral("NO-SUCH"));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the part application status detail."));
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1),
+             QStringLiteral("Failed to get the application status detail."));
+    QCOMPARE(value(pane, f->nameProperty), QString());
 }
 
 void TstSysDict::addEditDelete()

@@ -20,6 +20,7 @@
 
 #include "YVStandinServer.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
@@ -316,6 +317,8 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     QCOMPARE(dialog->findChild<YVQComboBox *>("pmsWorkCycleUnit")->currentText(),
              QStringLiteral("Thousand hours"));
     QCOMPARE(value(dialog, "isenabled"), QStringLiteral("0"));
+    // The box says what ticking it means, beside its caption.
+    QCOMPARE(dialog->findChild<QCheckBox *>("isenabled")->text(), QStringLiteral("Valid"));
     fill(dialog, {{"pmsCd", "PMS010"},
                   {"pmsNmCn", "Purifier cleaning"},
                   {"pmsWorkCycle", "500"},

@@ -195,6 +195,9 @@ void TstSysOrganisation::companyFormLoadsAndSaves()
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A company has been edited successfully.")),
                              YVTestWaitMs);
+    // The box repeats its text as its detail.
+    QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1),
+             QStringLiteral("A company has been edited successfully."));
     QCOMPARE(m_env.server()->record(table, QStringLiteral("C001")).value("companyTel").toString(),
              QStringLiteral("+86 21 5555 0100"));
     QCOMPARE(m_env.server()->record(table, QStringLiteral("C001")).value("companyName"),

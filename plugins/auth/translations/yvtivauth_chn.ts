@@ -31,6 +31,10 @@
         <source>Company Resource Win</source>
         <translation>公司资源</translation>
     </message>
+    <message>
+        <source>Role Menu Managment</source>
+        <translation>角色菜单管理</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthDeptDataAccessList</name>
@@ -734,6 +738,10 @@
         <source>Avalable&amp;Locked</source>
         <translation>可用与锁定</translation>
     </message>
+    <message>
+        <source>IsLocked</source>
+        <translation>已锁定</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthUserList</name>
@@ -806,10 +814,6 @@
         <translation>该用户未被锁定。</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
         <source>Are you sure to start this user?</source>
         <translation>确定要启用该用户吗？</translation>
     </message>
@@ -832,6 +836,10 @@
     <message>
         <source>A user has been stoped successfully.</source>
         <translation>用户已停用。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Information</source>

@@ -31,6 +31,10 @@
         <source>Company Resource Win</source>
         <translation>Company Resource Win</translation>
     </message>
+    <message>
+        <source>Role Menu Managment</source>
+        <translation>Role Menu Managment</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthDeptDataAccessList</name>
@@ -734,6 +738,10 @@
         <source>Avalable&amp;Locked</source>
         <translation>Avalable&amp;Locked</translation>
     </message>
+    <message>
+        <source>IsLocked</source>
+        <translation>IsLocked</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthUserList</name>
@@ -806,10 +814,6 @@
         <translation>This user is not be locked.</translation>
     </message>
     <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>Are you sure to start this user?</source>
         <translation>Are you sure to start this user?</translation>
     </message>
@@ -832,6 +836,10 @@
     <message>
         <source>A user has been stoped successfully.</source>
         <translation>A user has been stoped successfully.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Information</source>

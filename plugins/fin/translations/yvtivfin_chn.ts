@@ -91,10 +91,6 @@
         <translation>账单已成功删除。</translation>
     </message>
     <message>
-        <source>Please select a bill to approve.</source>
-        <translation>请选择要审批的账单。</translation>
-    </message>
-    <message>
         <source>Please select a pice of Bill Check</source>
         <translation>请选择一条要核对的账单</translation>
     </message>
@@ -141,14 +137,6 @@
     <message>
         <source>Sure Payment</source>
         <translation>确认付款</translation>
-    </message>
-    <message>
-        <source>A bill has been paid successfully.</source>
-        <translation>账单已成功付款。</translation>
-    </message>
-    <message>
-        <source>Fin Bill Payment</source>
-        <translation>账单付款</translation>
     </message>
     <message>
         <source>Check correct</source>
@@ -490,6 +478,30 @@
         <source>Please input memo 1024</source>
         <translation>请输入备注，最多1024字节</translation>
     </message>
+    <message>
+        <source>Please select a bill information to delete,or you won&apos;t delete</source>
+        <translation>请选择要删除的账单信息，否则无法删除</translation>
+    </message>
+    <message>
+        <source>Please select a bill of unapproved.</source>
+        <translation>请选择未审批的账单。</translation>
+    </message>
+    <message>
+        <source>Please select a bill of unapproved,or you can&apos;t approve.</source>
+        <translation>请选择未审批的账单，否则无法审批。</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to apply,or you won&apos;t apply</source>
+        <translation>请选择要申请付款的账单信息，否则无法申请</translation>
+    </message>
+    <message>
+        <source>A bill has been paid successfully.</source>
+        <translation>账单已成功付款。</translation>
+    </message>
+    <message>
+        <source>Fin Bill Payment</source>
+        <translation>账单付款</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBillApproaveWin</name>
@@ -604,6 +616,10 @@
     <message>
         <source>Bill Date</source>
         <translation>账单日期</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
     </message>
 </context>
 <context>
@@ -743,14 +759,6 @@
         <translation>编制日期</translation>
     </message>
     <message>
-        <source>Budget Sum (Yuan)</source>
-        <translation>预算总额（元）</translation>
-    </message>
-    <message>
-        <source>Total Budget Sum (Wan Yuan)</source>
-        <translation>预算总额（万元）</translation>
-    </message>
-    <message>
         <source>Remark</source>
         <translation>备注</translation>
     </message>
@@ -842,6 +850,18 @@
         <source>English Name</source>
         <translation>英文名称</translation>
     </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
+    </message>
+    <message>
+        <source>Budget Sum</source>
+        <translation>预算金额</translation>
+    </message>
+    <message>
+        <source>Total Budget Sum</source>
+        <translation>预算总额</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBudgetAdd</name>
@@ -874,6 +894,17 @@
     <message>
         <source>Fin Budget Approve HisList</source>
         <translation>审批历史</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>元</translation>
+    </message>
+    <message>
+        <source> Wan Yuan</source>
+        <translation> 万元</translation>
     </message>
 </context>
 <context>
@@ -932,6 +963,10 @@
     <message>
         <source>This piece of bugdet information has already been fail checked you can not delete</source>
         <translation>该预算审核未通过，不能删除</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1121,10 @@
     <message>
         <source>A date of disburse can not be null</source>
         <translation>支出日期不能为空</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1358,10 @@
         <source>The end date must be earlier than today.</source>
         <translation>截止日期不能晚于今天。</translation>
     </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>请选择船舶。</translation>
+    </message>
 </context>
 <context>
     <name>YVFinSettleDetail</name>
@@ -1340,10 +1383,6 @@
     <message>
         <source>Settle</source>
         <translation>结算</translation>
-    </message>
-    <message>
-        <source>Please select a ship.</source>
-        <translation>请选择船舶。</translation>
     </message>
     <message>
         <source>This ship has ready doing settle init,can not init Settle info again.</source>

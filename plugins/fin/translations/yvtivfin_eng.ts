@@ -91,10 +91,6 @@
         <translation>A bill payment has been deleted successfully.</translation>
     </message>
     <message>
-        <source>Please select a bill to approve.</source>
-        <translation>Please select a bill to approve.</translation>
-    </message>
-    <message>
         <source>Please select a pice of Bill Check</source>
         <translation>Please select a pice of Bill Check</translation>
     </message>
@@ -141,14 +137,6 @@
     <message>
         <source>Sure Payment</source>
         <translation>Sure Payment</translation>
-    </message>
-    <message>
-        <source>A bill has been paid successfully.</source>
-        <translation>A bill has been paid successfully.</translation>
-    </message>
-    <message>
-        <source>Fin Bill Payment</source>
-        <translation>Fin Bill Payment</translation>
     </message>
     <message>
         <source>Check correct</source>
@@ -490,6 +478,30 @@
         <source>Please input memo 1024</source>
         <translation>Please input memo 1024</translation>
     </message>
+    <message>
+        <source>Please select a bill information to delete,or you won&apos;t delete</source>
+        <translation>Please select a bill information to delete,or you won&apos;t delete</translation>
+    </message>
+    <message>
+        <source>Please select a bill of unapproved.</source>
+        <translation>Please select a bill of unapproved.</translation>
+    </message>
+    <message>
+        <source>Please select a bill of unapproved,or you can&apos;t approve.</source>
+        <translation>Please select a bill of unapproved,or you can&apos;t approve.</translation>
+    </message>
+    <message>
+        <source>Please select a bill information to apply,or you won&apos;t apply</source>
+        <translation>Please select a bill information to apply,or you won&apos;t apply</translation>
+    </message>
+    <message>
+        <source>A bill has been paid successfully.</source>
+        <translation>A bill has been paid successfully.</translation>
+    </message>
+    <message>
+        <source>Fin Bill Payment</source>
+        <translation>Fin Bill Payment</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBillApproaveWin</name>
@@ -604,6 +616,10 @@
     <message>
         <source>Bill Date</source>
         <translation>Bill Date</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
     </message>
 </context>
 <context>
@@ -743,14 +759,6 @@
         <translation>Budget Date</translation>
     </message>
     <message>
-        <source>Budget Sum (Yuan)</source>
-        <translation>Budget Sum (Yuan)</translation>
-    </message>
-    <message>
-        <source>Total Budget Sum (Wan Yuan)</source>
-        <translation>Total Budget Sum (Wan Yuan)</translation>
-    </message>
-    <message>
         <source>Remark</source>
         <translation>Remark</translation>
     </message>
@@ -842,6 +850,18 @@
         <source>English Name</source>
         <translation>English Name</translation>
     </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
+    <message>
+        <source>Budget Sum</source>
+        <translation>Budget Sum</translation>
+    </message>
+    <message>
+        <source>Total Budget Sum</source>
+        <translation>Total Budget Sum</translation>
+    </message>
 </context>
 <context>
     <name>YVFinBudgetAdd</name>
@@ -874,6 +894,17 @@
     <message>
         <source>Fin Budget Approve HisList</source>
         <translation>Fin Budget Approve HisList</translation>
+    </message>
+</context>
+<context>
+    <name>YVFinBudgetDetail</name>
+    <message>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
+    </message>
+    <message>
+        <source> Wan Yuan</source>
+        <translation> Wan Yuan</translation>
     </message>
 </context>
 <context>
@@ -932,6 +963,10 @@
     <message>
         <source>This piece of bugdet information has already been fail checked you can not delete</source>
         <translation>This piece of bugdet information has already been fail checked you can not delete</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1121,10 @@
     <message>
         <source>A date of disburse can not be null</source>
         <translation>A date of disburse can not be null</translation>
+    </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1358,10 @@
         <source>The end date must be earlier than today.</source>
         <translation>The end date must be earlier than today.</translation>
     </message>
+    <message>
+        <source>Please select a ship.</source>
+        <translation>Please select a ship.</translation>
+    </message>
 </context>
 <context>
     <name>YVFinSettleDetail</name>
@@ -1340,10 +1383,6 @@
     <message>
         <source>Settle</source>
         <translation>Settle</translation>
-    </message>
-    <message>
-        <source>Please select a ship.</source>
-        <translation>Please select a ship.</translation>
     </message>
     <message>
         <source>This ship has ready doing settle init,can not init Settle info again.</source>

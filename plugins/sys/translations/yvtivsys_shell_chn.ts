@@ -50,6 +50,10 @@
         <source>A cet. has been deleted successfully.</source>
         <translation>计数器实体类型已成功删除。</translation>
     </message>
+    <message>
+        <source>Please select cet. to delete.</source>
+        <translation>请选择要删除的计数实体类型。</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCityCombine</name>
@@ -2611,6 +2615,10 @@
         <source>A dict has been deleted successfully.</source>
         <translation>字典已成功删除。</translation>
     </message>
+    <message>
+        <source>Please select dict to delete.</source>
+        <translation>请选择要删除的字典。</translation>
+    </message>
 </context>
 <context>
     <name>YVSysDictOrgTypeAdd</name>
@@ -2786,6 +2794,10 @@
     <message>
         <source>Memo</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Failed to get the application status detail.</source>
+        <translation>获取申请状态详情失败。</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3406,7 @@
     </message>
     <message>
         <source>Cycle Berr.</source>
-        <translation>周期允差</translation>
+        <translation>周期后偏差</translation>
     </message>
     <message>
         <source>Cycle Unit</source>
@@ -4197,6 +4209,10 @@
         <source>A crtowner has been deleted successfully.</source>
         <translation>证书持有者已成功删除。</translation>
     </message>
+    <message>
+        <source>Please select crtowner to delete.</source>
+        <translation>请选择要删除的证书持有人。</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecEquCWBTAdd</name>
@@ -4332,15 +4348,15 @@
     </message>
     <message>
         <source>JobClass TimeFerr</source>
-        <translation>工作类别时间允差</translation>
+        <translation>工作类别时间前误差</translation>
     </message>
     <message>
         <source>Please input the JobClass TimeFerr.</source>
-        <translation>请输入工作类别的运行时间容差。</translation>
+        <translation>请输入工作类别时间前偏差。</translation>
     </message>
     <message>
         <source>JobClass TimeBerr</source>
-        <translation>工作类别时间前误差</translation>
+        <translation>工作类别时间后误差</translation>
     </message>
     <message>
         <source>Please input the JobClass TimeBerr.</source>
@@ -4356,7 +4372,7 @@
     </message>
     <message>
         <source>JobClass DateFerr</source>
-        <translation>工作类别日期后误差</translation>
+        <translation>工作类别日期前误差</translation>
     </message>
     <message>
         <source>Please input the JobClass DateFerr.</source>
@@ -4364,11 +4380,11 @@
     </message>
     <message>
         <source>JobClass DateBerr</source>
-        <translation>工作类别日期允差</translation>
+        <translation>工作类别日期后误差</translation>
     </message>
     <message>
         <source>Please input the JobClass DateBerr.</source>
-        <translation>请输入工作类别的日期容差。</translation>
+        <translation>请输入工作类别日期后偏差。</translation>
     </message>
     <message>
         <source>JobClass DateErrUnit</source>
@@ -4487,19 +4503,19 @@
     </message>
     <message>
         <source>JobClass TimeFerr</source>
-        <translation>工作类别时间允差</translation>
-    </message>
-    <message>
-        <source>JobClass DateFerr</source>
-        <translation>工作类别日期后误差</translation>
-    </message>
-    <message>
-        <source>JobClass TimeBerr</source>
         <translation>工作类别时间前误差</translation>
     </message>
     <message>
+        <source>JobClass DateFerr</source>
+        <translation>工作类别日期前误差</translation>
+    </message>
+    <message>
+        <source>JobClass TimeBerr</source>
+        <translation>工作类别时间后误差</translation>
+    </message>
+    <message>
         <source>JobClass DateBerr</source>
-        <translation>工作类别日期允差</translation>
+        <translation>工作类别日期后误差</translation>
     </message>
     <message>
         <source>JobClass Time Err Unit Name</source>
@@ -4617,7 +4633,7 @@
     </message>
     <message>
         <source>Cycle Ferr</source>
-        <translation>周期容差</translation>
+        <translation>周期前偏差</translation>
     </message>
     <message>
         <source>Please input the pms work cycle ferr.</source>
@@ -4683,6 +4699,10 @@
         <source>Please input pms work, pms work can&apos;t be null.</source>
         <translation>请输入计划保养项目工作，计划保养项目工作不能为空。</translation>
     </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecEquPmsDetail</name>
@@ -4704,7 +4724,7 @@
     </message>
     <message>
         <source>Cycle Ferr</source>
-        <translation>周期容差</translation>
+        <translation>周期前偏差</translation>
     </message>
     <message>
         <source>Cycle Berr</source>

@@ -50,6 +50,10 @@
         <source>A cet. has been deleted successfully.</source>
         <translation>A cet. has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>Please select cet. to delete.</source>
+        <translation>Please select cet. to delete.</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCityCombine</name>
@@ -2611,6 +2615,10 @@
         <source>A dict has been deleted successfully.</source>
         <translation>A dict has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>Please select dict to delete.</source>
+        <translation>Please select dict to delete.</translation>
+    </message>
 </context>
 <context>
     <name>YVSysDictOrgTypeAdd</name>
@@ -2786,6 +2794,10 @@
     <message>
         <source>Memo</source>
         <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Failed to get the application status detail.</source>
+        <translation>Failed to get the application status detail.</translation>
     </message>
 </context>
 <context>
@@ -4197,6 +4209,10 @@
         <source>A crtowner has been deleted successfully.</source>
         <translation>A crtowner has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>Please select crtowner to delete.</source>
+        <translation>Please select crtowner to delete.</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecEquCWBTAdd</name>
@@ -4682,6 +4698,10 @@
     <message>
         <source>Please input pms work, pms work can&apos;t be null.</source>
         <translation>Please input pms work, pms work can&apos;t be null.</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
     </message>
 </context>
 <context>
