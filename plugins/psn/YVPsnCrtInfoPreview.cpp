@@ -3,6 +3,7 @@
 #include "YVPsnPhotoLabel.h"
 
 #include "YVQDownloadCache.h"
+#include "YVQReply.h"
 
 #include "YVQGraphPreview.h"
 #include "YVQMessageBox.h"
