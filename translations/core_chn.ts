@@ -361,6 +361,25 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQFilePreview</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Restore Size</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+</context>
+<context>
     <name>YVQGraphPreview</name>
     <message>
         <source>Save As</source>

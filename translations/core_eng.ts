@@ -361,6 +361,25 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQFilePreview</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Restore Size</source>
+        <translation>Restore Size</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
     <name>YVQGraphPreview</name>
     <message>
         <source>Save As</source>

@@ -6,10 +6,6 @@
 
 #include "OrgInfo.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthDeptDataAccessList::listFamily()
@@ -33,39 +29,26 @@ YVQRecordFamily YVAuthDeptDataAccessList::listFamily()
     return f;
 }
 
-YVAuthDeptDataAccessList::YVAuthDeptDataAccessList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthDeptDataAccessList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthDeptDataAccessList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthDeptDataAccessList::openEditWin);
-    }
-    getToolbar()->setEnabled(false);
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("loginName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthDeptDataAccessList", "Please select a dept data access to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &) -> YVQLinkEditor * {
+        return new YVAuthDeptUpdateList(owner, owner, key);
+    };
+    return l;
+}
+
+YVAuthDeptDataAccessList::YVAuthDeptDataAccessList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthDeptDataAccessList"), owner, parent, listFamily(), linksConfig())
+{
 }
 
 void YVAuthDeptDataAccessList::changeByKey(QString loginName)
 {
-    m_key = loginName;
-    setListParam(QStringLiteral("loginName"), m_key);
-    refresh();
-}
-
-bool YVAuthDeptDataAccessList::readyToLoad() const
-{
-    return !m_key.isEmpty();
-}
-
-void YVAuthDeptDataAccessList::openEditWin()
-{
-    YVQAppWinBase *owner = owningWindow();
-    if (m_key.isEmpty() || !owner) {
-        warn(tr("Please select a dept data access to edit."), tr("Please select a dept data access to edit."));
-        return;
-    }
-    YVAuthDeptUpdateList *editor = new YVAuthDeptUpdateList(owner, owner, m_key);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthDeptUpdateList::userRoleUpdatedSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(loginName);
 }
 
 namespace {

@@ -6,10 +6,6 @@
 
 #include "AuthResourceDetail.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthInfoResourceList::listFamily()
@@ -36,41 +32,27 @@ YVQRecordFamily YVAuthInfoResourceList::listFamily()
     return f;
 }
 
-YVAuthInfoResourceList::YVAuthInfoResourceList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthInfoResourceList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthInfoResourceList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthInfoResourceList::openEditWin);
-    }
-    getToolbar()->setEnabled(false);
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("authNo");
+    l.nameParam = QStringLiteral("authName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthInfoResourceList", "Please select a auth resource to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) -> YVQLinkEditor * {
+        return new YVAuthResourceUpdateList(owner, owner, key, name);
+    };
+    return l;
+}
+
+YVAuthInfoResourceList::YVAuthInfoResourceList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthInfoResourceList"), owner, parent, listFamily(), linksConfig())
+{
 }
 
 void YVAuthInfoResourceList::changeByKey(QString authNo, QString authName)
 {
-    m_authNo = authNo;
-    m_authName = authName;
-    setListParam(QStringLiteral("authNo"), authNo);
-    refresh();
-}
-
-bool YVAuthInfoResourceList::readyToLoad() const
-{
-    return !m_authNo.isEmpty();
-}
-
-void YVAuthInfoResourceList::openEditWin()
-{
-    // Without an authority there is nothing to configure.
-    YVQAppWinBase *owner = owningWindow();
-    if (m_authNo.isEmpty() || !owner) {
-        warn(tr("Please select a auth resource to edit."), tr("Please select a auth resource to edit."));
-        return;
-    }
-    YVAuthResourceUpdateList *editor = new YVAuthResourceUpdateList(owner, owner, m_authNo, m_authName);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthResourceUpdateList::authResUpdatedSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(authNo, authName);
 }
 
 namespace {

@@ -1,27 +1,20 @@
 #ifndef YVAUTHINFORESOURCELIST_H
 #define YVAUTHINFORESOURCELIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQLinksList.h"
 
 // The resources the authority the authority list announces groups; Config opens its editor.
-class YVAuthInfoResourceList : public YVQRecordListPane
+class YVAuthInfoResourceList : public YVQLinksList
 {
     Q_OBJECT
 public:
     YVAuthInfoResourceList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
+    static YVQLinksConfig linksConfig();
 
 public slots:
     void changeByKey(QString authNo, QString authName);
-    void openEditWin() override;
-
-protected:
-    bool readyToLoad() const override;
-
-private:
-    QString m_authNo;
-    QString m_authName;
 };
 
 #endif

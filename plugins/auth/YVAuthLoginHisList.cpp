@@ -27,6 +27,7 @@ YVQRecordFamily YVAuthLoginHisList::historyFamily()
                  YVQColumnSpec("logIp", QT_TRANSLATE_NOOP("YVAuthLoginHisList", "Log IP")).wide(120)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthLoginHisList_GetLoginHistoryList"), QStringLiteral("authLoginLogList")};
+    f.upstreamParams = {QStringLiteral("loginName")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -40,14 +41,8 @@ YVAuthLoginHisList::YVAuthLoginHisList(YVQAppWinBase *owner, QWidget *parent)
 
 void YVAuthLoginHisList::changeByKey(QString loginName)
 {
-    m_key = loginName;
     setListParam(QStringLiteral("loginName"), loginName);
     refresh();
-}
-
-bool YVAuthLoginHisList::readyToLoad() const
-{
-    return !m_key.isEmpty();
 }
 
 void YVAuthLoginHisList::changeModelList(QAbstractItemModel *model)

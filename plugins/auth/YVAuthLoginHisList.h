@@ -18,14 +18,8 @@ public:
 public slots:
     void changeByKey(QString loginName);
 
-protected:
-    bool readyToLoad() const override;
-
 private slots:
     void changeModelList(QAbstractItemModel *model);
-
-private:
-    QString m_key;
 };
 
 #endif

@@ -6,10 +6,6 @@
 
 #include "AuthUiResource.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthReportConfigList::listFamily()
@@ -32,42 +28,28 @@ YVQRecordFamily YVAuthReportConfigList::listFamily()
     return f;
 }
 
-YVAuthReportConfigList::YVAuthReportConfigList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthReportConfigList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthReportConfigList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthReportConfigList::openEditWin);
-    }
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("roleNo");
+    l.nameParam = QStringLiteral("roleName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthReportConfigList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthReportConfigList", "Please select a auth to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) -> YVQLinkEditor * {
+        return new YVAuthReportConfigAdd(owner, owner, key, name);
+    };
+    return l;
+}
+
+YVAuthReportConfigList::YVAuthReportConfigList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthReportConfigList"), owner, parent, listFamily(), linksConfig())
+{
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("300000"));
-    getToolbar()->setEnabled(false);
 }
 
 void YVAuthReportConfigList::changeByKey(QString roleNo, QString roleName)
 {
-    m_roleNo = roleNo;
-    m_roleName = roleName;
-    setListParam(QStringLiteral("roleNo"), roleNo);
-    refresh();
-}
-
-bool YVAuthReportConfigList::readyToLoad() const
-{
-    return !m_roleNo.isEmpty();
-}
-
-void YVAuthReportConfigList::openEditWin()
-{
-    // Without a role there is nothing to configure.
-    YVQAppWinBase *owner = owningWindow();
-    if (m_roleNo.isEmpty() || !owner) {
-        warn(tr("Please select a auth to edit."), tr("Please select a auth to edit."));
-        return;
-    }
-    YVAuthReportConfigAdd *editor = new YVAuthReportConfigAdd(owner, owner, m_roleNo, m_roleName);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthReportConfigAdd::authReportConfigSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(roleNo, roleName);
 }
 
 namespace {

@@ -6,10 +6,6 @@
 
 #include "AuthUiResource.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthResourceList::listFamily()
@@ -32,42 +28,28 @@ YVQRecordFamily YVAuthResourceList::listFamily()
     return f;
 }
 
-YVAuthResourceList::YVAuthResourceList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthResourceList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthResourceList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthResourceList::openEditWin);
-    }
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("roleNo");
+    l.nameParam = QStringLiteral("roleName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthResourceList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthResourceList", "Please select a auth to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) -> YVQLinkEditor * {
+        return new YVAuthResourceEdit(owner, owner, key, name);
+    };
+    return l;
+}
+
+YVAuthResourceList::YVAuthResourceList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthResourceList"), owner, parent, listFamily(), linksConfig())
+{
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("200000"));
-    getToolbar()->setEnabled(false);
 }
 
 void YVAuthResourceList::changeByKey(QString roleNo, QString roleName)
 {
-    m_roleNo = roleNo;
-    m_roleName = roleName;
-    setListParam(QStringLiteral("roleNo"), roleNo);
-    refresh();
-}
-
-bool YVAuthResourceList::readyToLoad() const
-{
-    return !m_roleNo.isEmpty();
-}
-
-void YVAuthResourceList::openEditWin()
-{
-    // Without a role there is nothing to configure.
-    YVQAppWinBase *owner = owningWindow();
-    if (m_roleNo.isEmpty() || !owner) {
-        warn(tr("Please select a auth to edit."), tr("Please select a auth to edit."));
-        return;
-    }
-    YVAuthResourceEdit *editor = new YVAuthResourceEdit(owner, owner, m_roleNo, m_roleName);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthResourceEdit::authResourceEditSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(roleNo, roleName);
 }
 
 namespace {

@@ -6,10 +6,6 @@
 
 #include "AuthAuthority.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthRoleAuthList::listFamily()
@@ -33,40 +29,27 @@ YVQRecordFamily YVAuthRoleAuthList::listFamily()
     return f;
 }
 
-YVAuthRoleAuthList::YVAuthRoleAuthList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthRoleAuthList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthRoleAuthList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthRoleAuthList::openEditWin);
-    }
-    getToolbar()->setEnabled(false);
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("roleNo");
+    l.nameParam = QStringLiteral("roleName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthRoleAuthList", "Please select a auth to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) -> YVQLinkEditor * {
+        return new YVAuthRoleAuthUpdateList(owner, owner, key, name);
+    };
+    return l;
+}
+
+YVAuthRoleAuthList::YVAuthRoleAuthList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthRoleAuthList"), owner, parent, listFamily(), linksConfig())
+{
 }
 
 void YVAuthRoleAuthList::changeByKey(QString roleNo, QString roleName)
 {
-    m_key = roleNo;
-    m_name = roleName;
-    setListParam(QStringLiteral("roleNo"), m_key);
-    refresh();
-}
-
-bool YVAuthRoleAuthList::readyToLoad() const
-{
-    return !m_key.isEmpty();
-}
-
-void YVAuthRoleAuthList::openEditWin()
-{
-    YVQAppWinBase *owner = owningWindow();
-    if (m_key.isEmpty() || !owner) {
-        warn(tr("Please select a auth to edit."), tr("Please select a auth to edit."));
-        return;
-    }
-    YVAuthRoleAuthUpdateList *editor = new YVAuthRoleAuthUpdateList(owner, owner, m_key, m_name);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthRoleAuthUpdateList::roleAuthUpdatedSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(roleNo, roleName);
 }
 
 namespace {

@@ -1,27 +1,20 @@
 #ifndef YVAUTHROLEAUTHLIST_H
 #define YVAUTHROLEAUTHLIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQLinksList.h"
 
 // The authorities of the role the role list announces; Config opens the role's authority editor.
-class YVAuthRoleAuthList : public YVQRecordListPane
+class YVAuthRoleAuthList : public YVQLinksList
 {
     Q_OBJECT
 public:
     YVAuthRoleAuthList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
+    static YVQLinksConfig linksConfig();
 
 public slots:
     void changeByKey(QString roleNo, QString roleName);
-    void openEditWin() override;
-
-protected:
-    bool readyToLoad() const override;
-
-private:
-    QString m_key;
-    QString m_name;
 };
 
 #endif

@@ -6,10 +6,6 @@
 
 #include "AuthUiResource.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthRoleMenuList::listFamily()
@@ -32,42 +28,28 @@ YVQRecordFamily YVAuthRoleMenuList::listFamily()
     return f;
 }
 
-YVAuthRoleMenuList::YVAuthRoleMenuList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthRoleMenuList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthRoleMenuList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthRoleMenuList::openEditWin);
-    }
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("roleNo");
+    l.nameParam = QStringLiteral("roleName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthRoleMenuList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthRoleMenuList", "Please select a auth to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) -> YVQLinkEditor * {
+        return new YVAuthRoleMenuEdit(owner, owner, key, name);
+    };
+    return l;
+}
+
+YVAuthRoleMenuList::YVAuthRoleMenuList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthRoleMenuList"), owner, parent, listFamily(), linksConfig())
+{
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("100000"));
-    getToolbar()->setEnabled(false);
 }
 
 void YVAuthRoleMenuList::changeByKey(QString roleNo, QString roleName)
 {
-    m_roleNo = roleNo;
-    m_roleName = roleName;
-    setListParam(QStringLiteral("roleNo"), roleNo);
-    refresh();
-}
-
-bool YVAuthRoleMenuList::readyToLoad() const
-{
-    return !m_roleNo.isEmpty();
-}
-
-void YVAuthRoleMenuList::openEditWin()
-{
-    // Without a role there is nothing to configure.
-    YVQAppWinBase *owner = owningWindow();
-    if (m_roleNo.isEmpty() || !owner) {
-        warn(tr("Please select a auth to edit."), tr("Please select a auth to edit."));
-        return;
-    }
-    YVAuthRoleMenuEdit *editor = new YVAuthRoleMenuEdit(owner, owner, m_roleNo, m_roleName);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthRoleMenuEdit::authRoleMenuEditSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(roleNo, roleName);
 }
 
 namespace {

@@ -1,27 +1,20 @@
 #ifndef YVAUTHROLEMENULIST_H
 #define YVAUTHROLEMENULIST_H
 
-#include "YVQRecordListPane.h"
+#include "YVQLinksList.h"
 
 // The menus granted to the role the role list announces; Config opens the role's editor of them.
-class YVAuthRoleMenuList : public YVQRecordListPane
+class YVAuthRoleMenuList : public YVQLinksList
 {
     Q_OBJECT
 public:
     YVAuthRoleMenuList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
+    static YVQLinksConfig linksConfig();
 
 public slots:
     void changeByKey(QString roleNo, QString roleName);
-    void openEditWin() override;
-
-protected:
-    bool readyToLoad() const override;
-
-private:
-    QString m_roleNo;
-    QString m_roleName;
 };
 
 #endif

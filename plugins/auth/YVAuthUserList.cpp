@@ -60,7 +60,9 @@ YVQRecordFamily YVAuthUserList::userFamily()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVAuthUserList", "Please select a user to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVAuthUserList", "Are you sure to delete a user?");
     f.deleted = QT_TRANSLATE_NOOP("YVAuthUserList", "A user has been deleted successfully.");
-    // A tree node that is no department leaves the last user on show and the toolbar as it is.
+    // Nothing is listed until a department is chosen, with or without its sub-departments; a tree
+    // node that is no department leaves the last user on show and the toolbar as it is.
+    f.upstreamParams = {QStringLiteral("stdNo"), QStringLiteral("queryType")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled |
                 YVQRecordFamily::FollowersKeepWhenEmptied;
     // A new user is made in the department on show; an edit shows the user's employee.
@@ -124,16 +126,9 @@ YVAuthUserList::YVAuthUserList(YVQAppWinBase *owner, QWidget *parent)
 
 void YVAuthUserList::changeByKey(QString deptNo, QString withChildren, QString, QString)
 {
-    m_deptKey = deptNo;
-    m_withChildren = withChildren;
     setListParam(QStringLiteral("stdNo"), deptNo);
     setListParam(QStringLiteral("queryType"), withChildren);
     refresh();
-}
-
-bool YVAuthUserList::readyToLoad() const
-{
-    return !m_deptKey.isEmpty() && !m_withChildren.isEmpty();
 }
 
 void YVAuthUserList::changeModelList(QAbstractItemModel *model)

@@ -21,7 +21,7 @@ public:
     static YVQRecordFamily userFamily();
     // Unlock ("Enabled") and lock ("Disabled"), by the row's lock.
     static YVQWorkflow lockCommands();
-    QString departmentKey() const { return m_deptKey; }
+    QString departmentKey() const { return listParam(QStringLiteral("stdNo")); }
 
 public slots:
     // From the department tree: department number, "1" with sub-departments, name, root number.
@@ -33,15 +33,10 @@ public slots:
     // Deletes the current user, as the Delete action does.
     void deleteUser();
 
-protected:
-    bool readyToLoad() const override;
-
 private slots:
     void changeModelList(QAbstractItemModel *model);
 
 private:
-    QString m_deptKey;
-    QString m_withChildren;
     QString m_psnEmpNo;
     QPointer<QWidget> m_psnDetail;
     QPointer<QWidget> m_resetWin;

@@ -6,10 +6,6 @@
 
 #include "AuthRole.h"
 
-#include "YVQAction.h"
-#include "YVQAppWinBase.h"
-#include "YVQListToolBar.h"
-
 #include <QCoreApplication>
 
 YVQRecordFamily YVAuthUserRoleList::listFamily()
@@ -33,44 +29,31 @@ YVQRecordFamily YVAuthUserRoleList::listFamily()
     return f;
 }
 
-YVAuthUserRoleList::YVAuthUserRoleList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthUserRoleList"), owner, parent, listFamily())
+YVQLinksConfig YVAuthUserRoleList::linksConfig()
 {
-    if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {
-        config->setText(tr("Config"));
-        connect(config, &QAction::triggered, this, &YVAuthUserRoleList::openEditWin);
-    }
-    getToolbar()->setEnabled(false);
+    YVQLinksConfig l;
+    l.ownerParam = QStringLiteral("loginName");
+    l.text = QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Config");
+    l.missing = QT_TRANSLATE_NOOP("YVAuthUserRoleList", "Please select a user to edit.");
+    l.editor = [](YVQAppWinBase *owner, const QString &key, const QString &) -> YVQLinkEditor * {
+        return new YVAuthUserRoleUpdateList(owner, owner, key);
+    };
+    return l;
+}
+
+YVAuthUserRoleList::YVAuthUserRoleList(YVQAppWinBase *owner, QWidget *parent)
+    : YVQLinksList(QStringLiteral("YVAuthUserRoleList"), owner, parent, listFamily(), linksConfig())
+{
 }
 
 void YVAuthUserRoleList::changeByKey(QString loginName)
 {
-    m_key = loginName;
-    setListParam(QStringLiteral("loginName"), m_key);
-    refresh();
-}
-
-bool YVAuthUserRoleList::readyToLoad() const
-{
-    return !m_key.isEmpty();
-}
-
-void YVAuthUserRoleList::openEditWin()
-{
-    YVQAppWinBase *owner = owningWindow();
-    if (m_key.isEmpty() || !owner) {
-        warn(tr("Please select a user to edit."), tr("Please select a user to edit."));
-        return;
-    }
-    YVAuthUserRoleUpdateList *editor = new YVAuthUserRoleUpdateList(owner, owner, m_key);
-    owner->addChildWin(editor);
-    connect(editor, &YVAuthUserRoleUpdateList::userRoleUpdatedSignal, this, [this] { refresh(); });
-    editor->show();
+    followOwner(loginName);
 }
 
 void YVAuthUserRoleList::openRoleEditWin()
 {
-    openEditWin();
+    openLinksEditor();
 }
 
 namespace {

@@ -496,36 +496,11 @@ QString YVEquBlueprintSelectList::type() const
 
 YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *parent,
                                              const QString &blueprintNo)
-    : YVQAppSubWin(parent, Qt::Dialog)
+    : YVQFilePreview(parent)
 {
     Q_UNUSED(owner);
     setName(tr("Blueprint Preview"));
     m_requests = new YVQPaneRequest(this, this);
-    auto *bar = new YVQEditToolBar(this);
-    for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET", "YVQSYSACTION_CLOSE"})
-        bar->removeActionByName(QLatin1String(name));
-    m_graph = new YVQGraphPreview(this);
-    m_graph->setObjectName(QStringLiteral("graph"));
-    m_graph->setMinimumSize(600, 400);
-    const struct
-    {
-        const char *name;
-        QString text;
-        const char *icon;
-        void (YVQGraphPreview::*slot)();
-    } actions[] = {
-        {"ZOOMIN", tr("Zoom In"), "zoomin.png", &YVQGraphPreview::zoomIn},
-        {"ZOOMOUT", tr("Zoom Out"), "zoomout.png", &YVQGraphPreview::zoomOut},
-        {"RESTORE", tr("Restore Size"), "restoresize.png", &YVQGraphPreview::restoreSize},
-        {"SAVEAS", tr("Save As"), "save.png", &YVQGraphPreview::saveAs}};
-    for (const auto &action : actions) {
-        bar->addActionByName(QLatin1String(action.name), action.text, QLatin1String(action.icon));
-        connect(bar->findActionByName(QLatin1String(action.name)), &QAction::triggered, m_graph, action.slot);
-    }
-    YVQAction *close = YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar);
-    bar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"), close);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-
     m_name = new YVQLineEdit(this);
     m_name->setObjectName(QStringLiteral("blueprintName"));
     m_code = new YVQLineEdit(this);
@@ -536,21 +511,20 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
     m_code->setReadOnly(true);
     m_memo->setReadOnly(true);
     m_memo->setFixedHeight(60);
-    auto *grid = new QGridLayout;
-    grid->addWidget(m_graph, 0, 0, 1, 4);
+    QGridLayout *grid = details();
     grid->addWidget(YVQFieldBinding::caption(tr("Name"), false, this), 1, 0);
     grid->addWidget(m_name, 1, 1);
     grid->addWidget(YVQFieldBinding::caption(tr("Code"), false, this), 1, 2);
     grid->addWidget(m_code, 1, 3);
     grid->addWidget(YVQFieldBinding::caption(tr("Remark"), false, this), 2, 0);
     grid->addWidget(m_memo, 2, 1, 1, 3);
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(bar);
-    layout->addLayout(grid);
-    setAppLayout(layout);
     resize(640, 620);
 
+    // A download the server refused says why and closes the window.
+    connect(this, &YVQFilePreview::failed, this, [this](YVQReply *reply) {
+        if (reply->rtnStatus() != YVQReplySuccess)
+            fail(reply);
+    });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVEquBlueprintPreview::reply);
     m_requests->send(kDrawingPath, QStringLiteral("equ"), {{QStringLiteral("blueprintNo"), blueprintNo}});
 }
@@ -571,18 +545,7 @@ void YVEquBlueprintPreview::fail(YVQReply *reply)
 
 void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
 {
-    if (!reply)
-        return;
-    if (requestId == QLatin1String(DownloadRequest) && m_downloading) {
-        m_downloading = false;
-        if (reply->rtnStatus() != YVQReplySuccess) {
-            fail(reply);
-            return;
-        }
-        m_graph->setGraph(reply->bodyData().toString());
-        return;
-    }
-    if (requestId != kDrawingPath.id || !m_requests->accept(requestId, reply))
+    if (!reply || requestId != kDrawingPath.id || !m_requests->accept(requestId, reply))
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
         fail(reply);
@@ -600,8 +563,7 @@ void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
         return;
     }
     // The stored path goes into the address encoded, so no part of it can change the address.
-    m_downloading = download(QLatin1String(DownloadRequest), QStringLiteral("cmn"),
-                             QStringLiteral("YVCmnFile_FileDownloadBase"), encodedPath(path), QString());
+    fetch(QLatin1String(DownloadRequest), encodedPath(path));
 }
 
 void YVEquBlueprintSelectList::nodeDoubleClicked(QModelIndex)

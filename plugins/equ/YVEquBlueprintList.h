@@ -1,7 +1,7 @@
 #ifndef YVEQUBLUEPRINTLIST_H
 #define YVEQUBLUEPRINTLIST_H
 
-#include "YVQAppSubWin.h"
+#include "YVQFilePreview.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -101,14 +101,13 @@ private:
 };
 
 // One drawing: its data and its picture, downloaded from the file store, with zoom and Save As.
-class YVEquBlueprintPreview : public YVQAppSubWin
+class YVEquBlueprintPreview : public YVQFilePreview
 {
     Q_OBJECT
 public:
     static const char *const DownloadRequest;
 
     YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *parent, const QString &blueprintNo);
-    YVQGraphPreview *graph() const { return m_graph; }
     // The stored path as the download address's suffix: each part percent-encoded.
     static QString encodedPath(const QString &storedPath);
 
@@ -119,11 +118,9 @@ private:
     void fail(YVQReply *reply);
 
     YVQPaneRequest *m_requests = nullptr;
-    YVQGraphPreview *m_graph = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_code = nullptr;
     QTextEdit *m_memo = nullptr;
-    bool m_downloading = false;
 };
 
 #endif

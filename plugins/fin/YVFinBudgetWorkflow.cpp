@@ -33,30 +33,6 @@ QString separator()
     return QLatin1String(YVQRecordListPane::Separator);
 }
 
-// Pass and refuse differ in their name, text, icon, flag, title, first comment and status.
-YVQTransition decision(const char *name, const char *text, const char *icon, const char *flag,
-                       const char *title, const char *initial, const QString &to)
-{
-    return YVQDecision()
-        .named(QLatin1String(name), tx(text))
-        .icon(QLatin1String(icon))
-        .right(QStringLiteral("FIN_BUDGETAPPROVE_LIST_") + QLatin1String(name))
-        .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBudget", "Please select a budget no.")))
-        .request(YVQRequestSpec(QStringLiteral("YVFinBudgetApprovalEdit_AddBudgetApproval")))
-        .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
-        .leadsTo(to)
-        .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A budget approval has been added successfully.")))
-        .titled(tx(title))
-        .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval")))
-        .commentStartingWith(tx(initial))
-        .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve.")))
-        .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve.")))
-        .commentBytes(1024)
-        .commentTrimmed()
-        .shownIn<YVFinBudgetApprovalEdit>()
-        .transition();
-}
-
 YVQLookupSpec currencies()
 {
     return YVQLookupSpec(YVQRequestSpec(QStringLiteral("YVPrtApplyAdd_GetUnit"), QStringLiteral("cmnUnitList"))
@@ -95,12 +71,36 @@ YVQWorkflow YVFinBudgetWorkflow::workflow(const QStringList &commands)
     submit.question = tx(QT_TRANSLATE_NOOP("YVFinBudget", "Are you sure to submit budget information?"));
     submit.done = tx(QT_TRANSLATE_NOOP("YVFinBudget", "A pice of budget has been submitted successfully."));
     all.append(submit);
-    all.append(decision("APPROVE", QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaPass"), "approved.png",
-                        "true", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"),
-                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved"), QStringLiteral("030001")));
-    all.append(decision("REJECT", QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaRefuse"), "reject.png",
-                        "false", QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"),
-                        QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected"), QStringLiteral("040001")));
+    // Pass and refuse share the request, the question's answer and the comment dialog.
+    const YVQDecision decide =
+        YVQDecision()
+            .withoutRowSaying(tx(QT_TRANSLATE_NOOP("YVFinBudget", "Please select a budget no.")))
+            .request(YVQRequestSpec(QStringLiteral("YVFinBudgetApprovalEdit_AddBudgetApproval")))
+            .saying(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A budget approval has been added successfully.")))
+            .commentCaption(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approval")))
+            .commentTip(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Input the comment of approve.")))
+            .commentMissing(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve.")))
+            .commentBytes(1024)
+            .commentTrimmed()
+            .shownIn<YVFinBudgetApprovalEdit>();
+    all.append(YVQDecision(decide)
+                   .named(QStringLiteral("APPROVE"), tx(QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaPass")))
+                   .icon(QStringLiteral("approved.png"))
+                   .right(QStringLiteral("FIN_BUDGETAPPROVE_LIST_APPROVE"))
+                   .flag(QStringLiteral("approveFlag"), QStringLiteral("true"))
+                   .leadsTo(QStringLiteral("030001"))
+                   .titled(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve")))
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approved")))
+                   .transition());
+    all.append(YVQDecision(decide)
+                   .named(QStringLiteral("REJECT"), tx(QT_TRANSLATE_NOOP("YVFinBudget", "ApprovaRefuse")))
+                   .icon(QStringLiteral("reject.png"))
+                   .right(QStringLiteral("FIN_BUDGETAPPROVE_LIST_REJECT"))
+                   .flag(QStringLiteral("approveFlag"), QStringLiteral("false"))
+                   .leadsTo(QStringLiteral("040001"))
+                   .titled(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject")))
+                   .commentStartingWith(tx(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Rejected")))
+                   .transition());
     for (const YVQTransition &t : std::as_const(all)) {
         if (commands.contains(t.name))
             w.transitions.append(t);

@@ -95,30 +95,30 @@ YVQWorkflow YVPsnApplyFamily::workflow(const QStringList &commands)
             .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input the comments of approve."))
             .commentTrimmed()
             .shownIn<YVPsnApproveMsgEdit>();
-    const auto decision = [&decide](const char *name, const char *right, const char *icon, const char *request,
-                                    const char *flag, const char *to, const char *title, const char *question,
-                                    const char *done) {
-        return YVQDecision(decide)
-            .named(QLatin1String(name), QLatin1String(name))
-            .right(QLatin1String(right))
-            .icon(QLatin1String(icon))
-            .request({QLatin1String(request)})
-            .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
-            .leadsTo(QLatin1String(to))
-            .titled(QLatin1String(title))
-            .asking(QLatin1String(question))
-            .saying(QLatin1String(done))
-            .transition();
-    };
     const QList<YVQTransition> all = {
         submit,
-        decision("Approved", "PSN_APPROVE_LIST_APPROVED", "approved.png",
-                 "YVPsnApproveMsgEdit_Approve", "true", Approved, "Approve",
-                 "Are you sure to approve a piece of psn application?",
-                 "A  psn  has been approved successfully."),
-        decision("Rejected", "PSN_APPROVE_LIST_REFUSED", "reject.png",
-                 "YVPsnApproveMsgEdit_Reject", "false", Rejected, "Reject",
-                 "Are you sure to reject a piece of psn application?", "A psn apply has been rejected.")};
+        YVQDecision(decide)
+            .named(QStringLiteral("Approved"), QStringLiteral("Approved"))
+            .right(QStringLiteral("PSN_APPROVE_LIST_APPROVED"))
+            .icon(QStringLiteral("approved.png"))
+            .request({QStringLiteral("YVPsnApproveMsgEdit_Approve")})
+            .flag(QStringLiteral("approveFlag"), QStringLiteral("true"))
+            .leadsTo(QLatin1String(Approved))
+            .titled(QStringLiteral("Approve"))
+            .asking(QStringLiteral("Are you sure to approve a piece of psn application?"))
+            .saying(QStringLiteral("A  psn  has been approved successfully."))
+            .transition(),
+        YVQDecision(decide)
+            .named(QStringLiteral("Rejected"), QStringLiteral("Rejected"))
+            .right(QStringLiteral("PSN_APPROVE_LIST_REFUSED"))
+            .icon(QStringLiteral("reject.png"))
+            .request({QStringLiteral("YVPsnApproveMsgEdit_Reject")})
+            .flag(QStringLiteral("approveFlag"), QStringLiteral("false"))
+            .leadsTo(QLatin1String(Rejected))
+            .titled(QStringLiteral("Reject"))
+            .asking(QStringLiteral("Are you sure to reject a piece of psn application?"))
+            .saying(QStringLiteral("A psn apply has been rejected."))
+            .transition()};
     for (const YVQTransition &t : all) {
         if (commands.contains(t.name))
             w.transitions.append(t);

@@ -1,14 +1,11 @@
 #ifndef YVPSNCRTINFOPREVIEW_H
 #define YVPSNCRTINFOPREVIEW_H
 
-#include "YVQAppSubWin.h"
-
-class YVQGraphPreview;
-class YVQReply;
+#include "YVQFilePreview.h"
 
 // The scan of one crew certificate, downloaded from the shared file service, with zoom and
 // Save As. A failed download shows the "no picture" image and says so.
-class YVPsnCrtInfoPreview : public YVQAppSubWin
+class YVPsnCrtInfoPreview : public YVQFilePreview
 {
     Q_OBJECT
     Q_PROPERTY(bool showsScan READ showsScan)
@@ -17,19 +14,11 @@ public:
 
     // imagePath: the certificate's stored scan path.
     YVPsnCrtInfoPreview(YVQAppWinBase *owner, const QString &imagePath);
-    YVQGraphPreview *graph() const { return m_graph; }
     // Whether the scan (not the "no picture" image) is on show.
-    bool showsScan() const { return m_showsScan; }
-
-public slots:
-    void reply(QString requestId, YVQReply *reply);
+    bool showsScan() const { return showsFile(); }
 
 private:
     void showFailure();
-
-    YVQGraphPreview *m_graph = nullptr;
-    bool m_downloading = false;
-    bool m_showsScan = false;
 };
 
 #endif

@@ -79,38 +79,34 @@ YVQWorkflow YVRepPlanFamily::workflow(const QStringList &commands)
                                    .commentMissing(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Please input a approve remark."))
                                    .commentTrimmed()
                                    .shownIn<YVRepAnnualPlanApproveAdd>();
-    const auto decision = [&decide](const char *name, const char *text, const char *icon, const char *flag,
-                                    const char *to, const char *initial, const char *question, const char *done,
-                                    const char *selectFirst, const char *title) {
-        return YVQDecision(decide)
-            .named(QLatin1String(name), QLatin1String(text))
-            .icon(QLatin1String(icon))
-            .right(QStringLiteral("REP_YEARPLANAPPROVE_LIST_") + QLatin1String(name))
-            .request({QLatin1String(qstrcmp(flag, "true") == 0 ? "YVRepAnnualPlanApproveAdd_Approve"
-                                                               : "YVRepAnnualPlanApproveAdd_Reject")})
-            .flag(QStringLiteral("approveFlag"), QLatin1String(flag))
-            .leadsTo(QLatin1String(to))
-            .commentStartingWith(QLatin1String(initial))
-            .asking(QLatin1String(question))
-            .saying(QLatin1String(done))
-            .withoutRowSaying(QLatin1String(selectFirst))
-            .titled(QLatin1String(title))
-            .transition();
-    };
     const QList<YVQTransition> all = {
         submit,
-        decision("PASS", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Pass"), "approved.png", "true",
-                 Approved, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Pass"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of rep application?"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  rep  has been approved successfully."),
-                 QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of annual plan to approve."),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve")),
-        decision("FAIL", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Fail"), "reject.png", "false",
-                 Rejected, QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Fail"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to reject a piece of rep application?"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A rep has been rejected successfully."),
-                 QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of annual plan to submit."),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"))};
+        YVQDecision(decide)
+            .named(QStringLiteral("PASS"), QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Pass"))
+            .icon(QStringLiteral("approved.png"))
+            .right(QStringLiteral("REP_YEARPLANAPPROVE_LIST_PASS"))
+            .request({QStringLiteral("YVRepAnnualPlanApproveAdd_Approve")})
+            .flag(QStringLiteral("approveFlag"), QStringLiteral("true"))
+            .leadsTo(QLatin1String(Approved))
+            .commentStartingWith(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Pass"))
+            .asking(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to approve a piece of rep application?"))
+            .saying(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  rep  has been approved successfully."))
+            .withoutRowSaying(QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of annual plan to approve."))
+            .titled(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve"))
+            .transition(),
+        YVQDecision(decide)
+            .named(QStringLiteral("FAIL"), QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Fail"))
+            .icon(QStringLiteral("reject.png"))
+            .right(QStringLiteral("REP_YEARPLANAPPROVE_LIST_FAIL"))
+            .request({QStringLiteral("YVRepAnnualPlanApproveAdd_Reject")})
+            .flag(QStringLiteral("approveFlag"), QStringLiteral("false"))
+            .leadsTo(QLatin1String(Rejected))
+            .commentStartingWith(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Fail"))
+            .asking(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Are you sure to reject a piece of rep application?"))
+            .saying(QT_TRANSLATE_NOOP("YVQTransitionDialog", "A rep has been rejected successfully."))
+            .withoutRowSaying(QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Please select a piece of annual plan to submit."))
+            .titled(QT_TRANSLATE_NOOP("YVQTransitionDialog", "Reject"))
+            .transition()};
     for (const YVQTransition &t : all) {
         if (commands.contains(t.name))
             w.transitions.append(t);

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 class YVStandinServer::Private
 {
 public:
@@ -74,6 +76,13 @@ public:
     };
 
     void handle(const StandinRequest &request, const StandinHttp::Respond &respond);
+    // The steps of handle(); each refusing step gives the answer it refuses with.
+    std::optional<StandinResponse> serveOtherThanPost(const StandinRequest &request);
+    const StandinRoute *routeOf(const StandinRequest &request, std::optional<StandinResponse> *refused);
+    std::optional<StandinResponse> openSession(StandinContext &ctx);
+    std::optional<StandinResponse> checkRights(StandinContext &ctx);
+    StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message);
+    StandinResult run(StandinContext &ctx);
     void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startDueWork();
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
@@ -333,89 +342,132 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
     return response;
 }
 
+// The handling of a request in its steps: what is no client's POST (a file, a page, the front
+// page), whether the client sent it and the server knows it, the session, the rights, the run,
+// and the answer (now, or once its slow part is done). A step that refuses answers at once.
 void YVStandinServer::Private::handle(const StandinRequest &request, const StandinHttp::Respond &respond)
 {
+    if (std::optional<StandinResponse> served = serveOtherThanPost(request))
+        return respond(*served);
+    std::optional<StandinResponse> refused;
+    const StandinRoute *route = routeOf(request, &refused);
+    if (!route)
+        return respond(*refused);
+    auto job = std::make_shared<Job>(services, request, *route);
+    StandinContext &ctx = job->ctx;
+    if ((refused = openSession(ctx)) || (refused = checkRights(ctx)))
+        return respond(*refused);
+    if (route->kind == QLatin1String("page"))
+        return respond(plain(request, 405, QStringLiteral("This page is answered to GET requests only.")));
+    const StandinResult result = run(ctx);
+    if (!ctx.background || !ctx.then)
+        return respond(answer(ctx, result));
+    if (ctx.notBefore > services.now()) {
+        waiting.append({job, respond});
+        if (!waitingTimer.isActive())
+            waitingTimer.start();
+        return;
+    }
+    startBackground(job, respond);
+}
+
+std::optional<StandinResponse> YVStandinServer::Private::serveOtherThanPost(const StandinRequest &request)
+{
     if (request.method == "GET" && request.path.startsWith(QLatin1String("/files/")))
-        return respond(download(request));
+        return download(request);
     if (request.method == "GET") {
         const StandinRoute *route = modules.route(request.group, request.service);
         if (route && route->kind == QLatin1String("page"))
-            return respond(page(request, *route));
+            return page(request, *route);
     }
     if (request.method == "GET" && (request.path == QLatin1String("/") || request.path.isEmpty())) {
         StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
                                        "<p>Serving the fleet technical-management client.</p></body></html>");
         r.contentType = "text/html; charset=utf-8";
-        return respond(r);
+        return r;
     }
     if (request.method != "POST")
-        return respond(plain(request, 405, QStringLiteral("Only POST requests are served here.")));
+        return plain(request, 405, QStringLiteral("Only POST requests are served here."));
+    return std::nullopt;
+}
+
+const StandinRoute *YVStandinServer::Private::routeOf(const StandinRequest &request,
+                                                      std::optional<StandinResponse> *refused)
+{
     // A page of another site may make a browser post here with the user's cookie; it cannot add
     // the client's own header, and its Origin names its site.
     const QByteArray ownOrigin = services.baseUrl().toUtf8();
     if (!request.fromClient || (!request.origin.isEmpty() && request.origin != ownOrigin)) {
         qInfo("standin: %s/%s -> refused: not sent by the client", qPrintable(request.group),
               qPrintable(request.service));
-        return respond(refusal(request, 403, QStringLiteral("tiv-standin-foreign-request"),
-                               QStringLiteral("The request was not sent by the client.")));
+        *refused = refusal(request, 403, QStringLiteral("tiv-standin-foreign-request"),
+                           QStringLiteral("The request was not sent by the client."));
+        return nullptr;
     }
-
     const StandinRoute *route = modules.route(request.group, request.service);
     if (!route) {
         qInfo("standin: %s/%s -> unknown request", qPrintable(request.group), qPrintable(request.service));
-        return respond(refusal(request, 404, QStringLiteral("tiv-standin-unknown-request"),
-                               QStringLiteral("The server does not know this request.")));
+        *refused = refusal(request, 404, QStringLiteral("tiv-standin-unknown-request"),
+                           QStringLiteral("The server does not know this request."));
     }
+    return route;
+}
 
-    auto job = std::make_shared<Job>(services, request, *route);
-    StandinContext &ctx = job->ctx;
-    if (!route->isPublic) {
-        const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), &ctx.session);
-        if (state != StandinSessions::Live) {
-            const QString code = state == StandinSessions::Superseded
-                                     ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                     : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
-            qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
-                  qPrintable(code));
-            return respond(
-                json(StandinMessages::inLanguage(
-                         StandinResult::failure(
-                             code, QStringLiteral("Session timeout, or the user has already logged in "
-                                                  "elsewhere.")),
-                         ctx.chinese())
-                         .envelope(QString())));
-        }
-        ctx.hasSession = true;
-        // The client hides what a user may not do; the server refuses it.
-        if (!StandinAuth::holds(services, ctx.session.userNo, route->rights)) {
-            qInfo("standin: %s/%s -> no right %s", qPrintable(request.group), qPrintable(request.service),
-                  qPrintable(route->rights.join(QStringLiteral(" or "))));
-            const QString needed = StandinResourceNames::rights(modules, route->rights, ctx.chinese());
-            return respond(
-                json(StandinMessages::inLanguage(
-                         StandinResult::failure(
-                             QStringLiteral("tiv-standin-right-missing"),
-                             QStringLiteral("You may not do this: it needs the right %1.").arg(needed)),
-                         ctx.chinese())
-                         .envelope(QString())));
-        }
-    } else if (sessions.touch(request.sessionId, services.now(), &ctx.session) == StandinSessions::Live) {
-        ctx.hasSession = true;
+std::optional<StandinResponse> YVStandinServer::Private::openSession(StandinContext &ctx)
+{
+    const StandinRequest &request = ctx.request;
+    const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), &ctx.session);
+    // A public request takes the session it may have, and needs none.
+    if (ctx.route.isPublic) {
+        ctx.hasSession = state == StandinSessions::Live;
+        return std::nullopt;
     }
-    if (route->kind == QLatin1String("page"))
-        return respond(plain(request, 405, QStringLiteral("This page is answered to GET requests only.")));
+    if (state != StandinSessions::Live) {
+        const QString code = state == StandinSessions::Superseded
+                                 ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                                 : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+        qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service), qPrintable(code));
+        return failureAnswer(ctx, code,
+                             QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+    }
+    ctx.hasSession = true;
+    return std::nullopt;
+}
 
+std::optional<StandinResponse> YVStandinServer::Private::checkRights(StandinContext &ctx)
+{
+    // The client hides what a user may not do; the server refuses it.
+    if (ctx.route.isPublic || StandinAuth::holds(services, ctx.session.userNo, ctx.route.rights))
+        return std::nullopt;
+    qInfo("standin: %s/%s -> no right %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
+          qPrintable(ctx.route.rights.join(QStringLiteral(" or "))));
+    // The user reads the rights by their windows' and actions' names, in the user's language.
+    const QString needed = StandinResourceNames::rights(modules, ctx.route.rights, ctx.chinese());
+    return failureAnswer(ctx, QStringLiteral("tiv-standin-right-missing"),
+                         QStringLiteral("You may not do this: it needs the right %1.").arg(needed));
+}
+
+StandinResponse YVStandinServer::Private::failureAnswer(const StandinContext &ctx, const QString &code,
+                                                        const QString &message)
+{
+    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), ctx.chinese())
+                    .envelope(QString()));
+}
+
+StandinResult YVStandinServer::Private::run(StandinContext &ctx)
+{
+    const StandinRoute &route = ctx.route;
     StandinResult result;
     // What only reads cannot write, whatever its code does; what writes, writes for its company.
-    store.setReadOnly(modules.reads(*route));
+    store.setReadOnly(modules.reads(route));
     store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
     // A locked record refuses the request before anything runs, whatever kind it is.
-    if (route->lock)
-        result = StandinLocks::check(ctx, *route->lock);
+    if (route.lock)
+        result = StandinLocks::check(ctx, *route.lock);
     if (!result.ok) {
         // Refused by its lock.
-    } else if (route->kind == QLatin1String("custom")) {
-        const StandinOperation *op = operations.find(route->operation);
+    } else if (route.kind == QLatin1String("custom")) {
+        const StandinOperation *op = operations.find(route.operation);
         result = op ? (*op)(ctx)
                     : StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
                                              QStringLiteral("The request's operation is not available."));
@@ -427,15 +479,7 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
         result = StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
     store.setReadOnly(false);
     store.setCompany(QString());
-    if (!ctx.background || !ctx.then)
-        return respond(answer(ctx, result));
-    if (ctx.notBefore > services.now()) {
-        waiting.append({job, respond});
-        if (!waitingTimer.isActive())
-            waitingTimer.start();
-        return;
-    }
-    startBackground(job, respond);
+    return result;
 }
 
 void YVStandinServer::Private::startDueWork()

@@ -3,6 +3,7 @@
 // front), the certificate dialog (add, edit, exchange, its defaults and checks), invalidation, the
 // overdue alarm and the rights of the actions. Every change is checked in the store.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -2,6 +2,7 @@
 // its tabs, the selection from ship to code tree to equipment list to detail, the equipment
 // dialog's add, copy, edit and delete checked in the store, and the panes other plug-ins borrow.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

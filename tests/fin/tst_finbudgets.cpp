@@ -4,6 +4,7 @@
 // budget items of a ship ticked in "Ship Budget Config"; the rights of a user holding only some of
 // the actions.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -3,6 +3,7 @@
 // dates; in "Fin. Fin Settle" a ship's first settlement entered once, a settlement run up to a date
 // with its lines, a line's amounts edited; the rights of a user holding only some actions.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -9,9 +9,11 @@
 
 #include "YVQAppMainWin.h"
 #include "YVQLinkEditor.h"
+#include "YVQLinksList.h"
 #include "YVQMainWindow.h"
 #include "YVQModuleApp.h"
 #include "YVQPaneWindow.h"
+#include "YVQPaneRequest.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
@@ -35,6 +37,7 @@
 #include "sample/KitRecords.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -206,6 +209,7 @@ private slots:
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
     void linkEditorAsksCountsAndNeedsCandidates();
+    void linksListConfiguresItsOwner();
 
 private:
     YVQPaneWindow *openWindow(const QString &function, const QVariant &param = QVariant());
@@ -763,6 +767,73 @@ void TstKitWindows::linkEditorAsksCountsAndNeedsCandidates()
         QVERIFY2(action && !action->isEnabled(), name);
     }
     QVERIFY(!empty.getSaveOrNot());
+}
+
+void TstKitWindows::linksListConfiguresItsOwner()
+{
+    YVQAppMainWin host;
+    YVQRecordFamily f;
+    f.module = QStringLiteral("kit");
+    f.record = [] {
+        return new KitPart;
+    };
+    f.keyProperty = QStringLiteral("unitCd");
+    f.columns = {{QStringLiteral("unitCd"), QStringLiteral("Unit")}};
+    f.toolbar = {QStringLiteral("CONFIG"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_REFRESH")};
+    f.listGet = {QStringLiteral("YVKitUnitLinks_GetLinks"), QStringLiteral("kitPartUnitList")};
+    f.options = YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
+    YVQLinksConfig links;
+    links.ownerParam = QStringLiteral("partNo");
+    links.nameParam = QStringLiteral("partName");
+    links.text = QStringLiteral("Config");
+    links.missing = QStringLiteral("Choose a part first.");
+    links.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) {
+        return new YVQLinkEditor(owner, owner, key, name, unitEditor());
+    };
+    YVQLinksList list(QStringLiteral("units"), &host, &host, f, links);
+    YVQAction *config = list.getToolbar()->findActionByName(QStringLiteral("CONFIG"));
+    QVERIFY(config);
+    QCOMPARE(config->text(), QStringLiteral("Config"));
+    // No owner yet: nothing asked, nothing to press.
+    QVERIFY(!list.getToolbar()->isEnabled());
+    list.followOwner(QString(), QString());
+    QVERIFY(!list.requests()->isWaiting(QStringLiteral("YVKitUnitLinks_GetLinks")));
+
+    list.followOwner(QStringLiteral("P102"), QStringLiteral("Valve 2"));
+    QVERIFY(waitForRows(&list, 1));
+    QVERIFY(list.getToolbar()->isEnabled());
+    // Only the owner's key is sent; its name is kept for the editor.
+    QCOMPARE(list.listParam(QStringLiteral("partNo")), QStringLiteral("P102"));
+    QVERIFY(list.listParam(QStringLiteral("partName")).isEmpty());
+
+    config->trigger();
+    YVQLinkEditor *editor = host.findChild<YVQLinkEditor *>();
+    QVERIFY(editor);
+    QPointer<YVQLinkEditor> guard = editor;
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    // The editor names the owner the list follows.
+    QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("owner"))->text(), QStringLiteral("Valve 2"));
+    QCOMPARE(editor->linkedKeys(), QStringList{QStringLiteral("PC")});
+    // A saved change reads the list again.
+    YVQDtoModel *units = editor->candidates();
+    for (int row = 0; row < units->rowCount(); ++row) {
+        if (units->item(row, 0)->data(YVQDtoModel::KeyRole).toString() == QLatin1String("KG"))
+            units->item(row, 0)->setCheckState(Qt::Checked);
+    }
+    editor->saveInfo();
+    QVERIFY(waitForRows(&list, 2));
+    QCOMPARE(unitsOf(QStringLiteral("P102")), (QStringList{QStringLiteral("KG"), QStringLiteral("PC")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, YVTestWaitMs);
+
+    // The owner gone, the list empties and its action (still enabled once loaded) says what is
+    // missing instead of opening an editor.
+    list.followOwner(QString(), QString());
+    QVERIFY(waitForRows(&list, 0));
+    QVERIFY(list.getToolbar()->isEnabled());
+    config->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Choose a part first."));
+    QVERIFY(!host.findChild<YVQLinkEditor *>());
 }
 
 QTEST_MAIN(TstKitWindows)

@@ -3,6 +3,7 @@
 // (checked in the store), the crew the voyage module assigns, the dialogs' checks, what
 // the stand-in refuses whatever a client sends, and a user who may sign on but not off.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

@@ -3,6 +3,7 @@
 // the server sets, the scheduled and consumed parts, the work orders an order affects and their
 // editor, the rules the server keeps, and the actions a user without them neither sees nor may use.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

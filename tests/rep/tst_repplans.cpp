@@ -3,6 +3,7 @@
 // inbox, pass and fail with their history), "Annual Plan Arrange" (the arrangements of an approved
 // plan), the server's refusals, and the actions a user without them neither sees nor may use.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

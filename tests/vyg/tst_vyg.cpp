@@ -5,6 +5,7 @@
 // what the stand-in refuses whatever a client sends, and the rights of the actions. Every change is
 // checked in the store.
 #include "YVTestEnv.h"
+#include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

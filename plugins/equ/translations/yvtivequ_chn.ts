@@ -201,22 +201,6 @@
         <translation>图纸预览</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>Restore Size</source>
-        <translation>原始大小</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名称</translation>
     </message>

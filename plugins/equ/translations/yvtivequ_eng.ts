@@ -201,22 +201,6 @@
         <translation>Blueprint Preview</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Zoom In</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zoom Out</translation>
-    </message>
-    <message>
-        <source>Restore Size</source>
-        <translation>Restore Size</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>

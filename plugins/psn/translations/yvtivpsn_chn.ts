@@ -1015,22 +1015,6 @@
         <translation>扫描件预览</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>放大</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>缩小</translation>
-    </message>
-    <message>
-        <source>Restore Size</source>
-        <translation>原始大小</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>另存为</translation>
-    </message>
-    <message>
         <source>Failed to get the cert blueprint information.</source>
         <translation>获取证书扫描件失败。</translation>
     </message>

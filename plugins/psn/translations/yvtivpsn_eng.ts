@@ -1015,22 +1015,6 @@
         <translation>Blueprint Preview</translation>
     </message>
     <message>
-        <source>Zoom In</source>
-        <translation>Zoom In</translation>
-    </message>
-    <message>
-        <source>Zoom Out</source>
-        <translation>Zoom Out</translation>
-    </message>
-    <message>
-        <source>Restore Size</source>
-        <translation>Restore Size</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
         <source>Failed to get the cert blueprint information.</source>
         <translation>Failed to get the cert blueprint information.</translation>
     </message>
