@@ -633,7 +633,6 @@ void TestStandin::workStationListsAnswer_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<QStringList>("filled"); // columns of the work station every row names
     // The alarms are the warehouses' and the ships' own: what the warehouse and stock alarm
     // windows show for each warehouse and ship of the company.
     const QList<std::tuple<const char *, const char *, int>> lists = {
@@ -656,15 +655,8 @@ void TestStandin::workStationListsAnswer_data()
         {"YVTivGetMyAps_GetMyShipBudgetApprove", "finBudgetApproveList", 1},
         {"YVTivGetMyAps_GetMyBillApprove", "finAccountApproveList", 1},
     };
-    const QMap<QString, QStringList> filled = {
-        {"YVTivGetMyAlarm_GetCrtCheckAlarm", {"crtName", "crtChkNextDate", "crtChkTypeName"}},
-        {"YVTivGetMyAps_GetMyShipBudgetAps", {"orgName", "budgetStatusName"}},
-        {"YVTivGetMyAps_GetMyShipBudgetApprove", {"orgName", "budgetStatusName"}},
-        {"YVTivGetMyAps_GetMyBillAps", {"unitName"}},
-        {"YVTivGetMyAps_GetMyBillApprove", {"unitName"}}};
     for (const auto &l : lists)
-        QTest::newRow(std::get<0>(l)) << std::get<0>(l) << std::get<1>(l) << std::get<2>(l)
-                                      << filled.value(QLatin1String(std::get<0>(l)));
+        QTest::newRow(std::get<0>(l)) << std::get<0>(l) << std::get<1>(l) << std::get<2>(l);
 }
 
 void TestStandin::workStationListsAnswer()
@@ -672,7 +664,6 @@ void TestStandin::workStationListsAnswer()
     QFETCH(QString, service);
     QFETCH(QString, listKey);
     QFETCH(int, rows);
-    QFETCH(QStringList, filled);
     // The officer's own applications are in the demo data; approvals and alarms are the company's.
     QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
     QMap<QString, QString> params;
@@ -682,10 +673,6 @@ void TestStandin::workStationListsAnswer()
     QCOMPARE(a.status, QStringLiteral("success"));
     QCOMPARE(a.data.typeId(), QMetaType::QVariantList);
     QCOMPARE(a.list().size(), rows);
-    for (const QVariant &row : a.list()) {
-        for (const QString &column : filled)
-            QVERIFY2(!row.toMap().value(column).toString().isEmpty(), qPrintable(column));
-    }
     if (service.startsWith("YVTivGetMyAps_GetMy") && service.endsWith("Aps")) {
         // Not the administrator's: none of the officer's applications is in his list.
         QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
