@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <memory>
 
 class YVQRecordTreePane::Private
@@ -184,29 +183,10 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
         announceNode(QVariant());
         return;
     }
-    // The first node that can be chosen, in the order the tree shows them (a company root that is
-    // no unit leads to its first unit); with none, the first top node.
-    const std::function<QModelIndex(const QModelIndex &)> firstChoosable = [&](const QModelIndex &parent) {
-        for (int row = 0; row < model->rowCount(parent); ++row) {
-            const QModelIndex node = model->index(row, 0, parent);
-            if (choosable(node.data(YVQDtoModel::KeyRole)))
-                return node;
-            if (const QModelIndex below = firstChoosable(node); below.isValid())
-                return below;
-        }
-        return QModelIndex();
-    };
-    const QModelIndex found = firstChoosable(QModelIndex());
-    const QModelIndex first = found.isValid() ? found : model->index(0, 0);
-    for (QModelIndex up = first; up.isValid(); up = up.parent())
-        d->view->expand(up);
+    const QModelIndex first = model->index(0, 0);
+    d->view->expand(first);
     d->view->setCurrentIndex(first);
     announceLoaded(first.data(YVQDtoModel::KeyRole));
-}
-
-bool YVQRecordTreePane::choosable(const QVariant &) const
-{
-    return true;
 }
 
 void YVQRecordTreePane::announceLoaded(const QVariant &first)

@@ -30,8 +30,6 @@ signals:
 
 protected:
     bool announcesLoaded(const QVariant &root) const override;
-    // Only a unit (its stdNo equals its stdCode) is chosen after a load.
-    bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:
