@@ -60,3 +60,8 @@ void YVQLinksList::openLinksEditor()
     connect(editor, &YVQLinkEditor::updatedSignal, this, [this] { refresh(); });
     editor->show();
 }
+
+void YVQLinksList::openEditWin()
+{
+    openLinksEditor();
+}

@@ -40,6 +40,8 @@ public:
 
 public slots:
     void openLinksEditor();
+    // Edit on a links list is the owner's link editor, as callers reaching it by name expect.
+    void openEditWin() override;
 
 private:
     YVQLinksConfig m_links;

@@ -160,6 +160,10 @@ QList<Case> allCases()
         }
         const QString familyStatus = f.statusProperty.isEmpty() ? w.statusProperty : f.statusProperty;
         for (const YVQLock &lock : f.locks) {
+            // A command the pane's class adds to the family's toolbar is greyed by that class; the
+            // window's own test walks it, as the pane made here from the family alone lacks it.
+            if (lock.greys && !f.toolbar.contains(lock.action))
+                continue;
             QStringList requests;
             for (const YVQRequestSpec &g : lock.guards)
                 requests << g.id;

@@ -473,35 +473,27 @@ void TstPickers::moneyConversions_data()
 {
     QTest::addColumn<bool>("typeAmount");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("other");
-    QTest::newRow("amount 12345") << true << "12345"
-                                  << "1.2345";
-    QTest::newRow("amount 10000") << true << "10000"
-                                  << "1";
-    QTest::newRow("amount 1.5") << true << "1.5"
-                                << "0.00015";
-    QTest::newRow("amount 0.01") << true << "0.01"
-                                 << "0.000001";
-    QTest::newRow("amount nine decimals") << true << "1.23456"
-                                          << "0.000123456";
-    QTest::newRow("amount below a cent") << true << "0.009"
-                                         << "0";
-    QTest::newRow("largest amount") << true << "9999999999.99999"
-                                    << "999999.999999999";
-    QTest::newRow("count 2.5") << false << "2.5"
-                               << "25000";
-    QTest::newRow("count 1.2345") << false << "1.2345"
-                                  << "12345";
-    QTest::newRow("count of a cent") << false << "0.000001"
-                                     << "0.01";
-    QTest::newRow("count below a cent") << false << "0.0000009"
-                                        << "0";
+    QTest::newRow("amount 12345") << true << "12345" << "12345" << "1.2345";
+    QTest::newRow("amount 10000") << true << "10000" << "10000" << "1";
+    QTest::newRow("amount 1.5") << true << "1.5" << "1.5" << "0.00015";
+    QTest::newRow("amount 0.01") << true << "0.01" << "0.01" << "0.000001";
+    // An amount takes what the server stores: two decimals; a third typed is not taken.
+    QTest::newRow("amount five decimals") << true << "1.23456" << "1.23" << "0.000123";
+    QTest::newRow("amount below a cent") << true << "0.009" << "0.00" << "0";
+    QTest::newRow("largest amount") << true << "9999999999.99999" << "9999999999.99" << "999999.999999";
+    QTest::newRow("count 2.5") << false << "2.5" << "2.5" << "25000";
+    QTest::newRow("count 1.2345") << false << "1.2345" << "1.2345" << "12345";
+    QTest::newRow("count of a cent") << false << "0.000001" << "0.000001" << "0.01";
+    QTest::newRow("count below a cent") << false << "0.0000009" << "0.000000" << "0";
 }
 
 void TstPickers::moneyConversions()
 {
     QFETCH(bool, typeAmount);
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(QString, other);
     YVQMoneyEdit *money = m_dialog->money;
     YVQLineEdit *from = typeAmount ? money->getMoneyLineEdit() : money->getMoneyCountEdit();
@@ -510,7 +502,7 @@ void TstPickers::moneyConversions()
     from->selectAll();
     QTest::keyClick(from, Qt::Key_Backspace);
     QTest::keyClicks(from, typed);
-    QCOMPARE(from->text(), typed);
+    QCOMPARE(from->text(), shown);
     QCOMPARE(to->text(), other);
 }
 

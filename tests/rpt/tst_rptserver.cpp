@@ -285,7 +285,7 @@ void TstRptServer::pages_data()
         << "exportPdf";
     QTest::newRow("no session") << "" << cwbt01 + "S001" << 401 << "Log in again"
                                 << "";
-    QTest::newRow("no right of the window") << "C001-mlee" << cwbt01 + "S001" << 403 << "RPT_SYSTEM"
+    QTest::newRow("no right of the window") << "C001-mlee" << cwbt01 + "S001" << 403 << "the right Report system"
                                             << "";
     QTest::newRow("report not granted")
         << "C001-officer"

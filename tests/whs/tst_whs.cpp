@@ -211,13 +211,10 @@ void TstWhs::warehousesFollowTheTree()
     QVERIFY(!infoList()->getToolbar()->isEnabled());
     QVERIFY(showDept(QStringLiteral("511")));
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH004")});
-    // Read again without those below: the first department once more.
-    shown.clear();
     box->click();
-    QVERIFY(shown.wait(YVTestWaitMs));
-    QCOMPARE(shown.last().mid(0, 2), (QVariantList{QStringLiteral("100"), QStringLiteral("0")}));
-    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), QStringList{QStringLiteral("WH001")}, YVTestWaitMs);
+    QVERIFY(showDept(QStringLiteral("100")));
+    QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"));
+    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
