@@ -347,8 +347,9 @@ void YVQRecordDialog::buildForm()
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(field.group))
             grid = d->groups->grid(field.group);
-        grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
-                        field.row, field.column);
+        if (!field.beside)
+            grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
+                            field.row, field.column);
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
@@ -363,7 +364,10 @@ void YVQRecordDialog::buildForm()
             row->addWidget(unit);
             placed = withUnit;
         }
-        grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
+        if (field.beside && !d->properties.isEmpty())
+            placeBeside(grid, d->cells.value(d->properties.last()), placed);
+        else
+            grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
         d->properties.append(field.property);
         d->inputs.insert(field.property, widget);
         d->cells.insert(field.property, placed);
@@ -412,6 +416,28 @@ void YVQRecordDialog::buildForm()
         d->cells.insert(field.property, count->parentWidget());
     }
     setDeclaredTabOrder();
+}
+
+void YVQRecordDialog::placeBeside(QGridLayout *grid, QWidget *previous, QWidget *placed)
+{
+    // The previous input's cell becomes a row of both (the two share a box: the same grid).
+    const int index = previous ? grid->indexOf(previous) : -1;
+    if (index < 0) {
+        grid->addWidget(placed, grid->rowCount(), 1);
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    delete grid->takeAt(index);
+    auto *pair = new QWidget(grid->parentWidget());
+    auto *line = new QHBoxLayout(pair);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(previous, 1);
+    line->addWidget(placed, 1);
+    grid->addWidget(pair, row, column, rowSpan, columnSpan);
 }
 
 void YVQRecordDialog::setDeclaredTabOrder()

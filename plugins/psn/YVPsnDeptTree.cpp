@@ -81,6 +81,11 @@ bool YVPsnDeptTree::announcesLoaded(const QVariant &root) const
     return isUnit(root.toMap());
 }
 
+bool YVPsnDeptTree::choosable(const QVariant &node) const
+{
+    return isUnit(node.toMap());
+}
+
 QVariantMap YVPsnDeptTree::selectionOf(const QVariant &node) const
 {
     const QVariantMap values = node.toMap();

@@ -30,6 +30,8 @@ signals:
 
 protected:
     bool announcesLoaded(const QVariant &root) const override;
+    // Only a unit (its stdNo equals its stdCode) is chosen after a load.
+    bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:

@@ -165,6 +165,8 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void treeNodeClickedByName();
+    void treeOpensOnFirstChoosableWhereAsked_data();
+    void treeOpensOnFirstChoosableWhereAsked();
     void detailRefreshedByName();
     void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
@@ -1070,6 +1072,70 @@ void TstRecordKit::treeNodeClickedByName()
     QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, node)));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
+}
+
+namespace {
+// A tree in which only the node of the given key may be chosen (a unit below a company root).
+class KitChoosingTree : public YVQRecordTreePane
+{
+public:
+    KitChoosingTree(YVQAppWinBase *owner, const QVariant &choosableKey)
+        : YVQRecordTreePane(owner, nullptr, {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")},
+                            QStringLiteral("kit"),
+                            [] {
+                                KitNode *node = new KitNode;
+                                node->setKeyProperty(QStringLiteral("stdNo"));
+                                node->setShowProperties({QStringLiteral("stdName")});
+                                return node;
+                            })
+        , m_key(choosableKey)
+    {}
+
+protected:
+    bool choosable(const QVariant &node) const override { return node == m_key; }
+
+private:
+    QVariant m_key;
+};
+} // namespace
+
+// Only a window that asks for it opens on the first choosable node (expanded down to it); every
+// other tree opens on its first top node, whatever it may choose.
+void TstRecordKit::treeOpensOnFirstChoosableWhereAsked_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("asked") << true;
+    QTest::newRow("not asked") << false;
+}
+
+void TstRecordKit::treeOpensOnFirstChoosableWhereAsked()
+{
+    QFETCH(bool, asked);
+    auto *shown = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    const QAbstractItemModel *model = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((model = shown->treeView()->model()) && model->rowCount() > 0, YVTestWaitMs);
+    // The last node at the deepest level of the last branch: neither a top node nor the first.
+    QModelIndex deep = model->index(model->rowCount() - 1, 0);
+    while (model->rowCount(deep) > 0)
+        deep = model->index(model->rowCount(deep) - 1, 0, deep);
+    QVERIFY(deep.parent().isValid());
+    const QVariant key = deep.data(YVQDtoModel::KeyRole);
+
+    KitChoosingTree tree(m_win, key);
+    tree.setOpensOnFirstChoosable(asked);
+    QSignalSpy announced(&tree, &YVQRecordTreePane::nodeSelected);
+    // It loads itself once the event loop runs.
+    QVERIFY(announced.wait(YVTestWaitMs));
+    const QModelIndex current = tree.treeView()->currentIndex();
+    if (asked) {
+        QCOMPARE(announced.first().first(), key);
+        QCOMPARE(current.data(YVQDtoModel::KeyRole), key);
+        QVERIFY(tree.treeView()->isExpanded(current.parent()));
+    } else {
+        QCOMPARE(current, tree.treeView()->model()->index(0, 0));
+        QCOMPARE(announced.first().first(), current.data(YVQDtoModel::KeyRole));
+        QVERIFY(announced.first().first() != key);
+    }
 }
 
 // A caller that asks the detail pane by name to refresh reads the record on show again.
