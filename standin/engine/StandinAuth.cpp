@@ -162,9 +162,14 @@ StandinResult rights(StandinContext &ctx)
     const QStringList actions = ctx.services.modules->windows().value(code);
     QJsonArray out;
     int index = 0;
-    // Exactly the actions the routes would let this user run.
+    // Exactly the actions the routes would let this user run. An action lent to the window runs
+    // the window's own reads (a Refresh of its list), so it is offered only to a user who may read
+    // the window; to any other it would send a read refused each time.
+    const bool readsWindow = ctx.services.rights->holdsWindow(g, code);
     for (const QString &a : actions) {
         if (!ctx.services.rights->holdsAction(g, a))
+            continue;
+        if (!readsWindow && ctx.services.modules->isLent(code, a))
             continue;
         out.append(QJsonObject{{"stdNo", QString(code + QLatin1Char('.') + QString::number(++index))},
                                {"stdCode", a},

@@ -35,6 +35,7 @@
 #include "sample/KitRecords.h"
 
 #include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -363,7 +364,7 @@ void TstRecordKit::faultCases_data()
     QTest::addColumn<QString>("fault");
     for (const char *fault :
          {"list status 1", "list status 2", "refused dialog request", "failed save", "stale detail reply",
-          "missing saved key", "empty model", "failed detail", "empty tree answer"})
+          "missing saved key", "empty model", "failed detail", "empty tree answer", "refused reads"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 
@@ -381,6 +382,40 @@ void TstRecordKit::faultCases()
         m_win->requestFinished(kListGet, &reply);
         QCOMPARE(rows(list()), before);
         QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    } else if (fault == QLatin1String("refused reads")) {
+        // Reads refused with the server's message (a right the user lacks) say it once for the
+        // window, not once a pane nor again at the next read; another message is said too. The
+        // rows on show stay.
+        const auto refuse = [this](const QString &id, const QString &message) {
+            YVQDtoRtn rtn;
+            rtn.setStatus(QStringLiteral("failed"));
+            rtn.setErrorCode(QStringLiteral("right-missing"));
+            rtn.setMessage(message);
+            YVQReply reply;
+            reply.setRtnStatus(YVQReplyFailed);
+            reply.setRtn(&rtn);
+            m_win->requestFinished(id, &reply);
+        };
+        const QString lacking = QStringLiteral("You may not read the parts.");
+        auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+        const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+        pressRefreshAndWaitForRequest();
+        refuse(kListGet, lacking);
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QCOMPARE(YVQDialogSeam::lastShown().text, lacking);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+        tree->refreshTree();
+        QVERIFY(m_win->isPending(treeGet));
+        refuse(treeGet, lacking);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+        pressRefreshAndWaitForRequest();
+        refuse(kListGet, lacking);
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+        pressRefreshAndWaitForRequest();
+        refuse(kListGet, QStringLiteral("The server is being maintained."));
+        QCOMPARE(YVQDialogSeam::shownCount(), 2);
+        QCOMPARE(rows(list()), before);
     } else if (fault == QLatin1String("refused dialog request")) {
         // A save that cannot be sent leaves the dialog editable with its input.
         QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);

@@ -564,14 +564,32 @@ void TestStandin::menuFollowsGrants()
     for (const char *entry : {"FIN_BillBasic", "FIN_BillApprove", "FIN_BudgetApprove", "FIN_Expense", "FIN_Payment",
                               "PSN_PsnApply", "PSN_PsnApprove"})
         QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
-    for (const char *entry : {"FIN_ShipBudget", "FIN_Config", "FIN_BillPay", "FIN_BillCheck", "SYS_Settings"})
+    // Nor does another module's menu lead him to such a window: the ships' budgets from the repair
+    // menu, the voyage trace (whose reads go with finishing and filing voyages).
+    for (const char *entry : {"FIN_ShipBudget", "FIN_Config", "FIN_BillPay", "FIN_BillCheck", "SYS_Settings",
+                              "REP_RepFinance", "VYG_PassageTrace"})
         QVERIFY2(!xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    for (const char *entry : {"VYG_PassagePlan", "VYG_ItemImplement", "REP_YearPlan", "REP_YearPlanApprove"})
+        QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    // An action lent to a window he may not read is not offered there (its Refresh would send the
+    // window's refused read), though he holds it in the window that lends it.
+    const auto offered = [this](const char *window) {
+        QStringList names;
+        for (const QVariant &row :
+             post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}}).list())
+            names << row.toMap().value("uiResourceName").toString();
+        return names;
+    };
+    QVERIFY(offered("VYG_PLAN").contains("VYG_PLAN_LIST_REFRESH"));
+    QCOMPARE(offered("VYG_TRACE"), QStringList());
     for (const char *window : {"FIN_BILLBASIC", "FIN_BILLAPPORVE", "FIN_BUDGETAPPROVE", "FIN_EXPENSE", "FIN_PAYMENT",
                                "PSN_APPLY", "PSN_APPROVE"})
         QVERIFY2(!post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
                       .list()
                       .isEmpty(),
                  window);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QVERIFY(offered("VYG_TRACE").contains("VYG_PLAN_LIST_REFRESH"));
 }
 
 void TestStandin::rightsFollowGrants()
