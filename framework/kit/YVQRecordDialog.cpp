@@ -364,8 +364,12 @@ void YVQRecordDialog::buildForm()
             row->addWidget(unit);
             placed = withUnit;
         }
-        if (field.beside && !d->properties.isEmpty())
-            placeBeside(grid, d->cells.value(d->properties.last()), placed);
+        // Beside the input before it, in its cell (the two share a box: the same grid).
+        QHBoxLayout *besideRow = field.beside && !d->properties.isEmpty()
+                                     ? YVQFormGroups::rowInCell(d->cells.value(d->properties.last()))
+                                     : nullptr;
+        if (besideRow)
+            besideRow->addWidget(placed, 1);
         else
             grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
         d->properties.append(field.property);
@@ -416,28 +420,6 @@ void YVQRecordDialog::buildForm()
         d->cells.insert(field.property, count->parentWidget());
     }
     setDeclaredTabOrder();
-}
-
-void YVQRecordDialog::placeBeside(QGridLayout *grid, QWidget *previous, QWidget *placed)
-{
-    // The previous input's cell becomes a row of both (the two share a box: the same grid).
-    const int index = previous ? grid->indexOf(previous) : -1;
-    if (index < 0) {
-        grid->addWidget(placed, grid->rowCount(), 1);
-        return;
-    }
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    delete grid->takeAt(index);
-    auto *pair = new QWidget(grid->parentWidget());
-    auto *line = new QHBoxLayout(pair);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(previous, 1);
-    line->addWidget(placed, 1);
-    grid->addWidget(pair, row, column, rowSpan, columnSpan);
 }
 
 void YVQRecordDialog::setDeclaredTabOrder()

@@ -169,8 +169,6 @@ private:
     bool sendOwn(const YVQRequestSpec &request, const QMap<QString, QString> &params, bool save);
     void buildForm();
     void setDeclaredTabOrder();
-    // Puts the input in the cell of the one before it, right of it (YVQFieldSpec::besidePrevious()).
-    void placeBeside(QGridLayout *grid, QWidget *previous, QWidget *placed);
     QWidget *buildPicker(const YVQFieldSpec &field);
     QWidget *buildFileInput(const YVQFieldSpec &field);
     // Sends the first chosen file not sent yet; false when there is none (the record may be saved).
