@@ -69,7 +69,7 @@ QString shipRow(StandinContext &ctx, const QVariantMap &ship, const QDateTime &n
                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QString share;
         if (left.isValid() && due.isValid() && due > left)
-            share = QStringLiteral("%1%").arg(qBound<qint64>(0, left.secsTo(now) * 100 / left.secsTo(due), 100));
+            share = QStringLiteral("%1%").arg(qBound(qint64(0), left.secsTo(now) * 100 / left.secsTo(due), qint64(100)));
         html += cell(tr(ctx, "Under way")) +
                 cell(inLanguage(ctx, underWay, QStringLiteral("voyageNameEn"), QStringLiteral("voyageName"))) +
                 cell(portName(ctx, underWay.value(QStringLiteral("planStartPort")).toString())) +
