@@ -83,7 +83,10 @@ bool YVPsnDeptTree::announcesLoaded(const QVariant &root) const
 
 bool YVPsnDeptTree::choosable(const QVariant &node) const
 {
-    return isUnit(node.toMap());
+    // The company at the root is a node of its own number too, but its people are filed under
+    // its units.
+    const QVariantMap values = node.toMap();
+    return isUnit(values) && values.value(QStringLiteral("orgTypeCd")).toString() != QLatin1String("100001");
 }
 
 QVariantMap YVPsnDeptTree::selectionOf(const QVariant &node) const

@@ -30,7 +30,8 @@ signals:
 
 protected:
     bool announcesLoaded(const QVariant &root) const override;
-    // Only a unit (its stdNo equals its stdCode) is chosen after a load.
+    // Only a unit (its stdNo equals its stdCode) below the company is chosen after a load, where
+    // the window asks for it.
     bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 

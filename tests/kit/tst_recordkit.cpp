@@ -1121,6 +1121,7 @@ public:
                                 KitNode *node = new KitNode;
                                 node->setKeyProperty(QStringLiteral("stdNo"));
                                 node->setShowProperties({QStringLiteral("stdName")});
+                                node->setBindProperties({QStringLiteral("stdNo")});
                                 return node;
                             })
         , m_key(choosableKey)

@@ -571,8 +571,8 @@ void TestStandin::menuFollowsGrants()
         QVERIFY2(!xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
     for (const char *entry : {"VYG_PassagePlan", "VYG_ItemImplement", "REP_YearPlan", "REP_YearPlanApprove"})
         QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
-    // An action lent to a window he may not read is not offered there (its Refresh would send the
-    // window's refused read), though he holds it in the window that lends it.
+    // A window he may not read offers him nothing: not the Refresh lent to it (it would send the
+    // window's refused read) nor its prints, though he holds them in the window that lends them.
     const auto offered = [this](const char *window) {
         QStringList names;
         for (const QVariant &row :

@@ -1258,7 +1258,8 @@ void TstVyg::officerSeesAndDoesLess()
         return texts;
     };
     QTRY_VERIFY_WITH_TIMEOUT(!refusals().isEmpty(), YVTestWaitMs);
-    QCOMPARE(refusals().size(), QSet<QString>(refusals().cbegin(), refusals().cend()).size());
+    const QStringList told = refusals();
+    QCOMPARE(told.size(), QSet<QString>(told.cbegin(), told.cend()).size());
     // What is hidden, the stand-in refuses.
     YVQAppWinBase *plan = m_env.window(kPlanWin);
     const QString missing = QStringLiteral("tiv-standin-right-missing");

@@ -213,8 +213,8 @@ void TstWhs::warehousesFollowTheTree()
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH004")});
     box->click();
     QVERIFY(showDept(QStringLiteral("100")));
-    QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"));
-    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), QStringList{QStringLiteral("WH001")}, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
