@@ -440,6 +440,13 @@ struct YVQFieldSpec
         unitLabel = label;
         return *this;
     }
+    // Dialogs: the input stands right of the input declared before it, in that input's cell and
+    // with no caption of its own (a cycle and its unit on one row); at() and span() are not read.
+    YVQFieldSpec &besidePrevious()
+    {
+        beside = true;
+        return *this;
+    }
     // Check boxes: the text on the box itself, beside its caption ("Valid"; a source text).
     YVQFieldSpec &checkText(const QString &text)
     {
@@ -479,6 +486,7 @@ struct YVQFieldSpec
     YVQFileUpload upload;
     QString unitLabel;
     QString boxText;
+    bool beside = false;
 
 private:
     YVQFieldSpec(const QString &property, const QString &caption, Kind kind)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QTabWidget;
@@ -38,6 +39,9 @@ public:
     YVQPushButton *toggle() const;
     // Puts the titles in the form's translation context (captions are translated late, the same).
     void retranslate(const std::function<QString(const QString &)> &translate);
+    // Turns the grid cell that holds the input (or the row it already stands in) into a row of its
+    // own holding it, for what goes beside it in the same cell; null when no grid holds it.
+    static QHBoxLayout *rowInCell(QWidget *input);
 
 private:
     void unfold(bool on);

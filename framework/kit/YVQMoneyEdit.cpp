@@ -1,6 +1,7 @@
 #include "YVQMoneyEdit.h"
 
 #include "YVQComboBox.h"
+#include "YVQFormGroups.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
 
@@ -94,37 +95,10 @@ YVQLabel *YVQMoneyEdit::getCountUnit() const
 
 QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, const QString &currencyName)
 {
-    // The grid cell holds the amount itself or a row of its own (the amount and its unit, say).
-    QWidget *placed = amount;
-    QWidget *form = nullptr;
-    QGridLayout *grid = nullptr;
-    int index = -1;
-    while (placed && !grid) {
-        form = placed->parentWidget();
-        const auto grids = form ? form->findChildren<QGridLayout *>() : QList<QGridLayout *>();
-        for (QGridLayout *candidate : grids) {
-            index = candidate->indexOf(placed);
-            if (index >= 0) {
-                grid = candidate;
-                break;
-            }
-        }
-        if (!grid)
-            placed = form;
-    }
-    if (!grid)
+    QHBoxLayout *line = YVQFormGroups::rowInCell(amount);
+    if (!line)
         return nullptr;
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    delete grid->takeAt(index);
-
-    auto *cell = new QWidget(form);
-    auto *line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(placed, 1);
+    QWidget *cell = line->parentWidget();
     auto *caption = new YVQLabel(tr("Count"), cell);
     caption->setAlignment(Qt::AlignVCenter);
     line->addWidget(caption);
@@ -137,7 +111,6 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, con
     unit->setObjectName(amount->objectName() + QStringLiteral("CountUnit"));
     unit->setAlignment(Qt::AlignVCenter);
     line->addWidget(unit);
-    grid->addWidget(cell, row, column, rowSpan, columnSpan);
 
     const auto unitOf = [unit](const QString &name) { unit->setText(tr("Wan %1").arg(name).trimmed()); };
     unitOf(currency ? currency->currentText() : currencyName);

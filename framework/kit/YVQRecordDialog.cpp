@@ -347,8 +347,9 @@ void YVQRecordDialog::buildForm()
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(field.group))
             grid = d->groups->grid(field.group);
-        grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
-                        field.row, field.column);
+        if (!field.beside)
+            grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
+                            field.row, field.column);
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
@@ -363,7 +364,14 @@ void YVQRecordDialog::buildForm()
             row->addWidget(unit);
             placed = withUnit;
         }
-        grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
+        // Beside the input before it, in its cell (the two share a box: the same grid).
+        QHBoxLayout *besideRow = field.beside && !d->properties.isEmpty()
+                                     ? YVQFormGroups::rowInCell(d->cells.value(d->properties.last()))
+                                     : nullptr;
+        if (besideRow)
+            besideRow->addWidget(placed, 1);
+        else
+            grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
         d->properties.append(field.property);
         d->inputs.insert(field.property, widget);
         d->cells.insert(field.property, placed);

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 class YVQRecordTreePane::Private
@@ -39,6 +40,7 @@ public:
     QMap<QString, QString> shownParams;
     // A followed parameter came empty: nothing is asked until it has a value.
     bool missing = false;
+    bool opensOnChoosable = false;
 };
 
 YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
@@ -183,10 +185,35 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
         announceNode(QVariant());
         return;
     }
-    const QModelIndex first = model->index(0, 0);
-    d->view->expand(first);
+    // The first node that can be chosen, in the order the tree shows them (a company root that is
+    // no unit leads to its first unit), where the window asks for it; else, or with none, the
+    // first top node.
+    const std::function<QModelIndex(const QModelIndex &)> firstChoosable = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex node = model->index(row, 0, parent);
+            if (choosable(node.data(YVQDtoModel::KeyRole)))
+                return node;
+            if (const QModelIndex below = firstChoosable(node); below.isValid())
+                return below;
+        }
+        return QModelIndex();
+    };
+    const QModelIndex found = d->opensOnChoosable ? firstChoosable(QModelIndex()) : QModelIndex();
+    const QModelIndex first = found.isValid() ? found : model->index(0, 0);
+    for (QModelIndex up = first; up.isValid(); up = up.parent())
+        d->view->expand(up);
     d->view->setCurrentIndex(first);
     announceLoaded(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::setOpensOnFirstChoosable(bool on)
+{
+    d->opensOnChoosable = on;
+}
+
+bool YVQRecordTreePane::choosable(const QVariant &) const
+{
+    return true;
 }
 
 void YVQRecordTreePane::announceLoaded(const QVariant &first)

@@ -25,10 +25,12 @@ class YVQTreeView;
 
 // A tree of records under a toolbar with Refresh: one request fills it (fillDataToTree with a
 // prototype whose bound properties each node carries), sent through the owner window. Once filled,
-// the first top node is expanded and made current and its data announced (announceLoaded(), by
-// default where announcesLoaded() agrees); a click announces the clicked node's data. A failed
-// answer keeps the tree as it was and only logs; so does an empty or unreadable one to the request
-// the tree on show answered, while one to other parameters leaves no tree.
+// the first top node, or in a window that asks for it (setOpensOnFirstChoosable()) the first node
+// that may be chosen (choosable()), is expanded and made current and its data announced
+// (announceLoaded(), by default where announcesLoaded() agrees); a click announces the clicked
+// node's data. A failed answer keeps the tree as it was and only logs; so does an empty or
+// unreadable one to the request the tree on show answered, while one to other parameters leaves no
+// tree.
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
@@ -58,6 +60,9 @@ public:
     YVQRequestSpec request() const;
     // The current node's data (its bound values, or its key), invalid without one.
     QVariant currentNodeData() const;
+    // Each load makes the first choosable node current instead of the first top node (a window
+    // whose list shows nothing for a company root that is no unit).
+    void setOpensOnFirstChoosable(bool on);
     void follow(const QVariantMap &params) override;
 
 signals:
@@ -71,7 +76,10 @@ public slots:
     void nodeItemClicked(QModelIndex index);
 
 protected:
-    // Whether the first top node, made current after a load, is announced (by default it is).
+    // Whether a node may be chosen (by default every one): in a tree opening on the first one, the
+    // first such node in the order shown is made current after a load.
+    virtual bool choosable(const QVariant &node) const;
+    // Whether the node made current after a load is announced (by default it is).
     virtual bool announcesLoaded(const QVariant &root) const;
     // What the selection source announces for a node's data (invalid: no node); by default the
     // node's bound values, or its key under the key property.

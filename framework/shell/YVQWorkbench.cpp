@@ -99,6 +99,8 @@ public:
 
     // In load order: by file name, a newer version of a key in the place of the older one's end.
     QList<Plugin> plugins;
+    // The older files of each key, newest first: one takes the place of a file that fails to load.
+    QMap<QString, QList<Plugin>> olderFiles;
     QPointer<YVLoginWin> loginWin;
     YVQMainWindow *mainWin = nullptr;
     QProcess *instanceProcess = nullptr;
@@ -160,8 +162,30 @@ public:
             delete translator;
     }
 
-    // Loads the plug-in's library and makes its application, once; false when either fails.
+    // Loads the plug-in's library and makes its application, once; false when either fails for
+    // every file of its key (a file that fails gives way to the next older one).
     bool make(Plugin &plugin, YVQWorkbench *workbench)
+    {
+        while (!makeFile(plugin, workbench) && !olderFiles.value(plugin.key).isEmpty()) {
+            const QString failed = plugin.fileName;
+            plugin = olderFiles[plugin.key].takeFirst();
+            qWarning("YVQWorkbench: plug-in %s did not load; the older %s of %s takes its place.",
+                     qUtf8Printable(failed), qUtf8Printable(plugin.version), qUtf8Printable(plugin.key));
+        }
+        return plugin.app;
+    }
+
+    // Keeps an older file of a key, in the order of versions, newest first.
+    void keepOlder(const Plugin &plugin)
+    {
+        QList<Plugin> &older = olderFiles[plugin.key];
+        qsizetype at = 0;
+        while (at < older.size() && compareVersions(older.at(at).version, plugin.version) >= 0)
+            ++at;
+        older.insert(at, plugin);
+    }
+
+    bool makeFile(Plugin &plugin, YVQWorkbench *workbench)
     {
         if (plugin.app || plugin.unusable)
             return plugin.app;
@@ -418,11 +442,14 @@ bool YVQWorkbench::loadApps()
                 qDebug("YVQWorkbench: skipped plug-in %s: %s %s is not newer than the loaded %s.",
                        qUtf8Printable(fileName), qUtf8Printable(plugin.key), qUtf8Printable(plugin.version),
                        qUtf8Printable(chosen->version));
+                d->keepOlder(plugin);
                 continue;
             }
-            YVQApp *older = chosen->app;
+            Private::Plugin older = *chosen;
             d->plugins.removeAt(chosen - d->plugins.data());
-            delete older;
+            delete older.app;
+            older.app = nullptr;
+            d->keepOlder(older);
         }
         d->plugins.append(plugin);
         if (asked && !d->make(d->plugins.last(), this))

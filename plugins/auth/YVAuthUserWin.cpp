@@ -16,7 +16,9 @@ YVQWindowSpec YVAuthUserWin::description()
         P::lent(QStringLiteral("orgTree"), QT_TR_NOOP("Org Tree"), YVQAppMainWinLeft,
                 QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("YVPRT_NewOrgTree"),
                 QStringLiteral("YVPRT_DelOrgTree"),
-                {{QStringLiteral("checkBoxShow"), tr("Include Child Department User")}}),
+                // The company at the root has no users of its own: the window opens on a unit.
+                {{QStringLiteral("checkBoxShow"), tr("Include Child Department User")},
+                 {QStringLiteral("opensOnUnit"), true}}),
         P::own(QStringLiteral("users"), QT_TR_NOOP("User List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVAuthUserList(win, parent); }),
         P::own(QStringLiteral("detail"), QT_TR_NOOP("User Detail"), YVQAppMainWinRightBottom,

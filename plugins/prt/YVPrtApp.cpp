@@ -44,6 +44,7 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) -> QWidget * {
                     auto *tree = new YVPrtStdTree(owner, parent);
                     tree->setCheckBoxText(arg.value(QStringLiteral("checkBoxShow")).toString());
+                    tree->setOpensOnFirstChoosable(arg.value(QStringLiteral("opensOnUnit")).toBool());
                     return tree;
                 });
     addHandOver(QT_TRANSLATE_NOOP("YVPrtApp", "Part Warehouse"), QStringLiteral("Yorvan.TivApp.Whs"),

@@ -47,7 +47,7 @@ void YVPrtStdTree::announce(const QVariant &node)
     const QVariantMap values = node.toMap();
     const QString flag = includeFlag();
     const QString stdNo = values.value(QStringLiteral("stdNo")).toString();
-    if (!stdNo.isEmpty() && stdNo == values.value(QStringLiteral("stdCode")).toString()) {
+    if (choosable(node)) {
         emit selectedItemChangedSignal(stdNo, flag);
         emit selectedItemChangedSignalAddName(stdNo, flag, values.value(QStringLiteral("stdName")).toString(),
                                               values.value(QStringLiteral("stdRootNo")).toString());
@@ -57,11 +57,18 @@ void YVPrtStdTree::announce(const QVariant &node)
     emit selectedItemChangedSignalAddName(QString(), flag, QString(), QString());
 }
 
+bool YVPrtStdTree::choosable(const QVariant &node) const
+{
+    const QVariantMap values = node.toMap();
+    const QString stdNo = values.value(QStringLiteral("stdNo")).toString();
+    return !stdNo.isEmpty() && stdNo == values.value(QStringLiteral("stdCode")).toString();
+}
+
 QVariantMap YVPrtStdTree::selectionOf(const QVariant &node) const
 {
     const QVariantMap values = node.toMap();
     const QString stdNo = values.value(QStringLiteral("stdNo")).toString();
-    const bool department = !stdNo.isEmpty() && stdNo == values.value(QStringLiteral("stdCode")).toString();
+    const bool department = choosable(node);
     return {{QStringLiteral("stdNo"), department ? stdNo : QString()},
             {QStringLiteral("includeFlag"), includeFlag()},
             {QStringLiteral("stdName"),

@@ -28,6 +28,8 @@ signals:
                                           QString stdRootNo);
 
 protected:
+    // Only a unit (its stdNo equals its stdCode) is chosen after a load.
+    bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:

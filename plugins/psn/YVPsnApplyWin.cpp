@@ -16,6 +16,8 @@ YVQWindowSpec YVPsnApplyWin::description()
                [](YVQAppMainWin *win, QWidget *parent) {
                    auto *tree = new YVPsnDeptTree(win, parent);
                    tree->setCheckBoxText(tr("Include Child Department Apply Sheet"));
+                   // The company at the root has no applications: the window opens on a unit.
+                   tree->setOpensOnFirstChoosable(true);
                    return tree;
                }),
         P::own(QStringLiteral("list"), QT_TR_NOOP("Psn Apply List"), YVQAppMainWinRightTop,

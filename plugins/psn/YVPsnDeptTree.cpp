@@ -81,6 +81,14 @@ bool YVPsnDeptTree::announcesLoaded(const QVariant &root) const
     return isUnit(root.toMap());
 }
 
+bool YVPsnDeptTree::choosable(const QVariant &node) const
+{
+    // The company at the root is a node of its own number too, but its people are filed under
+    // its units.
+    const QVariantMap values = node.toMap();
+    return isUnit(values) && values.value(QStringLiteral("orgTypeCd")).toString() != QLatin1String("100001");
+}
+
 QVariantMap YVPsnDeptTree::selectionOf(const QVariant &node) const
 {
     const QVariantMap values = node.toMap();

@@ -30,6 +30,9 @@ signals:
 
 protected:
     bool announcesLoaded(const QVariant &root) const override;
+    // Only a unit (its stdNo equals its stdCode) below the company is chosen after a load, where
+    // the window asks for it.
+    bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:

@@ -110,19 +110,20 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
             .span(3)
             .matching(upTo100)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the pms Name_En.")),
+        // The cycle and its unit share a row's one cell.
         YVQFieldSpec::line("pmsWorkCycle", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Work Cycle"))
             .at(3, 0)
             .matching(digits)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input work cycle of the pms.")),
         YVQFieldSpec::combo("pmsWorkCycleUnit", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Cycle Unit"))
-            .at(4, 0)
+            .besidePrevious()
             .choices(units),
         YVQFieldSpec::line("pmsWorkCycleFerr", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Cycle Ferr"))
             .at(3, 2)
             .matching(digits)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the pms work cycle ferr.")),
         YVQFieldSpec::line("pmsWorkCycleBerr", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Cycle Berr"))
-            .at(5, 0)
+            .at(4, 0)
             .matching(digits)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the pms work cycle berr.")),
         YVQFieldSpec::combo("pmsWorkCycleErrUnit", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Cycle Err. Unit"))
@@ -130,19 +131,19 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
             .choices(units)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please select the pms work cycle Err. unit.")),
         YVQFieldSpec::line("pmsSort", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Pms Sort"))
-            .at(5, 2)
+            .at(5, 0)
             .matching(upTo100)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the pms sort.")),
         YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "isValid"))
             .checkText(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Valid"))
-            .at(6, 0)
+            .at(5, 2)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please sign the pms isValid.")),
         YVQFieldSpec::memo("pmsWork", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Pms Work Content"))
-            .at(7, 0)
+            .at(6, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the pms work content.")),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Memo"))
-            .at(8, 0)
+            .at(7, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVSysSpecEquPmsAdd", "Please input the remark of the pms."))};
     YVQCheckSpec name = YVQCheckSpec::notEmpty(

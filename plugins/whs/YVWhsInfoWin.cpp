@@ -13,6 +13,8 @@ YVQWindowSpec YVWhsInfoWin::description()
                       [](YVQAppMainWin *win, QWidget *parent) {
                           auto *tree = new YVWhsTree(win, parent);
                           tree->setCheckBoxText(tr("Include Child Department Warehouse"));
+                          // The company at the root holds no warehouse: the window opens on a unit.
+                          tree->setOpensOnFirstChoosable(true);
                           return tree;
                       }),
                P::own(QStringLiteral("list"), QT_TR_NOOP("Info List"), YVQAppMainWinRightTop,

@@ -69,6 +69,11 @@ void YVWhsTree::announceLoaded(const QVariant &first)
     emit selectedItemChangedSignalAddName(QString(), QString(), QString());
 }
 
+bool YVWhsTree::choosable(const QVariant &node) const
+{
+    return isUnit(node.toMap());
+}
+
 QVariantMap YVWhsTree::selectionOf(const QVariant &node) const
 {
     const QVariantMap values = node.toMap();

@@ -34,6 +34,8 @@ signals:
 
 protected:
     void announceLoaded(const QVariant &first) override;
+    // Only a unit (its stdNo equals its stdCode) is chosen after a load.
+    bool choosable(const QVariant &node) const override;
     QVariantMap selectionOf(const QVariant &node) const override;
 
 private slots:

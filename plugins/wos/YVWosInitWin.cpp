@@ -5,6 +5,7 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
+#include "YVQWindowRights.h"
 #include "YVQWorkbench.h"
 
 #include "YVQAction.h"
@@ -116,8 +117,19 @@ YVWosInitWidget::YVWosInitWidget(YVQAppWinBase *owner, QWidget *parent)
     m_memo->setStatusTip(tr("Please input Remark."));
     grid->addWidget(m_memo, 4, 1, 1, 4);
 
-    if (YVQAction *ok = m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")))
+    if (YVQAction *ok = m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"))) {
         connect(ok, &QAction::triggered, this, &YVWosInitWidget::openSaveWin);
+        // Offered only to a user who may generate: hidden until the server says he may.
+        ok->setVisible(false);
+        ok->setEnabled(false);
+        auto *rights = new YVQWindowRights(owner);
+        connect(rights, &YVQWindowRights::answered, ok, [ok, rights] {
+            const bool held = rights->isGranted(QStringLiteral("WOS_WOSINIT_FORM_SAVE"));
+            ok->setVisible(held);
+            ok->setEnabled(held);
+        });
+        rights->ask(QStringLiteral("WOS_WOSINIT"));
+    }
     connect(m_ship, &YVQShipSelect::shipChanged, this, &YVWosInitWidget::getShipInfo);
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVWosInitWidget::reply);

@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace {
 
 const QString kUsers = QStringLiteral("auth_user");
@@ -162,9 +164,18 @@ StandinResult rights(StandinContext &ctx)
     const QStringList actions = ctx.services.modules->windows().value(code);
     QJsonArray out;
     int index = 0;
-    // Exactly the actions the routes would let this user run.
+    // Exactly the actions the routes would let this user run. A window with reads of its own (held
+    // with an action of its own that is no print) offers nothing to a user who may not read it: an
+    // action lent to it runs those reads (a Refresh of its list) and a print prints what they
+    // showed, so they would only send refused reads. (A window made of lent panes alone reads
+    // through its lenders' rights.)
+    const QStringList own = ctx.services.modules->ownActions(code);
+    const bool readsOfItsOwn = std::any_of(own.cbegin(), own.cend(), [](const QString &a) {
+        return !StandinModules::isPrint(a);
+    });
+    const bool offered = !readsOfItsOwn || ctx.services.rights->holdsWindow(g, code);
     for (const QString &a : actions) {
-        if (!ctx.services.rights->holdsAction(g, a))
+        if (!offered || !ctx.services.rights->holdsAction(g, a))
             continue;
         out.append(QJsonObject{{"stdNo", QString(code + QLatin1Char('.') + QString::number(++index))},
                                {"stdCode", a},

@@ -60,7 +60,7 @@ QList<StandinLookup> lookupsOf(const QJsonValue &v)
     for (const QJsonValue &l : v.toArray()) {
         const QJsonObject lo = l.toObject();
         out.append({lo.value("column").toString(), lo.value("table").toString(), lo.value("key").toString(),
-                    lo.value("from").toString(), lo.value("value").toString()});
+                    lo.value("from").toString(), lo.value("value").toString(), lo.value("module").toString()});
     }
     return out;
 }
@@ -109,6 +109,7 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     const QString module = root.value("module").toString();
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
+    m_loaded.insert(module);
     if (!knownKeys(root,
                    {"module", "tables", "workflows", "routes", "panes", "rows", "menu", "windows", "lent",
                     "grants", "systemRights", "reports", "comment"},
@@ -578,6 +579,8 @@ bool StandinModules::validate(QString *error) const
                                        .arg(r.group, r.service, column));
         }
         for (const StandinLookup &l : r.lookups) {
+            if (!l.module.isEmpty() && !m_loaded.contains(l.module))
+                continue;
             if (!tables.contains(l.table))
                 return fail(
                     error,

@@ -151,6 +151,7 @@ private:
     QMap<QString, QStringList> m_actionWindows;
     QMap<QString, QSet<QString>> m_lent; // window code -> the actions lent to it
     QSet<QString> m_readers;
+    QSet<QString> m_loaded; // the "module" names of the files loaded
     QMap<QString, std::shared_ptr<const StandinWorkflow>> m_workflows;
 };
 

@@ -5,6 +5,7 @@
 #include "StandinAuthResourceOperations.h"
 #include "StandinAuthUserOperations.h"
 #include "StandinCrtOperations.h"
+#include "StandinVygMonitor.h"
 #include "StandinVygOperations.h"
 #include "StandinEquCounterOperations.h"
 #include "StandinEquOperations.h"
@@ -53,4 +54,5 @@ void StandinOperations::registerBuiltins(StandinOperations &operations)
     StandinRepOperations::registerOperations(operations);
     StandinWhsOperations::registerOperations(operations);
     StandinVygOperations::registerOperations(operations);
+    StandinVygMonitor::registerOperations(operations);
 }

@@ -141,6 +141,9 @@ struct StandinLookup
     QString key;
     QString from;
     QString value;
+    // The module file that declares the table: without it loaded, the name is not looked up (a
+    // route of the framework's naming what a module's table holds, in a store without that module).
+    QString module;
 };
 
 struct StandinRoute

@@ -10,9 +10,12 @@
 #include "YVQWorkbench.h"
 
 #include "YVQDataListView.h"
+#include "YVQListToolBar.h"
+#include "YVQRecordListPane.h"
 
 #include <QCheckBox>
 #include <QPointer>
+#include <QTreeView>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -25,6 +28,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void treeChoosesTheDepartment();
+    void opensOnTheFirstDepartment();
 
 private:
     YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
@@ -69,6 +73,33 @@ void TstAuthBorrow::treeChoosesTheDepartment()
 
     QVERIFY(m_env.closeWindows({QStringLiteral("User Management")}));
     QVERIFY(!tree);
+}
+
+// The company at the tree's root is no department: the window opens on the first department
+// instead of an empty list with every command greyed. Choosing the root again leaves the last user
+// on show and the toolbar as it is.
+void TstAuthBorrow::opensOnTheFirstDepartment()
+{
+    m_env.open(QStringLiteral("AUTH_UserInfo"));
+    QPointer<YVQAppMainWin> win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("User Management")));
+    QVERIFY(win);
+    QWidget *tree = find(win, "YVPrtStdTree");
+    auto *users = find<YVQRecordListPane>(win, "YVAuthUserList");
+    QWidget *detail = find(win, "YVAuthUserDetail");
+    QVERIFY(tree && users && detail);
+    QTRY_COMPARE_WITH_TIMEOUT(users->listParam(QStringLiteral("stdNo")), QStringLiteral("100"), YVTestWaitMs);
+    QVERIFY(waitForRows(users, 1));
+    QVERIFY(users->getToolbar()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("loginName")), QStringLiteral("admin"), YVTestWaitMs);
+
+    auto *view = tree->findChild<QTreeView *>();
+    const QModelIndex root = view->model()->index(0, 0);
+    view->setCurrentIndex(root);
+    emit view->clicked(root);
+    QVERIFY(waitForRows(users, 0));
+    QCOMPARE(value(detail, QStringLiteral("loginName")), QStringLiteral("admin"));
+    QVERIFY(users->getToolbar()->isEnabled());
+    QVERIFY(m_env.closeWindows({QStringLiteral("User Management")}));
 }
 
 QTEST_MAIN(TstAuthBorrow)

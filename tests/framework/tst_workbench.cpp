@@ -99,6 +99,8 @@ void TstWorkbench::initTestCase()
     // The older build is listed first; the newer one of the same key replaces it.
     QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V1), root + "/plugins/libA_sample_old.so"));
     QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V2), root + "/plugins/libB_sample_new.so"));
+    // Newer still by its metadata, but its library does not load: the one before it is used.
+    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_BROKEN), root + "/plugins/libC_sample_broken.so"));
     QVERIFY(FwTest::writeFile(root, "plugins/broken.so", "not a library"));
     qputenv("YV_INSTALL_ROOT", root.toUtf8());
     YVQTimings::setStartupPauseMs(0);
@@ -139,6 +141,9 @@ void TstWorkbench::pluginsLoadedByVersionNumber()
     QVERIFY(logged(
         "YVQWorkbench: loaded plug-in libB_sample_new.so, key = Yorvan.TivTest.Sample, version = 1.0.10"));
     QVERIFY(logged("YVQWorkbench: could not cast to YVQAppPlugin, file = broken.so"));
+    QVERIFY(logged("YVQWorkbench: could not cast to YVQAppPlugin, file = libC_sample_broken.so"));
+    QVERIFY(logged("YVQWorkbench: plug-in libC_sample_broken.so did not load; the older 1.0.10 of "
+                   "Yorvan.TivTest.Sample takes its place."));
 }
 
 void TstWorkbench::lookupsAreExact()

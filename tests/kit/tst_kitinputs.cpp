@@ -322,6 +322,49 @@ private slots:
         QCOMPARE(YVTestPanes::tabWalk(&dialog, walked), walked);
     }
 
+    // An input declared beside the one before it shares that input's cell, right of it, with no
+    // caption of its own; both are sent and walked in order.
+    void inputBesidePrevious()
+    {
+        YVQRecordFamily family;
+        family.record = [] {
+            return new KitPart;
+        };
+        family.keyProperty = QStringLiteral("partNo");
+        family.inputs = {YVQFieldSpec::line("partName", "Name").at(0, 0),
+                         YVQFieldSpec::combo("unitCd", "Unit").besidePrevious(),
+                         YVQFieldSpec::line("groupName", "Group").at(0, 2),
+                         YVQFieldSpec::memo("memo", "Memo").at(1, 0).span(3)};
+        Form dialog(family);
+        dialog.resize(600, 300);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget *name = dialog.input(QStringLiteral("partName"));
+        QWidget *unit = dialog.input(QStringLiteral("unitCd"));
+        QWidget *group = dialog.input(QStringLiteral("groupName"));
+        QWidget *memo = dialog.input(QStringLiteral("memo"));
+        QVERIFY(name && unit && group && memo);
+        QCOMPARE(unit->parentWidget(), name->parentWidget());
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            QVERIFY2(label->text() != QLatin1String("Unit"), "the unit has no caption");
+        const auto rect = [&dialog](QWidget *w) { return QRect(w->mapTo(&dialog, QPoint()), w->size()); };
+        // One row: the name, its unit right of it, then the next caption and input.
+        QVERIFY(rect(unit).left() >= rect(name).right());
+        QVERIFY(rect(group).left() > rect(unit).right());
+        QVERIFY(rect(unit).top() < rect(name).bottom() && rect(name).top() < rect(unit).bottom());
+        QVERIFY(rect(memo).top() > rect(name).bottom());
+        // The memo spans under the pair and the group alike.
+        QVERIFY(rect(memo).right() >= rect(group).right() - 1);
+        auto *units = qobject_cast<QComboBox *>(unit);
+        units->addItem(QStringLiteral("Piece"), QStringLiteral("PC"));
+        YVQFieldBinding::setValue(name, QStringLiteral("Valve"));
+        const QMap<QString, QString> sent = dialog.sent();
+        QCOMPARE(sent.value(QStringLiteral("TDto.partName")), QStringLiteral("Valve"));
+        QVERIFY(sent.contains(QStringLiteral("TDto.unitCd")));
+        const QStringList walked{"partName", "unitCd", "groupName", "memo"};
+        QCOMPARE(YVTestPanes::tabWalk(&dialog, walked), walked);
+    }
+
     void shownOnlyInputIsNotSent()
     {
         YVQRecordFamily family;

@@ -35,6 +35,7 @@
 #include "sample/KitRecords.h"
 
 #include <YVQDtoModel.h>
+#include <YVQDtoRtn.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -165,6 +166,8 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void treeNodeClickedByName();
+    void treeOpensOnFirstChoosableWhereAsked_data();
+    void treeOpensOnFirstChoosableWhereAsked();
     void detailRefreshedByName();
     void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
@@ -361,7 +364,7 @@ void TstRecordKit::faultCases_data()
     QTest::addColumn<QString>("fault");
     for (const char *fault :
          {"list status 1", "list status 2", "refused dialog request", "failed save", "stale detail reply",
-          "missing saved key", "empty model", "failed detail", "empty tree answer"})
+          "missing saved key", "empty model", "failed detail", "empty tree answer", "refused reads"})
         QTest::newRow(fault) << QString::fromLatin1(fault);
 }
 
@@ -379,6 +382,40 @@ void TstRecordKit::faultCases()
         m_win->requestFinished(kListGet, &reply);
         QCOMPARE(rows(list()), before);
         QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    } else if (fault == QLatin1String("refused reads")) {
+        // Reads refused with the server's message (a right the user lacks) say it once for the
+        // window, not once a pane nor again at the next read; another message is said too. The
+        // rows on show stay.
+        const auto refuse = [this](const QString &id, const QString &message) {
+            YVQDtoRtn rtn;
+            rtn.setStatus(QStringLiteral("failed"));
+            rtn.setErrorCode(QStringLiteral("right-missing"));
+            rtn.setMessage(message);
+            YVQReply reply;
+            reply.setRtnStatus(YVQReplyFailed);
+            reply.setRtn(&rtn);
+            m_win->requestFinished(id, &reply);
+        };
+        const QString lacking = QStringLiteral("You may not read the parts.");
+        auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+        const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+        pressRefreshAndWaitForRequest();
+        refuse(kListGet, lacking);
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QCOMPARE(YVQDialogSeam::lastShown().text, lacking);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+        tree->refreshTree();
+        QVERIFY(m_win->isPending(treeGet));
+        refuse(treeGet, lacking);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+        pressRefreshAndWaitForRequest();
+        refuse(kListGet, lacking);
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+        pressRefreshAndWaitForRequest();
+        refuse(kListGet, QStringLiteral("The server is being maintained."));
+        QCOMPARE(YVQDialogSeam::shownCount(), 2);
+        QCOMPARE(rows(list()), before);
     } else if (fault == QLatin1String("refused dialog request")) {
         // A save that cannot be sent leaves the dialog editable with its input.
         QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
@@ -1070,6 +1107,71 @@ void TstRecordKit::treeNodeClickedByName()
     QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, node)));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
+}
+
+namespace {
+// A tree in which only the node of the given key may be chosen (a unit below a company root).
+class KitChoosingTree : public YVQRecordTreePane
+{
+public:
+    KitChoosingTree(YVQAppWinBase *owner, const QVariant &choosableKey)
+        : YVQRecordTreePane(owner, nullptr, {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")},
+                            QStringLiteral("kit"),
+                            [] {
+                                KitNode *node = new KitNode;
+                                node->setKeyProperty(QStringLiteral("stdNo"));
+                                node->setShowProperties({QStringLiteral("stdName")});
+                                node->setBindProperties({QStringLiteral("stdNo")});
+                                return node;
+                            })
+        , m_key(choosableKey)
+    {}
+
+protected:
+    bool choosable(const QVariant &node) const override { return node == m_key; }
+
+private:
+    QVariant m_key;
+};
+} // namespace
+
+// Only a window that asks for it opens on the first choosable node (expanded down to it); every
+// other tree opens on its first top node, whatever it may choose.
+void TstRecordKit::treeOpensOnFirstChoosableWhereAsked_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("asked") << true;
+    QTest::newRow("not asked") << false;
+}
+
+void TstRecordKit::treeOpensOnFirstChoosableWhereAsked()
+{
+    QFETCH(bool, asked);
+    auto *shown = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    const QAbstractItemModel *model = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((model = shown->treeView()->model()) && model->rowCount() > 0, YVTestWaitMs);
+    // The last node at the deepest level of the last branch: neither a top node nor the first.
+    QModelIndex deep = model->index(model->rowCount() - 1, 0);
+    while (model->rowCount(deep) > 0)
+        deep = model->index(model->rowCount(deep) - 1, 0, deep);
+    QVERIFY(deep.parent().isValid());
+    const QVariant key = deep.data(YVQDtoModel::KeyRole);
+
+    KitChoosingTree tree(m_win, key);
+    tree.setOpensOnFirstChoosable(asked);
+    QSignalSpy announced(&tree, &YVQRecordTreePane::nodeSelected);
+    // It loads itself once the event loop runs.
+    QVERIFY(announced.wait(YVTestWaitMs));
+    const QModelIndex current = tree.treeView()->currentIndex();
+    if (asked) {
+        QCOMPARE(announced.first().first(), key);
+        QCOMPARE(current.data(YVQDtoModel::KeyRole), key);
+        QVERIFY(tree.treeView()->isExpanded(current.parent()));
+    } else {
+        QCOMPARE(current, tree.treeView()->model()->index(0, 0));
+        QCOMPARE(announced.first().first(), current.data(YVQDtoModel::KeyRole));
+        QVERIFY(announced.first().first() != key);
+    }
 }
 
 // A caller that asks the detail pane by name to refresh reads the record on show again.

@@ -10,6 +10,8 @@
 #include "YVQAppMainWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordTreePane.h"
+#include "YVQTreeView.h"
 #include "YVQReply.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
@@ -18,6 +20,7 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQListToolBar.h"
 #include "YVQToolButton.h"
 
 #include "YVStandinServer.h"
@@ -115,6 +118,7 @@ private slots:
     void serverRefuses_data();
     void serverRefuses();
     void rightsHideAndRefuse();
+    void opensOnTheFirstUnit();
 
 private:
     QVariantMap stored(const QString &no) const { return m_env.server()->record(kApplies, no); }
@@ -432,6 +436,25 @@ void TstPsnApply::serverRefuses()
     const QList<QVariantMap> before = m_env.server()->records(kApplies);
     QCOMPARE(answerOf(win, service, params), code);
     QCOMPARE(m_env.server()->records(kApplies), before);
+    QVERIFY(closeAll());
+}
+
+// The company at the tree's root has no applications of its own: the window opens on its first
+// unit, listing that unit's applications, not on an empty list that says nothing.
+void TstPsnApply::opensOnTheFirstUnit()
+{
+    QVERIFY(closeAll());
+    YVQAppMainWin *win = m_env.openGranted("PSN_Apply", kApply);
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, "psnApplyList");
+    auto *tree = win->findChild<YVQRecordTreePane *>();
+    QVERIFY(list && tree);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->listParam(QStringLiteral("deptNo")).isEmpty(), YVTestWaitMs);
+    const QModelIndex current = tree->treeView()->currentIndex();
+    QVERIFY(current.parent().isValid());
+    QCOMPARE(list->listParam(QStringLiteral("deptNo")),
+             current.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString());
+    QVERIFY(list->getToolbar()->isEnabled());
     QVERIFY(closeAll());
 }
 

@@ -55,6 +55,7 @@ private slots:
     void exportNeedsItsRight();
     void postToPageIsRefused();
     void inTheClientsLanguage();
+    void navigationMonitorPage();
 
 private:
     bool start(const QString &modules, QString *error);
@@ -400,6 +401,29 @@ void TstRptServer::inTheClientsLanguage()
                               .body);
     for (const char *text : {"<h1>船舶工单</h1>", "<th>计划日期</th>", "C001-admin 于 ", "导出为 PDF"})
         QVERIFY2(page.contains(QString::fromUtf8(text)), qPrintable(page));
+}
+
+// The navigation monitor's page is in the request mapping and shows, to a session of the company,
+// where each of its ships is as its voyages say, in the client's language.
+void TstRptServer::navigationMonitorPage()
+{
+    const QString path = QStringLiteral("/sys/NavigationMonitor");
+    QVERIFY(m_server->requestMappingXml().contains((m_server->baseUrl() + path).toUtf8()));
+    QCOMPARE(get(path, QString()).status, 401);
+    const Http page = get(path, QStringLiteral("C001-officer"));
+    QCOMPARE(page.status, 200);
+    const QString html = QString::fromUtf8(page.body);
+    // Both ships are on a started voyage: "Northern Star" from Qingdao to Yangshan, "Southern
+    // Cross" from Singapore.
+    for (const char *text : {"<h1>Navigation Monitor</h1>", "<th>Passage done</th>", "<td>NORTHERN STAR</td>",
+                             "<td>SOUTHERN CROSS</td>", "<td>Under way</td><td>NS 2612 South</td>",
+                             "<td>Qingdao Qianwan</td><td>Yangshan Deep-Water Port</td>",
+                             "<td>2026-12-10 06:40:00</td>"})
+        QVERIFY2(html.contains(QString::fromUtf8(text)), qPrintable(text + (" in " + html)));
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
+    const QString chinese = QString::fromUtf8(get(path, QStringLiteral("C001-officer"), "zh-CN").body);
+    for (const char *text : {"<h1>航行监控</h1>", "<th>已航行</th>", "<td>航行中</td>"})
+        QVERIFY2(chinese.contains(QString::fromUtf8(text)), qPrintable(chinese));
 }
 
 QTEST_GUILESS_MAIN(TstRptServer)

@@ -564,14 +564,32 @@ void TestStandin::menuFollowsGrants()
     for (const char *entry : {"FIN_BillBasic", "FIN_BillApprove", "FIN_BudgetApprove", "FIN_Expense", "FIN_Payment",
                               "PSN_PsnApply", "PSN_PsnApprove"})
         QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
-    for (const char *entry : {"FIN_ShipBudget", "FIN_Config", "FIN_BillPay", "FIN_BillCheck", "SYS_Settings"})
+    // Nor does another module's menu lead him to such a window: the ships' budgets from the repair
+    // menu, the voyage trace (whose reads go with finishing and filing voyages).
+    for (const char *entry : {"FIN_ShipBudget", "FIN_Config", "FIN_BillPay", "FIN_BillCheck", "SYS_Settings",
+                              "REP_RepFinance", "VYG_PassageTrace"})
         QVERIFY2(!xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    for (const char *entry : {"VYG_PassagePlan", "VYG_ItemImplement", "REP_YearPlan", "REP_YearPlanApprove"})
+        QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
+    // A window he may not read offers him nothing: not the Refresh lent to it (it would send the
+    // window's refused read) nor its prints, though he holds them in the window that lends them.
+    const auto offered = [this](const char *window) {
+        QStringList names;
+        for (const QVariant &row :
+             post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}}).list())
+            names << row.toMap().value("uiResourceName").toString();
+        return names;
+    };
+    QVERIFY(offered("VYG_PLAN").contains("VYG_PLAN_LIST_REFRESH"));
+    QCOMPARE(offered("VYG_TRACE"), QStringList());
     for (const char *window : {"FIN_BILLBASIC", "FIN_BILLAPPORVE", "FIN_BUDGETAPPROVE", "FIN_EXPENSE", "FIN_PAYMENT",
                                "PSN_APPLY", "PSN_APPROVE"})
         QVERIFY2(!post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
                       .list()
                       .isEmpty(),
                  window);
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QVERIFY(offered("VYG_TRACE").contains("VYG_PLAN_LIST_REFRESH"));
 }
 
 void TestStandin::rightsFollowGrants()
@@ -633,30 +651,35 @@ void TestStandin::workStationListsAnswer_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("named");
     // The alarms are the warehouses' and the ships' own: what the warehouse and stock alarm
-    // windows show for each warehouse and ship of the company.
-    const QList<std::tuple<const char *, const char *, int>> lists = {
-        {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13}, // the pending ones of the 25
-        {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2},
-        {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 2},
-        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 2},
-        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 3},
-        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 3},
-        {"YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList", 1},
-        {"YVTivGetMyAps_GetMyMtrAps", "mtrFindApsListList", 1},
-        {"YVTivGetMyAps_GetMyRepPlanAps", "repAnnualPlanList", 1},
-        {"YVTivGetMyAps_GetMyPsnAps", "psnApplyInfoList", 1},
-        {"YVTivGetMyAps_GetMyShipBudgetAps", "finBudgetInfoDetailList", 1},
-        {"YVTivGetMyAps_GetMyBillAps", "finAccountInfoDetailList", 1},
-        {"YVTivGetMyAps_GetMyPrtApprove", "prtApsApproveList", 1},
-        {"YVTivGetMyAps_GetMyMtrApprove", "mtrApsApproveList", 1},
-        {"YVTivGetMyAps_GetMyRepPlanApprove", "repAnnualPlanApproveList", 1},
-        {"YVTivGetMyAps_GetMyPsnApprove", "psnApplyApproveList", 1},
-        {"YVTivGetMyAps_GetMyShipBudgetApprove", "finBudgetApproveList", 1},
-        {"YVTivGetMyAps_GetMyBillApprove", "finAccountApproveList", 1},
+    // windows show for each warehouse and ship of the company. "named": the columns every row
+    // fills (names looked up in other modules' tables).
+    const QStringList budget{QStringLiteral("orgName"), QStringLiteral("budgetStatusName")};
+    const QStringList bill{QStringLiteral("unitName")};
+    const QList<std::tuple<const char *, const char *, int, QStringList>> lists = {
+        {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13, {}}, // the pending ones of the 25
+        {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2, {}},
+        {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 2,
+         {QStringLiteral("crtName"), QStringLiteral("crtChkTypeName")}},
+        {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 2, {}},
+        {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 3, {}},
+        {"YVTivGetMyAlarm_GetShipMtrAlarm", "mtrShipMtrAlarmList", 3, {}},
+        {"YVTivGetMyAps_GetMyPrtAps", "prtFindListApsList", 1, {}},
+        {"YVTivGetMyAps_GetMyMtrAps", "mtrFindApsListList", 1, {}},
+        {"YVTivGetMyAps_GetMyRepPlanAps", "repAnnualPlanList", 1, {}},
+        {"YVTivGetMyAps_GetMyPsnAps", "psnApplyInfoList", 1, {}},
+        {"YVTivGetMyAps_GetMyShipBudgetAps", "finBudgetInfoDetailList", 1, budget},
+        {"YVTivGetMyAps_GetMyBillAps", "finAccountInfoDetailList", 1, bill},
+        {"YVTivGetMyAps_GetMyPrtApprove", "prtApsApproveList", 1, {}},
+        {"YVTivGetMyAps_GetMyMtrApprove", "mtrApsApproveList", 1, {}},
+        {"YVTivGetMyAps_GetMyRepPlanApprove", "repAnnualPlanApproveList", 1, {}},
+        {"YVTivGetMyAps_GetMyPsnApprove", "psnApplyApproveList", 1, {}},
+        {"YVTivGetMyAps_GetMyShipBudgetApprove", "finBudgetApproveList", 1, budget},
+        {"YVTivGetMyAps_GetMyBillApprove", "finAccountApproveList", 1, bill},
     };
     for (const auto &l : lists)
-        QTest::newRow(std::get<0>(l)) << std::get<0>(l) << std::get<1>(l) << std::get<2>(l);
+        QTest::newRow(std::get<0>(l)) << std::get<0>(l) << std::get<1>(l) << std::get<2>(l) << std::get<3>(l);
 }
 
 void TestStandin::workStationListsAnswer()
@@ -664,6 +687,7 @@ void TestStandin::workStationListsAnswer()
     QFETCH(QString, service);
     QFETCH(QString, listKey);
     QFETCH(int, rows);
+    QFETCH(QStringList, named);
     // The officer's own applications are in the demo data; approvals and alarms are the company's.
     QCOMPARE(login("C001-officer", kOfficerPassword).status, QStringLiteral("success"));
     QMap<QString, QString> params;
@@ -673,6 +697,10 @@ void TestStandin::workStationListsAnswer()
     QCOMPARE(a.status, QStringLiteral("success"));
     QCOMPARE(a.data.typeId(), QMetaType::QVariantList);
     QCOMPARE(a.list().size(), rows);
+    for (const QVariant &row : a.list()) {
+        for (const QString &column : named)
+            QVERIFY2(!row.toMap().value(column).toString().isEmpty(), qPrintable(column));
+    }
     if (service.startsWith("YVTivGetMyAps_GetMy") && service.endsWith("Aps")) {
         // Not the administrator's: none of the officer's applications is in his list.
         QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
@@ -773,6 +801,12 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"(, "panes": [{"window": "B", "pane": "L", "actions": ["DEL"], "group": "b", "table": "bad_t",)"
                R"( "routes": [{"service": "S", "kind": "set", "set": {"x": "1"}}]}]})")
         << "changes data and needs an action, not the window code B";
+    // A lookup naming the module that declares its table is checked whenever that module loads.
+    QTest::newRow("lookup of a loaded module's unknown table")
+        << QByteArray(R"({"module": "bad", )" + table +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
+                      R"( "lookups": [{"column": "n", "table": "nope", "key": "k", "from": "x", "value": "n", "module": "bad"}]}]})")
+        << "looks up unknown table nope";
     QTest::newRow("reference to an unknown table")
         << QByteArray(
                R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "references": {"x": "nope"}}}})")

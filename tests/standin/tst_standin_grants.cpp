@@ -379,7 +379,8 @@ void TestStandinGrants::copyIsSavedUnderCopy()
 }
 
 // A user whose only action of the user window is the login history's Print reads no user's record
-// nor anybody's log-ins; the history's Refresh shows them.
+// nor anybody's log-ins, and the window offers him nothing (a Print of what he cannot see); the
+// history's Refresh shows them, and the Print is offered with it.
 void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
 {
     as("C001-admin");
@@ -392,7 +393,7 @@ void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
     QCOMPARE(
         post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
             .column("uiResourceName"),
-        QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT"});
+        QStringList());
     for (const char *read : {"YVAuthUserList_GetUserList", "YVAuthUserDetail_GetUserInfo",
                              "YVAuthLoginHisList_GetLoginHistoryList", "YVAuthUserRoleList_GetRoleList"})
         QCOMPARE(post("auth", read, "authUserDetailList", admin).errorCode,
@@ -407,6 +408,10 @@ void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
     as("C001-mlee");
     QCOMPARE(post("auth", "YVAuthLoginHisList_GetLoginHistoryList", "authLoginLogList", admin).status,
              QStringLiteral("success"));
+    QCOMPARE(
+        post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
+            .column("uiResourceName"),
+        (QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT", "SYS_USER_LOGINHISTORYLIST_REFRESH"}));
 }
 
 // What the company resource window takes from the company its users no longer see nor do, the

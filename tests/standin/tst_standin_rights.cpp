@@ -7,6 +7,8 @@
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -828,7 +830,8 @@ void TestStandinRights::oneActionOpensNothingElse_data()
 
 // The probe holds exactly one action of the window: the first the role editor can give, then, with
 // only the window's own routes, its first print. Every route that needs anything else is refused and
-// nothing is stored; the window's rights answer shows that one action alone.
+// nothing is stored; the window's rights answer shows that one action alone, or nothing where the
+// action does not read the window (a print, or one lent to it, in a window with reads of its own).
 void TestStandinRights::oneActionOpensNothingElse()
 {
     QFETCH(QString, window);
@@ -846,6 +849,9 @@ void TestStandinRights::oneActionOpensNothingElse()
         probes << QString();
     }
     const QList<QVariantMap> routes = m_server->routes();
+    const QStringList lent = m_server->lentActions().value(window);
+    const auto readsWindow = [&lent](const QString &a) { return !a.endsWith("_PRINT") && !lent.contains(a); };
+    const bool readsOfItsOwn = std::any_of(actions.cbegin(), actions.cend(), readsWindow);
     for (const QString &action : probes) {
         QVERIFY2(grantProbe(window, action), qPrintable(action));
         if (!action.isEmpty())
@@ -855,7 +861,7 @@ void TestStandinRights::oneActionOpensNothingElse()
         QCOMPARE(
             post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
                 .column("uiResourceName"),
-            action.isEmpty() ? QStringList() : QStringList{action});
+            action.isEmpty() || (readsOfItsOwn && !readsWindow(action)) ? QStringList() : QStringList{action});
         const Snapshot before = snapshot();
         const bool sweep = action == probes.first();
         for (const QVariantMap &route : routes) {

@@ -313,6 +313,21 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
             QCOMPARE(form->resolve(field.lookup.params.value(QStringLiteral("unitTypeCdAin"))),
                      QStringLiteral("'100006','100007'"));
     }
+    // The cycle's unit stands right of the cycle, in its cell, before "Cycle Ferr"; the tolerances'
+    // row follows below.
+    const auto at = [&dialog](const char *name) {
+        QWidget *w = dialog->findChild<QWidget *>(name);
+        return w ? QRect(w->mapTo(dialog.data(), QPoint()), w->size()) : QRect();
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->findChild<QWidget *>("pmsWorkCycleUnit")->parentWidget(),
+             dialog->findChild<QWidget *>("pmsWorkCycle")->parentWidget());
+    QVERIFY(at("pmsWorkCycleUnit").left() >= at("pmsWorkCycle").right());
+    QVERIFY(at("pmsWorkCycleFerr").left() > at("pmsWorkCycleUnit").right());
+    QVERIFY(qAbs(at("pmsWorkCycleUnit").center().y() - at("pmsWorkCycle").center().y()) < 4);
+    QVERIFY(at("pmsWorkCycleBerr").top() > at("pmsWorkCycle").bottom());
+    QVERIFY(qAbs(at("pmsWorkCycleErrUnit").center().y() - at("pmsWorkCycleBerr").center().y()) < 4);
+    QVERIFY(qAbs(at("isenabled").center().y() - at("pmsSort").center().y()) < 4);
     fill(dialog, "pmsWorkCycleUnit", "100012");
     QCOMPARE(dialog->findChild<YVQComboBox *>("pmsWorkCycleUnit")->currentText(),
              QStringLiteral("Thousand hours"));

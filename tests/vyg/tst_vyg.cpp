@@ -1223,12 +1223,16 @@ void TstVyg::officerSeesAndDoesLess()
           "VYG_PLAN_ANCHORLIST_REFRESH", "VYG_PLAN_ASSIGNLIST_REFRESH"},
          {"VYG_PLAN_LIST_START", "VYG_PLAN_LIST_DEL", "VYG_PLAN_LIST_ASSIGN", "VYG_PLAN_PRELIST_FINISH",
           "VYG_PLAN_ANCHORLIST_ADD", "VYG_PLAN_ITEMLIST_DEL", "VYG_PLAN_ASSIGNLIST_EDIT"}},
-        {"VYG_PassageTrace", kTraceWin, {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_LIST_PRINT", "VYG_PLAN_ITEMLIST_REFRESH"},
-         {"VYG_TRACE_LIST_FILE", "VYG_TRACE_LIST_FINISH", "VYG_PLAN_ITEMLIST_FINISH"}},
+        // The trace's reads go with finishing or filing a voyage, which he may not: no command is
+        // offered there, not even the plan's Refresh lent to it, which would send a refused read.
+        {"VYG_PassageTrace", kTraceWin, {},
+         {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH", "VYG_TRACE_LIST_FILE", "VYG_TRACE_LIST_FINISH",
+          "VYG_PLAN_ITEMLIST_FINISH"}},
         {"VYG_ItemImplement", kItemWin, {"VYG_ITME_VYGLIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH"},
          {"VYG_TRACE_ITEMLIST_ADD", "VYG_PLAN_ITEMLIST_FINISH"}},
         {"VYG_ShippingLine", kLineWin, {"VYG_PASSAGEINFO_LIST_REFRESH", "VYG_PASSAGEINFO_PRELIST_REFRESH"},
          {"VYG_PASSAGEINFO_LIST_ADD", "VYG_PASSAGEINFO_LIST_DEL", "VYG_PASSAGEINFO_PRELIST_ADD"}}};
+    YVQDialogSeam::reset();
     for (const Expect &e : windows) {
         QPointer<YVQPaneWindow> win = openWin(e.function, e.title, QStringLiteral("S001"));
         QVERIFY(win);
@@ -1243,6 +1247,19 @@ void TstVyg::officerSeesAndDoesLess()
             QVERIFY2(a && !a->isVisible(), qPrintable(name));
         }
     }
+    // The trace's refused reads said why, each message once (not once a pane); the windows he
+    // may read said nothing.
+    const auto refusals = [] {
+        QStringList texts;
+        for (const YVQShownDialog &box : YVQDialogSeam::shown()) {
+            if (box.detail.contains(QLatin1String("tiv-standin-right-missing")))
+                texts << box.text;
+        }
+        return texts;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!refusals().isEmpty(), YVTestWaitMs);
+    const QStringList told = refusals();
+    QCOMPARE(told.size(), QSet<QString>(told.cbegin(), told.cend()).size());
     // What is hidden, the stand-in refuses.
     YVQAppWinBase *plan = m_env.window(kPlanWin);
     const QString missing = QStringLiteral("tiv-standin-right-missing");

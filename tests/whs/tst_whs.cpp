@@ -181,30 +181,30 @@ void TstWhs::menuAndCommands()
 
 void TstWhs::warehousesFollowTheTree()
 {
-    // The company at the root is no department: nothing is listed and nothing can be done.
+    // The company at the root is no department: the window opens on its first department, which
+    // lists its warehouses.
     QTRY_VERIFY_WITH_TIMEOUT(tree()->findChild<QTreeView *>()->model(), YVTestWaitMs);
-    QVERIFY(!infoList()->getToolbar()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("orgNo")), QStringLiteral("100"), YVTestWaitMs);
+    QCOMPARE(tree()->findChild<QTreeView *>()->currentIndex().data().toString(),
+             QStringLiteral("Technical Department"));
+    QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), QStringList{QStringLiteral("WH001")}, YVTestWaitMs);
+    QVERIFY(infoList()->getToolbar()->isEnabled());
     QVERIFY(showDept(QStringLiteral("100")));
     QVERIFY(infoList()->getToolbar()->isEnabled());
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
     QCOMPARE(cell(infoList(), 0, 2), QStringLiteral("Spare-part warehouse"));
     QCOMPARE(cell(infoList(), 0, 3), QStringLiteral("Technical Department"));
-    // With child departments: the tree reads itself again. Its first node, the company, is no
-    // department: that is said by name alone, and the list keeps what it shows until a department
-    // is chosen, which then lists those below it.
+    // With child departments: the tree reads itself again and chooses its first department again,
+    // now with those below it.
     auto *box = find<QCheckBox>(tree(), "includeChildren");
     QCOMPARE(box->text(), QStringLiteral("Include Child Department Warehouse"));
-    QSignalSpy named(tree(), SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString)));
     QSignalSpy shown(tree(), SIGNAL(showChildDeptSignal(QString, QString, QString, QString)));
     box->click();
-    QVERIFY(named.wait(YVTestWaitMs));
-    QCOMPARE(named.takeFirst(), (QVariantList{QString(), QString(), QString()}));
-    QCOMPARE(shown.count(), 0);
-    QCOMPARE(infoList()->listParam(QStringLiteral("orgNo")), QStringLiteral("100"));
-    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
-    QVERIFY(showDept(QStringLiteral("100")));
-    QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("1"));
-    QCOMPARE(firstColumn(infoList()), (QStringList{QStringLiteral("WH001"), QStringLiteral("WH002")}));
+    QVERIFY(shown.wait(YVTestWaitMs));
+    QCOMPARE(shown.takeFirst().mid(0, 2), (QVariantList{QStringLiteral("100"), QStringLiteral("1")}));
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("1"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), (QStringList{QStringLiteral("WH001"), QStringLiteral("WH002")}),
+                              YVTestWaitMs);
     // A ship is no department; its own departments hold its stores.
     QVERIFY(showDept(QStringLiteral("510")));
     QCOMPARE(rows(infoList()), 0);
@@ -213,8 +213,8 @@ void TstWhs::warehousesFollowTheTree()
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH004")});
     box->click();
     QVERIFY(showDept(QStringLiteral("100")));
-    QCOMPARE(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"));
-    QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH001")});
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("0"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), QStringList{QStringLiteral("WH001")}, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 

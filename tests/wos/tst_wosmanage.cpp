@@ -479,6 +479,8 @@ void TstWosManage::generationAndHistory()
     auto *end = form->findChild<QDateEdit *>(QStringLiteral("endDate"));
     YVQAction *ok = form->findChild<YVQToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
     const QString generate = QStringLiteral("YVWosInitWidget_SaveInitWos");
+    // OK is offered once the server has said the user may generate.
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isVisible() && ok->isEnabled(), YVTestWaitMs);
 
     // An end before the begin is refused; a declined question sends nothing.
     begin->setDate(QDate(2027, 3, 1));
@@ -870,6 +872,23 @@ void TstWosManage::rightsShowCommands()
     QVERIFY(command("Refresh")->isVisible());
     for (const char *hidden : {"Legacy", "Arrange", "Cancel", "Finish", "Add CurWos", "Edit CurWos"})
         QVERIFY2(!command(hidden)->isVisible(), hidden);
+
+    // Nor is the generation's OK offered to him: it stays hidden and disabled once his rights are in.
+    m_env.open(QStringLiteral("WOS_InitInfo"));
+    QPointer<YVQAppWinBase> init;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->inherits("YVWosInitWin") && widget->isVisible())
+            init = qobject_cast<YVQAppWinBase *>(widget);
+    }
+    QVERIFY(init);
+    YVQAction *ok = find(init, "wosInitWidget")->findChild<YVQToolBar *>()->findActionByName(
+        QStringLiteral("YVQSYSACTION_SAVE"));
+    QVERIFY(ok && !ok->isVisible() && !ok->isEnabled());
+    const QString rightsRead = QStringLiteral("YVQAppMainWin_GetActionList");
+    QTRY_VERIFY_WITH_TIMEOUT(!init->isPending(rightsRead), YVTestWaitMs);
+    QVERIFY(!ok->isVisible());
+    QVERIFY(!ok->isEnabled());
+    init->close();
 }
 
 QTEST_MAIN(TstWosManage)
