@@ -161,9 +161,10 @@ struct YVQFieldPicker
 // A save without a newly chosen file keeps the stored path as loaded.
 // The chooser's input and button may carry the names and text a dialog's users and tests know
 // (shownIn, browsedBy), the warnings may speak of what the file is (saying), a new record's file
-// may be the only one the dialog takes (onlyWhenAdding: an edit shows no input and sends none), and
-// a picture may stand beside the input (previewedBy): shown the record's stored file on every load
-// and reset, and the chosen file once one is chosen.
+// may be the only one the dialog takes (onlyWhenAdding: an edit shows no input and sends none), the
+// upload may carry parameters of its own (sending) and the chooser open in the pictures folder
+// (fromPictures), and a picture may stand beside the input (previewedBy): shown the record's stored
+// file on every load and reset, and the chosen file once one is chosen.
 struct YVQFileUpload
 {
     enum Button { ToolButton, PushButton };
@@ -184,6 +185,8 @@ struct YVQFileUpload
     QString notSentText; // source texts; empty: the kit's own
     QString noPathText;
     bool addingOnly = false;
+    YVQParamSpecs params;
+    bool picturesFolder = false;
     PreviewMaker makePreview;
     PreviewShow showPreview;
     int previewRow = 0;
@@ -212,6 +215,16 @@ struct YVQFileUpload
     YVQFileUpload &onlyWhenAdding()
     {
         addingOnly = true;
+        return *this;
+    }
+    YVQFileUpload &sending(const YVQParamSpecs &uploadParams)
+    {
+        params = uploadParams;
+        return *this;
+    }
+    YVQFileUpload &fromPictures()
+    {
+        picturesFolder = true;
         return *this;
     }
     // The preview's cells in the input's grid.

@@ -43,6 +43,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,6 +88,12 @@ YVQLineEdit *boxWithButton(QWidget *parent, YVQToolButton **button)
     row->addWidget(shown, 1);
     row->addWidget(*button);
     return shown;
+}
+// The record an answer brings (the first, where it brings a list).
+QVariantMap answeredRecord(YVQReply *reply)
+{
+    const QVariant body = reply->bodyData();
+    return (body.typeId() == QMetaType::QVariantList ? body.toList().value(0) : body).toMap();
 }
 } // namespace
 
@@ -141,6 +148,7 @@ public:
     QMap<QString, QString> uploaded;
     // The pictures beside file inputs that declare one.
     QMap<QString, QWidget *> previews;
+    QMap<QString, QWidget *> captions;
 
     const YVQFieldSpec *field(const QString &property) const
     {
@@ -354,8 +362,9 @@ void YVQRecordDialog::buildForm()
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(field.group))
             grid = d->groups->grid(field.group);
-        grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
-                        field.row, field.column);
+        YVQLabel *caption = YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption);
+        grid->addWidget(caption, field.row, field.column);
+        d->captions.insert(field.property, caption);
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
@@ -544,13 +553,23 @@ void YVQRecordDialog::chooseFile(const QString &property)
     QWidget *shown = input(property);
     if (!field || field->kind != YVQFieldSpec::File || !shown)
         return;
-    const QString path =
-        YVQDialogSeam::getOpenFileName(this, tr("Browse File"), QDir::homePath(), text(field->upload.filter));
+    const QString folder = field->upload.picturesFolder
+                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                               : QDir::homePath();
+    const QString path = YVQDialogSeam::getOpenFileName(this, tr("Browse File"), folder, text(field->upload.filter));
     if (path.isEmpty())
         return;
     YVQFieldBinding::setValue(shown, path);
     if (QWidget *preview = d->previews.value(property))
         field->upload.showPreview(preview, path, false);
+}
+
+void YVQRecordDialog::setInputShown(const QString &property, bool shown)
+{
+    for (QWidget *widget : {d->captions.value(property), static_cast<QWidget *>(d->cells.value(property))}) {
+        if (widget)
+            widget->setVisible(shown);
+    }
 }
 
 void YVQRecordDialog::showStoredFiles()
@@ -1142,6 +1161,8 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
         // The stored record as the server keeps it; without one the typed values stand.
         answered = d->record && d->record->parse(reply->bodyData());
         key = addedKey();
+        if (!d->family.addedKeyAnswer.isEmpty())
+            key = answeredRecord(reply).value(d->family.addedKeyAnswer).toString();
     }
     if (d->lines && (!answered || key.isEmpty())) {
         // Lines hang on the saved record's key: without one there is nothing to add them to.
@@ -1448,8 +1469,10 @@ bool YVQRecordDialog::sendNextUpload()
             continue;
         const YVQRequestSpec &request = field.upload.request;
         const QString service = request.service.isEmpty() ? request.id : request.service;
-        if (!upload(request.id, d->family.moduleOf(request), service, request.listKey, file,
-                    QMap<QString, QString>())) {
+        QMap<QString, QString> params;
+        for (auto it = field.upload.params.cbegin(); it != field.upload.params.cend(); ++it)
+            params.insert(it.key(), resolve(it.value()));
+        if (!upload(request.id, d->family.moduleOf(request), service, request.listKey, file, params)) {
             warn(field.upload.notSentText.isEmpty() ? tr("The file could not be sent.")
                                                     : text(field.upload.notSentText),
                  tr("Nothing has been saved. Please try again."));
@@ -1474,10 +1497,7 @@ bool YVQRecordDialog::uploadReply(const QString &requestId, YVQReply *reply)
             showReturnRecord(reply);
         return true;
     }
-    QVariant body = reply->bodyData();
-    if (body.typeId() == QMetaType::QVariantList)
-        body = body.toList().value(0);
-    const QString path = body.toMap().value(field->upload.pathProperty).toString();
+    const QString path = answeredRecord(reply).value(field->upload.pathProperty).toString();
     if (path.isEmpty() || !d->record) {
         // Without the stored path the file would be lost: nothing is saved.
         warn(field->upload.noPathText.isEmpty() ? tr("The server did not say where it stored the file.")

@@ -100,6 +100,8 @@ public slots:
     void takePick(const QString &property, const QVariantMap &values);
     // Lets the user choose the file of the property's file input (and shows it in its preview).
     void chooseFile(const QString &property);
+    // Shows or hides an input with its caption (a file not needed once a stored one is picked).
+    void setInputShown(const QString &property, bool shown);
 
 protected:
     // A dialog class with hooks that the form's building or first load must reach (createInput,

@@ -159,6 +159,7 @@ private slots:
     void fileUploadedBeforeSave();
     void fileInputAsDeclared();
     void refusedSaveInTheDialogsWords();
+    void addedKeyReadFromTheAnswer();
     void printPreviewHeadedByTheListName_data();
     void printPreviewHeadedByTheListName();
     void pickerByRequest();
@@ -880,6 +881,11 @@ void TstRecordKit::fileInputAsDeclared()
     scan->click();
     QCOMPARE(value(dialog, QStringLiteral("scanFile")), file);
     QCOMPARE(previewed.last(), QStringLiteral("file:") + file);
+    // Hidden with its caption, and back.
+    dialog->setInputShown(QStringLiteral("memo"), false);
+    QVERIFY(!scan->isVisibleTo(dialog) && !dialog->findChild<QLineEdit *>(QStringLiteral("scanFile"))->isVisibleTo(dialog));
+    dialog->setInputShown(QStringLiteral("memo"), true);
+    QVERIFY(scan->isVisibleTo(dialog));
     // The file goes up; without the stored path the part is not saved and says so in its words.
     fill(dialog, QStringLiteral("partNo"), QStringLiteral("P951"));
     fill(dialog, QStringLiteral("partName"), QStringLiteral("Scanned part"));
@@ -940,6 +946,26 @@ void TstRecordKit::refusedSaveInTheDialogsWords()
         QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Nowhere"));
         delete dialog.data();
     }
+}
+
+// An add that stores more than its record names what the list shows next by a property of its
+// answer.
+void TstRecordKit::addedKeyReadFromTheAnswer()
+{
+    YVQRecordFamily family = KitFormFamily::make();
+    family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    family.added = QStringLiteral("Added.");
+    family.addedKeyAnswer = QStringLiteral("partName");
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family);
+    m_win->addChildWin(dialog);
+    dialog->show();
+    QSignalSpy saved(dialog.data(), &YVQRecordDialog::updatedSignal);
+    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P952"));
+    fill(dialog, QStringLiteral("partName"), QStringLiteral("Answered part"));
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, YVTestWaitMs);
+    QCOMPARE(saved.first().first().toString(), QStringLiteral("Answered part"));
 }
 
 // The preview is headed with the list's name as the user knows it (its tab), never its class,
