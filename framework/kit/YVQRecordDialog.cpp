@@ -264,13 +264,23 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        // The family's size, grown where its inputs need more room so none opens squashed.
+        // The family's size, grown where its inputs need more room so none opens squashed; a
+        // file input with its picture stands beside the inputs and takes its room from them.
+        const QStringList pictured = d->previews.keys();
+        for (const QString &property : pictured) {
+            d->previews.value(property)->setVisible(false);
+            setInputShown(property, false);
+        }
         if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
             scroll->widget()->layout()->activate();
             scroll->updateGeometry();
         }
         const QSize size = d->family.dialogSize.expandedTo(sizeHint());
         resize(size.width(), size.height());
+        for (const QString &property : pictured) {
+            d->previews.value(property)->setVisible(true);
+            setInputShown(property, true);
+        }
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();
