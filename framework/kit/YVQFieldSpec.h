@@ -159,14 +159,86 @@ struct YVQFieldPicker
 // (`pathProperty` of the answer's record) saves the record with that path under the input's
 // property. A refused check sends nothing; a failed upload saves nothing and keeps the input.
 // A save without a newly chosen file keeps the stored path as loaded.
+// The chooser's input and button may carry the names and text a dialog's users and tests know
+// (shownIn, browsedBy), the warnings may speak of what the file is (saying), a new record's file
+// may be the only one the dialog takes (onlyWhenAdding: an edit shows no input and sends none), the
+// upload may carry parameters of its own (sending) and the chooser open in the pictures folder
+// (fromPictures), and a picture may stand beside the input (previewedBy): shown the record's stored
+// file on every load and reset, and the chosen file once one is chosen.
 struct YVQFileUpload
 {
+    enum Button { ToolButton, PushButton };
+    using PreviewMaker = std::function<QWidget *(YVQRecordDialog *dialog)>;
+    // `stored`: the path is where the server keeps the file (possibly empty), else a file on disk.
+    using PreviewShow = std::function<void(QWidget *preview, const QString &path, bool stored)>;
+
     YVQFileUpload(const YVQRequestSpec &request = YVQRequestSpec())
         : request(request)
     {}
     YVQRequestSpec request;
     QString pathProperty = QStringLiteral("attachPath");
     QString filter; // a source text ("Images (*.png *.jpg)"), translated like captions
+    QString inputName;  // empty: the property
+    QString buttonName; // empty: the property + "Browse"
+    QString buttonText = QStringLiteral("...");
+    Button button = ToolButton;
+    QString notSentText; // source texts; empty: the kit's own
+    QString noPathText;
+    bool addingOnly = false;
+    YVQParamSpecs params;
+    bool picturesFolder = false;
+    PreviewMaker makePreview;
+    PreviewShow showPreview;
+    int previewRow = 0;
+    int previewColumn = 0;
+    int previewRows = 1;
+    int previewColumns = 1;
+
+    YVQFileUpload &shownIn(const QString &objectName)
+    {
+        inputName = objectName;
+        return *this;
+    }
+    YVQFileUpload &browsedBy(const QString &objectName, const QString &text, Button kind = ToolButton)
+    {
+        buttonName = objectName;
+        buttonText = text;
+        button = kind;
+        return *this;
+    }
+    YVQFileUpload &saying(const QString &notSent, const QString &noPath)
+    {
+        notSentText = notSent;
+        noPathText = noPath;
+        return *this;
+    }
+    YVQFileUpload &onlyWhenAdding()
+    {
+        addingOnly = true;
+        return *this;
+    }
+    YVQFileUpload &sending(const YVQParamSpecs &uploadParams)
+    {
+        params = uploadParams;
+        return *this;
+    }
+    YVQFileUpload &fromPictures()
+    {
+        picturesFolder = true;
+        return *this;
+    }
+    // The preview's cells in the input's grid.
+    YVQFileUpload &previewedBy(const PreviewMaker &make, const PreviewShow &show, int row, int column, int rows,
+                               int columns)
+    {
+        makePreview = make;
+        showPreview = show;
+        previewRow = row;
+        previewColumn = column;
+        previewRows = rows;
+        previewColumns = columns;
+        return *this;
+    }
 
     YVQFileUpload &answering(const QString &property)
     {
@@ -352,6 +424,19 @@ struct YVQFieldSpec
         unsaved = true;
         return *this;
     }
+    // A line whose typing is not shown (a password): each character stands as a dot.
+    YVQFieldSpec &typedUnseen()
+    {
+        unseen = true;
+        return *this;
+    }
+    // Detail panes: the text shown for the record's value (a login name without its company's
+    // prefix).
+    YVQFieldSpec &shownThrough(const std::function<QString(const QString &)> &shown)
+    {
+        shownText = shown;
+        return *this;
+    }
     // Detail panes: left editable (nothing typed there is sent).
     YVQFieldSpec &leftEditable()
     {
@@ -468,6 +553,8 @@ struct YVQFieldSpec
     bool keyField = false;
     bool alwaysReadOnly = false;
     bool unsaved = false;
+    bool unseen = false;
+    std::function<QString(const QString &)> shownText;
     bool editable = false;
     YVQLookupSpec lookup;
     YVQFieldPicker pick;

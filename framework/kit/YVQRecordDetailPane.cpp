@@ -222,6 +222,8 @@ void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
             shown = YVQMoneyEdit::countOf(YVQDtoObject::sentText(record.getPropertyValue(spec.countSource)));
         else
             shown = YVQFieldBinding::shownValue(record.getPropertyValue(property), spec.fixedDecimals);
+        if (spec.shownText)
+            shown = spec.shownText(shown);
         YVQFieldBinding::setValue(d->fields.value(property), shown);
     }
 }

@@ -25,6 +25,7 @@
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
+#include "YVQPushButton.h"
 #include "YVQTextEdit.h"
 #include "YVQToolButton.h"
 
@@ -42,6 +43,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -86,6 +88,12 @@ YVQLineEdit *boxWithButton(QWidget *parent, YVQToolButton **button)
     row->addWidget(shown, 1);
     row->addWidget(*button);
     return shown;
+}
+// The record an answer brings (the first, where it brings a list).
+QVariantMap answeredRecord(YVQReply *reply)
+{
+    const QVariant body = reply->bodyData();
+    return (body.typeId() == QMetaType::QVariantList ? body.toList().value(0) : body).toMap();
 }
 } // namespace
 
@@ -138,6 +146,9 @@ public:
     // File inputs: the one whose upload is under way, and the file each last sent.
     QString uploading;
     QMap<QString, QString> uploaded;
+    // The pictures beside file inputs that declare one.
+    QMap<QString, QWidget *> previews;
+    QMap<QString, QWidget *> captions;
 
     const YVQFieldSpec *field(const QString &property) const
     {
@@ -253,13 +264,23 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        // The family's size, grown where its inputs need more room so none opens squashed.
+        // The family's size, grown where its inputs need more room so none opens squashed; a
+        // file input with its picture stands beside the inputs and takes its room from them.
+        const QStringList pictured = d->previews.keys();
+        for (const QString &property : pictured) {
+            d->previews.value(property)->setVisible(false);
+            setInputShown(property, false);
+        }
         if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
             scroll->widget()->layout()->activate();
             scroll->updateGeometry();
         }
         const QSize size = d->family.dialogSize.expandedTo(sizeHint());
         resize(size.width(), size.height());
+        for (const QString &property : pictured) {
+            d->previews.value(property)->setVisible(true);
+            setInputShown(property, true);
+        }
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();
@@ -271,6 +292,8 @@ void YVQRecordDialog::buildForm()
     if (!d->family.groups.isEmpty())
         d->groups = new YVQFormGroups(d->family.groups, this, d->formLayout, d->formLayout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        if (field.kind == YVQFieldSpec::File && field.upload.addingOnly && d->mode != AddMode)
+            continue;
         QWidget *widget = nullptr;
         QWidget *cell = nullptr;
         switch (field.kind) {
@@ -279,6 +302,8 @@ void YVQRecordDialog::buildForm()
                 field.byteLimit > 0 ? new YVQLineEdit(this, field.byteLimit) : new YVQLineEdit(this);
             if (!field.pattern.isEmpty())
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(field.pattern), edit));
+            if (field.unseen)
+                edit->setEchoMode(QLineEdit::Password);
             widget = edit;
             break;
         }
@@ -347,9 +372,11 @@ void YVQRecordDialog::buildForm()
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(field.group))
             grid = d->groups->grid(field.group);
-        if (!field.beside)
-            grid->addWidget(YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption),
-                            field.row, field.column);
+        if (!field.beside) {
+            YVQLabel *caption = YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption);
+            grid->addWidget(caption, field.row, field.column);
+            d->captions.insert(field.property, caption);
+        }
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
@@ -372,6 +399,16 @@ void YVQRecordDialog::buildForm()
             besideRow->addWidget(placed, 1);
         else
             grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
+        if (field.kind == YVQFieldSpec::File) {
+            if (!field.upload.inputName.isEmpty())
+                widget->setObjectName(field.upload.inputName);
+            const YVQFileUpload &upload = field.upload;
+            if (QWidget *preview = upload.makePreview ? upload.makePreview(this) : nullptr) {
+                grid->addWidget(preview, upload.previewRow, upload.previewColumn, upload.previewRows,
+                                upload.previewColumns);
+                d->previews.insert(field.property, preview);
+            }
+        }
         d->properties.append(field.property);
         d->inputs.insert(field.property, widget);
         d->cells.insert(field.property, placed);
@@ -420,6 +457,7 @@ void YVQRecordDialog::buildForm()
         d->cells.insert(field.property, count->parentWidget());
     }
     setDeclaredTabOrder();
+    showStoredFiles();
 }
 
 void YVQRecordDialog::setDeclaredTabOrder()
@@ -506,18 +544,60 @@ QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)
 
 QWidget *YVQRecordDialog::buildFileInput(const YVQFieldSpec &field)
 {
-    // The chosen file in a read-only box with "..." beside it.
-    YVQToolButton *button = nullptr;
-    YVQLineEdit *shown = boxWithButton(this, &button);
-    button->setObjectName(field.property + QStringLiteral("Browse"));
-    const QString filter = field.upload.filter;
-    connect(button, &QToolButton::clicked, this, [this, shown, filter] {
-        const QString path =
-            YVQDialogSeam::getOpenFileName(this, tr("Browse File"), QDir::homePath(), text(filter));
-        if (!path.isEmpty())
-            shown->setText(path);
-    });
+    // The chosen file in a read-only box with its button ("..." unless declared) beside it.
+    const YVQFileUpload &upload = field.upload;
+    auto *cell = new QWidget(this);
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *shown = new YVQLineEdit(cell);
+    shown->setReadOnly(true);
+    QAbstractButton *button = nullptr;
+    if (upload.button == YVQFileUpload::PushButton)
+        button = new YVQPushButton(cell);
+    else
+        button = new YVQToolButton(cell);
+    button->setText(text(upload.buttonText));
+    button->setObjectName(upload.buttonName.isEmpty() ? field.property + QStringLiteral("Browse")
+                                                      : upload.buttonName);
+    row->addWidget(shown, 1);
+    row->addWidget(button);
+    const QString property = field.property;
+    connect(button, &QAbstractButton::clicked, this, [this, property] { chooseFile(property); });
     return shown;
+}
+
+void YVQRecordDialog::chooseFile(const QString &property)
+{
+    const YVQFieldSpec *field = d->field(property);
+    QWidget *shown = input(property);
+    if (!field || field->kind != YVQFieldSpec::File || !shown)
+        return;
+    const QString folder = field->upload.picturesFolder
+                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                               : QDir::homePath();
+    const QString path = YVQDialogSeam::getOpenFileName(this, tr("Browse File"), folder, text(field->upload.filter));
+    if (path.isEmpty())
+        return;
+    YVQFieldBinding::setValue(shown, path);
+    if (QWidget *preview = d->previews.value(property))
+        field->upload.showPreview(preview, path, false);
+}
+
+void YVQRecordDialog::setInputShown(const QString &property, bool shown)
+{
+    for (QWidget *widget : {d->captions.value(property), static_cast<QWidget *>(d->cells.value(property))}) {
+        if (widget)
+            widget->setVisible(shown);
+    }
+}
+
+void YVQRecordDialog::showStoredFiles()
+{
+    for (auto it = d->previews.cbegin(); it != d->previews.cend(); ++it) {
+        const QString stored = d->record ? d->record->getPropertyValue(it.key()).toString() : QString();
+        if (const YVQFieldSpec *field = d->field(it.key()))
+            field->upload.showPreview(it.value(), stored, true);
+    }
 }
 
 QWidget *YVQRecordDialog::createInput(const YVQFieldSpec &)
@@ -1083,7 +1163,14 @@ void YVQRecordDialog::loadFailed(YVQReply *reply)
 void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
 {
     if (reply->rtnStatus() != YVQReplySuccess) {
-        showReturnRecord(reply);
+        if (d->family.saveFailed.isEmpty()) {
+            showReturnRecord(reply);
+        } else {
+            // The server's reason (too short, for example) is what the user can act on.
+            const QString failed = text(d->family.saveFailed);
+            const QString reason = reply->rtn() ? reply->rtn()->message() : QString();
+            warn(failed, reason.isEmpty() ? failed : reason);
+        }
         setWinState(StateReady);
         return;
     }
@@ -1093,6 +1180,8 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
         // The stored record as the server keeps it; without one the typed values stand.
         answered = d->record && d->record->parse(reply->bodyData());
         key = addedKey();
+        if (!d->family.addedKeyAnswer.isEmpty())
+            key = answeredRecord(reply).value(d->family.addedKeyAnswer).toString();
     }
     if (d->lines && (!answered || key.isEmpty())) {
         // Lines hang on the saved record's key: without one there is nothing to add them to.
@@ -1271,8 +1360,12 @@ void YVQRecordDialog::exchangeData(bool toRecord)
         QWidget *widget = d->inputs.value(property);
         const YVQFieldSpec *field = d->field(property);
         // A file input shows the file chosen on disk; the record holds where the server keeps it.
-        if (field && field->kind == YVQFieldSpec::File)
+        // A load shows no chosen file.
+        if (field && field->kind == YVQFieldSpec::File) {
+            if (!toRecord)
+                YVQFieldBinding::clear(widget);
             continue;
+        }
         if (toRecord) {
             // The shown name of a pick is written back only where the record has it.
             if (d->saved.contains(property) || d->record->getPropertyIndex(property) >= 0)
@@ -1282,6 +1375,8 @@ void YVQRecordDialog::exchangeData(bool toRecord)
                                                                         field ? field->fixedDecimals : -1));
         }
     }
+    if (!toRecord)
+        showStoredFiles();
 }
 
 void YVQRecordDialog::resetInput()
@@ -1301,6 +1396,7 @@ void YVQRecordDialog::resetInput()
                     d->record->setProperty(field.property.toLatin1().constData(), QString());
             }
             d->uploaded.clear();
+            showStoredFiles();
             for (const QString &property : std::as_const(d->saved)) {
                 if (!d->inputs.contains(property))
                     d->record->setProperty(property.toLatin1().constData(), QString());
@@ -1385,16 +1481,20 @@ void YVQRecordDialog::takePick(const QString &property, const YVQFieldPicker &sp
 bool YVQRecordDialog::sendNextUpload()
 {
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        if (field.kind != YVQFieldSpec::File)
+        if (field.kind != YVQFieldSpec::File || !input(field.property))
             continue;
         const QString file = YVQFieldBinding::value(input(field.property)).trimmed();
         if (file.isEmpty() || d->uploaded.value(field.property) == file)
             continue;
         const YVQRequestSpec &request = field.upload.request;
         const QString service = request.service.isEmpty() ? request.id : request.service;
-        if (!upload(request.id, d->family.moduleOf(request), service, request.listKey, file,
-                    QMap<QString, QString>())) {
-            warn(tr("The file could not be sent."), tr("Nothing has been saved. Please try again."));
+        QMap<QString, QString> params;
+        for (auto it = field.upload.params.cbegin(); it != field.upload.params.cend(); ++it)
+            params.insert(it.key(), resolve(it.value()));
+        if (!upload(request.id, d->family.moduleOf(request), service, request.listKey, file, params)) {
+            warn(field.upload.notSentText.isEmpty() ? tr("The file could not be sent.")
+                                                    : text(field.upload.notSentText),
+                 tr("Nothing has been saved. Please try again."));
             return true;
         }
         d->uploading = field.property;
@@ -1416,13 +1516,11 @@ bool YVQRecordDialog::uploadReply(const QString &requestId, YVQReply *reply)
             showReturnRecord(reply);
         return true;
     }
-    QVariant body = reply->bodyData();
-    if (body.typeId() == QMetaType::QVariantList)
-        body = body.toList().value(0);
-    const QString path = body.toMap().value(field->upload.pathProperty).toString();
+    const QString path = answeredRecord(reply).value(field->upload.pathProperty).toString();
     if (path.isEmpty() || !d->record) {
         // Without the stored path the file would be lost: nothing is saved.
-        warn(tr("The server did not say where it stored the file."),
+        warn(field->upload.noPathText.isEmpty() ? tr("The server did not say where it stored the file.")
+                                                : text(field->upload.noPathText),
              tr("Nothing has been saved. Please try again."));
         return true;
     }

@@ -98,6 +98,10 @@ public slots:
     void openPicker(const QString &property);
     // Hands a pick back into the form as the property's picker declares.
     void takePick(const QString &property, const QVariantMap &values);
+    // Lets the user choose the file of the property's file input (and shows it in its preview).
+    void chooseFile(const QString &property);
+    // Shows or hides an input with its caption (a file not needed once a stored one is picked).
+    void setInputShown(const QString &property, bool shown);
 
 protected:
     // A dialog class with hooks that the form's building or first load must reach (createInput,
@@ -174,6 +178,8 @@ private:
     // Sends the first chosen file not sent yet; false when there is none (the record may be saved).
     bool sendNextUpload();
     bool uploadReply(const QString &requestId, YVQReply *reply);
+    // The previews of file inputs show the record's stored files.
+    void showStoredFiles();
     void sendDeclaredLookups();
     bool lookupReply(const QString &requestId, YVQReply *reply);
     bool readReply(const QString &requestId, YVQReply *reply);

@@ -215,6 +215,12 @@ struct YVQRecordFamily
     QString added;
     QString edited;
     QString editedDetail; // the detail of the box after an edit (empty: edited)
+    // The warning of a refused save, the server's reason its detail (empty: the server's return
+    // record as it is).
+    QString saveFailed;
+    // The property of an add's answer that names what the list shows next (empty: the stored
+    // record's key), where the add stores more than the record (a drawing and its link).
+    QString addedKeyAnswer;
     QList<YVQFieldSpec> inputs;
     QList<YVQCheckSpec> checks;
     // The input that gets the focus after a reset (empty: the first one that takes typing), and

@@ -17,6 +17,7 @@
 #include <YVQDtoObject.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QHBoxLayout>
 
 namespace {
@@ -74,6 +75,18 @@ YVQRecordFamily baseFamily()
     return f;
 }
 
+// The valid date is checked last, after an add's passwords: a user is valid from today on.
+YVQRecordFamily withDateCheck(YVQRecordFamily f)
+{
+    f.checks.append(YVQCheckSpec::custom(
+        "validDate", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Valid Date can not late today."), [](QWidget *dialog) {
+            const QWidget *input = static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("validDate"));
+            const QDate date = QDate::fromString(YVQFieldBinding::value(input), QStringLiteral("yyyy-MM-dd"));
+            return date.isValid() && date >= YVQClock::today();
+        }));
+    return f;
+}
+
 } // namespace
 
 YVQRecordFamily YVAuthUserAdd::addFamily()
@@ -84,12 +97,14 @@ YVQRecordFamily YVAuthUserAdd::addFamily()
                                 .at(1, 2)
                                 .required()
                                 .bytes(100)
+                                .typedUnseen()
                                 .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input password."));
     YVQFieldSpec again =
         YVQFieldSpec::line("passwordAgain", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Password Again"))
             .at(2, 2)
             .required()
             .bytes(100)
+            .typedUnseen()
             .tip(QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input password one more time."));
     f.inputs.insert(3, password);
     f.inputs.insert(4, again);
@@ -97,12 +112,19 @@ YVQRecordFamily YVAuthUserAdd::addFamily()
         YVQCheckSpec::notEmpty("password", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input a password"))
             .detailed(QT_TRANSLATE_NOOP(
                 "YVAuthUserAdd", "An employee password can't be null,length limited in 100 characters")));
-    return f;
+    // Compared as typed.
+    f.checks.append(YVQCheckSpec::custom(
+        "passwordAgain", QT_TRANSLATE_NOOP("YVAuthUserAdd", "Please input same password"), [](QWidget *dialog) {
+            const auto *form = static_cast<YVQRecordDialog *>(dialog);
+            return YVQFieldBinding::value(form->input(QStringLiteral("password"))) ==
+                   YVQFieldBinding::value(form->input(QStringLiteral("passwordAgain")));
+        }));
+    return withDateCheck(f);
 }
 
 YVQRecordFamily YVAuthUserAdd::editFamily()
 {
-    return baseFamily();
+    return withDateCheck(baseFamily());
 }
 
 YVAuthUserAdd::YVAuthUserAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -112,10 +134,6 @@ YVAuthUserAdd::YVAuthUserAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
 {
     setUp();
     YVQFieldBinding::setReadOnly(input(QStringLiteral("empNo")), true);
-    for (const QString &secret : {QStringLiteral("password"), QStringLiteral("passwordAgain")}) {
-        if (QLineEdit *edit = qobject_cast<QLineEdit *>(input(secret)))
-            edit->setEchoMode(QLineEdit::Password);
-    }
     if (YVQDateEdit *date = qobject_cast<YVQDateEdit *>(input(QStringLiteral("validDate")))) {
         date->setCurrentSection(QDateTimeEdit::YearSection);
         if (mode == AddMode)
@@ -155,24 +173,6 @@ QString YVAuthUserAdd::lineText(const QString &property) const
 void YVAuthUserAdd::setLineText(const QString &property, const QString &text)
 {
     YVQFieldBinding::setValue(input(property), text);
-}
-
-bool YVAuthUserAdd::checkMore()
-{
-    if (mode() == AddMode && lineText(QStringLiteral("password")) != lineText(QStringLiteral("passwordAgain"))) {
-        warn(tr("Please input same password"), tr("Please input same password"));
-        if (QWidget *again = input(QStringLiteral("passwordAgain")))
-            again->setFocus();
-        return false;
-    }
-    const QDate date = QDate::fromString(lineText(QStringLiteral("validDate")), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || date < YVQClock::today()) {
-        warn(tr("Valid Date can not late today."), tr("Valid Date can not late today."));
-        if (QWidget *edit = input(QStringLiteral("validDate")))
-            edit->setFocus();
-        return false;
-    }
-    return true;
 }
 
 void YVAuthUserAdd::exchangeData(bool toRecord)

@@ -37,7 +37,6 @@ public slots:
 
 protected:
     QWidget *createInput(const YVQFieldSpec &field) override;
-    bool checkMore() override;
     QMap<QString, QString> saveParams() const override;
     void exchangeData(bool toRecord) override;
 

@@ -7,7 +7,6 @@
 #include "AuthUserDetail.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 YVQRecordFamily YVAuthUserDetail::detailFamily()
 {
@@ -20,7 +19,9 @@ YVQRecordFamily YVAuthUserDetail::detailFamily()
     f.detailGet = {QStringLiteral("YVAuthUserDetail_GetUserInfo"), QStringLiteral("authUserDetailList")};
     f.detailFailure = QT_TRANSLATE_NOOP("YVAuthUserDetail", "Failed to get the user info. detail .");
     f.detailFields = {
-        YVQFieldSpec::line("loginName", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Login Name")).at(0, 0),
+        YVQFieldSpec::line("loginName", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Login Name"))
+            .at(0, 0)
+            .shownThrough(&YVAuthLoginName::shown),
         YVQFieldSpec::line("empNo", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Number")).at(1, 0),
         YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Employee Name")).at(1, 2),
         YVQFieldSpec::line("validDate", QT_TRANSLATE_NOOP("YVAuthUserDetail", "Valid Date")).at(2, 0),
@@ -34,13 +35,6 @@ YVQRecordFamily YVAuthUserDetail::detailFamily()
 YVAuthUserDetail::YVAuthUserDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(owner, parent, detailFamily())
 {
-}
-
-void YVAuthUserDetail::fillFields(const YVQDtoObject &record)
-{
-    YVQRecordDetailPane::fillFields(record);
-    if (QLineEdit *name = qobject_cast<QLineEdit *>(field(QStringLiteral("loginName"))))
-        name->setText(YVAuthLoginName::shown(name->text()));
 }
 
 void YVAuthUserDetail::fixChkIsLock() {}

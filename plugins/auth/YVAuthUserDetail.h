@@ -18,9 +18,6 @@ public slots:
     // The lock box shows the record's state and takes no click (the detail's fields cannot be
     // changed), so there is no state to put back.
     void fixChkIsLock();
-
-protected:
-    void fillFields(const YVQDtoObject &record) override;
 };
 
 #endif

@@ -1,131 +1,62 @@
 #include "YVAuthUserResetPsw.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
-#include "YVQPaneRequest.h"
-#include "YVQRecordFamily.h"
-#include "YVQReply.h"
 
-#include "YVQAction.h"
-#include "YVQEditToolBar.h"
-#include "YVQLabel.h"
-#include "YVQLineEdit.h"
-#include "YVQMessageBox.h"
+#include "AuthUser.h"
 
-#include <YVQDtoRtn.h>
-
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QRegularExpressionValidator>
-#include <QVBoxLayout>
-
-namespace {
-const YVQRequestSpec kReset(QStringLiteral("YVAuthUserResetPsw_ResetPassword"));
-} // namespace
+YVQRecordFamily YVAuthUserResetPsw::family()
+{
+    YVQRecordFamily f;
+    f.module = QStringLiteral("auth");
+    f.record = [] {
+        return new AuthUser;
+    };
+    // Nothing is loaded: the new password goes out under the user's login name.
+    f.keyProperty = QStringLiteral("loginName");
+    f.dialogEdit = {QStringLiteral("YVAuthUserResetPsw_ResetPassword")};
+    f.editTitle = QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Reset Password");
+    f.edited = QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Password edited successfully.");
+    f.saveFailed = QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Failed to edit password.");
+    const QString text100 = QStringLiteral("^.{0,100}$");
+    f.inputs = {YVQFieldSpec::line("password", QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "New Password"))
+                    .at(0, 0)
+                    .bytes(100)
+                    .matching(text100)
+                    .typedUnseen()
+                    .tip(QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Please input new password.")),
+                YVQFieldSpec::line("passwordAgain", QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "New Password Again"))
+                    .at(1, 0)
+                    .bytes(100)
+                    .matching(text100)
+                    .typedUnseen()
+                    .shownOnly()
+                    .tip(QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Please input new password one more time."))};
+    // Compared and sent exactly as typed; only a password of nothing but blanks is no password.
+    f.checks = {YVQCheckSpec::notEmpty("password", QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Please input a password"))
+                    .detailed(QT_TRANSLATE_NOOP("YVAuthUserResetPsw",
+                                                "A password can not be empty or consist of blanks only.")),
+                YVQCheckSpec::custom("passwordAgain",
+                                     QT_TRANSLATE_NOOP("YVAuthUserResetPsw", "Please input same password"),
+                                     [](QWidget *dialog) {
+                                         const auto *form = static_cast<YVQRecordDialog *>(dialog);
+                                         return YVQFieldBinding::value(form->input(QStringLiteral("password"))) ==
+                                                YVQFieldBinding::value(form->input(QStringLiteral("passwordAgain")));
+                                     })};
+    f.resetFocus = QStringLiteral("password");
+    f.dialogSize = QSize(360, 120);
+    return f;
+}
 
 YVAuthUserResetPsw::YVAuthUserResetPsw(YVQAppWinBase *owner, QWidget *parent, const QString &loginName)
-    : YVQAppSubWin(parent, Qt::Dialog)
-    , m_key(loginName)
-    , m_owner(owner)
+    : YVQRecordDialog(owner, parent, EditMode, loginName, family())
 {
-    m_requests = new YVQPaneRequest(this, this);
-    QVBoxLayout *layout = new QVBoxLayout;
-    layout->setContentsMargins(6, 6, 6, 6);
-    QHBoxLayout *bar = new QHBoxLayout;
-    m_toolBar = new YVQEditToolBar(this);
-    bar->addWidget(m_toolBar);
-    layout->addLayout(bar);
-    QGridLayout *grid = new QGridLayout;
-    auto secret = [this](const QString &name, const QString &tip) {
-        YVQLineEdit *edit = new YVQLineEdit(this, 100);
-        edit->setObjectName(name);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^.{0,100}$")), edit));
-        edit->setStatusTip(tip);
-        edit->setEchoMode(QLineEdit::Password);
-        return edit;
-    };
-    m_password = secret(QStringLiteral("password"), tr("Please input new password."));
-    m_again = secret(QStringLiteral("passwordAgain"), tr("Please input new password one more time."));
-    grid->addWidget(YVQFieldBinding::caption(tr("New Password"), false, this), 0, 0);
-    grid->addWidget(m_password, 0, 1);
-    grid->addWidget(YVQFieldBinding::caption(tr("New Password Again"), false, this), 1, 0);
-    grid->addWidget(m_again, 1, 1);
-    layout->addLayout(grid);
-    setTabOrder(m_password, m_again);
-    setAppLayout(layout);
-    resize(360, 120);
-    setInitValue();
-    setName(tr("Reset Password"));
-    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")), &QAction::triggered, this,
-            &YVAuthUserResetPsw::saveInfo);
-    connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")), &QAction::triggered, this,
-            &YVAuthUserResetPsw::resetInput);
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVAuthUserResetPsw::reply);
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit userUpdateSignal(); });
 }
 
-void YVAuthUserResetPsw::warn(const QString &text, const QString &detail)
-{
-    YVQMessageBox::show(this, tr("Warning"), text, detail, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
-}
+namespace {
 
-void YVAuthUserResetPsw::saveInfo()
-{
-    const QString password = m_password->text();
-    // Compared and sent exactly as typed; only a password of nothing but blanks is no password.
-    if (password.trimmed().isEmpty()) {
-        warn(tr("Please input a password"), tr("A password can not be empty or consist of blanks only."));
-        m_password->setFocus();
-        return;
-    }
-    if (password != m_again->text()) {
-        warn(tr("Please input same password"), tr("Please input same password"));
-        m_again->setFocus();
-        return;
-    }
-    if (!m_owner) {
-        m_requests->warning(QStringLiteral("Parent window is NULL, could not exec data request."));
-        return;
-    }
-    if (!m_requests->send(kReset, QStringLiteral("auth"),
-                          {{QStringLiteral("loginName"), m_key}, {QStringLiteral("password"), password}},
-                          YVQPaneRequest::Once))
-        return;
-    m_toolBar->setEnabled(false);
-}
+const YVQFamilyJoin<YVAuthUserResetPsw> joinResetPassword(&YVAuthUserResetPsw::family);
 
-void YVAuthUserResetPsw::reply(QString requestId, YVQReply *reply)
-{
-    if (!m_requests->accept(requestId, reply))
-        return;
-    m_toolBar->setEnabled(true);
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        // The server's reason (too short, for example) is what the user can act on.
-        const QString reason = reply->rtn() ? reply->rtn()->message() : QString();
-        warn(tr("Failed to edit password."), reason.isEmpty() ? tr("Failed to edit password.") : reason);
-        return;
-    }
-    const QString done = tr("Password edited successfully.");
-    YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
-                        QMessageBox::Ok);
-    m_savedFlag = QStringLiteral("1");
-    close();
-    emit userUpdateSignal();
-}
-
-void YVAuthUserResetPsw::resetInput()
-{
-    m_password->clear();
-    m_again->clear();
-    m_password->setFocus();
-}
-
-bool YVAuthUserResetPsw::getSaveOrNot()
-{
-    if (!contentIsModify())
-        return false;
-    setWindowModified(false);
-    if (m_savedFlag == QLatin1String("1")) {
-        m_savedFlag = QStringLiteral("0");
-        return false;
-    }
-    return true;
-}
+} // namespace

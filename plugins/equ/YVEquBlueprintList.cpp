@@ -21,7 +21,6 @@
 #include "YVQTextEdit.h"
 #include "YVQToolButton.h"
 
-#include "CmnAttachment.h"
 #include "CmnBlueprint.h"
 #include "EquCompBpInfo.h"
 
@@ -30,7 +29,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -52,12 +50,6 @@ void showRtn(QWidget *parent, YVQReply *reply)
                         QMessageBox::Ok);
 }
 
-QString shipOf(YVQAppWinBase *owner)
-{
-    if (auto *mainWin = qobject_cast<YVQAppMainWin *>(owner); mainWin && !mainWin->getShipNo().isEmpty())
-        return mainWin->getShipNo();
-    return YVQWorkbench::instance() ? YVQWorkbench::instance()->getShipNo() : QString();
-}
 } // namespace
 
 YVQRecordFamily YVEquBlueprintList::drawingFamily()
@@ -150,6 +142,13 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
     f.keyProperty = QStringLiteral("blueprintNo");
     f.dialogGet = {QStringLiteral("YVEquBlueprintAdd_GetBlueprintInfo"), QStringLiteral("cmnBlueprintList")};
     f.dialogEdit = {QStringLiteral("YVEquBlueprintAdd_EditBlueprint"), QStringLiteral("equAddCompBp")};
+    // A new picture makes a drawing and links it to the equipment in one request; the list then
+    // shows the link.
+    f.dialogAdd = kInsertDrawing;
+    f.addParams = {{QStringLiteral("compNo"), YVQValueSpec::context(QStringLiteral("compNo"))},
+                   {QStringLiteral("bluetypeCd"), YVQValueSpec::fixed(QStringLiteral("100001"))}};
+    f.addedKeyAnswer = QStringLiteral("cbpNo");
+    f.added = QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "New blueprint has been added successfully.");
     // The dialog's key is the link; the drawing is read and saved by its own number.
     f.getKey = YVQValueSpec::context(QStringLiteral("blueprintNo"));
     f.editParams = {{QStringLiteral("blueprintNo"), YVQValueSpec::context(QStringLiteral("blueprintNo"))}};
@@ -179,8 +178,32 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
             .at(2, 0)
             .span(3)
             .bytes(1024)
-            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint."))};
-    f.checks = {YVQCheckSpec::notEmpty("blueprintCd",
+            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint.")),
+        // The picture of a new drawing, uploaded first (a stored drawing picked instead needs none).
+        YVQFieldSpec::file("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "local print"),
+                           YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
+                                             .inModule(QStringLiteral("cmn")))
+                               .sending({{QStringLiteral("shipCode"), YVQValueSpec::ownerShip()}})
+                               .choosing(QStringLiteral("(*.bmp *.jpg *.png)"))
+                               .fromPictures()
+                               .shownIn(QStringLiteral("localFile"))
+                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan"))
+                               .saying(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "The picture could not be sent."),
+                                       QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
+                                                         "The server did not say where it stored the picture."))
+                               .onlyWhenAdding())
+            .at(3, 0)
+            .span(3)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan the local blueprints."))};
+    // A new drawing's picture is asked for first.
+    f.checks = {YVQCheckSpec::custom("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please select a Blueprint"),
+                                     [](QWidget *dialog) {
+                                         const QWidget *file =
+                                             static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("blueprintPath"));
+                                         return !file || !YVQFieldBinding::value(file).trimmed().isEmpty();
+                                     }),
+                YVQCheckSpec::notEmpty("blueprintCd",
                                        QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. Code"))
                     .detailed(QT_TRANSLATE_NOOP(
                         "YVEquBlueprintAdd", "A Equ. Code can't be null,length limited in 16 characters.")),
@@ -195,26 +218,10 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
 YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &first,
                                      const QString &second)
     : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : first, dialogFamily(),
-                      {{QStringLiteral("blueprintNo"), mode == AddMode ? QString() : second}})
+                      {{QStringLiteral("blueprintNo"), mode == AddMode ? QString() : second},
+                       {QStringLiteral("compNo"), mode == AddMode ? first : QString()}})
     , m_compNo(mode == AddMode ? first : QString())
 {
-    // The file row: the picture chosen on disk and "Scan".
-    m_fileRow = new QWidget(this);
-    auto *row = new QHBoxLayout(m_fileRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(YVQFieldBinding::caption(tr("local print"), true, m_fileRow));
-    m_file = new QLineEdit(m_fileRow);
-    m_file->setObjectName(QStringLiteral("localFile"));
-    m_file->setReadOnly(true);
-    m_file->setStatusTip(tr("Scan the local blueprints."));
-    row->addWidget(m_file, 1);
-    auto *scan = new YVQToolButton(m_fileRow);
-    scan->setObjectName(QStringLiteral("scan"));
-    scan->setText(tr("Scan"));
-    row->addWidget(scan);
-    grid()->addWidget(m_fileRow, 3, 0, 1, 4);
-    connect(scan, &QToolButton::clicked, this, &YVEquBlueprintAdd::scanBlueprint);
-
     // Save, Reset, select, Close.
     YVQEditToolBar *bar = editToolBar();
     bar->removeActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
@@ -226,13 +233,10 @@ YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int 
     YVQAction *select = bar->findActionByName(QStringLiteral("SELECT"));
     select->setEnabled(mode == AddMode);
     connect(select, &QAction::triggered, this, &YVEquBlueprintAdd::selectBlueprint);
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVEquBlueprintAdd::uploadReply);
 
     if (mode == AddMode) {
         m_prefilled = YVQClock::documentNumber(tr("E-BP-") + m_compNo + tr("-"));
         YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
-    } else {
-        m_fileRow->hide();
     }
     // The list re-selects the saved link.
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &cbpNo, int savedMode) {
@@ -253,11 +257,7 @@ bool YVEquBlueprintAdd::getSaveOrNot()
 
 void YVEquBlueprintAdd::scanBlueprint()
 {
-    const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path =
-        YVQDialogSeam::getOpenFileName(this, tr("Browse File"), start, QStringLiteral("(*.bmp *.jpg *.png)"));
-    if (!path.isEmpty())
-        m_file->setText(path);
+    chooseFile(QStringLiteral("blueprintPath"));
 }
 
 void YVEquBlueprintAdd::selectBlueprint()
@@ -292,94 +292,22 @@ void YVEquBlueprintAdd::setBlueprintInfo(const QVariant &data)
     YVQFieldBinding::setValue(input(QStringLiteral("blueprintNameEn")), drawing.getBlueprintNameEn());
     YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), drawing.getBlueprintCd());
     YVQFieldBinding::setValue(input(QStringLiteral("memo")), drawing.getMemo());
-    m_fileRow->hide();
+    setInputShown(QStringLiteral("blueprintPath"), false);
 }
 
 void YVEquBlueprintAdd::saveInfo()
 {
-    if (mode() != AddMode) {
+    // A picked drawing is linked as it is; a new one is uploaded and made as the family says.
+    if (mode() != AddMode || !m_picked) {
         YVQRecordDialog::saveInfo();
         return;
     }
     if (winState() == StateBusy || winState() == StateDone)
         return;
-    if (m_picked) {
-        if (requests()->send(
-                kLinkDrawing, QStringLiteral("equ"),
-                {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
-                YVQPaneRequest::Once))
-            setWinState(StateBusy);
-        return;
-    }
-    const QString file = m_file->text().trimmed();
-    if (file.isEmpty()) {
-        const QString text = tr("Please select a Blueprint");
-        warn(text, text);
-        return;
-    }
-    if (!validate())
-        return;
-    // The picture is on the server already (an insert that failed before): only insert again.
-    if (!m_attachPath.isEmpty() && m_uploadedFile == file) {
-        insertDrawing();
-        return;
-    }
-    m_attachPath.clear();
-    m_uploadedFile.clear();
-    if (!upload(QLatin1String(UploadRequest), QStringLiteral("cmn"), QLatin1String(UploadRequest),
-                QStringLiteral("cmnAttachment"), file,
-                {{QStringLiteral("shipCode"), shipOf(owningWindow())}})) {
-        warn(tr("The picture could not be sent."), tr("Nothing has been saved. Please try again."));
-        return;
-    }
-    m_uploading = true;
-    setWinState(StateBusy);
-}
-
-void YVEquBlueprintAdd::uploadReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != QLatin1String(UploadRequest) || !m_uploading || !reply)
-        return;
-    m_uploading = false;
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        showRtn(this, reply);
-        setWinState(StateReady);
-        return;
-    }
-    CmnAttachment attachment;
-    const QString path = attachment.parse(reply->bodyData()) ? attachment.getAttachPath() : QString();
-    if (path.isEmpty()) {
-        // Without the stored path there is no picture to link: no drawing record is made.
-        const QString text = tr("The server did not say where it stored the picture.");
-        warn(text, tr("Nothing has been saved. Please try again."));
-        setWinState(StateReady);
-        return;
-    }
-    m_attachPath = path;
-    m_uploadedFile = m_file->text().trimmed();
-    insertDrawing();
-}
-
-void YVEquBlueprintAdd::insertDrawing()
-{
-    const auto text = [this](const char *property) {
-        return YVQFieldBinding::value(input(QLatin1String(property)));
-    };
-    const QMap<QString, QString> params{{QStringLiteral("TDto.compNo"), m_compNo},
-                                        {QStringLiteral("TDto.blueprintPath"), m_attachPath},
-                                        {QStringLiteral("TDto.blueprintName"), text("blueprintName")},
-                                        {QStringLiteral("TDto.blueprintNameEn"), text("blueprintNameEn")},
-                                        {QStringLiteral("TDto.blueprintCd"), text("blueprintCd")},
-                                        {QStringLiteral("TDto.memo"), text("memo")},
-                                        {QStringLiteral("TDto.bluetypeCd"), QStringLiteral("100001")}};
-    // The dialog stays busy until the insert answers: a second Save can neither upload again
-    // nor be left waiting.
-    if (requests()->send(kInsertDrawing, QStringLiteral("equ"), params, YVQPaneRequest::Once)) {
+    if (requests()->send(kLinkDrawing, QStringLiteral("equ"),
+                         {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
+                         YVQPaneRequest::Once))
         setWinState(StateBusy);
-    } else {
-        warn(tr("The request could not be sent."), tr("Nothing has been saved. Please try again."));
-        setWinState(StateReady);
-    }
 }
 
 void YVEquBlueprintAdd::linked(YVQReply *reply, const QString &text)
@@ -401,9 +329,7 @@ void YVEquBlueprintAdd::linked(YVQReply *reply, const QString &text)
 
 void YVEquBlueprintAdd::otherReply(const QString &requestId, YVQReply *reply)
 {
-    if (requestId == kInsertDrawing.id) {
-        linked(reply, tr("New blueprint has been added successfully."));
-    } else if (requestId == kLinkDrawing.id) {
+    if (requestId == kLinkDrawing.id) {
         linked(reply, tr("Select blueprint has been added successfully."));
     } else if (requestId == kDrawingPath.id) {
         if (reply->rtnStatus() == YVQReplySuccess)
@@ -416,15 +342,11 @@ void YVEquBlueprintAdd::otherReply(const QString &requestId, YVQReply *reply)
 
 void YVEquBlueprintAdd::resetInput()
 {
-    if (mode() != AddMode) {
-        YVQRecordDialog::resetInput();
+    YVQRecordDialog::resetInput();
+    if (mode() != AddMode)
         return;
-    }
-    for (const char *property : {"blueprintName", "blueprintNameEn", "memo"})
-        YVQFieldBinding::clear(input(QLatin1String(property)));
     YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
-    m_file->clear();
-    m_fileRow->show();
+    setInputShown(QStringLiteral("blueprintPath"), true);
     m_picked = false;
 }
 

@@ -39,7 +39,6 @@ public:
                       const QString &second);
     static YVQRecordFamily dialogFamily();
     bool picked() const { return m_picked; }
-    QString attachPath() const { return m_attachPath; }
 
     bool getSaveOrNot() override;
 
@@ -56,11 +55,7 @@ public slots:
 protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;
 
-private slots:
-    void uploadReply(const QString &requestId, YVQReply *reply);
-
 private:
-    void insertDrawing();
     void setBlueprintInfo(const QVariant &data);
     void linked(YVQReply *reply, const QString &text);
 
@@ -68,13 +63,7 @@ private:
     QString m_prefilled;
     QString m_pickedNo;
     bool m_picked = false;
-    bool m_uploading = false;
     bool m_saved = false;
-    // The file the server holds for the path chosen (a retried insert does not upload again).
-    QString m_uploadedFile;
-    QString m_attachPath;
-    QWidget *m_fileRow = nullptr;
-    QLineEdit *m_file = nullptr;
 };
 
 // The list of stored drawings to pick one from; the pick ({blueprintNo}) goes out as

@@ -4,6 +4,8 @@
 
 #include "YVEquPartAdd.h"
 
+#include "YVQListToolBar.h"
+
 #include "EquCompPartInfo.h"
 
 YVQRecordFamily YVEquPartList::partFamily()

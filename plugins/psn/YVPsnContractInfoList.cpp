@@ -10,22 +10,16 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
-#include "YVQFieldBinding.h"
 #include "YVQLabel.h"
-#include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
-#include "YVQPushButton.h"
 
-#include "CmnAttachment.h"
 #include "PsnContract.h"
 #include "PsnContractInfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace {
 
@@ -174,7 +168,23 @@ YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
         YVQFieldSpec::memo(QStringLiteral("contractContent"), QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Contranct"))
             .at(2, 0)
             .span(3)
-            .tip(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Input Contranct."))};
+            .tip(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Input Contranct.")),
+        // A new contract always names its attachment's code (empty without one); an edit keeps it.
+        YVQFieldSpec::file("attachCode", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Annx"),
+                           YVQFileUpload({QLatin1String(UploadRequest), QStringLiteral("cmnAttachment")})
+                               .answering(QStringLiteral("attachCode"))
+                               .choosing(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "All files(*.*)"))
+                               .shownIn(QStringLiteral("attachFile"))
+                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Scan"),
+                                          YVQFileUpload::PushButton)
+                               .saying(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "The attachment could not be sent."),
+                                       QT_TRANSLATE_NOOP("YVPsnContractInfoAdd",
+                                                         "The server did not say under which code it stored the "
+                                                         "attachment."))
+                               .onlyWhenAdding())
+            .at(3, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please selected Annx."))};
     // A contract is signed no later than it starts, and ends after it starts.
     f.checks = {YVQCheckSpec::custom(QStringLiteral("contractDate"),
                                      QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Sign date can not early than start date"),
@@ -203,99 +213,11 @@ YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit contractListUpdateSignal(key, mode == EditMode ? 1 : 0);
     });
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnContractInfoAdd::uploadReply);
-    // The attachment row: a new contract only, an edit keeps the stored attachment.
-    if (mode != AddMode)
-        return;
-    auto *row = new QHBoxLayout;
-    m_attachFile = new YVQLineEdit(this);
-    m_attachFile->setObjectName(QStringLiteral("attachFile"));
-    m_attachFile->setReadOnly(true);
-    m_attachFile->setStatusTip(tr("Please selected Annx."));
-    row->addWidget(m_attachFile, 1);
-    auto *scan = new YVQPushButton(this);
-    scan->setObjectName(QStringLiteral("scan"));
-    scan->setText(tr("Scan"));
-    row->addWidget(scan);
-    const int last = grid()->rowCount();
-    grid()->addWidget(YVQFieldBinding::caption(tr("Annx"), false, this), last, 0);
-    grid()->addLayout(row, last, 1, 1, 3);
-    connect(scan, &QPushButton::clicked, this, &YVPsnContractInfoAdd::openScanWin);
-}
-
-QString YVPsnContractInfoAdd::attachCode() const
-{
-    return m_attachCode;
 }
 
 void YVPsnContractInfoAdd::openScanWin()
 {
-    const QString path = YVQDialogSeam::getOpenFileName(this, tr("Browse File"), QDir::homePath(),
-                                                        tr("All files(*.*)"));
-    if (!path.isEmpty() && m_attachFile)
-        m_attachFile->setText(path);
-}
-
-void YVPsnContractInfoAdd::resetInput()
-{
-    YVQRecordDialog::resetInput();
-    if (m_attachFile)
-        m_attachFile->clear();
-}
-
-void YVPsnContractInfoAdd::saveInfo()
-{
-    if (winState() == StateBusy || winState() == StateDone)
-        return;
-    // The dates are checked before anything is uploaded, so a refused form sends no file.
-    if (!validate())
-        return;
-    const QString file = m_attachFile ? m_attachFile->text().trimmed() : QString();
-    if (file.isEmpty() || (file == m_uploadedFile && !m_attachCode.isEmpty())) {
-        YVQRecordDialog::saveInfo();
-        return;
-    }
-    if (!upload(QLatin1String(UploadRequest), QStringLiteral("psn"), QLatin1String(UploadRequest),
-                QStringLiteral("cmnAttachment"), file, QMap<QString, QString>())) {
-        warn(tr("The attachment could not be sent."), tr("Nothing has been saved. Please try again."));
-        return;
-    }
-    m_uploading = true;
-    setWinState(StateBusy);
-}
-
-void YVPsnContractInfoAdd::uploadReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != QLatin1String(UploadRequest) || !m_uploading || !reply)
-        return;
-    m_uploading = false;
-    setWinState(StateReady);
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        showReturnRecord(reply);
-        return;
-    }
-    CmnAttachment attachment;
-    const QString code = attachment.parse(reply->bodyData()) ? attachment.getAttachCode() : QString();
-    if (code.isEmpty()) {
-        // Without the code the attachment would be lost: nothing is saved.
-        warn(tr("The server did not say under which code it stored the attachment."),
-             tr("Nothing has been saved. Please try again."));
-        return;
-    }
-    m_attachCode = code;
-    m_uploadedFile = m_attachFile->text().trimmed();
-    YVQRecordDialog::saveInfo();
-}
-
-QMap<QString, QString> YVPsnContractInfoAdd::saveParams() const
-{
-    QMap<QString, QString> params = YVQRecordDialog::saveParams();
-    // A new contract always names its attachment code (empty without one); an edit only a new one.
-    if (mode() == AddMode)
-        params.insert(QStringLiteral("TDto.attachCode"), m_attachCode);
-    else if (!m_attachCode.isEmpty())
-        params.insert(QStringLiteral("attachCode"), m_attachCode);
-    return params;
+    chooseFile(QStringLiteral("attachCode"));
 }
 
 void YVPsnContractInfoList::openContractAddWin()

@@ -36,10 +36,9 @@ private:
     QString m_fetching;
 };
 
-// Adds a contract to the employee, with an attachment, or edits one. A save checks the dates
-// first, then uploads a newly chosen attachment and only then saves the contract with the code
-// the server gave the file; a save from the question on closing takes the same road. An edit
-// keeps the stored attachment.
+// Adds a contract to the employee, with an attachment (the family's file input, a new contract's
+// only: uploaded before the contract is saved, which names the code the server gave the file), or
+// edits one, which keeps the stored attachment.
 class YVPsnContractInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
@@ -50,29 +49,12 @@ public:
     YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                          const QString &empNo);
 
-    // The code of the attachment uploaded last; empty until an upload succeeded.
-    QString attachCode() const;
-
 signals:
     void contractListUpdateSignal(QString key, int mode);
 
 public slots:
     void upLoadContractInfo();
-    void saveInfo() override;
-    void resetInput() override;
     void openScanWin();
-
-protected:
-    QMap<QString, QString> saveParams() const override;
-
-private slots:
-    void uploadReply(const QString &requestId, YVQReply *reply);
-
-private:
-    QLineEdit *m_attachFile = nullptr;
-    QString m_attachCode;
-    QString m_uploadedFile;
-    bool m_uploading = false;
 };
 
 #endif

@@ -9,22 +9,13 @@
 #include "YVQReply.h"
 
 #include "YVQAction.h"
-#include "YVQDialogSeam.h"
-#include "YVQFieldBinding.h"
-#include "YVQLabel.h"
-#include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
-#include "YVQPushButton.h"
 
-#include "CmnAttachment.h"
 #include "PsnCert.h"
 #include "PsnCertInfo.h"
 #include "PsnCertKeep.h"
 #include "PsnCertType.h"
 
-#include <QDir>
-#include <QGridLayout>
-#include <QHBoxLayout>
 
 namespace {
 
@@ -159,7 +150,24 @@ YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
                          .of<PsnCertKeep>(QStringLiteral("certKeepNo"), QStringLiteral("certKeepName"))),
         line("certInnerCd", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtFileCode"),
              QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please input Crt File Code."))
-            .at(3, 2)};
+            .at(3, 2),
+        // A new certificate always names a scan path (empty without one); an edit keeps the stored one.
+        YVQFieldSpec::file("certImagePath", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtBlueprint"),
+                           YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
+                                             .inModule(QStringLiteral("cmn")))
+                               .choosing(QT_TRANSLATE_NOOP(
+                                   "YVPsnCrtInfoAdd",
+                                   "All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)"))
+                               .shownIn(QStringLiteral("scanFile"))
+                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "scan"),
+                                          YVQFileUpload::PushButton)
+                               .saying(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "The scan could not be sent."),
+                                       QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd",
+                                                         "The server did not say where it stored the scan."))
+                               .onlyWhenAdding())
+            .at(4, 0)
+            .span(3)
+            .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select Crt Blueprint."))};
     const auto dates = [](const char *earlier, const char *later) {
         return [earlier, later](QWidget *dialog) {
             const QDate first = YVPsnTabFamily::dateOf(dialog, earlier);
@@ -192,98 +200,11 @@ YVPsnCrtInfoAdd::YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit crtInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
     });
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVPsnCrtInfoAdd::uploadReply);
-    // The scan row: a new certificate only, an edit keeps the stored scan.
-    if (mode != AddMode)
-        return;
-    auto *row = new QHBoxLayout;
-    m_scanFile = new YVQLineEdit(this);
-    m_scanFile->setObjectName(QStringLiteral("scanFile"));
-    m_scanFile->setReadOnly(true);
-    m_scanFile->setStatusTip(tr("Please select Crt Blueprint."));
-    row->addWidget(m_scanFile, 1);
-    auto *scan = new YVQPushButton(this);
-    scan->setObjectName(QStringLiteral("scan"));
-    scan->setText(tr("scan"));
-    row->addWidget(scan);
-    const int last = grid()->rowCount();
-    grid()->addWidget(YVQFieldBinding::caption(tr("CrtBlueprint"), false, this), last, 0);
-    grid()->addLayout(row, last, 1, 1, 3);
-    connect(scan, &QPushButton::clicked, this, &YVPsnCrtInfoAdd::openScanWin);
-}
-
-QString YVPsnCrtInfoAdd::attachPath() const
-{
-    return m_attachPath;
 }
 
 void YVPsnCrtInfoAdd::openScanWin()
 {
-    const QString path = YVQDialogSeam::getOpenFileName(
-        this, tr("Browse File"), QDir::homePath(),
-        tr("All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)"));
-    if (!path.isEmpty() && m_scanFile)
-        m_scanFile->setText(path);
-}
-
-void YVPsnCrtInfoAdd::resetInput()
-{
-    YVQRecordDialog::resetInput();
-    if (m_scanFile)
-        m_scanFile->clear();
-}
-
-void YVPsnCrtInfoAdd::saveInfo()
-{
-    if (winState() == StateBusy || winState() == StateDone)
-        return;
-    // The form is checked before anything is uploaded, so a refused form sends no file.
-    if (!validate())
-        return;
-    const QString file = m_scanFile ? m_scanFile->text().trimmed() : QString();
-    if (file.isEmpty() || (file == m_uploadedFile && !m_attachPath.isEmpty())) {
-        YVQRecordDialog::saveInfo();
-        return;
-    }
-    if (!upload(QLatin1String(UploadRequest), QStringLiteral("cmn"), QLatin1String(UploadRequest),
-                QStringLiteral("cmnAttachment"), file, QMap<QString, QString>())) {
-        warn(tr("The scan could not be sent."), tr("Nothing has been saved. Please try again."));
-        return;
-    }
-    m_uploading = true;
-    setWinState(StateBusy);
-}
-
-void YVPsnCrtInfoAdd::uploadReply(const QString &requestId, YVQReply *reply)
-{
-    if (requestId != QLatin1String(UploadRequest) || !m_uploading || !reply)
-        return;
-    m_uploading = false;
-    setWinState(StateReady);
-    if (reply->rtnStatus() != YVQReplySuccess) {
-        showReturnRecord(reply);
-        return;
-    }
-    CmnAttachment attachment;
-    const QString path = attachment.parse(reply->bodyData()) ? attachment.getAttachPath() : QString();
-    if (path.isEmpty()) {
-        // Without the stored path the scan would be lost: nothing is saved.
-        warn(tr("The server did not say where it stored the scan."), tr("Nothing has been saved. Please try again."));
-        return;
-    }
-    m_attachPath = path;
-    m_uploadedFile = m_scanFile->text().trimmed();
-    YVQRecordDialog::saveInfo();
-}
-
-QMap<QString, QString> YVPsnCrtInfoAdd::saveParams() const
-{
-    QMap<QString, QString> params = YVQRecordDialog::saveParams();
-    // A new certificate always names a scan path (empty without one); an edit never, so the
-    // stored scan stays.
-    if (mode() == AddMode)
-        params.insert(QStringLiteral("TDto.certImagePath"), m_attachPath);
-    return params;
+    chooseFile(QStringLiteral("certImagePath"));
 }
 
 void YVPsnCrtInfoList::openPsnCreAddWin()

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 
-class QLineEdit;
 class YVPsnCrtInfoPreview;
 
 // The certificates of the employee chosen in "Psn. Information": preview of the scan, add, edit,
@@ -33,10 +32,8 @@ private:
     QPointer<YVPsnCrtInfoPreview> m_preview;
 };
 
-// Adds a certificate to the employee, with its scan, or edits one. A save checks the form first,
-// then uploads a newly chosen scan to the shared file service and only then saves the certificate
-// with the stored path; a save from the question on closing takes the same road. An edit keeps
-// the stored scan.
+// Adds a certificate to the employee, with its scan (the family's file input, a new certificate's
+// only: uploaded before the certificate is saved), or edits one, which keeps the stored scan.
 class YVPsnCrtInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
@@ -46,29 +43,12 @@ public:
 
     YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &empNo);
 
-    // The server path of the scan uploaded last; empty until an upload succeeded.
-    QString attachPath() const;
-
 signals:
     void crtInfoUpdatedSignal(QString key, int mode);
 
 public slots:
     void saveCrtInfoUpLoad();
-    void saveInfo() override;
-    void resetInput() override;
     void openScanWin();
-
-protected:
-    QMap<QString, QString> saveParams() const override;
-
-private slots:
-    void uploadReply(const QString &requestId, YVQReply *reply);
-
-private:
-    QLineEdit *m_scanFile = nullptr;
-    QString m_attachPath;
-    QString m_uploadedFile;
-    bool m_uploading = false;
 };
 
 #endif

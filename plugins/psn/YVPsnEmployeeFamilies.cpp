@@ -1,10 +1,12 @@
 #include "YVPsnEmployeeFamilies.h"
 
 #include "YVPsnInfoAdd.h"
+#include "YVPsnPhotoLabel.h"
 #include "YVQRecordFamily.h"
 
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
+#include "YVQLabel.h"
 #include "YVQRecordDialog.h"
 
 #include "CmnDict.h"
@@ -17,7 +19,9 @@
 #include "PsnProfession.h"
 #include "PsnReligion.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QHBoxLayout>
 
 namespace {
 
@@ -117,6 +121,41 @@ YVQRecordFamily list(bool toBoard)
     return f;
 }
 
+namespace {
+
+// The employee's photo: uploaded to the shared file service before the record is saved, shown
+// beside the inputs (the stored one until another is chosen) with the size it is best at.
+YVQFileUpload photoUpload()
+{
+    const auto makePhoto = [](YVQRecordDialog *dialog) -> QWidget * {
+        auto *cell = new QWidget(dialog);
+        auto *row = new QHBoxLayout(cell);
+        row->setContentsMargins(0, 0, 0, 0);
+        // The photo is fetched through the dialog itself, which hears its own answers.
+        row->addWidget(new YVPsnPhotoLabel(dialog, cell, QSize(120, 120)));
+        row->addWidget(new YVQLabel(QCoreApplication::translate("YVPsnInfoAdd", "Best is 120*120:"), cell), 0,
+                       Qt::AlignCenter);
+        return cell;
+    };
+    const auto showPhoto = [](QWidget *cell, const QString &path, bool stored) {
+        auto *photo = cell->findChild<YVPsnPhotoLabel *>();
+        if (photo && stored)
+            photo->showStored(path);
+        else if (photo)
+            photo->showFile(path);
+    };
+    return YVQFileUpload(YVQRequestSpec(QLatin1String(YVPsnInfoAdd::UploadRequest), QStringLiteral("cmnAttachment"))
+                             .inModule(QStringLiteral("cmn")))
+        .choosing(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)"))
+        .shownIn(QStringLiteral("photoFile"))
+        .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Scan"), YVQFileUpload::PushButton)
+        .saying(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "The photo could not be sent."),
+                QT_TRANSLATE_NOOP("YVPsnInfoAdd", "The server did not say where it stored the photo."))
+        .previewedBy(makePhoto, showPhoto, 0, 4, 5, 2);
+}
+
+} // namespace
+
 YVQRecordFamily dialog()
 {
     YVQRecordFamily f = base();
@@ -213,6 +252,13 @@ YVQRecordFamily dialog()
             .span(3)
             .in(basic)
             .tip(QStringLiteral(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please input remark of the psn."))),
+        // The photo stands beside the first rows, its file and "Scan" below it.
+        YVQFieldSpec::file(QStringLiteral("photoPath"), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "SelectPicture"),
+                           photoUpload())
+            .at(5, 3)
+            .span(2)
+            .in(basic)
+            .tip(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please input Picture of psn.")),
         line("formerName", QT_TRANSLATE_NOOP("YVPsnInfoAdd", "UseName"),
              QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please input Use Name of psn.100"))
             .at(1, 0)

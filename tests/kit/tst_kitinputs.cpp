@@ -381,6 +381,39 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("TDto.partName")), QStringLiteral("Valve"));
         QVERIFY(!sent.contains(QStringLiteral("TDto.groupName")));
     }
+
+    // A password-like line hides what is typed and sends it as typed, blanks and all; a detail
+    // shows a value through its declared text (the rest as stored).
+    void unseenInputAndShownText()
+    {
+        YVQRecordFamily family;
+        family.record = [] {
+            return new KitPart;
+        };
+        family.keyProperty = QStringLiteral("partNo");
+        family.inputs = {YVQFieldSpec::line("partName", "Name").at(0, 0).typedUnseen(),
+                         YVQFieldSpec::line("memo", "Remark").at(1, 0)};
+        Form dialog(family);
+        auto *name = qobject_cast<QLineEdit *>(dialog.input(QStringLiteral("partName")));
+        QVERIFY(name);
+        QCOMPARE(name->echoMode(), QLineEdit::Password);
+        QCOMPARE(qobject_cast<QLineEdit *>(dialog.input(QStringLiteral("memo")))->echoMode(), QLineEdit::Normal);
+        YVQFieldBinding::setValue(name, QStringLiteral(" s3cret "));
+        QCOMPARE(dialog.sent().value(QStringLiteral("TDto.partName")), QStringLiteral(" s3cret "));
+
+        family.detailFields = {
+            YVQFieldSpec::line("partNo", "Code").at(0, 0).shownThrough([](const QString &stored) {
+                return stored.startsWith(QLatin1String("C001-")) ? stored.mid(5) : stored;
+            }),
+            YVQFieldSpec::line("partName", "Name").at(1, 0)};
+        Detail detail(family);
+        KitPart part;
+        part.setProperty("partNo", QStringLiteral("C001-P7"));
+        part.setProperty("partName", QStringLiteral("C001-Valve"));
+        detail.fillFields(part);
+        QCOMPARE(detail.fieldText(QStringLiteral("partNo")), QStringLiteral("P7"));
+        QCOMPARE(detail.fieldText(QStringLiteral("partName")), QStringLiteral("C001-Valve"));
+    }
 };
 
 QTEST_MAIN(TstKitInputs)

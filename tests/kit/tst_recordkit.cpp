@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -157,6 +158,9 @@ private slots:
     void defaultsFromClockAndContext();
     void departmentInput();
     void fileUploadedBeforeSave();
+    void fileInputAsDeclared();
+    void refusedSaveInTheDialogsWords();
+    void addedKeyReadFromTheAnswer();
     void printPreviewHeadedByTheListName_data();
     void printPreviewHeadedByTheListName();
     void pickerByRequest();
@@ -860,6 +864,145 @@ void TstRecordKit::fileUploadedBeforeSave()
     QCOMPARE(parts.size(), 1);
     QVERIFY(!files.first().value(QStringLiteral("attachPath")).toString().isEmpty());
     QCOMPARE(parts.first().value(QStringLiteral("memo")), files.first().value(QStringLiteral("attachPath")));
+}
+
+// A file input as a dialog declares it: its own names, button and warning, a picture beside it
+// that shows the stored file on every load and reset and the chosen one once chosen, and no input
+// at all in an edit where only a new record takes a file.
+void TstRecordKit::fileInputAsDeclared()
+{
+    QStringList previewed;
+    const auto family = [&previewed](bool addingOnly) {
+        YVQFileUpload upload =
+            YVQFileUpload({QStringLiteral("YVKitPartAdd_FileUpload"), QStringLiteral("cmnAttachment")})
+                .answering(QStringLiteral("scanPath")) // an answer the server never gives
+                .shownIn(QStringLiteral("scanFile"))
+                .browsedBy(QStringLiteral("scan"), QStringLiteral("Scan"), YVQFileUpload::PushButton)
+                .saying(QStringLiteral("The scan could not be sent."),
+                        QStringLiteral("The server did not say where it stored the scan."))
+                .previewedBy(
+                    [](YVQRecordDialog *dialog) {
+                        auto *label = new QLabel(dialog);
+                        label->setObjectName(QStringLiteral("scanPreview"));
+                        return label;
+                    },
+                    [&previewed](QWidget *, const QString &path, bool stored) {
+                        previewed.append((stored ? QStringLiteral("stored:") : QStringLiteral("file:")) + path);
+                    },
+                    0, 3, 2, 1);
+        if (addingOnly)
+            upload.onlyWhenAdding();
+        YVQRecordFamily f = KitFormFamily::make();
+        f.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+        f.added = QStringLiteral("Added.");
+        f.inputs.append(YVQFieldSpec::file("memo", "Scan", upload).at(2, 0));
+        return f;
+    };
+
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family(true));
+    m_win->addChildWin(dialog);
+    dialog->show();
+    auto *scan = dialog->findChild<QPushButton *>(QStringLiteral("scan"));
+    QVERIFY(scan && dialog->findChild<QLineEdit *>(QStringLiteral("scanFile")));
+    QCOMPARE(scan->text(), QStringLiteral("Scan"));
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("scanPreview")));
+    QVERIFY(!previewed.isEmpty());
+    QCOMPARE(previewed.last(), QStringLiteral("stored:"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("scan-p951.png"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write("bytes") == 5);
+    out.close();
+    YVQDialogSeam::pushFile(file);
+    scan->click();
+    QCOMPARE(value(dialog, QStringLiteral("scanFile")), file);
+    QCOMPARE(previewed.last(), QStringLiteral("file:") + file);
+    // Hidden with its caption, and back.
+    dialog->setInputShown(QStringLiteral("memo"), false);
+    QVERIFY(!scan->isVisibleTo(dialog) && !dialog->findChild<QLineEdit *>(QStringLiteral("scanFile"))->isVisibleTo(dialog));
+    dialog->setInputShown(QStringLiteral("memo"), true);
+    QVERIFY(scan->isVisibleTo(dialog));
+    // The file goes up; without the stored path the part is not saved and says so in its words.
+    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P951"));
+    fill(dialog, QStringLiteral("partName"), QStringLiteral("Scanned part"));
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("The server did not say where it stored the scan."), YVTestWaitMs);
+    QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
+    QVERIFY(m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P951")).isEmpty());
+    dialog->resetInput();
+    QCOMPARE(value(dialog, QStringLiteral("scanFile")), QString());
+    QCOMPARE(previewed.last(), QStringLiteral("stored:"));
+    delete dialog.data();
+
+    // An edit: the adding-only input is not there; otherwise the picture shows the stored file.
+    for (const bool addingOnly : {true, false}) {
+        previewed.clear();
+        dialog = new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, QStringLiteral("P101"),
+                                     family(addingOnly));
+        m_win->addChildWin(dialog);
+        dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+        QCOMPARE(!dialog->findChild<QLineEdit *>(QStringLiteral("scanFile")), addingOnly);
+        QCOMPARE(!dialog->findChild<QPushButton *>(QStringLiteral("scan")), addingOnly);
+        QCOMPARE(previewed.contains(QStringLiteral("stored:Spare for pump 1")), !addingOnly);
+        delete dialog.data();
+    }
+}
+
+// A family that names its save's failure warns in its own words with the server's reason below
+// them, and the dialog stays with what was typed; one that names none shows the server's return
+// record as it is.
+void TstRecordKit::refusedSaveInTheDialogsWords()
+{
+    for (const bool named : {true, false}) {
+        YVQRecordFamily family = KitFormFamily::make();
+        family.dialogGet = YVQRequestSpec(); // nothing to load: the edit goes out under the key
+        family.editParams.clear();
+        if (named)
+            family.saveFailed = QStringLiteral("The part could not be saved.");
+        QPointer<YVQRecordDialog> dialog =
+            new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, QStringLiteral("P999"), family);
+        m_win->addChildWin(dialog);
+        dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+        fill(dialog, QStringLiteral("partName"), QStringLiteral("Nowhere"));
+        YVQDialogSeam::reset();
+        save(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
+        const YVQShownDialog shown = YVQDialogSeam::lastShown();
+        QVERIFY2(!shown.detail.isEmpty(), qPrintable(shown.text));
+        if (named) {
+            QCOMPARE(shown.text, QStringLiteral("The part could not be saved."));
+            QVERIFY(shown.detail != shown.text);
+        } else {
+            QVERIFY(shown.text != QStringLiteral("The part could not be saved."));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+        QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Nowhere"));
+        delete dialog.data();
+    }
+}
+
+// An add that stores more than its record names what the list shows next by a property of its
+// answer.
+void TstRecordKit::addedKeyReadFromTheAnswer()
+{
+    YVQRecordFamily family = KitFormFamily::make();
+    family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    family.added = QStringLiteral("Added.");
+    family.addedKeyAnswer = QStringLiteral("partName");
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family);
+    m_win->addChildWin(dialog);
+    dialog->show();
+    QSignalSpy saved(dialog.data(), &YVQRecordDialog::updatedSignal);
+    fill(dialog, QStringLiteral("partNo"), QStringLiteral("P952"));
+    fill(dialog, QStringLiteral("partName"), QStringLiteral("Answered part"));
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, YVTestWaitMs);
+    QCOMPARE(saved.first().first().toString(), QStringLiteral("Answered part"));
 }
 
 // The preview is headed with the list's name as the user knows it (its tab), never its class,
