@@ -4,6 +4,7 @@
 // reads or changes anything of the demo company. And every window code of every module file, with
 // a user holding exactly one of its actions: every route that needs another is refused.
 #include "YVStandinServer.h"
+#include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
@@ -822,8 +823,11 @@ bool TestStandinRights::grantProbe(const QString &window, const QString &action)
 void TestStandinRights::oneActionOpensNothingElse_data()
 {
     QTest::addColumn<QString>("window");
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
-        QTest::newRow(qPrintable(it.key())) << it.key();
+    int row = 0;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (YVTestShare::takes(row++))
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
 }
 
 // The probe holds exactly one action of the window: the first the role editor can give, then, with

@@ -1,0 +1,29 @@
+#ifndef YVTESTSHARE_H
+#define YVTESTSHARE_H
+
+#include <QByteArray>
+#include <QList>
+
+// Which rows of a data-driven function this run takes, when CTest runs the function in shares side
+// by side (yv_test FUNCTIONS name/N sets YV_TEST_SHARE to "k/N"): every N-th row from the k-th.
+// Without the variable, as when the program is started by hand, every row. Only for functions whose
+// rows stand alone (each row makes what it checks).
+//
+//   int row = 0;
+//   for (...) if (YVTestShare::takes(row++)) QTest::newRow(...) << ...;
+class YVTestShare
+{
+public:
+    static bool takes(int row)
+    {
+        const QList<QByteArray> share = qgetenv("YV_TEST_SHARE").split('/');
+        bool kOk = false, nOk = false;
+        const int k = share.size() == 2 ? share.at(0).toInt(&kOk) : 0;
+        const int n = share.size() == 2 ? share.at(1).toInt(&nOk) : 0;
+        if (!kOk || !nOk || n < 1 || k < 1 || k > n)
+            return true;
+        return row % n == k - 1;
+    }
+};
+
+#endif
