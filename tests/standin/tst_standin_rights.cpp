@@ -702,11 +702,16 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
 void TestStandinRights::routesNeedTheirRights_data()
 {
     QTest::addColumn<QVariantMap>("route");
+    QList<QVariantMap> routes;
     for (const QVariantMap &route : m_server->routes()) {
         if (!route.value("public").toBool())
-            QTest::newRow(
-                qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
-                << route;
+            routes << route;
+    }
+    for (int row = 0; row < routes.size(); ++row) {
+        if (YVTestShare::takes(row, int(routes.size())))
+            QTest::newRow(qPrintable(routes.at(row).value("group").toString() + "/" +
+                                     routes.at(row).value("service").toString()))
+                << routes.at(row);
     }
 }
 
@@ -825,7 +830,7 @@ void TestStandinRights::oneActionOpensNothingElse_data()
     QTest::addColumn<QString>("window");
     int row = 0;
     for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
-        if (YVTestShare::takes(row++))
+        if (YVTestShare::takes(row++, int(m_windows.size())))
             QTest::newRow(qPrintable(it.key())) << it.key();
     }
 }
