@@ -219,13 +219,17 @@ set(YV_TEST_ENVIRONMENT
   "YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
   "QT_LOGGING_RULES=qt.qpa.*=false")
 
-# yv_test(NAME SOURCES ... LIBS ... [WEBENGINE]): a Qt Test program registered with CTest; WEBENGINE
-# gives it the label "webengine".
+# yv_test(NAME SOURCES ... LIBS ... [WEBENGINE] [FUNCTIONS ...]): a Qt Test program registered with
+# CTest; WEBENGINE gives it the label "webengine". FUNCTIONS names every test function of a program
+# that would take over a minute whole: CTest then runs it once per function, as NAME.FUNCTION, so
+# that two cores run the functions side by side (each with its own initTestCase()); FUNCTION/N runs
+# a function whose rows stand alone in N shares, NAME.FUNCTION.1 to .N (see YVTestShare.h).
+# NAME.functions checks that the list names every function the program has.
 # Tests run with YV_TEST_ENVIRONMENT, under CTest or started by hand.
 # A source that a shared test fixture (yv_test_fixture) already compiles is not compiled again:
 # the test links the fixture's library instead.
 function(yv_test name)
-  cmake_parse_arguments(A "WEBENGINE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "WEBENGINE" "TIMEOUT" "SOURCES;LIBS;FUNCTIONS" ${ARGN})
   set(_sources)
   foreach(src ${A_SOURCES})
     get_filename_component(_abs "${src}" ABSOLUTE)
@@ -244,14 +248,44 @@ function(yv_test name)
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/testbin"
     BUILD_RPATH "${YV_TREE}/lib")
   _yv_common(${name} NO_PCH)
-  add_test(NAME ${name} COMMAND ${name})
+  set(_tests)
+  if(A_FUNCTIONS)
+    set(_listed)
+    foreach(_function ${A_FUNCTIONS})
+      if(_function MATCHES "^(.+)/([0-9]+)$")
+        set(_function ${CMAKE_MATCH_1})
+        foreach(_share RANGE 1 ${CMAKE_MATCH_2})
+          add_test(NAME ${name}.${_function}.${_share} COMMAND ${name} ${_function})
+          set_tests_properties(${name}.${_function}.${_share} PROPERTIES
+            ENVIRONMENT "${YV_TEST_ENVIRONMENT};YV_TEST_SHARE=${_share}/${CMAKE_MATCH_2}")
+          list(APPEND _tests ${name}.${_function}.${_share})
+        endforeach()
+      else()
+        add_test(NAME ${name}.${_function} COMMAND ${name} ${_function})
+        set_tests_properties(${name}.${_function} PROPERTIES ENVIRONMENT "${YV_TEST_ENVIRONMENT}")
+        list(APPEND _tests ${name}.${_function})
+      endif()
+      list(APPEND _listed ${_function})
+    endforeach()
+    # A function added later but not listed would never run.
+    string(REPLACE ";" "," _listed "${_listed}")
+    add_test(NAME ${name}.functions
+             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DFUNCTIONS=${_listed}
+                     -P ${CMAKE_SOURCE_DIR}/cmake/YvTestFunctions.cmake)
+    set_tests_properties(${name}.functions PROPERTIES ENVIRONMENT "${YV_TEST_ENVIRONMENT}")
+    list(APPEND _tests ${name}.functions)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${YV_TEST_ENVIRONMENT}")
+    set(_tests ${name})
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${YV_TEST_ENVIRONMENT}")
+  set_tests_properties(${_tests} PROPERTIES TIMEOUT ${A_TIMEOUT})
   # Tests that start the web engine can be picked out (ctest -L webengine) or left out (-LE).
   if(A_WEBENGINE)
-    set_tests_properties(${name} PROPERTIES LABELS "webengine")
+    set_tests_properties(${_tests} PROPERTIES LABELS "webengine")
   endif()
 endfunction()
 

@@ -31,9 +31,10 @@ out=$build/functions-alone
 rm -rf "$out"
 mkdir -p "$out"
 
-# The Qt Test programs CTest knows, by name.
-programs=$(cd "$build" && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p' | grep -E -- "$regex" |
-  while read -r name; do [ -x "$bin/$name" ] && echo "$name"; done)
+# The Qt Test programs CTest knows, by name (a program CTest runs function by function is named
+# once, without the function).
+programs=$(cd "$build" && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p' | sed 's/\..*//' | sort -u |
+  grep -E -- "$regex" | while read -r name; do [ -x "$bin/$name" ] && echo "$name"; done)
 [ -n "$programs" ] || { echo "no test programs in $bin" >&2; exit 2; }
 
 list=$out/functions

@@ -7,6 +7,7 @@
 #include "StandinRights.h"
 #include "StandinStore.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QSet>
 #include <QJsonArray>
@@ -19,6 +20,8 @@ const QString kNodes = QStringLiteral("auth_ui_resource");
 const QString kGrants = QStringLiteral("auth_role_grant");
 const QString kRoles = QStringLiteral("auth_role");
 const QStringList kRoots{QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")};
+// The store's note of the declarations its trees were last made from.
+const QString kTreesState = QStringLiteral("resourceTrees");
 
 struct Node
 {
@@ -121,6 +124,20 @@ bool moveNode(StandinStore &store, const QVariantMap &node, const QString &numbe
     if (numberOf->value(code) == old)
         numberOf->insert(code, number);
     return true;
+}
+
+// What the trees are made from: every node each root should hold, in its order.
+QString treesFingerprint(const StandinModules &modules)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &root : kRoots) {
+        for (const Node &n : wantedNodes(modules, root)) {
+            const QStringList fields{root, n.code, n.parentCode, n.name, n.leaf ? QStringLiteral("1") : QString(),
+                                     n.number};
+            hash.addData(fields.join(QLatin1Char('\t')).append(QLatin1Char('\n')).toUtf8());
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 // A leaf no module declares there any more (an action now lent to its window, not its own) goes,
@@ -574,6 +591,11 @@ bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services
 
 bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
 {
+    // Nothing but this writes the nodes: a store whose trees were made from these very declarations
+    // holds them already, and a start then reads none of them.
+    const QString fingerprint = treesFingerprint(*services.modules);
+    if (services.store->state(kTreesState) == fingerprint)
+        return true;
     // One transaction: a store's first start writes a thousand nodes.
     if (!services.store->transaction())
         return false;
@@ -582,6 +604,10 @@ bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
             services.store->rollback();
             return false;
         }
+    }
+    if (!services.store->setState(kTreesState, fingerprint)) {
+        services.store->rollback();
+        return false;
     }
     return services.store->commit();
 }

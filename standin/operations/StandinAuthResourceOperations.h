@@ -13,7 +13,8 @@ struct StandinServices;
 // leaf is a row of the role grant table. System rights are no node: only the system grants them.
 namespace StandinAuthResourceOperations {
 void registerOperations(StandinOperations &operations);
-// Gives every menu, action and report the module files declare its node (at start).
+// Gives every menu, action and report the module files declare its node (at start; a store whose
+// trees were made from the same declarations is left as it is).
 bool syncTrees(StandinServices &services);
 // Turns a role's grant of a whole menu or window code into the grants of its nodes, as the role
 // editors show and change them (at start, after syncTrees).

@@ -35,6 +35,9 @@ private slots:
 private:
     QProcessEnvironment env() const;
     QProcess *startClient(const QString &workingDir);
+    // The first instance, running from the tree with its login window shown: the one an earlier
+    // function started, or a new one.
+    bool firstRunning();
     bool waitForLog(const QByteArray &text, int timeoutMs = YVTestWaitMs) const;
 
     QTemporaryDir m_root;
@@ -62,6 +65,14 @@ QProcess *TstLauncher::startClient(const QString &workingDir)
     p->setProcessChannelMode(QProcess::SeparateChannels);
     p->start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
     return p;
+}
+
+bool TstLauncher::firstRunning()
+{
+    if (m_first && m_first->state() == QProcess::Running)
+        return true;
+    m_first = startClient(m_root.path());
+    return m_first->waitForStarted(YVTestWaitMs) && waitForLog("YVQWorkbench: login window shown.");
 }
 
 bool TstLauncher::waitForLog(const QByteArray &text, int timeoutMs) const
@@ -133,7 +144,7 @@ void TstLauncher::startsFromTree()
 
 void TstLauncher::secondInstanceLeavesFirstAlone()
 {
-    QVERIFY(m_first && m_first->state() == QProcess::Running);
+    QVERIFY(firstRunning());
     const QByteArray before = readAll(m_log);
     QVERIFY(!before.isEmpty());
 
@@ -149,7 +160,7 @@ void TstLauncher::secondInstanceLeavesFirstAlone()
 
 void TstLauncher::lockOfDeadInstanceIsTakenOver()
 {
-    QVERIFY(m_first);
+    QVERIFY(firstRunning());
     const qint64 deadPid = m_first->processId();
     m_first->kill();
     QVERIFY(m_first->waitForFinished(YVTestWaitMs));

@@ -221,6 +221,10 @@ void TstWorkbench::closingLastWindowStopsTheApp()
     YVQWorkbench *wb = YVQWorkbench::instance();
     YVQApp *app = wb->findAppByKey("Yorvan.TivTest.Sample");
     QPointer<YVQAppWinBase> win = wb->findAppWinByName(QStringLiteral("Sample Window"));
+    // The window an earlier function left open, or one opened here.
+    if (!win)
+        win = qobject_cast<YVQAppWinBase *>(
+            app->externalCall("YVQCORE_OpenAppWin", openArg("TEST_SAMPLE")).value<QObject *>());
     QVERIFY(win);
     QTRY_VERIFY_WITH_TIMEOUT(!win->isPending("YVQAppMainWin_GetActionList"), YVTestWaitMs);
 

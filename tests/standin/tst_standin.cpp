@@ -78,6 +78,7 @@ private slots:
     void failedLoginsArePaced();
     void failedLoginsFromOneAddressArePaced();
     void demoRowsReachAnExistingStore();
+    void resourceTreesFollowTheDeclarations();
     void tableColumnsComeFromTheRecord();
 
 private:
@@ -1353,6 +1354,49 @@ void TestStandin::demoRowsReachAnExistingStore()
     QCOMPARE(newGrants, 1);
     QVERIFY(after == before);
     QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SEED_LIST_DEL", "TST_SHARED_VIEW"}));
+}
+
+void TestStandin::resourceTreesFollowTheDeclarations()
+{
+    // A start makes the resource trees from the module files: a start on the same files finds them
+    // made and leaves them as they are; a start on changed files gains and drops their nodes.
+    QTemporaryDir dir;
+    auto writeModule = [&dir](const QByteArray &actions) {
+        QByteArray json = R"({"module": "treetest",
+          "tables": {"tst_tree": {"key": "treeNo", "columns": ["treeNo", "companyNo"]}},
+          "panes": [{"window": "TST_TREE", "pane": "LIST", "actions": [ACTIONS], "group": "tst",
+                     "table": "tst_tree", "session": {"companyNo": "companyNo"},
+                     "routes": [{"service": "YVTstTree_Del", "kind": "delete", "action": "DEL"}]}]})";
+        json.replace("ACTIONS", actions);
+        QFile f(dir.filePath("treetest.json"));
+        return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
+    };
+    auto restart = [this, &dir]() {
+        return startServer(YVTestStandin::moduleFiles() + QDir::listSeparator() + dir.path());
+    };
+    // The window's action nodes: code -> number.
+    auto actionNodes = [this]() {
+        QMap<QString, QString> nodes;
+        for (const QVariantMap &n : m_server->records("auth_ui_resource")) {
+            if (n.value("stdCode").toString().startsWith(QLatin1String("TST_TREE_")))
+                nodes.insert(n.value("stdCode").toString(), n.value("stdNo").toString());
+        }
+        return nodes;
+    };
+
+    QVERIFY(writeModule(R"("EDIT", "DEL")"));
+    QVERIFY(restart());
+    const QMap<QString, QString> first = actionNodes();
+    QCOMPARE(first.keys(), (QStringList{"TST_TREE_LIST_DEL", "TST_TREE_LIST_EDIT"}));
+    const QList<QVariantMap> made = m_server->records("auth_ui_resource");
+    QVERIFY(restart());
+    QCOMPARE(m_server->records("auth_ui_resource"), made);
+
+    QVERIFY(writeModule(R"("DEL", "PRINT")"));
+    QVERIFY(restart());
+    const QMap<QString, QString> changed = actionNodes();
+    QCOMPARE(changed.keys(), (QStringList{"TST_TREE_LIST_DEL", "TST_TREE_LIST_PRINT"}));
+    QCOMPARE(changed.value("TST_TREE_LIST_DEL"), first.value("TST_TREE_LIST_DEL"));
 }
 
 void TestStandin::tableColumnsComeFromTheRecord()

@@ -4,6 +4,7 @@
 // reads or changes anything of the demo company. And every window code of every module file, with
 // a user holding exactly one of its actions: every route that needs another is refused.
 #include "YVStandinServer.h"
+#include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
@@ -703,11 +704,16 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
 void TestStandinRights::routesNeedTheirRights_data()
 {
     QTest::addColumn<QVariantMap>("route");
+    QList<QVariantMap> routes;
     for (const QVariantMap &route : m_server->routes()) {
         if (!route.value("public").toBool())
-            QTest::newRow(
-                qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
-                << route;
+            routes << route;
+    }
+    for (int row = 0; row < routes.size(); ++row) {
+        if (YVTestShare::takes(row, int(routes.size())))
+            QTest::newRow(qPrintable(routes.at(row).value("group").toString() + "/" +
+                                     routes.at(row).value("service").toString()))
+                << routes.at(row);
     }
 }
 
@@ -824,8 +830,11 @@ bool TestStandinRights::grantProbe(const QString &window, const QString &action)
 void TestStandinRights::oneActionOpensNothingElse_data()
 {
     QTest::addColumn<QString>("window");
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
-        QTest::newRow(qPrintable(it.key())) << it.key();
+    int row = 0;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (YVTestShare::takes(row++, int(m_windows.size())))
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
 }
 
 // The probe holds exactly one action of the window: the first the role editor can give, then, with
