@@ -147,6 +147,11 @@ QMap<QString, QString> YVPsnInfoAdd::saveParams() const
     return params;
 }
 
+void YVPsnInfoAdd::upLoadImage()
+{
+    saveInfo();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnInfoAdd> joinEmployeeDialog(&YVPsnEmployeeFamilies::dialog);

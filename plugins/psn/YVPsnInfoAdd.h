@@ -31,6 +31,8 @@ signals:
 public slots:
     void saveInfo() override;
     void openScanWin();
+    // Sends the photo picked, if any, then saves (what Save does).
+    void upLoadImage();
 
 protected:
     QMap<QString, QString> saveParams() const override;

@@ -5,17 +5,38 @@
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflow.h"
 #include "YVQRecordListPane.h"
+#include "YVQReply.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPluginLoader>
+
+#include <memory>
 #include <QtTest>
 
 using namespace YVTestMeta;
 using namespace YVTestPanes;
 
 namespace YVTestModuleMeta {
+
+namespace {
+
+// The list follows "param=value", as from the pane linked to it; false when it is no list.
+bool follows(QObject *pane, const char *follow)
+{
+    auto *list = qobject_cast<YVQRecordListPane *>(pane);
+    if (!list)
+        return false;
+    const QStringList pair = QString::fromLatin1(follow).split(QLatin1Char('='));
+    list->follow({{pair.value(0), pair.value(1)}});
+    return true;
+}
+
+} // namespace
 
 Test::Test(Module module)
     : m_module(std::move(module))
@@ -25,6 +46,12 @@ Test::Test(Module module)
 
 void Test::initTestCase()
 {
+    // Connections by name to the panes' reply slots carry the reply as a registered type.
+    qRegisterMetaType<YVQReply *>();
+    for (const QString &plugin : std::as_const(m_module.plugins))
+        m_env.addPlugin(plugin);
+    for (const QString &dir : std::as_const(m_module.moduleDirs))
+        m_env.addModuleDir(dir);
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -35,7 +62,56 @@ void Test::initTestCase()
     m_scan.collectRegistry();
     for (const QString &function : std::as_const(m_module.functions))
         m_env.open(function);
+    if (m_module.ready)
+        QVERIFY(m_module.ready(m_env));
+    // Each form opens once its list has what it acts on (a row, or what its owner has chosen).
+    for (const Opener &opener : std::as_const(m_module.openers)) {
+        m_env.open(QLatin1String(opener.function));
+        YVQAppWinBase *owner = m_env.window(QLatin1String(opener.window));
+        QObject *from = owner ? find(owner, opener.pane) : nullptr;
+        QVERIFY2(from, opener.pane);
+        if (opener.follow)
+            QVERIFY(follows(from, opener.follow));
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                const int before = owner->childWins().size();
+                QMetaObject::invokeMethod(from, opener.slot);
+                return owner->childWins().size() > before;
+            },
+            YVTestWaitMs);
+        QVERIFY2(opened, opener.slot);
+        if (opener.formSlot)
+            QVERIFY2(QMetaObject::invokeMethod(owner->childWins().last(), opener.formSlot), opener.formSlot);
+        m_scan.collectTopLevel();
+    }
+    collectCommentDialogs();
     m_scan.collectTopLevel();
+}
+
+YVQAppWinBase *Test::firstWindow() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<YVQAppWinBase *>(top);
+        if (window && window->isVisible() && m_scan.ofModules(window->metaObject()->className()))
+            return window;
+    }
+    return nullptr;
+}
+
+void Test::collectCommentDialogs()
+{
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        if (!entry.workflow || entry.panes.isEmpty() || !m_scan.ofModules(entry.panes.first()->className()))
+            continue;
+        for (const YVQTransition &transition : entry.workflow().transitions) {
+            if (!transition.commentDialog)
+                continue;
+            YVQAppWinBase *owner = firstWindow();
+            QVERIFY2(owner, "no window of the module is open to own a comment dialog");
+            std::unique_ptr<QObject> dialog(transition.commentDialog(owner, transition, QString(), QString()));
+            m_scan.collect(dialog.get());
+        }
+    }
 }
 
 void Test::cleanupTestCase()
@@ -102,21 +178,32 @@ void Test::forwardedSlotsDoTheirWork()
         return;
     }
     m_env.open(QLatin1String(call.function));
+    if (m_module.ready)
+        QVERIFY(m_module.ready(m_env));
     YVQAppWinBase *window = m_env.window(title);
     QVERIFY(window);
-    auto *list = find<YVQRecordListPane>(window, call.pane);
-    QVERIFY(list);
-    if (call.follow) {
-        const QStringList pair = QString::fromLatin1(call.follow).split(QLatin1Char('='));
-        list->follow({{pair.value(0), pair.value(1)}});
-    }
+    QObject *pane = find(window, call.pane);
+    QVERIFY(pane);
+    auto *list = qobject_cast<YVQRecordListPane *>(pane);
+    if (call.follow)
+        QVERIFY(follows(pane, call.follow));
     if (call.kind == CallCase::OpensDialog) {
-        QVERIFY(opensForm(window, list, call.slot, call.form));
+        QVERIFY(opensForm(window, pane, call.slot, call.form));
         return;
     }
+    QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
     QVERIFY(selectRow(list, call.row ? QLatin1String(call.row) : cell(list, 0, 0)));
+    const QString key = list->currentKey();
+    QVERIFY(!key.isEmpty());
+    if (call.table)
+        QVERIFY(!m_env.rowsOf(QLatin1String(call.table), QLatin1String(call.keyColumn), key).isEmpty());
     QVERIFY(asksAndSendsDelete(list, call.slot));
+    if (!call.table)
+        return;
+    // The store no longer holds the row.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listDelete.id), YVTestWaitMs);
+    QVERIFY(m_env.rowsOf(QLatin1String(call.table), QLatin1String(call.keyColumn), key).isEmpty());
 }
 
 int run(int argc, char **argv, Module module)

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 // One module's meta test, as a table: a row per class of the loaded plug-in (found among its
 // application, the windows its function keys open with their panes, and the panes and dialogs its
 // families join) with its base and the signals and slots its callers name, checked by name and by a
@@ -19,12 +21,27 @@ struct CallCase
     enum Kind { OpensWindow, OpensDialog, Deletes };
     const char *function; // the function key of the list's window (OpensWindow: none)
     const char *window;   // that window's title, or the one the application's slot opens
-    const char *pane;     // the list's object or class name (OpensWindow: none)
+    const char *pane;     // the pane's object or class name (OpensWindow: none)
     const char *follow;   // "param=value" the list follows first, as from the pane linked to it; or null
     const char *row;      // the first column of the row a delete chooses (null: the first row)
     const char *slot;
     Kind kind;
     const char *form; // OpensDialog: the form's class
+    // Deletes: the stand-in's table and key column of the row, which is gone afterwards.
+    const char *table = nullptr;
+    const char *keyColumn = nullptr;
+};
+
+// A slot of a list that opens a form, called to meet the form's class; the form's own slot, when
+// named, is called then to meet the picker or dialog it opens in turn.
+struct Opener
+{
+    const char *function; // the function key of the list's window
+    const char *window;   // that window's title
+    const char *pane;     // the list's object or class name
+    const char *slot;
+    const char *formSlot; // or null
+    const char *follow = nullptr; // "param=value" the list follows first, or null
 };
 
 struct Module
@@ -39,6 +56,14 @@ struct Module
     // off the list.
     QStringList left;
     QList<CallCase> calls;
+    // Further plug-ins (lenders, peers) and module folders the stand-in serves.
+    QStringList plugins;
+    QStringList moduleDirs;
+    // Brings the windows into the state the openers and calls act in (a ship chosen, a row
+    // current), after the windows of the functions are open and before each call but the
+    // application's own; false when it could not.
+    std::function<bool(YVTestEnv &env)> ready;
+    QList<Opener> openers;
 };
 
 class Test : public QObject
@@ -57,6 +82,11 @@ private slots:
     void forwardedSlotsDoTheirWork();
 
 private:
+    // The first open window of the module's functions (the owner of the dialogs made directly).
+    YVQAppWinBase *firstWindow() const;
+    // Meets the comment dialogs the module's workflows show, made as a decision makes them.
+    void collectCommentDialogs();
+
     Module m_module;
     YVTestEnv m_env;
     YVTestMeta::Scan m_scan;
