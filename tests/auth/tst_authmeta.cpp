@@ -5,6 +5,7 @@
 #include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
 
+#include "YVQAppWinBase.h"
 #include "YVQRecordListPane.h"
 #include "YVQWorkbench.h"
 
@@ -122,20 +123,20 @@ const QStringList kFunctions = {QStringLiteral("AUTH_AuthInfo"),    QStringLiter
 // Each form opens once its pane has what it acts on (a row, or what its owner's selection names);
 // the employee picker opens from the user dialog.
 const QList<Opener> kOpeners = {
-    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openAddWin", "selectEmployeeWin"},
-    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openResetPwdWin", nullptr},
-    {"AUTH_UserInfo", "User Management", "YVAuthUserRoleList", "openRoleEditWin", nullptr},
-    {"AUTH_UserInfo", "User Management", "YVAuthDeptDataAccessList", "openEditWin", nullptr},
-    {"AUTH_RoleInfo", "Role Management", "YVAuthRoleList", "openRoleAddWin", nullptr},
-    {"AUTH_RoleInfo", "Role Management", "YVAuthRoleAuthList", "openEditWin", nullptr},
-    {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", "openAuthAddWin", nullptr},
-    {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoResourceList", "openEditWin", nullptr},
-    {"AUTH_ConfigInfo", "Configure Management", "YVAuthResourceList", "openEditWin", nullptr},
-    {"AUTH_RoleMenu", "Role Menu Management", "YVAuthRoleMenuList", "openEditWin", nullptr},
-    {"AUTH_ReportInfo", "Role Report Win", "YVAuthReportConfigList", "openEditWin", nullptr},
-    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openMenuWin", nullptr},
-    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openActionWin", nullptr},
-    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openReportWin", nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openAddWin", "selectEmployeeWin", nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openResetPwdWin", nullptr, nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthUserRoleList", "openRoleEditWin", nullptr, nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthDeptDataAccessList", "openEditWin", nullptr, nullptr},
+    {"AUTH_RoleInfo", "Role Management", "YVAuthRoleList", "openRoleAddWin", nullptr, nullptr},
+    {"AUTH_RoleInfo", "Role Management", "YVAuthRoleAuthList", "openEditWin", nullptr, nullptr},
+    {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", "openAuthAddWin", nullptr, nullptr},
+    {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoResourceList", "openEditWin", nullptr, nullptr},
+    {"AUTH_ConfigInfo", "Configure Management", "YVAuthResourceList", "openEditWin", nullptr, nullptr},
+    {"AUTH_RoleMenu", "Role Menu Management", "YVAuthRoleMenuList", "openEditWin", nullptr, nullptr},
+    {"AUTH_ReportInfo", "Role Report Win", "YVAuthReportConfigList", "openEditWin", nullptr, nullptr},
+    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openMenuWin", nullptr, nullptr},
+    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openActionWin", nullptr, nullptr},
+    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openReportWin", nullptr, nullptr},
 };
 
 QList<CallCase> callCases()
@@ -175,7 +176,7 @@ bool usersListed(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    YVTestModuleMeta::Module module{QStringLiteral(YV_AUTH_PLUGIN),
+    const YVTestModuleMeta::Module module{QStringLiteral(YV_AUTH_PLUGIN),
                                     QStringLiteral("Yorvan.TivApp.Auth"),
                                     {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
                                     kFunctions,
@@ -183,9 +184,10 @@ int main(int argc, char **argv)
                                     {},
                                     {},
                                     callCases()};
-    module.plugins = {QStringLiteral(YV_AUTH_LENDER)};
-    module.moduleDirs = {QStringLiteral(YV_AUTH_TEST_MODULES)};
-    module.ready = usersListed;
-    module.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module);
+    YVTestModuleMeta::Setup setup;
+    setup.plugins = {QStringLiteral(YV_AUTH_LENDER)};
+    setup.moduleDirs = {QStringLiteral(YV_AUTH_TEST_MODULES)};
+    setup.ready = usersListed;
+    setup.openers = kOpeners;
+    return YVTestModuleMeta::run(argc, argv, module, setup);
 }

@@ -23,13 +23,12 @@ struct CallCase
     const char *window;   // that window's title, or the one the application's slot opens
     const char *pane;     // the pane's object or class name (OpensWindow: none)
     const char *follow;   // "param=value" the list follows first, as from the pane linked to it; or null
-    const char *row;      // the first column of the row a delete chooses (null: the first row)
+    const char *row;      // the key of the row a delete chooses (null: the first row)
     const char *slot;
     Kind kind;
-    const char *form; // OpensDialog: the form's class
-    // Deletes: the stand-in's table and key column of the row, which is gone afterwards.
-    const char *table = nullptr;
-    const char *keyColumn = nullptr;
+    // OpensDialog: the form's class. Deletes: "table.column" of the stand-in's store where the
+    // row's key stands, gone afterwards (null: the store is not looked at).
+    const char *form;
 };
 
 // A slot of a list that opens a form, called to meet the form's class; the form's own slot, when
@@ -41,7 +40,7 @@ struct Opener
     const char *pane;     // the list's object or class name
     const char *slot;
     const char *formSlot; // or null
-    const char *follow = nullptr; // "param=value" the list follows first, or null
+    const char *follow; // "param=value" the list follows first, or null
 };
 
 struct Module
@@ -56,7 +55,12 @@ struct Module
     // off the list.
     QStringList left;
     QList<CallCase> calls;
-    // Further plug-ins (lenders, peers) and module folders the stand-in serves.
+};
+
+// What a module's windows need besides: further plug-ins (lenders, peers), module folders the
+// stand-in serves, the state its calls act in, and the forms opened to meet their classes.
+struct Setup
+{
     QStringList plugins;
     QStringList moduleDirs;
     // Brings the windows into the state the openers and calls act in (a ship chosen, a row
@@ -70,7 +74,7 @@ class Test : public QObject
 {
     Q_OBJECT
 public:
-    explicit Test(Module module);
+    Test(Module module, Setup setup);
 
 private slots:
     void initTestCase();
@@ -88,12 +92,13 @@ private:
     void collectCommentDialogs();
 
     Module m_module;
+    Setup m_setup;
     YVTestEnv m_env;
     YVTestMeta::Scan m_scan;
 };
 
 // Runs the module's test as a test program's main does.
-int run(int argc, char **argv, Module module);
+int run(int argc, char **argv, Module module, Setup setup = {});
 
 } // namespace YVTestModuleMeta
 

@@ -100,10 +100,10 @@ QList<ClassCase> classCases()
 // A pane's slot that opens a form, called to meet the form; a form's slot, called on the form the
 // pane opened, to meet the picker it opens.
 const QList<Opener> kOpeners = {
-    {"EQU_BasicInfo", "Equ.", "YVEquInfoList", "openAddWin", nullptr},
-    {"EQU_BasicInfo", "Equ.", "YVEquJobList", "openAddWin", "selectFromtemplate"},
-    {"EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", nullptr},
-    {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "openAddWin", "selectBlueprint"},
+    {"EQU_BasicInfo", "Equ.", "YVEquInfoList", "openAddWin", nullptr, nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquJobList", "openAddWin", "selectFromtemplate", nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", nullptr, nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "openAddWin", "selectBlueprint", nullptr},
 };
 
 QList<CallCase> callCases()
@@ -154,7 +154,7 @@ bool showEquipment(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    YVTestModuleMeta::Module module{QStringLiteral(YV_EQU_PLUGIN),
+    const YVTestModuleMeta::Module module{QStringLiteral(YV_EQU_PLUGIN),
                                     QStringLiteral("Yorvan.TivApp.Equ"),
                                     {QStringLiteral("YVEqu")},
                                     {QStringLiteral("EQU_BasicInfo")},
@@ -162,8 +162,9 @@ int main(int argc, char **argv)
                                     {},
                                     {},
                                     callCases()};
-    module.plugins = {QStringLiteral(YV_EQU_PART_PICKER)};
-    module.ready = showEquipment;
-    module.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module);
+    YVTestModuleMeta::Setup setup;
+    setup.plugins = {QStringLiteral(YV_EQU_PART_PICKER)};
+    setup.ready = showEquipment;
+    setup.openers = kOpeners;
+    return YVTestModuleMeta::run(argc, argv, module, setup);
 }

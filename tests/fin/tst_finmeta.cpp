@@ -168,7 +168,7 @@ QList<CallCase> callCases()
         {nullptr, "Fin. Bill Payment", nullptr, nullptr, nullptr, "openBillPay", CallCase::OpensWindow,
          nullptr},
         {"FIN_ShipBudget", "Fin. ShipBudget", "YVFinBudgetList", "orgNo=S001", "BUD005", "deleteFinBudget",
-         CallCase::Deletes, nullptr, "fin_budget_info", "budgetNo"},
+         CallCase::Deletes, "fin_budget_info.budgetNo"},
     };
 }
 
@@ -176,7 +176,7 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    YVTestModuleMeta::Module module{QStringLiteral(YV_FIN_PLUGIN),
+    const YVTestModuleMeta::Module module{QStringLiteral(YV_FIN_PLUGIN),
                                     QStringLiteral("Yorvan.TivApp.Fin"),
                                     {QStringLiteral("YVFin")},
                                     kFunctions,
@@ -184,6 +184,7 @@ int main(int argc, char **argv)
                                     {},
                                     {},
                                     callCases()};
-    module.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module);
+    YVTestModuleMeta::Setup setup;
+    setup.openers = kOpeners;
+    return YVTestModuleMeta::run(argc, argv, module, setup);
 }

@@ -195,7 +195,7 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    YVTestModuleMeta::Module module{QStringLiteral(YV_PSN_PLUGIN),
+    const YVTestModuleMeta::Module module{QStringLiteral(YV_PSN_PLUGIN),
                                     QStringLiteral("Yorvan.TivApp.Psn"),
                                     {QStringLiteral("YVPsn")},
                                     kFunctions,
@@ -203,6 +203,7 @@ int main(int argc, char **argv)
                                     {},
                                     {},
                                     callCases()};
-    module.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module);
+    YVTestModuleMeta::Setup setup;
+    setup.openers = kOpeners;
+    return YVTestModuleMeta::run(argc, argv, module, setup);
 }

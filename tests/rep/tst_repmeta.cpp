@@ -127,7 +127,7 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    YVTestModuleMeta::Module module{QStringLiteral(YV_REP_PLUGIN),
+    const YVTestModuleMeta::Module module{QStringLiteral(YV_REP_PLUGIN),
                                     QStringLiteral("Yorvan.TivApp.Rep"),
                                     {QStringLiteral("YVRep")},
                                     kFunctions,
@@ -135,6 +135,7 @@ int main(int argc, char **argv)
                                     {},
                                     {},
                                     callCases()};
-    module.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module);
+    YVTestModuleMeta::Setup setup;
+    setup.openers = kOpeners;
+    return YVTestModuleMeta::run(argc, argv, module, setup);
 }

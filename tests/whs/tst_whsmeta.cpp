@@ -147,7 +147,7 @@ QList<CallCase> callCases()
         {"WHS_Type", "Warehouse Type", "YVWhsTypeList", nullptr, nullptr, "openWhsTypeAddWin",
          CallCase::OpensDialog, "YVWhsTypeAdd"},
         {"WHS_Alarm", "Warehouse Alarm", "YVWhsAlertList", "whsNo=WH004", nullptr, "deleteWhsAlert",
-         CallCase::Deletes, nullptr, "whs_alarm", "alarmNo"},
+         CallCase::Deletes, "whs_alarm.alarmNo"},
     };
 }
 

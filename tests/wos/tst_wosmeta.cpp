@@ -5,6 +5,7 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQAppWinBase.h"
 #include "YVQRadioButton.h"
 #include "YVQRecordListPane.h"
 #include "YVQShipSelect.h"
@@ -81,7 +82,7 @@ const QStringList kFunctions = {QStringLiteral("WOS_WosManagementInfo"), QString
 
 // The edit form of the current work order, and the temporary work order with its job picker.
 const QList<Opener> kOpeners = {
-    {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", "openAddWin", "openTempJobList"},
+    {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", "openAddWin", "openTempJobList", nullptr},
 };
 
 QList<CallCase> callCases()
@@ -112,7 +113,7 @@ bool showShip(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    YVTestModuleMeta::Module module{QStringLiteral(YV_WOS_PLUGIN),
+    const YVTestModuleMeta::Module module{QStringLiteral(YV_WOS_PLUGIN),
                                     QStringLiteral("Yorvan.TivApp.Wos"),
                                     {QStringLiteral("YVWos")},
                                     kFunctions,
@@ -120,9 +121,10 @@ int main(int argc, char **argv)
                                     {},
                                     {},
                                     callCases()};
-    module.plugins = {QStringLiteral(YV_WOS_TEST_EQU), QStringLiteral(YV_WOS_TEST_PRT)};
-    module.moduleDirs = {QStringLiteral(YV_WOS_MODULES)};
-    module.ready = showShip;
-    module.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module);
+    YVTestModuleMeta::Setup setup;
+    setup.plugins = {QStringLiteral(YV_WOS_TEST_EQU), QStringLiteral(YV_WOS_TEST_PRT)};
+    setup.moduleDirs = {QStringLiteral(YV_WOS_MODULES)};
+    setup.ready = showShip;
+    setup.openers = kOpeners;
+    return YVTestModuleMeta::run(argc, argv, module, setup);
 }
