@@ -176,18 +176,17 @@ bool usersListed(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    const YVTestModuleMeta::Module module{QStringLiteral(YV_AUTH_PLUGIN),
-                                    QStringLiteral("Yorvan.TivApp.Auth"),
-                                    {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
-                                    kFunctions,
-                                    classCases(),
-                                    {},
-                                    {},
-                                    callCases()};
-    YVTestModuleMeta::Setup setup;
-    setup.plugins = {QStringLiteral(YV_AUTH_LENDER)};
-    setup.moduleDirs = {QStringLiteral(YV_AUTH_TEST_MODULES)};
-    setup.ready = usersListed;
-    setup.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module, setup);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_AUTH_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Auth"),
+                                  {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{QStringLiteral(YV_AUTH_LENDER)},
+                                  {QStringLiteral(YV_AUTH_TEST_MODULES)},
+                                  usersListed,
+                                  kOpeners});
 }

@@ -154,17 +154,14 @@ bool showEquipment(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    const YVTestModuleMeta::Module module{QStringLiteral(YV_EQU_PLUGIN),
-                                    QStringLiteral("Yorvan.TivApp.Equ"),
-                                    {QStringLiteral("YVEqu")},
-                                    {QStringLiteral("EQU_BasicInfo")},
-                                    classCases(),
-                                    {},
-                                    {},
-                                    callCases()};
-    YVTestModuleMeta::Setup setup;
-    setup.plugins = {QStringLiteral(YV_EQU_PART_PICKER)};
-    setup.ready = showEquipment;
-    setup.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module, setup);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_EQU_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Equ"),
+                                  {QStringLiteral("YVEqu")},
+                                  {QStringLiteral("EQU_BasicInfo")},
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{QStringLiteral(YV_EQU_PART_PICKER)}, {}, showEquipment, kOpeners});
 }

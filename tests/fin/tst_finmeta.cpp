@@ -176,15 +176,14 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    const YVTestModuleMeta::Module module{QStringLiteral(YV_FIN_PLUGIN),
-                                    QStringLiteral("Yorvan.TivApp.Fin"),
-                                    {QStringLiteral("YVFin")},
-                                    kFunctions,
-                                    classCases(),
-                                    {},
-                                    {},
-                                    callCases()};
-    YVTestModuleMeta::Setup setup;
-    setup.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module, setup);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_FIN_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Fin"),
+                                  {QStringLiteral("YVFin")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

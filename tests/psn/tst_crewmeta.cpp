@@ -195,15 +195,14 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    const YVTestModuleMeta::Module module{QStringLiteral(YV_PSN_PLUGIN),
-                                    QStringLiteral("Yorvan.TivApp.Psn"),
-                                    {QStringLiteral("YVPsn")},
-                                    kFunctions,
-                                    classCases(),
-                                    {},
-                                    {},
-                                    callCases()};
-    YVTestModuleMeta::Setup setup;
-    setup.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module, setup);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_PSN_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Psn"),
+                                  {QStringLiteral("YVPsn")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

@@ -127,15 +127,14 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    const YVTestModuleMeta::Module module{QStringLiteral(YV_REP_PLUGIN),
-                                    QStringLiteral("Yorvan.TivApp.Rep"),
-                                    {QStringLiteral("YVRep")},
-                                    kFunctions,
-                                    classCases(),
-                                    {},
-                                    {},
-                                    callCases()};
-    YVTestModuleMeta::Setup setup;
-    setup.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module, setup);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_REP_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Rep"),
+                                  {QStringLiteral("YVRep")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

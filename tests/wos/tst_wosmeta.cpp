@@ -113,18 +113,17 @@ bool showShip(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    const YVTestModuleMeta::Module module{QStringLiteral(YV_WOS_PLUGIN),
-                                    QStringLiteral("Yorvan.TivApp.Wos"),
-                                    {QStringLiteral("YVWos")},
-                                    kFunctions,
-                                    classCases(),
-                                    {},
-                                    {},
-                                    callCases()};
-    YVTestModuleMeta::Setup setup;
-    setup.plugins = {QStringLiteral(YV_WOS_TEST_EQU), QStringLiteral(YV_WOS_TEST_PRT)};
-    setup.moduleDirs = {QStringLiteral(YV_WOS_MODULES)};
-    setup.ready = showShip;
-    setup.openers = kOpeners;
-    return YVTestModuleMeta::run(argc, argv, module, setup);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_WOS_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Wos"),
+                                  {QStringLiteral("YVWos")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{QStringLiteral(YV_WOS_TEST_EQU), QStringLiteral(YV_WOS_TEST_PRT)},
+                                  {QStringLiteral(YV_WOS_MODULES)},
+                                  showShip,
+                                  kOpeners});
 }
