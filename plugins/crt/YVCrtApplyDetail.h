@@ -13,6 +13,10 @@ public:
     static YVQRecordFamily family();
 public slots:
     void changeByApplyId(QString crtReqListNo, QString stdNo);
+
+signals:
+    // Declared for callers that connect to it; the detail changes nothing, so it is never emitted.
+    void crtApplyUpdatedSignal(int mode, QString key);
 };
 
 #endif

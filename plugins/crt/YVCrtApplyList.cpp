@@ -49,6 +49,16 @@ YVCrtApplyList::YVCrtApplyList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("crtApplyList"));
     getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        const QString applyNo = row.value(QStringLiteral("crtReqListNo")).toString();
+        const QString typeNo = row.value(QStringLiteral("stdNo")).toString();
+        if (applyNo.isEmpty() || typeNo.isEmpty())
+            return;
+        emit selectedItemChangedSignal(applyNo, typeNo);
+        const QString typeName = row.value(QStringLiteral("stdName")).toString();
+        if (!typeName.isEmpty())
+            emit selectedItemStdNoSignal(typeNo, typeName);
+    });
 }
 
 void YVCrtApplyList::changeByType(QString stdNo, QString stdRootNo)
@@ -77,6 +87,13 @@ void YVCrtApplyList::modifyCheck()
 void YVCrtApplyList::deleteCheck()
 {
     deleteBaseList();
+}
+
+void YVCrtApplyList::openCrtChkEditWin(QString crtReqListNo)
+{
+    // The edit's lock holds for a key given by name as for the current row's.
+    if (permits(QStringLiteral("YVQSYSACTION_EDIT")))
+        showDialog(createDialog(YVQRecordDialog::EditMode, crtReqListNo));
 }
 
 namespace {

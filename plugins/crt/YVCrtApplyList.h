@@ -18,9 +18,15 @@ public slots:
     // The tree's selection: the type's number and the number of its root.
     void changeByType(QString stdNo, QString stdRootNo);
     void openAddWin() override;
+    void openCrtChkEditWin(QString crtReqListNo);
 
 private:
     QString m_rootNo;
+
+signals:
+    // The current application and its certificate type; then the type and its name.
+    void selectedItemChangedSignal(QString crtReqListNo, QString stdNo);
+    void selectedItemStdNoSignal(QString stdNo, QString stdName);
 };
 
 #endif

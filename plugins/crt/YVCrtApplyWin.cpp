@@ -29,3 +29,11 @@ YVCrtApplyWin::YVCrtApplyWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVCrtApplyWin::openEditWin()
+{
+}
+
+void YVCrtApplyWin::reply(QString, YVQReply *)
+{
+}

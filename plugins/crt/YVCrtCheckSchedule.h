@@ -17,7 +17,10 @@ public slots:
     void changeByCrtId(QString crtNo, QString crtStatusNo);
     void modifyCheck();
     void deleteCheck();
-    void openAddWin() override;
+    void openAddWin() override;    // The checks of that certificate, whatever its status.
+    void changeByCrtType(QString crtNo);
+    void openCrtChkEditWin(QString crtChkInfoNo);
+
 };
 
 #endif

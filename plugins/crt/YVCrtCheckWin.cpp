@@ -34,3 +34,11 @@ YVCrtCheckWin::YVCrtCheckWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVCrtCheckWin::openEditWin()
+{
+}
+
+void YVCrtCheckWin::reply(QString, YVQReply *)
+{
+}

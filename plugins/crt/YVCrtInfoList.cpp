@@ -96,6 +96,10 @@ YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("crtInfoList"));
     getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("crtNo")).toString(),
+                                       row.value(QStringLiteral("crtStatusNo")).toString());
+    });
 }
 
 void YVCrtInfoList::changeByType(QString stdNo, QString stdRootNo)

@@ -21,6 +21,10 @@ public slots:
     void openCrtEditWin();
     void deleteCrt();
     void invalidCrt();
+
+signals:
+    // The current certificate and its status; two empty texts when there is none.
+    void selectedItemChangedSignal(QString crtNo, QString crtStatusNo);
 };
 
 #endif

@@ -43,6 +43,10 @@ YVCrtInfoOutOfDateList::YVCrtInfoOutOfDateList(YVQAppWinBase *owner, QWidget *pa
     setObjectName(QStringLiteral("crtInfoOutOfDateList"));
     getToolbar()->setEnabled(false);
     paintOutOfDate(this);
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("crtNo")).toString(),
+                                       row.value(QStringLiteral("crtStatusNo")).toString());
+    });
 }
 
 void YVCrtInfoOutOfDateList::paintOutOfDate(YVQRecordListPane *list)

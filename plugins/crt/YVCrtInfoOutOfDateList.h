@@ -15,6 +15,10 @@ public:
     static void paintOutOfDate(YVQRecordListPane *list);
 public slots:
     void changeByType(QString stdNo, QString stdRootNo);
+
+signals:
+    // The current certificate and its status; two empty texts when there is none.
+    void selectedItemChangedSignal(QString crtNo, QString crtStatusNo);
 };
 
 #endif

@@ -15,4 +15,9 @@ YVCrtTree::YVCrtTree(YVQAppWinBase *owner, QWidget *parent)
           QStringLiteral("CRT_TYPETREE_REFRESH"))
 {
     setObjectName(QStringLiteral("crtTree"));
+    connect(this, &YVQRecordTreePane::nodeSelected, this, [this](const QVariant &node) {
+        const QVariantMap values = node.toMap();
+        emit selectedItemChangedSignal(values.value(QStringLiteral("stdNo")).toString(),
+                                       values.value(QStringLiteral("stdRootNo")).toString());
+    });
 }

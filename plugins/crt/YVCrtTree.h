@@ -11,6 +11,10 @@ class YVCrtTree : public YVQRecordTreePane
     Q_OBJECT
 public:
     YVCrtTree(YVQAppWinBase *owner, QWidget *parent);
+
+signals:
+    // The chosen type and the root of its tree; two empty texts for no type.
+    void selectedItemChangedSignal(QString stdNo, QString stdRootNo);
 };
 
 #endif

@@ -51,6 +51,12 @@ YVCrtTypeTree::YVCrtTypeTree(YVQAppWinBase *owner, QWidget *parent)
         connect(action, &QAction::triggered, this, entry.second);
     }
     toolBar()->insertSeparator(refresh);
+    connect(this, &YVQRecordTreePane::nodeSelected, this, [this](const QVariant &node) {
+        const QVariantMap values = selectionOf(node);
+        emit selectedItemChangedSignal(values.value(QStringLiteral("stdNo")).toString(),
+                                       values.value(QStringLiteral("stdName")).toString(),
+                                       values.value(QStringLiteral("leaf")).toString() == QLatin1String("1"));
+    });
 }
 
 void YVCrtTypeTree::announceLoaded(const QVariant &)

@@ -27,6 +27,10 @@ private:
     QString currentTypeNo() const;
     QString rootTypeNo() const;
     void showDialog(int mode, const QString &typeNo);
+
+signals:
+    // The chosen type, its name, and whether no type is filed under it.
+    void selectedItemChangedSignal(QString stdNo, QString stdName, bool leaf);
 };
 
 #endif

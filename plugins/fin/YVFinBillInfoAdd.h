@@ -22,6 +22,10 @@ signals:
 
 public slots:
     void resetInput() override;
+    // "Already Payment" chosen or not: the payment's inputs shown with it.
+    void toggledSlots(bool paid);
+    void openProjectTree();
+    void getBudgetProjectInfo(QString stdNo, QString stdName);
 
 protected:
     QMap<QString, QString> saveParams() const override;

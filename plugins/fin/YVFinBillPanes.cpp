@@ -164,6 +164,16 @@ void YVFinBillPaymentInfoList::surePayment()
     commands()->trigger(QStringLiteral("SUREPAYMENT"));
 }
 
+void YVFinBillCheckList::changeByKey(QString shipNo)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
+}
+
+void YVFinBillPaymentInfoList::changeByKey(QString shipNo)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
+}
+
 namespace {
 const YVQWorkflowJoin<YVFinBillApprovalList> joinInbox(&approvalFamily, [] {
     return YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLAPPORVE"),

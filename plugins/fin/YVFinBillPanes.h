@@ -45,7 +45,9 @@ class YVFinBillPaymentInfoList : public YVQWorkflowList
 public:
     YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget *parent);
 public slots:
-    void surePayment();
+    void surePayment();    // The bills of that ship.
+    void changeByKey(QString shipNo);
+
 };
 
 // "Fin. ShipBudget Bill Check": the ship's paid bills, checked and filed.
@@ -57,7 +59,9 @@ public:
 public slots:
     void checkCorrectBillCheckWin();
     void checkErrorBillCheckWin();
-    void fileOnBillCheck();
+    void fileOnBillCheck();    // The bills of that ship.
+    void changeByKey(QString shipNo);
+
 };
 
 #endif

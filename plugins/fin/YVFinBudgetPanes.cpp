@@ -58,6 +58,10 @@ YVFinBudgetList::YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent)
                       YVFinBudgetWorkflow::workflow({QStringLiteral("SUBMIT")}))
 {
     setObjectName(QStringLiteral("finBudgetList"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("budgetNo")).toString(),
+                                       row.value(QStringLiteral("budgetStatusCd")).toString());
+    });
 }
 
 YVFinBudgetApprovalList::YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent)
@@ -70,6 +74,10 @@ YVFinBudgetApprovalList::YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *
     m_all->setFixedWidth(120);
     putBeforeToolBar(m_all);
     connect(m_all, &QCheckBox::toggled, this, [this] { refreshList(); });
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("budgetNo")).toString(),
+                                       row.value(QStringLiteral("budgetStatusCd")).toString());
+    });
 }
 
 void YVFinBudgetApprovalList::refreshList()
@@ -199,6 +207,36 @@ void YVFinShipBudgetList::openEditWin()
     owningWindow()->addChildWin(editor);
     connect(editor, &YVFinShipBudgetUpdateList::shipBudgetUpdatedSignal, this, [this] { refreshList(); });
     editor->show();
+}
+
+void YVFinBudgetDetailList::changeByKey(QString budgetNo, QString budgetStatusCd)
+{
+    follow({{QStringLiteral("budgetNo"), budgetNo}, {QStringLiteral("budgetStatusCd"), budgetStatusCd}});
+}
+
+void YVFinBudgetApprovalList::changeByShip(QString shipNo, QString)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
+}
+
+void YVFinBudgetApprovalList::showAll()
+{
+    refreshList();
+}
+
+void YVFinBudgetApprovalList::openApprovaPassWin()
+{
+    commands()->trigger(QStringLiteral("APPROVE"));
+}
+
+void YVFinBudgetApprovalList::openApprovaRefuseWin()
+{
+    commands()->trigger(QStringLiteral("REJECT"));
+}
+
+void YVFinShipBudgetList::changeByKey(QString shipNo, QString)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
 }
 
 namespace {

@@ -23,6 +23,10 @@ public slots:
     void changeByShip(QString shipNo);
     void deleteFinBudget();
     void submitFinBudget();
+
+signals:
+    // The current budget and its status; two empty texts when there is none.
+    void selectedItemChangedSignal(QString budgetNo, QString budgetStatusCd);
 };
 
 // "Budget Approvel": the budgets waiting for the user, of the picked ship or, with "Show All", of
@@ -33,14 +37,23 @@ class YVFinBudgetApprovalList : public YVQWorkflowList
 public:
     YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent);
 
-    QCheckBox *showAll() const { return m_all; }
+    QCheckBox *showAllBox() const { return m_all; }
 
 public slots:
     // Every ship's budgets while "Show All" is ticked, whether a ship is chosen or not.
     void refreshList() override;
+    void changeByShip(QString shipNo, QString shipName);
+    // Reads the list again as "Show All" now says.
+    void showAll();
+    void openApprovaPassWin();
+    void openApprovaRefuseWin();
 
 private:
     QCheckBox *m_all = nullptr;
+
+signals:
+    // The current budget and its status; two empty texts when there is none.
+    void selectedItemChangedSignal(QString budgetNo, QString budgetStatusCd);
 };
 
 // One budget's header, its sum in yuan and in wan yuan.
@@ -74,6 +87,7 @@ protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 public slots:
     void openFinEditWin();
+    void changeByKey(QString budgetNo, QString budgetStatusCd);
 
 private:
     void allowEdit();
@@ -121,7 +135,8 @@ public:
     YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openEditWin() override;
+    void openEditWin() override;    void changeByKey(QString shipNo, QString shipName);
+
 };
 
 #endif

@@ -260,6 +260,16 @@ QMap<QString, QString> YVFinExpenseAdd::saveParams() const
     return params;
 }
 
+void YVFinExpenseAdd::getBudgetProject()
+{
+    openPicker(QStringLiteral("stdName"));
+}
+
+void YVFinExpenseAdd::setItem(QString stdNo, QString stdName)
+{
+    takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("stdName"), stdName}});
+}
+
 namespace {
 // The expense families, held against the stand-in's routes and rights by the contract test.
 const YVQFamilyJoin<YVFinExpenseList> joinExpenses(&YVFinExpenseList::listFamily);

@@ -69,6 +69,10 @@ signals:
 
 protected:
     QMap<QString, QString> saveParams() const override;
+
+public slots:
+    void getBudgetProject();
+    void setItem(QString stdNo, QString stdName);
 };
 
 #endif

@@ -275,6 +275,9 @@ YVFinSettleDetailAdd::YVFinSettleDetailAdd(YVQAppWinBase *owner, const QString &
     if (QWidget *currency = input(QStringLiteral("cryCd")))
         currency->setEnabled(false);
     YVQFieldBinding::setValue(input(QStringLiteral("stdName")), contextValue(QStringLiteral("stdName")));
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit settleDetailUpdatedSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 void YVFinSettleDetailAdd::exchangeData(bool toRecord)
@@ -359,6 +362,7 @@ YVFinSettleInitAdd::YVFinSettleInitAdd(YVQAppWinBase *owner)
     : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettleInitAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVFinSettleInitAdd::settleInfoUpdatedSignal);
 }
 
 void YVFinSettleInitAdd::resetInput()
@@ -407,6 +411,7 @@ YVFinSettlementSetting::YVFinSettlementSetting(YVQAppWinBase *owner)
     : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettlementSetting"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVFinSettlementSetting::finSettlementSettingCommandSignal);
 }
 
 QMap<QString, QString> YVFinSettlementSetting::saveParams() const
@@ -416,6 +421,26 @@ QMap<QString, QString> YVFinSettlementSetting::saveParams() const
     params.insert(QStringLiteral("prtPriceType"), QStringLiteral("1"));
     params.insert(QStringLiteral("mtrPriceType"), QStringLiteral("1"));
     return params;
+}
+
+void YVFinSettleDetailList::changeByKey(QString settleAccountNo)
+{
+    follow({{QStringLiteral("settleAccountNo"), settleAccountNo}});
+}
+
+void YVFinSettleList::changeByShip(QString shipNo)
+{
+    follow({{QStringLiteral("orgNo"), shipNo}});
+}
+
+void YVFinSettleInitAdd::changeBySum(QString sum)
+{
+    YVQFieldBinding::setValue(input(QStringLiteral("sum")), sum);
+}
+
+void YVFinSettleInitAdd::changeByTotalSum(QString sumWan)
+{
+    changeBySum(QString::number(sumWan.toDouble() * 10000.0, 'g', 15));
 }
 
 namespace {

@@ -20,7 +20,8 @@ public:
 
 public slots:
     void settleInit();
-    void openSettleWin();
+    void openSettleWin();    void changeByShip(QString shipNo);
+
 };
 
 // The settlement's header: ship, period, date settled, sum in yuan and in wan yuan, who settled.
@@ -48,6 +49,10 @@ public:
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
+
+public slots:
+    // The lines of that settlement.
+    void changeByKey(QString settleAccountNo);
 };
 
 // One settlement line: its five amounts edited under the line's own currency, which is shown and
@@ -63,6 +68,10 @@ public:
 
 protected:
     void exchangeData(bool toRecord) override;
+
+signals:
+    // After a save: the line's key and 0 after an add, 1 after an edit.
+    void settleDetailUpdatedSignal(QString key, int mode);
 };
 
 // A ship's first settlement: its period, the date settled, the sum (with its count in wan yuan)
@@ -77,6 +86,14 @@ public:
 
 public slots:
     void resetInput() override;
+    // The sum in yuan (its count in wan yuan beside it follows).
+    void changeBySum(QString sum);
+    // The sum from a count in wan yuan.
+    void changeByTotalSum(QString sumWan);
+
+signals:
+    // After a save.
+    void settleInfoUpdatedSignal();
 };
 
 // The settlement run: the date the ship is settled up to ("Under Date", not after today); parts
@@ -91,6 +108,10 @@ public:
 
 protected:
     QMap<QString, QString> saveParams() const override;
+
+signals:
+    // After a save.
+    void finSettlementSettingCommandSignal();
 };
 
 #endif

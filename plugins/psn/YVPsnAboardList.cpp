@@ -69,6 +69,11 @@ void YVPsnAboardList::openAboardWin()
                                       row.value(QStringLiteral("planUpPortName")).toString()));
 }
 
+void YVPsnAboardList::changeByKey(QString voyageNo)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnAboardList> joinAboardList(&YVPsnAboardList::family);

@@ -13,7 +13,9 @@ public:
     static YVQRecordFamily family();
 
 public slots:
-    void openAboardWin();
+    void openAboardWin();    // The crew of that voyage.
+    void changeByKey(QString voyageNo);
+
 };
 
 #endif

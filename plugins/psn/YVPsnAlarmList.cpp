@@ -29,3 +29,8 @@ void YVPsnAlarmList::follow(const QVariantMap &params)
         return;
     YVQRecordListPane::follow(params);
 }
+
+void YVPsnAlarmList::changeByKey(QString stdNo, QString includeFlag, QString, QString)
+{
+    follow({{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("queryType"), includeFlag}});
+}

@@ -16,6 +16,10 @@ public:
     YVPsnAlarmList(const QString &name, YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
 
     void follow(const QVariantMap &params) override;
+
+public slots:
+    // The alarms of the unit the tree chose, with its units below it or without.
+    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
 };
 
 #endif

@@ -15,6 +15,10 @@ public:
 signals:
     // The saved application's number; 0 added, 1 edited.
     void psnApplyUpdateSignal(QString psnApplyNo, int mode);
+
+public slots:
+    void openSelectEmpWin();
+    void getSelectEmpInfo(QString empNo, QString empName);
 };
 
 #endif

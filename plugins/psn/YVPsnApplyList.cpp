@@ -27,6 +27,11 @@ void YVPsnApplyList::submitApply()
     commands()->trigger(QStringLiteral("SUBMIT"));
 }
 
+void YVPsnApplyList::changeByKey(QString deptNo, QString includeFlag, QString, QString)
+{
+    follow({{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("queryType"), includeFlag}});
+}
+
 namespace {
 
 const YVQWorkflowJoin<YVPsnApplyList> joinApplications(&YVPsnApplyFamily::applyList, [] {

@@ -16,7 +16,9 @@ public:
 public slots:
     void deletePsnApply();
     void submitApply();
-    void openSelfPrintDlg();
+    void openSelfPrintDlg();    // The applications of the unit the tree chose, with its units below it or without.
+    void changeByKey(QString deptNo, QString includeFlag, QString stdName, QString orgTypeCd);
+
 };
 
 #endif

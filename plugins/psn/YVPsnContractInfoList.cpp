@@ -240,6 +240,11 @@ void YVPsnContractInfoAdd::upLoadContractInfo()
     saveInfo();
 }
 
+void YVPsnContractInfoList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnContractInfoList> joinContractList(&YVPsnContractInfoList::listFamily);

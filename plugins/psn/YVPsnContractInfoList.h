@@ -25,6 +25,8 @@ public slots:
     void openContractEditWin();
     void deleteContractItem();
     void downLoadContractInfo();
+    // The records of that employee.
+    void changeByKey(QString empNo);
 
 protected:
 

@@ -66,6 +66,10 @@ YVPsnCrtInfoList::YVPsnCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
         connect(preview, &QAction::triggered, this, &YVPsnCrtInfoList::previewCrtInfo);
     }
     getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("empNo")).toString(),
+                                       row.value(QStringLiteral("psnCertNo")).toString());
+    });
 }
 
 YVPsnCrtInfoPreview *YVPsnCrtInfoList::previewWindow() const
@@ -225,6 +229,11 @@ void YVPsnCrtInfoList::deleteCrtInfo()
 void YVPsnCrtInfoAdd::saveCrtInfoUpLoad()
 {
     saveInfo();
+}
+
+void YVPsnCrtInfoList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
 }
 
 namespace {

@@ -26,10 +26,16 @@ public slots:
     void openPsnCreEditWin();
     void deleteCrtInfo();
     void previewCrtInfo();
+    // The records of that employee.
+    void changeByKey(QString empNo);
 
 
 private:
     QPointer<YVPsnCrtInfoPreview> m_preview;
+
+signals:
+    // The current certificate's employee and number; two empty texts when there is none.
+    void selectedItemChangedSignal(QString empNo, QString psnCertNo);
 };
 
 // Adds a certificate to the employee, with its scan (the family's file input, a new certificate's

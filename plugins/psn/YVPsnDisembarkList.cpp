@@ -79,6 +79,11 @@ void YVPsnDisembarkList::openDisembarkWin()
                                          row.value(QStringLiteral("realUpDate")).toString()));
 }
 
+void YVPsnDisembarkList::changeByKey(QString voyageNo)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnDisembarkList> joinDisembarkList(&YVPsnDisembarkList::family);

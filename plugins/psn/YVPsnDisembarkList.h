@@ -14,7 +14,9 @@ public:
     static YVQRecordFamily family();
 
 public slots:
-    void openDisembarkWin();
+    void openDisembarkWin();    // The crew of that voyage.
+    void changeByKey(QString voyageNo);
+
 };
 
 #endif

@@ -164,6 +164,11 @@ void YVPsnFamilyList::deleteFamilyListInfo()
     deleteBaseList();
 }
 
+void YVPsnFamilyList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnFamilyList> joinFamilyList(&YVPsnFamilyList::listFamily);

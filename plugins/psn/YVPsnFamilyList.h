@@ -17,7 +17,9 @@ public:
 public slots:
     void openFamilyListAddWin();
     void openFamilyListEditWin();
-    void deleteFamilyListInfo();
+    void deleteFamilyListInfo();    // The records of that employee.
+    void changeByKey(QString empNo);
+
 };
 
 // Adds a family member to the employee, or edits one: kinship, sex and political status come

@@ -33,6 +33,11 @@ void YVPsnInfoAdd::openScanWin()
     chooseFile(QStringLiteral("photoPath"));
 }
 
+void YVPsnInfoAdd::upLoadImage()
+{
+    saveInfo();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnInfoAdd> joinEmployeeDialog(&YVPsnEmployeeFamilies::dialog);

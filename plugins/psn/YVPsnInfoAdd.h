@@ -22,6 +22,8 @@ signals:
 
 public slots:
     void openScanWin();
+    // Sends the photo picked, if any, then saves (what Save does).
+    void upLoadImage();
 
 protected:
     void exchangeData(bool toRecord) override;

@@ -254,6 +254,11 @@ void YVPsnRewardPunishmentRelief::exchangeData(bool toRecord)
                                   YVQClock::today().toString(Qt::ISODate));
 }
 
+void YVPsnRewardPunishmentList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnRewardPunishmentList> joinRewardList(&YVPsnRewardPunishmentList::listFamily);

@@ -17,6 +17,8 @@ public:
 public slots:
     // Opens the relief dialog of the current record, unless it is relieved already.
     void reliefWin();
+    // The records of that employee.
+    void changeByKey(QString empNo);
 
 };
 

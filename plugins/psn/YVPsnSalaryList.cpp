@@ -212,6 +212,26 @@ YVPsnSalaryAdd::YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
                               qobject_cast<QComboBox *>(input(QStringLiteral("unitNo"))));
 }
 
+void YVPsnSalaryList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
+}
+
+void YVPsnSalaryList::openSalaryAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnSalaryList::openSalaryEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnSalaryList::deleteSalaryInfo()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnSalaryList> joinSalaryList(&YVPsnSalaryList::listFamily);

@@ -30,6 +30,11 @@ public:
 public slots:
     void sendSalary();
     void openSalarySendWin();
+    // The records of that employee.
+    void changeByKey(QString empNo);
+    void openSalaryAddWin();
+    void openSalaryEditWin();
+    void deleteSalaryInfo();
 
 private:
     void askToPay(const QVariantMap &row);

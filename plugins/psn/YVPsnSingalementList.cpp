@@ -139,6 +139,26 @@ void YVPsnSingalementAdd::showUnit()
     YVQFieldBinding::setValue(input(QStringLiteral("unitName")), unit);
 }
 
+void YVPsnSingalementList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
+}
+
+void YVPsnSingalementList::openSingalementAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnSingalementList::openSingalementEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnSingalementList::deleteSingalementInfo()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnSingalementList> joinLooksList(&YVPsnSingalementList::listFamily);

@@ -14,6 +14,12 @@ public:
 
     YVPsnSingalementList(YVQAppWinBase *owner, QWidget *parent);
 
+public slots:
+    // The records of that employee.
+    void changeByKey(QString empNo);    void openSingalementAddWin();
+    void openSingalementEditWin();
+    void deleteSingalementInfo();
+
 };
 
 // Adds a looks value to the employee, or edits one; the chosen type shows its unit beside the

@@ -118,6 +118,26 @@ YVPsnTrainingExpAdd::YVPsnTrainingExpAdd(YVQAppWinBase *owner, QWidget *parent, 
     setObjectName(QStringLiteral("psnTrainingExpAdd"));
 }
 
+void YVPsnTrainingExpList::changeByKey(QString empNo)
+{
+    follow({{QStringLiteral("empNo"), empNo}});
+}
+
+void YVPsnTrainingExpList::openTraningAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnTrainingExpList::openTraningEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnTrainingExpList::deleteTraningInfo()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnTrainingExpList> joinTrainingList(&YVPsnTrainingExpList::listFamily);

@@ -13,6 +13,12 @@ public:
 
     YVPsnTrainingExpList(YVQAppWinBase *owner, QWidget *parent);
 
+public slots:
+    // The records of that employee.
+    void changeByKey(QString empNo);    void openTraningAddWin();
+    void openTraningEditWin();
+    void deleteTraningInfo();
+
 };
 
 // Adds a training to the employee, or edits one; it ends no earlier than it starts.

@@ -11,6 +11,10 @@ class YVPsnVoyageList : public YVQRecordListPane
 public:
     YVPsnVoyageList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+
+public slots:
+    // The voyages of that ship.
+    void changeByKey(QString shipNo);
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "YVRepAnnualPlanList.h"
+#include "YVQWorkflowCommands.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -43,6 +44,16 @@ void YVRepAnnualPlanList::changeByShip(QString shipNo)
 {
     m_shipNo = shipNo;
     follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
+void YVRepAnnualPlanList::deleteRepAnnualPlan()
+{
+    deleteBaseList();
+}
+
+void YVRepAnnualPlanList::submitAnnualPlan()
+{
+    commands()->trigger(QStringLiteral("SUBMIT"));
 }
 
 namespace {

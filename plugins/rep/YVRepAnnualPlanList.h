@@ -25,6 +25,8 @@ signals:
 
 public slots:
     void changeByShip(QString shipNo);
+    void deleteRepAnnualPlan();
+    void submitAnnualPlan();
 
 private:
     YVQShipSelect *m_shipSelect = nullptr;

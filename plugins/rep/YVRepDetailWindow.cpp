@@ -6,6 +6,11 @@
 
 #include <QVBoxLayout>
 
+void YVRepDetailWindow::reply(QString requestId, YVQReply *reply)
+{
+    m_detail->reply(requestId, reply);
+}
+
 namespace {
 class GivenDetail : public YVQRecordDetailPane
 {

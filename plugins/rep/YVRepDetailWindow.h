@@ -21,6 +21,10 @@ public:
 
 private:
     YVQRecordDetailPane *m_detail = nullptr;
+
+public slots:
+    // An answer for the record on show, as its detail takes it.
+    void reply(QString requestId, YVQReply *reply);
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "YVRepEffectWosList.h"
+#include "YVQReply.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -51,6 +52,19 @@ void YVRepEffectWosList::openUpdateWin()
     editor->setWindowModality(Qt::NonModal);
     connect(editor, &YVQLinkEditor::updatedSignal, this, &YVQRecordListPane::refreshList);
     editor->show();
+}
+
+void YVRepEffectWosList::changeByKey(QString repairNo, QString repairName)
+{
+    follow({{QStringLiteral("repairNo"), repairNo}, {QStringLiteral("repairName"), repairName}});
+}
+
+void YVRepEffectWosList::getListReply(YVQReply *reply)
+{
+    const bool taken = reply->rtnStatus() == YVQReplySuccess;
+    YVQRecordListPane::getListReply(reply);
+    if (taken)
+        emit signalToSetInitValue();
 }
 
 namespace {

@@ -18,10 +18,18 @@ public:
 
 public slots:
     void openUpdateWin();
+    void changeByKey(QString repairNo, QString repairName);
 
 private:
     QString m_repairName;
     QString m_shipNo;
+
+signals:
+    // After every list answer taken (a refused one is none).
+    void signalToSetInitValue();
+
+protected:
+    void getListReply(YVQReply *reply) override;
 };
 
 #endif

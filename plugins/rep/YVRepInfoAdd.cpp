@@ -59,6 +59,21 @@ YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFami
     });
 }
 
+void YVRepInfoAdd::selectEquWin()
+{
+    openPicker(QStringLiteral("compName"));
+}
+
+void YVRepInfoAdd::selectEquInfo(QString compNo, QString compName)
+{
+    takePick(QStringLiteral("compName"), {{QStringLiteral("compNo"), compNo}, {QStringLiteral("compName"), compName}});
+}
+
+void YVRepInfoAdd::setUIInitEndTime()
+{
+    setInitValue();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVRepInfoAdd> joinOrderForm([] { return YVRepOrderFamily::form(YVRepOrderFamily::Add); });

@@ -29,6 +29,12 @@ signals:
 private:
     YVRepOrderFamily::Kind m_kind;
     YVRepEffectWosList *m_links = nullptr;
+
+public slots:
+    void selectEquWin();
+    void selectEquInfo(QString compNo, QString compName);
+    // The inputs count as unchanged from now on (once what the form shows below them is in).
+    void setUIInitEndTime();
 };
 
 #endif

@@ -65,6 +65,11 @@ void YVRepInfoList::confirmFinish()
     commands()->trigger(QStringLiteral("CONFIRM"));
 }
 
+void YVRepInfoList::changeByKey(QString workNo, QString workStatCd)
+{
+    follow({{QStringLiteral("workNo"), workNo}, {QStringLiteral("workStatCd"), workStatCd}});
+}
+
 namespace {
 
 const YVQWorkflowJoin<YVRepInfoList> joinOrders(&YVRepOrderFamily::list, &YVRepOrderFamily::workflow);

@@ -18,6 +18,7 @@ public slots:
     void addFinishInfoWin();
     void confirmFinish();
     void openAddWin() override;
+    void changeByKey(QString workNo, QString workStatCd);
 
 private:
     void openKind(int kind, const QVariantMap &row);

@@ -24,6 +24,11 @@ YVRepProjectList::YVRepProjectList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("repProjectList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
         copy->setText(tr("copy"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("projectNo")).toString(),
+                                       row.value(QStringLiteral("projectStatCd")).toString(),
+                                       row.value(QStringLiteral("shipNo")).toString());
+    });
 }
 
 void YVRepProjectList::deleteBaseList()

@@ -26,6 +26,10 @@ public slots:
 private:
     void complete(const QVariantMap &row);
     void showDetail(const QVariantMap &row);
+
+signals:
+    // The current project, its status and its ship; three empty texts when there is none.
+    void selectedItemChangedSignal(QString projectNo, QString projectStatCd, QString shipNo);
 };
 
 #endif

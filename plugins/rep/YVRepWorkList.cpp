@@ -24,6 +24,10 @@ YVRepWorkList::YVRepWorkList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("repWorkList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
         copy->setText(tr("Copy"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("workNo")).toString(),
+                                       row.value(QStringLiteral("workStatCd")).toString());
+    });
 }
 
 void YVRepWorkList::openAddWin()
@@ -89,6 +93,13 @@ void YVRepWorkList::openDetailWin()
 void YVRepWorkList::finishWork()
 {
     commands()->trigger(QStringLiteral("COMPLETE"));
+}
+
+void YVRepWorkList::changeByKey(QString projectNo, QString projectStatCd, QString shipNo)
+{
+    follow({{QStringLiteral("projectNo"), projectNo},
+            {QStringLiteral("projectStatCd"), projectStatCd},
+            {QStringLiteral("shipNo"), shipNo}});
 }
 
 namespace {

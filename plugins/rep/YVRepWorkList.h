@@ -19,10 +19,15 @@ public slots:
     void finishWork();
     void openAddWin() override;
     void deleteBaseList() override;
+    void changeByKey(QString projectNo, QString projectStatCd, QString shipNo);
 
 private:
     void complete(const QVariantMap &row);
     void showDetail(const QVariantMap &row);
+
+signals:
+    // The current work and its status; two empty texts when there is none.
+    void selectedItemChangedSignal(QString workNo, QString workStatCd);
 };
 
 #endif

@@ -26,3 +26,34 @@ YVRptMainWin::YVRptMainWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVRptMainWin::initUI()
+{
+}
+
+void YVRptMainWin::changeByRptID(QString rptId)
+{
+    pane<YVRptReportPane>(QStringLiteral("report"))->changeByRptID(rptId);
+}
+
+void YVRptMainWin::getShip(QString shipNo)
+{
+    pane<YVRptReportPane>(QStringLiteral("report"))->changeByShip(shipNo);
+}
+
+void YVRptMainWin::refresh(QString shipNo, QString)
+{
+    getShip(shipNo);
+}
+
+void YVRptMainWin::loadFinishedEvent(bool)
+{
+}
+
+void YVRptMainWin::networkReplyFinishedEvent(QNetworkReply *)
+{
+}
+
+void YVRptMainWin::reply(QString, YVQReply *)
+{
+}

@@ -3,6 +3,9 @@
 
 #include "YVQPaneWindow.h"
 
+class QNetworkReply;
+class YVQReply;
+
 // "Report system" (window code "RPT_SYSTEM"): the tree of the user's reports on the left, under
 // the ship picker, and the picked report's page on the right. The report follows the tree's pick
 // and the ship.
@@ -12,6 +15,21 @@ class YVRptMainWin : public YVQPaneWindow
 public:
     explicit YVRptMainWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
+
+public slots:
+    // The panes are built with the window: nothing is left to build.
+    void initUI();
+    void changeByRptID(QString rptId);
+    // The ship's reports: the report shown follows the ship.
+    void getShip(QString shipNo);
+    void refresh(QString shipNo, QString shipName);
+    // The report pane watches its page's downloads from the start: a finished load adds nothing.
+    void loadFinishedEvent(bool ok);
+    // The web view hands the page's downloads to the report pane as download requests, never as
+    // network replies: a reply has nothing to say here.
+    void networkReplyFinishedEvent(QNetworkReply *reply);
+    // The window sends no request of its own: its panes take their answers.
+    void reply(QString requestId, YVQReply *reply);
 };
 
 #endif

@@ -247,6 +247,7 @@ void YVSyncDataSynchronizationWin::buildGroup(int index)
             option.field->setObjectName(option.request + QStringLiteral("_path"));
             option.field->setReadOnly(true);
             YVQPushButton *browse = new YVQPushButton(group.box);
+            option.browse = browse;
             browse->setObjectName(option.request + QStringLiteral("_browse"));
             browse->setText(tr(choice.pathButton));
             // A path button is usable only while its choice is chosen.
@@ -254,10 +255,8 @@ void YVSyncDataSynchronizationWin::buildGroup(int index)
             connect(option.button, &QAbstractButton::toggled, browse, &QWidget::setEnabled);
             grid->addWidget(option.field, choice.pathRow, 0, 1, 4);
             grid->addWidget(browse, choice.pathRow, 4);
-            YVQLineEdit *field = option.field;
-            const PathKind kind = option.path;
             connect(browse, &QPushButton::clicked, this,
-                    [this, field, kind] { field->setText(kind == FolderPath ? scanFolder() : scanFile()); });
+                    [this, index, at = int(group.options.size())] { scanPath(index, at); });
         }
         group.options.append(option);
     }
@@ -510,4 +509,115 @@ void YVSyncDataSynchronizationWin::saveZip(const QString &localPath)
     setResultText(tr("Successed to extract"));
     setButtonState(1);
     changePage(2, true, true, false);
+}
+
+void YVSyncDataSynchronizationWin::scanPath(int group, int option)
+{
+    const Option &chosen = m_groups.at(group).options.at(option);
+    chosen.field->setText(chosen.path == FolderPath ? scanFolder() : scanFile());
+}
+
+void YVSyncDataSynchronizationWin::enablePath(int group, int option, bool on)
+{
+    m_groups.at(group).options.at(option).browse->setEnabled(on);
+}
+
+void YVSyncDataSynchronizationWin::openScan4nShipWin()
+{
+    scanPath(0, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n1ShipOneWin()
+{
+    scanPath(1, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n1ShipTwoWin()
+{
+    scanPath(1, 2);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n2ShipWin()
+{
+    scanPath(2, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n3ShipWin()
+{
+    scanPath(3, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4nBankWin()
+{
+    scanPath(4, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n1BankWin()
+{
+    scanPath(5, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n2BankWin()
+{
+    scanPath(6, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n3BankOneWin()
+{
+    scanPath(7, 1);
+}
+
+void YVSyncDataSynchronizationWin::openScan4n3BankTwoWin()
+{
+    scanPath(7, 2);
+}
+
+void YVSyncDataSynchronizationWin::enabledWindow(bool on)
+{
+    enablePath(0, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n3TwoBank(bool on)
+{
+    enablePath(7, 2, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n3OneBank(bool on)
+{
+    enablePath(7, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n2Bank(bool on)
+{
+    enablePath(6, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n1Bank(bool on)
+{
+    enablePath(5, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabled4nBank(bool on)
+{
+    enablePath(4, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n2(bool on)
+{
+    enablePath(2, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n3(bool on)
+{
+    enablePath(3, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n1One(bool on)
+{
+    enablePath(1, 1, on);
+}
+
+void YVSyncDataSynchronizationWin::enabledButton4n1Two(bool on)
+{
+    enablePath(1, 2, on);
 }

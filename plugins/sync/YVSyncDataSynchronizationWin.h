@@ -44,6 +44,27 @@ public:
 public slots:
     void reply(const QString &name, YVQReply *reply);
     void showPage();
+    // The path choosers and path buttons of the stages' choices, by the names callers use.
+    void openScan4nShipWin();
+    void openScan4n1ShipOneWin();
+    void openScan4n1ShipTwoWin();
+    void openScan4n2ShipWin();
+    void openScan4n3ShipWin();
+    void openScan4nBankWin();
+    void openScan4n1BankWin();
+    void openScan4n2BankWin();
+    void openScan4n3BankOneWin();
+    void openScan4n3BankTwoWin();
+    void enabledWindow(bool on);
+    void enabledButton4n3TwoBank(bool on);
+    void enabledButton4n3OneBank(bool on);
+    void enabledButton4n2Bank(bool on);
+    void enabledButton4n1Bank(bool on);
+    void enabled4nBank(bool on);
+    void enabledButton4n2(bool on);
+    void enabledButton4n3(bool on);
+    void enabledButton4n1One(bool on);
+    void enabledButton4n1Two(bool on);
 
 private:
     enum PathKind { NoPath, FolderPath, FilePath };
@@ -53,6 +74,7 @@ private:
         QString request;
         PathKind path = NoPath;
         YVQLineEdit *field = nullptr;
+        YVQPushButton *browse = nullptr;
     };
     struct Group
     {
@@ -75,6 +97,10 @@ private:
     void saveZip(const QString &localPath);
     // Back to idle on the page with the message.
     void idleWith(const QString &message);
+    // The path of a choice of a stage's group: chosen in the folder or file chooser of its kind,
+    // or its path button enabled while the choice is on.
+    void scanPath(int group, int option);
+    void enablePath(int group, int option, bool on);
 
     bool m_isShip = false;
     QString m_zipPath;

@@ -125,6 +125,21 @@ QString YVVygAssignmentWin::addedKey() const
     return contextValue(QStringLiteral("voyageNo"));
 }
 
+void YVVygAssignmentWin::openPsnSlectWin()
+{
+    openPicker(QStringLiteral("empName"));
+}
+
+void YVVygAssignmentWin::setEmpInfo(QString empNo, QString empName)
+{
+    setPsnInfo(QVariantMap{{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
+}
+
+void YVVygAssignmentWin::setPsnInfo(QVariant person)
+{
+    takePick(QStringLiteral("empName"), person.toMap());
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygAssignmentWin> joinAssignment(&YVVygAssignmentWin::family);

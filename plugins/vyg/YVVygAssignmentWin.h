@@ -21,6 +21,12 @@ signals:
 protected:
     // A new assignment re-selects its voyage in the voyage list that opened the form.
     QString addedKey() const override;
+
+public slots:
+    void openPsnSlectWin();
+    void setEmpInfo(QString empNo, QString empName);
+    // A person as the person picker hands it back (its values by name).
+    void setPsnInfo(QVariant person);
 };
 
 #endif

@@ -112,6 +112,11 @@ void YVVygFinishEdit::changeDateTime()
                               YVVygHours::between(left, edit ? edit->dateTime() : QDateTime()));
 }
 
+void YVVygFinishEdit::changeDateTime(QDateTime)
+{
+    changeDateTime();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygFinishEdit> joinFinish(&YVVygFinishEdit::family);

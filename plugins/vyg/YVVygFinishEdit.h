@@ -26,6 +26,10 @@ protected:
 
 private:
     void changeDateTime();
+
+public slots:
+    // A time of the form changed: the hours between the two times again.
+    void changeDateTime(QDateTime dateTime);
 };
 
 #endif

@@ -31,6 +31,16 @@ YVVygItemAlarmList::YVVygItemAlarmList(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, family())
 {
     setObjectName(QStringLiteral("vygItemAlarmList"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("voyageNo")).toString(),
+                                       row.value(QStringLiteral("itemPlanNo")).toString(),
+                                       QString());
+    });
+}
+
+void YVVygItemAlarmList::changeByKey(QString voyageNo)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
 }
 
 namespace {

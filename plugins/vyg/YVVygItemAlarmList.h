@@ -11,6 +11,14 @@ class YVVygItemAlarmList : public YVQRecordListPane
 public:
     YVVygItemAlarmList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+
+public slots:
+    // The items of that voyage.
+    void changeByKey(QString voyageNo);
+
+signals:
+    // The current item's voyage and number, and an empty text.
+    void selectedItemChangedSignal(QString voyageNo, QString itemPlanNo, QString unused);
 };
 
 #endif

@@ -38,6 +38,15 @@ YVVygItemVygNumList::YVVygItemVygNumList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("vygItemVoyageList"));
     getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("voyageNo")).toString(),
+                                       QString());
+    });
+}
+
+void YVVygItemVygNumList::changeByKey(QString shipNo)
+{
+    follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
 namespace {

@@ -11,6 +11,14 @@ class YVVygItemVygNumList : public YVQRecordListPane
 public:
     YVVygItemVygNumList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+
+public slots:
+    // The voyages of that ship.
+    void changeByKey(QString shipNo);
+
+signals:
+    // The current voyage and an empty text.
+    void selectedItemChangedSignal(QString voyageNo, QString unused);
 };
 
 #endif

@@ -67,6 +67,11 @@ void YVVygLinePrePareList::deletePrepare()
     deleteBaseList();
 }
 
+void YVVygLinePrePareList::changeByKey(QString comPassgaeNo)
+{
+    follow({{QStringLiteral("comPassgaeNo"), comPassgaeNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygLinePrePareList> joinLinePrepareList(&YVVygLinePrePareList::family);

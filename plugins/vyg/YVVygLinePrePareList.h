@@ -14,7 +14,9 @@ public:
 public slots:
     void openPrepareAddWin();
     void openPrepareEditWin();
-    void deletePrepare();
+    void deletePrepare();    // The preparations of that line.
+    void changeByKey(QString comPassgaeNo);
+
 };
 
 #endif

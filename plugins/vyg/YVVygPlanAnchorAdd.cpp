@@ -117,6 +117,11 @@ void YVVygPlanAnchorAdd::changeDateTime()
                               YVVygHours::between(stayTimeOf(this, kStayArrive), stayTimeOf(this, kStayLeave)));
 }
 
+void YVVygPlanAnchorAdd::changeDateTime(QDateTime)
+{
+    changeDateTime();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygPlanAnchorAdd> joinPlannedAnchorAdd([] { return YVVygPlanAnchorAdd::family(true); },

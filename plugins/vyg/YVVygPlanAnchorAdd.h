@@ -3,6 +3,8 @@
 
 #include "YVQRecordDialog.h"
 
+#include <QDateTime>
+
 // The dialog of one anchorage of a voyage: the port, the arrival and leaving date-times with the
 // hours of the stay between them, and a memo. The arrival is before the leaving, and not on a day
 // before the voyage's real start (when it has started). A new one is planned or actual as its list.
@@ -21,6 +23,10 @@ protected:
 
 private:
     void changeDateTime();
+
+public slots:
+    // A time of the form changed: the hours between the two times again.
+    void changeDateTime(QDateTime dateTime);
 };
 
 #endif

@@ -89,6 +89,11 @@ void YVVygPlanAnchorList::deletePlanAnchor()
     deleteBaseList();
 }
 
+void YVVygPlanAnchorList::changeByKey(QString voyageNo, QString)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygPlanAnchorList> joinAnchorList(&YVVygPlanAnchorList::family);

@@ -21,6 +21,8 @@ public slots:
     void deletePlanAnchor();
     // The real start of the chosen voyage (empty while it has not started).
     void changeByTime(const QString &realLeaveTime);
+    // The records of that voyage (the second text is not used).
+    void changeByKey(QString voyageNo, QString unused);
 
 private:
     bool m_planned = true;

@@ -252,6 +252,27 @@ void YVVygPlanInfoAdd::lineNameChanged(const QString &name)
                               name + QLatin1Char('_') + YVQClock::today().toString(Qt::ISODate));
 }
 
+void YVVygPlanInfoAdd::changeDateTime(QDateTime)
+{
+    changeDateTime();
+}
+
+void YVVygPlanInfoAdd::openComLineWin()
+{
+    openPicker(kLine);
+}
+
+void YVVygPlanInfoAdd::getLineInfo(QString comPassgaeNo, QString comPassgaeName, QString startPort,
+                                   QString startPortName, QString arrivePort, QString arrivePortName)
+{
+    takePick(kLine, {{QStringLiteral("comPassgaeNo"), comPassgaeNo},
+                     {QStringLiteral("comPassgaeName"), comPassgaeName},
+                     {QStringLiteral("startPort"), startPort},
+                     {QStringLiteral("startPortName"), startPortName},
+                     {QStringLiteral("arrivePort"), arrivePort},
+                     {QStringLiteral("arrivePortName"), arrivePortName}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVVygPlanInfoAdd> joinPlanAdd(&YVVygPlanInfoAdd::family);

@@ -3,6 +3,8 @@
 
 #include "YVQRecordDialog.h"
 
+#include <QDateTime>
+
 #include <QPointer>
 
 class YVVygAllInfoList;
@@ -32,6 +34,11 @@ signals:
 public slots:
     void addFromExistVyg();
     void takeTemplate(const QVariantMap &voyage);
+    // A time of the form changed: the hours between the two times again.
+    void changeDateTime(QDateTime dateTime);
+    void openComLineWin();
+    void getLineInfo(QString comPassgaeNo, QString comPassgaeName, QString startPort, QString startPortName,
+                     QString arrivePort, QString arrivePortName);
 
 protected:
     QMap<QString, QString> saveParams() const override;

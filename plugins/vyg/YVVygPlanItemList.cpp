@@ -94,6 +94,11 @@ YVVygPlanItemList::YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool
 {
     setObjectName(QStringLiteral("vygPlanItemList"));
     getToolbar()->setEnabled(false);
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("voyageNo")).toString(),
+                                       row.value(QStringLiteral("itemPlanNo")).toString(),
+                                       row.value(QStringLiteral("itemStatusCd")).toString());
+    });
 }
 
 void YVVygPlanItemList::openPlanItemAddWin()
@@ -114,6 +119,11 @@ void YVVygPlanItemList::deletePlanItem()
 void YVVygPlanItemList::finishedPlanItem()
 {
     commands()->trigger(QStringLiteral("Finished"));
+}
+
+void YVVygPlanItemList::changeByKey(QString voyageNo, QString)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
 }
 
 namespace {

@@ -19,7 +19,12 @@ public slots:
     void openPlanItemAddWin();
     void openPlanItemEditWin();
     void deletePlanItem();
-    void finishedPlanItem();
+    void finishedPlanItem();    // The records of that voyage (the second text is not used).
+    void changeByKey(QString voyageNo, QString unused);
+
+signals:
+    // The current item's voyage, number and status; three empty texts when there is none.
+    void selectedItemChangedSignal(QString voyageNo, QString itemPlanNo, QString itemStatusCd);
 };
 
 #endif

@@ -108,6 +108,11 @@ void YVVygPrePareList::deletePrepare()
     deleteBaseList();
 }
 
+void YVVygPrePareList::changeByKey(QString voyageNo)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo}});
+}
+
 namespace {
 
 const YVQWorkflowJoin<YVVygPrePareList> joinPrepareList(&YVVygPrePareList::family, &YVVygPrePareList::workflow);

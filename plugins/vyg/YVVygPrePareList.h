@@ -19,7 +19,9 @@ public slots:
     void finishedPrepare();
     void openPrepareAddWin();
     void openPrepareEditWin();
-    void deletePrepare();
+    void deletePrepare();    // The preparations of that voyage.
+    void changeByKey(QString voyageNo);
+
 };
 
 #endif

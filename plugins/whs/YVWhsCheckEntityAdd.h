@@ -23,6 +23,13 @@ signals:
 
 protected:
     QMap<QString, QString> saveParams() const override;
+
+public slots:
+    // The entity type changed: the entity picked stays until another is picked.
+    void requestComboName(int index);
+    void openSubWin();
+    void getPrtInfo(QString prtNo, QString prtName, QString unitNo);
+    void getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

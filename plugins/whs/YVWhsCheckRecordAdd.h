@@ -20,6 +20,10 @@ signals:
 protected:
     // A stored check shows its lines from the load on, not for change until it is saved again.
     void exchangeData(bool toRecord) override;
+
+public slots:
+    // An edit counts its inputs as unchanged from now on (once the lines below them are in).
+    void setUIInitEndTime();
 };
 
 #endif

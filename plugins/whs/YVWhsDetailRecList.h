@@ -14,7 +14,9 @@ signals:
     void selectItemSignal(QString key);
 
 public slots:
-    void openPrintWin() override;
+    void openPrintWin() override;    // The lines of that stock check.
+    void changeByKey(QString wscNo);
+
 };
 
 #endif

@@ -93,4 +93,12 @@ YVQPickerWin *borrowedPicker(YVQRecordDialog *dialog, const QString &type)
     return nullptr;
 }
 
+void takeEntity(YVQRecordDialog *dialog, const QString &entityNo, const QString &entityName,
+                const QString &unitNo)
+{
+    dialog->takePick(QStringLiteral("entityName"), {{QStringLiteral("prtNo"), entityNo},
+                                                    {QStringLiteral("prtName"), entityName},
+                                                    {QStringLiteral("unitNo"), unitNo}});
+}
+
 } // namespace YVWhsEntityLine

@@ -31,6 +31,9 @@ QString valueOf(QWidget *dialog, const QString &property);
 // The picker the spare-parts ("030001") or the materials ("030003") plug-in lends the dialog;
 // null for any other type.
 YVQPickerWin *borrowedPicker(YVQRecordDialog *dialog, const QString &type);
+// Puts a picked entity (its number, name and unit) into the dialog, as its picker hands it back.
+void takeEntity(YVQRecordDialog *dialog, const QString &entityNo, const QString &entityName,
+                const QString &unitNo);
 
 } // namespace YVWhsEntityLine
 

@@ -9,6 +9,10 @@ class YVWhsIODetail : public YVQRecordListPane
     Q_OBJECT
 public:
     YVWhsIODetail(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // The lines of that sheet.
+    void changeByKey(QString wssIoNo);
 };
 
 #endif

@@ -57,6 +57,29 @@ QMap<QString, QString> YVWhsIOEntityAdd::saveParams() const
     return params;
 }
 
+void YVWhsIOEntityAdd::requestComboName(int)
+{
+}
+
+void YVWhsIOEntityAdd::entityNameClear()
+{
+}
+
+void YVWhsIOEntityAdd::openSubWin()
+{
+    openPicker(QStringLiteral("entityName"));
+}
+
+void YVWhsIOEntityAdd::getPrtInfo(QString prtNo, QString prtName, QString unitNo)
+{
+    YVWhsEntityLine::takeEntity(this, prtNo, prtName, unitNo);
+}
+
+void YVWhsIOEntityAdd::getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo)
+{
+    YVWhsEntityLine::takeEntity(this, materialInfoNo, materialInfoName, unitNo);
+}
+
 namespace {
 
 const YVQFamilyJoin<YVWhsIOEntityAdd> joinLineAddIn([] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::in()); },

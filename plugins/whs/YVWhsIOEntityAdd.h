@@ -28,6 +28,14 @@ protected:
 
 private:
     const YVWhsSheetVariant &m_variant;
+
+public slots:
+    // The entity type changed: the entity picked stays until another is picked.
+    void requestComboName(int index);
+    void entityNameClear();
+    void openSubWin();
+    void getPrtInfo(QString prtNo, QString prtName, QString unitNo);
+    void getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

@@ -1,4 +1,7 @@
 #include "YVWhsIntvenDiffList.h"
+#include "YVQAction.h"
+#include "YVQListToolBar.h"
+#include "YVQReply.h"
 
 #include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
@@ -21,6 +24,20 @@ void YVWhsIntvenDiffList::changeByWhsNo(QString whsNo)
     // Only a warehouse replaces the one the lines are counted in.
     if (!whsNo.isEmpty())
         setContextValue(QStringLiteral("whsNo"), whsNo);
+}
+
+void YVWhsIntvenDiffList::initUI()
+{
+    if (YVQAction *print = getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
+        print->setVisible(false);
+}
+
+void YVWhsIntvenDiffList::getListReply(YVQReply *reply)
+{
+    const bool taken = reply->rtnStatus() == YVQReplySuccess;
+    YVQRecordListPane::getListReply(reply);
+    if (taken)
+        emit dateCompleteSignal();
 }
 
 namespace {

@@ -14,6 +14,15 @@ public:
 public slots:
     void changeByWhsNo(QString whsNo);
     void deleteRecord();
+    // The lines are never printed from here: the toolbar offers no Print.
+    void initUI();
+
+signals:
+    // After every list answer taken (a refused one is none).
+    void dateCompleteSignal();
+
+protected:
+    void getListReply(YVQReply *reply) override;
 };
 
 #endif

@@ -1,26 +1,17 @@
-// The users-and-rights classes as other code reaches them: by the names of their signals and slots.
-// Each class, as the module's windows place and open it, derives from the base its callers take it
-// for, carries every listed signal and slot under its normalised signature (an inherited one
-// counts), and a string connection by each of them succeeds. The forwarded slots do their work
-// when called by name: the application's open slots open their windows, the add and edit slots the
+// The users-and-rights classes as other code reaches them: a row per class with its base and the
+// signals and slots callers name, and the forwarded slots called by name doing their work
+// (YVTestModuleMeta): the application's open slots open their windows, the add and edit slots the
 // form, the delete slots ask and send the delete.
-#include "YVTestEnv.h"
-#include "YVTestMetaScan.h"
+#include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
-#include "YVTestWait.h"
 
-#include "YVQApp.h"
-#include "YVQAppMainWin.h"
-#include "YVQDialogSeam.h"
+#include "YVQAppWinBase.h"
 #include "YVQRecordListPane.h"
 #include "YVQWorkbench.h"
 
-#include <QFileInfo>
-#include <QPluginLoader>
-#include <QtTest>
-
-using namespace YVTestMeta;
-using namespace YVTestPanes;
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Opener;
 
 namespace {
 
@@ -124,176 +115,78 @@ QList<ClassCase> classCases()
     };
 }
 
-// The windows by function key and title.
-const QList<QPair<QString, QString>> kWindows = {
-    {"AUTH_AuthInfo", "Auth Management"},       {"AUTH_RoleInfo", "Role Management"},
-    {"AUTH_UserInfo", "User Management"},       {"AUTH_ConfigInfo", "Configure Management"},
-    {"AUTH_RoleMenu", "Role Menu Management"},  {"AUTH_ReportInfo", "Role Report Win"},
-    {"AUTH_CompanyResource", "Company Resource Win"}};
+const QStringList kFunctions = {QStringLiteral("AUTH_AuthInfo"),    QStringLiteral("AUTH_RoleInfo"),
+                                QStringLiteral("AUTH_UserInfo"),    QStringLiteral("AUTH_ConfigInfo"),
+                                QStringLiteral("AUTH_RoleMenu"),    QStringLiteral("AUTH_ReportInfo"),
+                                QStringLiteral("AUTH_CompanyResource")};
 
-// A pane's slot that opens a form, called to meet the form: window title, pane class, slot.
-struct Opener
-{
-    const char *window;
-    const char *pane;
-    const char *slot;
-};
+// Each form opens once its pane has what it acts on (a row, or what its owner's selection names);
+// the employee picker opens from the user dialog.
 const QList<Opener> kOpeners = {
-    {"User Management", "YVAuthUserList", "openAddWin"},
-    {"User Management", "YVAuthUserList", "openResetPwdWin"},
-    {"User Management", "YVAuthUserRoleList", "openRoleEditWin"},
-    {"User Management", "YVAuthDeptDataAccessList", "openEditWin"},
-    {"Role Management", "YVAuthRoleList", "openRoleAddWin"},
-    {"Role Management", "YVAuthRoleAuthList", "openEditWin"},
-    {"Auth Management", "YVAuthInfoList", "openAuthAddWin"},
-    {"Auth Management", "YVAuthInfoResourceList", "openEditWin"},
-    {"Configure Management", "YVAuthResourceList", "openEditWin"},
-    {"Role Menu Management", "YVAuthRoleMenuList", "openEditWin"},
-    {"Role Report Win", "YVAuthReportConfigList", "openEditWin"},
-    {"Company Resource Win", "YVCompanyList", "openMenuWin"},
-    {"Company Resource Win", "YVCompanyList", "openActionWin"},
-    {"Company Resource Win", "YVCompanyList", "openReportWin"},
+    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openAddWin", "selectEmployeeWin", nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openResetPwdWin", nullptr, nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthUserRoleList", "openRoleEditWin", nullptr, nullptr},
+    {"AUTH_UserInfo", "User Management", "YVAuthDeptDataAccessList", "openEditWin", nullptr, nullptr},
+    {"AUTH_RoleInfo", "Role Management", "YVAuthRoleList", "openRoleAddWin", nullptr, nullptr},
+    {"AUTH_RoleInfo", "Role Management", "YVAuthRoleAuthList", "openEditWin", nullptr, nullptr},
+    {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", "openAuthAddWin", nullptr, nullptr},
+    {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoResourceList", "openEditWin", nullptr, nullptr},
+    {"AUTH_ConfigInfo", "Configure Management", "YVAuthResourceList", "openEditWin", nullptr, nullptr},
+    {"AUTH_RoleMenu", "Role Menu Management", "YVAuthRoleMenuList", "openEditWin", nullptr, nullptr},
+    {"AUTH_ReportInfo", "Role Report Win", "YVAuthReportConfigList", "openEditWin", nullptr, nullptr},
+    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openMenuWin", nullptr, nullptr},
+    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openActionWin", nullptr, nullptr},
+    {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openReportWin", nullptr, nullptr},
 };
+
+QList<CallCase> callCases()
+{
+    return {
+        {nullptr, "Role Menu Management", nullptr, nullptr, nullptr, "openRoleMenuWin", CallCase::OpensWindow,
+         nullptr},
+        {"AUTH_RoleInfo", "Role Management", "YVAuthRoleList", nullptr, nullptr, "openRoleAddWin",
+         CallCase::OpensDialog, "YVAuthRoleAdd"},
+        {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", nullptr, nullptr, "openAuthEditWin",
+         CallCase::OpensDialog, "YVAuthInfoAdd"},
+        {"AUTH_UserInfo", "User Management", "YVAuthUserRoleList", nullptr, nullptr, "openRoleEditWin",
+         CallCase::OpensDialog, "YVAuthUserRoleUpdateList"},
+        {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", nullptr, nullptr, "deleteAuth", CallCase::Deletes,
+         nullptr},
+        {"AUTH_UserInfo", "User Management", "YVAuthUserList", nullptr, nullptr, "deleteUser", CallCase::Deletes,
+         nullptr},
+    };
+}
+
+// The company's users listed, so that the user panes have a row to act on.
+bool usersListed(YVTestEnv &env)
+{
+    auto *users = YVTestPanes::find<YVQRecordListPane>(env.window(QStringLiteral("User Management")),
+                                                       "YVAuthUserList");
+    if (!users)
+        return false;
+    if (YVTestPanes::rows(users) > 0)
+        return true;
+    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
+    return QMetaObject::invokeMethod(users, "changeByKey", Q_ARG(QString, QStringLiteral("1")),
+                                     Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, QString()),
+                                     Q_ARG(QString, QStringLiteral("1")));
+}
 
 } // namespace
 
-class TstAuthMeta : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init() { YVQDialogSeam::reset(); }
-    void everyClassCarriesItsSignalsAndSlots_data();
-    void everyClassCarriesItsSignalsAndSlots();
-    void forwardedSlotsDoTheirWork_data();
-    void forwardedSlotsDoTheirWork();
-
-private:
-    QObject *pane(const QString &window, const char *paneClass) const;
-    bool rowsIn(const QString &window, const char *paneClass) const;
-
-    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
-    Scan m_scan{{QStringLiteral("YVAuth"), QStringLiteral("YVCompany")}};
-};
-
-QObject *TstAuthMeta::pane(const QString &window, const char *paneClass) const
-{
-    return find(m_env.window(window), paneClass);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_AUTH_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Auth"),
+                                  {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
+                                  kFunctions,
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{QStringLiteral(YV_AUTH_LENDER)},
+                                  {QStringLiteral(YV_AUTH_TEST_MODULES)},
+                                  usersListed,
+                                  kOpeners});
 }
-
-bool TstAuthMeta::rowsIn(const QString &window, const char *paneClass) const
-{
-    auto *list = qobject_cast<YVQDataListView *>(pane(window, paneClass));
-    return list && QTest::qWaitFor([list] { return rows(list) > 0; }, YVTestWaitMs);
-}
-
-void TstAuthMeta::initTestCase()
-{
-    m_env.addPlugin(QStringLiteral(YV_AUTH_LENDER));
-    m_env.addModuleDir(QStringLiteral(YV_AUTH_TEST_MODULES));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
-    m_scan.collect(m_env.app());
-    QPluginLoader loader(m_env.root() + QStringLiteral("/plugins/") +
-                         QFileInfo(QStringLiteral(YV_AUTH_PLUGIN)).fileName());
-    QVERIFY(loader.instance());
-    m_scan.collect(loader.instance());
-    m_scan.collectRegistry();
-    for (const auto &window : kWindows) {
-        m_env.open(window.first);
-        QVERIFY2(m_env.window(window.second), qPrintable(window.second));
-    }
-    // The users of the whole company, so that the user panes have a row to act on.
-    QVERIFY(QMetaObject::invokeMethod(pane(QStringLiteral("User Management"), "YVAuthUserList"), "changeByKey",
-                                      Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, QStringLiteral("1")),
-                                      Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("1"))));
-    // Each form opens once the pane has what it acts on (a row, or the owner its selection names).
-    for (const Opener &opener : kOpeners) {
-        YVQAppWinBase *owner = m_env.window(QLatin1String(opener.window));
-        QObject *from = pane(QLatin1String(opener.window), opener.pane);
-        QVERIFY2(owner && from, opener.pane);
-        const bool opened = QTest::qWaitFor(
-            [&] {
-                const int before = owner->childWins().size();
-                QMetaObject::invokeMethod(from, opener.slot);
-                return owner->childWins().size() > before;
-            },
-            YVTestWaitMs);
-        QVERIFY2(opened, opener.slot);
-    }
-    // The employee picker opens from the user dialog.
-    YVQAppWinBase *users = m_env.window(QStringLiteral("User Management"));
-    for (YVQAppWinBase *child : users->childWins()) {
-        if (child->inherits("YVAuthUserAdd"))
-            QVERIFY(QMetaObject::invokeMethod(child, "selectEmployeeWin"));
-    }
-    m_scan.collectTopLevel();
-}
-
-void TstAuthMeta::cleanupTestCase()
-{
-    QStringList titles;
-    for (const auto &window : kWindows)
-        titles << window.second;
-    m_env.closeWithChildren(titles);
-    m_env.stop();
-}
-
-void TstAuthMeta::everyClassCarriesItsSignalsAndSlots_data()
-{
-    addClassRows(classCases());
-}
-
-void TstAuthMeta::everyClassCarriesItsSignalsAndSlots()
-{
-    QFETCH(int, index);
-    const QString fault = YVTestMeta::fault(m_scan, classCases().at(index), {});
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-void TstAuthMeta::forwardedSlotsDoTheirWork_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QByteArray>("pane");
-    QTest::addColumn<QByteArray>("slot");
-    QTest::addColumn<QByteArray>("form"); // the form it opens; "delete": it asks and deletes
-    QTest::newRow("YVAuthApp::openRoleMenuWin()") << QStringLiteral("Role Menu Management") << QByteArray() << QByteArray("openRoleMenuWin")
-                                                  << QByteArray();
-    QTest::newRow("YVAuthRoleList::openRoleAddWin()")
-        << QStringLiteral("Role Management") << QByteArray("YVAuthRoleList") << QByteArray("openRoleAddWin") << QByteArray("YVAuthRoleAdd");
-    QTest::newRow("YVAuthInfoList::openAuthEditWin()")
-        << QStringLiteral("Auth Management") << QByteArray("YVAuthInfoList") << QByteArray("openAuthEditWin") << QByteArray("YVAuthInfoAdd");
-    QTest::newRow("YVAuthUserRoleList::openRoleEditWin()")
-        << QStringLiteral("User Management") << QByteArray("YVAuthUserRoleList") << QByteArray("openRoleEditWin")
-        << QByteArray("YVAuthUserRoleUpdateList");
-    QTest::newRow("YVAuthInfoList::deleteAuth()")
-        << QStringLiteral("Auth Management") << QByteArray("YVAuthInfoList") << QByteArray("deleteAuth") << QByteArray("delete");
-    QTest::newRow("YVAuthUserList::deleteUser()")
-        << QStringLiteral("User Management") << QByteArray("YVAuthUserList") << QByteArray("deleteUser") << QByteArray("delete");
-}
-
-void TstAuthMeta::forwardedSlotsDoTheirWork()
-{
-    QFETCH(QString, window);
-    QFETCH(QByteArray, pane);
-    QFETCH(QByteArray, slot);
-    QFETCH(QByteArray, form);
-    if (pane.isEmpty()) {
-        // The application's slot: the window closed first, so the slot has to make it.
-        QVERIFY(reopensWindow(m_env, window, slot.constData()));
-        return;
-    }
-    QObject *object = this->pane(window, pane.constData());
-    QVERIFY(object);
-    if (form == "delete") {
-        QVERIFY(rowsIn(window, pane.constData()));
-        QVERIFY(asksAndSendsDelete(qobject_cast<YVQRecordListPane *>(object), slot.constData()));
-    } else
-        QVERIFY(opensForm(m_env.window(window), object, slot.constData(), form.constData()));
-}
-
-QTEST_MAIN(TstAuthMeta)
-#include "tst_authmeta.moc"

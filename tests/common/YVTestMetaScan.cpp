@@ -15,6 +15,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QNetworkReply>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QModelIndex>
@@ -42,6 +44,8 @@ signals:
     void variant(QVariant);
     void model(QAbstractItemModel *);
     void date(QDate);
+    void dateTime(QDateTime);
+    void networkReply(QNetworkReply *);
     void app(YVQApp *);
     void window(YVQAppWinBase *);
     void request(YVQSignalObject *);

@@ -5,11 +5,19 @@
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
+#include "YVQFamilyRegistry.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflow.h"
 #include "YVQRecordListPane.h"
+#include "YVQReply.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
+
+#include <memory>
 #include <QtTest>
 
 using namespace YVTestMeta;
@@ -17,14 +25,48 @@ using namespace YVTestPanes;
 
 namespace YVTestModuleMeta {
 
-Test::Test(Module module)
+namespace {
+
+// The list follows "param=value", as from the pane linked to it; false when it is no list.
+bool follows(QObject *pane, const char *follow)
+{
+    auto *list = qobject_cast<YVQRecordListPane *>(pane);
+    if (!list)
+        return false;
+    const QStringList pair = QString::fromLatin1(follow).split(QLatin1Char('='));
+    list->follow({{pair.value(0), pair.value(1)}});
+    return true;
+}
+
+// Makes the row of the key current; false when the list holds no such row.
+bool selectKey(YVQRecordListPane *list, const QString &key)
+{
+    QAbstractItemModel *model = list->getTableView()->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        list->getTableView()->setCurrentIndex(model->index(row, 0));
+        if (list->currentKey() == key)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Test::Test(Module module, Setup setup)
     : m_module(std::move(module))
+    , m_setup(std::move(setup))
     , m_env(m_module.plugin, m_module.appKey)
     , m_scan(m_module.prefixes)
 {}
 
 void Test::initTestCase()
 {
+    // Connections by name to the panes' reply slots carry the reply as a registered type.
+    qRegisterMetaType<YVQReply *>();
+    for (const QString &plugin : std::as_const(m_setup.plugins))
+        m_env.addPlugin(plugin);
+    for (const QString &dir : std::as_const(m_setup.moduleDirs))
+        m_env.addModuleDir(dir);
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -35,7 +77,56 @@ void Test::initTestCase()
     m_scan.collectRegistry();
     for (const QString &function : std::as_const(m_module.functions))
         m_env.open(function);
+    if (m_setup.ready)
+        QVERIFY(m_setup.ready(m_env));
+    // Each form opens once its list has what it acts on (a row, or what its owner has chosen).
+    for (const Opener &opener : std::as_const(m_setup.openers)) {
+        m_env.open(QLatin1String(opener.function));
+        YVQAppWinBase *owner = m_env.window(QLatin1String(opener.window));
+        QObject *from = owner ? find(owner, opener.pane) : nullptr;
+        QVERIFY2(from, opener.pane);
+        if (opener.follow)
+            QVERIFY(follows(from, opener.follow));
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                const int before = owner->childWins().size();
+                QMetaObject::invokeMethod(from, opener.slot);
+                return owner->childWins().size() > before;
+            },
+            YVTestWaitMs);
+        QVERIFY2(opened, opener.slot);
+        if (opener.formSlot)
+            QVERIFY2(QMetaObject::invokeMethod(owner->childWins().last(), opener.formSlot), opener.formSlot);
+        m_scan.collectTopLevel();
+    }
+    collectCommentDialogs();
     m_scan.collectTopLevel();
+}
+
+YVQAppWinBase *Test::firstWindow() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<YVQAppWinBase *>(top);
+        if (window && window->isVisible() && m_scan.ofModules(window->metaObject()->className()))
+            return window;
+    }
+    return nullptr;
+}
+
+void Test::collectCommentDialogs()
+{
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        if (!entry.workflow || entry.panes.isEmpty() || !m_scan.ofModules(entry.panes.first()->className()))
+            continue;
+        for (const YVQTransition &transition : entry.workflow().transitions) {
+            if (!transition.commentDialog)
+                continue;
+            YVQAppWinBase *owner = firstWindow();
+            QVERIFY2(owner, "no window of the module is open to own a comment dialog");
+            std::unique_ptr<QObject> dialog(transition.commentDialog(owner, transition, QString(), QString()));
+            m_scan.collect(dialog.get());
+        }
+    }
 }
 
 void Test::cleanupTestCase()
@@ -102,27 +193,50 @@ void Test::forwardedSlotsDoTheirWork()
         return;
     }
     m_env.open(QLatin1String(call.function));
+    if (m_setup.ready)
+        QVERIFY(m_setup.ready(m_env));
     YVQAppWinBase *window = m_env.window(title);
     QVERIFY(window);
-    auto *list = find<YVQRecordListPane>(window, call.pane);
-    QVERIFY(list);
+    QObject *pane = find(window, call.pane);
+    QVERIFY(pane);
+    auto *list = qobject_cast<YVQRecordListPane *>(pane);
     if (call.follow) {
+        // Followed again while the panes it is linked to still announce what they load.
+        QVERIFY(list);
         const QStringList pair = QString::fromLatin1(call.follow).split(QLatin1Char('='));
-        list->follow({{pair.value(0), pair.value(1)}});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (list->listParam(pair.value(0)) != pair.value(1))
+                    follows(list, call.follow);
+                return list->listParam(pair.value(0)) == pair.value(1) &&
+                       !window->isPending(list->family().listGet.id) && rows(list) > 0;
+            },
+            YVTestWaitMs));
     }
     if (call.kind == CallCase::OpensDialog) {
-        QVERIFY(opensForm(window, list, call.slot, call.form));
+        QVERIFY(opensForm(window, pane, call.slot, call.form));
         return;
     }
+    QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
-    QVERIFY(selectRow(list, call.row ? QLatin1String(call.row) : cell(list, 0, 0)));
+    QVERIFY(call.row ? selectKey(list, QLatin1String(call.row)) : selectRow(list, cell(list, 0, 0)));
+    const QString key = list->currentKey();
+    QVERIFY(!key.isEmpty());
+    const QStringList stored = QString::fromLatin1(call.form).split(QLatin1Char('.'));
+    if (call.form)
+        QVERIFY(!m_env.rowsOf(stored.value(0), stored.value(1), key).isEmpty());
     QVERIFY(asksAndSendsDelete(list, call.slot));
+    if (!call.form)
+        return;
+    // The store no longer holds the row.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listDelete.id), YVTestWaitMs);
+    QVERIFY(m_env.rowsOf(stored.value(0), stored.value(1), key).isEmpty());
 }
 
-int run(int argc, char **argv, Module module)
+int run(int argc, char **argv, Module module, Setup setup)
 {
     QApplication app(argc, argv);
-    Test test(std::move(module));
+    Test test(std::move(module), std::move(setup));
     return QTest::qExec(&test, argc, argv);
 }
 

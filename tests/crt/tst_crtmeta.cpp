@@ -97,26 +97,6 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet: the windows' slots that do nothing, a schedule opened by its number alone,
-// and signals no one connects. Each must still be missing; carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVCrtCheckWin::openEditWin()"),
-    QStringLiteral("YVCrtCheckWin::reply(QString,YVQReply*)"),
-    QStringLiteral("YVCrtApplyWin::openEditWin()"),
-    QStringLiteral("YVCrtApplyWin::reply(QString,YVQReply*)"),
-    QStringLiteral("YVCrtCheckSchedule::changeByCrtType(QString)"),
-    QStringLiteral("YVCrtCheckSchedule::openCrtChkEditWin(QString)"),
-    QStringLiteral("YVCrtApplyList::openCrtChkEditWin(QString)"),
-    QStringLiteral("YVCrtApplyList::selectedItemStdNoSignal(QString,QString)"),
-    QStringLiteral("YVCrtApplyDetail::crtApplyUpdatedSignal(int,QString)"),
-    QStringLiteral("YVCrtTypeTree::selectedItemChangedSignal(QString,QString,bool)"),
-    QStringLiteral("YVCrtInfoAdd::crtUpdatedSignal(QString,int)"),
-    QStringLiteral("YVCrtApplyList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVCrtTree::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVCrtInfoList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVCrtInfoOutOfDateList::selectedItemChangedSignal(QString,QString)"),
-};
-
 const QStringList kFunctions = {QStringLiteral("CRT_BasicInfo"),  QStringLiteral("CRT_Apply"),
                                 QStringLiteral("CRT_Check"),      QStringLiteral("CRT_Type"),
                                 QStringLiteral("CRT_AlarmCheck"), QStringLiteral("CRT_AlarmOverdue")};
@@ -140,6 +120,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
+                                  {},
                                   callCases()});
 }

@@ -1,29 +1,24 @@
-// The equipment classes as other code reaches them: by the names of their signals and slots. Each
-// class, as the equipment window places and opens it, derives from the base its callers take it
-// for, carries every listed signal and slot under its normalised signature (an inherited one
-// counts), and a string connection by each of them succeeds. The forwarded slots do their work
-// when called by name: the application's open slots open the window, the add slots the form, the
+// The equipment classes as other code reaches them: a row per class with its base and the signals
+// and slots callers name, and the forwarded slots called by name doing their work
+// (YVTestModuleMeta): the application's open slots open the window, the add slots the form, the
 // delete slots ask and send the delete.
-#include "YVTestEnv.h"
-#include "YVTestMetaScan.h"
+#include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
-#include "YVQApp.h"
 #include "YVQAppMainWin.h"
-#include "YVQDialogSeam.h"
 #include "YVQDtoModel.h"
 #include "YVQRecordListPane.h"
 #include "YVQShipSelect.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
-#include <QPluginLoader>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
 
-using namespace YVTestMeta;
+using YVTestMeta::ClassCase;
+using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Opener;
 using namespace YVTestPanes;
 
 namespace {
@@ -103,49 +98,33 @@ QList<ClassCase> classCases()
 }
 
 // A pane's slot that opens a form, called to meet the form; a form's slot, called on the form the
-// pane opened last, to meet the picker it opens.
-struct Opener
-{
-    const char *pane;
-    const char *slot;
-    const char *formSlot;
-};
+// pane opened, to meet the picker it opens.
 const QList<Opener> kOpeners = {
-    {"YVEquInfoList", "openAddWin", nullptr},
-    {"YVEquJobList", "openAddWin", "selectFromtemplate"},
-    {"YVEquPartList", "openPartAddWin", nullptr},
-    {"YVEquBlueprintList", "openAddWin", "selectBlueprint"},
+    {"EQU_BasicInfo", "Equ.", "YVEquInfoList", "openAddWin", nullptr, nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquJobList", "openAddWin", "selectFromtemplate", nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", nullptr, nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "openAddWin", "selectBlueprint", nullptr},
 };
 
-} // namespace
-
-class TstEquMeta : public QObject
+QList<CallCase> callCases()
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init() { YVQDialogSeam::reset(); }
-    void everyClassCarriesItsSignalsAndSlots_data();
-    void everyClassCarriesItsSignalsAndSlots();
-    void forwardedSlotsDoTheirWork_data();
-    void forwardedSlotsDoTheirWork();
+    return {
+        {nullptr, "Equ.", nullptr, nullptr, nullptr, "openEquJobWin", CallCase::OpensWindow, nullptr},
+        {"EQU_BasicInfo", "Equ.", "YVEquPartList", nullptr, nullptr, "openPartAddWin", CallCase::OpensDialog,
+         "YVEquPartAdd"},
+        {"EQU_BasicInfo", "Equ.", "YVEquJobList", nullptr, nullptr, "deleteJobInfo", CallCase::Deletes, nullptr},
+    };
+}
 
-private:
-    YVQAppMainWin *window() const { return qobject_cast<YVQAppMainWin *>(m_env.window(kTitle)); }
-    // The window open on the ship S001 with its equipment 100001 current.
-    bool showEquipment();
-
-    YVTestEnv m_env{QStringLiteral(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
-    Scan m_scan{{QStringLiteral("YVEqu")}};
-};
-
-bool TstEquMeta::showEquipment()
+// The window open on the ship S001 with its equipment 100001 current.
+bool showEquipment(YVTestEnv &env)
 {
-    m_env.open(QStringLiteral("EQU_BasicInfo"));
-    YVQAppMainWin *win = window();
+    auto *win = qobject_cast<YVQAppMainWin *>(env.window(kTitle));
     if (!win || !win->shipSelect())
         return false;
+    auto *list = find<YVQRecordListPane>(win, "YVEquInfoList");
+    if (list && list->currentKey() == QLatin1String("100001"))
+        return true;
     win->shipSelect()->changeByKey(QStringLiteral("S001"), QStringLiteral("Northern Star"));
     QWidget *tree = find(win, "YVEquCwbtTree");
     auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
@@ -153,7 +132,6 @@ bool TstEquMeta::showEquipment()
     if (!view || !box || !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
         return false;
     box->setChecked(true);
-    auto *list = find<YVQRecordListPane>(win, "YVEquInfoList");
     if (!list || !clickTreeNode(tree, 6))
         return false;
     return QTest::qWaitFor(
@@ -172,88 +150,18 @@ bool TstEquMeta::showEquipment()
         YVTestWaitMs);
 }
 
-void TstEquMeta::initTestCase()
-{
-    m_env.addPlugin(QStringLiteral(YV_EQU_PART_PICKER));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_scan.collect(m_env.app());
-    QPluginLoader loader(m_env.root() + QStringLiteral("/plugins/") +
-                         QFileInfo(QStringLiteral(YV_EQU_PLUGIN)).fileName());
-    QVERIFY(loader.instance());
-    m_scan.collect(loader.instance());
-    m_scan.collectRegistry();
-    QVERIFY(showEquipment());
-    YVQAppMainWin *win = window();
-    for (const Opener &opener : kOpeners) {
-        QObject *from = find(win, opener.pane);
-        QVERIFY2(from, opener.pane);
-        const bool opened = QTest::qWaitFor(
-            [&] {
-                const int before = win->childWins().size();
-                QMetaObject::invokeMethod(from, opener.slot);
-                return win->childWins().size() > before;
-            },
-            YVTestWaitMs);
-        QVERIFY2(opened, opener.slot);
-        if (opener.formSlot)
-            QVERIFY2(QMetaObject::invokeMethod(win->childWins().last(), opener.formSlot), opener.formSlot);
-    }
-    m_scan.collectTopLevel();
-}
+} // namespace
 
-void TstEquMeta::cleanupTestCase()
+int main(int argc, char **argv)
 {
-    m_env.closeWithChildren({kTitle});
-    m_env.stop();
+    return YVTestModuleMeta::run(argc, argv,
+                                 {QStringLiteral(YV_EQU_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Equ"),
+                                  {QStringLiteral("YVEqu")},
+                                  {QStringLiteral("EQU_BasicInfo")},
+                                  classCases(),
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{QStringLiteral(YV_EQU_PART_PICKER)}, {}, showEquipment, kOpeners});
 }
-
-void TstEquMeta::everyClassCarriesItsSignalsAndSlots_data()
-{
-    addClassRows(classCases());
-}
-
-void TstEquMeta::everyClassCarriesItsSignalsAndSlots()
-{
-    QFETCH(int, index);
-    const QString fault = YVTestMeta::fault(m_scan, classCases().at(index), {});
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-void TstEquMeta::forwardedSlotsDoTheirWork_data()
-{
-    QTest::addColumn<QByteArray>("pane");
-    QTest::addColumn<QByteArray>("slot");
-    QTest::addColumn<QByteArray>("form"); // the form it opens; "delete": it asks and deletes
-    QTest::newRow("YVEquApp::openEquJobWin()") << QByteArray() << QByteArray("openEquJobWin") << QByteArray();
-    QTest::newRow("YVEquPartList::openPartAddWin()")
-        << QByteArray("YVEquPartList") << QByteArray("openPartAddWin") << QByteArray("YVEquPartAdd");
-    QTest::newRow("YVEquJobList::deleteJobInfo()")
-        << QByteArray("YVEquJobList") << QByteArray("deleteJobInfo") << QByteArray("delete");
-}
-
-void TstEquMeta::forwardedSlotsDoTheirWork()
-{
-    QFETCH(QByteArray, pane);
-    QFETCH(QByteArray, slot);
-    QFETCH(QByteArray, form);
-    if (pane.isEmpty()) {
-        // The application's slot: the window closed first, so the slot has to make it.
-        QVERIFY(reopensWindow(m_env, kTitle, slot.constData()));
-        return;
-    }
-    auto *equipment = find<YVQRecordListPane>(window(), "YVEquInfoList");
-    if (!equipment || equipment->currentKey().isEmpty())
-        QVERIFY(showEquipment());
-    auto *list = find<YVQRecordListPane>(window(), pane.constData());
-    QVERIFY(list);
-    QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
-    if (form == "delete")
-        QVERIFY(asksAndSendsDelete(list, slot.constData()));
-    else
-        QVERIFY(opensForm(window(), list, slot.constData(), form.constData()));
-}
-
-QTEST_MAIN(TstEquMeta)
-#include "tst_equmeta.moc"

@@ -118,6 +118,31 @@ QList<ClassCase> classCases()
          "YVQAppSubWin",
          {"finSettlementSettingCommandSignal()"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVFinBillInfoAdd",
+         "YVQAppSubWin",
+         {"billInfoUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "toggledSlots(bool)", "openProjectTree()",
+          "getBudgetProjectInfo(QString,QString)"}},
+        {"YVFinBudgetItemTree",
+         "YVQAppSubWin",
+         {"selectedItemChangedSignal(QString,QString)"},
+         {"refresh()", "reply(QString,YVQReply*)", "closeWin()", "nodeClicked(QModelIndex)"}},
+        {"YVFinShipBudgetUpdateList",
+         "YVQAppSubWin",
+         {"shipBudgetUpdatedSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeCheckBoxState(QModelIndex)"}},
+        {"YVFinBillApprovalEdit",
+         "YVQAppSubWin",
+         {"billApprovalUpdatedSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVFinBillCheckEdit",
+         "YVQAppSubWin",
+         {"finBillCheckUpdatedSignal(QString)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVFinBudgetApprovalEdit",
+         "YVQAppSubWin",
+         {"BudgetApprovalUpdatedSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVFinExpenseAdd",
          "YVQAppSubWin",
          {},
@@ -126,39 +151,24 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet. Each must still be missing; carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVFinSettleDetailList::changeByKey(QString)"),
-    QStringLiteral("YVFinSettleDetailAdd::settleDetailUpdatedSignal(QString,int)"),
-    QStringLiteral("YVFinBillCheckList::changeByKey(QString)"),
-    QStringLiteral("YVFinBillPaymentInfoList::changeByKey(QString)"),
-    QStringLiteral("YVFinBudgetList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVFinBudgetDetailList::changeByKey(QString,QString)"),
-    QStringLiteral("YVFinBudgetApprovalList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVFinBudgetApprovalList::changeByShip(QString,QString)"),
-    QStringLiteral("YVFinBudgetApprovalList::showAll()"),
-    QStringLiteral("YVFinBudgetApprovalList::openApprovaPassWin()"),
-    QStringLiteral("YVFinBudgetApprovalList::openApprovaRefuseWin()"),
-    QStringLiteral("YVFinShipBudgetList::changeByKey(QString,QString)"),
-    QStringLiteral("YVFinSettleList::changeByShip(QString)"),
-    QStringLiteral("YVFinSettleInitAdd::settleInfoUpdatedSignal()"),
-    QStringLiteral("YVFinSettleInitAdd::changeBySum(QString)"),
-    QStringLiteral("YVFinSettleInitAdd::changeByTotalSum(QString)"),
-    QStringLiteral("YVFinSettlementSetting::finSettlementSettingCommandSignal()"),
-    QStringLiteral("YVFinExpenseAdd::getBudgetProject()"),
-    QStringLiteral("YVFinExpenseAdd::setItem(QString,QString)"),
-};
-
 const QStringList kFunctions = {
     QStringLiteral("FIN_ShipBudget"), QStringLiteral("FIN_BudgetApprove"), QStringLiteral("FIN_Config"),
     QStringLiteral("FIN_BillBasic"),  QStringLiteral("FIN_BillApprove"),   QStringLiteral("FIN_BillPay"),
     QStringLiteral("FIN_BillCheck"),  QStringLiteral("FIN_Expense"),       QStringLiteral("FIN_Payment")};
+
+// The bill form with its project picker, and the ship's budget items, each of the ship S001.
+const QList<YVTestModuleMeta::Opener> kOpeners = {
+    {"FIN_BillBasic", "Bill Management", "YVFinBillInfoList", "openAddWin", "openProjectTree", "orgNo=S001"},
+    {"FIN_Config", "Ship Budget Config", "YVFinShipBudgetList", "openEditWin", nullptr, "orgNo=S001"},
+};
 
 QList<CallCase> callCases()
 {
     return {
         {nullptr, "Fin. Bill Payment", nullptr, nullptr, nullptr, "openBillPay", CallCase::OpensWindow,
          nullptr},
+        {"FIN_ShipBudget", "Fin. ShipBudget", "YVFinBudgetList", "orgNo=S001", "BUD005", "deleteFinBudget",
+         CallCase::Deletes, "fin_budget_info.budgetNo"},
     };
 }
 
@@ -173,6 +183,7 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
-                                  callCases()});
+                                  {},
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

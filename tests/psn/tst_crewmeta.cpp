@@ -165,44 +165,23 @@ QList<ClassCase> classCases()
          "YVQAppSubWin",
          {"contractListUpdateSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openScanWin()", "upLoadContractInfo()"}},
+        {"YVPsnApproveMsgEdit",
+         "YVQAppSubWin",
+         {"psnApproveUpdateSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVPsnSalaryParollSelect", "YVQAppSubWin", {}, {}},
     };
 }
-
-// Names not carried yet: the photo goes up with the employee's save. Each must still be missing;
-// carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVPsnInfoAdd::upLoadImage()"),
-    QStringLiteral("YVPsnRewardPunishmentList::changeByKey(QString)"),
-    QStringLiteral("YVPsnFamilyList::changeByKey(QString)"),
-    QStringLiteral("YVPsnSingalementList::changeByKey(QString)"),
-    QStringLiteral("YVPsnSingalementList::openSingalementAddWin()"),
-    QStringLiteral("YVPsnSingalementList::openSingalementEditWin()"),
-    QStringLiteral("YVPsnSingalementList::deleteSingalementInfo()"),
-    QStringLiteral("YVPsnTrainingExpList::changeByKey(QString)"),
-    QStringLiteral("YVPsnTrainingExpList::openTraningAddWin()"),
-    QStringLiteral("YVPsnTrainingExpList::openTraningEditWin()"),
-    QStringLiteral("YVPsnTrainingExpList::deleteTraningInfo()"),
-    QStringLiteral("YVPsnCrtInfoList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVPsnCrtInfoList::changeByKey(QString)"),
-    QStringLiteral("YVPsnCrtAlarmList::changeByKey(QString,QString,QString,QString)"),
-    QStringLiteral("YVPsnContractInfoList::changeByKey(QString)"),
-    QStringLiteral("YVPsnContractAlarmList::changeByKey(QString,QString,QString,QString)"),
-    QStringLiteral("YVPsnApplyList::changeByKey(QString,QString,QString,QString)"),
-    QStringLiteral("YVPsnApplyAdd::openSelectEmpWin()"),
-    QStringLiteral("YVPsnApplyAdd::getSelectEmpInfo(QString,QString)"),
-    QStringLiteral("YVPsnVoyageList::changeByKey(QString)"),
-    QStringLiteral("YVPsnAboardList::changeByKey(QString)"),
-    QStringLiteral("YVPsnDisembarkList::changeByKey(QString)"),
-    QStringLiteral("YVPsnSalaryList::changeByKey(QString)"),
-    QStringLiteral("YVPsnSalaryList::openSalaryAddWin()"),
-    QStringLiteral("YVPsnSalaryList::openSalaryEditWin()"),
-    QStringLiteral("YVPsnSalaryList::deleteSalaryInfo()"),
-};
 
 const QStringList kFunctions = {QStringLiteral("PSN_BasicInfo"),     QStringLiteral("PSN_Apply"),
                                 QStringLiteral("PSN_Approve"),       QStringLiteral("PSN_ShipUp"),
                                 QStringLiteral("PSN_ContractAlarm"), QStringLiteral("PSN_CrtAlarm"),
                                 QStringLiteral("PSN_Department")};
+
+// The wage payments of the employee E101.
+const QList<YVTestModuleMeta::Opener> kOpeners = {
+    {"PSN_BasicInfo", "Psn. Information", "YVPsnSalaryList", "openSalarySendWin", nullptr, "empNo=E101"},
+};
 
 QList<CallCase> callCases()
 {
@@ -223,6 +202,7 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
-                                  callCases()});
+                                  {},
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

@@ -80,8 +80,14 @@ QList<ClassCase> classCases()
          {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
         {"YVRepEffectWosList",
          "YVQDataListView",
-         {},
-         {"hideToolBar()", "signalToSetInitValue()", "setUIInitEndTime()", "openUpdateWin()"}},
+         {"signalToSetInitValue()"},
+         {"changeByKey(QString,QString)", "openUpdateWin()", "refresh()", "reply(QString,YVQReply*)",
+          "openSelfPrintDlg()"}},
+        {"YVRepEffectWosUpdateList", "YVQAppSubWin", {}, {}},
+        {"YVRepAnnualPlanApproveAdd",
+         "YVQAppSubWin",
+         {"repApproveUpdateSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVRepInfoList",
          "YVQDataListView",
          {},
@@ -100,28 +106,14 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet: the repair order dialog picks its equipment through the kit's declared
-// picker, and the affected work orders' start values are the kit dialog's own. Each must still be
-// missing; carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVRepInfoAdd::selectEquWin()"),
-    QStringLiteral("YVRepInfoAdd::selectEquInfo(QString,QString)"),
-    QStringLiteral("YVRepInfoAdd::setUIInitEndTime()"),
-    QStringLiteral("YVRepEffectWosList::signalToSetInitValue()"),
-    QStringLiteral("YVRepEffectWosList::setUIInitEndTime()"),
-    QStringLiteral("YVRepAnnualPlanList::deleteRepAnnualPlan()"),
-    QStringLiteral("YVRepAnnualPlanList::submitAnnualPlan()"),
-    QStringLiteral("YVRepProjectList::selectedItemChangedSignal(QString,QString,QString)"),
-    QStringLiteral("YVRepWorkList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVRepWorkList::changeByKey(QString,QString,QString)"),
-    QStringLiteral("YVRepWorkDetail::reply(QString,YVQReply*)"),
-    QStringLiteral("YVRepEffectWosList::hideToolBar()"),
-    QStringLiteral("YVRepInfoList::changeByKey(QString,QString)"),
-};
-
 const QStringList kFunctions = {QStringLiteral("REP_ProjectInfo"), QStringLiteral("REP_ArrangeInfo"),
                                 QStringLiteral("REP_PlanManagementInfo"),
                                 QStringLiteral("REP_YearPlanApprove")};
+
+// The work orders a repair order affects, chosen anew.
+const QList<YVTestModuleMeta::Opener> kOpeners = {
+    {"REP_ProjectInfo", "Repair Project Management", "YVRepEffectWosList", "openUpdateWin", nullptr, "repairNo=RR0001"},
+};
 
 QList<CallCase> callCases()
 {
@@ -142,6 +134,7 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
-                                  callCases()});
+                                  {},
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

@@ -21,19 +21,6 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet: the report window is built of the kit's panes (the report tree, the ship
-// picker, the page view), which answer in its place. Each must still be missing; carried, it is
-// taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVRptMainWin::initUI()"),
-    QStringLiteral("YVRptMainWin::changeByRptID(QString)"),
-    QStringLiteral("YVRptMainWin::getShip(QString)"),
-    QStringLiteral("YVRptMainWin::refresh(QString,QString)"),
-    QStringLiteral("YVRptMainWin::loadFinishedEvent(bool)"),
-    QStringLiteral("YVRptMainWin::networkReplyFinishedEvent(QNetworkReply*)"),
-    QStringLiteral("YVRptMainWin::reply(QString,YVQReply*)"),
-};
-
 const QStringList kFunctions = {QStringLiteral("RPT_System")};
 
 QList<CallCase> callCases()
@@ -55,6 +42,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
+                                  {},
                                   callCases()});
 }

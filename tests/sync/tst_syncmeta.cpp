@@ -38,32 +38,6 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet: the synchronisation window's ten path choosers and ten option switches are
-// its option table's rows, answered by one chooser and one switch of the window. Each must still be
-// missing; carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4nShipWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n1ShipOneWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n1ShipTwoWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n2ShipWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n3ShipWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4nBankWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n1BankWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n2BankWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n3BankOneWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::openScan4n3BankTwoWin()"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledWindow(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n3TwoBank(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n3OneBank(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n2Bank(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n1Bank(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabled4nBank(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n2(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n3(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n1One(bool)"),
-    QStringLiteral("YVSyncDataSynchronizationWin::enabledButton4n1Two(bool)"),
-};
-
 const QStringList kFunctions = {QStringLiteral("SYNC_ImmediateSync"), QStringLiteral("SYNC_Export"),
                                 QStringLiteral("SYNC_Import"), QStringLiteral("SYNC_Separate")};
 
@@ -83,6 +57,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
+                                  {},
                                   callCases()});
 }

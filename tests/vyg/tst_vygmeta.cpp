@@ -117,28 +117,11 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet: the forms' pickers hand back through the kit's declared pickers, and their
-// date inputs announce no change of their own. Each must still be missing; carried, it is taken off
-// here.
-const QStringList kLeft = {
-    QStringLiteral("YVVygFinishEdit::changeDateTime(QDateTime)"),
-    QStringLiteral("YVVygPlanInfoAdd::openComLineWin()"),
-    QStringLiteral("YVVygPlanInfoAdd::getLineInfo(QString,QString,QString,QString,QString,QString)"),
-    QStringLiteral("YVVygPlanInfoAdd::changeDateTime(QDateTime)"),
-    QStringLiteral("YVVygPlanInfoAdd::getExistVygNo(QString)"),
-    QStringLiteral("YVVygPlanAnchorAdd::changeDateTime(QDateTime)"),
-    QStringLiteral("YVVygAssignmentWin::openPsnSlectWin()"),
-    QStringLiteral("YVVygAssignmentWin::setEmpInfo(QString,QString)"),
-    QStringLiteral("YVVygAssignmentWin::setPsnInfo(QVariant)"),
-    QStringLiteral("YVVygPrePareList::changeByKey(QString)"),
-    QStringLiteral("YVVygPlanAnchorList::changeByKey(QString,QString)"),
-    QStringLiteral("YVVygPlanItemList::selectedItemChangedSignal(QString,QString,QString)"),
-    QStringLiteral("YVVygPlanItemList::changeByKey(QString,QString)"),
-    QStringLiteral("YVVygLinePrePareList::changeByKey(QString)"),
-    QStringLiteral("YVVygItemVygNumList::selectedItemChangedSignal(QString,QString)"),
-    QStringLiteral("YVVygItemVygNumList::changeByKey(QString)"),
-    QStringLiteral("YVVygItemAlarmList::selectedItemChangedSignal(QString,QString,QString)"),
-    QStringLiteral("YVVygItemAlarmList::changeByKey(QString)"),
+// Signatures the design replaced: the template picker hands the chosen voyage back whole and the
+// form builds the copy from its values (no copy is stored before the form is saved), so the form
+// takes the voyage, not the number of a copy the server made.
+const YVTestMeta::Mended kMended = {
+    {QStringLiteral("YVVygPlanInfoAdd::getExistVygNo(QString)"), QStringLiteral("takeTemplate(QVariantMap)")},
 };
 
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
@@ -164,7 +147,7 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVVyg")},
                                   kFunctions,
                                   classCases(),
+                                  kMended,
                                   {},
-                                  kLeft,
                                   callCases()});
 }

@@ -136,26 +136,6 @@ QList<ClassCase> classCases()
     };
 }
 
-// Names not carried yet: the entity pickers' hand-backs go through the kit's declared pickers, which
-// take each lender's own names; the check dialog's load and its lines' date announcement have no
-// counterpart in the kit's dialog. Each must still be missing; carried, it is taken off here.
-const QStringList kLeft = {
-    QStringLiteral("YVWhsIOEntityAdd::requestComboName(int)"),
-    QStringLiteral("YVWhsIOEntityAdd::entityNameClear()"),
-    QStringLiteral("YVWhsIOEntityAdd::openSubWin()"),
-    QStringLiteral("YVWhsIOEntityAdd::getPrtInfo(QString,QString,QString)"),
-    QStringLiteral("YVWhsIOEntityAdd::getMtrInfo(QString,QString,QString)"),
-    QStringLiteral("YVWhsCheckEntityAdd::requestComboName(int)"),
-    QStringLiteral("YVWhsCheckEntityAdd::openSubWin()"),
-    QStringLiteral("YVWhsCheckEntityAdd::getPrtInfo(QString,QString,QString)"),
-    QStringLiteral("YVWhsCheckEntityAdd::getMtrInfo(QString,QString,QString)"),
-    QStringLiteral("YVWhsCheckRecordAdd::setUIInitEndTime()"),
-    QStringLiteral("YVWhsIntvenDiffList::dateCompleteSignal()"),
-    QStringLiteral("YVWhsIntvenDiffList::initUI()"),
-    QStringLiteral("YVWhsIODetail::changeByKey(QString)"),
-    QStringLiteral("YVWhsDetailRecList::changeByKey(QString)"),
-};
-
 const QStringList kFunctions = {QStringLiteral("WHS_BasicInfo"), QStringLiteral("WHS_StockIn"),
                                 QStringLiteral("WHS_Type"),      QStringLiteral("WHS_Alarm"),
                                 QStringLiteral("WHS_StockInfo"), QStringLiteral("WHS_StockCheck")};
@@ -166,6 +146,8 @@ QList<CallCase> callCases()
         {nullptr, "Warehouse Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
         {"WHS_Type", "Warehouse Type", "YVWhsTypeList", nullptr, nullptr, "openWhsTypeAddWin",
          CallCase::OpensDialog, "YVWhsTypeAdd"},
+        {"WHS_Alarm", "Warehouse Alarm", "YVWhsAlertList", "whsNo=WH004", nullptr, "deleteWhsAlert",
+         CallCase::Deletes, "whs_alarm.alarmNo"},
     };
 }
 
@@ -180,6 +162,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   {},
-                                  kLeft,
+                                  {},
                                   callCases()});
 }
