@@ -897,6 +897,31 @@ YVQMainWindowWidget::YVQMainWindowWidget(QWidget *parent)
         m_tabBar->installEventFilter(this);
         // The work area closes the tab's window itself; the filter only adds the double-click.
     }
+    // Every window the area takes comes as a child of its viewport.
+    m_mdiArea->viewport()->installEventFilter(this);
+}
+
+QString YVQMainWindowWidget::tabTitle(const QMdiSubWindow *sub)
+{
+    QString title = sub->windowTitle();
+    title.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
+    // A title is no mnemonic: an "&" in it shows as written.
+    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void YVQMainWindowWidget::showTitlesWhole()
+{
+    if (!m_tabBar)
+        return;
+    const QList<QMdiSubWindow *> subs = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+    // The area keeps one tab per window, in the order the windows came.
+    if (subs.size() != m_tabBar->count())
+        return;
+    for (int i = 0; i < subs.size(); ++i) {
+        const QString title = tabTitle(subs.at(i));
+        if (m_tabBar->tabText(i) != title)
+            m_tabBar->setTabText(i, title);
+    }
 }
 
 QMdiArea *YVQMainWindowWidget::mdiArea() const
@@ -932,6 +957,18 @@ bool YVQMainWindowWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_tabBar && event->type() == QEvent::MouseButtonDblClick) {
         m_mdiArea->closeActiveSubWindow();
         return true;
+    }
+    // The area writes a window's title into its tab as it comes and at each change, taking an "&"
+    // for a mnemonic; the tab is written again after it.
+    const QEvent::Type type = event->type();
+    if (watched == m_mdiArea->viewport() && type == QEvent::ChildAdded) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child())) {
+            sub->installEventFilter(this);
+            QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);
+        }
+    } else if ((type == QEvent::WindowTitleChange || type == QEvent::ModifiedChange) &&
+               qobject_cast<QMdiSubWindow *>(watched)) {
+        QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);
     }
     return YVQWidget::eventFilter(watched, event);
 }

@@ -153,6 +153,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static QString tabTitle(const QMdiSubWindow *sub);
+    void showTitlesWhole();
+
     QMdiArea *m_mdiArea = nullptr;
     QTabBar *m_tabBar = nullptr;
     QVBoxLayout *m_layout = nullptr;

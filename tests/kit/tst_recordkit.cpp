@@ -150,6 +150,7 @@ private slots:
     void lookupsInEitherOrder();
     void inputKinds_data();
     void inputKinds();
+    void closingAsksOnlyAfterAChange();
     void embeddedForm();
     void listParamsFromSelection();
     void dialogTakesWhatTheListKnows();
@@ -596,9 +597,11 @@ void TstRecordKit::inputKinds()
     // A change is tracked; reset brings the loaded value back.
     fill(dialog, property, changed);
     QCOMPARE(value(dialog, property), changed);
-    QVERIFY(YVQFieldBinding::isModified(input));
+    QVERIFY(sub->contentIsModify());
     press(dialog, "YVQSYSACTION_RESET");
     QCOMPARE(value(dialog, property), stored);
+    // Back to what was loaded, nothing is left to save.
+    QVERIFY(!sub->contentIsModify());
     // Saved as shown.
     fill(dialog, property, changed);
     save(dialog);
@@ -611,6 +614,41 @@ void TstRecordKit::inputKinds()
     fill(dialog, property, changed);
     press(dialog, "YVQSYSACTION_RESET");
     QCOMPARE(value(dialog, property), cleared);
+}
+
+// Closing a dialog asks to save only when an input holds another value than the dialog was
+// filled with: its set-up, its defaults and the replies that fill its inputs are no change.
+void TstRecordKit::closingAsksOnlyAfterAChange()
+{
+    const QString question = QStringLiteral("Content has been modified.\nDo you want to save your changes?");
+    QVERIFY(showGroup(101));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    QVERIFY(dialog);
+    // Values taken before the lookups fill the combo boxes, as a dialog's constructor does.
+    QCOMPARE(state(dialog), 1);
+    qobject_cast<YVQAppSubWin *>(dialog.data())->setInitValue();
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    // Changed and changed back: nothing to save.
+    dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("partName"), QStringLiteral("Valve 12"));
+    fill(dialog, QStringLiteral("partName"), QString());
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    // Changed: the question, and No closes.
+    dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("memo"), QStringLiteral("Spare for the purifier"));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    dialog->close();
+    QCOMPARE(YVQDialogSeam::lastShown().text, question);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 }
 
 void TstRecordKit::embeddedForm()
@@ -763,7 +801,6 @@ void TstRecordKit::departmentInput()
     YVQFieldBinding::setValue(&dept, QStringLiteral("110"));
     QCOMPARE(YVQFieldBinding::value(&dept), QStringLiteral("110"));
     QTRY_COMPARE_WITH_TIMEOUT(dept.getDeptName(), QStringLiteral("Marine Engineering"), YVTestWaitMs);
-    QVERIFY(!YVQFieldBinding::isModified(&dept));
     YVQFieldBinding::setValue(&dept, QString());
     QVERIFY(YVQFieldBinding::value(&dept).isEmpty());
     QVERIFY(dept.getDeptName().isEmpty());

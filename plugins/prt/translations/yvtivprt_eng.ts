@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>prt No</source>
-        <translation>prt No</translation>
+        <translation>Part No.</translation>
     </message>
     <message>
         <source>prt Name</source>

@@ -816,23 +816,23 @@
     <name>YVVygPlanAnchorList</name>
     <message>
         <source>portName</source>
-        <translation>portName</translation>
+        <translation>Port Name</translation>
     </message>
     <message>
         <source>arrivePortTime</source>
-        <translation>arrivePortTime</translation>
+        <translation>Arrival Time</translation>
     </message>
     <message>
         <source>leavePortTime</source>
-        <translation>leavePortTime</translation>
+        <translation>Departure Time</translation>
     </message>
     <message>
         <source>anchorageTime</source>
-        <translation>anchorageTime</translation>
+        <translation>Anchorage Time</translation>
     </message>
     <message>
         <source>unitName</source>
-        <translation>unitName</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a piece of anchorage info to edit.</source>

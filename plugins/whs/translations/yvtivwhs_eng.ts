@@ -21,15 +21,15 @@
     </message>
     <message>
         <source>whs No</source>
-        <translation>whs No</translation>
+        <translation>Warehouse No.</translation>
     </message>
     <message>
         <source>whs Name</source>
-        <translation>whs Name</translation>
+        <translation>Warehouse Name</translation>
     </message>
     <message>
         <source>entity No</source>
-        <translation>entity No</translation>
+        <translation>Material No.</translation>
     </message>
     <message>
         <source>entity Name</source>
@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>whs No</source>
-        <translation>whs No</translation>
+        <translation>Warehouse No.</translation>
     </message>
     <message>
         <source>whs Name</source>
-        <translation>whs Name</translation>
+        <translation>Warehouse Name</translation>
     </message>
     <message>
         <source>Please select name of warehouse.</source>
@@ -934,7 +934,7 @@
     </message>
     <message>
         <source>WhsKeepPlace</source>
-        <translation>WhsKeepPlace</translation>
+        <translation>Keep Place</translation>
     </message>
     <message>
         <source>Please Input Whs Keep Place.</source>
@@ -976,19 +976,19 @@
     </message>
     <message>
         <source>entityNo</source>
-        <translation>entityNo</translation>
+        <translation>Material No.</translation>
     </message>
     <message>
         <source>entityName</source>
-        <translation>entityName</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>stockQuantity</source>
-        <translation>stockQuantity</translation>
+        <translation>Stock Quantity</translation>
     </message>
     <message>
         <source>unitName</source>
-        <translation>unitName</translation>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>

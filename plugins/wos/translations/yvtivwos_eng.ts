@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>YVWosInfo</source>
-        <translation>YVWosInfo</translation>
+        <translation>Work Order Information</translation>
     </message>
     <message>
         <source>Plan</source>
