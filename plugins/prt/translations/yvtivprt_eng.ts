@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>OtherName</source>
-        <translation>OtherName</translation>
+        <translation>Other Name</translation>
     </message>
     <message>
         <source>OtherNameEn</source>
-        <translation>OtherNameEn</translation>
+        <translation>Other Name (English)</translation>
     </message>
     <message>
         <source>Remark</source>

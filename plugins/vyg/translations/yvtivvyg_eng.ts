@@ -209,7 +209,7 @@
     <name>YVVygItemAlarmList</name>
     <message>
         <source>itemPlanName</source>
-        <translation>itemPlanName</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Plan Context</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>planTime</source>
-        <translation>planTime</translation>
+        <translation>Planned Time</translation>
     </message>
     <message>
         <source>itemStatusName</source>
-        <translation>itemStatusName</translation>
+        <translation>Item Status</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>RealArrivePort</source>
-        <translation>RealArrivePort</translation>
+        <translation>Actual Arrival Port</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -1210,7 +1210,7 @@
     <name>YVVygPlanItemList</name>
     <message>
         <source>itemPlanName</source>
-        <translation>itemPlanName</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Plan Context</source>
@@ -1218,11 +1218,11 @@
     </message>
     <message>
         <source>planTime</source>
-        <translation>planTime</translation>
+        <translation>Planned Time</translation>
     </message>
     <message>
         <source>itemStatusName</source>
-        <translation>itemStatusName</translation>
+        <translation>Item Status</translation>
     </message>
     <message>
         <source>Please select a piece of plan item to edit.</source>

@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>FormNo</source>
-        <translation>FormNo</translation>
+        <translation>Form No.</translation>
     </message>
     <message>
         <source>Please input formNo of material check.</source>

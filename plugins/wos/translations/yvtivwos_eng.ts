@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>IsRegular</source>
-        <translation>IsRegular</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Is Reset All</source>
