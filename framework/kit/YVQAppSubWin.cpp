@@ -102,11 +102,13 @@ bool YVQAppSubWin::event(QEvent *event)
 namespace {
 
 // The inputs of a list pane the window embeds (a sheet's lines, say) are the pane's own: its search
-// field and paging change with every load and are nothing of the form's to save.
-bool inEmbeddedPane(const QWidget *widget, const QWidget *window)
+// field and paging change with every load and are nothing of the form's to save. The name a pick
+// field shows is looked up as it likes; the pick's value is its number.
+bool isPartOfAnother(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const YVQDataListView *>(p))
+        if (qobject_cast<const YVQDataListView *>(p) || qobject_cast<const YVQSelect *>(p) ||
+            qobject_cast<const YVQDeptSelect *>(p))
             return true;
     }
     return false;
@@ -133,7 +135,7 @@ QList<QWidget *> YVQAppSubWin::inputs() const
 {
     QList<QWidget *> found;
     for (QWidget *w : findChildren<QWidget *>()) {
-        if (isInput(w) && !inEmbeddedPane(w, this))
+        if (isInput(w) && !isPartOfAnother(w, this))
             found.append(w);
     }
     return found;

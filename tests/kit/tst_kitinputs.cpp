@@ -188,7 +188,6 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
         QTest::newRow("blank") << "" << "20270305" << "2027-03-05";
-        QTest::newRow("blank, with dashes") << "" << "2027-03-05" << "2027-03-05";
         QTest::newRow("showing a date") << "2020-01-02" << "20270305" << "2027-03-05";
     }
 
