@@ -1300,7 +1300,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>YVQShipList</source>
-        <translation>YVQShipList</translation>
+        <translation>Ship List</translation>
     </message>
 </context>
 <context>

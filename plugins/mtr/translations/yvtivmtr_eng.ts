@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>YVMtrCorpInfoList</source>
-        <translation>YVMtrCorpInfoList</translation>
+        <translation>Company Material List</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,7 @@
     <name>YVWhsAlertList</name>
     <message>
         <source>YVWhsAlertList</source>
-        <translation>YVWhsAlertList</translation>
+        <translation>Warehouse Alert Rules</translation>
     </message>
     <message>
         <source>Warehouse</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>YVWhsDetailRecList</source>
-        <translation>YVWhsDetailRecList</translation>
+        <translation>Stock Check Differences</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>YVWhsHisRecordList</source>
-        <translation>YVWhsHisRecordList</translation>
+        <translation>Stock Check Records</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>YVWhsInfoList</source>
-        <translation>YVWhsInfoList</translation>
+        <translation>Warehouse Information</translation>
     </message>
 </context>
 <context>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>YVWhsItemsList</source>
-        <translation>YVWhsItemsList</translation>
+        <translation>Stock List</translation>
     </message>
     <message>
         <source>Material Number</source>
@@ -1014,7 +1014,7 @@
     <name>YVWhsStockAlarmList</name>
     <message>
         <source>YVWhsStockAlarmList</source>
-        <translation>YVWhsStockAlarmList</translation>
+        <translation>Stock Alarm List</translation>
     </message>
     <message>
         <source>Material Name</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>YVWhsStockInList</source>
-        <translation>YVWhsStockInList</translation>
+        <translation>Stock-In Sheets</translation>
     </message>
     <message>
         <source>Please select a stock sheet in to submit.</source>
@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>YVWhsStockOutList</source>
-        <translation>YVWhsStockOutList</translation>
+        <translation>Stock-Out Sheets</translation>
     </message>
     <message>
         <source>Please select a stock sheet out to submit.</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>YVWhsTypeList</source>
-        <translation>YVWhsTypeList</translation>
+        <translation>Warehouse Types</translation>
     </message>
 </context>
 <context>

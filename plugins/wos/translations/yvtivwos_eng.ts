@@ -1207,11 +1207,11 @@
     </message>
     <message>
         <source>YVWosScheduledPrtList</source>
-        <translation>YVWosScheduledPrtList</translation>
+        <translation>Scheduled Parts</translation>
     </message>
     <message>
         <source>YVWosPrtConsumption</source>
-        <translation>YVWosPrtConsumption</translation>
+        <translation>Part Consumption</translation>
     </message>
 </context>
 <context>
