@@ -899,28 +899,28 @@ YVQMainWindowWidget::YVQMainWindowWidget(QWidget *parent)
     }
     // Every window the area takes comes as a child of its viewport.
     m_mdiArea->viewport()->installEventFilter(this);
-}
-
-QString YVQMainWindowWidget::tabTitle(const QMdiSubWindow *sub)
-{
-    QString title = sub->windowTitle();
-    title.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
-    // A title is no mnemonic: an "&" in it shows as written.
-    return title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &YVQMainWindowWidget::showTitlesWhole,
+            Qt::QueuedConnection);
 }
 
 void YVQMainWindowWidget::showTitlesWhole()
 {
     if (!m_tabBar)
         return;
-    const QList<QMdiSubWindow *> subs = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
-    // The area keeps one tab per window, in the order the windows came.
-    if (subs.size() != m_tabBar->count())
-        return;
-    for (int i = 0; i < subs.size(); ++i) {
-        const QString title = tabTitle(subs.at(i));
-        if (m_tabBar->tabText(i) != title)
-            m_tabBar->setTabText(i, title);
+    // The tab as the area wrote it (an "&" taken for a mnemonic) is written again with the "&"
+    // doubled: a title is no mnemonic.
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        // Told of its title's changes (installing again keeps one filter).
+        sub->installEventFilter(this);
+        QString written = sub->windowTitle();
+        written.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
+        if (!written.contains(QLatin1Char('&')))
+            continue;
+        const QString whole = QString(written).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        for (int i = 0; i < m_tabBar->count(); ++i) {
+            if (m_tabBar->tabText(i) == written)
+                m_tabBar->setTabText(i, whole);
+        }
     }
 }
 
@@ -961,11 +961,9 @@ bool YVQMainWindowWidget::eventFilter(QObject *watched, QEvent *event)
     // The area writes a window's title into its tab as it comes and at each change, taking an "&"
     // for a mnemonic; the tab is written again after it.
     const QEvent::Type type = event->type();
+    // A window comes as a child still being made: it is looked at from the event loop.
     if (watched == m_mdiArea->viewport() && type == QEvent::ChildAdded) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child())) {
-            sub->installEventFilter(this);
-            QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);
-        }
+        QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);
     } else if ((type == QEvent::WindowTitleChange || type == QEvent::ModifiedChange) &&
                qobject_cast<QMdiSubWindow *>(watched)) {
         QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);

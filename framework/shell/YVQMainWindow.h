@@ -153,7 +153,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static QString tabTitle(const QMdiSubWindow *sub);
     void showTitlesWhole();
 
     QMdiArea *m_mdiArea = nullptr;

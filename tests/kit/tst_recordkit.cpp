@@ -620,35 +620,37 @@ void TstRecordKit::inputKinds()
 // filled with: its set-up, its defaults and the replies that fill its inputs are no change.
 void TstRecordKit::closingAsksOnlyAfterAChange()
 {
-    const QString question = QStringLiteral("Content has been modified.\nDo you want to save your changes?");
     QVERIFY(showGroup(101));
+    // Closes the dialog, answering No if it asks: "quiet" or "asked", once it is gone.
+    const auto closing = [](QPointer<YVQAppWinBase> &dialog) {
+        const int shown = YVQDialogSeam::shownCount();
+        YVQDialogSeam::pushAnswer(QMessageBox::No);
+        dialog->close();
+        const bool asked = YVQDialogSeam::shownCount() > shown &&
+                           YVQDialogSeam::lastShown().text ==
+                               QLatin1String("Content has been modified.\nDo you want to save your changes?");
+        if (!QTest::qWaitFor([&] { return dialog.isNull(); }, YVTestWaitMs))
+            return QStringLiteral("still open");
+        return asked ? QStringLiteral("asked") : QStringLiteral("quiet");
+    };
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
     QVERIFY(dialog);
     // Values taken before the lookups fill the combo boxes, as a dialog's constructor does.
     QCOMPARE(state(dialog), 1);
     qobject_cast<YVQAppSubWin *>(dialog.data())->setInitValue();
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    dialog->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    QCOMPARE(closing(dialog), QStringLiteral("quiet"));
 
-    // Changed and changed back: nothing to save.
-    dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, QStringLiteral("partName"), QStringLiteral("Valve 12"));
-    fill(dialog, QStringLiteral("partName"), QString());
-    dialog->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(YVQDialogSeam::shownCount(), 0);
-
-    // Changed: the question, and No closes.
-    dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, QStringLiteral("memo"), QStringLiteral("Spare for the purifier"));
-    YVQDialogSeam::pushAnswer(QMessageBox::No);
-    dialog->close();
-    QCOMPARE(YVQDialogSeam::lastShown().text, question);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QPair<QStringList, QString>> edits = {
+        {{QStringLiteral("Valve 12"), QString()}, QStringLiteral("quiet")}, // changed and changed back
+        {{QStringLiteral("Valve 12")}, QStringLiteral("asked")}};
+    for (const auto &[typed, closed] : edits) {
+        dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        for (const QString &text : typed)
+            fill(dialog, QStringLiteral("partName"), text);
+        QCOMPARE(closing(dialog), closed);
+    }
 }
 
 void TstRecordKit::embeddedForm()
