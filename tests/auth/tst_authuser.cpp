@@ -283,7 +283,9 @@ void TstAuthUser::addEditDelete()
 
     // Opened and closed untouched, a new user asks nothing.
     QPointer<YVQAppWinBase> dialog = openDialog(win, users(), "YVQSYSACTION_ADD", "YVAuthUserAdd");
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(dialog);
+    // Once the answers that fill it are in (no request left, the cursor back to an arrow).
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->cursor().shape(), Qt::ArrowCursor, YVTestWaitMs);
     dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);

@@ -976,7 +976,7 @@
     </message>
     <message>
         <source>crt Owner Name</source>
-        <translation>crt Owner Name</translation>
+        <translation>Certificate Owner</translation>
     </message>
     <message>
         <source>LastInspDate</source>

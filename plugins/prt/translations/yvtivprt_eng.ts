@@ -554,19 +554,19 @@
     </message>
     <message>
         <source>prt Name</source>
-        <translation>prt Name</translation>
+        <translation>Part Name</translation>
     </message>
     <message>
         <source>prt Wanted Num</source>
-        <translation>prt Wanted Num</translation>
+        <translation>Wanted Quantity</translation>
     </message>
     <message>
         <source>prt Min Num</source>
-        <translation>prt Min Num</translation>
+        <translation>Minimum Quantity</translation>
     </message>
     <message>
         <source>unit Name</source>
-        <translation>unit Name</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a part to edit.</source>

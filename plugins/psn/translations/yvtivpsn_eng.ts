@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>netton</source>
-        <translation>netton</translation>
+        <translation>Net Tonnage</translation>
     </message>
     <message>
         <source>Please input netton of ship</source>
@@ -3347,7 +3347,7 @@
     </message>
     <message>
         <source>voyage Status Name</source>
-        <translation>voyage Status Name</translation>
+        <translation>Voyage Status</translation>
     </message>
     <message>
         <source>Start Port Name</source>
@@ -3359,11 +3359,11 @@
     </message>
     <message>
         <source>plan Leave Time</source>
-        <translation>plan Leave Time</translation>
+        <translation>Planned Departure</translation>
     </message>
     <message>
         <source>plan Arrive Time</source>
-        <translation>plan Arrive Time</translation>
+        <translation>Planned Arrival</translation>
     </message>
 </context>
 <context>

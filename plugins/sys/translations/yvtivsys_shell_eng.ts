@@ -1983,7 +1983,7 @@
     </message>
     <message>
         <source>memo</source>
-        <translation>memo</translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please select a counter status information  to edit.</source>
@@ -2695,7 +2695,7 @@
     </message>
     <message>
         <source>memo</source>
-        <translation>memo</translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please select a org type  information  to edit.</source>
@@ -3914,11 +3914,11 @@
     </message>
     <message>
         <source>cert Type Cd</source>
-        <translation>cert Type Cd</translation>
+        <translation>Certificate Type Code</translation>
     </message>
     <message>
         <source>cert Type Name</source>
-        <translation>cert Type Name</translation>
+        <translation>Certificate Type Name</translation>
     </message>
     <message>
         <source>cert TypeEnglish Name</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>award Org</source>
-        <translation>award Org</translation>
+        <translation>Awarding Body</translation>
     </message>
     <message>
         <source>Cert Type Alarm</source>
@@ -3945,11 +3945,11 @@
     <name>YVSysPsnCertTypeList</name>
     <message>
         <source>cert Type Cd </source>
-        <translation>cert Type Cd </translation>
+        <translation>Certificate Type Code</translation>
     </message>
     <message>
         <source>cert Type Name</source>
-        <translation>cert Type Name</translation>
+        <translation>Certificate Type Name</translation>
     </message>
     <message>
         <source>cert Type English Name</source>
@@ -3957,15 +3957,15 @@
     </message>
     <message>
         <source>award Org</source>
-        <translation>award Org</translation>
+        <translation>Awarding Body</translation>
     </message>
     <message>
         <source>cert Type Alarm</source>
-        <translation>cert Type Alarm</translation>
+        <translation>Alarm Days</translation>
     </message>
     <message>
         <source>unit Name</source>
-        <translation>unit Name</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a PsnCertTypeInfo to edit.</source>

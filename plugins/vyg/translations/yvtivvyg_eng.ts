@@ -259,15 +259,15 @@
     </message>
     <message>
         <source>plan Leave Time</source>
-        <translation>plan Leave Time</translation>
+        <translation>Planned Departure</translation>
     </message>
     <message>
         <source>plan Arrive Time</source>
-        <translation>plan Arrive Time</translation>
+        <translation>Planned Arrival</translation>
     </message>
     <message>
         <source>voyage Status Name</source>
-        <translation>voyage Status Name</translation>
+        <translation>Voyage Status</translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>plan Leave Time</source>
-        <translation>plan Leave Time</translation>
+        <translation>Planned Departure</translation>
     </message>
     <message>
         <source>Real Leave Time</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>plan Arrive Time</source>
-        <translation>plan Arrive Time</translation>
+        <translation>Planned Arrival</translation>
     </message>
     <message>
         <source>voyageStatusName</source>
@@ -1367,11 +1367,11 @@
     <name>YVVygPrePareList</name>
     <message>
         <source>prepare Content</source>
-        <translation>prepare Content</translation>
+        <translation>Preparation Content</translation>
     </message>
     <message>
         <source>prepare Desc</source>
-        <translation>prepare Desc</translation>
+        <translation>Preparation Description</translation>
     </message>
     <message>
         <source>prepare Status</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>entity Name</source>
-        <translation>entity Name</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>Warehouse Name</source>

@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>comp. Name</source>
-        <translation>comp. Name</translation>
+        <translation>Component Name</translation>
     </message>
     <message>
         <source>Pms. Code</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>comp. Name</source>
-        <translation>comp. Name</translation>
+        <translation>Component Name</translation>
     </message>
     <message>
         <source>Pms. Code</source>
