@@ -18,6 +18,7 @@ Linguist), then run `check` again.
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -46,6 +47,9 @@ def all_sets(root):
         if files:
             sets["plugins/" + name] = ([os.path.join(plugins, name)], files)
     return sets
+
+
+CLASS_NAME = re.compile(r"^(YV|ZQ)[A-Za-z0-9]+$")
 
 
 def is_english(path):
@@ -118,6 +122,9 @@ def entry_faults(path):
                 faults.append((context, source, "has an empty translation"))
         elif not (tr.text or "").strip():
             faults.append((context, source, "has an empty translation"))
+        elif is_english(path) and CLASS_NAME.match(tr.text.strip()):
+            # A print title or caption whose source is a class name needs words in English too.
+            faults.append((context, source, "shows a class name; give it an English title"))
     return faults
 
 
@@ -217,9 +224,22 @@ def selftest(lupdate):
                 return 1
             if not os.path.exists(eng):
                 return 1
+            # An English entry that shows a class name is refused.
+            with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "a") as f:
+                f.write('void h() { QObject::tr("YVDemoList"); }\n')
+            update(root, lupdate)
+            tree = ET.parse(chn)
+            for tr in tree.getroot().iter("translation"):
+                if tr.get("type") == "unfinished":
+                    tr.text = "演示"
+                    del tr.attrib["type"]
+            write_ts(tree, chn)
+            if check(root, lupdate) == 0:
+                print("selftest: an English class name passed")
+                return 1
         finally:
             SETS = saved
-    print("selftest: the check fails on unfinished and missing entries, and passes on complete sets.")
+    print("selftest: the check fails on unfinished and missing entries and English class names, and passes on complete sets.")
     return 0
 
 

@@ -817,12 +817,12 @@ Do you want to save your changes?</source>
         <translation>万元</translation>
     </message>
     <message>
-        <source>Wan</source>
-        <translation>万</translation>
-    </message>
-    <message>
         <source>Wan %1</source>
         <translation>万%1</translation>
+    </message>
+    <message>
+        <source>Yuan</source>
+        <translation>元</translation>
     </message>
 </context>
 <context>

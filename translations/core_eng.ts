@@ -817,12 +817,12 @@ Do you want to save your changes?</translation>
         <translation>Wan Yuan</translation>
     </message>
     <message>
-        <source>Wan</source>
-        <translation>Wan</translation>
-    </message>
-    <message>
         <source>Wan %1</source>
         <translation>Wan %1</translation>
+    </message>
+    <message>
+        <source>Yuan</source>
+        <translation>Yuan</translation>
     </message>
 </context>
 <context>
@@ -1300,7 +1300,7 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>YVQShipList</source>
-        <translation>YVQShipList</translation>
+        <translation>Ship List</translation>
     </message>
 </context>
 <context>

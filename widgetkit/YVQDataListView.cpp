@@ -643,7 +643,6 @@ void YVQDataListView::modelDestroyed(QObject *model)
 
 void YVQDataListView::sortByFirstColumn()
 {
-    QHeaderView *header = d->tableView->horizontalHeader();
-    d->tableView->sortByColumn(0, header->sortIndicatorOrder());
-    header->setSortIndicator(0, Qt::DescendingOrder);
+    // Rows and the header's arrow in one order, whatever column the user sorted by before.
+    d->tableView->sortByColumn(0, Qt::DescendingOrder);
 }

@@ -1,5 +1,7 @@
 #include "YVQDateEdit.h"
 
+#include <QKeyEvent>
+
 YVQDateEdit::YVQDateEdit(QWidget *parent)
     : QDateEdit(parent)
 {
@@ -21,4 +23,15 @@ bool YVQDateEdit::focusNextPrevChild(bool next)
     if (!specialValueText().isEmpty() && date() == minimumDate())
         return QWidget::focusNextPrevChild(next);
     return QDateEdit::focusNextPrevChild(next);
+}
+
+void YVQDateEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool blank = !specialValueText().isEmpty() && date() == minimumDate();
+    if (blank && !isReadOnly() && event->text().size() == 1 && event->text().at(0).isDigit()) {
+        // The blank text takes no digit: a date to type over is put in first.
+        setDate(QDate::currentDate());
+        setSelectedSection(QDateTimeEdit::YearSection);
+    }
+    QDateEdit::keyPressEvent(event);
 }

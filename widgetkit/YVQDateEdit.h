@@ -22,6 +22,8 @@ protected:
     // Tab walks the year, month and day, then leaves. An edit showing no date (its minimum under a
     // special text) has no sections to walk; Qt would keep the focus in it at every Tab.
     bool focusNextPrevChild(bool next) override;
+    // A digit typed into an edit showing no date starts a date: today's, its year being retyped.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_modify = 0;

@@ -1,5 +1,7 @@
 #include "YVQTableView.h"
 
+#include "YVQHeaderView.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 YVQTableView::YVQTableView(QWidget *parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new YVQHeaderView(Qt::Horizontal, this));
     setAlternatingRowColors(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -235,7 +236,12 @@ void ZQPreviewDialog::paintPage(int page)
         for (int visual = 0; visual < header->count(); ++visual) {
             const int logical = header->logicalIndex(visual);
             const int w = widthOf(logical);
-            const QString text = d->model->index(row, logical).data(Qt::DisplayRole).toString();
+            // Printed as the list shows it (a column of money through its delegate).
+            const QModelIndex index = d->model->index(row, logical);
+            const auto *delegate =
+                qobject_cast<const QStyledItemDelegate *>(d->view->itemDelegateForIndex(index));
+            const QString text = delegate ? delegate->displayText(index.data(), d->view->locale())
+                                          : index.data(Qt::DisplayRole).toString();
             addText(bodyMetrics.elidedText(text, Qt::ElideRight, w - 8), d->bodyFont, x + LeftMargin, y);
             if (d->gridMode == NormalGrid || d->gridMode == AlternateWithGrid)
                 d->scene->addRect(x + LeftMargin, y + bandOffset, w, rowHeight, QPen(), Qt::NoBrush);

@@ -25,5 +25,6 @@ QAction *YVQAppMainWinBase::winAction() const
 void YVQAppMainWinBase::setName(const QString &name)
 {
     YVQAppWinBase::setName(name);
-    m_winAction->setText(name);
+    // A title is no mnemonic: an "&" in it shows as written in the window list.
+    m_winAction->setText(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }

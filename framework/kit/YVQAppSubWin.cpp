@@ -1,16 +1,18 @@
 #include "YVQAppSubWin.h"
 
-#include "YVQCheckBox.h"
 #include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDateEdit.h"
 #include "YVQDateTimeEdit.h"
+#include "YVQDeptSelect.h"
+#include "YVQFieldBinding.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
-#include "YVQRadioButton.h"
+#include "YVQSelect.h"
 #include "YVQStatusBar.h"
 #include "YVQTextEdit.h"
-#include "YVQToolButton.h"
+
+#include <QAbstractButton>
 
 #include <QLayout>
 #include <QStatusTipEvent>
@@ -97,79 +99,67 @@ bool YVQAppSubWin::event(QEvent *event)
     return YVQAppSubWinBase::event(event);
 }
 
-void YVQAppSubWin::setInitValue()
-{
-    for (YVQComboBox *w : findChildren<YVQComboBox *>())
-        connect(w, &QComboBox::currentIndexChanged, w, &YVQComboBox::currentIndexChangedSlot,
-                Qt::UniqueConnection);
-    for (YVQTextEdit *w : findChildren<YVQTextEdit *>())
-        connect(w, &QTextEdit::textChanged, w, &YVQTextEdit::textChangedSlot, Qt::UniqueConnection);
-    for (YVQDateEdit *w : findChildren<YVQDateEdit *>())
-        connect(w, &QDateEdit::dateChanged, w, &YVQDateEdit::dateChangedSlot, Qt::UniqueConnection);
-    for (YVQDateTimeEdit *w : findChildren<YVQDateTimeEdit *>())
-        connect(w, &QDateTimeEdit::dateTimeChanged, w, &YVQDateTimeEdit::dateTimeChangedSlot,
-                Qt::UniqueConnection);
-    for (YVQRadioButton *w : findChildren<YVQRadioButton *>())
-        connect(w, &QRadioButton::toggled, w, &YVQRadioButton::toggledSlot, Qt::UniqueConnection);
-    for (YVQCheckBox *w : findChildren<YVQCheckBox *>())
-        connect(w, &QCheckBox::stateChanged, w, &YVQCheckBox::stateChangedSlot, Qt::UniqueConnection);
-    // The framework's pick fields take part through their own change signal and modify slot.
-    for (QWidget *w : findChildren<QWidget *>()) {
-        const QMetaObject *mo = w->metaObject();
-        if (mo->indexOfSlot("selectModifySlot()") < 0)
-            continue;
-        if (mo->indexOfSignal("itemChanged(QString,QString)") >= 0)
-            connect(w, SIGNAL(itemChanged(QString, QString)), w, SLOT(selectModifySlot()),
-                    Qt::UniqueConnection);
-        else if (mo->indexOfSignal("deptChanged(QString,QString)") >= 0)
-            connect(w, SIGNAL(deptChanged(QString, QString)), w, SLOT(selectModifySlot()),
-                    Qt::UniqueConnection);
-    }
-    for (YVQToolButton *w : findChildren<YVQToolButton *>())
-        connect(w, &QToolButton::pressed, w, &YVQToolButton::pressedSlot, Qt::UniqueConnection);
-}
-
 namespace {
 
 // The inputs of a list pane the window embeds (a sheet's lines, say) are the pane's own: its search
-// field and paging change with every load and are nothing of the form's to save.
-bool inEmbeddedPane(const QWidget *widget, const QWidget *window)
+// field and paging change with every load and are nothing of the form's to save. The name a pick
+// field shows is looked up as it likes; the pick's value is its number.
+bool isPartOfAnother(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const YVQDataListView *>(p))
+        if (qobject_cast<const YVQDataListView *>(p) || qobject_cast<const YVQSelect *>(p) ||
+            qobject_cast<const YVQDeptSelect *>(p))
             return true;
     }
     return false;
 }
 
+bool isInput(const QWidget *w)
+{
+    return qobject_cast<const YVQLineEdit *>(w) || qobject_cast<const YVQComboBox *>(w) ||
+           qobject_cast<const YVQTextEdit *>(w) || qobject_cast<const YVQDateEdit *>(w) ||
+           qobject_cast<const YVQDateTimeEdit *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           qobject_cast<const YVQSelect *>(w) || qobject_cast<const YVQDeptSelect *>(w);
+}
+
+QString stateOf(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->isCheckable() && button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return YVQFieldBinding::value(w);
+}
+
 } // namespace
+
+QList<QWidget *> YVQAppSubWin::inputs() const
+{
+    QList<QWidget *> found;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (isInput(w) && !isPartOfAnother(w, this))
+            found.append(w);
+    }
+    return found;
+}
+
+void YVQAppSubWin::setInitValue()
+{
+    m_initial.clear();
+    for (QWidget *w : inputs())
+        m_initial.insert(w, stateOf(w));
+}
 
 bool YVQAppSubWin::contentIsModify()
 {
-    const auto counts = [this](const QWidget *w, bool modified) {
-        m_modifyCount += modified && !inEmbeddedPane(w, this) ? 1 : 0;
-    };
-    for (const YVQLineEdit *w : findChildren<YVQLineEdit *>())
-        counts(w, w->isModified());
-    for (const YVQComboBox *w : findChildren<YVQComboBox *>())
-        counts(w, w->isModify());
-    for (const YVQTextEdit *w : findChildren<YVQTextEdit *>())
-        counts(w, w->isModify());
-    for (const YVQDateEdit *w : findChildren<YVQDateEdit *>())
-        counts(w, w->isModify());
-    for (const YVQDateTimeEdit *w : findChildren<YVQDateTimeEdit *>())
-        counts(w, w->isModify());
-    for (const YVQRadioButton *w : findChildren<YVQRadioButton *>())
-        counts(w, w->isModify());
-    for (const YVQCheckBox *w : findChildren<YVQCheckBox *>())
-        counts(w, w->isModify());
-    for (QWidget *w : findChildren<QWidget *>()) {
-        bool modified = false;
-        if (w->metaObject()->indexOfSlot("selectModifySlot()") >= 0 &&
-            QMetaObject::invokeMethod(w, "isModify", Q_RETURN_ARG(bool, modified)))
-            counts(w, modified);
+    for (QWidget *w : inputs()) {
+        const auto initial = m_initial.constFind(w);
+        // An input made after the values were taken counts once the user has typed into it.
+        if (initial == m_initial.cend()) {
+            const auto *edit = qobject_cast<const QLineEdit *>(w);
+            if (edit && edit->isModified())
+                return true;
+        } else if (*initial != stateOf(w)) {
+            return true;
+        }
     }
-    for (const YVQToolButton *w : findChildren<YVQToolButton *>())
-        counts(w, w->isModify());
-    return m_modifyCount > 0;
+    return false;
 }

@@ -3,6 +3,8 @@
 
 #include "YVQAppSubWinBase.h"
 
+#include <QHash>
+
 class QLayout;
 class QVBoxLayout;
 class YVQLabel;
@@ -10,10 +12,10 @@ class YVQStatusBar;
 
 // The standard dialog frame: one content (a layout or a widget) over a status bar that shows the
 // dialog's status tips, and the edit tracking dialogs build getSaveOrNot() on:
-//   load the values, call setInitValue(), then contentIsModify() answers whether the user (or the
-//   program) changed an input widget since. A widget once changed stays changed (sticky flags).
-//   The inputs of a list pane embedded in the window (its search field, its paging) are the pane's
-//   and never count.
+//   fill the inputs (set-up, defaults, the replies that fill them), call setInitValue() to take
+//   their values, then contentIsModify() answers whether some input now holds another value. An
+//   input changed and changed back is unchanged. The inputs of a list pane embedded in the window
+//   (its search field, its paging) are the pane's and never count.
 class YVQTCORE_EXPORT YVQAppSubWin : public YVQAppSubWinBase
 {
     Q_OBJECT
@@ -43,7 +45,9 @@ private:
     YVQStatusBar *m_statusBar = nullptr;
     YVQLabel *m_statusLabel = nullptr;
     QObject *m_content = nullptr;
-    int m_modifyCount = 0;
+    QList<QWidget *> inputs() const;
+
+    QHash<const QWidget *, QString> m_initial;
 };
 
 #endif

@@ -40,7 +40,8 @@ QDateTime readDateTime(const QString &text, const QString &shownFormat)
 } // namespace
 
 namespace {
-// Turns the calendar of an empty date edit to today's month each time it is shown.
+// Frames today in the calendar of an empty date edit each time it is shown. Only the calendar's
+// selection moves: the edit stays empty until a day is clicked.
 class CalendarAtToday : public QObject
 {
 public:
@@ -52,8 +53,11 @@ public:
     {
         if (event->type() == QEvent::Show && m_edit->date() == m_edit->minimumDate()) {
             const QDate today = YVQClock::today();
-            if (auto *calendar = qobject_cast<QCalendarWidget *>(watched))
+            if (auto *calendar = qobject_cast<QCalendarWidget *>(watched)) {
+                const QSignalBlocker quiet(calendar);
+                calendar->setSelectedDate(today);
                 calendar->setCurrentPage(today.year(), today.month());
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -180,27 +184,6 @@ bool YVQFieldBinding::isReadOnly(const QWidget *input)
     if (const auto *w = qobject_cast<const QAbstractSpinBox *>(input))
         return w->isReadOnly();
     return input && !input->isEnabled();
-}
-
-bool YVQFieldBinding::isModified(const QWidget *input)
-{
-    if (const auto *w = qobject_cast<const QLineEdit *>(input))
-        return w->isModified();
-    if (const auto *w = qobject_cast<const YVQTextEdit *>(input))
-        return w->isModify();
-    if (const auto *w = qobject_cast<const YVQComboBox *>(input))
-        return w->isModify();
-    if (const auto *w = qobject_cast<const YVQSelect *>(input))
-        return w->isModify();
-    if (const auto *w = qobject_cast<const YVQDeptSelect *>(input))
-        return w->isModify();
-    if (const auto *w = qobject_cast<const YVQCheckBox *>(input))
-        return w->isModify();
-    if (const auto *w = qobject_cast<const YVQDateEdit *>(input))
-        return w->isModify();
-    if (const auto *w = qobject_cast<const YVQDateTimeEdit *>(input))
-        return w->isModify();
-    return false;
 }
 
 namespace {

@@ -33,9 +33,6 @@ YVQTCORE_EXPORT void openCalendarAtToday(QDateEdit *edit);
 // Read-only inputs keep their value on show and take no typing or choice.
 YVQTCORE_EXPORT void setReadOnly(QWidget *input, bool readOnly);
 YVQTCORE_EXPORT bool isReadOnly(const QWidget *input);
-// Whether the input was changed since its dialog started watching (the sticky flags of the
-// widget kit).
-YVQTCORE_EXPORT bool isModified(const QWidget *input);
 // A caption left of its input, with the red star of a required input when asked. The caption
 // keeps its untranslated source (when given) for retranslateCaptions().
 YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *parent,

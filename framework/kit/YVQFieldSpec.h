@@ -32,10 +32,18 @@ struct YVQColumnSpec
     QString property;
     QString title;
     int width = 150;
+    // An amount of money: shown (and printed) as every amount is, with the two decimals the
+    // server keeps.
+    bool money = false;
 
     YVQColumnSpec &wide(int pixels)
     {
         width = pixels;
+        return *this;
+    }
+    YVQColumnSpec &amount()
+    {
+        money = true;
         return *this;
     }
 };

@@ -112,7 +112,7 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, con
     unit->setAlignment(Qt::AlignVCenter);
     line->addWidget(unit);
 
-    const auto unitOf = [unit](const QString &name) { unit->setText(tr("Wan %1").arg(name).trimmed()); };
+    const auto unitOf = [unit](const QString &name) { unit->setText(countUnit(name)); };
     unitOf(currency ? currency->currentText() : currencyName);
     if (currency)
         connect(currency, &QComboBox::currentTextChanged, unit, unitOf);
@@ -133,6 +133,15 @@ QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, con
     });
     count->setText(countShown(amount->text()));
     return count;
+}
+
+QString YVQMoneyEdit::countUnit(const QString &currency)
+{
+    // A currency's name comes from the server; one the translation sets know ("Yuan") is shown in
+    // the user's language, so that the unit reads as one caption ("万元", not "万Yuan").
+    [[maybe_unused]] static const char *const known[] = {QT_TR_NOOP("Yuan")};
+    const QString name = currency.trimmed();
+    return tr("Wan %1").arg(name.isEmpty() ? name : tr(name.toUtf8().constData())).trimmed();
 }
 
 QString YVQMoneyEdit::countOf(const QString &amount)
@@ -189,7 +198,7 @@ void YVQMoneyEdit::countToMoney(const QString &text)
 
 void YVQMoneyEdit::changeByCurrency(const QString &text)
 {
-    m_unitLabel->setText(tr("Wan") + text);
+    m_unitLabel->setText(countUnit(text));
 }
 
 void YVQMoneyEdit::setMoneyText(const QString &amount)

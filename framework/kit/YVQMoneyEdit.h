@@ -59,6 +59,8 @@ public:
     // (0.01) give "0".
     static QString countOf(const QString &amount);
     static QString amountOf(const QString &count);
+    // The unit of a count: ten thousand of the currency, in the user's language ("Wan Yuan").
+    static QString countUnit(const QString &currency);
 
     // What an amount of money may be typed as: the server keeps two decimals, so a field takes no
     // more than it stores (at most ten digits before the point), and a count the same amount in

@@ -3,6 +3,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQFieldBinding.h"
 #include "YVQFormGroups.h"
+#include "YVQAmountDelegate.h"
 #include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
@@ -220,6 +221,8 @@ void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
         QString shown;
         if (!spec.countSource.isEmpty())
             shown = YVQMoneyEdit::countOf(YVQDtoObject::sentText(record.getPropertyValue(spec.countSource)));
+        else if (spec.kind == YVQFieldSpec::Money && spec.fixedDecimals < 0)
+            shown = YVQAmountDelegate::shown(record.getPropertyValue(property));
         else
             shown = YVQFieldBinding::shownValue(record.getPropertyValue(property), spec.fixedDecimals);
         if (spec.shownText)

@@ -1,5 +1,7 @@
 #include "YVQRecordListPane.h"
 
+#include "YVQAmountDelegate.h"
+
 #include "YVQRecordFamily.h"
 
 #include <algorithm>
@@ -556,6 +558,10 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
                 column, std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
                                   qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
                                        kWidestFitted)}));
+    }
+    for (int column = 0; column < int(d->family.columns.size()); ++column) {
+        if (d->family.columns.at(column).money && !getTableView()->itemDelegateForColumn(column))
+            getTableView()->setItemDelegateForColumn(column, new YVQAmountDelegate(getTableView()));
     }
     qDebug("%s: Model has been updated, old model is %s.", cls, hadModel ? "not NULL" : "NULL");
     connect(getTableView()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -897,6 +897,31 @@ YVQMainWindowWidget::YVQMainWindowWidget(QWidget *parent)
         m_tabBar->installEventFilter(this);
         // The work area closes the tab's window itself; the filter only adds the double-click.
     }
+    // Every window the area takes comes as a child of its viewport.
+    m_mdiArea->viewport()->installEventFilter(this);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &YVQMainWindowWidget::showTitlesWhole,
+            Qt::QueuedConnection);
+}
+
+void YVQMainWindowWidget::showTitlesWhole()
+{
+    if (!m_tabBar)
+        return;
+    // The tab as the area wrote it (an "&" taken for a mnemonic) is written again with the "&"
+    // doubled: a title is no mnemonic.
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        // Told of its title's changes (installing again keeps one filter).
+        sub->installEventFilter(this);
+        QString written = sub->windowTitle();
+        written.replace(QStringLiteral("[*]"), sub->isWindowModified() ? QStringLiteral("*") : QString());
+        if (!written.contains(QLatin1Char('&')))
+            continue;
+        const QString whole = QString(written).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        for (int i = 0; i < m_tabBar->count(); ++i) {
+            if (m_tabBar->tabText(i) == written)
+                m_tabBar->setTabText(i, whole);
+        }
+    }
 }
 
 QMdiArea *YVQMainWindowWidget::mdiArea() const
@@ -932,6 +957,16 @@ bool YVQMainWindowWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_tabBar && event->type() == QEvent::MouseButtonDblClick) {
         m_mdiArea->closeActiveSubWindow();
         return true;
+    }
+    // The area writes a window's title into its tab as it comes and at each change, taking an "&"
+    // for a mnemonic; the tab is written again after it.
+    const QEvent::Type type = event->type();
+    // A window comes as a child still being made: it is looked at from the event loop.
+    if (watched == m_mdiArea->viewport() && type == QEvent::ChildAdded) {
+        QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);
+    } else if ((type == QEvent::WindowTitleChange || type == QEvent::ModifiedChange) &&
+               qobject_cast<QMdiSubWindow *>(watched)) {
+        QMetaObject::invokeMethod(this, &YVQMainWindowWidget::showTitlesWhole, Qt::QueuedConnection);
     }
     return YVQWidget::eventFilter(watched, event);
 }

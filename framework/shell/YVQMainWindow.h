@@ -153,6 +153,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showTitlesWhole();
+
     QMdiArea *m_mdiArea = nullptr;
     QTabBar *m_tabBar = nullptr;
     QVBoxLayout *m_layout = nullptr;

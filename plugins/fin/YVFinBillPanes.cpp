@@ -51,7 +51,6 @@ void YVFinBillInfoDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
     const double cost = record.getPropertyValue(QStringLiteral("accountCost")).toDouble();
-    YVQFieldBinding::setValue(field(QStringLiteral("accountCost")), QString::number(cost, 'g', 15));
     YVQFieldBinding::setValue(field(QStringLiteral("accountCostWan")),
                               QString::number(cost / 10000.0, 'g', 6));
 }

@@ -213,7 +213,7 @@ QList<YVQColumnSpec> YVFinBillWorkflow::decisionColumns(int codeWidth)
     return {YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Code")).wide(codeWidth),
             YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Account Project")).wide(80),
             YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status")).wide(120),
-            YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(80),
+            YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).amount().wide(80),
             YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).wide(80),
             YVQColumnSpec("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).wide(80),
             YVQColumnSpec("paymentDate", QT_TRANSLATE_NOOP("YVFinBill", "Payment Date")).wide(100)};
@@ -225,7 +225,7 @@ QList<YVQColumnSpec> YVFinBillWorkflow::paidColumns(int codeWidth, bool withChec
         YVQColumnSpec("accountCd", QT_TRANSLATE_NOOP("YVFinBill", "Account Cd")).wide(codeWidth),
         YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBill", "Std Name")).wide(150),
         YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinBill", "Org Name")).wide(100),
-        YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).wide(100),
+        YVQColumnSpec("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account Cost")).amount().wide(100),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Cry Name")).wide(90),
         YVQColumnSpec("accountStatusName", QT_TRANSLATE_NOOP("YVFinBill", "Account Status Name"))};
     if (withCheck)
@@ -287,7 +287,7 @@ YVQRecordFamily YVFinBillWorkflow::detailFamily()
         F::line("invoiceDate", QT_TRANSLATE_NOOP("YVFinBill", "Invoice Date")).at(3, 2),
         F::line("accountDate", QT_TRANSLATE_NOOP("YVFinBill", "Account Date")).at(4, 0),
         F::line("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(4, 2),
-        F::line("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost")).at(5, 0),
+        F::money("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost")).at(5, 0),
         F::line("accountCostWan", QT_TRANSLATE_NOOP("YVFinBill", "Convert")).at(5, 2),
         F::line("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).at(6, 0),
         F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department")).at(6, 2),

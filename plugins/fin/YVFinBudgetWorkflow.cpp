@@ -122,7 +122,7 @@ YVQRecordFamily YVFinBudgetWorkflow::budgetsFamily()
     f.keyProperty = QStringLiteral("budgetNo");
     f.bound = {QStringLiteral("budgetStatusCd")};
     f.columns = {YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinBudget", "Org Name")).wide(120),
-                 YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinBudget", " Budget Sum")).wide(120),
+                 YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinBudget", " Budget Sum")).amount().wide(120),
                  YVQColumnSpec("startDate", QT_TRANSLATE_NOOP("YVFinBudget", "Start Date")).wide(120),
                  YVQColumnSpec("endDate", QT_TRANSLATE_NOOP("YVFinBudget", "End Date")).wide(120),
                  YVQColumnSpec("budgetStatusName", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Status Name")).wide(120)};
@@ -186,7 +186,7 @@ YVQRecordFamily YVFinBudgetWorkflow::inboxFamily()
                  YVQColumnSpec("budgetStatusName", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Status Name")).wide(120),
                  YVQColumnSpec("startDate", QT_TRANSLATE_NOOP("YVFinBudget", "Start Date")).wide(120),
                  YVQColumnSpec("endDate", QT_TRANSLATE_NOOP("YVFinBudget", "End Date")).wide(120),
-                 YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinBudget", "sum budget")).wide(120)};
+                 YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinBudget", "sum budget")).amount().wide(120)};
     f.upstreamParams = {QStringLiteral("orgNo")};
     f.listGet = {QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList"),
                  QStringLiteral("finBudgetApproveList")};
@@ -220,7 +220,7 @@ YVQRecordFamily YVFinBudgetWorkflow::detailFamily()
                       F::line("budgetDate", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Date")).at(0, 3).span(2),
                       F::line("startDate", QT_TRANSLATE_NOOP("YVFinBudget", "Start Date")).at(1, 0).span(2),
                       F::line("endDate", QT_TRANSLATE_NOOP("YVFinBudget", "End Date")).at(1, 3).span(2),
-                      F::line("sum", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Sum")).at(2, 0),
+                      F::money("sum", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Sum")).at(2, 0),
                       F::line("sumWan", QT_TRANSLATE_NOOP("YVFinBudget", "Total Budget Sum")).at(2, 3),
                       F::line("budgetStatusName", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Status Name")).at(3, 0).span(2),
                       F::memo("memo", QT_TRANSLATE_NOOP("YVFinBudget", "Remark")).at(4, 0).span(5)};
@@ -240,7 +240,7 @@ YVQRecordFamily YVFinBudgetWorkflow::itemsFamily()
     f.keyProperty = QStringLiteral("budgetDetailNo");
     f.bound = {QStringLiteral("stdName")};
     f.columns = {YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinBudget", "Std Name")).wide(160),
-                 YVQColumnSpec("budgetAmount", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Amount")).wide(120),
+                 YVQColumnSpec("budgetAmount", QT_TRANSLATE_NOOP("YVFinBudget", "Budget Amount")).amount().wide(120),
                  YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinBudget", "Cry Name")).wide(90)};
     f.upstreamParams = {QStringLiteral("budgetNo")};
     f.listGet = {QStringLiteral("YVFinBudgetDetailList_GetBudgetDetailList"),

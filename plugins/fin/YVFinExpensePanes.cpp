@@ -55,7 +55,7 @@ YVQRecordFamily YVFinExpenseList::listFamily()
     f.bound = {QStringLiteral("stdName")};
     f.columns = {YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinExpense", "Org Name")).wide(100),
                  YVQColumnSpec("stdName", QT_TRANSLATE_NOOP("YVFinExpense", "Std Name")).wide(100),
-                 YVQColumnSpec("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Cost")).wide(100),
+                 YVQColumnSpec("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Cost")).amount().wide(100),
                  YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVFinExpense", "Cry Name")).wide(80),
                  YVQColumnSpec("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Date")).wide(100)};
     f.upstreamParams = {QStringLiteral("orgNo")};
@@ -146,7 +146,7 @@ YVQRecordFamily YVFinExpenseDetail::detailFamily()
         F::line("orgName", QT_TRANSLATE_NOOP("YVFinExpense", "Org Name")).at(0, 3).span(2),
         F::line("unitName", QT_TRANSLATE_NOOP("YVFinExpense", "Currency")).at(1, 0).span(2),
         F::line("disburseDate", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Date")).at(1, 3).span(2),
-        F::line("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Expense")).at(2, 0),
+        F::money("disburseCost", QT_TRANSLATE_NOOP("YVFinExpense", "Disburse Expense")).at(2, 0),
         F::line("disburseCostWan", QT_TRANSLATE_NOOP("YVFinExpense", "Count")).at(2, 3),
         F::line("empName", QT_TRANSLATE_NOOP("YVFinExpense", "Emp Name")).at(3, 0).span(2),
         F::memo("memo", QT_TRANSLATE_NOOP("YVFinExpense", "Remark")).at(4, 0).span(5)};
@@ -165,7 +165,6 @@ void YVFinExpenseDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
     const double cost = record.getPropertyValue(QStringLiteral("disburseCost")).toDouble();
-    YVQFieldBinding::setValue(field(QStringLiteral("disburseCost")), QString::number(cost, 'g', 15));
     YVQFieldBinding::setValue(field(QStringLiteral("disburseCostWan")),
                               QString::number(cost / 10000.0, 'g', 6));
 }

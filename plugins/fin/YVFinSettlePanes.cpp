@@ -65,7 +65,7 @@ YVQRecordFamily YVFinSettleList::listFamily()
     f.rightsPane = QStringLiteral("LIST");
     f.columns = {
         YVQColumnSpec("orgName", QT_TRANSLATE_NOOP("YVFinSettle", "Org Name")).wide(100),
-        YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).wide(80),
+        YVQColumnSpec("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).amount().wide(80),
         YVQColumnSpec("settleAccountDate", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Date")).wide(100),
         YVQColumnSpec("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date")).wide(100),
         YVQColumnSpec("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date")).wide(100)};
@@ -138,7 +138,7 @@ YVQRecordFamily YVFinSettleDetail::detailFamily()
                       F::line("settleAccountDate", QT_TRANSLATE_NOOP("YVFinSettle", "Settle Account Date"))
                           .at(0, 3)
                           .span(2),
-                      F::line("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).at(1, 0),
+                      F::money("sum", QT_TRANSLATE_NOOP("YVFinSettle", "Sum")).at(1, 0),
                       F::line("sumWan", QT_TRANSLATE_NOOP("YVFinSettle", "Count")).at(1, 3),
                       F::line("startDate", QT_TRANSLATE_NOOP("YVFinSettle", "Start Date")).at(2, 0).span(2),
                       F::line("endDate", QT_TRANSLATE_NOOP("YVFinSettle", "End Date")).at(2, 3).span(2),
@@ -158,9 +158,8 @@ YVFinSettleDetail::YVFinSettleDetail(YVQAppWinBase *owner, QWidget *parent)
 void YVFinSettleDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
-    // The sum in full (never in exponent form), its count in wan yuan to six digits.
+    // The count in wan yuan to six digits.
     const double sum = record.getPropertyValue(QStringLiteral("sum")).toDouble();
-    YVQFieldBinding::setValue(field(QStringLiteral("sum")), QString::number(sum, 'g', 15));
     YVQFieldBinding::setValue(field(QStringLiteral("sumWan")), QString::number(sum / 10000.0, 'g', 6));
 }
 

@@ -66,7 +66,7 @@ YVQRecordFamily YVPsnSalaryList::listFamily()
     f.columns = {
         YVQColumnSpec("wageTypeCd", QT_TRANSLATE_NOOP("YVPsnSalaryList", "wageTypeCd")).wide(100),
         YVQColumnSpec("wageTypeName", QT_TRANSLATE_NOOP("YVPsnSalaryList", "wageTypeName")).wide(120),
-        YVQColumnSpec("wageAmount", QT_TRANSLATE_NOOP("YVPsnSalaryList", "wageAmount")).wide(120),
+        YVQColumnSpec("wageAmount", QT_TRANSLATE_NOOP("YVPsnSalaryList", "wageAmount")).amount().wide(120),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPsnSalaryList", "unitName")).wide(80),
         YVQColumnSpec("wageDate", QT_TRANSLATE_NOOP("YVPsnSalaryList", "nextWageDate")).wide(90)};
     f.toolbar = QStringList{kSend, kHistory, QStringLiteral("|")} + f.toolbar;

@@ -30,7 +30,7 @@ YVQRecordFamily YVPsnSalaryParollList::listFamily()
         YVQColumnSpec("wageTypeName", QT_TRANSLATE_NOOP("YVPsnSalaryParollList", "wageTypeName")).wide(70),
         YVQColumnSpec("wageTypeNameEn", QT_TRANSLATE_NOOP("YVPsnSalaryParollList", "wageTypeNameEn"))
             .wide(90),
-        YVQColumnSpec("provideAmount", QT_TRANSLATE_NOOP("YVPsnSalaryParollList", "provideAmount")).wide(60),
+        YVQColumnSpec("provideAmount", QT_TRANSLATE_NOOP("YVPsnSalaryParollList", "provideAmount")).amount().wide(60),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPsnSalaryParollList", "unitName")).wide(60),
         YVQColumnSpec("provideDate", QT_TRANSLATE_NOOP("YVPsnSalaryParollList", "provideDate")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("YVQSYSACTION_PRINT"),

@@ -67,7 +67,7 @@ YVQRecordFamily YVRepArrangeFamily::arrangeList()
         YVQColumnSpec("execStartDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Exec. Start Date")).wide(100),
         YVQColumnSpec("execFinishDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Exec. Finish Date"))
             .wide(100),
-        YVQColumnSpec("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Budget")).wide(120),
+        YVQColumnSpec("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Budget")).amount().wide(120),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Budget Unit")).wide(80),
         YVQColumnSpec("repairArrangeStatName", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeList", "Arrange Status"))
             .wide(90)};
@@ -224,7 +224,7 @@ YVQRecordFamily YVRepArrangeFamily::arrangeDetail()
             .at(0, 2),
         YVQFieldSpec::line("execStartDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeDetail", "Start Date")).at(1, 0),
         YVQFieldSpec::line("execFinishDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeDetail", "End Date")).at(1, 2),
-        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeDetail", "Budget")).at(2, 0),
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeDetail", "Budget")).at(2, 0),
         YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeDetail", "Expense Unit")).at(2, 2),
         YVQFieldSpec::line("arrangePerson", QT_TRANSLATE_NOOP("YVRepAnnualPlanArrangeDetail", "Arrange Person"))
             .at(3, 0),

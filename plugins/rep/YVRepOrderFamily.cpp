@@ -105,7 +105,7 @@ YVQRecordFamily YVRepOrderFamily::list()
         YVQColumnSpec("repairPlanStartDate", QT_TRANSLATE_NOOP("YVRepInfoList", "Plan Start Date")).wide(100),
         YVQColumnSpec("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepInfoList", "Plan Finish Date"))
             .wide(100),
-        YVQColumnSpec("cost", QT_TRANSLATE_NOOP("YVRepInfoList", "Cost")).wide(80),
+        YVQColumnSpec("cost", QT_TRANSLATE_NOOP("YVRepInfoList", "Cost")).amount().wide(80),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVRepInfoList", "Unit")).wide(60)};
     f.upstreamParams = {QStringLiteral("workNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
@@ -368,9 +368,9 @@ YVQRecordFamily YVRepOrderFamily::detail()
         YVQFieldSpec::line("repairFinishDate", QT_TRANSLATE_NOOP("YVRepInfoDetail", "Repair Finish Date"))
             .in(o)
             .at(3, 2),
-        YVQFieldSpec::line("cost", QT_TRANSLATE_NOOP("YVRepInfoDetail", "money")).in(o).at(4, 0),
+        YVQFieldSpec::money("cost", QT_TRANSLATE_NOOP("YVRepInfoDetail", "money")).in(o).at(4, 0),
         YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepInfoDetail", "Money Unit")).in(o).at(4, 2),
-        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepInfoDetail", "Budget")).in(o).at(5, 0),
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepInfoDetail", "Budget")).in(o).at(5, 0),
         YVQFieldSpec::line("chargePerson", QT_TRANSLATE_NOOP("YVRepInfoDetail", "Charge Person"))
             .in(o)
             .at(5, 2),

@@ -34,7 +34,7 @@ QList<YVQColumnSpec> planColumns()
             YVQColumnSpec("planYear", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Plan Year")).wide(80),
             YVQColumnSpec("shipNameCn", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Ship Name")).wide(120),
             YVQColumnSpec("createPerson", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Create Person")).wide(80),
-            YVQColumnSpec("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "budget")).wide(80),
+            YVQColumnSpec("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "budget")).amount().wide(80),
             YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Budget Unit")).wide(80),
             YVQColumnSpec("annualPlanStatName", QT_TRANSLATE_NOOP("YVRepAnnualPlanList", "Plan Status"))
                 .wide(100)};
@@ -417,7 +417,7 @@ YVQRecordFamily YVRepPlanFamily::planDetail()
         YVQFieldSpec::line("annualPlanStatName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Plan Status")).at(1, 2).in(QStringLiteral("detail")),
         YVQFieldSpec::line("createDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create Date")).at(2, 0).in(QStringLiteral("detail")),
         YVQFieldSpec::line("createPerson", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Create person")).at(2, 2).in(QStringLiteral("detail")),
-        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Bugdet")).at(3, 0).in(QStringLiteral("detail")),
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Bugdet")).at(3, 0).in(QStringLiteral("detail")),
         YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Budget Unit")).at(3, 2).in(QStringLiteral("detail")),
         YVQFieldSpec::line("estRepairStartDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Begin Date")).at(4, 0).in(QStringLiteral("detail")),
         YVQFieldSpec::line("estRepairFinishDate", QT_TRANSLATE_NOOP("YVRepAnnualPlanDetail", "Finish Date")).at(4, 2).in(QStringLiteral("detail")),

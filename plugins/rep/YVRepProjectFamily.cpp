@@ -133,7 +133,7 @@ YVQRecordFamily YVRepProjectFamily::projectList()
         YVQColumnSpec("chargePerson", QT_TRANSLATE_NOOP("YVRepProjectList", "Charger")).wide(100),
         YVQColumnSpec("repairPlanStartDate", QT_TRANSLATE_NOOP("YVRepProjectList", "Plan Start Date")).wide(100),
         YVQColumnSpec("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepProjectList", "Plan Finish Date")).wide(100),
-        YVQColumnSpec("cost", QT_TRANSLATE_NOOP("YVRepProjectList", "Cost")).wide(80),
+        YVQColumnSpec("cost", QT_TRANSLATE_NOOP("YVRepProjectList", "Cost")).amount().wide(80),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVRepProjectList", "Unit")).wide(60)};
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
@@ -299,9 +299,9 @@ YVQRecordFamily YVRepProjectFamily::projectDetail()
         YVQFieldSpec::line("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Plan End Date")).at(3, 0),
         YVQFieldSpec::line("repairStartDate", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Start Date")).at(3, 2),
         YVQFieldSpec::line("repairFinishDate", QT_TRANSLATE_NOOP("YVRepProjectDetail", "End Date")).at(4, 0),
-        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Budget")).at(4, 2),
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Budget")).at(4, 2),
         YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Expense Unit")).at(5, 0),
-        YVQFieldSpec::line("cost", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Cost")).at(5, 2),
+        YVQFieldSpec::money("cost", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Cost")).at(5, 2),
         YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Creator")).at(6, 0),
         YVQFieldSpec::line("oprTime", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Create Time")).at(6, 2),
         YVQFieldSpec::memo("projectContent", QT_TRANSLATE_NOOP("YVRepProjectDetail", "Project Context")).at(7, 0).span(3),
@@ -330,7 +330,7 @@ YVQRecordFamily YVRepProjectFamily::workList()
         YVQColumnSpec("workTypeName", QT_TRANSLATE_NOOP("YVRepWorkList", "Work Type")).wide(100),
         YVQColumnSpec("repairPlanStartDate", QT_TRANSLATE_NOOP("YVRepWorkList", "Plan Start Date")).wide(90),
         YVQColumnSpec("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepWorkList", "Plan Finish Date")).wide(90),
-        YVQColumnSpec("cost", QT_TRANSLATE_NOOP("YVRepWorkList", "Cost")).wide(100),
+        YVQColumnSpec("cost", QT_TRANSLATE_NOOP("YVRepWorkList", "Cost")).amount().wide(100),
         YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVRepWorkList", "Cost Unit")).wide(80),
         YVQColumnSpec("vendorName", QT_TRANSLATE_NOOP("YVRepWorkList", "Rep. Vendor")).wide(120)};
     f.upstreamParams = {QStringLiteral("projectNo")};
@@ -515,8 +515,8 @@ YVQRecordFamily YVRepProjectFamily::workDetail()
         YVQFieldSpec::line("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Plan End Date")).at(3, 2),
         YVQFieldSpec::line("repairStartDate", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Real Start Date")).at(4, 0),
         YVQFieldSpec::line("repairFinishDate", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Real End Date")).at(4, 2),
-        YVQFieldSpec::line("budget", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Budget")).at(5, 0),
-        YVQFieldSpec::line("cost", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Real Cost")).at(5, 2),
+        YVQFieldSpec::money("budget", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Budget")).at(5, 0),
+        YVQFieldSpec::money("cost", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Real Cost")).at(5, 2),
         YVQFieldSpec::line("unitName", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Cost Unit")).at(6, 0),
         YVQFieldSpec::line("vendorName", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Repair Shop")).at(6, 2),
         YVQFieldSpec::line("empName", QT_TRANSLATE_NOOP("YVRepWorkDetail", "Creator")).at(7, 0),

@@ -281,7 +281,16 @@ void TstAuthUser::addEditDelete()
     choose("300", "0");
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(), QStringList{"asilva"}, YVTestWaitMs);
 
+    // Opened and closed untouched, a new user asks nothing.
     QPointer<YVQAppWinBase> dialog = openDialog(win, users(), "YVQSYSACTION_ADD", "YVAuthUserAdd");
+    QVERIFY(dialog);
+    // Once the answers that fill it are in (no request left, the cursor back to an arrow).
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->cursor().shape(), Qt::ArrowCursor, YVTestWaitMs);
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    dialog = openDialog(win, users(), "YVQSYSACTION_ADD", "YVAuthUserAdd");
     QVERIFY(dialog);
     // No password field of an edit exists here: an add has the password and its confirmation.
     QVERIFY(dialog->findChild<QWidget *>("password") && dialog->findChild<QWidget *>("passwordAgain"));

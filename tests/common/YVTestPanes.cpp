@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QTableView>
 #include <QTreeView>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <functional>
@@ -134,7 +135,11 @@ int YVTestPanes::rows(YVQDataListView *list)
 
 QString YVTestPanes::cell(YVQDataListView *list, int row, int column)
 {
-    return list->getTableView()->model()->index(row, column).data().toString();
+    // What the row shows: the text its column's delegate makes of the cell.
+    QTableView *view = list->getTableView();
+    const QModelIndex index = view->model()->index(row, column);
+    const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+    return delegate ? delegate->displayText(index.data(), view->locale()) : index.data().toString();
 }
 
 int YVTestPanes::rowOf(YVQDataListView *list, const QString &firstColumn)

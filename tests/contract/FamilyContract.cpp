@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <algorithm>
@@ -115,6 +116,64 @@ QList<Text> textsOf(const YVQRecordFamily &f, Role role)
     }
     return out;
 }
+
+// A caption a pane shows over a property: a column title, a field's caption.
+struct Caption
+{
+    QByteArray context; // empty: the pane's
+    QString source;
+    QString property;
+    bool list = false; // a list column shows its property's name when it has no title
+};
+
+QList<Caption> captionsOf(const YVQRecordFamily &f, Role role)
+{
+    QList<Caption> out;
+    switch (role) {
+    case Role::List:
+        for (const YVQColumnSpec &column : f.columns)
+            out.append({QByteArray(), column.title, column.property, true});
+        if (f.columns.isEmpty() && f.record) {
+            const std::unique_ptr<YVQDtoObject> record(f.record());
+            if (record) {
+                const QMap<QString, QString> titles = record->getPropertyAlias();
+                for (const QString &property : record->getShowProperties())
+                    out.append({QByteArray(), titles.value(property), property, true});
+            }
+        }
+        break;
+    case Role::Detail:
+        for (const YVQFieldSpec &field : f.detailFields)
+            out.append({QByteArray(), field.caption, field.property});
+        break;
+    case Role::Dialog:
+        for (const YVQFieldSpec &field : f.inputs) {
+            out.append({QByteArray(), field.caption, field.property});
+            for (const YVQColumnSpec &column : field.pick.columns)
+                out.append({field.pick.textContext, column.title, column.property, true});
+        }
+        break;
+    case Role::Other:
+        break;
+    }
+    return out;
+}
+
+} // namespace
+
+bool FamilyContract::isRawName(const QString &shown, const QString &property)
+{
+    // A name written as program code writes one ("WhsKeepPlace", "portName"), or the property's
+    // own name spaced out but not made a caption ("whs No" for whsNo; "Ship No" is a caption).
+    static const QRegularExpression codeName(QStringLiteral("^[A-Za-z][a-z0-9]*(?:[A-Z][a-z0-9]+)+$"));
+    if (shown == property || codeName.match(shown).hasMatch())
+        return true;
+    QString compact = shown;
+    compact.remove(QRegularExpression(QStringLiteral("[\\s._]")));
+    return !shown.isEmpty() && shown.at(0).isLower() && compact.compare(property, Qt::CaseInsensitive) == 0;
+}
+
+namespace {
 
 // The properties a record made by the function lacks, of those named.
 QStringList missingProperties(const std::function<YVQDtoObject *()> &record, const QStringList &properties)
@@ -261,6 +320,46 @@ QStringList FamilyContract::textProblems(const YVQFamilyRegistry::Entry &entry)
             if (!translated(context.constData(), text.source))
                 problems << QStringLiteral("%1: %2 has no Chinese translation in the context %3")
                                 .arg(entry.name, quoted(text.source), QString::fromLatin1(context));
+        }
+    }
+    return problems;
+}
+
+QStringList FamilyContract::captionProblems(const YVQFamilyRegistry::Entry &entry)
+{
+    QStringList problems;
+    const YVQRecordFamily f = entry.family();
+    const auto shownIn = [](const QList<std::shared_ptr<QTranslator>> &language, const char *context,
+                            const QString &source) {
+        const QByteArray text = source.toUtf8();
+        for (const auto &translator : language) {
+            const QString translation = translator->translate(context, text.constData());
+            if (!translation.isEmpty())
+                return translation;
+        }
+        return source;
+    };
+    for (const QMetaObject *pane : entry.panes) {
+        for (const Caption &caption : captionsOf(f, roleOf(pane))) {
+            if (caption.source.isEmpty() && !caption.list)
+                continue; // a field without a caption (a check box naming itself)
+            const QByteArray context =
+                caption.context.isEmpty() ? f.textContextIn(pane->className()) : caption.context;
+            const QString english =
+                caption.source.isEmpty() ? caption.property : shownIn(m_english, context, caption.source);
+            const QString chinese =
+                caption.source.isEmpty() ? caption.property : shownIn(m_translators, context, caption.source);
+            QStringList languages;
+            if (isRawName(english, caption.property))
+                languages << QStringLiteral("English");
+            if (isRawName(chinese, caption.property))
+                languages << QStringLiteral("Chinese");
+            if (!languages.isEmpty())
+                problems << QStringLiteral("%1: %2 shows %3 over %4 in %5 (context %6)")
+                                .arg(entry.name, pane->className(),
+                                     quoted(languages.first() == QLatin1String("English") ? english : chinese),
+                                     caption.property, languages.join(QStringLiteral(" and ")),
+                                     QString::fromLatin1(context));
         }
     }
     return problems;

@@ -24,6 +24,7 @@ class QTranslator;
 //   right names begin with a prefix that is no window code, under some window);
 // - texts: each text a pane of the family shows has a Chinese translation in that pane's context
 //   (or the family's; a pick list's column titles in the picker's where it names one);
+// - captions: no column title or field caption shows a property's program name, in either language;
 // - fill: the record's sample reply fills the list's model (every column a property of the record)
 //   and the model passes QAbstractItemModelTester; the records of a dialog's lookups and pick lists
 //   have the properties they are keyed, named and shown by;
@@ -59,6 +60,10 @@ public:
     QStringList rightProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList textProblems(const YVQFamilyRegistry::Entry &entry);
     QStringList fillProblems(const YVQFamilyRegistry::Entry &entry);
+    // Column titles and field captions that show, in English or Chinese, a property's program
+    // name instead of words.
+    QStringList captionProblems(const YVQFamilyRegistry::Entry &entry);
+    static bool isRawName(const QString &shown, const QString &property);
     QStringList lockProblems(const YVQFamilyRegistry::Entry &entry);
     // The properties a dialog's lookups and pick fields name that their records lack.
     static QStringList choiceProblems(const QString &name, const YVQRecordFamily &f);

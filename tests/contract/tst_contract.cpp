@@ -48,7 +48,7 @@ public:
     QVariant data(const QModelIndex &, int) const override { return QVariant(); }
 };
 
-enum class Check { Requests, Rights, Texts, Fill, Locks };
+enum class Check { Requests, Rights, Texts, Captions, Fill, Locks };
 
 struct Plant
 {
@@ -109,6 +109,10 @@ const QList<Plant> &plants()
                  YVQFieldSpec::combo("bluetypeKind")
                      .choices(YVQLookupSpec(f.listGet).of<TstUnsampledRecord>("bluetypeCd", "bluetypeName")));
          }},
+        {"column titled by its property", Check::Captions, "shows \"bluetypeCd\" over bluetypeCd in English",
+         [](YVQRecordFamily &f) {
+             f.columns.first().title = QString();
+         }},
         {"column of no property", Check::Fill, "\"bluetypeColour\" is no property",
          [](YVQRecordFamily &f) {
              f.columns.append(YVQColumnSpec(QStringLiteral("bluetypeColour"), f.columns.first().title));
@@ -147,6 +151,8 @@ private slots:
     void plantedMismatchIsCaught_data();
     void plantedMismatchIsCaught();
     void modelTesterComplaintsAreCaught();
+    void rawNamesAreTold_data();
+    void rawNamesAreTold();
 
 private:
     std::unique_ptr<FamilyContract> newContract(QString *error) const;
@@ -248,6 +254,8 @@ QStringList TstContract::problems(FamilyContract &contract, const YVQFamilyRegis
         return contract.rightProblems(entry);
     case Check::Texts:
         return contract.textProblems(entry);
+    case Check::Captions:
+        return contract.captionProblems(entry);
     case Check::Fill:
         return contract.fillProblems(entry);
     case Check::Locks:
@@ -269,7 +277,7 @@ void TstContract::everyFamilyKeepsItsContract()
     QFETCH(int, index);
     const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(index);
     QStringList found;
-    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Fill, Check::Locks})
+    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Captions, Check::Fill, Check::Locks})
         found << problems(*m_contract, entry, check);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
@@ -301,7 +309,7 @@ void TstContract::plantedMismatchIsCaught()
     QString error;
     const std::unique_ptr<FamilyContract> contract = newContract(&error);
     QVERIFY2(contract, qPrintable(error));
-    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Fill, Check::Locks}) {
+    for (Check check : {Check::Requests, Check::Rights, Check::Texts, Check::Captions, Check::Fill, Check::Locks}) {
         QVERIFY(problems(*contract, sound, check).isEmpty());
         const QStringList found = problems(*contract, planted, check);
         if (check != p.check) {
@@ -317,6 +325,29 @@ void TstContract::modelTesterComplaintsAreCaught()
 {
     TstBrokenModel broken;
     QVERIFY(!FamilyContract::modelProblems(&broken).isEmpty());
+}
+
+void TstContract::rawNamesAreTold_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("the property itself") << "portName" << "portName" << true;
+    QTest::newRow("a name in program code") << "WhsKeepPlace" << "keepLocation" << true;
+    QTest::newRow("the property spaced out") << "whs No" << "whsNo" << true;
+    QTest::newRow("a caption") << "Port Name" << "portName" << false;
+    QTest::newRow("a caption of the property's words") << "Ship No" << "shipNo" << false;
+    QTest::newRow("a caption with an abbreviation") << "IMO No." << "imoNo" << false;
+    QTest::newRow("a word") << "Memo" << "memo" << false;
+    QTest::newRow("Chinese") << "港口名称" << "portName" << false;
+}
+
+void TstContract::rawNamesAreTold()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, property);
+    QFETCH(bool, raw);
+    QCOMPARE(FamilyContract::isRawName(shown, property), raw);
 }
 
 QTEST_MAIN(TstContract)

@@ -4,6 +4,7 @@
 #include "YVQClock.h"
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
+#include "YVQMoneyEdit.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -81,7 +83,6 @@ private slots:
         YVQFieldBinding::setValue(&dept, QStringLiteral("200"));
         QCOMPARE(dept.getDeptNo(), QStringLiteral("200"));
         QCOMPARE(dept.getDeptName(), QString());
-        QVERIFY(!YVQFieldBinding::isModified(&dept));
         YVQFieldBinding::clear(&dept);
         QCOMPARE(YVQFieldBinding::value(&dept), QString());
         QVERIFY(!YVQFieldBinding::isReadOnly(&dept));
@@ -170,11 +171,44 @@ private slots:
         auto *month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
         QVERIFY(month);
         QCOMPARE(month->text(), QLocale(QLocale::Chinese, QLocale::China).standaloneMonthName(12));
+        // Today is the day framed.
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 14));
         // Looking chose nothing.
         QCOMPARE(YVQFieldBinding::value(date), QString());
         calendar->window()->hide();
+        QCOMPARE(YVQFieldBinding::value(date), QString());
         QLocale::setDefault(QLocale::c());
         YVQClock::setNow(QDateTime());
+    }
+
+    // A blank date field takes a date typed in whole, as one showing a date does.
+    void typedDate_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("blank") << "" << "20270305" << "2027-03-05";
+        QTest::newRow("showing a date") << "2020-01-02" << "20270305" << "2027-03-05";
+    }
+
+    void typedDate()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::date("spentAt", "Spent").at(0, 0)};
+        Form form(family);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *date = qobject_cast<QDateEdit *>(form.input(QStringLiteral("spentAt")));
+        QVERIFY(date);
+        YVQFieldBinding::setValue(date, start);
+        date->setFocus();
+        date->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(date, typed);
+        QCOMPARE(YVQFieldBinding::value(date), sent);
+        QCOMPARE(form.sent().value(QStringLiteral("TDto.spentAt")), sent);
     }
 
     void moneyKind()
@@ -197,6 +231,26 @@ private slots:
         QCOMPARE(count->text(), QStringLiteral("12.345678"));
         qobject_cast<QComboBox *>(form.input(QStringLiteral("unitCd")))->addItem(QStringLiteral("Yuan"));
         QCOMPARE(unit->text(), QStringLiteral("Wan Yuan"));
+        {
+            // In Chinese a currency the set knows is named with the unit, in one language.
+            class Chinese : public QTranslator
+            {
+            public:
+                bool isEmpty() const override { return false; }
+                QString translate(const char *context, const char *source, const char *, int) const override
+                {
+                    if (qstrcmp(context, "YVQMoneyEdit") != 0)
+                        return QString();
+                    if (qstrcmp(source, "Wan %1") == 0)
+                        return QStringLiteral("万%1");
+                    return qstrcmp(source, "Yuan") == 0 ? QStringLiteral("元") : QString();
+                }
+            } chinese;
+            QCoreApplication::installTranslator(&chinese);
+            QCOMPARE(YVQMoneyEdit::countUnit(QStringLiteral("Yuan")), QStringLiteral("万元"));
+            QCOMPARE(YVQMoneyEdit::countUnit(QStringLiteral("Rupee")), QStringLiteral("万Rupee"));
+            QCoreApplication::removeTranslator(&chinese);
+        }
         const QMap<QString, QString> sent = form.sent();
         QCOMPARE(sent.value(QStringLiteral("TDto.amount")), QStringLiteral("123456.78"));
         QVERIFY(!sent.contains(QStringLiteral("TDto.amountWan")));

@@ -152,6 +152,7 @@ private slots:
     void lookupsInEitherOrder();
     void inputKinds_data();
     void inputKinds();
+    void closingAsksOnlyAfterAChange();
     void embeddedForm();
     void listParamsFromSelection();
     void dialogTakesWhatTheListKnows();
@@ -637,9 +638,11 @@ void TstRecordKit::inputKinds()
     // A change is tracked; reset brings the loaded value back.
     fill(dialog, property, changed);
     QCOMPARE(value(dialog, property), changed);
-    QVERIFY(YVQFieldBinding::isModified(input));
+    QVERIFY(sub->contentIsModify());
     press(dialog, "YVQSYSACTION_RESET");
     QCOMPARE(value(dialog, property), stored);
+    // Back to what was loaded, nothing is left to save.
+    QVERIFY(!sub->contentIsModify());
     // Saved as shown.
     fill(dialog, property, changed);
     save(dialog);
@@ -652,6 +655,43 @@ void TstRecordKit::inputKinds()
     fill(dialog, property, changed);
     press(dialog, "YVQSYSACTION_RESET");
     QCOMPARE(value(dialog, property), cleared);
+}
+
+// Closing a dialog asks to save only when an input holds another value than the dialog was
+// filled with: its set-up, its defaults and the replies that fill its inputs are no change.
+void TstRecordKit::closingAsksOnlyAfterAChange()
+{
+    QVERIFY(showGroup(101));
+    // Closes the dialog, answering No if it asks: "quiet" or "asked", once it is gone.
+    const auto closing = [](QPointer<YVQAppWinBase> &dialog) {
+        const int shown = YVQDialogSeam::shownCount();
+        YVQDialogSeam::pushAnswer(QMessageBox::No);
+        dialog->close();
+        const bool asked = YVQDialogSeam::shownCount() > shown &&
+                           YVQDialogSeam::lastShown().text ==
+                               QLatin1String("Content has been modified.\nDo you want to save your changes?");
+        if (!QTest::qWaitFor([&] { return dialog.isNull(); }, YVTestWaitMs))
+            return QStringLiteral("still open");
+        return asked ? QStringLiteral("asked") : QStringLiteral("quiet");
+    };
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+    QVERIFY(dialog);
+    // Values taken before the lookups fill the combo boxes, as a dialog's constructor does.
+    QCOMPARE(state(dialog), 1);
+    qobject_cast<YVQAppSubWin *>(dialog.data())->setInitValue();
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(closing(dialog), QStringLiteral("quiet"));
+
+    const QList<QPair<QStringList, QString>> edits = {
+        {{QStringLiteral("Valve 12"), QString()}, QStringLiteral("quiet")}, // changed and changed back
+        {{QStringLiteral("Valve 12")}, QStringLiteral("asked")}};
+    for (const auto &[typed, closed] : edits) {
+        dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        for (const QString &text : typed)
+            fill(dialog, QStringLiteral("partName"), text);
+        QCOMPARE(closing(dialog), closed);
+    }
 }
 
 void TstRecordKit::embeddedForm()
@@ -804,7 +844,6 @@ void TstRecordKit::departmentInput()
     YVQFieldBinding::setValue(&dept, QStringLiteral("110"));
     QCOMPARE(YVQFieldBinding::value(&dept), QStringLiteral("110"));
     QTRY_COMPARE_WITH_TIMEOUT(dept.getDeptName(), QStringLiteral("Marine Engineering"), YVTestWaitMs);
-    QVERIFY(!YVQFieldBinding::isModified(&dept));
     YVQFieldBinding::setValue(&dept, QString());
     QVERIFY(YVQFieldBinding::value(&dept).isEmpty());
     QVERIFY(dept.getDeptName().isEmpty());

@@ -9,6 +9,7 @@
 
 #include "YVLoginWin.h"
 #include "YVQApp.h"
+#include "YVQAppMainWinBase.h"
 #include "YVQAppWinBase.h"
 #include "YVQMainWindow.h"
 #include "YVQWorkbench.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QAction>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -154,6 +156,7 @@ private slots:
     void workStationListsTheSheetsWaitingForTheUser();
     void workStationDoubleClickOpensModule();
     void windowsMenuFollowsOpenWindows();
+    void titlesShowTheirAmpersand();
     void closedWindowLeavesTheOthersWhole();
     void helpShowsPageOfCurrentWindow();
     void helpLinksLeaveOnlyForWebAddresses();
@@ -563,6 +566,27 @@ void TstMainWindow::windowsMenuFollowsOpenWindows()
     main->getWorkspace()->setActiveSubWindow(main->getWorkspace()->subWindowList().first());
     QTRY_VERIFY_WITH_TIMEOUT(tile->isEnabled(), YVTestWaitMs);
     QVERIFY(entryTexts(windows).contains("Sample Window"));
+}
+
+void TstMainWindow::titlesShowTheirAmpersand()
+{
+    // An "&" in a window's title is part of the title, not a mnemonic, in its tab and in the
+    // window list, as it comes and when the title changes.
+    YVQMainWindow *main = mainWin();
+    QMdiArea *area = main->getWorkspace();
+    QTabBar *tabs = area->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    auto *window = new YVQAppMainWinBase;
+    window->setName("Ship & Mtr. Configure Management");
+    main->addWindow(window);
+    window->show();
+    const int tab = area->subWindowList().size() - 1;
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->tabText(tab), QString("Ship && Mtr. Configure Management"), YVTestWaitMs);
+    QCOMPARE(window->winAction()->text(), QString("Ship && Mtr. Configure Management"));
+    window->setName("Stock & Check");
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->tabText(tab), QString("Stock && Check"), YVTestWaitMs);
+    QCOMPARE(window->winAction()->text(), QString("Stock && Check"));
+    main->removeWindow(window);
 }
 
 void TstMainWindow::helpShowsPageOfCurrentWindow()

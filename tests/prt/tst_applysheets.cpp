@@ -351,6 +351,14 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(m.noLines)), YVTestWaitMs);
     QCOMPARE(stored(m, apsNo, "apsStatCd"), QStringLiteral("100001"));
 
+    // A new line closed untouched asks nothing.
+    YVQDialogSeam::reset();
+    dialog = openDialog(win, lines, "YVQSYSACTION_ADD", m.lineDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
     // A line through the item picker: the item brings its unit.
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", m.lineDialog);
     QVERIFY(dialog);

@@ -231,10 +231,19 @@ void TstPsnApply::applyToDecision()
     QVERIFY(chooseUnit(win, QStringLiteral("512")));
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("PSA005")), YVTestWaitMs);
 
-    // Added: the applicant only from the person picker, the type from the server's list.
+    // A new application closed untouched asks nothing.
     int children = win->childWins().size();
     action(list, "YVQSYSACTION_ADD")->trigger();
     QPointer<YVQRecordDialog> dialog = newDialog(win, children);
+    QVERIFY(dialog);
+    YVQDialogSeam::reset();
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    // Added: the applicant only from the person picker, the type from the server's list.
+    action(list, "YVQSYSACTION_ADD")->trigger();
+    dialog = newDialog(win, children);
     QVERIFY(dialog);
     QVERIFY(!dialog->input(QStringLiteral("empName"))->isEnabled() ||
             dialog->input(QStringLiteral("empName"))->property("readOnly").toBool());

@@ -369,12 +369,13 @@ void TstRepPlans::budgetShown_data()
 {
     QTest::addColumn<double>("budget");
     QTest::addColumn<QString>("shown");
-    // Every digit up to fifteen, never an exponent ("3e+05") and no zeros after the point.
-    QTest::newRow("one significant digit") << 300000.0 << "300000";
-    QTest::newRow("a million") << 1000000.0 << "1000000";
+    // Money as everywhere: every digit, never an exponent ("3e+05"), and the two decimals the
+    // server keeps.
+    QTest::newRow("one significant digit") << 300000.0 << "300000.00";
+    QTest::newRow("a million") << 1000000.0 << "1000000.00";
     QTest::newRow("cents") << 1234567.89 << "1234567.89";
-    QTest::newRow("below one") << 0.5 << "0.5";
-    QTest::newRow("fifteen digits") << 1234567890.12345 << "1234567890.12345";
+    QTest::newRow("below one") << 0.5 << "0.50";
+    QTest::newRow("twelve digits") << 123456789012.25 << "123456789012.25";
 }
 
 void TstRepPlans::budgetShown()
@@ -484,10 +485,13 @@ void TstRepPlans::arrange()
     QVERIFY(waitForKey(plans, QStringLiteral("RAP004")));
     QVERIFY(waitForRows(list, 2));
     // Money with two decimals, however large.
+    // The list's budget column (the fifth) shows what the detail shows.
     QVERIFY(waitForKey(list, QStringLiteral("RA0002")));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("budget")), QStringLiteral("1234567.89"), YVTestWaitMs);
+    QCOMPARE(cell(list, list->getTableView()->currentIndex().row(), 4), QStringLiteral("1234567.89"));
     QVERIFY(waitForKey(list, QStringLiteral("RA0001")));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("budget")), QStringLiteral("180000.00"), YVTestWaitMs);
+    QCOMPARE(cell(list, list->getTableView()->currentIndex().row(), 4), QStringLiteral("180000.00"));
     YVQDialogSeam::reset();
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This arrange has been arranged,not allowed to edit."));

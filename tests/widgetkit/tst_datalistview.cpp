@@ -27,6 +27,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
+#include <QStyleFactory>
+#include <QHeaderView>
+#include <QImage>
 #include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
@@ -127,6 +130,7 @@ private slots:
     void printsThroughPreview();
     void printOpensRealPreview_data();
     void printOpensRealPreview();
+    void sortArrowFollowsRows();
     void squeezedPaneKeepsItsRows();
     void narrowPagingBarKeepsItsControls();
     void viewWithoutPaging();
@@ -577,6 +581,79 @@ void TestDataListView::printOpensRealPreview()
 
 // In a splitter that gives it little room the pane keeps the width its toolbar and paging row
 // want: no action folds behind an extension button.
+namespace {
+
+// Which way the header's sort arrow points in a section as drawn: 1 down, -1 up, 0 none. The arrow
+// is the dark shape at the section's right end; its wide side is its base.
+int arrowDirection(QHeaderView *header, int section)
+{
+    QImage image(header->viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    header->viewport()->render(&image);
+    const int right = header->sectionViewportPosition(section) + header->sectionSize(section) - 2;
+    QList<int> widths;
+    for (int y = 0; y < image.height(); ++y) {
+        int width = 0;
+        for (int x = right - 24; x < right; ++x)
+            width += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        if (width > 0)
+            widths << width;
+    }
+    if (widths.size() < 2 || widths.first() == widths.last())
+        return 0;
+    return widths.first() > widths.last() ? 1 : -1;
+}
+
+QStringList columnTexts(QTableView *view, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        texts << view->model()->index(row, column).data().toString();
+    return texts;
+}
+
+} // namespace
+
+void TestDataListView::sortArrowFollowsRows()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    pane.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    pane.resize(700, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QTableView *view = pane.getTableView();
+    QHeaderView *header = view->horizontalHeader();
+    header->setStyle(pane.style());
+    for (int column = 0; column < 3; ++column)
+        header->resizeSection(column, 200);
+
+    // The rows come falling, and the arrow points down.
+    QVERIFY(refreshAndWait(pane));
+    QStringList shown = columnTexts(view, 0);
+    QStringList falling = shown;
+    std::sort(falling.begin(), falling.end(), std::greater<QString>());
+    QCOMPARE(shown, falling);
+    QCOMPARE(header->sortIndicatorSection(), 0);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(arrowDirection(header, 0), 1);
+
+    // A click turns the rows and the arrow together.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(0) + 50, header->height() / 2));
+    shown = columnTexts(view, 0);
+    std::reverse(falling.begin(), falling.end());
+    QCOMPARE(shown, falling);
+    QCOMPARE(arrowDirection(header, 0), -1);
+
+    // A new load comes falling again, and the arrow says so.
+    QVERIFY(refreshAndWait(pane));
+    shown = columnTexts(view, 0);
+    std::reverse(falling.begin(), falling.end());
+    QCOMPARE(shown, falling);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(arrowDirection(header, 0), 1);
+}
+
 void TestDataListView::squeezedPaneKeepsItsRows()
 {
     QSplitter splitter;

@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>BackWard</source>
-        <translation>BackWard</translation>
+        <translation>Backward</translation>
     </message>
     <message>
         <source>Please input backward of the certificate.</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>crt Owner Name</source>
-        <translation>crt Owner Name</translation>
+        <translation>Certificate Owner</translation>
     </message>
     <message>
         <source>LastInspDate</source>
-        <translation>LastInspDate</translation>
+        <translation>Last Inspection Date</translation>
     </message>
     <message>
         <source>Crt.Status</source>
@@ -1059,7 +1059,7 @@
     </message>
     <message>
         <source>LastInspDate</source>
-        <translation>LastInspDate</translation>
+        <translation>Last Inspection Date</translation>
     </message>
     <message>
         <source>Crt.Status</source>

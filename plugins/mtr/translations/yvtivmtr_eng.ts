@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>YVMtrCorpInfoList</source>
-        <translation>YVMtrCorpInfoList</translation>
+        <translation>Company Material List</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@
     <name>YVMtrManualInfoList</name>
     <message>
         <source>msi Cd</source>
-        <translation>msi Cd</translation>
+        <translation>Manual Item Code</translation>
     </message>
     <message>
         <source>Material Name</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>unit Name</source>
-        <translation>unit Name</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a piece of crop. Information to edit.</source>

@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>OtherName</source>
-        <translation>OtherName</translation>
+        <translation>Other Name</translation>
     </message>
     <message>
         <source>OtherNameEn</source>
-        <translation>OtherNameEn</translation>
+        <translation>Other Name (English)</translation>
     </message>
     <message>
         <source>Remark</source>
@@ -550,23 +550,23 @@
     </message>
     <message>
         <source>prt No</source>
-        <translation>prt No</translation>
+        <translation>Part No.</translation>
     </message>
     <message>
         <source>prt Name</source>
-        <translation>prt Name</translation>
+        <translation>Part Name</translation>
     </message>
     <message>
         <source>prt Wanted Num</source>
-        <translation>prt Wanted Num</translation>
+        <translation>Wanted Quantity</translation>
     </message>
     <message>
         <source>prt Min Num</source>
-        <translation>prt Min Num</translation>
+        <translation>Minimum Quantity</translation>
     </message>
     <message>
         <source>unit Name</source>
-        <translation>unit Name</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a part to edit.</source>

@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>EmployName</source>
-        <translation>EmployName</translation>
+        <translation>Employee Name</translation>
     </message>
     <message>
         <source>Please input name of Employ.100</source>
@@ -1487,7 +1487,7 @@
     </message>
     <message>
         <source>EmployNameEn</source>
-        <translation>EmployNameEn</translation>
+        <translation>Employee Name (English)</translation>
     </message>
     <message>
         <source>Please input english name of psn.100</source>
@@ -1495,7 +1495,7 @@
     </message>
     <message>
         <source>EmployCode</source>
-        <translation>EmployCode</translation>
+        <translation>Employee Code</translation>
     </message>
     <message>
         <source>Please input code of Employ.100</source>
@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>EmployNumber</source>
-        <translation>EmployNumber</translation>
+        <translation>Employee Phone</translation>
     </message>
     <message>
         <source>Please input Number of psn.100</source>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>EmployEmail</source>
-        <translation>EmployEmail</translation>
+        <translation>Employee Email</translation>
     </message>
     <message>
         <source>Please input Email of psn.100</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>EmployNumberName</source>
-        <translation>EmployNumberName</translation>
+        <translation>Digital Signature</translation>
     </message>
     <message>
         <source>Please input number name of psn.100</source>
@@ -1575,7 +1575,7 @@
     </message>
     <message>
         <source>HomeNumber</source>
-        <translation>HomeNumber</translation>
+        <translation>Home Phone</translation>
     </message>
     <message>
         <source>Please input Home Number of psn.100</source>
@@ -1599,7 +1599,7 @@
     </message>
     <message>
         <source>UseName</source>
-        <translation>UseName</translation>
+        <translation>Former Name</translation>
     </message>
     <message>
         <source>Please input Use Name of psn.100</source>
@@ -1607,7 +1607,7 @@
     </message>
     <message>
         <source>BloodType</source>
-        <translation>BloodType</translation>
+        <translation>Blood Type</translation>
     </message>
     <message>
         <source>Please input Blood Type of psn.</source>
@@ -1631,7 +1631,7 @@
     </message>
     <message>
         <source>SignOrganization</source>
-        <translation>SignOrganization</translation>
+        <translation>ID Issued By</translation>
     </message>
     <message>
         <source>Please input Sign Organization of psn.100</source>
@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <source>NativePlace</source>
-        <translation>NativePlace</translation>
+        <translation>Native Place</translation>
     </message>
     <message>
         <source>Please input NativePlace of psn.100</source>
@@ -1655,7 +1655,7 @@
     </message>
     <message>
         <source>ComeDate</source>
-        <translation>ComeDate</translation>
+        <translation>Date Joined</translation>
     </message>
     <message>
         <source>Please select Come Date of psn.</source>
@@ -1671,7 +1671,7 @@
     </message>
     <message>
         <source>PolicitalStatus</source>
-        <translation>PolicitalStatus</translation>
+        <translation>Political Status</translation>
     </message>
     <message>
         <source>Please select PolicitalStatus of psn.</source>
@@ -1695,7 +1695,7 @@
     </message>
     <message>
         <source>GraducteSchool</source>
-        <translation>GraducteSchool</translation>
+        <translation>Graduate School</translation>
     </message>
     <message>
         <source>Please input GraducteSchool of psn.100</source>
@@ -1703,7 +1703,7 @@
     </message>
     <message>
         <source>SchoolStDate</source>
-        <translation>SchoolStDate</translation>
+        <translation>School Start Date</translation>
     </message>
     <message>
         <source>Please select SchoolStDate of psn.</source>
@@ -1711,7 +1711,7 @@
     </message>
     <message>
         <source>SchoolEdDate</source>
-        <translation>SchoolEdDate</translation>
+        <translation>School End Date</translation>
     </message>
     <message>
         <source>Please select SchoolEdDate of psn.</source>
@@ -1813,15 +1813,15 @@
     </message>
     <message>
         <source>EmployCode</source>
-        <translation>EmployCode</translation>
+        <translation>Employee Code</translation>
     </message>
     <message>
         <source>EmployName</source>
-        <translation>EmployName</translation>
+        <translation>Employee Name</translation>
     </message>
     <message>
         <source>EmployNameEn</source>
-        <translation>EmployNameEn</translation>
+        <translation>Employee Name (English)</translation>
     </message>
     <message>
         <source>Employee Status</source>
@@ -1845,19 +1845,19 @@
     </message>
     <message>
         <source>EmployNumber</source>
-        <translation>EmployNumber</translation>
+        <translation>Employee Phone</translation>
     </message>
     <message>
         <source>EmployEmail</source>
-        <translation>EmployEmail</translation>
+        <translation>Employee Email</translation>
     </message>
     <message>
         <source>EmployNumberName</source>
-        <translation>EmployNumberName</translation>
+        <translation>Digital Signature</translation>
     </message>
     <message>
         <source>HomeNumber</source>
-        <translation>HomeNumber</translation>
+        <translation>Home Phone</translation>
     </message>
     <message>
         <source>Address</source>
@@ -1865,11 +1865,11 @@
     </message>
     <message>
         <source>UseName</source>
-        <translation>UseName</translation>
+        <translation>Former Name</translation>
     </message>
     <message>
         <source>BloodType</source>
-        <translation>BloodType</translation>
+        <translation>Blood Type</translation>
     </message>
     <message>
         <source>Postcode</source>
@@ -1881,7 +1881,7 @@
     </message>
     <message>
         <source>SignOrganization</source>
-        <translation>SignOrganization</translation>
+        <translation>ID Issued By</translation>
     </message>
     <message>
         <source>Merriage</source>
@@ -1889,11 +1889,11 @@
     </message>
     <message>
         <source>NativePlace</source>
-        <translation>NativePlace</translation>
+        <translation>Native Place</translation>
     </message>
     <message>
         <source>ComeDate</source>
-        <translation>ComeDate</translation>
+        <translation>Date Joined</translation>
     </message>
     <message>
         <source>Religion</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>PolicitalStatus</source>
-        <translation>PolicitalStatus</translation>
+        <translation>Political Status</translation>
     </message>
     <message>
         <source>Education</source>
@@ -1913,15 +1913,15 @@
     </message>
     <message>
         <source>GraducteSchool</source>
-        <translation>GraducteSchool</translation>
+        <translation>Graduate School</translation>
     </message>
     <message>
         <source>SchoolStDate</source>
-        <translation>SchoolStDate</translation>
+        <translation>School Start Date</translation>
     </message>
     <message>
         <source>SchoolEdDate</source>
-        <translation>SchoolEdDate</translation>
+        <translation>School End Date</translation>
     </message>
     <message>
         <source>Hobby</source>
@@ -2821,7 +2821,7 @@
     </message>
     <message>
         <source>PGrosston</source>
-        <translation>PGrosston</translation>
+        <translation>Gross Tonnage</translation>
     </message>
     <message>
         <source>Please input Pgrosston of ship</source>
@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>netton</source>
-        <translation>netton</translation>
+        <translation>Net Tonnage</translation>
     </message>
     <message>
         <source>Please input netton of ship</source>
@@ -3347,7 +3347,7 @@
     </message>
     <message>
         <source>voyage Status Name</source>
-        <translation>voyage Status Name</translation>
+        <translation>Voyage Status</translation>
     </message>
     <message>
         <source>Start Port Name</source>
@@ -3359,11 +3359,11 @@
     </message>
     <message>
         <source>plan Leave Time</source>
-        <translation>plan Leave Time</translation>
+        <translation>Planned Departure</translation>
     </message>
     <message>
         <source>plan Arrive Time</source>
-        <translation>plan Arrive Time</translation>
+        <translation>Planned Arrival</translation>
     </message>
 </context>
 <context>

@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>budget</source>
-        <translation>budget</translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Budget Unit</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>comp. Name</source>
-        <translation>comp. Name</translation>
+        <translation>Component Name</translation>
     </message>
     <message>
         <source>Pms. Code</source>

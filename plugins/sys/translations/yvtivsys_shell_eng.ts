@@ -921,7 +921,7 @@
     </message>
     <message>
         <source>StdNo</source>
-        <translation>StdNo</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Unit Name</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>CounterStatus</source>
-        <translation>CounterStatus</translation>
+        <translation>Counter Status</translation>
     </message>
     <message>
         <source>Please input the CounterStatus.</source>
@@ -1928,7 +1928,7 @@
     </message>
     <message>
         <source>CounterStatusName</source>
-        <translation>CounterStatusName</translation>
+        <translation>Counter Status Name</translation>
     </message>
     <message>
         <source>Please input the CounterStatusName</source>
@@ -1936,7 +1936,7 @@
     </message>
     <message>
         <source>CounterStatusNameEn</source>
-        <translation>CounterStatusNameEn</translation>
+        <translation>Counter Status Name (English)</translation>
     </message>
     <message>
         <source>Please input the CounterStatusNameEn</source>
@@ -1971,19 +1971,19 @@
     <name>YVSysDictCounterStatusList</name>
     <message>
         <source>ctsCd</source>
-        <translation>ctsCd</translation>
+        <translation>Counter Status Code</translation>
     </message>
     <message>
         <source>ctsName</source>
-        <translation>ctsName</translation>
+        <translation>Counter Status Name</translation>
     </message>
     <message>
         <source>ctsNameEn</source>
-        <translation>ctsNameEn</translation>
+        <translation>Counter Status Name (English)</translation>
     </message>
     <message>
         <source>memo</source>
-        <translation>memo</translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please select a counter status information  to edit.</source>
@@ -2022,7 +2022,7 @@
     </message>
     <message>
         <source>CheckStatusName</source>
-        <translation>CheckStatusName</translation>
+        <translation>Check Status Name</translation>
     </message>
     <message>
         <source>Please input the CheckStatusName.</source>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <source>CheckStatusMemo</source>
-        <translation>CheckStatusMemo</translation>
+        <translation>Check Status Memo</translation>
     </message>
     <message>
         <source>Please input the CheckStatusMemo</source>
@@ -2041,11 +2041,11 @@
     <name>YVSysDictCrtCheckStatusList</name>
     <message>
         <source>crtChkStatusName</source>
-        <translation>crtChkStatusName</translation>
+        <translation>Check Status Name</translation>
     </message>
     <message>
         <source>crtChkStatusMemo</source>
-        <translation>crtChkStatusMemo</translation>
+        <translation>Check Status Memo</translation>
     </message>
     <message>
         <source>Please select a crt check status to edit.</source>
@@ -2084,7 +2084,7 @@
     </message>
     <message>
         <source>CheckType</source>
-        <translation>CheckType</translation>
+        <translation>Check Type</translation>
     </message>
     <message>
         <source>Please input the CheckType.</source>
@@ -2099,7 +2099,7 @@
     <name>YVSysDictCrtCheckTypeList</name>
     <message>
         <source>crtChkTypeName</source>
-        <translation>crtChkTypeName</translation>
+        <translation>Check Type Name</translation>
     </message>
     <message>
         <source>Please select a crt check type information  to edit.</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>OrgTypeCd</source>
-        <translation>OrgTypeCd</translation>
+        <translation>Organisation Type Code</translation>
     </message>
     <message>
         <source>Please input the OrgTypeCd.</source>
@@ -2648,7 +2648,7 @@
     </message>
     <message>
         <source>OrgTypeName</source>
-        <translation>OrgTypeName</translation>
+        <translation>Organisation Type Name</translation>
     </message>
     <message>
         <source>Please input the OrgTypeName</source>
@@ -2656,7 +2656,7 @@
     </message>
     <message>
         <source>OrgTypeNameEn</source>
-        <translation>OrgTypeNameEn</translation>
+        <translation>Organisation Type Name (English)</translation>
     </message>
     <message>
         <source>Please input the OrgTypeNameEn</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>OrgMemo</source>
-        <translation>OrgMemo</translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please input the OrgMemo</source>
@@ -2683,19 +2683,19 @@
     <name>YVSysDictOrgTypeList</name>
     <message>
         <source>orgTypeCd</source>
-        <translation>orgTypeCd</translation>
+        <translation>Organisation Type Code</translation>
     </message>
     <message>
         <source>orgTypeName</source>
-        <translation>orgTypeName</translation>
+        <translation>Organisation Type Name</translation>
     </message>
     <message>
         <source>orgTypeNameEn</source>
-        <translation>orgTypeNameEn</translation>
+        <translation>Organisation Type Name (English)</translation>
     </message>
     <message>
         <source>memo</source>
-        <translation>memo</translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please select a org type  information  to edit.</source>
@@ -3914,11 +3914,11 @@
     </message>
     <message>
         <source>cert Type Cd</source>
-        <translation>cert Type Cd</translation>
+        <translation>Certificate Type Code</translation>
     </message>
     <message>
         <source>cert Type Name</source>
-        <translation>cert Type Name</translation>
+        <translation>Certificate Type Name</translation>
     </message>
     <message>
         <source>cert TypeEnglish Name</source>
@@ -3926,7 +3926,7 @@
     </message>
     <message>
         <source>award Org</source>
-        <translation>award Org</translation>
+        <translation>Awarding Body</translation>
     </message>
     <message>
         <source>Cert Type Alarm</source>
@@ -3945,11 +3945,11 @@
     <name>YVSysPsnCertTypeList</name>
     <message>
         <source>cert Type Cd </source>
-        <translation>cert Type Cd </translation>
+        <translation>Certificate Type Code</translation>
     </message>
     <message>
         <source>cert Type Name</source>
-        <translation>cert Type Name</translation>
+        <translation>Certificate Type Name</translation>
     </message>
     <message>
         <source>cert Type English Name</source>
@@ -3957,15 +3957,15 @@
     </message>
     <message>
         <source>award Org</source>
-        <translation>award Org</translation>
+        <translation>Awarding Body</translation>
     </message>
     <message>
         <source>cert Type Alarm</source>
-        <translation>cert Type Alarm</translation>
+        <translation>Alarm Days</translation>
     </message>
     <message>
         <source>unit Name</source>
-        <translation>unit Name</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a PsnCertTypeInfo to edit.</source>
@@ -4258,7 +4258,7 @@
     </message>
     <message>
         <source>IsValid</source>
-        <translation>IsValid</translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>Please select the cwbt is enabled.</source>
@@ -4297,7 +4297,7 @@
     </message>
     <message>
         <source>IsValid</source>
-        <translation>IsValid</translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -4665,7 +4665,7 @@
     </message>
     <message>
         <source>isValid</source>
-        <translation>isValid</translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>Please sign the pms isValid.</source>
@@ -4740,7 +4740,7 @@
     </message>
     <message>
         <source>IsValid</source>
-        <translation>IsValid</translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>Pms Work Content</source>
@@ -4771,7 +4771,7 @@
     </message>
     <message>
         <source>OrgCpnInfo</source>
-        <translation>OrgCpnInfo</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>Please input the OrgCpnInfo.</source>
@@ -4779,7 +4779,7 @@
     </message>
     <message>
         <source>EntityRealNo</source>
-        <translation>EntityRealNo</translation>
+        <translation>Material Code</translation>
     </message>
     <message>
         <source>Please input the EntityRealNo</source>
@@ -4787,7 +4787,7 @@
     </message>
     <message>
         <source>EntityName</source>
-        <translation>EntityName</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>Please input the EntityName</source>
@@ -4795,7 +4795,7 @@
     </message>
     <message>
         <source>EntityType</source>
-        <translation>EntityType</translation>
+        <translation>Material Type</translation>
     </message>
     <message>
         <source>Please input the EntityType</source>
@@ -4803,7 +4803,7 @@
     </message>
     <message>
         <source>EntityMemo</source>
-        <translation>EntityMemo</translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Please input the EntityMemo</source>
@@ -4818,42 +4818,42 @@
     </message>
     <message>
         <source>EntityNo</source>
-        <translation>EntityNo</translation>
+        <translation>Material No.</translation>
     </message>
     <message>
         <source>OrgCpnInfo</source>
-        <translation>OrgCpnInfo</translation>
+        <translation>Company</translation>
     </message>
     <message>
         <source>EntityRealNo</source>
-        <translation>EntityRealNo</translation>
+        <translation>Material Code</translation>
     </message>
     <message>
         <source>EntityName</source>
-        <translation>EntityName</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>EntityType</source>
-        <translation>EntityType</translation>
+        <translation>Material Type</translation>
     </message>
     <message>
         <source>EntityMemo</source>
-        <translation>EntityMemo</translation>
+        <translation>Memo</translation>
     </message>
 </context>
 <context>
     <name>YVSysSpecWhsEntityList</name>
     <message>
         <source>entityRealNo</source>
-        <translation>entityRealNo</translation>
+        <translation>Material Code</translation>
     </message>
     <message>
         <source>entityName</source>
-        <translation>entityName</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>entityType</source>
-        <translation>entityType</translation>
+        <translation>Material Type</translation>
     </message>
     <message>
         <source>Please select a company whs entity information  to edit.</source>
@@ -5102,7 +5102,7 @@
     </message>
     <message>
         <source>LinkMan</source>
-        <translation>LinkMan</translation>
+        <translation>Contact Person</translation>
     </message>
     <message>
         <source>Telephone</source>

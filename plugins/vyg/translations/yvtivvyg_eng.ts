@@ -209,7 +209,7 @@
     <name>YVVygItemAlarmList</name>
     <message>
         <source>itemPlanName</source>
-        <translation>itemPlanName</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Plan Context</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>planTime</source>
-        <translation>planTime</translation>
+        <translation>Planned Time</translation>
     </message>
     <message>
         <source>itemStatusName</source>
-        <translation>itemStatusName</translation>
+        <translation>Item Status</translation>
     </message>
 </context>
 <context>
@@ -259,15 +259,15 @@
     </message>
     <message>
         <source>plan Leave Time</source>
-        <translation>plan Leave Time</translation>
+        <translation>Planned Departure</translation>
     </message>
     <message>
         <source>plan Arrive Time</source>
-        <translation>plan Arrive Time</translation>
+        <translation>Planned Arrival</translation>
     </message>
     <message>
         <source>voyage Status Name</source>
-        <translation>voyage Status Name</translation>
+        <translation>Voyage Status</translation>
     </message>
 </context>
 <context>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>RealArrivePort</source>
-        <translation>RealArrivePort</translation>
+        <translation>Actual Arrival Port</translation>
     </message>
     <message>
         <source>Memo</source>
@@ -816,23 +816,23 @@
     <name>YVVygPlanAnchorList</name>
     <message>
         <source>portName</source>
-        <translation>portName</translation>
+        <translation>Port Name</translation>
     </message>
     <message>
         <source>arrivePortTime</source>
-        <translation>arrivePortTime</translation>
+        <translation>Arrival Time</translation>
     </message>
     <message>
         <source>leavePortTime</source>
-        <translation>leavePortTime</translation>
+        <translation>Departure Time</translation>
     </message>
     <message>
         <source>anchorageTime</source>
-        <translation>anchorageTime</translation>
+        <translation>Anchorage Time</translation>
     </message>
     <message>
         <source>unitName</source>
-        <translation>unitName</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Please select a piece of anchorage info to edit.</source>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>plan Leave Time</source>
-        <translation>plan Leave Time</translation>
+        <translation>Planned Departure</translation>
     </message>
     <message>
         <source>Real Leave Time</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>plan Arrive Time</source>
-        <translation>plan Arrive Time</translation>
+        <translation>Planned Arrival</translation>
     </message>
     <message>
         <source>voyageStatusName</source>
@@ -1210,7 +1210,7 @@
     <name>YVVygPlanItemList</name>
     <message>
         <source>itemPlanName</source>
-        <translation>itemPlanName</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>Plan Context</source>
@@ -1218,11 +1218,11 @@
     </message>
     <message>
         <source>planTime</source>
-        <translation>planTime</translation>
+        <translation>Planned Time</translation>
     </message>
     <message>
         <source>itemStatusName</source>
-        <translation>itemStatusName</translation>
+        <translation>Item Status</translation>
     </message>
     <message>
         <source>Please select a piece of plan item to edit.</source>
@@ -1367,11 +1367,11 @@
     <name>YVVygPrePareList</name>
     <message>
         <source>prepare Content</source>
-        <translation>prepare Content</translation>
+        <translation>Preparation Content</translation>
     </message>
     <message>
         <source>prepare Desc</source>
-        <translation>prepare Desc</translation>
+        <translation>Preparation Description</translation>
     </message>
     <message>
         <source>prepare Status</source>

@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>whs No</source>
-        <translation>whs No</translation>
+        <translation>Warehouse No.</translation>
     </message>
     <message>
         <source>whs Name</source>
-        <translation>whs Name</translation>
+        <translation>Warehouse Name</translation>
     </message>
     <message>
         <source>entity No</source>
-        <translation>entity No</translation>
+        <translation>Material No.</translation>
     </message>
     <message>
         <source>entity Name</source>
-        <translation>entity Name</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>Warehouse Name</source>
@@ -100,7 +100,7 @@
     <name>YVWhsAlertList</name>
     <message>
         <source>YVWhsAlertList</source>
-        <translation>YVWhsAlertList</translation>
+        <translation>Warehouse Alert Rules</translation>
     </message>
     <message>
         <source>Warehouse</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>FormNo</source>
-        <translation>FormNo</translation>
+        <translation>Form No.</translation>
     </message>
     <message>
         <source>Please input formNo of material check.</source>
@@ -304,11 +304,11 @@
     </message>
     <message>
         <source>whs No</source>
-        <translation>whs No</translation>
+        <translation>Warehouse No.</translation>
     </message>
     <message>
         <source>whs Name</source>
-        <translation>whs Name</translation>
+        <translation>Warehouse Name</translation>
     </message>
     <message>
         <source>Please select name of warehouse.</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>YVWhsDetailRecList</source>
-        <translation>YVWhsDetailRecList</translation>
+        <translation>Stock Check Differences</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>YVWhsHisRecordList</source>
-        <translation>YVWhsHisRecordList</translation>
+        <translation>Stock Check Records</translation>
     </message>
 </context>
 <context>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>YVWhsInfoList</source>
-        <translation>YVWhsInfoList</translation>
+        <translation>Warehouse Information</translation>
     </message>
 </context>
 <context>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>YVWhsItemsList</source>
-        <translation>YVWhsItemsList</translation>
+        <translation>Stock List</translation>
     </message>
     <message>
         <source>Material Number</source>
@@ -934,7 +934,7 @@
     </message>
     <message>
         <source>WhsKeepPlace</source>
-        <translation>WhsKeepPlace</translation>
+        <translation>Keep Place</translation>
     </message>
     <message>
         <source>Please Input Whs Keep Place.</source>
@@ -976,19 +976,19 @@
     </message>
     <message>
         <source>entityNo</source>
-        <translation>entityNo</translation>
+        <translation>Material No.</translation>
     </message>
     <message>
         <source>entityName</source>
-        <translation>entityName</translation>
+        <translation>Material Name</translation>
     </message>
     <message>
         <source>stockQuantity</source>
-        <translation>stockQuantity</translation>
+        <translation>Stock Quantity</translation>
     </message>
     <message>
         <source>unitName</source>
-        <translation>unitName</translation>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1014,7 @@
     <name>YVWhsStockAlarmList</name>
     <message>
         <source>YVWhsStockAlarmList</source>
-        <translation>YVWhsStockAlarmList</translation>
+        <translation>Stock Alarm List</translation>
     </message>
     <message>
         <source>Material Name</source>
@@ -1243,7 +1243,7 @@
     </message>
     <message>
         <source>YVWhsStockInList</source>
-        <translation>YVWhsStockInList</translation>
+        <translation>Stock-In Sheets</translation>
     </message>
     <message>
         <source>Please select a stock sheet in to submit.</source>
@@ -1295,7 +1295,7 @@
     </message>
     <message>
         <source>YVWhsStockOutList</source>
-        <translation>YVWhsStockOutList</translation>
+        <translation>Stock-Out Sheets</translation>
     </message>
     <message>
         <source>Please select a stock sheet out to submit.</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>YVWhsTypeList</source>
-        <translation>YVWhsTypeList</translation>
+        <translation>Warehouse Types</translation>
     </message>
 </context>
 <context>

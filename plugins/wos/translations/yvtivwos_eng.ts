@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>YVWosInfo</source>
-        <translation>YVWosInfo</translation>
+        <translation>Work Order Information</translation>
     </message>
     <message>
         <source>Plan</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>comp. Name</source>
-        <translation>comp. Name</translation>
+        <translation>Component Name</translation>
     </message>
     <message>
         <source>Pms. Code</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>comp. Name</source>
-        <translation>comp. Name</translation>
+        <translation>Component Name</translation>
     </message>
     <message>
         <source>Pms. Code</source>
@@ -826,7 +826,7 @@
     </message>
     <message>
         <source>IsRegular</source>
-        <translation>IsRegular</translation>
+        <translation>Regular</translation>
     </message>
     <message>
         <source>Is Reset All</source>
@@ -1207,11 +1207,11 @@
     </message>
     <message>
         <source>YVWosScheduledPrtList</source>
-        <translation>YVWosScheduledPrtList</translation>
+        <translation>Scheduled Parts</translation>
     </message>
     <message>
         <source>YVWosPrtConsumption</source>
-        <translation>YVWosPrtConsumption</translation>
+        <translation>Part Consumption</translation>
     </message>
 </context>
 <context>
