@@ -202,6 +202,7 @@ private slots:
     void absentPaneSaysSo();
     void columnsKeepTheirShares();
     void followersFollowTheTabInFront();
+    void detailInTabsKeepsItsFields();
     void tabChosenByFunctionKey_data();
     void tabChosenByFunctionKey();
     void handOverEntries();
@@ -408,6 +409,36 @@ void TstKitWindows::columnsKeepTheirShares()
     columns->resize(900, columns->height());
     QVERIFY2(leftShare() < 0.2, qPrintable(QString::number(leftShare())));
     QVERIFY(m_env.closeWindows({kTitle}));
+}
+
+void TstKitWindows::detailInTabsKeepsItsFields()
+{
+    // A detail among tabs given a narrow column keeps its fields' own width and scrolls.
+    QWidget *main = YVQWorkbench::instance()->mainWin();
+    main->resize(1600, 900);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const auto hideMain = qScopeGuard([main] { main->hide(); });
+    m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                              QVariantMap{{QStringLiteral("function"), QStringLiteral("KITW_Shown")}});
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(QStringLiteral("Kit Shown")));
+    QVERIFY(win);
+    auto *detail = win->pane<YVQRecordDetailPane>(QStringLiteral("detail"));
+    QVERIFY(detail);
+    win->getTabWidget(YVQAppMainWinRightBottom)->setCurrentIndex(
+        win->getTabWidget(YVQAppMainWinRightBottom)->indexOf(detail->parentWidget()->parentWidget()));
+    QSplitter *columns = win->getHSplitter();
+    columns->resize(600, columns->height());
+    emit columns->splitterMoved(540, 1);
+    columns->setSizes({540, 60});
+    const auto fields = detail->findChildren<QLineEdit *>();
+    QVERIFY(!fields.isEmpty());
+    for (const QLineEdit *field : fields)
+        QTRY_VERIFY2(field->width() >= field->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(field->width()).arg(field->sizeHint().width())));
+    auto *area = qobject_cast<QScrollArea *>(detail->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
 }
 
 void TstKitWindows::followersFollowTheTabInFront()
