@@ -1,5 +1,7 @@
 #include "YVQPaneWindow.h"
 
+#include "YVQOwnSize.h"
+
 #include "YVQBorrow.h"
 #include "YVQPaneGroup.h"
 #include "YVQRecordDetailPane.h"
@@ -91,29 +93,6 @@ private:
     bool m_moved = false;
 };
 
-// Keeps a form (a detail pane) at least its own size, so that what holds it scrolls instead of
-// squashing its fields.
-class OwnSize : public QObject
-{
-public:
-    explicit OwnSize(QWidget *form)
-        : QObject(form)
-    {
-        form->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) {
-            auto *form = static_cast<QWidget *>(watched);
-            const QSize own = form->sizeHint();
-            if (form->minimumSize() != own)
-                form->setMinimumSize(own);
-        }
-        return false;
-    }
-};
-
 // A form standing in a group of panes: where the group gives it less than its own size, it
 // scrolls; the panes beside it keep their share.
 class FormArea : public QScrollArea
@@ -125,7 +104,7 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(form);
-        new OwnSize(form);
+        new YVQOwnSize(form);
     }
 };
 
@@ -298,7 +277,7 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         }
         // Below, the frame scrolls what it holds.
         if (paneSpec.position == YVQAppMainWinRightBottom && qobject_cast<YVQRecordDetailPane *>(widget))
-            new OwnSize(widget);
+            new YVQOwnSize(widget);
         YVQWidget *tab = qobject_cast<YVQWidget *>(widget);
         if (!tab) {
             qWarning("%s: the pane %s cannot stand in a tab.", context, qPrintable(paneSpec.id));
