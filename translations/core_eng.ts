@@ -20,8 +20,8 @@
     <message>
         <source>检测到船舶机务管理系统已经在运行
 只能运行一个实例！</source>
-        <translation>检测到船舶机务管理系统已经在运行
-只能运行一个实例！</translation>
+        <translation>The fleet technical management system is already running.
+Only one instance can run!</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     <name>Title</name>
     <message>
         <source>提示</source>
-        <translation>提示</translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "YVQFormGroups.h"
 
+#include "YVQAppWinBase.h"
+
 #include "YVQPushButton.h"
 #include "YVQRecordFamily.h"
 #include "YVQTabWidget.h"
@@ -191,7 +193,9 @@ void YVQFormGroups::unfold(bool on)
             unfolded.setWidth(m_foldedSize.width() * columns / folded);
         const QSize size = on ? unfolded.expandedTo(m_form->sizeHint())
                               : (m_foldedSize.isValid() ? m_foldedSize : m_form->sizeHint());
-        if (m_form->minimumSize() == m_form->maximumSize())
+        if (auto *window = qobject_cast<YVQAppWinBase *>(m_form))
+            window->resize(size.width(), size.height()); // fixed, and never beyond the screen: it scrolls within
+        else if (m_form->minimumSize() == m_form->maximumSize())
             m_form->setFixedSize(size);
         else
             m_form->resize(size);

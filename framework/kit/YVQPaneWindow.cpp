@@ -1,5 +1,7 @@
 #include "YVQPaneWindow.h"
 
+#include "YVQOwnSize.h"
+
 #include "YVQBorrow.h"
 #include "YVQPaneGroup.h"
 #include "YVQRecordDetailPane.h"
@@ -91,8 +93,8 @@ private:
     bool m_moved = false;
 };
 
-// A form (a detail pane) standing in a group of panes: where the group gives it less than its
-// own height, it scrolls instead of squashing its fields; the panes beside it keep their share.
+// A form standing in a group of panes: where the group gives it less than its own size, it
+// scrolls; the panes beside it keep their share.
 class FormArea : public QScrollArea
 {
 public:
@@ -102,17 +104,7 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setWidget(form);
-        form->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == widget() && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)) {
-            const int own = widget()->sizeHint().height();
-            if (widget()->minimumHeight() != own)
-                widget()->setMinimumHeight(own);
-        }
-        return false;
+        new YVQOwnSize(form);
     }
 };
 
@@ -283,6 +275,9 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
             tabs->addTab(widget, QCoreApplication::translate(context, paneSpec.title.toUtf8().constData()));
             continue;
         }
+        // Below, the frame scrolls what it holds.
+        if (paneSpec.position == YVQAppMainWinRightBottom && qobject_cast<YVQRecordDetailPane *>(widget))
+            new YVQOwnSize(widget);
         YVQWidget *tab = qobject_cast<YVQWidget *>(widget);
         if (!tab) {
             qWarning("%s: the pane %s cannot stand in a tab.", context, qPrintable(paneSpec.id));
@@ -291,16 +286,27 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         addAppWidget(QCoreApplication::translate(context, paneSpec.title.toUtf8().constData()),
                      paneSpec.position, tab);
     }
-    if (spec.leftStretch > 0 && spec.rightStretch > 0 && getHSplitter()) {
-        getHSplitter()->setStretchFactor(0, spec.leftStretch);
-        getHSplitter()->setStretchFactor(1, spec.rightStretch);
-        new SplitterShares(getHSplitter(), spec.leftStretch, spec.rightStretch, wholeSide);
-    }
-    if (spec.topStretch > 0 && spec.bottomStretch > 0 && getVSplitter()) {
-        getVSplitter()->setStretchFactor(0, spec.topStretch);
-        getVSplitter()->setStretchFactor(1, spec.bottomStretch);
-        new SplitterShares(getVSplitter(), spec.topStretch, spec.bottomStretch, -1);
-    }
+    // The declared shares, else the frame's own: either way kept whatever size the window takes,
+    // and never squashing a pane below its own size where there is room for both.
+    const auto keepShares = [](QSplitter *splitter, int first, int second, int whole) {
+        if (!splitter || splitter->count() != 2)
+            return;
+        if (first <= 0 || second <= 0) {
+            const bool across = splitter->orientation() == Qt::Horizontal;
+            const auto stretch = [across](const QWidget *pane) {
+                return across ? pane->sizePolicy().horizontalStretch() : pane->sizePolicy().verticalStretch();
+            };
+            first = stretch(splitter->widget(0));
+            second = stretch(splitter->widget(1));
+            if (first <= 0 || second <= 0)
+                return;
+        }
+        splitter->setStretchFactor(0, first);
+        splitter->setStretchFactor(1, second);
+        new SplitterShares(splitter, first, second, whole);
+    };
+    keepShares(getHSplitter(), spec.leftStretch, spec.rightStretch, wholeSide);
+    keepShares(getVSplitter(), spec.topStretch, spec.bottomStretch, -1);
 
     // The window's ship, as a pane named "ship" announces it.
     YVQSelectionSource *ship = new YVQSelectionSource(this);

@@ -112,10 +112,8 @@ void YVQPickerWin::build()
 
     QVBoxLayout *layout = new QVBoxLayout;
     layout->setContentsMargins(spec.margin, spec.margin, spec.margin, spec.margin);
-    if (!spec.okInList || !spec.actions.isEmpty()) {
+    if (!spec.okInList || !spec.actions.isEmpty())
         d->toolBar = new YVQToolBar(this);
-        layout->addWidget(d->toolBar);
-    }
     if (!spec.okInList) {
         d->toolBar->addActionByName(spec.okName, okText(), spec.okIcon);
         d->ok = d->toolBar->findActionByName(spec.okName);
@@ -129,38 +127,51 @@ void YVQPickerWin::build()
     // Without a list of its own, what is handed back comes from handBack() alone.
     if (!d->list)
         d->list = new YVQRecordListPane(QStringLiteral("pick"), sender, this, YVQRecordFamily());
-    if (detail && spec.detailHeight > 0)
-        detail->setFixedHeight(spec.detailHeight);
     d->panes.insert(QStringLiteral("list"), d->list);
     if (tree)
         d->panes.insert(QStringLiteral("tree"), tree);
     if (detail)
         d->panes.insert(QStringLiteral("detail"), detail);
 
+    // A card of a given size, or one in a small window, keeps its fields' own size and scrolls
+    // within its place rather than squashing them or being cut.
+    QWidget *detailBox = detail;
+    if (detail && (spec.detailScrolls || spec.detailHeight > 0)) {
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("yvDetailScroll"));
+        scroll->setWidgetResizable(true);
+        detail->setMinimumSize(spec.detailSize.expandedTo(detail->sizeHint()));
+        scroll->setWidget(detail);
+        if (spec.detailHeight > 0)
+            scroll->setFixedHeight(spec.detailHeight);
+        detailBox = scroll;
+    }
+
     QWidget *right = d->list;
     if (spec.pickFromTree && tree) {
         // The tree is the whole choice: the list stays out of sight (and out of the layout).
         d->list->hide();
-        right = detail;
+        right = detailBox;
     }
     if (detail && right == d->list) {
         QSplitter *vertical = new QSplitter(Qt::Vertical, this);
         vertical->addWidget(d->list);
+        vertical->addWidget(detailBox);
         if (spec.detailScrolls) {
-            auto *scroll = new QScrollArea(vertical);
-            scroll->setObjectName(QStringLiteral("yvDetailScroll"));
-            scroll->setWidgetResizable(true);
-            if (spec.detailSize.isValid())
-                detail->setMinimumSize(spec.detailSize);
-            scroll->setWidget(detail);
-            vertical->addWidget(scroll);
             vertical->setStretchFactor(0, 1);
             vertical->setStretchFactor(1, 1);
-        } else {
-            vertical->addWidget(detail);
         }
         right = vertical;
     }
+    // A pane that stands alone at the top takes the picker's commands into its own toolbar row, so
+    // they share one row with the pane's (OK beside Refresh); beside a tree they go above both.
+    auto *treePane = qobject_cast<YVQRecordTreePane *>(tree);
+    if (d->toolBar && !tree)
+        d->list->putBeforeToolBar(d->toolBar);
+    else if (d->toolBar && treePane && !right)
+        treePane->toolBarRow()->insertWidget(0, d->toolBar);
+    else if (d->toolBar)
+        layout->addWidget(d->toolBar);
     if (tree && !right) {
         layout->addWidget(tree);
     } else if (tree) {

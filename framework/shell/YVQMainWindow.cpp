@@ -14,6 +14,7 @@
 #include "YVQStartupTrace.h"
 #include "YVQWorkStation.h"
 #include "YVQWorkbench.h"
+#include "YVQWrapMenuBar.h"
 #include "YVQWebModule.h"
 
 #include "ConfigStringInfo.h"
@@ -42,6 +43,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -61,6 +63,32 @@ int &logoutWait()
 QIcon image(const char *name)
 {
     return QIcon(YVQInstallRoot::filePath(QStringLiteral("res/images/") + QLatin1String(name)));
+}
+
+// A window that is not maximised lies where tiling or cascading put it, maybe beyond the visible
+// part of the work area (tiled windows keep their smallest size and need more room than there
+// is): the area scrolls to it, and what no scrolling reaches, the window's own move does.
+void bringIntoView(QMdiArea *area, QMdiSubWindow *window)
+{
+    if (!window || window->isMaximized() || window->isMinimized() || !window->isVisible())
+        return;
+    const auto shift = [](int low, int high, int viewLow, int viewHigh) {
+        if (high > viewHigh)
+            low -= high - viewHigh;
+        return low < viewLow ? viewLow : low;
+    };
+    const QRect view = area->viewport()->rect();
+    QRect frame = window->geometry();
+    QScrollBar *horizontal = area->horizontalScrollBar();
+    QScrollBar *vertical = area->verticalScrollBar();
+    horizontal->setValue(horizontal->value() + frame.left() -
+                         shift(frame.left(), frame.right(), view.left(), view.right()));
+    vertical->setValue(vertical->value() + frame.top() - shift(frame.top(), frame.bottom(), view.top(), view.bottom()));
+    frame = window->geometry();
+    const QPoint at(shift(frame.left(), frame.right(), view.left(), view.right()),
+                    shift(frame.top(), frame.bottom(), view.top(), view.bottom()));
+    if (at != frame.topLeft())
+        window->move(at);
 }
 
 } // namespace
@@ -158,6 +186,7 @@ void YVQMainWindow::setLogoutWaitMs(int ms)
 
 void YVQMainWindow::initUI()
 {
+    setMenuBar(new YVQWrapMenuBar(this));
     d->central = new YVQMainWindowWidget(this);
     d->workspace = d->central->mdiArea();
     setCentralWidget(d->central);
@@ -891,6 +920,14 @@ YVQMainWindowWidget::YVQMainWindowWidget(QWidget *parent)
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setTabsClosable(true);
+    // A window chosen (from the tabs, the Windows menu) after the windows were arranged comes
+    // into view once the area has made it active.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        QTimer::singleShot(0, this, [this, chosen = QPointer<QMdiSubWindow>(window)] {
+            if (chosen && chosen == m_mdiArea->activeSubWindow())
+                bringIntoView(m_mdiArea, chosen);
+        });
+    });
     m_tabBar = m_mdiArea->findChild<QTabBar *>();
     if (m_tabBar) {
         m_tabBar->setTabsClosable(true);

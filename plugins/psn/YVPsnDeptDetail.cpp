@@ -1,5 +1,7 @@
 #include "YVPsnDeptDetail.h"
 
+#include "YVQOwnSize.h"
+
 #include "YVPsnCorpDeptDetail.h"
 #include "YVPsnFleetDeptDetail.h"
 #include "YVPsnShipDeptDetail.h"
@@ -21,6 +23,7 @@ YVPsnDeptDetail::YVPsnDeptDetail(YVQAppWinBase *owner, QWidget *parent)
     outer->addWidget(scroll);
     auto *content = new QWidget(scroll);
     scroll->setWidget(content);
+    new YVQOwnSize(content); // it scrolls sideways too rather than squashing the values
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -10,7 +10,8 @@ YVQWindowSpec YVWhsCheckManageWin::description()
     w.rightsCode = QStringLiteral("WHS_CHECK");
     w.panes = {
         P::own(QStringLiteral("checks"), QT_TR_NOOP("Stock History List"), YVQAppMainWinLeft,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsHisRecordList(win, parent); }),
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsHisRecordList(win, parent); })
+            .shownWhole(),
         P::own(QStringLiteral("differences"), QT_TR_NOOP("Stock Detail List"), YVQAppMainWinRightTop,
                [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsDetailRecList(win, parent); })};
     w.links = {YVQPaneLink::follow(QStringLiteral("checks"), QStringLiteral("differences"),

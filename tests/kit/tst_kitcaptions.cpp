@@ -8,7 +8,6 @@
 #include "YVQTransitionDialog.h"
 #include "YVQLabel.h"
 #include "YVQPickerWin.h"
-#include "YVQToolBar.h"
 #include "YVQAction.h"
 
 #include <QApplication>
@@ -179,8 +178,8 @@ private slots:
         spec.title = QStringLiteral("Select Person");
         spec.okText = okText;
         YVQPickerWin picker(nullptr, nullptr, spec);
-        QVERIFY(picker.findChild<YVQToolBar *>());
-        QCOMPARE(picker.findChild<YVQToolBar *>()->findActionByName(spec.okName)->text(), shown);
+        QVERIFY(picker.okAction());
+        QCOMPARE(picker.okAction()->text(), shown);
     }
 
 private:

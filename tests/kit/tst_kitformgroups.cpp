@@ -13,8 +13,9 @@
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTranslator>
-#include <QScrollArea>
 #include <QtTest>
 
 namespace {
@@ -118,6 +119,34 @@ private slots:
         QCOMPARE(toggle->text(), QStringLiteral(">>"));
         if (dialog)
             QTRY_COMPARE(form->width(), folded.width());
+    }
+
+    void unfoldedDialogStaysOnTheScreen()
+    {
+        // Unfolded, the boxes would make the dialog taller than the screen: it stops at the screen
+        // and its form scrolls.
+        YVQRecordFamily family = groupedFamily();
+        for (int i = 0; i < 60; ++i)
+            family.inputs.append(YVQFieldSpec::line(QStringLiteral("extra%1").arg(i), "Extra").at(1 + i, 0).in("more"));
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *toggle = dialog.findChild<YVQPushButton *>(QStringLiteral("foldToggle"));
+        auto *scroll = dialog.findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+        QVERIFY(toggle && scroll);
+        const QSize folded = dialog.size();
+        toggle->click();
+        QTRY_VERIFY(dialog.width() > folded.width());
+        const QRect room = dialog.screen()->availableGeometry();
+        QTRY_VERIFY2(room.contains(dialog.frameGeometry()),
+                     qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                    .arg(dialog.frameGeometry().width())
+                                    .arg(dialog.frameGeometry().height())
+                                    .arg(dialog.frameGeometry().x())
+                                    .arg(dialog.frameGeometry().y())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
     }
 
     void boxesStandBelowTheToolbar()

@@ -26,6 +26,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQToolBar.h"
 #include "YVQPushButton.h"
 #include "YVQTabWidget.h"
 #include "YVQWidget.h"
@@ -42,6 +43,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItem>
@@ -199,6 +202,7 @@ private slots:
     void absentPaneSaysSo();
     void columnsKeepTheirShares();
     void followersFollowTheTabInFront();
+    void detailInTabsKeepsItsFields();
     void tabChosenByFunctionKey_data();
     void tabChosenByFunctionKey();
     void handOverEntries();
@@ -206,6 +210,10 @@ private slots:
     void pickerRefusesByRule();
     void pickerWithoutItsParameter();
     void pickerPicksFromTree();
+    void pickerCommandsShareThePanesRow_data();
+    void pickerCommandsShareThePanesRow();
+    void pickerCardKeepsItsFields_data();
+    void pickerCardKeepsItsFields();
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
     void linkEditorAsksCountsAndNeedsCandidates();
@@ -401,6 +409,36 @@ void TstKitWindows::columnsKeepTheirShares()
     columns->resize(900, columns->height());
     QVERIFY2(leftShare() < 0.2, qPrintable(QString::number(leftShare())));
     QVERIFY(m_env.closeWindows({kTitle}));
+}
+
+void TstKitWindows::detailInTabsKeepsItsFields()
+{
+    // A detail among tabs given a narrow column keeps its fields' own width and scrolls.
+    QWidget *main = YVQWorkbench::instance()->mainWin();
+    main->resize(1600, 900);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const auto hideMain = qScopeGuard([main] { main->hide(); });
+    m_env.app()->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                              QVariantMap{{QStringLiteral("function"), QStringLiteral("KITW_Shown")}});
+    QPointer<YVQPaneWindow> win = qobject_cast<YVQPaneWindow *>(m_env.window(QStringLiteral("Kit Shown")));
+    QVERIFY(win);
+    auto *detail = win->pane<YVQRecordDetailPane>(QStringLiteral("detail"));
+    QVERIFY(detail);
+    win->getTabWidget(YVQAppMainWinRightBottom)->setCurrentIndex(
+        win->getTabWidget(YVQAppMainWinRightBottom)->indexOf(detail->parentWidget()->parentWidget()));
+    QSplitter *columns = win->getHSplitter();
+    columns->resize(600, columns->height());
+    emit columns->splitterMoved(540, 1);
+    columns->setSizes({540, 60});
+    const auto fields = detail->findChildren<QLineEdit *>();
+    QVERIFY(!fields.isEmpty());
+    for (const QLineEdit *field : fields)
+        QTRY_VERIFY2(field->width() >= field->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(field->width()).arg(field->sizeHint().width())));
+    auto *area = qobject_cast<QScrollArea *>(detail->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
 }
 
 void TstKitWindows::followersFollowTheTabInFront()
@@ -641,6 +679,99 @@ void TstKitWindows::pickerPicksFromTree()
     empty->confirm();
     QVERIFY(empty->pick().isEmpty());
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Pick a group."));
+}
+
+void TstKitWindows::pickerCommandsShareThePanesRow_data()
+{
+    QTest::addColumn<bool>("fromTree");
+    QTest::newRow("list alone") << false;
+    QTest::newRow("tree alone") << true;
+}
+
+void TstKitWindows::pickerCommandsShareThePanesRow()
+{
+    // A pane alone under the picker's commands: OK stands in the pane's own toolbar row, beside
+    // its Refresh, not in a row of its own above it.
+    QFETCH(bool, fromTree);
+    YVQAppMainWin host;
+    YVQPickerSpec spec;
+    spec.title = QStringLiteral("Pick");
+    if (fromTree) {
+        spec.tree = partPicker().tree;
+        spec.pickFromTree = true;
+    } else {
+        spec.list = YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts"));
+    }
+    spec.handBack = {QStringLiteral("stdNo")};
+    std::unique_ptr<YVQPickerWin> picker(new YVQPickerWin(&host, &host, spec));
+    picker->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+    const QWidget *pane = fromTree ? picker->pane(QStringLiteral("tree")) : picker->list();
+    QWidget *okButton = nullptr;
+    QWidget *refreshButton = nullptr;
+    for (YVQToolBar *bar : picker->findChildren<YVQToolBar *>()) {
+        if (!bar->isVisible())
+            continue; // the list a tree picker keeps out of sight
+        if (bar->actions().contains(picker->okAction()))
+            okButton = bar->widgetForAction(picker->okAction());
+        if (YVQAction *refresh = bar->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")))
+            refreshButton = bar->widgetForAction(refresh);
+    }
+    QVERIFY(okButton && refreshButton && okButton->isVisible() && refreshButton->isVisible());
+    QVERIFY(pane->isAncestorOf(okButton));
+    const QRect ok(okButton->mapTo(picker.get(), QPoint()), okButton->size());
+    const QRect refresh(refreshButton->mapTo(picker.get(), QPoint()), refreshButton->size());
+    QVERIFY2(ok.top() < refresh.bottom() && refresh.top() < ok.bottom(),
+             qPrintable(QStringLiteral("OK at y %1, Refresh at y %2").arg(ok.top()).arg(refresh.top())));
+    QVERIFY(ok.right() < refresh.left());
+}
+
+void TstKitWindows::pickerCardKeepsItsFields_data()
+{
+    QTest::addColumn<bool>("fixedHeight");
+    QTest::newRow("card of a given size") << false;
+    QTest::newRow("detail of a fixed height") << true;
+}
+
+void TstKitWindows::pickerCardKeepsItsFields()
+{
+    // A card wider and taller than its place: every field keeps its own width, and what does not
+    // fit is reached by scrolling, neither squashed nor cut.
+    QFETCH(bool, fixedHeight);
+    YVQAppMainWin host;
+    YVQPickerSpec spec;
+    spec.title = QStringLiteral("Pick");
+    spec.size = QSize(400, 300);
+    spec.list = YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts"));
+    spec.detail = [](YVQAppWinBase *owner, QWidget *parent) {
+        YVQRecordFamily card = partFamily();
+        card.detailFields.clear();
+        for (int i = 0; i < 16; ++i)
+            card.detailFields.append(
+                YVQFieldSpec::line(i ? QStringLiteral("field%1").arg(i) : QStringLiteral("partNo"), "Field")
+                    .at(i / 4, (i % 4) * 2));
+        return new YVQRecordDetailPane(owner, parent, card);
+    };
+    if (fixedHeight) {
+        spec.detailHeight = 60;
+    } else {
+        spec.detailScrolls = true;
+        spec.detailSize = QSize(200, 60);
+    }
+    spec.handBack = {QStringLiteral("partNo")};
+    std::unique_ptr<YVQPickerWin> picker(new YVQPickerWin(&host, &host, spec));
+    picker->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+    QWidget *card = picker->pane(QStringLiteral("detail"));
+    auto *scroll = picker->findChild<QScrollArea *>(QStringLiteral("yvDetailScroll"));
+    QVERIFY(card && scroll && scroll->widget() == card);
+    const auto fields = card->findChildren<QLineEdit *>();
+    QVERIFY(fields.size() >= 16);
+    for (const QLineEdit *field : fields)
+        QVERIFY2(field->width() >= field->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(field->width()).arg(field->sizeHint().width())));
+    QTRY_VERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
 }
 
 void TstKitWindows::linkEditorSavesIndexedRequests()

@@ -5,6 +5,7 @@
 #include "YVQMainActionManager.h"
 #include "YVQMainMenu.h"
 #include "YVQMainMenuTree.h"
+#include "YVQWrapMenuBar.h"
 #include "YVQRequestMappingParser.h"
 
 #include "YVQDialogSeam.h"
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -76,6 +78,8 @@ private slots:
     void actionNamesAreWholeNames();
     void hostileXmlFailsCleanly_data();
     void hostileXmlFailsCleanly();
+    void everyMenuInView_data();
+    void everyMenuInView();
 
 private:
     QString writeActions(const QByteArray &xml);
@@ -397,6 +401,73 @@ void TstMainMenu::actionNamesAreWholeNames()
     const QSet<QString> names = YVQMainMenu::actionNames(text);
     QCOMPARE(names, QSet<QString>({"REP_YearPlanApprove", "WOS_WosManage"}));
     QVERIFY(!names.contains("REP_YearPlan"));
+}
+
+void TstMainMenu::everyMenuInView_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("width");
+    // The bar of an administrator: the shell's menus around the server's, in both languages.
+    const QStringList english = {"&System", "System Settings", "Auth Management", "Equipment Management",
+                                 "Wos. Management", "Part Management", "Material Management",
+                                 "Warehouse Management", "Finance Management", "Repair Management",
+                                 "Certificate Management", "Crew Management", "Voyage Management",
+                                 "Synchronization", "Reports", "Windows", "&Help"};
+    const QStringList chinese = {"系统(&S)", "系统设置", "权限管理", "设备管理", "工单管理", "备件管理",
+                                 "物料管理", "仓库管理", "财务管理", "修理管理", "证书管理", "船员管理",
+                                 "航次管理", "数据同步", "报表", "窗口", "帮助(&H)"};
+    QTest::newRow("English, 1366 px") << english << 1366;
+    QTest::newRow("English, 1600 px") << english << 1600;
+    QTest::newRow("English, 1024 px") << english << 1024;
+    QTest::newRow("Chinese, 1366 px") << chinese << 1366;
+}
+
+void TstMainMenu::everyMenuInView()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(int, width);
+    QFont font = QApplication::font();
+    font.setPointSize(9); // the client's font
+    QApplication::setFont(font);
+    QMainWindow window;
+    auto *bar = new YVQWrapMenuBar;
+    window.setMenuBar(bar);
+    QList<QMenu *> menus;
+    for (const QString &title : titles) {
+        menus << bar->addMenu(title);
+        menus.last()->addAction(QStringLiteral("Entry"));
+    }
+    auto *centre = new QWidget;
+    window.setCentralWidget(centre);
+    window.resize(width, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(bar->actions().size(), titles.size()); // every menu stays the bar's own
+
+    // Each menu has its entry where it can be clicked, in the first row or the second, in order.
+    const auto placeOf = [&](QMenu *menu) -> QRect {
+        for (QMenuBar *row : {static_cast<QMenuBar *>(bar), bar->secondRow()}) {
+            for (QAction *action : row->actions()) {
+                if (action->menu() == menu && action->isVisible() && row->isVisible())
+                    return QRect(row->mapTo(&window, row->actionGeometry(action).topLeft()),
+                                 row->actionGeometry(action).size());
+            }
+        }
+        return QRect();
+    };
+    QTRY_VERIFY(!placeOf(menus.last()).isNull());
+    QRect previous;
+    for (QMenu *menu : menus) {
+        const QRect place = placeOf(menu);
+        QVERIFY2(window.rect().contains(place), qPrintable(menu->title()));
+        QVERIFY2(previous.isNull() || place.top() > previous.top() || place.left() > previous.left(),
+                 qPrintable(menu->title()));
+        previous = place;
+    }
+    for (QToolButton *more : window.findChildren<QToolButton *>(QStringLiteral("qt_menubar_ext_button")))
+        QVERIFY(!more->isVisible());
+    // The window's content starts below the rows.
+    QVERIFY(centre->geometry().top() >= previous.bottom());
 }
 
 QTEST_MAIN(TstMainMenu)

@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
 #include <QAction>
@@ -158,6 +159,7 @@ private slots:
     void windowsMenuFollowsOpenWindows();
     void titlesShowTheirAmpersand();
     void closedWindowLeavesTheOthersWhole();
+    void tiledWindowChosenFromTheTabsComesIntoView();
     void helpShowsPageOfCurrentWindow();
     void helpLinksLeaveOnlyForWebAddresses();
     void onlineSupportOpensOnlyWebAddresses();
@@ -548,6 +550,64 @@ void TstMainWindow::closedWindowLeavesTheOthersWhole()
     main->removeWindow(small);
     QTRY_COMPARE_WITH_TIMEOUT(area->activeSubWindow(), subOf(sample), YVTestWaitMs);
     QVERIFY(subOf(sample)->isMaximized());
+}
+
+void TstMainWindow::tiledWindowChosenFromTheTabsComesIntoView()
+{
+    YVQMainWindow *main = mainWin();
+    QMdiArea *area = main->getWorkspace();
+    QList<QPointer<YVQAppWinBase>> added;
+    const int before = area->subWindowList().size();
+    // The windows go, and the one before takes the area whole again, however the test ends.
+    const auto restore = qScopeGuard([&] {
+        for (YVQAppWinBase *window : added)
+            main->removeWindow(window);
+        QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), before, YVTestWaitMs);
+        for (QMdiSubWindow *sub : area->subWindowList())
+            sub->showMaximized();
+    });
+    for (int i = 0; i < 6; ++i) {
+        auto *window = new YVQAppWinBase;
+        window->setName(QStringLiteral("Tiled %1").arg(i));
+        window->resize(200, 150);
+        main->addWindow(window);
+        window->show();
+        added << window;
+    }
+    QAction *tile = nullptr;
+    for (QAction *a : main->findChildren<QAction *>()) {
+        if (a->text() == "Tile Windows")
+            tile = a;
+    }
+    QVERIFY(tile);
+    QTRY_VERIFY_WITH_TIMEOUT(tile->isEnabled(), YVTestWaitMs);
+    tile->trigger();
+    QTabBar *tabs = area->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    const QList<QMdiSubWindow *> subs = area->subWindowList();
+    QCOMPARE(tabs->count(), subs.size());
+    // The windows do not fit the work area side by side: some lie beyond its visible part.
+    const QRect view = area->viewport()->rect();
+    bool someOutside = false;
+    for (QMdiSubWindow *sub : subs)
+        someOutside = someOutside || !view.contains(sub->geometry());
+    QVERIFY(someOutside);
+    for (int i = tabs->count() - 1; i >= 0; --i) {
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(i).center());
+        QTRY_COMPARE_WITH_TIMEOUT(area->activeSubWindow(), subs.at(i), YVTestWaitMs);
+        QMdiSubWindow *chosen = subs.at(i);
+        // The whole window, title bar first, where the user sees it.
+        QTRY_VERIFY2_WITH_TIMEOUT(area->viewport()->rect().contains(chosen->geometry()),
+                                  qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
+                                                 .arg(tabs->tabText(i))
+                                                 .arg(chosen->x())
+                                                 .arg(chosen->y())
+                                                 .arg(chosen->width())
+                                                 .arg(chosen->height())
+                                                 .arg(area->viewport()->width())
+                                                 .arg(area->viewport()->height())),
+                                  YVTestWaitMs);
+    }
 }
 
 void TstMainWindow::windowsMenuFollowsOpenWindows()

@@ -37,6 +37,7 @@
 #include <QTreeView>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScreen>
 #include <QtTest>
 
 using namespace YVTestPanes;
@@ -586,7 +587,11 @@ void TstPsnDept::shipFormDatesAndCompany()
     const int folded = dialog->width();
     dialog->findChild<YVQPushButton *>(QStringLiteral("foldToggle"))->click();
     QVERIFY(onShow(number));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->width() > folded, YVTestWaitMs);
+    // It grows to show them, as far as the screen lets it, and stays on the screen.
+    const QRect room = dialog->screen()->availableGeometry();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->width() > folded || dialog->frameGeometry().width() >= room.width(),
+                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(room.contains(dialog->frameGeometry()), YVTestWaitMs);
     fill(dialog, QStringLiteral("supervisorSeaPsn"), QStringLiteral("Ana Silva"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);

@@ -20,10 +20,14 @@
 #include "YVStandinServer.h"
 
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -59,6 +63,7 @@ private slots:
     void cleanup();
 
     void listsTheChecksAndTheirDifferences();
+    void checksShownWhole();
     void checkRecordedCountedSubmittedAndRegulated();
     void commandsFollowTheStatus_data();
     void commandsFollowTheStatus();
@@ -182,6 +187,30 @@ double TstWhsCheck::stockOf(const QString &whsNo, const QString &entityNo) const
             return row.value("stockQuantity").toString().toDouble();
     }
     return 0;
+}
+
+void TstWhsCheck::checksShownWhole()
+{
+    // In the main window on a screen of 1366 by 768, beside the work station, the checks show
+    // every column without scrolling sideways: the differences beside them need far less room.
+    QVERIFY(window());
+    QWidget *frame = m_win->window();
+    frame->resize(1366, 768);
+    frame->show();
+    auto *tab = qobject_cast<QMdiSubWindow *>(m_win->parentWidget());
+    if (tab)
+        tab->showMaximized();
+    const auto hide = qScopeGuard([frame, tab] {
+        if (tab)
+            tab->showNormal();
+        frame->hide();
+    });
+    auto *checks = list("whsHisRecordList");
+    QTRY_COMPARE_WITH_TIMEOUT(rows(checks), 5, YVTestWaitMs);
+    QTRY_VERIFY2(!checks->getTableView()->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("columns %1 px, room %2 px")
+                                .arg(checks->getTableView()->horizontalHeader()->length())
+                                .arg(checks->getTableView()->viewport()->width())));
 }
 
 void TstWhsCheck::listsTheChecksAndTheirDifferences()

@@ -1,0 +1,34 @@
+#ifndef YVQWRAPMENUBAR_H
+#define YVQWRAPMENUBAR_H
+
+#include <QMenuBar>
+
+// The main window's menu bar, which takes a second row where one row is too narrow for its menus
+// (the server's menus carry long titles), so every menu stays one click away instead of behind
+// the bar's overflow button. The bar keeps every menu among its actions; the ones that do not fit
+// the first row are hidden there and shown, opening the same menus, in the second row.
+class YVQWrapMenuBar : public QMenuBar
+{
+    Q_OBJECT
+public:
+    explicit YVQWrapMenuBar(QWidget *parent = nullptr);
+
+    int heightForWidth(int width) const override;
+    // The second row; empty while one row holds every menu.
+    QMenuBar *secondRow() const;
+
+protected:
+    void actionEvent(QActionEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void wrapLater();
+    void wrap();
+    // The right edge of the first-row menus when all stand in one row.
+    QList<int> m_rights;
+    QMenuBar *m_second = nullptr;
+    bool m_wrapping = false;
+    bool m_pending = false;
+};
+
+#endif
