@@ -66,9 +66,10 @@ YVQRecordFamily YVQJobPart::dialogFamily(const YVQFieldPicker &fitted) const
     YVQCheckSpec noUnitCheck = YVQCheckSpec::notEmpty(unit, QLatin1String(noUnit));
     if (noUnitDetail)
         noUnitCheck.detailed(QLatin1String(noUnitDetail));
-    f.checks = {YVQCheckSpec::notEmpty("prtName", QLatin1String(noPart)).detailed(QLatin1String(noPartDetail)),
-                YVQCheckSpec::notEmpty(quantity, QLatin1String(noQuantity)).detailed(QLatin1String(noQuantityDetail)),
-                noUnitCheck};
+    f.checks = {
+        YVQCheckSpec::notEmpty("prtName", QLatin1String(noPart)).detailed(QLatin1String(noPartDetail)),
+        YVQCheckSpec::notEmpty(quantity, QLatin1String(noQuantity)).detailed(QLatin1String(noQuantityDetail)),
+        noUnitCheck};
     f.dialogSize = QSize(400, 120);
     return f;
 }

@@ -19,12 +19,12 @@ struct YVQRecordFamily;
 struct YVQSHARED_EXPORT YVQJobPart
 {
     QString module;
-    QByteArray listContext;   // text contexts of the module's list and dialog
+    QByteArray listContext; // text contexts of the module's list and dialog
     QByteArray dialogContext;
     QString rightsPane;
     QString keyProperty;
-    QString quantity;         // the quantity's property
-    QString unit;             // the dialog's unit input, filled with the picked part's unit
+    QString quantity; // the quantity's property
+    QString unit;     // the dialog's unit input, filled with the picked part's unit
     std::function<YVQDtoObject *()> listRecord;
     std::function<YVQDtoObject *()> dialogRecord;
     QStringList bound;
@@ -34,7 +34,7 @@ struct YVQSHARED_EXPORT YVQJobPart
     YVQRequestSpec dialogGet;
     YVQRequestSpec dialogAdd;
     YVQRequestSpec dialogEdit;
-    YVQLookupSpec units;      // the unit input's choices
+    YVQLookupSpec units; // the unit input's choices
     // List texts (listContext).
     const char *selectToEdit = nullptr;
     const char *selectToDelete = nullptr;

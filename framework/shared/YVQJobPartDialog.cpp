@@ -46,7 +46,7 @@ void YVQJobPartDialog::exchangeData(bool toRecord)
 {
     YVQRecordDialog::exchangeData(toRecord);
     // The part's name as its list row showed it: the stored part knows only its number.
-    if (!toRecord && mode() != AddMode)
+    if (!toRecord)
         YVQFieldBinding::setValue(input(QStringLiteral("prtName")), contextValue(QStringLiteral("prtName")));
 }
 

@@ -49,20 +49,26 @@ QList<YVQColumnSpec> columns(const char *quantity, const QString &property, cons
 const YVRepPartVariant &YVRepPartVariant::scheduled()
 {
     static const YVRepPartVariant v = [] {
-        YVRepPartVariant s{Scheduled, QStringLiteral("repScheduledPrtList"), QStringLiteral("repScheduledPrtAdd"),
-                           repairPart()};
+        YVRepPartVariant s{Scheduled, QStringLiteral("repScheduledPrtList"),
+                           QStringLiteral("repScheduledPrtAdd"), repairPart()};
         YVQJobPart &p = s.part;
         p.rightsPane = QStringLiteral("PARTSCHEDULED");
         p.keyProperty = QStringLiteral("neededPartNo");
         p.quantity = QStringLiteral("neededPartQty");
-        p.listRecord = [] { return new RepNeededPartList; };
-        p.dialogRecord = [] { return new RepNeededPart; };
+        p.listRecord = [] {
+            return new RepNeededPartList;
+        };
+        p.dialogRecord = [] {
+            return new RepNeededPart;
+        };
         p.bound = {QStringLiteral("prtName"), QStringLiteral("prtNo"), QStringLiteral("repairNo")};
         p.columns = columns(QT_TRANSLATE_NOOP("YVRepPartList", "Scheduled Part Quantity"), p.quantity,
                             QT_TRANSLATE_NOOP("YVRepPartList", "Scheduled Unit"));
-        p.listGet = {QStringLiteral("YVRepScheduledPrtList_GetShdPrtList"), QStringLiteral("repNeededPartListList")};
+        p.listGet = {QStringLiteral("YVRepScheduledPrtList_GetShdPrtList"),
+                     QStringLiteral("repNeededPartListList")};
         p.listDelete = {QStringLiteral("YVRepScheduledPrtList_DeleteShdPrt")};
-        p.dialogGet = {QStringLiteral("YVRepScheduledPrtAdd_GetShdPartInfo"), QStringLiteral("repNeededPartList")};
+        p.dialogGet = {QStringLiteral("YVRepScheduledPrtAdd_GetShdPartInfo"),
+                       QStringLiteral("repNeededPartList")};
         p.dialogAdd = {QStringLiteral("YVRepScheduledPrtAdd_AddShdPart"), QStringLiteral("repNeededPart")};
         p.dialogEdit = {QStringLiteral("YVRepScheduledPrtAdd_EditShdPart")};
         p.deleteQuestion = QT_TRANSLATE_NOOP("YVRepPartList", "Are you sure to delete a part?");
@@ -83,20 +89,26 @@ const YVRepPartVariant &YVRepPartVariant::scheduled()
 const YVRepPartVariant &YVRepPartVariant::consumed()
 {
     static const YVRepPartVariant v = [] {
-        YVRepPartVariant c{Consumed, QStringLiteral("repPrtConsumptionList"), QStringLiteral("repPrtConsumptionAdd"),
-                           repairPart()};
+        YVRepPartVariant c{Consumed, QStringLiteral("repPrtConsumptionList"),
+                           QStringLiteral("repPrtConsumptionAdd"), repairPart()};
         YVQJobPart &p = c.part;
         p.rightsPane = QStringLiteral("PARTCONSUMPTION");
         p.keyProperty = QStringLiteral("usedPartNo");
         p.quantity = QStringLiteral("usedPartQty");
-        p.listRecord = [] { return new RepUsedPartList; };
-        p.dialogRecord = [] { return new RepUsedPart; };
+        p.listRecord = [] {
+            return new RepUsedPartList;
+        };
+        p.dialogRecord = [] {
+            return new RepUsedPart;
+        };
         p.bound = {QStringLiteral("repairNo"), QStringLiteral("prtNo"), QStringLiteral("prtName")};
         p.columns = columns(QT_TRANSLATE_NOOP("YVRepPartList", "Used Part Quantity"), p.quantity,
                             QT_TRANSLATE_NOOP("YVRepPartList", "Unit Name"));
-        p.listGet = {QStringLiteral("YVRepPrtConsumptionList_GetRepConsumpList"), QStringLiteral("repUsedPartListList")};
+        p.listGet = {QStringLiteral("YVRepPrtConsumptionList_GetRepConsumpList"),
+                     QStringLiteral("repUsedPartListList")};
         p.listDelete = {QStringLiteral("YVRepPrtConsumptionList_DeletePrtCmp")};
-        p.dialogGet = {QStringLiteral("YVRepPrtConsumptionAdd_GetComPrtInfo"), QStringLiteral("repUsedPartList")};
+        p.dialogGet = {QStringLiteral("YVRepPrtConsumptionAdd_GetComPrtInfo"),
+                       QStringLiteral("repUsedPartList")};
         p.dialogAdd = {QStringLiteral("YVRepPrtConsumptionAdd_AddComPrt"), QStringLiteral("repUsedPart")};
         p.dialogEdit = {QStringLiteral("YVRepPrtConsumptionAdd_EditComPrt")};
         p.deleteQuestion = QT_TRANSLATE_NOOP("YVRepPartList", "Are you sure to delete a part");

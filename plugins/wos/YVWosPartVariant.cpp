@@ -50,17 +50,23 @@ const YVWosPartVariant &YVWosPartVariant::scheduled()
         p.keyProperty = QStringLiteral("wpoNo");
         p.quantity = QStringLiteral("wpoQty");
         p.unit = QStringLiteral("wpoQtyUnit");
-        p.listRecord = [] { return new WosJobPartRequireList; };
-        p.dialogRecord = [] { return new WosWoPartOrder; };
+        p.listRecord = [] {
+            return new WosJobPartRequireList;
+        };
+        p.dialogRecord = [] {
+            return new WosWoPartOrder;
+        };
         p.bound = {QStringLiteral("prtName"), QStringLiteral("prtNo")};
-        p.columns = {YVQColumnSpec("prtNo", QT_TRANSLATE_NOOP("YVWosPartList", "Part Number")).wide(120),
-                     YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVWosPartList", "Part Name")).wide(150),
-                     YVQColumnSpec("wpoQty", QT_TRANSLATE_NOOP("YVWosPartList", "Predestine Quantity")).wide(120),
-                     YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWosPartList", "Unit")).wide(150)};
+        p.columns = {
+            YVQColumnSpec("prtNo", QT_TRANSLATE_NOOP("YVWosPartList", "Part Number")).wide(120),
+            YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVWosPartList", "Part Name")).wide(150),
+            YVQColumnSpec("wpoQty", QT_TRANSLATE_NOOP("YVWosPartList", "Predestine Quantity")).wide(120),
+            YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWosPartList", "Unit")).wide(150)};
         p.listGet = {QStringLiteral("YVWosScheduledPrtList_GetShdPrtList"),
                      QStringLiteral("wosJobPartRequireListList")};
         p.listDelete = {QStringLiteral("YVWosScheduledPrtList_DeleteShdPrt")};
-        p.dialogGet = {QStringLiteral("YVWosScheduledPrtAdd_GetShdPartInfo"), QStringLiteral("wosWoPartOrderList")};
+        p.dialogGet = {QStringLiteral("YVWosScheduledPrtAdd_GetShdPartInfo"),
+                       QStringLiteral("wosWoPartOrderList")};
         p.dialogAdd = {QStringLiteral("YVWosScheduledPrtAdd_AddShdPart"), QStringLiteral("wosWoPartOrder")};
         p.dialogEdit = {QStringLiteral("YVWosScheduledPrtAdd_EditShdPart")};
         p.printTitle = QT_TRANSLATE_NOOP("YVWosPartList", "YVWosScheduledPrtList");
@@ -84,16 +90,23 @@ const YVWosPartVariant &YVWosPartVariant::consumed()
         p.keyProperty = QStringLiteral("wpuNo");
         p.quantity = QStringLiteral("wpuQty");
         p.unit = QStringLiteral("jprQtyUnit");
-        p.listRecord = [] { return new WosPrtUse; };
-        p.dialogRecord = [] { return new WosWoPartUse; };
+        p.listRecord = [] {
+            return new WosPrtUse;
+        };
+        p.dialogRecord = [] {
+            return new WosWoPartUse;
+        };
         p.bound = {QStringLiteral("woNo"), QStringLiteral("prtNo"), QStringLiteral("prtName")};
-        p.columns = {YVQColumnSpec("prtNo", QT_TRANSLATE_NOOP("YVWosPartList", "Part No ")).wide(120),
-                     YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVWosPartList", "Part Name")).wide(150),
-                     YVQColumnSpec("wpuQty", QT_TRANSLATE_NOOP("YVWosPartList", "Wpu.Qty")).wide(100),
-                     YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWosPartList", "Wpu.Quantity Unit")).wide(150)};
-        p.listGet = {QStringLiteral("YVWosPrtConsumption_GetWosConsumpList"), QStringLiteral("wosPrtUseList")};
+        p.columns = {
+            YVQColumnSpec("prtNo", QT_TRANSLATE_NOOP("YVWosPartList", "Part No ")).wide(120),
+            YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVWosPartList", "Part Name")).wide(150),
+            YVQColumnSpec("wpuQty", QT_TRANSLATE_NOOP("YVWosPartList", "Wpu.Qty")).wide(100),
+            YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWosPartList", "Wpu.Quantity Unit")).wide(150)};
+        p.listGet = {QStringLiteral("YVWosPrtConsumption_GetWosConsumpList"),
+                     QStringLiteral("wosPrtUseList")};
         p.listDelete = {QStringLiteral("YVWosPrtConsumption_DeletePrtCmp")};
-        p.dialogGet = {QStringLiteral("YVWosPrtConsumptionAdd_GetComPrtInfo"), QStringLiteral("wosWoPartUseList")};
+        p.dialogGet = {QStringLiteral("YVWosPrtConsumptionAdd_GetComPrtInfo"),
+                       QStringLiteral("wosWoPartUseList")};
         p.dialogAdd = {QStringLiteral("YVWosPrtConsumptionAdd_AddComPrt"), QStringLiteral("wosWoPartUse")};
         p.dialogEdit = {QStringLiteral("YVWosPrtConsumptionAdd_EditComPrt"), QStringLiteral("wosWoPartUse")};
         p.printTitle = QT_TRANSLATE_NOOP("YVWosPartList", "YVWosPrtConsumption");
