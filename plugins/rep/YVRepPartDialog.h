@@ -1,7 +1,7 @@
 #ifndef YVREPPARTDIALOG_H
 #define YVREPPARTDIALOG_H
 
-#include "YVQRecordDialog.h"
+#include "YVQJobPartDialog.h"
 #include "YVRepPartVariant.h"
 
 #include <QVariantMap>
@@ -10,7 +10,7 @@
 // part itself stays). The part comes from the parts fitted to the order's equipment ("...", lent by
 // the work-order plug-in) or from the spare-part catalogue ("Part", lent by the spare-parts
 // plug-in); its unit comes with it.
-class YVRepPartDialog : public YVQRecordDialog
+class YVRepPartDialog : public YVQJobPartDialog
 {
     Q_OBJECT
 public:
@@ -26,10 +26,6 @@ signals:
 
 public slots:
     void openSelectWin();
-
-protected:
-    void exchangeData(bool toRecord) override;
-    QMap<QString, QString> saveParams() const override;
 };
 
 #endif

@@ -9,31 +9,7 @@
 
 YVQRecordFamily YVRepPartList::family(const YVRepPartVariant &variant)
 {
-    YVQRecordFamily f;
-    f.module = QStringLiteral("rep");
-    // The texts are this class's, whichever of the two lists shows them.
-    f.textContext = "YVRepPartList";
-    f.rightsWindow = QStringLiteral("REP_PROJECT");
-    f.rightsPane = variant.rightsPane;
-    f.record = variant.listRecord;
-    f.keyProperty = variant.keyProperty;
-    f.bound = variant.bound;
-    f.columns = {YVQColumnSpec("repairName", QT_TRANSLATE_NOOP("YVRepPartList", "Repair Name")).wide(100),
-                 YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVRepPartList", "Part Name")).wide(150),
-                 YVQColumnSpec(variant.quantity, QLatin1String(variant.quantityColumn)).wide(60),
-                 YVQColumnSpec("unitName", QLatin1String(variant.unitColumn)).wide(80)};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
-                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_PRINT")};
-    f.upstreamParams = {QStringLiteral("repairNo")};
-    f.listGet = variant.listGet;
-    f.listDelete = variant.listDelete;
-    f.selectToEdit = QT_TRANSLATE_NOOP("YVRepPartList", "Please select a part to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVRepPartList", "Please select a part to delete.");
-    f.deleteQuestion = QLatin1String(variant.deleteQuestion);
-    f.deleted = QT_TRANSLATE_NOOP("YVRepPartList", "A part has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    YVQRecordFamily f = variant.part.listFamily(QStringLiteral("REP_PROJECT"), QStringLiteral("repairNo"));
     // A part is added to the order on show, with the parts fitted to its equipment; a consumed part
     // is changed under the order its row names, a scheduled one under the order on show.
     f.dialogContext = {{QStringLiteral("repairNo"), YVQValueSpec::listValue(QStringLiteral("repairNo"))},
@@ -62,7 +38,7 @@ YVQRecordFamily YVRepPartList::family(const YVRepPartVariant &variant)
 }
 
 YVRepPartList::YVRepPartList(YVQAppWinBase *owner, QWidget *parent, const YVRepPartVariant &variant)
-    : YVQRecordListPane(variant.rightsPane, owner, parent, family(variant))
+    : YVQRecordListPane(variant.part.rightsPane, owner, parent, family(variant))
     , m_variant(variant)
 {
     setObjectName(variant.listName);

@@ -1,7 +1,7 @@
 #ifndef YVWOSPARTDIALOG_H
 #define YVWOSPARTDIALOG_H
 
-#include "YVQRecordDialog.h"
+#include "YVQJobPartDialog.h"
 #include "YVWosPartVariant.h"
 
 #include <QVariantMap>
@@ -9,7 +9,7 @@
 // Adds a part to a work order's scheduled or consumed parts, or changes the quantity and unit of
 // one (the part itself stays). The part comes from the common-use parts of the work order's
 // equipment ("...") or from the spare-part catalogue lent by the spare-parts plug-in ("Part").
-class YVWosPartDialog : public YVQRecordDialog
+class YVWosPartDialog : public YVQJobPartDialog
 {
     Q_OBJECT
 public:
@@ -24,14 +24,6 @@ signals:
 
 public slots:
     void openSelectWin();
-
-protected:
-    void exchangeData(bool toRecord) override;
-    QMap<QString, QString> saveParams() const override;
-
-private:
-    const YVWosPartVariant &m_variant;
-    bool m_forJob;
 };
 
 #endif

@@ -7,52 +7,12 @@
 
 #include "YVQListToolBar.h"
 
-#include "WosJobPartRequireList.h"
-#include "WosPrtUse.h"
-
 YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QString &rightsWindow,
                                       bool forJob)
 {
-    YVQRecordFamily f;
-    f.module = QStringLiteral("wos");
-    // The texts are this class's, whichever of the two lists shows them.
-    f.textContext = "YVWosPartList";
-    f.rightsWindow = rightsWindow;
-    f.rightsPane = variant.rightsPane;
-    f.keyProperty = variant.keyProperty;
-    f.printTitle = QLatin1String(variant.printTitle);
-    if (variant.kind == YVWosPartVariant::Scheduled) {
-        f.record = [] {
-            return new WosJobPartRequireList;
-        };
-        f.bound = {QStringLiteral("prtName"), QStringLiteral("prtNo")};
-        f.columns = {YVQColumnSpec("prtNo", QT_TR_NOOP("Part Number")).wide(120),
-                     YVQColumnSpec("prtName", QT_TR_NOOP("Part Name")).wide(150),
-                     YVQColumnSpec("wpoQty", QT_TR_NOOP("Predestine Quantity")).wide(120),
-                     YVQColumnSpec("unitName", QT_TR_NOOP("Unit")).wide(150)};
-    } else {
-        f.record = [] {
-            return new WosPrtUse;
-        };
-        f.bound = {QStringLiteral("woNo"), QStringLiteral("prtNo"), QStringLiteral("prtName")};
-        f.columns = {YVQColumnSpec("prtNo", QT_TR_NOOP("Part No ")).wide(120),
-                     YVQColumnSpec("prtName", QT_TR_NOOP("Part Name")).wide(150),
-                     YVQColumnSpec("wpuQty", QT_TR_NOOP("Wpu.Qty")).wide(100),
-                     YVQColumnSpec("unitName", QT_TR_NOOP("Wpu.Quantity Unit")).wide(150)};
-    }
-    f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
-                 QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
-                 QStringLiteral("YVQSYSACTION_PRINT")};
     // A job's parts are asked for under the job's own parameter.
-    f.upstreamParams = {forJob ? QStringLiteral("jobNo") : QStringLiteral("woNo")};
-    f.listGet = variant.listGet;
-    f.listDelete = variant.listDelete;
-    f.selectToEdit = QStringLiteral(QT_TR_NOOP("Please select a part to edit."));
-    f.selectToDelete = QStringLiteral(QT_TR_NOOP("Please select a part to delete."));
-    f.deleteQuestion = QStringLiteral(QT_TR_NOOP("Are you sure to delete a part"));
-    f.deleted = QStringLiteral(QT_TR_NOOP("A part has been deleted successfully."));
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    YVQRecordFamily f =
+        variant.part.listFamily(rightsWindow, forJob ? QStringLiteral("jobNo") : QStringLiteral("woNo"));
     // A part is added to the work order (or job) on show, with the equipment's common-use parts;
     // an edit shows the part's listed name.
     const QString owner = f.upstreamParams.constFirst();
@@ -75,7 +35,7 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
 
 YVWosPartList::YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant,
                              bool editable, const QString &rightsWindow, bool forJob)
-    : YVQRecordListPane(variant.rightsPane, owner, parent, family(variant, rightsWindow, forJob))
+    : YVQRecordListPane(variant.part.rightsPane, owner, parent, family(variant, rightsWindow, forJob))
     , m_variant(variant)
     , m_editable(editable)
 {
