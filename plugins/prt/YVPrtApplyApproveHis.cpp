@@ -1,6 +1,7 @@
 #include "YVPrtApplyApproveHis.h"
 
 #include "BpmBizApplyHistDetail.h"
+#include "YVQRecordFamily.h"
 
 YVPrtApplyApproveHis::YVPrtApplyApproveHis(YVQAppWinBase *owner, QWidget *parent, const QString &window)
     : YVQWorkflowHistory(QStringLiteral("apsNo"), owner, parent,
