@@ -13,6 +13,7 @@
 #include "YVQTextEdit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 
 #include <QLayout>
 #include <QStatusTipEvent>
@@ -126,6 +127,9 @@ QString stateOf(const QWidget *w)
 {
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->isCheckable() && button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    // A choice without a code of its own is told by its place in the list.
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return YVQFieldBinding::value(w) + QLatin1Char('#') + QString::number(combo->currentIndex());
     return YVQFieldBinding::value(w);
 }
 

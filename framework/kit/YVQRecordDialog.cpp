@@ -1384,6 +1384,9 @@ void YVQRecordDialog::resetInput()
     if (d->mode != AddMode) {
         exchangeData(false);
         applyDefaults();
+        // Back to the stored record: nothing is left to ask about on closing.
+        if (d->mode != Embedded)
+            setInitValue();
     } else {
         for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
             if (!field.keptByReset)

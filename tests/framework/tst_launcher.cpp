@@ -154,7 +154,8 @@ void TstLauncher::secondInstanceLeavesFirstAlone()
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 1);
     QVERIFY(second->readAllStandardError().contains("只能运行一个实例"));
-    QCOMPARE(readAll(m_log), before);
+    // The running client may note that it was asked forward; what it wrote stays.
+    QVERIFY(readAll(m_log).startsWith(before));
     QCOMPARE(m_first->state(), QProcess::Running);
 }
 

@@ -65,7 +65,7 @@ private slots:
     }
 
     void panes();
-    void editTrackingIsSticky();
+    void editTrackingComparesValues();
     void lineEditTypingCountsWithoutTracking();
     void embeddedListIsNoInput();
     void statusTipsStayInTheDialog();
@@ -117,7 +117,9 @@ void TstSubWin::panes()
     QVERIFY(withShip.shipSelect());
 }
 
-void TstSubWin::editTrackingIsSticky()
+// The question on closing compares each input with the value it was filled with: what the program
+// or a reply put there before setInitValue() is no change, nor is a change the user took back.
+void TstSubWin::editTrackingComparesValues()
 {
     Dialog dlg;
     QVERIFY(!dlg.contentIsModify());
@@ -126,18 +128,14 @@ void TstSubWin::editTrackingIsSticky()
     QVERIFY(!dlg.contentIsModify());
 
     dlg.combo->setCurrentIndex(2);
-    dlg.combo->setCurrentIndex(1); // changed back: still a change
     QVERIFY(dlg.contentIsModify());
+    dlg.combo->setCurrentIndex(1); // changed back: the value it was filled with
+    QVERIFY(!dlg.contentIsModify());
 
     Dialog other;
     other.setInitValue();
     other.date->setDate(QDate(2021, 5, 6)); // by program code after tracking: counts
     QVERIFY(other.contentIsModify());
-
-    Dialog third;
-    third.setInitValue();
-    QTest::mouseClick(third.tool, Qt::LeftButton);
-    QVERIFY(third.contentIsModify());
 }
 
 void TstSubWin::lineEditTypingCountsWithoutTracking()
@@ -145,8 +143,6 @@ void TstSubWin::lineEditTypingCountsWithoutTracking()
     Dialog dlg;
     dlg.show();
     QTest::keyClicks(dlg.line, "typed");
-    QVERIFY(dlg.contentIsModify());
-    dlg.line->setText("program"); // clears Qt's flag, but the answer stays true
     QVERIFY(dlg.contentIsModify());
 }
 

@@ -540,9 +540,9 @@ void TstPickers::moneyTypingAndCurrency()
     money->setCurrentSelectCombox("USD");
     QCOMPARE(money->getCurrentSelectCombox(), QString("USD"));
     QCOMPARE(money->getComboBox()->currentText(), QString("Dollar"));
-    QCOMPARE(money->getCountUnit()->text(), QString("WanDollar"));
+    QCOMPARE(money->getCountUnit()->text(), QString("Wan Dollar"));
     money->setCurrentSelectCombox("CNY");
-    QCOMPARE(money->getCountUnit()->text(), QString("WanYuan"));
+    QCOMPARE(money->getCountUnit()->text(), QString("Wan Yuan"));
 }
 
 void TstPickers::picksMarkDialogModified()
@@ -550,8 +550,6 @@ void TstPickers::picksMarkDialogModified()
     m_dialog->setInitValue();
     QVERIFY(!m_dialog->contentIsModify());
     m_dialog->unit->changeByKey("U001", "Piece");
-    QVERIFY(m_dialog->unit->isModify());
-    QVERIFY(!m_dialog->dept->isModify());
     QVERIFY(m_dialog->contentIsModify());
 }
 

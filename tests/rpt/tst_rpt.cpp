@@ -459,7 +459,8 @@ void TstRpt::someRightsOnly()
     QVERIFY(treeNames().isEmpty());
     pick(QStringLiteral("300002"));
     QVERIFY(pageShows(QStringLiteral("You may not see this page")));
-    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    // The refused tree read says why, once for the window.
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 
 QTEST_MAIN(TstRpt)

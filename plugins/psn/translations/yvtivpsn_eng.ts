@@ -1767,7 +1767,7 @@
     </message>
     <message>
         <source>SelectPicture</source>
-        <translation>SelectPicture</translation>
+        <translation>Select Picture</translation>
     </message>
     <message>
         <source>Please input Picture of psn.</source>
