@@ -208,7 +208,7 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     QCOMPARE(stored.value(QStringLiteral("disburseDate")).toString(), QStringLiteral("2026-08-02"));
     // The list selects the new expense; its detail in yuan and in wan yuan.
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("123456.7"),
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("123456.70"),
                               YVTestWaitMs);
     QCOMPARE(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("12.3457"));
     QCOMPARE(detail->fieldText(QStringLiteral("stdName")), QStringLiteral("Lube oil"));
