@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache lld pkg-config git
+  build-essential clang cmake ninja-build ccache lld pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-5compat-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev

@@ -227,7 +227,7 @@ void YVQMainWindow::initTray()
 
 void YVQMainWindow::createActions()
 {
-    auto make = [this](const QString &text, const char *icon, const QString &tip, QObject *parent) {
+    auto make = [](const QString &text, const char *icon, const QString &tip, QObject *parent) {
         QAction *a = new QAction(text, parent);
         if (icon)
             a->setIcon(image(icon));
@@ -298,7 +298,7 @@ void YVQMainWindow::createToolBars()
     d->toolBar->setObjectName(QStringLiteral("systemToolBar"));
     d->toolBar->setFloatable(true);
     addToolBar(d->toolBar);
-    auto make = [this](const QString &text, const char *icon, const QString &tip, QObject *parent) {
+    auto make = [](const QString &text, const char *icon, const QString &tip, QObject *parent) {
         QAction *a = new QAction(image(icon), text, parent);
         a->setStatusTip(tip);
         return a;
