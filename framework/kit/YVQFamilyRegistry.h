@@ -10,7 +10,7 @@
 
 #include <functional>
 
-struct QMetaObject;
+class QMetaObject;
 
 // Every family description of the loaded plug-ins, each with the classes of the panes that show it
 // (list, detail and dialog panes translate the family's texts in their own class's context), so

@@ -10,6 +10,8 @@ class YVAuthInfoList : public YVQRecordListPane
     Q_OBJECT
 public:
     YVAuthInfoList(YVQAppWinBase *owner, QWidget *parent);
+    // The kit's own two-index form stays callable beside the one-index slot below.
+    using YVQRecordListPane::itemClicked;
 
     static YVQRecordFamily authorityFamily();
 

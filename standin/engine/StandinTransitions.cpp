@@ -420,7 +420,7 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
                 return nullptr;
             spec->assignByLookup = true;
             spec->assignLookup = {QString(), a.value("table").toString(), a.value("key").toString(),
-                                  QString(), a.value("value").toString()};
+                                  QString(), a.value("value").toString(), QString()};
             from = a.value("from").toString();
             const QJsonObject via = a.value("via").toObject();
             const QJsonObject up = a.value("up").toObject();
@@ -429,10 +429,10 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
                 return nullptr;
             spec->assignByVia = !via.isEmpty();
             spec->assignVia = {QString(), via.value("table").toString(), via.value("key").toString(), QString(),
-                               via.value("value").toString()};
+                               via.value("value").toString(), QString()};
             spec->assignGoesUp = !up.isEmpty();
             spec->assignUp = {QString(), up.value("table").toString(), up.value("key").toString(), QString(),
-                              up.value("parent").toString()};
+                              up.value("parent").toString(), QString()};
             spec->assignUnit = a.value("unit").toString();
         }
         if (!parseSource(from, &spec->assign))
