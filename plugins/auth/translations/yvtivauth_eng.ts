@@ -837,14 +837,6 @@
         <source>A user has been stoped successfully.</source>
         <translation>A user has been stoped successfully.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
 </context>
 <context>
     <name>YVAuthUserResetPsw</name>
@@ -869,10 +861,6 @@
         <translation>Reset Password</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Please input a password</source>
         <translation>Please input a password</translation>
     </message>
@@ -891,10 +879,6 @@
     <message>
         <source>Password edited successfully.</source>
         <translation>Password edited successfully.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
 </context>
 <context>

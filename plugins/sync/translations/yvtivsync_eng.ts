@@ -300,6 +300,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>YVSyncPackage</name>
+    <message>
+        <source>Synchronisation packages (*.zip)</source>
+        <translation>Synchronisation packages (*.zip)</translation>
+    </message>
+</context>
+<context>
     <name>YVSyncPackageWin</name>
     <message>
         <source>Please select ship.</source>
@@ -384,13 +391,6 @@ The server prepares the separation package of its data.</translation>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
-    </message>
-</context>
-<context>
-    <name>YVSyncPackage</name>
-    <message>
-        <source>Synchronisation packages (*.zip)</source>
-        <translation>Synchronisation packages (*.zip)</translation>
     </message>
 </context>
 </TS>
