@@ -8,7 +8,7 @@
                                           sources, holds an unfinished or empty entry, would be
                                           rewritten by update (a vanished text kept, another order),
                                           or when a menu entry of the stand-in's modules has no
-                                          Chinese caption
+                                          Chinese caption or shows a program name
   translations.py selftest --lupdate PATH shows that check fails on a planted unfinished entry
 
 A set is a group of .ts files refreshed from one group of source folders (the table SETS below;
@@ -51,7 +51,9 @@ def all_sets(root):
     return sets
 
 
-CLASS_NAME = re.compile(r"^(YV|ZQ)[A-Za-z0-9]+$")
+# A class, action or property name: one word whose case changes inside it ("ResetPwd", "equPms",
+# "YVWosInfo").
+PROGRAM_NAME = re.compile(r"^(YV|ZQ)[A-Za-z0-9]+$|^[A-Za-z][A-Za-z0-9]*[a-z][A-Z][A-Za-z0-9]*$")
 
 
 def is_english(path):
@@ -124,9 +126,9 @@ def entry_faults(path):
                 faults.append((context, source, "has an empty translation"))
         elif not (tr.text or "").strip():
             faults.append((context, source, "has an empty translation"))
-        elif is_english(path) and CLASS_NAME.match(tr.text.strip()):
-            # A print title or caption whose source is a class name needs words in English too.
-            faults.append((context, source, "shows a class name; give it an English title"))
+        elif is_english(path) and PROGRAM_NAME.match(tr.text.strip()):
+            # A title, caption or command whose source is a program name needs words in English too.
+            faults.append((context, source, "shows a program name; give it an English caption"))
     return faults
 
 
@@ -142,6 +144,9 @@ def menu_caption_faults(root):
             for entry in [menu] + menu.get("items", []):
                 if not entry.get("captionChn", "").strip():
                     faults.append("standin/modules/%s: menu entry %s (\"%s\") has no \"captionChn\""
+                                  % (name, entry.get("action", entry.get("name")), entry.get("caption")))
+                if PROGRAM_NAME.match(entry.get("caption", "").strip()):
+                    faults.append("standin/modules/%s: menu entry %s shows the program name \"%s\""
                                   % (name, entry.get("action", entry.get("name")), entry.get("caption")))
     return faults
 
@@ -268,9 +273,9 @@ def selftest(lupdate):
                 return 1
             if not os.path.exists(eng):
                 return 1
-            # An English entry that shows a class name is refused.
+            # An English entry that shows a program name is refused.
             with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "a") as f:
-                f.write('void h() { QObject::tr("YVDemoList"); }\n')
+                f.write('void h() { QObject::tr("ResetPwd"); }\n')
             update(root, lupdate)
             tree = ET.parse(chn)
             for tr in tree.getroot().iter("translation"):
@@ -279,11 +284,11 @@ def selftest(lupdate):
                     del tr.attrib["type"]
             write_ts(tree, chn)
             if check(root, lupdate) == 0:
-                print("selftest: an English class name passed")
+                print("selftest: an English program name passed")
                 return 1
         finally:
             SETS = saved
-    print("selftest: the check fails on unfinished, missing and vanished entries and English class names, and passes on complete sets.")
+    print("selftest: the check fails on unfinished, missing and vanished entries and English program names, and passes on complete sets.")
     return 0
 
 

@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>IsLocked</source>
-        <translation>IsLocked</translation>
+        <translation>Locked</translation>
     </message>
 </context>
 <context>
@@ -791,11 +791,11 @@
     </message>
     <message>
         <source>ResetPwd</source>
-        <translation>ResetPwd</translation>
+        <translation>Reset Password</translation>
     </message>
     <message>
         <source>PsnDetail</source>
-        <translation>PsnDetail</translation>
+        <translation>Employee Detail</translation>
     </message>
     <message>
         <source>Please select a user.</source>
@@ -1017,15 +1017,15 @@
     </message>
     <message>
         <source>ConfigMenu</source>
-        <translation>ConfigMenu</translation>
+        <translation>Configure Menus</translation>
     </message>
     <message>
         <source>ConfigAction</source>
-        <translation>ConfigAction</translation>
+        <translation>Configure Actions</translation>
     </message>
     <message>
         <source>ConfigReport</source>
-        <translation>ConfigReport</translation>
+        <translation>Configure Reports</translation>
     </message>
     <message>
         <source>Please select a company to config.</source>

@@ -688,11 +688,11 @@
     </message>
     <message>
         <source>ApprovaPass</source>
-        <translation>ApprovaPass</translation>
+        <translation>Approve</translation>
     </message>
     <message>
         <source>ApprovaRefuse</source>
-        <translation>ApprovaRefuse</translation>
+        <translation>Reject</translation>
     </message>
     <message>
         <source>Org Name</source>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>SetectPath</source>
-        <translation>SetectPath</translation>
+        <translation>Select Folder</translation>
     </message>
     <message>
         <source>Ship data has been exported successfully, you want to</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>SelectPath</source>
-        <translation>SelectPath</translation>
+        <translation>Select Folder</translation>
     </message>
     <message>
         <source>Import data packet of company</source>
