@@ -444,9 +444,8 @@ QList<int> ZQPreviewDialog::pagesInRange() const
 {
     // A list without rows still prints its one page of titles.
     const int last = qMax(d->pages, 1);
-    QPrinter *printer = d->printer;
-    int from = printer->fromPage();
-    int to = printer->toPage();
+    int from = d->printer->fromPage();
+    int to = d->printer->toPage();
     if (from == 0 && to == 0) {
         from = 1;
         to = last;
@@ -456,7 +455,7 @@ QList<int> ZQPreviewDialog::pagesInRange() const
     QList<int> pages;
     for (int page = from; page <= to; ++page)
         pages << page;
-    if (printer->pageOrder() == QPrinter::LastPageFirst)
+    if (d->printer->pageOrder() == QPrinter::LastPageFirst)
         std::reverse(pages.begin(), pages.end());
     return pages;
 }

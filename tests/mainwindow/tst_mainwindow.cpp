@@ -777,11 +777,32 @@ void TstMainWindow::skinsAndAbout()
     QVERIFY(YVQDialogSeam::lastShown().text.contains("<h2>Yorvan Tivora</h2>"));
 }
 
+namespace {
+// The window's state as it is first shown: the desktop maps a window shown minimised as an icon.
+class StateAtShow : public QObject
+{
+public:
+    Qt::WindowStates state;
+    bool shown = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !shown) {
+            state = static_cast<QWidget *>(watched)->windowState();
+            shown = true;
+        }
+        return false;
+    }
+};
+} // namespace
+
 // Minimised where the desktop has a tray, the window hides (still minimised); the tray menu's
 // "Open Window" and a click on the icon bring it back maximised, shown and active.
 void TstMainWindow::trayRestoresTheWindow()
 {
     YVQMainWindow *main = mainWin();
+    StateAtShow atShow;
+    main->installEventFilter(&atShow);
+    const auto removeFilter = qScopeGuard([&] { main->removeEventFilter(&atShow); });
     QVERIFY(main->isVisible());
     QAction *open = nullptr;
     for (QMenu *menu : main->findChildren<QMenu *>()) {
@@ -796,12 +817,14 @@ void TstMainWindow::trayRestoresTheWindow()
         main->setWindowState(main->windowState() | Qt::WindowMinimized);
         emit main->minimizeSignal();
         QTRY_VERIFY(!main->isVisible());
+        atShow.shown = false;
         if (byMenu)
             open->trigger();
         else
             QVERIFY(QMetaObject::invokeMethod(main, "iconIsActived",
                                               Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger)));
         QTRY_VERIFY(main->isVisible());
+        QCOMPARE(atShow.state, Qt::WindowStates(Qt::WindowMaximized));
         QVERIFY(!main->isMinimized());
         QVERIFY(main->windowState() & Qt::WindowMaximized);
         QTRY_VERIFY(main->isActiveWindow());
@@ -835,7 +858,7 @@ void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
     // Logged in again, the menu request goes out once more and the menus are built.
     logInThroughWindow("admin", YVTestEnv::adminPassword(), false);
     QVERIFY(barTitles(main->menuBar()).contains("Test Modules"));
-    QCOMPARE(barTitles(main->menuBar()).count("&Help"), 1);
+    QCOMPARE(barTitles(main->menuBar()).count("Help"), 1);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 

@@ -993,7 +993,8 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
              post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}}).list()) {
             const QString code = n.toMap().value("stdCode").toString();
             if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive) ||
-                code.contains("PSN_INFO", Qt::CaseInsensitive) || code.contains("PSN_APPLY", Qt::CaseInsensitive))
+                code.contains("PSN_INFO", Qt::CaseInsensitive) || code.contains("PSN_APPLY", Qt::CaseInsensitive) ||
+                code.contains("SYS_USER", Qt::CaseInsensitive))
                 QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
                               {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
                              .status,
@@ -1083,12 +1084,12 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     for (const QVariantMap &role : m_server->records("auth_role"))
         if (role.value("companyNo") == QLatin1String("C002"))
             roleNo = role.value("roleNo").toString();
-    QVERIFY(post("auth", "YVAuthUserAdd_AddUser", QString(),
-                 {{"TDto.loginName", "C002-mate"}, {"TDto.empNo", empNo}, {"TDto.password", "Mate-pass-123"}})
-                .ok());
-    QVERIFY(post("auth", "YVAuthUserRoleUpdateList_AddUserRole", QString(),
-                 {{"TDto.loginName", "C002-mate"}, {"TDto.roleNo", roleNo}})
-                .ok());
+    const Answer user = post("auth", "YVAuthUserAdd_AddUser", QString(),
+                             {{"TDto.loginName", "C002-mate"}, {"TDto.empNo", empNo}, {"TDto.password", "Mate-pass-123"}});
+    QVERIFY2(user.ok(), qPrintable(user.message));
+    const Answer granted = post("auth", "YVAuthUserRoleUpdateList_AddUserRole", QString(),
+                                {{"TDto.loginName", "C002-mate"}, {"TDto.roleNo", roleNo}});
+    QVERIFY2(granted.ok(), qPrintable(granted.message));
     QCOMPARE(login("C002-mate", "Mate-pass-123").status, QStringLiteral("success"));
     const Answer apply = post("psn", "YVPsnApplyAdd_AddApply", "psnApply",
                               {{"TDto.empNo", empNo}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}});
