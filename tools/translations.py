@@ -5,8 +5,10 @@
                                           added unfinished, vanished ones dropped) and fill the
                                           English sets, whose translation is the source text
   translations.py check --lupdate PATH    fail, listing each entry, when a set lacks a text of its
-                                          sources, holds an unfinished or empty entry, or when a
-                                          menu entry of the stand-in's modules has no Chinese caption
+                                          sources, holds an unfinished or empty entry, would be
+                                          rewritten by update (a vanished text kept, another order),
+                                          or when a menu entry of the stand-in's modules has no
+                                          Chinese caption or shows a program name
   translations.py selftest --lupdate PATH shows that check fails on a planted unfinished entry
 
 A set is a group of .ts files refreshed from one group of source folders (the table SETS below;
@@ -49,7 +51,9 @@ def all_sets(root):
     return sets
 
 
-CLASS_NAME = re.compile(r"^(YV|ZQ)[A-Za-z0-9]+$")
+# A class, action or property name: one word whose case changes inside it ("ResetPwd", "equPms",
+# "YVWosInfo").
+PROGRAM_NAME = re.compile(r"^(YV|ZQ)[A-Za-z0-9]+$|^[A-Za-z][A-Za-z0-9]*[a-z][A-Z][A-Za-z0-9]*$")
 
 
 def is_english(path):
@@ -122,9 +126,9 @@ def entry_faults(path):
                 faults.append((context, source, "has an empty translation"))
         elif not (tr.text or "").strip():
             faults.append((context, source, "has an empty translation"))
-        elif is_english(path) and CLASS_NAME.match(tr.text.strip()):
-            # A print title or caption whose source is a class name needs words in English too.
-            faults.append((context, source, "shows a class name; give it an English title"))
+        elif is_english(path) and PROGRAM_NAME.match(tr.text.strip()):
+            # A title, caption or command whose source is a program name needs words in English too.
+            faults.append((context, source, "shows a program name; give it an English caption"))
     return faults
 
 
@@ -141,17 +145,31 @@ def menu_caption_faults(root):
                 if not entry.get("captionChn", "").strip():
                     faults.append("standin/modules/%s: menu entry %s (\"%s\") has no \"captionChn\""
                                   % (name, entry.get("action", entry.get("name")), entry.get("caption")))
+                if PROGRAM_NAME.match(entry.get("caption", "").strip()):
+                    faults.append("standin/modules/%s: menu entry %s shows the program name \"%s\""
+                                  % (name, entry.get("action", entry.get("name")), entry.get("caption")))
     return faults
 
 
 def check(root, lupdate):
     problems = []
     for name, (sources, ts_files) in all_sets(root).items():
-        # What the sources hold now, gathered into a scratch set.
         with tempfile.TemporaryDirectory() as scratch:
+            # What the sources hold now, gathered into a scratch set.
             fresh = os.path.join(scratch, "fresh.ts")
             run_lupdate(lupdate, sources, [fresh], True)
             wanted = set(messages(fresh)) if os.path.exists(fresh) else set()
+            # A set that update would rewrite (a vanished text kept, entries out of lupdate's order)
+            # drifts from its sources: every later update would show unrelated changes.
+            copies = []
+            for ts in ts_files:
+                copies.append(os.path.join(scratch, os.path.basename(ts)))
+                shutil.copyfile(ts, copies[-1])
+            update_set(lupdate, sources, copies)
+            for ts, copy in zip(ts_files, copies):
+                if entries_in_order(ts) != entries_in_order(copy):
+                    problems.append("%s: an update would rewrite it (%s)"
+                                    % (os.path.relpath(ts, root), drift(ts, copy)))
         for ts in ts_files:
             rel = os.path.relpath(ts, root)
             have = messages(ts)
@@ -164,23 +182,45 @@ def check(root, lupdate):
         print("Translation sets are incomplete (%d entries):" % len(problems))
         for p in problems:
             print("  " + p)
-        print("To complete them: cmake --build <build> --target yorvantiv_lupdate (adds the missing texts and\n"
-              "fills the English sets), then translate every entry marked type=\"unfinished\" in the Chinese\n"
+        print("To complete them: cmake --build <build> --target yorvantiv_lupdate (adds the missing texts, drops\n"
+              "vanished ones and fills the English sets), then translate every entry marked type=\"unfinished\" in the Chinese\n"
               "sets (*_chn.ts, *_zh.ts) and remove the mark; give new stand-in menu entries a \"captionChn\".")
         return 1
     print("Translation sets are complete.")
     return 0
 
 
+def update_set(lupdate, sources, ts_files):
+    run_lupdate(lupdate, sources, ts_files, True)
+    english = [ts for ts in ts_files if is_english(ts)]
+    for ts in english:
+        fill_english(ts)
+    # Once more, so that the filled files are written in lupdate's own layout.
+    if english:
+        run_lupdate(lupdate, sources, english, True)
+
+
+def entries_in_order(path):
+    """Every entry with its translation, in file order; the file's white space does not count."""
+    out = []
+    for context in ET.parse(path).getroot().iter("context"):
+        for msg in context.iter("message"):
+            tr = msg.find("translation")
+            text = None if tr is None else (tr.text, tr.get("type"), [f.text for f in tr.findall("numerusform")])
+            out.append((context.findtext("name", ""), msg.findtext("source", ""), msg.findtext("comment", ""), text))
+    return out
+
+
+def drift(before, after):
+    old, new = set(messages(before)), set(messages(after))
+    parts = ["drops [%s] \"%s\"" % (c, s) for c, s, _ in sorted(old - new)]
+    parts += ["adds [%s] \"%s\"" % (c, s) for c, s, _ in sorted(new - old)]
+    return "; ".join(parts) if parts else "entries in another order"
+
+
 def update(root, lupdate):
     for name, (sources, ts_files) in all_sets(root).items():
-        run_lupdate(lupdate, sources, ts_files, True)
-        english = [ts for ts in ts_files if is_english(ts)]
-        for ts in english:
-            fill_english(ts)
-        # Once more, so that the filled files are written in lupdate's own layout.
-        if english:
-            run_lupdate(lupdate, sources, english, True)
+        update_set(lupdate, sources, ts_files)
     print("Translation sets refreshed; translate the entries marked unfinished in the Chinese sets.")
     return 0
 
@@ -216,6 +256,15 @@ def selftest(lupdate):
                 print("selftest: a planted unfinished entry passed")
                 return 1
             tr.attrib.pop("type")
+            # A text the sources no longer hold, left behind translated.
+            stale = ET.SubElement(tree.getroot().find("./context"), "message")
+            ET.SubElement(stale, "source").text = "Gone"
+            ET.SubElement(stale, "translation").text = "已删除"
+            write_ts(tree, chn)
+            if check(root, lupdate) == 0:
+                print("selftest: a set holding a vanished text passed")
+                return 1
+            tree.getroot().find("./context").remove(stale)
             write_ts(tree, chn)
             with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "a") as f:
                 f.write('void g() { QObject::tr("Added later"); }\n')
@@ -224,9 +273,9 @@ def selftest(lupdate):
                 return 1
             if not os.path.exists(eng):
                 return 1
-            # An English entry that shows a class name is refused.
+            # An English entry that shows a program name is refused.
             with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "a") as f:
-                f.write('void h() { QObject::tr("YVDemoList"); }\n')
+                f.write('void h() { QObject::tr("ResetPwd"); }\n')
             update(root, lupdate)
             tree = ET.parse(chn)
             for tr in tree.getroot().iter("translation"):
@@ -235,11 +284,11 @@ def selftest(lupdate):
                     del tr.attrib["type"]
             write_ts(tree, chn)
             if check(root, lupdate) == 0:
-                print("selftest: an English class name passed")
+                print("selftest: an English program name passed")
                 return 1
         finally:
             SETS = saved
-    print("selftest: the check fails on unfinished and missing entries and English class names, and passes on complete sets.")
+    print("selftest: the check fails on unfinished, missing and vanished entries and English program names, and passes on complete sets.")
     return 0
 
 

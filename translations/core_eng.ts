@@ -28,7 +28,7 @@ Only one instance can run!</translation>
     <name>QObject</name>
     <message>
         <source>InstallToMenuBar</source>
-        <translation>InstallToMenuBar</translation>
+        <translation>Install Menus</translation>
     </message>
     <message>
         <source>MenuBar为空。</source>
@@ -1476,7 +1476,7 @@ Open it?</translation>
     </message>
     <message>
         <source>AgencyIssues</source>
-        <translation>AgencyIssues</translation>
+        <translation>Pending Work</translation>
     </message>
     <message>
         <source>Navigation</source>
@@ -1612,7 +1612,7 @@ Open it?</translation>
     </message>
     <message>
         <source>NextDate</source>
-        <translation>NextDate</translation>
+        <translation>Next Check Date</translation>
     </message>
     <message>
         <source>Check Type</source>

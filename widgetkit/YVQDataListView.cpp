@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
-#include <QPrinter>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QToolBar>
@@ -136,7 +135,6 @@ public:
     YVQDtoModel *filterModel = nullptr;
     QPointer<YVQDtoModel> installedModel; // the last data model installModel() took over
     QMenu *contextMenu = nullptr;
-    QPrinter *printer = nullptr;
 
     void setActionsEnabled(bool first, bool previous, bool next, bool last, bool goTo)
     {
@@ -168,7 +166,6 @@ YVQDataListView::~YVQDataListView()
     if (d->dataModel)
         disconnect(d->dataModel, nullptr, this, nullptr);
     delete d->installedModel.data();
-    delete d->printer;
     delete d->filterModel;
     delete d;
 }
@@ -567,8 +564,9 @@ void YVQDataListView::openPrintDlg()
 
 void YVQDataListView::openPrintDlg(QString title)
 {
-    d->printer = new QPrinter(QPrinter::HighResolution);
-    ZQPreviewDialog *preview = new ZQPreviewDialog(d->tableView, d->printer, nullptr);
+    // No printer yet: the preview lays its pages out on the locale's paper and asks the print
+    // system for a printer only when the user prints.
+    ZQPreviewDialog *preview = new ZQPreviewDialog(d->tableView, nullptr, nullptr);
     preview->setWindowIcon(QIcon(yvqIconFile(QStringLiteral("sys_icon.png"))));
     if (!title.isEmpty())
         preview->setHeaderText(title);
@@ -576,8 +574,6 @@ void YVQDataListView::openPrintDlg(QString title)
     // The preview's own exec() builds its form and pages before it runs modally.
     preview->exec();
     delete preview;
-    delete d->printer;
-    d->printer = nullptr;
 }
 
 void YVQDataListView::updateFilter(QString field, QString text)

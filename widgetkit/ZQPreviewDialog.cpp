@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 // Page geometry in hundredths of an inch.
 constexpr int LeftMargin = 20;
@@ -37,6 +39,9 @@ constexpr int HeaderHeight = 40;
 constexpr int FooterHeight = 40;
 constexpr int UnitsPerInch = 100;
 constexpr int MaxZoomLevel = 10;
+// A high-resolution printer's dots per inch: pages laid out before any printer exists measure the
+// paper in these dots, as the printer would.
+constexpr int PrinterResolution = 1200;
 const char IconPrefix[] = ":/16x16/icons/16x16/actions/";
 
 QPen linePen(const QColor &color, qreal width)
@@ -65,7 +70,11 @@ public:
     QPushButton *cancelPushButton = nullptr;
 
     YVQTableView *view = nullptr;
+    // The printer handed in, or the one made at the first print, page set-up or export: asking
+    // the print system for its printers takes longer than laying out the pages.
     QPrinter *printer = nullptr;
+    std::unique_ptr<QPrinter> ownPrinter;
+    QPageSize pageSize;
     Grids gridMode = NormalGrid;
     int rowsPerPage = 0;
     int pages = 0;
@@ -91,22 +100,23 @@ ZQPreviewDialog::ZQPreviewDialog(YVQTableView *view, QPrinter *printer, QWidget 
     d->printer = printer;
     d->scene = new QGraphicsScene(this);
 
+    switch (QLocale().territory()) {
+    case QLocale::AnyTerritory:
+    case QLocale::Canada:
+    case QLocale::UnitedStates:
+    case QLocale::UnitedStatesMinorOutlyingIslands:
+        d->pageSize = QPageSize(QPageSize::Letter);
+        break;
+    default:
+        d->pageSize = QPageSize(QPageSize::A4);
+        break;
+    }
     if (printer) {
         printer->setFullPage(true);
-        switch (QLocale().territory()) {
-        case QLocale::AnyTerritory:
-        case QLocale::Canada:
-        case QLocale::UnitedStates:
-        case QLocale::UnitedStatesMinorOutlyingIslands:
-            printer->setPageSize(QPageSize(QPageSize::Letter));
-            break;
-        default:
-            printer->setPageSize(QPageSize(QPageSize::A4));
-            break;
-        }
+        printer->setPageSize(d->pageSize);
     }
     d->pageLabel = tr("Page: ");
-    if (!d->model || !printer)
+    if (!d->model)
         return;
 
     for (int column = 0; column < d->model->columnCount(); ++column)
@@ -169,12 +179,32 @@ int ZQPreviewDialog::zoomLevel() const
     return d->zoomLevel;
 }
 
+QPrinter *ZQPreviewDialog::printer()
+{
+    if (!d->printer) {
+        d->ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        d->ownPrinter->setFullPage(true);
+        d->ownPrinter->setPageSize(d->pageSize);
+        d->printer = d->ownPrinter.get();
+    }
+    return d->printer;
+}
+
 void ZQPreviewDialog::setupPage()
 {
     d->rowHeight = d->bodyFont.pointSize() + RowSpacing;
-    const QRect paper = d->printer->paperRect(QPrinter::DevicePixel).toRect();
-    const double width = double(paper.width()) / d->printer->logicalDpiX() * UnitsPerInch;
-    const double height = double(paper.height()) / d->printer->logicalDpiY() * UnitsPerInch;
+    double width = 0;
+    double height = 0;
+    if (d->printer) {
+        const QRect paper = d->printer->paperRect(QPrinter::DevicePixel).toRect();
+        width = double(paper.width()) / d->printer->logicalDpiX() * UnitsPerInch;
+        height = double(paper.height()) / d->printer->logicalDpiY() * UnitsPerInch;
+    } else {
+        // The same whole-dot paper a full-page high-resolution printer reports.
+        const QSize paper = d->pageSize.sizePixels(PrinterResolution);
+        width = double(paper.width()) / PrinterResolution * UnitsPerInch;
+        height = double(paper.height()) / PrinterResolution * UnitsPerInch;
+    }
     d->scene->setSceneRect(0, 0, width, height);
     const int rows =
         int((height - TopMargin - BottomMargin - HeaderHeight - FooterHeight) / d->rowHeight - 3);
@@ -357,7 +387,7 @@ void ZQPreviewDialog::buildForm()
 
 int ZQPreviewDialog::exec()
 {
-    if (!d->view || !d->model || !d->printer)
+    if (!d->view || !d->model)
         return -1;
     buildForm();
     connect(d->horizontalSlider, &QSlider::valueChanged, d->pageSpinBox, &QSpinBox::setValue,
@@ -402,7 +432,7 @@ void ZQPreviewDialog::on_zoomOutToolButton_clicked()
 
 void ZQPreviewDialog::on_setupToolButton_clicked()
 {
-    QPageSetupDialog dialog(d->printer, this);
+    QPageSetupDialog dialog(printer(), this);
     if (YVQDialogSeam::execDialog(&dialog) != QDialog::Accepted)
         return;
     setupPage();
@@ -432,26 +462,27 @@ QList<int> ZQPreviewDialog::pagesInRange() const
 
 void ZQPreviewDialog::print()
 {
-    if (!d->printer || !d->model)
+    if (!d->model)
         return;
+    QPrinter *printer = this->printer();
     if (d->pages > 0)
-        d->printer->setFromTo(1, d->pages);
-    d->printer->setOutputFormat(QPrinter::NativeFormat);
-    d->printer->setOutputFileName(QString());
-    QPrintDialog dialog(d->printer, this);
+        printer->setFromTo(1, d->pages);
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    printer->setOutputFileName(QString());
+    QPrintDialog dialog(printer, this);
     dialog.setWindowTitle(tr("Print Document"));
     if (YVQDialogSeam::execDialog(&dialog) != QDialog::Accepted)
         return;
     setupPage();
 
-    const int copies = qMax(1, d->printer->copyCount());
-    const bool collate = d->printer->collateCopies();
+    const int copies = qMax(1, printer->copyCount());
+    const bool collate = printer->collateCopies();
     const int rangeCopies = collate ? 1 : copies;
     const int pageCopies = collate ? copies : 1;
     const QList<int> pages = pagesInRange();
 
     QPainter painter;
-    if (!painter.begin(d->printer)) {
+    if (!painter.begin(printer)) {
         YVQMessageBox::warning(this, tr("Print Document"), tr("The printer cannot be opened."));
         return;
     }
@@ -459,11 +490,10 @@ void ZQPreviewDialog::print()
     for (int rangeCopy = 0; rangeCopy < rangeCopies; ++rangeCopy) {
         for (int page : pages) {
             for (int pageCopy = 0; pageCopy < pageCopies; ++pageCopy) {
-                if (d->printer->printerState() == QPrinter::Aborted ||
-                    d->printer->printerState() == QPrinter::Error)
+                if (printer->printerState() == QPrinter::Aborted || printer->printerState() == QPrinter::Error)
                     return;
                 if (!first)
-                    d->printer->newPage();
+                    printer->newPage();
                 first = false;
                 paintPage(page);
                 d->scene->render(&painter, QRectF(), d->scene->sceneRect(), Qt::KeepAspectRatio);
@@ -475,7 +505,7 @@ void ZQPreviewDialog::print()
 
 void ZQPreviewDialog::exportPdf(const QString &path)
 {
-    if (!d->printer || !d->model)
+    if (!d->model)
         return;
     QString fileName =
         YVQDialogSeam::getSaveFileName(this, QStringLiteral("Export PDF"), path, QStringLiteral("*.pdf"));
@@ -483,10 +513,11 @@ void ZQPreviewDialog::exportPdf(const QString &path)
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".pdf");
-    d->printer->setOutputFormat(QPrinter::PdfFormat);
-    d->printer->setOutputFileName(fileName);
+    QPrinter *printer = this->printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(fileName);
     QPainter painter;
-    if (!painter.begin(d->printer)) {
+    if (!painter.begin(printer)) {
         YVQMessageBox::warning(this, QStringLiteral("Export PDF"),
                                tr("The file %1 cannot be written.").arg(fileName));
         return;
@@ -495,7 +526,7 @@ void ZQPreviewDialog::exportPdf(const QString &path)
     const int last = qMax(d->pages, 1);
     for (int page = 1; page <= last; ++page) {
         if (page > 1)
-            d->printer->newPage();
+            printer->newPage();
         paintPage(page);
         d->scene->render(&painter, QRectF(), d->scene->sceneRect(), Qt::KeepAspectRatio);
     }

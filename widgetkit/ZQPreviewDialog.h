@@ -10,7 +10,9 @@ class YVQTableView;
 
 // Print preview of a table: lays the rows of the table's model out as pages (title, date stamp,
 // column titles, rows, page number) in hundredths of an inch, shows one page at a time, prints
-// through the print dialog and exports every page to a PDF file.
+// through the print dialog and exports every page to a PDF file. Without a printer handed in, it
+// lays the pages out on the locale's paper and makes its own printer only to print, set up the
+// page or export.
 class YVQTGUI_EXPORT ZQPreviewDialog : public QDialog
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ private:
     virtual void setupSpinBox();
     void buildForm();
     QList<int> pagesInRange() const;
+    QPrinter *printer();
 
     class Private;
     Private *d;

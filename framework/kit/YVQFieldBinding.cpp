@@ -14,6 +14,7 @@
 
 #include <YVQDtoObject.h>
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QMetaProperty>
@@ -203,9 +204,21 @@ YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *
     return label;
 }
 
+void YVQFieldBinding::setBoxText(QAbstractButton *box, const QString &text, const QString &source)
+{
+    box->setText(text);
+    if (!source.isEmpty())
+        box->setProperty(kCaptionSource, source);
+}
+
 void YVQFieldBinding::retranslateCaptions(QWidget *form,
                                           const std::function<QString(const QString &)> &translate)
 {
+    for (QAbstractButton *box : form->findChildren<QAbstractButton *>()) {
+        const QString source = box->property(kCaptionSource).toString();
+        if (!source.isEmpty())
+            box->setText(translate(source));
+    }
     const QList<YVQLabel *> labels = form->findChildren<YVQLabel *>();
     for (YVQLabel *label : labels) {
         const QString source = label->property(kCaptionSource).toString();

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QDateEdit;
 class QVariant;
 class QWidget;
@@ -40,6 +41,8 @@ YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *p
 // Sets every caption of the form anew from its source through `translate`. A form built in a
 // base-class constructor translated its captions in the base class's context; once the form is
 // whole (first polish) its own class's context is the right one.
+// A check box's own text ("Valid" beside its caption), kept with its source like a caption.
+YVQTCORE_EXPORT void setBoxText(QAbstractButton *box, const QString &text, const QString &source);
 YVQTCORE_EXPORT void retranslateCaptions(QWidget *form, const std::function<QString(const QString &)> &translate);
 
 } // namespace YVQFieldBinding

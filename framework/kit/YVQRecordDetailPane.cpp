@@ -64,7 +64,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
             widget = memo;
         } else if (spec.kind == YVQFieldSpec::Check) {
             YVQCheckBox *box = new YVQCheckBox(this);
-            box->setText(text(spec.boxText));
+            YVQFieldBinding::setBoxText(box, text(spec.boxText), spec.boxText);
             box->setEnabled(spec.editable);
             widget = box;
         } else {

@@ -318,7 +318,7 @@ void YVQRecordDialog::buildForm()
             break;
         case YVQFieldSpec::Check: {
             auto *box = new YVQCheckBox(this);
-            box->setText(text(field.boxText));
+            YVQFieldBinding::setBoxText(box, text(field.boxText), field.boxText);
             widget = box;
             break;
         }

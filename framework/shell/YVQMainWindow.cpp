@@ -359,6 +359,7 @@ void YVQMainWindow::createTrayMenus()
 void YVQMainWindow::createMenus()
 {
     d->systemMenu = menuBar()->addMenu(tr("&System"));
+    d->systemMenu->setObjectName(QStringLiteral("systemMenu"));
     d->systemMenu->addAction(d->workStationAct);
     d->systemMenu->addAction(d->lockAct);
     d->systemMenu->addAction(d->changeUserAct);
@@ -388,6 +389,8 @@ void YVQMainWindow::createNewMenus()
 void YVQMainWindow::createHelpMenu(QAction *helpAction)
 {
     d->windowsMenu = menuBar()->addMenu(tr("Windows"));
+    // Its name gives the bar a mnemonic letter where the title has none (Chinese).
+    d->windowsMenu->setObjectName(QStringLiteral("windowsMenu"));
     d->windowsMenu->addAction(d->tileAct);
     d->windowsMenu->addAction(d->cascadeAct);
     d->windowsMenu->addSeparator();
@@ -400,6 +403,7 @@ void YVQMainWindow::createHelpMenu(QAction *helpAction)
         d->windowsMenu->addAction(a);
 
     d->helpMenu = menuBar()->addMenu(tr("&Help"));
+    d->helpMenu->setObjectName(QStringLiteral("helpMenu"));
     if (helpAction) {
         d->helpMenu->addAction(helpAction);
         d->helpMenu->addSeparator();
@@ -756,9 +760,14 @@ void YVQMainWindow::iconIsActived(QSystemTrayIcon::ActivationReason reason)
 
 void YVQMainWindow::showNormal()
 {
-    QApplication::setActiveWindow(this);
+    // Out of the tray the window is hidden and still minimised: shown as it was, it would map
+    // minimised again. It comes back maximised, in front and active (a window shown again is not
+    // given the focus by every desktop).
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     show();
-    setWindowState(Qt::WindowMaximized);
+    raise();
+    activateWindow();
+    QApplication::setActiveWindow(this);
 }
 
 bool YVQMainWindow::createIndexMap()

@@ -1,9 +1,59 @@
 #include "YVQWrapMenuBar.h"
 
 #include <QActionEvent>
+#include <QKeySequence>
 #include <QMenu>
+#include <QSet>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTimer>
+
+namespace {
+// The title as the menu's owner set it, before the bar gave it a mnemonic.
+const char OwnTitle[] = "yvOwnTitle";
+// The title with the mnemonic the bar gave it.
+const char GivenTitle[] = "yvGivenTitle";
+
+QChar mnemonicLetter(const QString &title)
+{
+    for (int i = 0; i + 1 < title.size(); ++i) {
+        if (title.at(i) != QLatin1Char('&'))
+            continue;
+        if (title.at(i + 1) != QLatin1Char('&'))
+            return title.at(i + 1).toUpper();
+        ++i; // "&&" is a plain ampersand
+    }
+    return QChar();
+}
+
+bool isLatinLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+// Where the title could take a mnemonic: word initials first, then its other letters; then letters
+// it does not hold (position -1): those of its object name, then the alphabet.
+QList<QPair<QChar, int>> candidates(const QString &title, const QString &objectName)
+{
+    QList<QPair<QChar, int>> out;
+    for (int i = 0; i < title.size(); ++i) {
+        if (isLatinLetter(title.at(i)) && (i == 0 || !title.at(i - 1).isLetterOrNumber()))
+            out.append({title.at(i).toUpper(), i});
+    }
+    for (int i = 0; i < title.size(); ++i) {
+        if (isLatinLetter(title.at(i)))
+            out.append({title.at(i).toUpper(), i});
+    }
+    const QString name = objectName.startsWith(QLatin1String("M_")) ? objectName.mid(2) : objectName;
+    for (QChar c : name) {
+        if (isLatinLetter(c))
+            out.append({c.toUpper(), -1});
+    }
+    for (char c = 'A'; c <= 'Z'; ++c)
+        out.append({QLatin1Char(c), -1});
+    return out;
+}
+} // namespace
 
 YVQWrapMenuBar::YVQWrapMenuBar(QWidget *parent)
     : QMenuBar(parent)
@@ -31,6 +81,22 @@ int YVQWrapMenuBar::heightForWidth(int width) const
     return first;
 }
 
+bool YVQWrapMenuBar::event(QEvent *event)
+{
+    // A wrapped menu keeps its hidden place in the first row, whose mnemonic the bar still holds
+    // beside the second row's: either row, its menu opens where it is shown.
+    if (event->type() == QEvent::Shortcut && m_second->isVisible()) {
+        const QKeySequence key = static_cast<QShortcutEvent *>(event)->key();
+        for (QAction *proxy : m_second->actions()) {
+            if (QKeySequence::mnemonic(proxy->text()) == key) {
+                m_second->setActiveAction(proxy);
+                return true;
+            }
+        }
+    }
+    return QMenuBar::event(event);
+}
+
 void YVQWrapMenuBar::actionEvent(QActionEvent *event)
 {
     QMenuBar::actionEvent(event);
@@ -56,10 +122,49 @@ void YVQWrapMenuBar::wrapLater()
     });
 }
 
+void YVQWrapMenuBar::giveMnemonics()
+{
+    const QList<QAction *> all = actions();
+    QList<QString> own;
+    QSet<QChar> taken;
+    for (QAction *action : all) {
+        // A title set anew since the bar gave its mnemonic is the owner's title now.
+        if (action->text() != action->property(GivenTitle).toString())
+            action->setProperty(OwnTitle, action->text());
+        own << action->property(OwnTitle).toString();
+        const QChar letter = mnemonicLetter(own.last());
+        if (!letter.isNull())
+            taken.insert(letter);
+    }
+    for (int i = 0; i < all.size(); ++i) {
+        QAction *action = all.at(i);
+        QString title = own.at(i);
+        if (action->isSeparator() || title.isEmpty() || !mnemonicLetter(title).isNull()) {
+            action->setProperty(GivenTitle, QVariant());
+            continue;
+        }
+        const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+        for (const auto &[letter, at] : candidates(title, name)) {
+            if (taken.contains(letter))
+                continue;
+            taken.insert(letter);
+            if (at >= 0)
+                title.insert(at, QLatin1Char('&'));
+            else
+                title += QStringLiteral("(&%1)").arg(letter);
+            break;
+        }
+        action->setProperty(GivenTitle, title);
+        if (action->text() != title)
+            action->setText(title);
+    }
+}
+
 void YVQWrapMenuBar::wrap()
 {
     m_pending = false;
     m_wrapping = true;
+    giveMnemonics();
     // Measured as one row: every menu the second row showed stands in the first again.
     const QList<QAction *> proxies = m_second->actions();
     m_second->clear();

@@ -7,6 +7,10 @@
 // (the server's menus carry long titles), so every menu stays one click away instead of behind
 // the bar's overflow button. The bar keeps every menu among its actions; the ones that do not fit
 // the first row are hidden there and shown, opening the same menus, in the second row.
+// Every menu of the bar has a mnemonic of its own: a title that names none gets the first letter
+// no other menu has taken, from its words' initials, its other letters, its object name ("M_WOS")
+// or the alphabet, in that order; a title without that letter takes it in brackets ("工单管理(&W)").
+// Alt and the letter opens the menu in whichever row it stands.
 class YVQWrapMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -18,12 +22,14 @@ public:
     QMenuBar *secondRow() const;
 
 protected:
+    bool event(QEvent *event) override;
     void actionEvent(QActionEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void wrapLater();
     void wrap();
+    void giveMnemonics();
     // The right edge of the first-row menus when all stand in one row.
     QList<int> m_rights;
     QMenuBar *m_second = nullptr;

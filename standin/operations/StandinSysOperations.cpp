@@ -5,6 +5,7 @@
 #include "StandinOperations.h"
 #include "StandinPassword.h"
 #include "StandinStore.h"
+#include "StandinTransitions.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -52,14 +53,35 @@ bool addStandardDuties(StandinServices &services, const QString &companyNo)
     return true;
 }
 
+// A new company's approvers: its administrator decides on what is submitted anywhere in its
+// organisation, wherever a submission looks for its approver from its unit up to the root. Without
+// one, nothing the company's users submit finds anybody to decide on it.
+bool addRootApprovers(StandinServices &services, const QString &rootNo, const QString &userNo)
+{
+    StandinStore &store = *services.store;
+    QSet<QString> tables;
+    for (const StandinRoute &route : services.modules->routes()) {
+        const StandinTransitionSpec *spec = route.transition.get();
+        if (!spec || !spec->assigns || !spec->assignByLookup || !spec->assignGoesUp ||
+            spec->assignUp.table != kNodes || tables.contains(spec->assignLookup.table) ||
+            !store.table(spec->assignLookup.table))
+            continue;
+        tables.insert(spec->assignLookup.table);
+        if (!store.insert(spec->assignLookup.table,
+                          {{spec->assignLookup.key, rootNo}, {spec->assignLookup.value, userNo}}))
+            return false;
+    }
+    return true;
+}
+
 StandinResult refuse(const QString &code, const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-sys-initCompany-") + code, message);
 }
 
 // "YVSysInitCompany_InitCompany": the company from the "TDto." fields with the root of its
-// organisation, an administrator role of its own with every right, and the administrator ("loginName" = company number, "-", user name)
-// with the password stored only as a salted hash.
+// organisation, an administrator role of its own with every right, and the administrator ("loginName" = company number, "-", user name),
+// who approves what its units submit, with the password stored only as a salted hash.
 StandinResult initCompany(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -152,7 +174,7 @@ StandinResult initCompany(StandinContext &ctx)
                                   {"passwordHash", hash}}) &&
             store.insert(kUserRoles,
                          {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}}) &&
-            addStandardDuties(ctx.services, companyNo);
+            addStandardDuties(ctx.services, companyNo) && addRootApprovers(ctx.services, rootNo, userNo);
         // All or nothing, so a retry meets no half-made company.
         if (!saved || !store.commit()) {
             store.rollback();

@@ -10,6 +10,7 @@
 #include "YVQPickerWin.h"
 #include "YVQAction.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QTranslator>
@@ -39,8 +40,10 @@ public:
 YVQRecordFamily captionFamily()
 {
     YVQRecordFamily f;
-    f.detailFields = {YVQFieldSpec::line("name", "Name").at(0, 0)};
-    f.inputs = {YVQFieldSpec::line("name", "Name").at(0, 0).required().tip("Type the name.")};
+    f.detailFields = {YVQFieldSpec::line("name", "Name").at(0, 0),
+                      YVQFieldSpec::check("locked", "").checkText("Locked").at(1, 0)};
+    f.inputs = {YVQFieldSpec::line("name", "Name").at(0, 0).required().tip("Type the name."),
+                YVQFieldSpec::check("locked", "").checkText("Locked").at(1, 0)};
     f.addTitle = "Add Thing";
     return f;
 }
@@ -94,10 +97,13 @@ private slots:
         CaptionDetail detail;
         detail.ensurePolished();
         QCOMPARE(captions(&detail), QStringList{QStringLiteral("<Name>")});
+        // A check box's own text too.
+        QCOMPARE(detail.findChild<QAbstractButton *>(QStringLiteral("locked"))->text(), QStringLiteral("<Locked>"));
 
         CaptionDialog dialog;
         dialog.ensurePolished();
         QCOMPARE(captions(&dialog), QStringList{QStringLiteral("<Name><font color=red>*</font>")});
+        QCOMPARE(dialog.input(QStringLiteral("locked"))->property("text").toString(), QStringLiteral("<Locked>"));
         QCOMPARE(dialog.name(), QStringLiteral("<Add Thing>"));
         QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("<Type the name.>"));
     }

@@ -56,6 +56,36 @@ QStringList childTexts(const QTreeWidgetItem *item)
 
 } // namespace
 
+namespace {
+// The bar of an administrator: the shell's menus around the server's, in both languages.
+const QStringList &englishBar()
+{
+    static const QStringList titles = {"&System", "System Settings", "Auth Management", "Equipment Management",
+                                       "Wos. Management", "Part Management", "Material Management",
+                                       "Warehouse Management", "Finance Management", "Repair Management",
+                                       "Certificate Management", "Crew Management", "Voyage Management",
+                                       "Synchronization", "Reports", "Windows", "&Help"};
+    return titles;
+}
+
+const QStringList &chineseBar()
+{
+    static const QStringList titles = {"系统(&S)", "系统设置", "权限管理", "设备管理", "工单管理", "备件管理",
+                                       "物料管理", "仓库管理", "财务管理", "修理管理", "证书管理", "船员管理",
+                                       "航次管理", "数据同步", "报表", "窗口", "帮助(&H)"};
+    return titles;
+}
+
+// The server names its menus; the shell's own are named by the main window.
+const QStringList &menuNames()
+{
+    static const QStringList names = {"systemMenu", "M_SYS", "M_AUTH", "M_EQU", "M_WOS", "M_PRT", "M_MTR",
+                                      "M_WHS", "M_FIN", "M_REP", "M_CRT", "M_PSN", "M_VYG", "M_SYNC",
+                                      "M_RPT", "windowsMenu", "helpMenu"};
+    return names;
+}
+} // namespace
+
 class TstMainMenu : public QObject
 {
     Q_OBJECT
@@ -80,6 +110,8 @@ private slots:
     void hostileXmlFailsCleanly();
     void everyMenuInView_data();
     void everyMenuInView();
+    void everyMenuOpensByItsOwnMnemonic_data();
+    void everyMenuOpensByItsOwnMnemonic();
 
 private:
     QString writeActions(const QByteArray &xml);
@@ -407,15 +439,8 @@ void TstMainMenu::everyMenuInView_data()
 {
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<int>("width");
-    // The bar of an administrator: the shell's menus around the server's, in both languages.
-    const QStringList english = {"&System", "System Settings", "Auth Management", "Equipment Management",
-                                 "Wos. Management", "Part Management", "Material Management",
-                                 "Warehouse Management", "Finance Management", "Repair Management",
-                                 "Certificate Management", "Crew Management", "Voyage Management",
-                                 "Synchronization", "Reports", "Windows", "&Help"};
-    const QStringList chinese = {"系统(&S)", "系统设置", "权限管理", "设备管理", "工单管理", "备件管理",
-                                 "物料管理", "仓库管理", "财务管理", "修理管理", "证书管理", "船员管理",
-                                 "航次管理", "数据同步", "报表", "窗口", "帮助(&H)"};
+    const QStringList &english = englishBar();
+    const QStringList &chinese = chineseBar();
     QTest::newRow("English, 1366 px") << english << 1366;
     QTest::newRow("English, 1600 px") << english << 1600;
     QTest::newRow("English, 1024 px") << english << 1024;
@@ -468,6 +493,68 @@ void TstMainMenu::everyMenuInView()
         QVERIFY(!more->isVisible());
     // The window's content starts below the rows.
     QVERIFY(centre->geometry().top() >= previous.bottom());
+}
+
+void TstMainMenu::everyMenuOpensByItsOwnMnemonic_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("expected");
+    // The titles' own mnemonics stay; the others take the first free letter of their words, of
+    // their other letters, or, where the title has none left, of the menu's name, in brackets.
+    const QStringList english = {"&System", "S&ystem Settings", "&Auth Management", "&Equipment Management",
+                                 "&Wos. Management", "&Part Management", "&Material Management",
+                                 "Wa&rehouse Management", "&Finance Management", "Repa&ir Management",
+                                 "&Certificate Management", "Crew Ma&nagement", "&Voyage Management",
+                                 "Synchr&onization", "Repor&ts", "Win&dows", "&Help"};
+    const QStringList chinese = {"系统(&S)", "系统设置(&Y)", "权限管理(&A)", "设备管理(&E)", "工单管理(&W)",
+                                 "备件管理(&P)", "物料管理(&M)", "仓库管理(&B)", "财务管理(&F)", "修理管理(&R)",
+                                 "证书管理(&C)", "船员管理(&N)", "航次管理(&V)", "数据同步(&D)", "报表(&T)",
+                                 "窗口(&I)", "帮助(&H)"};
+    QTest::newRow("English, two rows") << englishBar() << 1024 << english;
+    QTest::newRow("English, 1600 px") << englishBar() << 1600 << english;
+    QTest::newRow("Chinese, two rows") << chineseBar() << 1024 << chinese;
+    QTest::newRow("Chinese, 1366 px") << chineseBar() << 1366 << chinese;
+}
+
+void TstMainMenu::everyMenuOpensByItsOwnMnemonic()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(int, width);
+    QFETCH(QStringList, expected);
+    QMainWindow window;
+    auto *bar = new YVQWrapMenuBar;
+    window.setMenuBar(bar);
+    QList<QMenu *> menus;
+    for (int i = 0; i < titles.size(); ++i) {
+        menus << bar->addMenu(titles.at(i));
+        menus.last()->setObjectName(menuNames().at(i));
+        menus.last()->addAction(QStringLiteral("Entry"));
+    }
+    window.setCentralWidget(new QWidget);
+    window.resize(width, 700);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(menus.last()->title(), expected.last());
+    QStringList shown;
+    for (QMenu *menu : menus)
+        shown << menu->title();
+    QCOMPARE(shown, expected);
+
+    // Alt and the letter opens the menu, twice in a row, wherever it stands (a menu of the second
+    // row keeps its hidden place in the first, with the same letter).
+    for (QMenu *menu : menus) {
+        const QKeySequence letter = QKeySequence::mnemonic(menu->title());
+        for (int press = 0; press < 2; ++press) {
+            QTest::keyClick(&window, Qt::Key(letter[0].key()), Qt::AltModifier);
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(menu->title()));
+            for (QMenu *other : menus)
+                QVERIFY2(other == menu || !other->isVisible(), qPrintable(other->title()));
+            menu->hide();
+            QTRY_VERIFY(!menu->isVisible());
+        }
+    }
 }
 
 QTEST_MAIN(TstMainMenu)

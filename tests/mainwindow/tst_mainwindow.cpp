@@ -43,6 +43,7 @@
 #include <QTextBrowser>
 #include <QToolBox>
 #include <QTreeWidget>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -95,11 +96,19 @@ QList<ServerMenu> parseMenu(const QString &xml)
     return out;
 }
 
+// The bar's titles as shown, without the mnemonic marks the bar gives them.
+QString shownTitle(const QString &title)
+{
+    static const QRegularExpression mark(QStringLiteral("&(.)|\\(&.\\)$"));
+    QString out = title;
+    return out.replace(mark, QStringLiteral("\\1"));
+}
+
 QStringList barTitles(QMenuBar *bar)
 {
     QStringList out;
     for (QAction *a : bar->actions())
-        out << a->text();
+        out << shownTitle(a->text());
     return out;
 }
 
@@ -164,6 +173,7 @@ private slots:
     void helpLinksLeaveOnlyForWebAddresses();
     void onlineSupportOpensOnlyWebAddresses();
     void skinsAndAbout();
+    void trayRestoresTheWindow();
     void helpKeyWorksOutsideMenus();
     void expiredSessionAtMenuLoadAsksToLogInAgain();
     void answeringNoKeepsRunning();
@@ -304,11 +314,11 @@ void TstMainWindow::loginOpensMaximisedWithServerMenus()
     QCOMPARE(main->menuText(), xml);
     const QList<ServerMenu> server = parseMenu(xml);
     QVERIFY(server.size() >= 14);
-    QStringList expected{"&System"};
+    QStringList expected{"System"};
     for (const ServerMenu &m : server)
         expected << m.caption;
     expected << "Windows"
-             << "&Help";
+             << "Help";
     QCOMPARE(barTitles(main->menuBar()), expected);
     for (int i = 0; i < server.size(); ++i) {
         QMenu *bar = main->menuBar()->actions().at(i + 1)->menu();
@@ -614,7 +624,7 @@ void TstMainWindow::windowsMenuFollowsOpenWindows()
 {
     YVQMainWindow *main = mainWin();
     QMenu *windows = main->menuBar()->actions().at(main->menuBar()->actions().size() - 2)->menu();
-    QCOMPARE(windows->title(), QString("Windows"));
+    QCOMPARE(shownTitle(windows->title()), QString("Windows"));
     QAction *tile = nullptr;
     for (QAction *a : windows->actions()) {
         if (a->text() == "Tile Windows")
@@ -767,6 +777,60 @@ void TstMainWindow::skinsAndAbout()
     QVERIFY(YVQDialogSeam::lastShown().text.contains("<h2>Yorvan Tivora</h2>"));
 }
 
+namespace {
+// The window's state as it is first shown: the desktop maps a window shown minimised as an icon.
+class StateAtShow : public QObject
+{
+public:
+    Qt::WindowStates state;
+    bool shown = false;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !shown) {
+            state = static_cast<QWidget *>(watched)->windowState();
+            shown = true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+// Minimised where the desktop has a tray, the window hides (still minimised); the tray menu's
+// "Open Window" and a click on the icon bring it back maximised, shown and active.
+void TstMainWindow::trayRestoresTheWindow()
+{
+    YVQMainWindow *main = mainWin();
+    StateAtShow atShow;
+    main->installEventFilter(&atShow);
+    const auto removeFilter = qScopeGuard([&] { main->removeEventFilter(&atShow); });
+    QVERIFY(main->isVisible());
+    QAction *open = nullptr;
+    for (QMenu *menu : main->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == "Open Window")
+                open = action;
+        }
+    }
+    QVERIFY(open);
+    for (const bool byMenu : {true, false}) {
+        // What a minimise does beside a tray (there is none here).
+        main->setWindowState(main->windowState() | Qt::WindowMinimized);
+        emit main->minimizeSignal();
+        QTRY_VERIFY(!main->isVisible());
+        atShow.shown = false;
+        if (byMenu)
+            open->trigger();
+        else
+            QVERIFY(QMetaObject::invokeMethod(main, "iconIsActived",
+                                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger)));
+        QTRY_VERIFY(main->isVisible());
+        QCOMPARE(atShow.state, Qt::WindowStates(Qt::WindowMaximized));
+        QVERIFY(!main->isMinimized());
+        QVERIFY(main->windowState() & Qt::WindowMaximized);
+        QTRY_VERIFY(main->isActiveWindow());
+    }
+}
+
 void TstMainWindow::helpKeyWorksOutsideMenus()
 {
     YVQMainWindow *main = mainWin();
@@ -794,7 +858,7 @@ void TstMainWindow::expiredSessionAtMenuLoadAsksToLogInAgain()
     // Logged in again, the menu request goes out once more and the menus are built.
     logInThroughWindow("admin", YVTestEnv::adminPassword(), false);
     QVERIFY(barTitles(main->menuBar()).contains("Test Modules"));
-    QCOMPARE(barTitles(main->menuBar()).count("&Help"), 1);
+    QCOMPARE(barTitles(main->menuBar()).count("Help"), 1);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 
@@ -884,11 +948,11 @@ void TstMainWindow::changeOfUserRebuildsMenusAndLists()
     YVQDialogSeam::reset();
 
     const QStringList bar = barTitles(main->menuBar());
-    QCOMPARE(bar.count("&System"), 1);
+    QCOMPARE(bar.count("System"), 1);
     QCOMPARE(bar.count("Windows"), 1);
-    QCOMPARE(bar.count("&Help"), 1);
-    QCOMPARE(bar.first(), QString("&System"));
-    QCOMPARE(bar.last(), QString("&Help"));
+    QCOMPARE(bar.count("Help"), 1);
+    QCOMPARE(bar.first(), QString("System"));
+    QCOMPARE(bar.last(), QString("Help"));
     QVERIFY(bar.contains("Equipment Management"));
     // The officer's finance menu holds the windows of the bill, budget and expense rights he has.
     QVERIFY(bar.contains("Finance Management"));

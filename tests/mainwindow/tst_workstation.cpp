@@ -102,7 +102,8 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
     QStringList menus;
     for (QAction *a : main->menuBar()->actions())
         menus << a->text();
-    QVERIFY2(menus.contains(QStringLiteral("设备管理")), qPrintable(menus.join(' ')));
+    // (The bar may have given the title its mnemonic: "设备管理(&E)".)
+    QVERIFY2(menus.join(' ').contains(QStringLiteral("设备管理")), qPrintable(menus.join(' ')));
     main->setWindowState(Qt::WindowNoState);
     main->resize(1000, 700);
     QDockWidget *dock = main->findChild<QDockWidget *>();

@@ -993,7 +993,8 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
              post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}}).list()) {
             const QString code = n.toMap().value("stdCode").toString();
             if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive) ||
-                code.contains("PSN_INFO", Qt::CaseInsensitive))
+                code.contains("PSN_INFO", Qt::CaseInsensitive) || code.contains("PSN_APPLY", Qt::CaseInsensitive) ||
+                code.contains("SYS_USER", Qt::CaseInsensitive))
                 QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
                               {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
                              .status,
@@ -1075,6 +1076,34 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     const QVariantMap stored = m_server->record("whs_warehouse", warehouse.record().value("whsNo").toString());
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C002"));
     QCOMPARE(stored.value("orgNo").toString(), deptNode);
+
+    // A second user of the company submits a crew application: the administrator the wizard made
+    // decides on what its units submit.
+    const QString empNo = employee.record().value("empNo").toString();
+    QString roleNo;
+    for (const QVariantMap &role : m_server->records("auth_role"))
+        if (role.value("companyNo") == QLatin1String("C002"))
+            roleNo = role.value("roleNo").toString();
+    const Answer user = post("auth", "YVAuthUserAdd_AddUser", QString(),
+                             {{"TDto.loginName", "C002-mate"}, {"TDto.empNo", empNo}, {"TDto.password", "Mate-pass-123"}});
+    QVERIFY2(user.ok(), qPrintable(user.message));
+    const Answer granted = post("auth", "YVAuthUserRoleUpdateList_AddUserRole", QString(),
+                                {{"TDto.loginName", "C002-mate"}, {"TDto.roleNo", roleNo}});
+    QVERIFY2(granted.ok(), qPrintable(granted.message));
+    QCOMPARE(login("C002-mate", "Mate-pass-123").status, QStringLiteral("success"));
+    const Answer apply = post("psn", "YVPsnApplyAdd_AddApply", "psnApply",
+                              {{"TDto.empNo", empNo}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}});
+    QVERIFY2(apply.ok(), qPrintable(apply.message));
+    const QString applyNo = apply.record().value("psnApplyNo").toString();
+    const Answer submitted =
+        post("psn", "YVPsnApplyList_SubmitApplyList", QString(), {{"psnApplyNo", applyNo}, {"deptNo", deptNode}});
+    QVERIFY2(submitted.ok(), qPrintable(submitted.message));
+    QString adminNo;
+    for (const QVariantMap &user : m_server->records("auth_user"))
+        if (user.value("companyNo") == QLatin1String("C002") && user.value("loginName") == QLatin1String("admin"))
+            adminNo = user.value("userNo").toString();
+    QVERIFY(!adminNo.isEmpty());
+    QCOMPARE(m_server->record("psn_apply_info", applyNo).value("workHolder").toString(), adminNo);
 }
 
 // What belongs to the demo company: its rows of company tables, and every row of the tables that

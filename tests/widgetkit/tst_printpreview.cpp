@@ -48,6 +48,8 @@ private slots:
     void pageCountFollowsRows();
     void paperFollowsLocale_data();
     void paperFollowsLocale();
+    void pagesWithoutPrinterAsWithOne_data();
+    void pagesWithoutPrinterAsWithOne();
     void exportsCountablePdf_data();
     void exportsCountablePdf();
     void previewShowsPagesAndZooms();
@@ -136,21 +138,58 @@ void TestPrintPreview::paperFollowsLocale()
     QVERIFY(printer.fullPage());
 }
 
+void TestPrintPreview::pagesWithoutPrinterAsWithOne_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("A4") << QLocale(QLocale::Chinese, QLocale::China);
+    QTest::newRow("Letter") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// The list's preview gets no printer (asking the print system for one is what kept it from
+// showing): its pages are those a high-resolution printer would give.
+void TestPrintPreview::pagesWithoutPrinterAsWithOne()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    fill(200);
+    auto shownPaper = [](ZQPreviewDialog &preview) {
+        QRectF paper;
+        YVQDialogSeam::setDialogHandler([&](QDialog *dialog) {
+            paper = dialog->findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->scene()->sceneRect();
+            return int(QDialog::Rejected);
+        });
+        preview.exec();
+        return paper;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    ZQPreviewDialog withPrinter(m_view, &printer);
+    ZQPreviewDialog without(m_view, nullptr);
+    QCOMPARE(without.rowsPerPage(), withPrinter.rowsPerPage());
+    QCOMPARE(without.pageCount(), withPrinter.pageCount());
+    const QRectF expected = shownPaper(withPrinter);
+    QVERIFY(expected.width() > 800);
+    QCOMPARE(shownPaper(without), expected);
+}
+
 void TestPrintPreview::exportsCountablePdf_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("handedPrinter");
     QTest::newRow("120 rows, no suffix") << 120 << "list"
-                                         << "list.pdf" << 3;
+                                         << "list.pdf" << 3 << true;
     QTest::newRow("60 rows, pdf") << 60 << "two.pdf"
-                                  << "two.pdf" << 2;
+                                  << "two.pdf" << 2 << true;
     QTest::newRow("other suffix kept") << 10 << "one.out"
-                                       << "one.out" << 1;
+                                       << "one.out" << 1 << true;
     // A list without rows still exports its page of titles, and the export ends.
     QTest::newRow("no rows") << 0 << "empty"
-                             << "empty.pdf" << 1;
+                             << "empty.pdf" << 1 << true;
+    // The preview makes its own printer to export.
+    QTest::newRow("no printer handed") << 120 << "own"
+                                       << "own.pdf" << 3 << false;
 }
 
 void TestPrintPreview::exportsCountablePdf()
@@ -159,9 +198,10 @@ void TestPrintPreview::exportsCountablePdf()
     QFETCH(QString, chosen);
     QFETCH(QString, written);
     QFETCH(int, pages);
+    QFETCH(bool, handedPrinter);
     fill(rows);
     QPrinter printer(QPrinter::HighResolution);
-    ZQPreviewDialog preview(m_view, &printer);
+    ZQPreviewDialog preview(m_view, handedPrinter ? &printer : nullptr);
     preview.setHeaderText(QStringLiteral("Ship List"));
     YVQDialogSeam::pushFile(m_dir.filePath(chosen));
     preview.exportPdf(m_dir.path());

@@ -837,14 +837,6 @@
         <source>A user has been stoped successfully.</source>
         <translation>用户已停用。</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
-    </message>
 </context>
 <context>
     <name>YVAuthUserResetPsw</name>
@@ -869,10 +861,6 @@
         <translation>重置密码</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
         <source>Please input a password</source>
         <translation>请输入密码</translation>
     </message>
@@ -891,10 +879,6 @@
     <message>
         <source>Password edited successfully.</source>
         <translation>密码已修改。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
     </message>
 </context>
 <context>

@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>IsLocked</source>
-        <translation>IsLocked</translation>
+        <translation>Locked</translation>
     </message>
 </context>
 <context>
@@ -791,11 +791,11 @@
     </message>
     <message>
         <source>ResetPwd</source>
-        <translation>ResetPwd</translation>
+        <translation>Reset Password</translation>
     </message>
     <message>
         <source>PsnDetail</source>
-        <translation>PsnDetail</translation>
+        <translation>Employee Detail</translation>
     </message>
     <message>
         <source>Please select a user.</source>
@@ -837,14 +837,6 @@
         <source>A user has been stoped successfully.</source>
         <translation>A user has been stoped successfully.</translation>
     </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
 </context>
 <context>
     <name>YVAuthUserResetPsw</name>
@@ -869,10 +861,6 @@
         <translation>Reset Password</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
         <source>Please input a password</source>
         <translation>Please input a password</translation>
     </message>
@@ -891,10 +879,6 @@
     <message>
         <source>Password edited successfully.</source>
         <translation>Password edited successfully.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1033,15 +1017,15 @@
     </message>
     <message>
         <source>ConfigMenu</source>
-        <translation>ConfigMenu</translation>
+        <translation>Configure Menus</translation>
     </message>
     <message>
         <source>ConfigAction</source>
-        <translation>ConfigAction</translation>
+        <translation>Configure Actions</translation>
     </message>
     <message>
         <source>ConfigReport</source>
-        <translation>ConfigReport</translation>
+        <translation>Configure Reports</translation>
     </message>
     <message>
         <source>Please select a company to config.</source>

@@ -119,10 +119,6 @@
         <translation>-</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
         <source>Please select a Blueprint</source>
         <translation>请选择图纸文件</translation>
     </message>
@@ -131,16 +127,8 @@
         <translation>图片无法发送。</translation>
     </message>
     <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>未保存任何内容，请重试。</translation>
-    </message>
-    <message>
         <source>The server did not say where it stored the picture.</source>
         <translation>服务器未返回图片的存储位置。</translation>
-    </message>
-    <message>
-        <source>The request could not be sent.</source>
-        <translation>请求无法发送。</translation>
     </message>
     <message>
         <source>Information</source>

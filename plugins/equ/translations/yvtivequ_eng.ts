@@ -119,10 +119,6 @@
         <translation>-</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>Browse File</translation>
-    </message>
-    <message>
         <source>Please select a Blueprint</source>
         <translation>Please select a Blueprint</translation>
     </message>
@@ -131,16 +127,8 @@
         <translation>The picture could not be sent.</translation>
     </message>
     <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>Nothing has been saved. Please try again.</translation>
-    </message>
-    <message>
         <source>The server did not say where it stored the picture.</source>
         <translation>The server did not say where it stored the picture.</translation>
-    </message>
-    <message>
-        <source>The request could not be sent.</source>
-        <translation>The request could not be sent.</translation>
     </message>
     <message>
         <source>Information</source>

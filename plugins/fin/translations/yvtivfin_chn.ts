@@ -494,14 +494,6 @@
         <source>Please select a bill information to apply,or you won&apos;t apply</source>
         <translation>请选择要申请付款的账单信息，否则无法申请</translation>
     </message>
-    <message>
-        <source>A bill has been paid successfully.</source>
-        <translation>账单已成功付款。</translation>
-    </message>
-    <message>
-        <source>Fin Bill Payment</source>
-        <translation>账单付款</translation>
-    </message>
 </context>
 <context>
     <name>YVFinBillApproaveWin</name>

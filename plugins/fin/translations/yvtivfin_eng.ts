@@ -494,14 +494,6 @@
         <source>Please select a bill information to apply,or you won&apos;t apply</source>
         <translation>Please select a bill information to apply,or you won&apos;t apply</translation>
     </message>
-    <message>
-        <source>A bill has been paid successfully.</source>
-        <translation>A bill has been paid successfully.</translation>
-    </message>
-    <message>
-        <source>Fin Bill Payment</source>
-        <translation>Fin Bill Payment</translation>
-    </message>
 </context>
 <context>
     <name>YVFinBillApproaveWin</name>
@@ -696,11 +688,11 @@
     </message>
     <message>
         <source>ApprovaPass</source>
-        <translation>ApprovaPass</translation>
+        <translation>Approve</translation>
     </message>
     <message>
         <source>ApprovaRefuse</source>
-        <translation>ApprovaRefuse</translation>
+        <translation>Reject</translation>
     </message>
     <message>
         <source>Org Name</source>

@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>SelectFromManual</source>
-        <translation>SelectFromManual</translation>
+        <translation>Select from Manual</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@
     </message>
     <message>
         <source>ApprovePass</source>
-        <translation>ApprovePass</translation>
+        <translation>Approve</translation>
     </message>
     <message>
         <source>ApproveRefuse</source>
-        <translation>ApproveRefuse</translation>
+        <translation>Reject</translation>
     </message>
     <message>
         <source>Please select a piece of mtr. application to edit.</source>
@@ -1101,7 +1101,7 @@
     <name>YVQShipStock</name>
     <message>
         <source>EditApplySheet</source>
-        <translation>EditApplySheet</translation>
+        <translation>Edit Application Sheet</translation>
     </message>
     <message>
         <source>Please select a ship.</source>

@@ -1003,7 +1003,7 @@
     <name>YVQShipStock</name>
     <message>
         <source>PrtApplySheet</source>
-        <translation>PrtApplySheet</translation>
+        <translation>Part Application Sheet</translation>
     </message>
     <message>
         <source>Please select an ship.</source>

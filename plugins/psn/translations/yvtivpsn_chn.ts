@@ -528,20 +528,12 @@
         <translation>附件</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>浏览文件</translation>
-    </message>
-    <message>
         <source>All files(*.*)</source>
         <translation>所有文件(*.*)</translation>
     </message>
     <message>
         <source>The attachment could not be sent.</source>
         <translation>附件无法发送。</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>未保存任何内容，请重试。</translation>
     </message>
     <message>
         <source>The server did not say under which code it stored the attachment.</source>
@@ -925,20 +917,12 @@
         <translation>扫描件</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>浏览文件</translation>
-    </message>
-    <message>
         <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
         <translation>所有图片文件(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
     </message>
     <message>
         <source>The scan could not be sent.</source>
         <translation>扫描件无法发送。</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>未保存任何内容，请重试。</translation>
     </message>
     <message>
         <source>The server did not say where it stored the scan.</source>
@@ -1778,20 +1762,12 @@
         <translation>浏览</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>浏览文件</translation>
-    </message>
-    <message>
         <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
         <translation>所有图片文件(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
     </message>
     <message>
         <source>The photo could not be sent.</source>
         <translation>照片无法发送。</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>未保存任何内容，请重试。</translation>
     </message>
     <message>
         <source>The server did not say where it stored the photo.</source>
@@ -2350,10 +2326,6 @@
     <message>
         <source>This kind of Salary been send successfully.</source>
         <translation>工资发放成功。</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>提示</translation>
     </message>
 </context>
 <context>

@@ -528,20 +528,12 @@
         <translation>Attachment</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>Browse File</translation>
-    </message>
-    <message>
         <source>All files(*.*)</source>
         <translation>All files(*.*)</translation>
     </message>
     <message>
         <source>The attachment could not be sent.</source>
         <translation>The attachment could not be sent.</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>Nothing has been saved. Please try again.</translation>
     </message>
     <message>
         <source>The server did not say under which code it stored the attachment.</source>
@@ -925,20 +917,12 @@
         <translation>Scan</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>Browse File</translation>
-    </message>
-    <message>
         <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
         <translation>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
     </message>
     <message>
         <source>The scan could not be sent.</source>
         <translation>The scan could not be sent.</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>Nothing has been saved. Please try again.</translation>
     </message>
     <message>
         <source>The server did not say where it stored the scan.</source>
@@ -1778,20 +1762,12 @@
         <translation>Scan</translation>
     </message>
     <message>
-        <source>Browse File</source>
-        <translation>Browse File</translation>
-    </message>
-    <message>
         <source>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</source>
         <translation>All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)</translation>
     </message>
     <message>
         <source>The photo could not be sent.</source>
         <translation>The photo could not be sent.</translation>
-    </message>
-    <message>
-        <source>Nothing has been saved. Please try again.</source>
-        <translation>Nothing has been saved. Please try again.</translation>
     </message>
     <message>
         <source>The server did not say where it stored the photo.</source>
@@ -2350,10 +2326,6 @@
     <message>
         <source>This kind of Salary been send successfully.</source>
         <translation>This kind of Salary been send successfully.</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
 </context>
 <context>

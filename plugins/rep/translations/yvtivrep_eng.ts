@@ -1152,7 +1152,7 @@
     </message>
     <message>
         <source>addfinish</source>
-        <translation>addfinish</translation>
+        <translation>Finish</translation>
     </message>
     <message>
         <source>confirm</source>

@@ -300,6 +300,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>YVSyncPackage</name>
+    <message>
+        <source>Synchronisation packages (*.zip)</source>
+        <translation>同步数据包 (*.zip)</translation>
+    </message>
+</context>
+<context>
     <name>YVSyncPackageWin</name>
     <message>
         <source>Please select ship.</source>
@@ -384,13 +391,6 @@ The server prepares the separation package of its data.</source>
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
-    </message>
-</context>
-<context>
-    <name>YVSyncPackage</name>
-    <message>
-        <source>Synchronisation packages (*.zip)</source>
-        <translation>同步数据包 (*.zip)</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>SetectPath</source>
-        <translation>SetectPath</translation>
+        <translation>Select Folder</translation>
     </message>
     <message>
         <source>Ship data has been exported successfully, you want to</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>SelectPath</source>
-        <translation>SelectPath</translation>
+        <translation>Select Folder</translation>
     </message>
     <message>
         <source>Import data packet of company</source>
@@ -300,6 +300,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>YVSyncPackage</name>
+    <message>
+        <source>Synchronisation packages (*.zip)</source>
+        <translation>Synchronisation packages (*.zip)</translation>
+    </message>
+</context>
+<context>
     <name>YVSyncPackageWin</name>
     <message>
         <source>Please select ship.</source>
@@ -384,13 +391,6 @@ The server prepares the separation package of its data.</translation>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
-    </message>
-</context>
-<context>
-    <name>YVSyncPackage</name>
-    <message>
-        <source>Synchronisation packages (*.zip)</source>
-        <translation>Synchronisation packages (*.zip)</translation>
     </message>
 </context>
 </TS>

@@ -3503,31 +3503,31 @@
     </message>
     <message>
         <source>CompanyNo</source>
-        <translation>CompanyNo</translation>
+        <translation>Company No.</translation>
     </message>
     <message>
         <source>CompanyName</source>
-        <translation>CompanyName</translation>
+        <translation>Company Name</translation>
     </message>
     <message>
         <source>CompanyIntroduce</source>
-        <translation>CompanyIntroduce</translation>
+        <translation>Company Short Name</translation>
     </message>
     <message>
         <source>CompanyCorporate</source>
-        <translation>CompanyCorporate</translation>
+        <translation>Legal Representative</translation>
     </message>
     <message>
         <source>CompanyPhone</source>
-        <translation>CompanyPhone</translation>
+        <translation>Company Phone</translation>
     </message>
     <message>
         <source>CompanyAddress</source>
-        <translation>CompanyAddress</translation>
+        <translation>Company Address</translation>
     </message>
     <message>
         <source>CompanyMemo</source>
-        <translation>CompanyMemo</translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Please input the company Login name.</source>
@@ -3543,11 +3543,11 @@
     </message>
     <message>
         <source>CompanyLoginName</source>
-        <translation>CompanyLoginName</translation>
+        <translation>Login Name</translation>
     </message>
     <message>
         <source>CompanyLoginPassWord</source>
-        <translation>CompanyLoginPassWord</translation>
+        <translation>Login Password</translation>
     </message>
     <message>
         <source>Confirm PassWord</source>
@@ -3614,11 +3614,11 @@
     </message>
     <message>
         <source>Specdta</source>
-        <translation>Specdta</translation>
+        <translation>Special Data</translation>
     </message>
     <message>
         <source>currency</source>
-        <translation>currency</translation>
+        <translation>Currencies</translation>
     </message>
     <message>
         <source>Attachment</source>
@@ -3626,19 +3626,19 @@
     </message>
     <message>
         <source>BlueprintType</source>
-        <translation>BlueprintType</translation>
+        <translation>Blueprint Types</translation>
     </message>
     <message>
         <source>JobType</source>
-        <translation>JobType</translation>
+        <translation>Job Types</translation>
     </message>
     <message>
         <source>EquClass</source>
-        <translation>EquClass</translation>
+        <translation>Equipment Classes</translation>
     </message>
     <message>
         <source>EquStatus</source>
-        <translation>EquStatus</translation>
+        <translation>Equipment Statuses</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -3654,15 +3654,15 @@
     </message>
     <message>
         <source>JobLevel</source>
-        <translation>JobLevel</translation>
+        <translation>Job Classes</translation>
     </message>
     <message>
         <source>equPms</source>
-        <translation>equPms</translation>
+        <translation>Planned Maintenance Items</translation>
     </message>
     <message>
         <source>equCwbt</source>
-        <translation>equCwbt</translation>
+        <translation>Component Codes</translation>
     </message>
     <message>
         <source>Country</source>
@@ -3674,7 +3674,7 @@
     </message>
     <message>
         <source>Dict</source>
-        <translation>Dict</translation>
+        <translation>Dictionary</translation>
     </message>
     <message>
         <source>Unit Type Management</source>
@@ -3686,47 +3686,47 @@
     </message>
     <message>
         <source>PrtType</source>
-        <translation>PrtType</translation>
+        <translation>Part Types</translation>
     </message>
     <message>
         <source>prtApsStatus</source>
-        <translation>prtApsStatus</translation>
+        <translation>Part Application Statuses</translation>
     </message>
     <message>
         <source>sdsStatus</source>
-        <translation>sdsStatus</translation>
+        <translation>Send Sheet Statuses</translation>
     </message>
     <message>
         <source>PrtStatus</source>
-        <translation>PrtStatus</translation>
+        <translation>Part Statuses</translation>
     </message>
     <message>
         <source>equCounterEntityType</source>
-        <translation>equCounterEntityType</translation>
+        <translation>Counter Entity Types</translation>
     </message>
     <message>
         <source>equCounterStatus</source>
-        <translation>equCounterStatus</translation>
+        <translation>Counter Statuses</translation>
     </message>
     <message>
         <source>crtCheckType</source>
-        <translation>crtCheckType</translation>
+        <translation>Certificate Check Types</translation>
     </message>
     <message>
         <source>crtCheckStatus</source>
-        <translation>crtCheckStatus</translation>
+        <translation>Certificate Check Statuses</translation>
     </message>
     <message>
         <source>CrtStatus</source>
-        <translation>CrtStatus</translation>
+        <translation>Certificate Statuses</translation>
     </message>
     <message>
         <source>orgType</source>
-        <translation>orgType</translation>
+        <translation>Organisation Types</translation>
     </message>
     <message>
         <source>rpType</source>
-        <translation>rpType</translation>
+        <translation>Reward and Punishment Types</translation>
     </message>
     <message>
         <source>Company</source>
@@ -3742,19 +3742,19 @@
     </message>
     <message>
         <source>whsEntity</source>
-        <translation>whsEntity</translation>
+        <translation>Warehouse Entities</translation>
     </message>
     <message>
         <source>CrtOrg</source>
-        <translation>CrtOrg</translation>
+        <translation>Certificate Issuing Bodies</translation>
     </message>
     <message>
         <source>crtOwner</source>
-        <translation>crtOwner</translation>
+        <translation>Certificate Owners</translation>
     </message>
     <message>
         <source>psnCertType</source>
-        <translation>psnCertType</translation>
+        <translation>Crew Certificate Types</translation>
     </message>
     <message>
         <source>Unit</source>

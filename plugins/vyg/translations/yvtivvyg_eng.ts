@@ -963,7 +963,7 @@
     </message>
     <message>
         <source>selectFromVoyage</source>
-        <translation>selectFromVoyage</translation>
+        <translation>Select from Voyage</translation>
     </message>
     <message>
         <source>A piece of vyg budget information has been edited successfully.</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>StartNavigation</source>
-        <translation>StartNavigation</translation>
+        <translation>Start Navigation</translation>
     </message>
     <message>
         <source>Please select a piece of plan info to start.</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>AssignPsn</source>
-        <translation>AssignPsn</translation>
+        <translation>Assign Crew</translation>
     </message>
     <message>
         <source>Please select a piece of plan to assign.</source>
@@ -1148,7 +1148,7 @@
     </message>
     <message>
         <source>NewPlanVyg</source>
-        <translation>NewPlanVyg</translation>
+        <translation>New Voyage Plan</translation>
     </message>
 </context>
 <context>

@@ -999,11 +999,11 @@
     </message>
     <message>
         <source>StockSheetIn</source>
-        <translation>StockSheetIn</translation>
+        <translation>Stock-in Sheets</translation>
     </message>
     <message>
         <source>StockSheetOut</source>
-        <translation>StockSheetOut</translation>
+        <translation>Stock-out Sheets</translation>
     </message>
     <message>
         <source>IO Detail</source>
