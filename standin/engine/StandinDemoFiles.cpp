@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <functional>
+
 namespace {
 
 quint32 crc32(const QByteArray &data)
@@ -129,14 +131,18 @@ QByteArray StandinDemoFiles::zip(const QList<QPair<QString, QByteArray>> &entrie
 
 QByteArray StandinDemoFiles::png(int width, int height, quint32 rgb)
 {
-    QByteArray raw;
-    raw.reserve((width * 3 + 1) * height);
+    // Each row: a filter byte (none), then three bytes a pixel.
+    const qsizetype stride = qsizetype(width) * 3 + 1;
+    QByteArray raw(stride * height, Qt::Uninitialized);
+    char *pixel = raw.data();
     for (int y = 0; y < height; ++y) {
-        raw.append('\0'); // no filter
+        *pixel++ = '\0';
         for (int x = 0; x < width; ++x) {
             const bool ink = x == 0 || y == 0 || x == width - 1 || y == height - 1 || x * height == y * width;
             const quint32 c = ink ? rgb : 0xf4f1e8;
-            raw.append(char(c >> 16)).append(char(c >> 8)).append(char(c));
+            *pixel++ = char(c >> 16);
+            *pixel++ = char(c >> 8);
+            *pixel++ = char(c);
         }
     }
     QByteArray header;
@@ -154,14 +160,16 @@ QByteArray StandinDemoFiles::png(int width, int height, quint32 rgb)
 
 namespace {
 
-bool writeOnce(const QString &filesDir, const char *path, const QByteArray &data, QString *error)
+// The content is made only for a file that is missing.
+bool writeOnce(const QString &filesDir, const char *path, const std::function<QByteArray()> &data,
+               QString *error)
 {
     const QString target = QDir(filesDir).filePath(QString::fromLatin1(path));
     if (QFileInfo::exists(target))
         return true;
     QSaveFile file(target);
     if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(data) < 0 || !file.commit()) {
+        file.write(data()) < 0 || !file.commit()) {
         if (error)
             *error = QStringLiteral("cannot write the demo file %1").arg(target);
         return false;
@@ -182,11 +190,26 @@ QStringList StandinDemoFiles::paths()
 
 bool StandinDemoFiles::write(const QString &filesDir, QString *error)
 {
-    for (const DemoFile &f : kFiles) {
-        if (!writeOnce(filesDir, f.path, png(f.width, f.height, f.rgb), error))
+    // Drawn once per process, when a file is first missing: every stand-in a test program starts
+    // on a new folder writes them.
+    const auto image = [](int i) {
+        static const QList<QByteArray> images = [] {
+            QList<QByteArray> out;
+            for (const DemoFile &f : kFiles)
+                out << png(f.width, f.height, f.rgb);
+            return out;
+        }();
+        return images.at(i);
+    };
+    for (int i = 0; i < int(std::size(kFiles)); ++i) {
+        if (!writeOnce(filesDir, kFiles[i].path, [&image, i] { return image(i); }, error))
             return false;
     }
-    const QByteArray manifest = "{\"shipNo\": \"S001\", \"logNo\": \"5\", \"from\": \"ship\"}\n";
-    return writeOnce(filesDir, kPackage,
-                     zip({{QStringLiteral("manifest.json"), manifest}}, QDateTime::currentDateTime()), error);
+    return writeOnce(
+        filesDir, kPackage,
+        [] {
+            const QByteArray manifest = "{\"shipNo\": \"S001\", \"logNo\": \"5\", \"from\": \"ship\"}\n";
+            return zip({{QStringLiteral("manifest.json"), manifest}}, QDateTime::currentDateTime());
+        },
+        error);
 }

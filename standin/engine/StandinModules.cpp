@@ -402,14 +402,13 @@ static QString paneActionPrefix(const QJsonObject &pane)
 bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
                                const QJsonObject *pane, QString *error)
 {
-    QStringList known = {"group",    "service",   "kind",   "table",     "listKey",    "prefix",
-                         "keyParam", "filters",   "search", "fixed",     "session",    "set",
-                         "sort",     "paged",     "public", "operation", "nameColumn", "pathColumn",
-                         "lookups",  "clientKey", "unique", "right",     "transition", "comment",
-                         "upload",   "among",     "onlyWhile", "belongsTo"};
-    if (pane)
-        known << QStringLiteral("action");
-    if (!knownKeys(o, known, origin + ": route " + o.value("service").toString(), error))
+    static const QStringList known = {
+        "group",   "service", "kind",      "table",      "listKey",    "prefix",     "keyParam",
+        "filters", "search",  "fixed",     "session",    "set",        "sort",       "paged",
+        "public",  "operation", "nameColumn", "pathColumn", "lookups", "clientKey", "unique",
+        "right",   "transition", "comment", "upload",    "among",      "onlyWhile",  "belongsTo"};
+    static const QStringList knownInPane = known + QStringList{QStringLiteral("action")};
+    if (!knownKeys(o, pane ? knownInPane : known, origin + ": route " + o.value("service").toString(), error))
         return false;
     StandinRoute r;
     r.module = module;
@@ -498,6 +497,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
             s != QLatin1String("loginName"))
             return fail(error, where + QStringLiteral(" binds unknown session field %1").arg(s));
     }
+    m_routeIndex.insert({r.group, r.service}, m_routes.size());
     m_routes.append(r);
     return true;
 }
@@ -796,11 +796,8 @@ QList<StandinMenu> StandinModules::menus() const
 
 const StandinRoute *StandinModules::route(const QString &group, const QString &service) const
 {
-    for (const StandinRoute &r : m_routes) {
-        if (r.group == group && r.service == service)
-            return &r;
-    }
-    return nullptr;
+    const qsizetype at = m_routeIndex.value({group, service}, -1);
+    return at < 0 ? nullptr : &m_routes.at(at);
 }
 
 const StandinMenuAction *StandinModules::action(const QString &name) const

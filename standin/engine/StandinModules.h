@@ -142,6 +142,8 @@ private:
     const StandinRecords *m_records = nullptr;
     QList<StandinTable> m_tables;
     QList<StandinRoute> m_routes;
+    // Each route's place in m_routes by its group and service: every request looks its route up.
+    QHash<QPair<QString, QString>, qsizetype> m_routeIndex;
     QList<StandinSeedRows> m_rows;
     QMap<QString, StandinMenu> m_menus;
     QMap<QString, QStringList> m_windows;

@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -44,7 +43,8 @@ bool StandinRecords::loadText(const QString &text, const QString &origin, QStrin
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        // Words are parted by any run of white space.
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
         const QString keyword = words.first();
         if (keyword == QLatin1String("record")) {
             if (words.size() != 2)

@@ -1,7 +1,6 @@
 #include "StandinStore.h"
 
 #include <QAtomicInt>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -61,9 +60,15 @@ bool StandinStore::open(const QString &path, QString *error)
 
 bool StandinStore::validIdentifier(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
-    return re.match(name).hasMatch() && !name.startsWith(QLatin1String("standin_")) &&
-           !name.startsWith(QLatin1String("sqlite_"));
+    // A letter or "_" first, then letters, digits and "_", 64 at most.
+    if (name.isEmpty() || name.size() > 64 || name.at(0).isDigit())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_'))
+            return false;
+    }
+    return !name.startsWith(QLatin1String("standin_")) && !name.startsWith(QLatin1String("sqlite_"));
 }
 
 qint64 StandinStore::totalChanges()
@@ -158,17 +163,36 @@ bool StandinStore::declare(const StandinTable &table)
                                                                     : QStringLiteral(" TEXT"));
     if (keyPerCompany)
         defs << QStringLiteral("PRIMARY KEY (%1, %2)").arg(q(merged.companyColumn), q(merged.key));
-    if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(q(merged.name), defs.join(", "))))
+    if (!m_storedColumnsRead && !readStoredColumns())
         return false;
-
-    // Columns added by a later declaration (a newer module file) are added to an existing store.
-    const QSqlRecord existing = m_db.record(merged.name);
-    for (const StandinColumn &c : merged.columns) {
-        if (existing.indexOf(c.name) < 0 &&
-            !exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(merged.name), q(c.name))))
+    QSet<QString> &stored = m_storedColumns[merged.name.toLower()];
+    if (stored.isEmpty()) {
+        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(q(merged.name), defs.join(", "))))
             return false;
+        for (const StandinColumn &c : merged.columns)
+            stored.insert(c.name.toLower());
+    }
+    // Columns added by a later declaration (a newer module file) are added to an existing store.
+    for (const StandinColumn &c : merged.columns) {
+        if (stored.contains(c.name.toLower()))
+            continue;
+        if (!exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(merged.name), q(c.name))))
+            return false;
+        stored.insert(c.name.toLower());
     }
     m_tables.insert(merged.name, merged);
+    return true;
+}
+
+bool StandinStore::readStoredColumns()
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m "
+                                   "JOIN pragma_table_info(m.name) AS p WHERE m.type = 'table'")))
+        return false;
+    while (query.next())
+        m_storedColumns[query.value(0).toString().toLower()].insert(query.value(1).toString().toLower());
+    m_storedColumnsRead = true;
     return true;
 }
 

@@ -106,6 +106,7 @@ private:
     bool exec(const QString &sql, const QVariantList &binds = {});
     // The store's own table has the column (a table made by an older stand-in may lack it).
     bool hasColumn(const QString &table, const QString &column);
+    bool readStoredColumns();
     QString quoted(const QString &table, const QString &column) const;
     // "<column> = ?" for each pair, the values in binds; false when a column is not declared.
     bool equalities(const QString &table, const QList<QPair<QString, QString>> &where,
@@ -115,6 +116,10 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     QMap<QString, StandinTable> m_tables;
+    // The columns of each table the store holds, by lower-case names as SQLite compares them: read
+    // once for all declarations, so that a start on a store made before runs no statement per table.
+    QHash<QString, QSet<QString>> m_storedColumns;
+    bool m_storedColumnsRead = false;
     QString m_error;
     bool m_readOnly = false;
     QString m_company;

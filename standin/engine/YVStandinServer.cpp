@@ -20,6 +20,8 @@
 #include "StandinThrottle.h"
 #include "StandinUpdates.h"
 
+#include <QCborArray>
+#include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -585,7 +587,8 @@ QString YVStandinServer::Private::demoFingerprint() const
                               table ? table->companyColumn : QString())
                          .arg(table && table->keyPerCompany)
                          .toUtf8());
-        hash.addData(QJsonDocument(rows.rows).toJson(QJsonDocument::Compact));
+        // The rows as CBOR: the same values give the same bytes, at a fraction of the cost of text.
+        hash.addData(QCborArray::fromJsonArray(rows.rows).toCborValue().toCbor());
     }
     for (const StandinGrant &g : modules.grants())
         hash.addData(

@@ -22,6 +22,8 @@ const QString kRoles = QStringLiteral("auth_role");
 const QStringList kRoots{QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")};
 // The store's note of the declarations its trees were last made from.
 const QString kTreesState = QStringLiteral("resourceTrees");
+// The trees and the demo companies the demo companies' grants were last made for.
+const QString kDemoCompaniesState = QStringLiteral("demoCompanyGrants");
 
 struct Node
 {
@@ -523,11 +525,16 @@ bool StandinAuthResourceOperations::expandRoleGrants(StandinServices &services)
     StandinStore &store = *services.store;
     if (!store.table(kGrants))
         return true;
-    StandinStore::Query all;
-    all.table = kGrants;
+    // Only a grant of a menu or a window code stands for nodes: the others are not read.
+    QStringList wholes = services.modules->windows().keys();
+    for (const StandinMenu &m : services.modules->menus())
+        wholes << m.name;
+    StandinStore::Query whole;
+    whole.table = kGrants;
+    whole.among = {{QStringLiteral("resourceName"), wholes}};
     if (!store.transaction())
         return false;
-    for (const QVariantMap &grant : store.select(all)) {
+    for (const QVariantMap &grant : store.select(whole)) {
         const QStringList nodes = nodesOf(*services.modules, grant.value("resourceName").toString());
         if (nodes.isEmpty())
             continue;
@@ -558,6 +565,11 @@ bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services
     StandinStore &store = *services.store;
     if (!store.table(kNodes) || !store.table(kCompanyGrants) || companies.isEmpty())
         return true;
+    // Every grant made here is marked, and only syncTrees writes the nodes: for the same trees and
+    // companies there is nothing to add, and a start reads none of the nodes.
+    const QString made = store.state(kTreesState) + QLatin1Char('\n') + companies.join(QLatin1Char('\t'));
+    if (store.state(kDemoCompaniesState) == made)
+        return true;
     StandinStore::Query all;
     all.table = kNodes;
     const QList<QVariantMap> nodes = store.select(all);
@@ -585,6 +597,10 @@ bool StandinAuthResourceOperations::grantDemoCompanies(StandinServices &services
             }
             store.markSeeded(kCompanyGrants, key);
         }
+    }
+    if (!store.setState(kDemoCompaniesState, made)) {
+        store.rollback();
+        return false;
     }
     return store.commit();
 }

@@ -334,7 +334,8 @@ void TstCrt::registerFollowsTreeAndTab()
 void TstCrt::cardSaysWhyItFailed()
 {
     // A certificate the server does not know: the server's word first, then the card's; the card
-    // is left empty.
+    // is left empty. The window's first reads are in first, so that none of them fills the card after.
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && rows(valid()) > 0, YVTestWaitMs);
     card()->changeByKey(QStringLiteral("CRT999"));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
                               QStringLiteral("Failed to get the certificate's detail info."), YVTestWaitMs);

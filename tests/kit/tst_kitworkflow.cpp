@@ -25,6 +25,7 @@
 #include "YVStandinServer.h"
 
 #include <QBrush>
+#include <algorithm>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -95,6 +96,9 @@ private:
     // and waits for the server's refusal; false when the server did not refuse.
     bool approvalRefused(YVQAppMainWin *win, const QString &applyNo, const QString &workItem,
                          const char *code);
+    // KA001 and KA002 wait for the approver, as the first function leaves them; run alone, a
+    // function that needs them submits them as the administrator.
+    bool waitingForTheApprover();
 
     YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
     QPointer<YVQAppMainWin> m_win;
@@ -172,6 +176,27 @@ bool TstKitWorkflow::approvalRefused(YVQAppMainWin *win, const QString &applyNo,
     const bool kept = dialog && value(dialog, QStringLiteral("comment")) == QLatin1String("Pass");
     delete dialog.data();
     return refused && kept && record(applyNo) == before && history(applyNo).size() == steps;
+}
+
+bool TstKitWorkflow::waitingForTheApprover()
+{
+    const QStringList waiting{QStringLiteral("KA001"), QStringLiteral("KA002")};
+    const auto submitted = [this](const QString &applyNo) {
+        return record(applyNo).value("applyStatCd").toString() == QLatin1String("100002");
+    };
+    if (std::all_of(waiting.cbegin(), waiting.cend(), submitted))
+        return true;
+    if (!m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()))
+        return false;
+    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    for (const QString &applyNo : waiting) {
+        if (!win || (!submitted(applyNo) &&
+                     !answerCode(win, QStringLiteral("kit"), QStringLiteral("YVKitApplyList_Submit"),
+                                 {{QStringLiteral("applyNo"), applyNo}, {QStringLiteral("submitDept"), QStringLiteral("110")}})
+                          .isEmpty()))
+            return false;
+    }
+    return true;
 }
 
 void TstKitWorkflow::submitFollowsStatus()
@@ -457,6 +482,7 @@ void TstKitWorkflow::decisionRefusedToOthers()
 {
     // The administrator holds every right, but not the approver's work item: his inbox is empty,
     // and the server refuses his decision on it.
+    QVERIFY(waitingForTheApprover());
     YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
     QVERIFY(win);
     QVERIFY(waitForRows(find<YVQWorkflowList>(win, "kitApproveList"), 0));
@@ -466,6 +492,7 @@ void TstKitWorkflow::decisionRefusedToOthers()
 
 void TstKitWorkflow::inboxApproveAndReject()
 {
+    QVERIFY(waitingForTheApprover());
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
@@ -575,6 +602,7 @@ void TstKitWorkflow::thinDialogKeepsTheKitsTexts()
     } texts;
     QCoreApplication::installTranslator(&texts);
     const auto removed = qScopeGuard([&texts] { QCoreApplication::removeTranslator(&texts); });
+    QVERIFY(waitingForTheApprover());
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
@@ -646,6 +674,8 @@ void TstKitWorkflow::decisionRefusedFromWrongStatus()
 void TstKitWorkflow::rightsHideAndRefuse()
 {
     // The approver may read the applications but not submit them: hidden, and refused.
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "kitApplyList");

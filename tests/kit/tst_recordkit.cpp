@@ -221,6 +221,10 @@ void TstRecordKit::cleanupTestCase()
 void TstRecordKit::init()
 {
     YVQDialogSeam::reset();
+    // The window's rights are in before a function opens a dialog from it, as a user's Add can
+    // only come after them (run alone, a function starts right after the window opened).
+    QVERIFY(m_win);
+    QTRY_VERIFY_WITH_TIMEOUT(m_win->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
 }
 
 void TstRecordKit::cleanup()
@@ -1252,6 +1256,10 @@ void TstRecordKit::treeSwitchesItsRequest()
     QVERIFY(tree);
     const YVQRequestSpec own = tree->request();
     const QString other = QStringLiteral("YVKitGroupPick_GetGroups");
+    // The tree's first read, which the window starts, is in.
+    QTRY_VERIFY_WITH_TIMEOUT(tree->treeView()->model() && tree->treeView()->model()->rowCount() > 0 &&
+                                 !m_win->isPending(own.id),
+                             YVTestWaitMs);
     // The answer of the request still out when the tree switches is no longer the tree's.
     tree->refreshTree();
     QVERIFY(m_win->isPending(own.id));

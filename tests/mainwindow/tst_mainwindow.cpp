@@ -190,6 +190,11 @@ private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
     QVariantList recorderCalls() const;
     void logInThroughWindow(const QString &user, const QString &password, bool firstLogin = true);
+    // What a function needs that an earlier one may have left, made when it is missing: the user
+    // logged in, the sample window open, the updater the exit starts.
+    void loggedInAs(const QString &user);
+    YVQAppWinBase *sampleWindow();
+    void writeUpdater();
     Answer post(const QString &service, const QString &listKey, const QMap<QString, QString> &params = {},
                 const QString &group = QStringLiteral("auth"));
     QAction *action(const QString &name) const;
@@ -240,6 +245,16 @@ void TstMainWindow::init()
 {
     m_opened.clear();
     YVQDialogSeam::reset();
+    // Each function starts as the one before left the window, or, run alone, logs in first: as the
+    // administrator until the change of user, then as the officer. The first function logs in
+    // itself, and the last starts a window of its own.
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "loginOpensMaximisedWithServerMenus" || function == "nextStartRestoresGeometry")
+        return;
+    static const QByteArrayList asOfficer = {"grownListGivesNotice", "workStationFollowsPendingWork",
+                                             "failedRefreshKeepsWhatWasShown", "logoutWaitIsBounded",
+                                             "exitSendsLogout"};
+    loggedInAs(asOfficer.contains(function) ? QStringLiteral("officer") : QStringLiteral("admin"));
 }
 
 QVariantList TstMainWindow::recorderCalls() const
@@ -278,6 +293,38 @@ void TstMainWindow::logInThroughWindow(const QString &user, const QString &passw
     QVERIFY(menus.wait(YVTestWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(mainWin()->isVisible(), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!login->isVisible(), YVTestWaitMs);
+}
+
+void TstMainWindow::loggedInAs(const QString &user)
+{
+    QVERIFY(mainWin());
+    const QString login = YVQWorkbench::instance()->getAppSession("LOGIN_NAME").toString();
+    if (mainWin()->isVisible() && login.endsWith(QLatin1Char('-') + user))
+        return;
+    if (mainWin()->isVisible())
+        emit mainWin()->changeUserSignal();
+    // The first log-in of the user in this store asks about a new password; a later one does not,
+    // and the answer left unused is dropped.
+    logInThroughWindow(user, user == QLatin1String("admin") ? YVTestEnv::adminPassword() : YVTestEnv::officerPassword());
+    YVQDialogSeam::reset();
+}
+
+YVQAppWinBase *TstMainWindow::sampleWindow()
+{
+    const auto find = [] { return YVQWorkbench::instance()->findAppWinByName("Sample Window"); };
+    if (!find())
+        action("TEST_SampleWin")->trigger();
+    QTest::qWaitFor([&] { return find() != nullptr; }, YVTestWaitMs);
+    return find();
+}
+
+void TstMainWindow::writeUpdater()
+{
+    const QString root = m_env.root();
+    const QString marker = root + "/updater-started";
+    QVERIFY(FwTest::writeFile(root, "bin/YorvanUpdate", "#!/bin/sh\ntouch \"" + marker.toUtf8() + "\"\n"));
+    QVERIFY(QFile::setPermissions(root + "/bin/YorvanUpdate",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 QAction *TstMainWindow::action(const QString &name) const
@@ -545,7 +592,7 @@ void TstMainWindow::closedWindowLeavesTheOthersWhole()
         }
         return nullptr;
     };
-    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    YVQAppWinBase *sample = sampleWindow();
     QVERIFY(sample && subOf(sample));
     area->setActiveSubWindow(subOf(sample));
     // A small window of a fixed size comes to the front, then closes.
@@ -631,8 +678,7 @@ void TstMainWindow::windowsMenuFollowsOpenWindows()
             tile = a;
     }
     QVERIFY(tile);
-    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
-    QVERIFY(sample);
+    QVERIFY(sampleWindow());
     main->getWorkspace()->setActiveSubWindow(main->getWorkspace()->subWindowList().first());
     QTRY_VERIFY_WITH_TIMEOUT(tile->isEnabled(), YVTestWaitMs);
     QVERIFY(entryTexts(windows).contains("Sample Window"));
@@ -667,6 +713,7 @@ void TstMainWindow::helpShowsPageOfCurrentWindow()
     // The help actions are in no menu.
     for (QAction *top : main->menuBar()->actions())
         QVERIFY(!top->menu()->actions().contains(help));
+    QVERIFY(sampleWindow());
     main->getWorkspace()->setActiveSubWindow(main->getWorkspace()->subWindowList().first());
     help->trigger();
     QTextBrowser *browser = main->findChild<QTextBrowser *>();
@@ -692,6 +739,7 @@ void TstMainWindow::helpShowsPageOfCurrentWindow()
 
 void TstMainWindow::helpLinksLeaveOnlyForWebAddresses()
 {
+    action("helpContents")->trigger();
     QTextBrowser *browser = mainWin()->findChild<QTextBrowser *>();
     QVERIFY(browser);
     const QUrl index = browser->source();
@@ -873,11 +921,8 @@ void TstMainWindow::answeringNoKeepsRunning()
     QCOMPARE(post("YVQMainMenu_GetMenu", "menu").status, QString("success"));
 
     // Yes to the update, then No to the exit: still running, and the updater is not started.
-    const QString root = m_env.root();
-    const QString marker = root + "/updater-started";
-    QVERIFY(FwTest::writeFile(root, "bin/YorvanUpdate", "#!/bin/sh\ntouch \"" + marker.toUtf8() + "\"\n"));
-    QVERIFY(QFile::setPermissions(root + "/bin/YorvanUpdate",
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    writeUpdater();
+    const QString marker = m_env.root() + "/updater-started";
     QAction *update = nullptr;
     for (QAction *a : main->findChildren<QAction *>()) {
         if (a->text() == "&Update")
@@ -898,12 +943,8 @@ void TstMainWindow::exitFromLockScreenAsksHiddenWindows()
     // A module window with a dialog still open refuses to close. Behind the lock screen it is
     // hidden with the main window; the exit chosen there must still ask it, and keep it.
     YVQMainWindow *main = mainWin();
-    YVQAppWinBase *sample = YVQWorkbench::instance()->findAppWinByName("Sample Window");
-    if (!sample) {
-        action("TEST_SampleWin")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(sample = YVQWorkbench::instance()->findAppWinByName("Sample Window"),
-                                 YVTestWaitMs);
-    }
+    YVQAppWinBase *sample = sampleWindow();
+    QVERIFY(sample);
     QPointer<YVQAppWinBase> dialog = new YVQAppWinBase;
     dialog->setType(YVQAppSubWinType);
     sample->addChildWin(dialog);
@@ -1105,6 +1146,8 @@ void TstMainWindow::logoutWaitIsBounded()
 void TstMainWindow::exitSendsLogout()
 {
     // The exit through the update: both questions answered Yes.
+    writeUpdater();
+    QFile::remove(YVQMainWindow::geometryFilePath());
     YVQMainWindow *main = mainWin();
     QSignalSpy closed(main, &YVQMainWindow::mainWinClosed);
     QAction *update = nullptr;
@@ -1122,14 +1165,15 @@ void TstMainWindow::exitSendsLogout()
     // The log-out reached the server before the window went: the session is over.
     const Answer after = post("YVTivGetMyWos_GetWos", "wosWorkOrderListList", {}, "sys");
     QCOMPARE(after.errorCode, QString("tiv-auth-authSecurity-loginRequest-failed"));
+    // The exit kept where the window was.
+    const QString path = YVQMainWindow::geometryFilePath();
+    QVERIFY(!QSettings(path, QSettings::IniFormat).value("geometry").toByteArray().isEmpty());
 }
 
 void TstMainWindow::nextStartRestoresGeometry()
 {
-    // The exit kept where the window was; the next start shows it there instead of maximised.
+    // Where the window was at the last exit, the next start shows it instead of maximised.
     const QString path = YVQMainWindow::geometryFilePath();
-    QVERIFY(QFile::exists(path));
-    QVERIFY(!QSettings(path, QSettings::IniFormat).value("geometry").toByteArray().isEmpty());
     QByteArray geometry;
     {
         YVQMainWindow before;

@@ -755,6 +755,15 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << QByteArray(
                R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x\"; DROP TABLE y"]}}})")
         << "bad column name";
+    // Names reach SQL only as a letter or "_" followed by letters, digits and "_", 64 at most.
+    for (const char *column : {"1x", "x-y", "s\xc3\xa9", "standin_x", "sqlite_x"})
+        QTest::newRow(column) << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")") +
+                                                 column + R"("]}}})")
+                              << QStringLiteral("bad column name %1").arg(QString::fromUtf8(column));
+    QTest::newRow("65 characters")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")" +
+                      QByteArray(65, 'x') + R"("]}}})")
+        << "bad column name";
     QTest::newRow("misspelt route key")
         << QByteArray(
                R"({"module": "bad", )" + table +
@@ -1390,13 +1399,17 @@ void TestStandin::resourceTreesFollowTheDeclarations()
     // A start makes the resource trees from the module files: a start on the same files finds them
     // made and leaves them as they are; a start on changed files gains and drops their nodes.
     QTemporaryDir dir;
-    auto writeModule = [&dir](const QByteArray &actions) {
+    // The later files also give the table a column, which a demo row fills.
+    auto writeModule = [&dir](const QByteArray &actions, bool named = false) {
         QByteArray json = R"({"module": "treetest",
-          "tables": {"tst_tree": {"key": "treeNo", "columns": ["treeNo", "companyNo"]}},
+          "tables": {"tst_tree": {"key": "treeNo", "columns": ["treeNo", "companyNo"COLUMN]}},
           "panes": [{"window": "TST_TREE", "pane": "LIST", "actions": [ACTIONS], "group": "tst",
                      "table": "tst_tree", "session": {"companyNo": "companyNo"},
-                     "routes": [{"service": "YVTstTree_Del", "kind": "delete", "action": "DEL"}]}]})";
+                     "routes": [{"service": "YVTstTree_Del", "kind": "delete", "action": "DEL"}]}]ROWS})";
         json.replace("ACTIONS", actions);
+        json.replace("COLUMN", named ? R"(, "treeName")" : "");
+        json.replace("ROWS", named ? R"(, "rows": {"tst_tree": [{"treeNo": "T1", "treeName": "Named", "companyNo": "C001"}]})"
+                                   : "");
         QFile f(dir.filePath("treetest.json"));
         return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
     };
@@ -1421,11 +1434,19 @@ void TestStandin::resourceTreesFollowTheDeclarations()
     QVERIFY(restart());
     QCOMPARE(m_server->records("auth_ui_resource"), made);
 
-    QVERIFY(writeModule(R"("DEL", "PRINT")"));
+    QVERIFY(writeModule(R"("DEL", "PRINT")", true));
     QVERIFY(restart());
     const QMap<QString, QString> changed = actionNodes();
     QCOMPARE(changed.keys(), (QStringList{"TST_TREE_LIST_DEL", "TST_TREE_LIST_PRINT"}));
     QCOMPARE(changed.value("TST_TREE_LIST_DEL"), first.value("TST_TREE_LIST_DEL"));
+    // The demo company may use the new node too, and the store has the new column.
+    QStringList companyNodes;
+    for (const QVariantMap &g : m_server->records("auth_company_ui_resource")) {
+        if (g.value("companyNo").toString() == QLatin1String("C001"))
+            companyNodes << g.value("stdNo").toString();
+    }
+    QVERIFY(companyNodes.contains(changed.value("TST_TREE_LIST_PRINT")));
+    QCOMPARE(m_server->record("tst_tree", "T1").value("treeName").toString(), QStringLiteral("Named"));
 }
 
 void TestStandin::tableColumnsComeFromTheRecord()
