@@ -155,6 +155,13 @@ QHBoxLayout *YVQFormGroups::rowInCell(QWidget *input)
     return line;
 }
 
+void YVQFormGroups::unfoldIn(QWidget *form, bool on)
+{
+    // Through the button, so that its state, its text and the boxes agree.
+    if (auto *toggle = form->findChild<YVQPushButton *>(QStringLiteral("foldToggle")))
+        toggle->setChecked(on);
+}
+
 void YVQFormGroups::unfold(bool on)
 {
     for (const YVQFormGroup &group : std::as_const(m_groups)) {

@@ -189,6 +189,19 @@ YVQPaneWindow::~YVQPaneWindow()
     handBackLent();
 }
 
+void YVQPaneWindow::showFront(YVQAppMainWinPos position)
+{
+    // A list reads itself again (and announces its row), another pane announces its selection anew.
+    for (QWidget *source : m_frontSources.value(position)) {
+        if (!source || !YVQPaneLink::shown(source))
+            continue;
+        if (auto *list = qobject_cast<YVQDataListView *>(source))
+            list->refresh();
+        else if (YVQSelectionSource *selection = YVQSelectionSource::of(source))
+            selection->announce(selection->current());
+    }
+}
+
 QWidget *YVQPaneWindow::pane(const QString &id) const
 {
     return m_panes.value(id);
@@ -321,27 +334,15 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
             !shownSources.contains(m_panes.value(link.source)))
             shownSources.append(m_panes.value(link.source));
     }
-    // A source that comes to the front shows its followers what it has chosen: a list reads
-    // itself again (and announces its row), another pane announces its selection anew.
+    // A source that comes to the front shows its followers what it has chosen.
     for (YVQAppMainWinPos position : {YVQAppMainWinLeft, YVQAppMainWinRightTop, YVQAppMainWinRightBottom}) {
         YVQTabWidget *tabs = getTabWidget(position);
-        QList<QPointer<QWidget>> inTabs;
         for (QWidget *source : std::as_const(shownSources)) {
             if (tabs && source && tabs->isAncestorOf(source))
-                inTabs.append(source);
+                m_frontSources[position].append(source);
         }
-        if (inTabs.isEmpty())
-            continue;
-        connect(tabs, &QTabWidget::currentChanged, this, [inTabs] {
-            for (QWidget *source : inTabs) {
-                if (!source || !YVQPaneLink::shown(source))
-                    continue;
-                if (auto *list = qobject_cast<YVQDataListView *>(source))
-                    list->refresh();
-                else if (YVQSelectionSource *selection = YVQSelectionSource::of(source))
-                    selection->announce(selection->current());
-            }
-        });
+        if (m_frontSources.contains(position))
+            connect(tabs, &QTabWidget::currentChanged, this, [this, position] { showFront(position); });
     }
     if (spec.announceShip)
         ship->announce(

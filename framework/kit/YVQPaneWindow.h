@@ -101,12 +101,16 @@ protected:
     void build(const YVQWindowSpec &spec);
     // Hands every lent pane back; the destructor does it too.
     void handBackLent();
+    // The tab in front at the position changed: the panes there that others follow while shown
+    // show their followers what they have chosen.
+    void showFront(YVQAppMainWinPos position);
 
 private:
     QWidget *makePane(const YVQWindowPane &spec, QWidget *parent);
     QWidget *absentPane(const YVQWindowPane &spec, QWidget *parent);
 
     QMap<QString, QPointer<QWidget>> m_panes;
+    QMap<YVQAppMainWinPos, QList<QPointer<QWidget>>> m_frontSources;
     std::vector<std::unique_ptr<YVQBorrow>> m_borrowed;
 };
 

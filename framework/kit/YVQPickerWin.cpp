@@ -31,6 +31,8 @@ public:
     YVQRecordListPane *list = nullptr;
     YVQToolBar *toolBar = nullptr;
     YVQAction *ok = nullptr;
+    // A pick handed in by name (keepPick), until the list's row changes.
+    QVariantMap kept;
 };
 
 YVQPickerSpec::ListMaker YVQPickerSpec::familyList(const YVQRecordFamily &family, const QString &objectName)
@@ -127,6 +129,7 @@ void YVQPickerWin::build()
     // Without a list of its own, what is handed back comes from handBack() alone.
     if (!d->list)
         d->list = new YVQRecordListPane(QStringLiteral("pick"), sender, this, YVQRecordFamily());
+    connect(d->list, &YVQRecordListPane::rowSelected, this, [this] { d->kept.clear(); });
     d->panes.insert(QStringLiteral("list"), d->list);
     if (tree)
         d->panes.insert(QStringLiteral("tree"), tree);
@@ -281,6 +284,10 @@ QVariantMap YVQPickerWin::pick() const
 
 void YVQPickerWin::confirm()
 {
+    if (!d->kept.isEmpty()) {
+        handBack(d->kept);
+        return;
+    }
     const QVariantMap row = current();
     YVQRecordTreePane *nodes = pickTree();
     QStringList required = d->spec.required;
@@ -310,6 +317,26 @@ void YVQPickerWin::confirm()
         return;
     }
     handBack(pick());
+}
+
+void YVQPickerWin::keepPick(const QVariantMap &values)
+{
+    if (values.isEmpty())
+        return;
+    d->kept = values;
+    if (d->ok)
+        d->ok->setEnabled(true);
+}
+
+void YVQPickerWin::saveInfo()
+{
+    confirm();
+}
+
+void YVQPickerWin::itemClicked(QModelIndex current, QModelIndex previous)
+{
+    if (d->list)
+        d->list->itemClicked(current, previous);
 }
 
 void YVQPickerWin::handBack(const QVariantMap &values)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QModelIndex>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -127,10 +128,17 @@ public slots:
     void confirm();
     // Hands the values back and closes, as a pick does.
     void handBack(const QVariantMap &values);
+    // Keeps a pick handed in by name (what a pane announced): OK hands it back instead of the
+    // current row until the list's row changes. Empty values keep nothing.
+    void keepPick(const QVariantMap &values);
     // Reloads the tree and the list.
     void refresh();
     // Hands an answer to the panes, each taking only the answers to its own requests.
     void reply(QString requestId, YVQReply *reply);
+    // The save of a sub-window is the picker's OK.
+    void saveInfo() override;
+    // The list's current row changed: the list announces it (and OK follows).
+    void itemClicked(QModelIndex current, QModelIndex previous);
 
 protected:
     QString text(const QString &source) const;

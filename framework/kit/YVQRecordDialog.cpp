@@ -1439,7 +1439,8 @@ void YVQRecordDialog::openPicker(const QString &property)
 
 void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &spec)
 {
-    if (spec.isPickField() || spec.isEmpty())
+    // A window for new records only stays shut in an edit, called by name as by its button.
+    if (spec.isPickField() || spec.isEmpty() || (spec.addOnly && d->mode != AddMode))
         return;
     // A lent window works through the dialog that borrowed it.
     QVariantMap lentArgs = spec.lentArgs;
@@ -1467,6 +1468,9 @@ void YVQRecordDialog::takePick(const QString &property, const QVariantMap &value
 
 void YVQRecordDialog::takePick(const QString &property, const YVQFieldPicker &spec, const QVariantMap &values)
 {
+    // A window's pick for new records only changes nothing in an edit (its button is disabled).
+    if (!spec.isPickField() && spec.addOnly && d->mode != AddMode)
+        return;
     if (!spec.isPickField() && values.contains(spec.nameProperty))
         YVQFieldBinding::setValue(input(property), values.value(spec.nameProperty).toString());
     for (auto it = spec.handBack.cbegin(); it != spec.handBack.cend(); ++it) {

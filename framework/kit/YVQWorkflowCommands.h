@@ -54,6 +54,8 @@ public slots:
     // The transition of the command for the current row (a command's `run` may end in it); its
     // refusals hold here too.
     void start(const QString &name);
+    // An answer of the owner window: the commands take the one to their own pending request.
+    void reply(QString requestId, YVQReply *reply);
 
 signals:
     // The server moved the record of the key (to the transition's status).
@@ -61,9 +63,6 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
-    void reply(QString requestId, YVQReply *reply);
 
 private:
     QString text(const QString &source) const;

@@ -22,3 +22,7 @@ YVCrtAlarmOverdueWin::YVCrtAlarmOverdueWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVCrtAlarmOverdueWin::initUI()
+{
+}

@@ -11,6 +11,10 @@ class YVCrtAlarmOverdueWin : public YVQPaneWindow
 public:
     explicit YVCrtAlarmOverdueWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
+
+public slots:
+    // The panes are made once, with the window: a later call finds them made.
+    void initUI();
 };
 
 #endif

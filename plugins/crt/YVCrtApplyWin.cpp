@@ -37,3 +37,7 @@ void YVCrtApplyWin::openEditWin()
 void YVCrtApplyWin::reply(QString, YVQReply *)
 {
 }
+
+void YVCrtApplyWin::initUI()
+{
+}

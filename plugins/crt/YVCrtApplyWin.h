@@ -18,6 +18,8 @@ public slots:
     // The window itself edits nothing and asks nothing: its panes do, and take their own answers.
     void openEditWin();
     void reply(QString requestId, YVQReply *reply);
+    // The panes are made once, with the window: a later call finds them made.
+    void initUI();
 };
 
 #endif

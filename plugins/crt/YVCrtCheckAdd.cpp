@@ -194,6 +194,7 @@ YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
                       {{QStringLiteral("crtNo"), crtNo}})
 {
     setObjectName(QStringLiteral("YVCrtCheckAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtCheckAdd::crtChkUpdatedSignal);
     unitBeside(grid(), input(QStringLiteral("crtChkFerr")), input(kForwardUnit));
     unitBeside(grid(), input(QStringLiteral("crtChkBerr")), input(kBackwardUnit));
     unitBeside(grid(), input(QStringLiteral("crtChkFrequency")), input(QStringLiteral("crtChkFrequencyUnit")));

@@ -17,6 +17,10 @@ public:
                   const QString &crtChkInfoNo = QString(), bool checkTitles = false);
     static YVQRecordFamily family();
 
+signals:
+    // A save went through: the schedule's number, 0 after an add, 1 after an edit.
+    void crtChkUpdatedSignal(QString crtChkInfoNo, int mode);
+
 protected:
     bool checkMore() override;
     void exchangeData(bool toRecord) override;

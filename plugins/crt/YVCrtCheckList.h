@@ -3,6 +3,8 @@
 
 #include "YVQRecordListPane.h"
 
+class YVQDtoModel;
+
 // The check schedules of the certificates of the chosen type (and the types below it), page by
 // page: record a check (Check), edit and delete a schedule. A schedule whose check is carried out
 // (it has a result) is neither edited nor checked again. Its selection is the schedule with its
@@ -13,10 +15,19 @@ class YVCrtCheckList : public YVQRecordListPane
 public:
     YVCrtCheckList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+    using YVQRecordListPane::refreshList;
 
 public slots:
     void openEditWin() override;
     void openCheckWin();
+    // The schedules of a certificate type (the root is not needed to list them).
+    void changeByType(QString stdNo, QString stdRootNo);
+    void modifyCheck();
+    // Edits the schedule of the key when it is the current row's (the row says whether it is done).
+    void openCrtChkEditWin(QString crtChkInfoNo, QString crtNo);
+    void deleteCheck();
+    // Shows the model as the list's own answer does.
+    void refreshList(YVQDtoModel *model);
 
 private:
     // The current row's schedule, unless its check is carried out (then a warning and empty).

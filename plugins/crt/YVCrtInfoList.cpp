@@ -100,6 +100,8 @@ YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
         emit selectedItemChangedSignal(row.value(QStringLiteral("crtNo")).toString(),
                                        row.value(QStringLiteral("crtStatusNo")).toString());
     });
+    connect(commands(), &YVQWorkflowCommands::transitionDone, this,
+            [this](const QString &crtNo) { emit crtInvalidSignal(crtNo, 3); });
 }
 
 void YVCrtInfoList::changeByType(QString stdNo, QString stdRootNo)

@@ -25,6 +25,8 @@ public slots:
 signals:
     // The current certificate and its status; two empty texts when there is none.
     void selectedItemChangedSignal(QString crtNo, QString crtStatusNo);
+    // The certificate was made invalid: its number and 3.
+    void crtInvalidSignal(QString crtNo, int mode);
 };
 
 #endif

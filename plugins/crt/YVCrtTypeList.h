@@ -14,8 +14,12 @@ public:
 
 public slots:
     // The tree's selection: the type's number, its name and whether it is a leaf ("1").
+    // leaf: "1" for a leaf of the tree.
     void changeByType(QString stdNo, QString stdName, QString leaf);
     void openConfigWin();
+    // The tree's selection as its signal carries it.
+    void changeByType(QString stdNo, QString stdName, bool leaf);
+    void openTypeEditWin();
 
 private:
     QString m_typeName;

@@ -14,7 +14,7 @@ YVQWindowSpec YVCrtTypeWin::description()
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVCrtTypeList(win, parent); })};
     w.links = {YVQPaneLink::selectionTo(
         QStringLiteral("tree"), {QStringLiteral("stdNo"), QStringLiteral("stdName"), QStringLiteral("leaf")},
-        QStringLiteral("types"), &YVCrtTypeList::changeByType)};
+        QStringLiteral("types"), qOverload<QString, QString, QString>(&YVCrtTypeList::changeByType))};
     w.leftStretch = 1;
     w.rightStretch = 3;
     return w;

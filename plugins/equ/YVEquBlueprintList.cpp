@@ -132,6 +132,11 @@ void YVEquBlueprintList::previewEquBlueprint()
     preview->show();
 }
 
+void YVEquBlueprintList::deleteEquBlueprint()
+{
+    deleteBaseList();
+}
+
 YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
 {
     YVQRecordFamily f;
@@ -283,7 +288,7 @@ void YVEquBlueprintAdd::selectBlueprintID(QString blueprintNo)
     }
 }
 
-void YVEquBlueprintAdd::setBlueprintInfo(const QVariant &data)
+void YVEquBlueprintAdd::setBlueprintInfo(QVariant data)
 {
     CmnBlueprint drawing;
     if (!drawing.parse(data, 0))
@@ -308,6 +313,11 @@ void YVEquBlueprintAdd::saveInfo()
                          {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
                          YVQPaneRequest::Once))
         setWinState(StateBusy);
+}
+
+void YVEquBlueprintAdd::saveBlueprintInfo()
+{
+    saveInfo();
 }
 
 void YVEquBlueprintAdd::linked(YVQReply *reply, const QString &text)

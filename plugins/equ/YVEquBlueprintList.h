@@ -24,6 +24,7 @@ public:
 public slots:
     void changeByKey(QString compNo);
     void previewEquBlueprint();
+    void deleteEquBlueprint();
 };
 
 // The dialog that links a drawing to an equipment (a new picture, uploaded first, or a stored
@@ -51,12 +52,15 @@ public slots:
     void selectBlueprintID(QString blueprintNo);
     void saveInfo() override;
     void resetInput() override;
+    // The save by its own name: the fields are checked as Save checks them.
+    void saveBlueprintInfo();
+    // Fills the drawing's data from an answer's drawing list.
+    void setBlueprintInfo(QVariant data);
 
 protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;
 
 private:
-    void setBlueprintInfo(const QVariant &data);
     void linked(YVQReply *reply, const QString &text);
 
     QString m_compNo;

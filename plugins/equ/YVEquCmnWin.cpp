@@ -68,3 +68,11 @@ void YVEquCmnWin::selected()
 {
     confirm();
 }
+
+void YVEquCmnWin::setEqu(QString compNo, QString compName)
+{
+    if (!compNo.isEmpty())
+        keepPick({{QStringLiteral("compNo"), compNo}, {QStringLiteral("compName"), compName}});
+}
+
+void YVEquCmnWin::printPage() {}

@@ -21,10 +21,16 @@ public:
 
 signals:
     void sendEquInfoSignal(QString compNo, QString compName);
+    // The ship whose equipment is listed (given when the picker is made).
+    void sendShipSignal(QString shipNo);
 
 public slots:
     // OK: hands back the equipment on show, or warns; the window closes either way.
     void selected();
+    // The equipment OK hands back (an empty number changes nothing).
+    void setEqu(QString compNo, QString compName);
+    // Printing the picker does nothing.
+    void printPage();
 };
 
 #endif

@@ -108,6 +108,18 @@ void YVEquCounterTimeSumList::refresh()
     m_list->refreshList();
 }
 
+void YVEquCounterTimeSumList::openTimeSumAdd()
+{
+    m_list->openAddWin();
+}
+
+void YVEquCounterTimeSumList::deleteTimeSum()
+{
+    m_list->deleteBaseList();
+}
+
+void YVEquCounterTimeSumList::printTimeSum() {}
+
 YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
 {
     YVQRecordFamily f;
@@ -223,7 +235,9 @@ QString YVEquCounterTimeSumAdd::hoursBetween(const QDateTime &a, const QDateTime
     return plainNumber(hundredths / 100.0);
 }
 
-void YVEquCounterTimeSumAdd::changeDateTime()
+void YVEquCounterTimeSumAdd::printTimeSum() {}
+
+void YVEquCounterTimeSumAdd::changeDateTime(QDateTime)
 {
     auto *start = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclStartDate")));
     auto *end = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclEndDate")));

@@ -6,6 +6,7 @@
 #include "YVQRecordListPane.h"
 
 #include <QDate>
+#include <QDateTime>
 
 
 // The time sums of one counter, newest end date first.
@@ -39,6 +40,10 @@ signals:
 
 public slots:
     void refresh();
+    void openTimeSumAdd();
+    void deleteTimeSum();
+    // Printing the window does nothing.
+    void printTimeSum();
 
 private:
     QString m_ctgNo;
@@ -66,8 +71,11 @@ signals:
 
 public slots:
     void countSum(QString text);
-    void changeDateTime();
+    // A time changed (whichever): the hours between the two again.
+    void changeDateTime(QDateTime dateTime);
     void resetInput() override;
+    // Printing the form does nothing.
+    void printTimeSum();
 
 protected:
     bool checkMore() override;

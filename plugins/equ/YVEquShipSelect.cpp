@@ -71,6 +71,18 @@ void YVEquShipList::refresh()
     m_list->refreshList();
 }
 
+void YVEquShipList::reply(QString requestId, YVQReply *reply)
+{
+    m_list->reply(requestId, reply);
+}
+
+void YVEquShipList::itemClicked(QModelIndex current, QModelIndex previous)
+{
+    m_list->itemClicked(current, previous);
+}
+
+void YVEquShipList::openPrintWin() {}
+
 void YVEquShipList::closeWin()
 {
     const QString shipNo = m_list->currentKey();

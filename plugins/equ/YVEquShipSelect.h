@@ -4,6 +4,7 @@
 #include "YVQAppSubWin.h"
 #include "YVQWidget.h"
 
+#include <QModelIndex>
 #include <QPointer>
 
 class YVQLineEdit;
@@ -27,6 +28,10 @@ signals:
 public slots:
     void refresh();
     void closeWin();
+    // The list's answers, its row changes; printing the window does nothing.
+    void reply(QString requestId, YVQReply *reply);
+    void itemClicked(QModelIndex current, QModelIndex previous);
+    void openPrintWin();
 
 private:
     YVQRecordListPane *m_list = nullptr;

@@ -8,7 +8,9 @@ YVPsnCorpDeptAdd::YVPsnCorpDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mo
                                    const QString &parentNo)
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::corpDeptDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnCorpDeptAdd::psnCorpDeptUpdateSignal);
+}
 
 namespace {
 

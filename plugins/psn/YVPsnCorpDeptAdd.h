@@ -12,6 +12,10 @@ public:
     // record number (edit).
     YVPsnCorpDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                      const QString &parentNo);
+
+signals:
+    // A save went through: the unit's number, 0 after an add, 1 after an edit.
+    void psnCorpDeptUpdateSignal(QString deptNo, int mode);
 };
 
 #endif

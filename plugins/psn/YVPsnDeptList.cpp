@@ -119,6 +119,26 @@ void YVPsnDeptList::deleteBaseList()
     YVQRecordListPane::deleteBaseList();
 }
 
+void YVPsnDeptList::changeByTree(QString stdNo)
+{
+    Q_UNUSED(stdNo);
+}
+
+void YVPsnDeptList::refreshTree()
+{
+    emit refreshDeptTree();
+}
+
+void YVPsnDeptList::oenCorpDeptWin()
+{
+    openCorpDeptWin();
+}
+
+void YVPsnDeptList::deleteDept()
+{
+    deleteBaseList();
+}
+
 void YVPsnDeptList::deleteReply(YVQReply *reply)
 {
     const bool deleted = reply->rtnStatus() == YVQReplySuccess;

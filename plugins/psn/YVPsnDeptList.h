@@ -26,6 +26,12 @@ public slots:
     void openShipDeptWin();
     void openEditWin() override;
     void deleteBaseList() override;
+    // The tree's unit alone: the list takes its unit with changeByKey.
+    void changeByTree(QString stdNo);
+    // Asks the tree to read its units again.
+    void refreshTree();
+    void oenCorpDeptWin();
+    void deleteDept();
 
 protected:
     void deleteReply(YVQReply *reply) override;

@@ -8,7 +8,9 @@ YVPsnFleetDeptAdd::YVPsnFleetDeptAdd(YVQAppWinBase *owner, QWidget *parent, int 
                                      const QString &parentNo)
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::fleetDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnFleetDeptAdd::fleetUpdatedSignal);
+}
 
 namespace {
 

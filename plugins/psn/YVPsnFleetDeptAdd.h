@@ -13,6 +13,10 @@ public:
     // record number (edit).
     YVPsnFleetDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                       const QString &parentNo);
+
+signals:
+    // A save went through: the unit's number, 0 after an add, 1 after an edit.
+    void fleetUpdatedSignal(QString fleetNo, int mode);
 };
 
 #endif

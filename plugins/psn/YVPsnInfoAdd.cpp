@@ -1,4 +1,5 @@
 #include "YVPsnInfoAdd.h"
+#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -36,6 +37,11 @@ void YVPsnInfoAdd::openScanWin()
 void YVPsnInfoAdd::upLoadImage()
 {
     saveInfo();
+}
+
+void YVPsnInfoAdd::changeText(bool on)
+{
+    YVQFormGroups::unfoldIn(this, on);
 }
 
 namespace {

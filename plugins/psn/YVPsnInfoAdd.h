@@ -24,6 +24,8 @@ public slots:
     void openScanWin();
     // Sends the photo picked, if any, then saves (what Save does).
     void upLoadImage();
+    // Shows (true) or hides the folded boxes, as ">>" does.
+    void changeText(bool on);
 
 protected:
     void exchangeData(bool toRecord) override;

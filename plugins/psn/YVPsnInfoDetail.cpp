@@ -1,4 +1,5 @@
 #include "YVPsnInfoDetail.h"
+#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -59,6 +60,11 @@ void YVPsnInfoDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
     m_photo->showStored(record.property("photoPath").toString());
+}
+
+void YVPsnInfoDetail::changeText(bool on)
+{
+    YVQFormGroups::unfoldIn(this, on);
 }
 
 namespace {

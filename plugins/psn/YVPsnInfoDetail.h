@@ -23,6 +23,8 @@ signals:
 
 public slots:
     void changeByKey(QString key) override;
+    // Shows (true) or hides the folded boxes, as ">>" does.
+    void changeText(bool on);
 
 protected:
     void fillFields(const YVQDtoObject &record) override;

@@ -5,6 +5,7 @@
 #include "YVPsnEmployeeFamilies.h"
 
 #include "YVQListToolBar.h"
+#include "YVQTableView.h"
 
 YVPsnInfoList::YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode, bool toBoard)
     : YVQRecordListPane(QStringLiteral("employees"), owner, parent, YVPsnEmployeeFamilies::list(toBoard))
@@ -12,8 +13,15 @@ YVPsnInfoList::YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectM
     setObjectName(QStringLiteral("psnInfoList"));
     // Nothing to list or act on before the tree has announced a unit.
     getToolbar()->setEnabled(false);
-    if (selectMode)
+    if (selectMode) {
         getToolbar()->hide();
+        connect(getTableView(), &QAbstractItemView::doubleClicked, this, &YVPsnInfoList::itemDoubleClicked);
+    }
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        const QString empNo = currentKey();
+        if (!row.isEmpty() && !empNo.isEmpty())
+            emit sendPsnInfoSignal(empNo, row.value(QStringLiteral("empName")).toString());
+    });
 }
 
 void YVPsnInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdName, QString)
@@ -23,6 +31,27 @@ void YVPsnInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdN
     follow({{QStringLiteral("deptNo"), stdNo},
             {QStringLiteral("queryType"),
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+void YVPsnInfoList::openEmpAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnInfoList::openEmpEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnInfoList::deleteEmployee()
+{
+    deleteBaseList();
+}
+
+void YVPsnInfoList::itemDoubleClicked(QModelIndex index)
+{
+    Q_UNUSED(index);
+    emit selectfinished();
 }
 
 namespace {

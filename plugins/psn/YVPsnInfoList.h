@@ -13,9 +13,19 @@ class YVPsnInfoList : public YVQRecordListPane
 public:
     YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false, bool toBoard = false);
 
+signals:
+    // After the selection, for a row with an employee: the employee's number and name.
+    void sendPsnInfoSignal(QString empNo, QString empName);
+    // A row was double-clicked in select mode.
+    void selectfinished();
+
 public slots:
     // A tree node: its number, the include flag, name and organisation type code.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
+    void openEmpAddWin();
+    void openEmpEditWin();
+    void deleteEmployee();
+    void itemDoubleClicked(QModelIndex index);
 };
 
 #endif

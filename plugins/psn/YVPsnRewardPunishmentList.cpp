@@ -259,6 +259,21 @@ void YVPsnRewardPunishmentList::changeByKey(QString empNo)
     follow({{QStringLiteral("empNo"), empNo}});
 }
 
+void YVPsnRewardPunishmentList::openRewardPunishmentListAddWin()
+{
+    openAddWin();
+}
+
+void YVPsnRewardPunishmentList::openRewardPunishmentListEditWin()
+{
+    openEditWin();
+}
+
+void YVPsnRewardPunishmentList::deleteRewardPunishmentListInfo()
+{
+    deleteBaseList();
+}
+
 namespace {
 
 const YVQFamilyJoin<YVPsnRewardPunishmentList> joinRewardList(&YVPsnRewardPunishmentList::listFamily);

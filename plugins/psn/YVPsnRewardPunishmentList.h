@@ -19,6 +19,9 @@ public slots:
     void reliefWin();
     // The records of that employee.
     void changeByKey(QString empNo);
+    void openRewardPunishmentListAddWin();
+    void openRewardPunishmentListEditWin();
+    void deleteRewardPunishmentListInfo();
 
 };
 

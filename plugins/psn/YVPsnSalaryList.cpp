@@ -207,6 +207,7 @@ YVPsnSalaryAdd::YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnSalaryAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnSalaryAdd::salaryUpdateSignal);
     // The amount is a money field: its count in ten thousands of the chosen currency beside it.
     YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("wageAmount"))),
                               qobject_cast<QComboBox *>(input(QStringLiteral("unitNo"))));

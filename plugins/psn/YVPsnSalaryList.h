@@ -50,6 +50,10 @@ public:
     static YVQRecordFamily dialogFamily();
 
     YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &empNo);
+
+signals:
+    // A save went through: the wage's number, 0 after an add, 1 after an edit.
+    void salaryUpdateSignal(QString wageNo, int mode);
 };
 
 #endif

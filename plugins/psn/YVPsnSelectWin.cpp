@@ -47,3 +47,14 @@ YVPsnSelectWin::YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, bool showA
                                person.value(QStringLiteral("empName")).toString());
     });
 }
+
+void YVPsnSelectWin::setPsn(QString empNo, QString empName)
+{
+    if (!empNo.isEmpty())
+        keepPick({{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
+}
+
+void YVPsnSelectWin::selected()
+{
+    confirm();
+}

@@ -17,6 +17,12 @@ public:
 
 signals:
     void sendPsnInfoSignal(QString empNo, QString empName);
+
+public slots:
+    // The person OK hands back (an empty number changes nothing).
+    void setPsn(QString empNo, QString empName);
+    // OK.
+    void selected();
 };
 
 #endif

@@ -1,4 +1,6 @@
 #include "YVPsnShipAdd.h"
+
+#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -12,6 +14,7 @@ YVPsnShipAdd::YVPsnShipAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnShipAdd::shipInfoAddRefresh);
     // The persons' and contacts' boxes set their columns further apart; the ship's character
     // keeps its rows apart too.
     const auto space = [this](const char *box, int horizontal, int vertical) {
@@ -33,3 +36,8 @@ namespace {
 const YVQFamilyJoin<YVPsnShipAdd> joinShipDialog(&YVPsnOrgFamilies::shipDialog);
 
 } // namespace
+
+void YVPsnShipAdd::changeText(bool on)
+{
+    YVQFormGroups::unfoldIn(this, on);
+}

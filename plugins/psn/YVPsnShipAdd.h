@@ -14,6 +14,14 @@ public:
     // record number (edit).
     YVPsnShipAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                  const QString &parentNo);
+
+signals:
+    // A save went through: the unit's number, 0 after an add, 1 after an edit.
+    void shipInfoAddRefresh(QString shipNo, int mode);
+
+public slots:
+    // Shows (true) or hides the technical boxes, as ">>" does.
+    void changeText(bool on);
 };
 
 #endif

@@ -8,7 +8,9 @@ YVPsnShipDeptAdd::YVPsnShipDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mo
                                    const QString &parentNo)
     : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDeptDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnShipDeptAdd::psnShipDeptUpdateSignal);
+}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "YVPsnShipDetail.h"
+#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -8,6 +9,11 @@ YVPsnShipDetail::YVPsnShipDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(owner, parent, YVPsnOrgFamilies::shipDetail())
 {
     setObjectName(QStringLiteral("shipDetail"));
+}
+
+void YVPsnShipDetail::changeText(bool on)
+{
+    YVQFormGroups::unfoldIn(this, on);
 }
 
 namespace {

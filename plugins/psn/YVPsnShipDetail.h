@@ -10,6 +10,10 @@ class YVPsnShipDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     YVPsnShipDetail(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // Shows (true) or hides the folded boxes, as ">>" does.
+    void changeText(bool on);
 };
 
 #endif

@@ -39,3 +39,9 @@ YVPsnSignOnOffWin::YVPsnSignOnOffWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVPsnSignOnOffWin::tabIndexChangedSlot(int index)
+{
+    Q_UNUSED(index);
+    showFront(YVQAppMainWinRightTop);
+}

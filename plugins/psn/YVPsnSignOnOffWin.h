@@ -14,6 +14,10 @@ class YVPsnSignOnOffWin : public YVQPaneWindow
 public:
     explicit YVPsnSignOnOffWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
+
+public slots:
+    // The tab in front changed: the pane below follows its choice (done on every tab change).
+    void tabIndexChangedSlot(int index);
 };
 
 #endif

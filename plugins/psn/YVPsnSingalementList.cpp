@@ -111,6 +111,7 @@ YVPsnSingalementAdd::YVPsnSingalementAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnSingalementAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnSingalementAdd::SingalementUpdateSignal);
     if (auto *types = qobject_cast<QComboBox *>(input(QStringLiteral("looksTypeCd"))))
         connect(types, &QComboBox::currentIndexChanged, this, &YVPsnSingalementAdd::showUnit);
 }
@@ -120,6 +121,12 @@ void YVPsnSingalementAdd::exchangeData(bool toRecord)
     YVQRecordDialog::exchangeData(toRecord);
     // The stored entry names no unit: its type's is shown.
     if (!toRecord)
+        showUnit();
+}
+
+void YVPsnSingalementAdd::selectItemUnitName(int index)
+{
+    if (index >= 0)
         showUnit();
 }
 

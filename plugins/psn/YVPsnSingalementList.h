@@ -33,6 +33,14 @@ public:
     YVPsnSingalementAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                         const QString &empNo);
 
+signals:
+    // A save went through: the entry's number, 0 after an add, 1 after an edit.
+    void SingalementUpdateSignal(QString psnLooksNo, int mode);
+
+public slots:
+    // The type at the index was chosen: its unit is shown.
+    void selectItemUnitName(int index);
+
 protected:
     void exchangeData(bool toRecord) override;
 

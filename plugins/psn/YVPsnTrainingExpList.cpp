@@ -116,6 +116,7 @@ YVPsnTrainingExpAdd::YVPsnTrainingExpAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnTrainingExpAdd"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnTrainingExpAdd::trainingListUpdateSignal);
 }
 
 void YVPsnTrainingExpList::changeByKey(QString empNo)

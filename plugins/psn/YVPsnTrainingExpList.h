@@ -30,6 +30,10 @@ public:
 
     YVPsnTrainingExpAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                         const QString &empNo);
+
+signals:
+    // A save went through: the entry's number, 0 after an add, 1 after an edit.
+    void trainingListUpdateSignal(QString trainNo, int mode);
 };
 
 #endif

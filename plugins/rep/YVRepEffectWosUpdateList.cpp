@@ -9,4 +9,5 @@ YVRepEffectWosUpdateList::YVRepEffectWosUpdateList(YVQAppWinBase *owner, QWidget
     : YVQLinkEditor(owner, parent, repairNo, repairName, YVRepOrderFamily::linkEditor(shipNo))
 {
     setObjectName(QStringLiteral("repEffectWosUpdateList"));
+    connect(this, &YVQLinkEditor::updatedSignal, this, &YVRepEffectWosUpdateList::repairWosUpdatedSignal);
 }

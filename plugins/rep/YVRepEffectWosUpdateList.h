@@ -11,6 +11,10 @@ class YVRepEffectWosUpdateList : public YVQLinkEditor
 public:
     YVRepEffectWosUpdateList(YVQAppWinBase *owner, QWidget *parent, const QString &repairNo,
                              const QString &repairName, const QString &shipNo);
+
+signals:
+    // The save has been answered completely.
+    void repairWosUpdatedSignal();
 };
 
 #endif

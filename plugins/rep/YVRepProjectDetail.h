@@ -10,6 +10,11 @@ class YVRepProjectDetail : public YVRepDetailWindow
     Q_OBJECT
 public:
     YVRepProjectDetail(QWidget *parent, const QString &projectNo, const QString &shipName);
+
+public slots:
+    // Shows another project; reads the shown one again.
+    void changeByKey(QString projectNo);
+    void refresh();
 };
 
 #endif

@@ -51,6 +51,11 @@ YVVygAllInfoList::YVVygAllInfoList(YVQAppWinBase *owner, QWidget *parent, const 
     setObjectName(QStringLiteral("YVVygAllInfoList"));
 }
 
+void YVVygAllInfoList::changeByShip(QString shipNo)
+{
+    list()->follow({{QStringLiteral("shipNo"), shipNo}});
+}
+
 namespace {
 
 const YVQFamilyJoin<YVQRecordListPane> joinTemplates(&YVVygAllInfoList::family, QStringLiteral("vygTemplates"));

@@ -13,6 +13,10 @@ public:
     YVVygAllInfoList(YVQAppWinBase *owner, QWidget *parent, const QString &shipNo);
     static YVQPickerSpec description(const QString &shipNo);
     static YVQRecordFamily family();
+
+public slots:
+    // The voyages of another ship.
+    void changeByShip(QString shipNo);
 };
 
 #endif

@@ -48,6 +48,13 @@ YVVygLineSelectList::YVVygLineSelectList(YVQAppWinBase *owner, QWidget *parent)
     : YVQPickerWin(owner, parent, description())
 {
     setObjectName(QStringLiteral("YVVygLineSelectList"));
+    connect(list(), &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        QStringList values;
+        for (const QString &name : spec().handBack)
+            values.append(row.value(name).toString());
+        emit selectedLineInfoSignal(values.value(0), values.value(1), values.value(2), values.value(3),
+                                    values.value(4), values.value(5));
+    });
 }
 
 namespace {

@@ -12,6 +12,12 @@ public:
     YVVygLineSelectList(YVQAppWinBase *owner, QWidget *parent);
     static YVQPickerSpec description();
     static YVQRecordFamily family();
+
+signals:
+    // The line under the cursor (six empty texts when the list has none): its number and name,
+    // the start port's number and name, the arrive port's number and name.
+    void selectedLineInfoSignal(QString lineNo, QString lineName, QString startPort, QString startPortName,
+                                QString arrivePort, QString arrivePortName);
 };
 
 #endif

@@ -167,6 +167,9 @@ YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool
     setObjectName(planMode ? QStringLiteral("vygPlanList") : QStringLiteral("vygTraceList"));
     if (planMode)
         putNewPlanFirst();
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit realStatrtTimeSignal(row.value(QStringLiteral("realLeaveTime")).toString());
+    });
     m_shipSelect = new YVQShipSelect(owner, this, QVariant());
     m_shipSelect->setObjectName(QStringLiteral("vygShipSelect"));
     m_shipSelect->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

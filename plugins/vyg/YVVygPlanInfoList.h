@@ -25,6 +25,10 @@ public:
     QString shipNo() const;
     YVQShipSelect *shipSelect() const;
 
+signals:
+    // After the selection: the chosen voyage's real leave time (empty without one).
+    void realStatrtTimeSignal(QString realLeaveTime);
+
 public slots:
     void openAssignWin();
     void deletePlanInfo();

@@ -15,6 +15,7 @@ YVWhsIOEntityEdit::YVWhsIOEntityEdit(YVQAppWinBase *owner, QWidget *parent, cons
     , m_variant(variant)
 {
     setObjectName(QStringLiteral("YVWhsIOEntityEdit"));
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVWhsIOEntityEdit::entityUpdatedSignal);
 }
 
 void YVWhsIOEntityEdit::exchangeData(bool toRecord)

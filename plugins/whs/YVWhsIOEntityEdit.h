@@ -12,6 +12,10 @@ class YVWhsIOEntityEdit : public YVQRecordDialog
 public:
     YVWhsIOEntityEdit(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant, const QString &wsioNo);
 
+signals:
+    // The line was saved: its number and 1.
+    void entityUpdatedSignal(QString wsioNo, int mode);
+
 protected:
     void exchangeData(bool toRecord) override;
     QMap<QString, QString> saveParams() const override;

@@ -46,3 +46,9 @@ YVWhsStackIoWin::YVWhsStackIoWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVWhsStackIoWin::tabIndexChangedSlot(int index)
+{
+    Q_UNUSED(index);
+    showFront(YVQAppMainWinRightTop);
+}

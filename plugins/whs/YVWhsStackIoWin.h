@@ -11,6 +11,10 @@ class YVWhsStackIoWin : public YVQPaneWindow
 public:
     explicit YVWhsStackIoWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
+
+public slots:
+    // The tab in front changed: the pane below follows its choice (done on every tab change).
+    void tabIndexChangedSlot(int index);
 };
 
 #endif

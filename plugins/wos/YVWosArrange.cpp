@@ -63,7 +63,10 @@ YVWosArrange::YVWosArrange(YVQAppWinBase *owner, QWidget *parent, const QVariant
           owner, parent, woNo.toString(),
           YVWosWorkflow::transition(arrange ? QStringLiteral("Arrange") : QStringLiteral("Arrange Again")),
           family(), shipNo)
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &woNo) { emit arrangeStatusUpdateSignal(woNo, 1); });
+}
 
 void YVWosArrange::exchangeData(bool toRecord)
 {

@@ -15,6 +15,10 @@ public:
                  const QString &shipNo = QString());
     static YVQRecordFamily family();
 
+signals:
+    // The change went through: the work order's number and 1.
+    void arrangeStatusUpdateSignal(QString woNo, int mode);
+
 protected:
     void exchangeData(bool toRecord) override;
 };

@@ -21,7 +21,10 @@ YVWosCancelEdit::YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode
           owner, parent, woNo.toString(),
           YVWosWorkflow::transition(mode == 0 ? QStringLiteral("Cancel") : QStringLiteral("Legacy")),
           family())
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &woNo) { emit wosCancelEditSignal(woNo, 1); });
+}
 
 namespace {
 

@@ -12,6 +12,10 @@ class YVWosCancelEdit : public YVWosOrderDialog
 public:
     YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &woNo);
     static YVQRecordFamily family();
+
+signals:
+    // The change went through: the work order's number and 1.
+    void wosCancelEditSignal(QString woNo, int mode);
 };
 
 #endif

@@ -62,11 +62,6 @@ YVWosCmnPrtWin::YVWosCmnPrtWin(YVQAppWinBase *owner, QWidget *parent, const QVar
     });
 }
 
-void YVWosCmnPrtWin::saveInfo()
-{
-    confirm();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVQRecordListPane> joinCommonParts(&commonPartFamily, QStringLiteral("common parts"));

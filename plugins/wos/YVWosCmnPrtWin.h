@@ -18,10 +18,6 @@ public:
 
 signals:
     void selectedCommonPartSignal(QString ecpPartNo, QString prtName, QString ecpUnit);
-
-public slots:
-    // Confirm: hands back the current part, or warns and stays open.
-    void saveInfo() override;
 };
 
 #endif

@@ -256,6 +256,51 @@ void YVWosCommandSelect::changeFileStatus()
     m_commands->trigger(QStringLiteral("Filed"));
 }
 
+void YVWosCommandSelect::changeArrangeStatus()
+{
+    m_commands->trigger(QStringLiteral("Arrange"));
+}
+
+void YVWosCommandSelect::changeArrangeAgainStatus()
+{
+    m_commands->trigger(QStringLiteral("Arrange Again"));
+}
+
+void YVWosCommandSelect::changeCancelStatus()
+{
+    m_commands->trigger(QStringLiteral("Cancel"));
+}
+
+void YVWosCommandSelect::changeLeaveStatus()
+{
+    m_commands->trigger(QStringLiteral("Legacy"));
+}
+
+void YVWosCommandSelect::changeDefectStatus()
+{
+    m_commands->trigger(QStringLiteral("Defect"));
+}
+
+void YVWosCommandSelect::changeDefectAddStatus()
+{
+    m_commands->trigger(QStringLiteral("Defect Add"));
+}
+
+void YVWosCommandSelect::changeFinishStatus()
+{
+    m_commands->trigger(QStringLiteral("Finish"));
+}
+
+void YVWosCommandSelect::openEditWin()
+{
+    m_commands->trigger(QStringLiteral("Edit CurWos"));
+}
+
+void YVWosCommandSelect::reply(QString requestId, YVQReply *reply)
+{
+    m_commands->reply(requestId, reply);
+}
+
 void YVWosCommandSelect::openRepProjectWin()
 {
     YVQBorrow::openOrTell(this, tr("Add RepWorkOrder"), QStringLiteral("Yorvan.TivApp.Rep"),

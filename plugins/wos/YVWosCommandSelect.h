@@ -13,6 +13,7 @@ class YVQDateEdit;
 class YVQLabel;
 class YVQRadioButton;
 class YVQShipSelect;
+class YVQReply;
 class YVQToolBar;
 class YVQWorkflowCommands;
 
@@ -61,6 +62,17 @@ public slots:
     void changeFileStatus();
     void openRepProjectWin();
     void openSelfPrintDlg();
+    // The status commands by name, each as its tool-bar action does.
+    void changeArrangeStatus();
+    void changeArrangeAgainStatus();
+    void changeCancelStatus();
+    void changeLeaveStatus();
+    void changeDefectStatus();
+    void changeDefectAddStatus();
+    void changeFinishStatus();
+    void openEditWin();
+    // The owner's answers: the commands take the filing's.
+    void reply(QString requestId, YVQReply *reply);
 
 private:
     void warn(const QString &text, const QString &detail = QString());

@@ -66,6 +66,8 @@ YVWosCompleteEdit::YVWosCompleteEdit(YVQAppWinBase *owner, QWidget *parent, cons
                                      const QString &statusCd)
     : YVWosOrderDialog(owner, parent, woNo.toString(), finishing(statusCd), family())
 {
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &woNo) { emit wosCompleteEditSignal(woNo, 1); });
     setToday(QStringLiteral("woCompleteDate"));
 }
 

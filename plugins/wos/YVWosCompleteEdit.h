@@ -14,6 +14,10 @@ public:
     YVWosCompleteEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &statusCd);
     static YVQRecordFamily family();
 
+signals:
+    // The change went through: the work order's number and 1.
+    void wosCompleteEditSignal(QString woNo, int mode);
+
 protected:
     void exchangeData(bool toRecord) override;
 };

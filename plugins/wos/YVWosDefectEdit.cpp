@@ -28,7 +28,10 @@ YVWosDefectEdit::YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QV
           owner, parent, woNo.toString(),
           YVWosWorkflow::transition(defect ? QStringLiteral("Defect") : QStringLiteral("Defect Add")),
           family())
-{}
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &woNo) { emit wosDefectEditSignal(woNo, 1); });
+}
 
 namespace {
 

@@ -13,6 +13,10 @@ class YVWosDefectEdit : public YVWosOrderDialog
 public:
     YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool defect);
     static YVQRecordFamily family();
+
+signals:
+    // The change went through: the work order's number and 1.
+    void wosDefectEditSignal(QString woNo, int mode);
 };
 
 #endif

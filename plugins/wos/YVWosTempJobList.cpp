@@ -65,11 +65,6 @@ YVWosTempJobList::YVWosTempJobList(QWidget *parent, const QString &shipNo)
     });
 }
 
-void YVWosTempJobList::saveInfo()
-{
-    confirm();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVQRecordListPane> joinTemporaryJobs(&temporaryJobFamily,

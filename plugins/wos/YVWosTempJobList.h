@@ -14,10 +14,6 @@ public:
 
 signals:
     void selectedItemChangedSignal(QString jobNo, QString jobName);
-
-public slots:
-    // Confirm: hands back the current job, or warns and stays open.
-    void saveInfo() override;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQSignalObject.h"
 #include "YVQDialogSeam.h"
+#include "YVQDtoModel.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
@@ -17,10 +18,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QNetworkReply>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QModelIndex>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
@@ -51,6 +54,11 @@ signals:
     void request(YVQSignalObject *);
     void textAndFlag(QString, bool);
     void textAndValue(QString, QVariant);
+    void textsAndFlag(QString, QString, bool);
+    void valueMap(QVariantMap);
+    void dtoModel(YVQDtoModel *);
+    void subWindow(QMdiSubWindow *);
+    void trayActivation(QSystemTrayIcon::ActivationReason);
 
 public slots:
     void hit() {}

@@ -1,9 +1,13 @@
 // The certificate classes as other code reaches them: a row per class with its base and the signals and
 // slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
 #include "YVTestModuleMeta.h"
+#include "YVTestPanes.h"
+
+#include "YVQAppWinBase.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Opener;
 
 namespace {
 
@@ -21,14 +25,23 @@ QList<ClassCase> classCases()
         {"YVCrtAlarmCheckWin", "YVQAppMainWin", {}, {}},
         {"YVCrtManageWin", "YVQAppMainWin", {}, {}},
         {"YVCrtTypeWin", "YVQAppMainWin", {}, {}},
-        {"YVCrtTypeList", "YVQDataListView", {}, {}},
+        {"YVCrtTypeList",
+         "YVQDataListView",
+         {},
+         {"changeByType(QString,QString,bool)", "refresh()", "openTypeEditWin()", "reply(QString,YVQReply*)",
+          "openSelfPrintDlg()"}},
         {"YVCrtInfoAdd",
          "YVQAppSubWin",
          {"crtUpdatedSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "dateChange(QDate)", "effictiveWay(bool)",
           "effictiveNotWay(bool)"}},
         {"YVCrtCheckWin", "YVQAppMainWin", {}, {"openEditWin()", "reply(QString,YVQReply*)"}},
-        {"YVCrtCheckList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
+        {"YVCrtCheckList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByType(QString,QString)", "refresh()", "modifyCheck()", "openCrtChkEditWin(QString,QString)",
+          "deleteCheck()", "openCheckWin()", "refreshList(YVQDtoModel*)", "itemClicked(QModelIndex,QModelIndex)",
+          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
         {"YVCrtCheckCrt",
          "YVQAppSubWin",
          {"crtApplyUpdatedSignal(QString,int)", "refreshParentSignal()"},
@@ -49,7 +62,7 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)"},
          {"itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "refresh()", "openCheckWin()",
           "openSelfPrintDlg()"}},
-        {"YVCrtApplyWin", "YVQAppMainWin", {}, {"openEditWin()", "reply(QString,YVQReply*)"}},
+        {"YVCrtApplyWin", "YVQAppMainWin", {}, {"openEditWin()", "reply(QString,YVQReply*)", "initUI()"}},
         {"YVCrtApplyList",
          "YVQDataListView",
          {"selectedItemChangedSignal(QString,QString)", "selectedItemStdNoSignal(QString,QString)"},
@@ -64,7 +77,7 @@ QList<ClassCase> classCases()
          "YVQWidget",
          {"crtApplyUpdatedSignal(int,QString)"},
          {"changeByApplyId(QString,QString)", "reply(QString,YVQReply*)"}},
-        {"YVCrtAlarmOverdueWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtAlarmOverdueWin", "YVQAppMainWin", {}, {"initUI()"}},
         {"YVCrtAlarmOverdueList",
          "YVQDataListView",
          {"selectedItemChangedSignal(QString)"},
@@ -94,6 +107,10 @@ QList<ClassCase> classCases()
          "YVQAppSubWin",
          {"crtTypeUpdatedSignal()"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVCrtTypeChild",
+         "YVQAppSubWin",
+         {"crtTypeUpdatedSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
     };
 }
 
@@ -101,12 +118,29 @@ const QStringList kFunctions = {QStringLiteral("CRT_BasicInfo"),  QStringLiteral
                                 QStringLiteral("CRT_Check"),      QStringLiteral("CRT_Type"),
                                 QStringLiteral("CRT_AlarmCheck"), QStringLiteral("CRT_AlarmOverdue")};
 
+const char *const kTypes = "Certificate Type";
+
+// The child types of the chosen type.
+const QList<Opener> kOpeners = {{"CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", nullptr, nullptr}};
+
 QList<CallCase> callCases()
 {
     return {
-        {nullptr, "Certificate Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow,
-         nullptr},
+        {nullptr, kTypes, nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
+        {"CRT_Type", kTypes, "crtTypeList", nullptr, nullptr, "openTypeEditWin", CallCase::OpensDialog,
+         "YVCrtTypeChild"},
     };
+}
+
+// The type window's list on the Safety Management Certificate, a leaf of the tree, as the tree
+// announces it.
+bool chooseType(YVTestEnv &env)
+{
+    QWidget *win = env.window(QLatin1String(kTypes));
+    QObject *types = win ? YVTestPanes::find(win, "crtTypeList") : nullptr;
+    return types && QMetaObject::invokeMethod(types, "changeByType", Q_ARG(QString, QStringLiteral("100101")),
+                                              Q_ARG(QString, QStringLiteral("Safety Management Certificate")),
+                                              Q_ARG(bool, true));
 }
 
 } // namespace
@@ -121,5 +155,6 @@ int main(int argc, char **argv)
                                   classCases(),
                                   {},
                                   {},
-                                  callCases()});
+                                  callCases()},
+                                 {{}, {}, chooseType, kOpeners});
 }

@@ -94,6 +94,16 @@ QList<ClassCase> classCases()
          {"blueprintSelected(QString)"},
          {"changeByType(QString)", "refresh()", "reply(QString,YVQReply*)", "confirmBlueprint()",
           "nodeDoubleClicked(QModelIndex)"}},
+        {"YVEquBlueprintList",
+         "YVQDataListView",
+         {},
+         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openAddWin()", "openEditWin()",
+          "deleteEquBlueprint()", "previewEquBlueprint()", "openSelfPrintDlg()"}},
+        {"YVEquBlueprintAdd",
+         "YVQAppSubWin",
+         {"blueprintAddRefresh(QString,int)"},
+         {"scanBlueprint()", "selectBlueprint()", "reply(QString,YVQReply*)", "saveBlueprintInfo()", "resetInput()",
+          "selectBlueprintID(QString)", "saveInfo()", "setBlueprintInfo(QVariant)"}},
     };
 }
 
@@ -113,6 +123,8 @@ QList<CallCase> callCases()
         {"EQU_BasicInfo", "Equ.", "YVEquPartList", nullptr, nullptr, "openPartAddWin", CallCase::OpensDialog,
          "YVEquPartAdd"},
         {"EQU_BasicInfo", "Equ.", "YVEquJobList", nullptr, nullptr, "deleteJobInfo", CallCase::Deletes, nullptr},
+        {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", nullptr, nullptr, "deleteEquBlueprint", CallCase::Deletes,
+         "equ_comp_bp.cbpNo"},
     };
 }
 

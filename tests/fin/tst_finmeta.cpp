@@ -148,6 +148,10 @@ QList<ClassCase> classCases()
          {},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "getBudgetProject()",
           "setItem(QString,QString)"}},
+        {"YVFinBillPaymentInfoAdd",
+         "YVQAppSubWin",
+         {"finPaymentInfoUpdatedSignal(QString)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
     };
 }
 
@@ -156,10 +160,12 @@ const QStringList kFunctions = {
     QStringLiteral("FIN_BillBasic"),  QStringLiteral("FIN_BillApprove"),   QStringLiteral("FIN_BillPay"),
     QStringLiteral("FIN_BillCheck"),  QStringLiteral("FIN_Expense"),       QStringLiteral("FIN_Payment")};
 
-// The bill form with its project picker, and the ship's budget items, each of the ship S001.
+// The bill form with its project picker, the ship's budget items, and the payment of its approved
+// bill, each of the ship S001.
 const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"FIN_BillBasic", "Bill Management", "YVFinBillInfoList", "openAddWin", "openProjectTree", "orgNo=S001"},
     {"FIN_Config", "Ship Budget Config", "YVFinShipBudgetList", "openEditWin", nullptr, "orgNo=S001"},
+    {"FIN_BillPay", "Fin. Bill Payment", "YVFinBillPaymentInfoList", "surePayment", nullptr, "orgNo=S001"},
 };
 
 QList<CallCase> callCases()

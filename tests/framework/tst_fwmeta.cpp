@@ -42,8 +42,14 @@ QList<ClassCase> classCases()
           "deRequestDownloadFinished(YVQSignalObject*)"}},
         {"YVQMainWindow",
          "QMainWindow",
-         {"lockSystemSignal()", "changeUserSignal()", "instanceOpenSignal()"},
-         {"setUserInfoStatusBar()", "setLanguage(QString)"}},
+         {"mainWinClosed(QWidget*)", "lockSystemSignal()", "changeUserSignal()", "timedOutSignal()",
+          "loadMenuFinished()", "instanceOpenSignal()", "minimizeSignal()"},
+         {"setUserInfoStatusBar()", "setLanguage(QString)", "editUserInfo()", "indexHelp()", "about()", "update()",
+          "onlineSupport()", "openInstanceWin()", "updateMenus(QMdiSubWindow*)", "lockSystem()", "changeUser()",
+          "timedOut()", "showWorkStation()", "changeSkin1()", "changeSkin2()", "changeSkin3()",
+          "reply(YVQSignalObject*)", "createNewMenus()", "iconIsActived(QSystemTrayIcon::ActivationReason)",
+          "showNormal()", "workStationMessage(QString,QString)"}},
+        {"YVQMainWindowWidget", "YVQWidget", {}, {"closeIndexSubWindow(int)"}},
         {"YVLoginWin",
          "YVQAppMainWin",
          {"loginSuccess()", "unlockSuccess()", "exitApp()", "receivedUserInfo()", "showLanguageSignal(QString)"},
@@ -57,9 +63,17 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)"},
          {"refresh()", "getModifyKey(QString,int)", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
         {"YVQRecordDetailPane", "YVQWidget", {}, {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVQPickerWin", "YVQAppSubWin", {}, {"refresh()", "reply(QString,YVQReply*)"}},
+        {"YVQPickerWin",
+         "YVQAppSubWin",
+         {},
+         {"refresh()", "reply(QString,YVQReply*)", "saveInfo()", "itemClicked(QModelIndex,QModelIndex)"}},
     };
 }
+
+// The menu's answer comes as every answer does: its request's name with the reply.
+const Mended kMended = {
+    {QStringLiteral("YVQMainWindow::reply(YVQSignalObject*)"), QStringLiteral("menuReply(QString,YVQReply*)")},
+};
 
 } // namespace
 
@@ -85,7 +99,7 @@ void TstFwMeta::initTestCase()
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
     YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
     m_scan.collect(YVQWorkbench::instance());
-    m_scan.collect(YVQWorkbench::instance()->mainWin());
+    m_scan.collectTree(YVQWorkbench::instance()->mainWin());
     // A list, a detail pane and a picker: the users of the company and the employee picker of a new
     // user.
     m_env.open(QStringLiteral("AUTH_UserInfo"));
@@ -116,7 +130,7 @@ void TstFwMeta::everyClassCarriesItsSignalsAndSlots_data()
 void TstFwMeta::everyClassCarriesItsSignalsAndSlots()
 {
     QFETCH(int, index);
-    const QString fault = YVTestMeta::fault(m_scan, classCases().at(index), {});
+    const QString fault = YVTestMeta::fault(m_scan, classCases().at(index), kMended);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

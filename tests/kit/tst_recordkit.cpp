@@ -1171,6 +1171,25 @@ void TstRecordKit::pickWindows()
     QCOMPARE(stored.value("groupNo").toString(), QStringLiteral("102"));
     QCOMPARE(stored.value("groupName").toString(), QStringLiteral("Filters"));
     QVERIFY(!stored.contains(QStringLiteral("groupLabel")));
+    if (way != QLatin1String("own"))
+        return;
+    // In an edit the window for new records stays shut and its pick changes nothing, called by name
+    // as by its disabled button.
+    QPointer<YVQRecordDialog> edit =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, partNo, pickWindowFamily(picker));
+    m_win->addChildWin(edit);
+    edit->show();
+    QTRY_COMPARE_WITH_TIMEOUT(value(edit, QStringLiteral("partName")), QStringLiteral("Strainer"), YVTestWaitMs);
+    QVERIFY(!edit->findChild<QToolButton *>(QStringLiteral("pickGroup"))->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(edit, "openPicker", Q_ARG(QString, QStringLiteral("groupLabel"))));
+    QVERIFY(!edit->pickWindow(QStringLiteral("groupLabel")));
+    const QString shown = value(edit, QStringLiteral("groupLabel"));
+    const QVariantMap other = {{QStringLiteral("stdNo"), QStringLiteral("101")},
+                               {QStringLiteral("stdName"), QStringLiteral("Pumps")}};
+    QVERIFY(QMetaObject::invokeMethod(edit, "takePick", Q_ARG(QString, QStringLiteral("groupLabel")),
+                                      Q_ARG(QVariantMap, other)));
+    QCOMPARE(value(edit, QStringLiteral("groupLabel")), shown);
+    delete edit.data();
 }
 
 void TstRecordKit::twoPanesOneRequestName()

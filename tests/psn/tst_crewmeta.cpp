@@ -11,18 +11,23 @@ namespace {
 QList<ClassCase> classCases()
 {
     return {
-        {"YVPsnCorpDeptAdd", "YVQAppSubWin", {}, {}},
+        {"YVPsnCorpDeptAdd", "YVQAppSubWin", {"psnCorpDeptUpdateSignal(QString,int)"}, {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVPsnCorpDeptDetail", "YVQWidget", {}, {}},
-        {"YVPsnFleetDeptAdd", "YVQAppSubWin", {}, {}},
+        {"YVPsnFleetDeptAdd", "YVQAppSubWin", {"fleetUpdatedSignal(QString,int)"}, {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVPsnFleetDeptDetail", "YVQWidget", {}, {}},
-        {"YVPsnShipDeptAdd", "YVQAppSubWin", {}, {}},
+        {"YVPsnShipDeptAdd", "YVQAppSubWin", {"psnShipDeptUpdateSignal(QString,int)"}, {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVPsnShipDeptDetail", "YVQWidget", {}, {}},
-        {"YVPsnShipAdd", "YVQAppSubWin", {}, {}},
+        {"YVPsnShipAdd",
+         "YVQAppSubWin",
+         {"shipInfoAddRefresh(QString,int)"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeText(bool)"}},
         {"YVPsnInfoWin", "YVQAppMainWin", {}, {}},
         {"YVPsnRewardPunishmentList",
          "YVQDataListView",
          {},
-         {"changeByKey(QString)", "refresh()", "openSelfPrintDlg()"}},
+         {"changeByKey(QString)", "openRewardPunishmentListAddWin()", "openRewardPunishmentListEditWin()",
+          "deleteRewardPunishmentListInfo()", "refresh()", "reply(QString,YVQReply*)", "reliefWin()",
+          "openSelfPrintDlg()"}},
         {"YVPsnRewardPunishmentAdd",
          "YVQAppSubWin",
          {"rewardPunishmentUpdateSignal(QString,int)"},
@@ -46,11 +51,15 @@ QList<ClassCase> classCases()
          {},
          {"openInfoWin()", "openShipOnOffWin(int)", "openPsnApplyWin()", "openPsnApproveWin()",
           "openPsnContractAlarmWin()", "openPsnCertAlarmWin()", "openDeptWin()"}},
-        {"YVPsnShipDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
+        {"YVPsnShipDetail",
+         "YVQWidget",
+         {},
+         {"changeByKey(QString)", "reply(QString,YVQReply*)", "changeText(bool)"}},
         {"YVPsnInfoAdd",
          "YVQAppSubWin",
          {"psnAddUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "upLoadImage()", "openScanWin()"}},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "upLoadImage()", "openScanWin()",
+          "changeText(bool)"}},
         {"YVPsnFamilyList",
          "YVQDataListView",
          {},
@@ -134,7 +143,7 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)"},
          {"changeByKey(QString,QString,QString,QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)",
           "approveApply()", "rejectApply()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVPsnSignOnOffWin", "YVQAppMainWin", {}, {}},
+        {"YVPsnSignOnOffWin", "YVQAppMainWin", {}, {"tabIndexChangedSlot(int)"}},
         {"YVPsnVoyageList",
          "YVQDataListView",
          {"selectedItemChangedSignal(QString)"},
@@ -170,6 +179,26 @@ QList<ClassCase> classCases()
          {"psnApproveUpdateSignal()"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVPsnSalaryParollSelect", "YVQAppSubWin", {}, {}},
+        {"YVPsnDeptList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString,YVPSNDEPT_DETAIL_KEY)", "refreshDeptTree()"},
+         {"changeByKey(QString,QString,QString,QString)", "changeByTree(QString)", "refresh()", "refreshTree()",
+          "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "oenCorpDeptWin()", "openShipWin()",
+          "openFleetWin()", "openShipDeptWin()", "openEditWin()", "deleteDept()", "openSelfPrintDlg()"}},
+        {"YVPsnSelectWin",
+         "YVQAppSubWin",
+         {"sendPsnInfoSignal(QString,QString)", "showPeopleTypeSignal(bool)"},
+         {"setPsn(QString,QString)", "selected()"}},
+        {"YVPsnInfoList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)", "sendPsnInfoSignal(QString,QString)", "selectfinished()"},
+         {"changeByKey(QString,QString,QString,QString)", "showAllPeopleSlot(bool)", "refresh()",
+          "itemClicked(QModelIndex,QModelIndex)", "openEmpAddWin()", "openEmpEditWin()", "deleteEmployee()",
+          "reply(QString,YVQReply*)", "itemDoubleClicked(QModelIndex)", "openSelfPrintDlg()"}},
+        {"YVPsnInfoDetail",
+         "YVQWidget",
+         {},
+         {"changeByKey(QString)", "reply(QString,YVQReply*)", "changeText(bool)"}},
     };
 }
 
@@ -178,10 +207,23 @@ const QStringList kFunctions = {QStringLiteral("PSN_BasicInfo"),     QStringLite
                                 QStringLiteral("PSN_ContractAlarm"), QStringLiteral("PSN_CrtAlarm"),
                                 QStringLiteral("PSN_Department")};
 
-// The wage payments of the employee E101.
+// The wage payments of the employee E101, and the person picker of a new application.
 const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"PSN_BasicInfo", "Psn. Information", "YVPsnSalaryList", "openSalarySendWin", nullptr, "empNo=E101"},
+    {"PSN_Apply", "Psn. Apply", "YVPsnApplyList", "openAddWin", "openSelectEmpWin", nullptr},
 };
+
+// The organisation list announces a unit's record number; the detail panes follow the row's values,
+// so no pane kind travels with it.
+const YVTestMeta::Mended kMended = {
+    {QStringLiteral("YVPsnDeptList::selectedItemChangedSignal(QString,YVPSNDEPT_DETAIL_KEY)"),
+     QStringLiteral("selectedItemChangedSignal(QString)")},
+};
+
+// The employee list is made for one of its two requests (all employees, or those free to go on
+// board), so the picker's switch is given when both are made and travels no more.
+const QStringList kLeft = {QStringLiteral("YVPsnInfoList::showAllPeopleSlot(bool)"),
+                           QStringLiteral("YVPsnSelectWin::showPeopleTypeSignal(bool)")};
 
 QList<CallCase> callCases()
 {
@@ -201,8 +243,8 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVPsn")},
                                   kFunctions,
                                   classCases(),
-                                  {},
-                                  {},
+                                  kMended,
+                                  kLeft,
                                   callCases()},
                                  {{}, {}, {}, kOpeners});
 }

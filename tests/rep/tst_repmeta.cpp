@@ -12,7 +12,10 @@ QList<ClassCase> classCases()
 {
     return {
         {"YVRepAnnualPlanArrangeDetail", "YVQWidget", {}, {}},
-        {"YVRepProjectDetail", "YVQAppSubWin", {}, {}},
+        {"YVRepProjectDetail",
+         "YVQAppSubWin",
+         {},
+         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
         {"YVRepApp",
          "YVQApp",
          {},

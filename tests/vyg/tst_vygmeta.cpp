@@ -13,7 +13,7 @@ QList<ClassCase> classCases()
     return {
         {"YVVygPlanInfoList",
          "YVQDataListView",
-         {},
+         {"selectedItemChangedSignal(QString,QString)", "realStatrtTimeSignal(QString)"},
          {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()",
           "openAssignWin()", "deletePlanInfo()", "reply(QString,YVQReply*)", "refresh()", "startNavigation()",
           "finishNavigation()", "filedNavigation()", "openSelfPrintDlg()"}},
@@ -114,6 +114,15 @@ QList<ClassCase> classCases()
         {"YVVygPlanManagementWin", "YVQAppMainWin", {}, {}},
         {"YVVygTraceManagementWin", "YVQAppMainWin", {}, {}},
         {"YVVygItemManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVVygLineSelectList",
+         "YVQAppSubWin",
+         {"selectedLineInfoSignal(QString,QString,QString,QString,QString,QString)"},
+         {"itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "refresh()", "saveInfo()"}},
+        {"YVVygAllInfoList",
+         "YVQAppSubWin",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "refresh()",
+          "saveInfo()"}},
     };
 }
 
@@ -122,6 +131,16 @@ QList<ClassCase> classCases()
 // takes the voyage, not the number of a copy the server made.
 const YVTestMeta::Mended kMended = {
     {QStringLiteral("YVVygPlanInfoAdd::getExistVygNo(QString)"), QStringLiteral("takeTemplate(QVariantMap)")},
+    {QStringLiteral("YVVygAllInfoList::selectedItemChangedSignal(QString)"), QStringLiteral("picked(QVariantMap)")},
+    // The second text of the voyage list's selection is always empty: the voyage number goes alone.
+    {QStringLiteral("YVVygPlanInfoList::selectedItemChangedSignal(QString,QString)"),
+     QStringLiteral("selectedItemChangedSignal(QString)")},
+};
+
+// A new plan of the ship S001 with its line picker, and another with its template picker.
+const QList<YVTestModuleMeta::Opener> kOpeners = {
+    {"VYG_PassagePlan", "Vyg. PlanManagement", "YVVygPlanInfoList", "openAddWin", "openComLineWin", "shipNo=S001"},
+    {"VYG_PassagePlan", "Vyg. PlanManagement", "YVVygPlanInfoList", "openAddWin", "addFromExistVyg", "shipNo=S001"},
 };
 
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
@@ -149,5 +168,6 @@ int main(int argc, char **argv)
                                   classCases(),
                                   kMended,
                                   {},
-                                  callCases()});
+                                  callCases()},
+                                 {{}, {}, {}, kOpeners});
 }

@@ -74,15 +74,35 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)"},
          {"changeByEqu(QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
           "openSelfPrintDlg()"}},
+        {"YVWosCommandSelect",
+         "YVQWidget",
+         {"wosCommandSignal(QString,int,QString,QString,QString,QString)", "sendShipChangedSignal()",
+          "sendPrintSignal(QString)", "wosInfoListUpdateSignal()"},
+         {"setWosID(QString,QString,QString,QString,QString)", "changeByShip(QString)", "setShipID(QString)",
+          "confirmToSearch(QString,int)", "refreshInfoList()", "reactToToggle(bool)", "dateChangedSlot(QDate)",
+          "changeArrangeStatus()", "changeArrangeAgainStatus()", "changeCancelStatus()", "changeLeaveStatus()",
+          "changeDefectStatus()", "changeDefectAddStatus()", "changeFinishStatus()", "openAddWin()", "openEditWin()",
+          "changeFileStatus()", "openRepProjectWin()", "openSelfPrintDlg()", "reply(QString,YVQReply*)"}},
+        {"YVWosScheduledPrtAdd",
+         "YVQAppSubWin",
+         {"shdPrtUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "openPartWin()", "openSelectWin()", "reply(QString,YVQReply*)",
+          "getShdPrtInfo(QString,QString,QString)"}},
+        {"YVWosCmnPrtWin",
+         "YVQAppSubWin",
+         {"selectedCommonPartSignal(QString,QString,QString)"},
+         {"refresh()", "reply(QString,YVQReply*)", "saveInfo()", "itemClicked(QModelIndex,QModelIndex)"}},
     };
 }
 
 const QStringList kFunctions = {QStringLiteral("WOS_WosManagementInfo"), QStringLiteral("WOS_HistoryInfo"),
                                 QStringLiteral("WOS_InitHistoryInfo"), QStringLiteral("WOS_TraceInfo")};
 
-// The edit form of the current work order, and the temporary work order with its job picker.
+// The edit form of the current work order, the temporary work order with its job picker, and a
+// scheduled part with the common-use parts.
 const QList<Opener> kOpeners = {
     {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", "openAddWin", "openTempJobList", nullptr},
+    {"WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", "openShdPrtAddWin", "openPartWin", nullptr},
 };
 
 QList<CallCase> callCases()
@@ -91,10 +111,12 @@ QList<CallCase> callCases()
         {nullptr, "Wos. Trace", nullptr, nullptr, nullptr, "openTraceWin", CallCase::OpensWindow, nullptr},
         {"WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", nullptr, nullptr, "openShdPrtAddWin",
          CallCase::OpensDialog, "YVWosScheduledPrtAdd"},
+        {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", nullptr, nullptr, "changeArrangeStatus",
+         CallCase::OpensDialog, "YVWosArrange"},
     };
 }
 
-// The management window on the ship S001, all its work orders listed and the first current.
+// The management window on the ship S001, all its work orders listed and the planned WO101 current.
 bool showShip(YVTestEnv &env)
 {
     QWidget *win = env.window(QLatin1String(kManagement));
@@ -102,11 +124,16 @@ bool showShip(YVTestEnv &env)
     auto *list = win ? find<YVQRecordListPane>(win, "wosInfoList") : nullptr;
     if (!panel || !list)
         return false;
-    if (rows(list) > 0 && !list->currentKey().isEmpty())
+    // A planned work order, which every command of the strip may act on.
+    const auto planned = [&] {
+        return list->currentKey() == QLatin1String("WO101") || selectRow(list, QStringLiteral("WO-S001-101"));
+    };
+    if (rows(list) > 0 && planned())
         return true;
     find<YVQRadioButton>(panel, "wosAll")->setChecked(true);
     panel->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
-    return QTest::qWaitFor([&] { return rows(list) > 0 && !list->currentKey().isEmpty(); }, YVTestWaitMs);
+    return QTest::qWaitFor([&] { return rows(list) > 0 && planned() && list->currentKey() == QLatin1String("WO101"); },
+                           YVTestWaitMs);
 }
 
 } // namespace
