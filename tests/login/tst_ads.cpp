@@ -39,6 +39,7 @@ class TstAds : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void withoutMappingShowsLocalPageAndProbesNothing();
     void probe_data();
     void probe();
@@ -90,6 +91,21 @@ void TstAds::cleanupTestCase()
     QDesktopServices::unsetUrlHandler("mailto");
 }
 
+void TstAds::init()
+{
+    // After the first function the workbench's mapping names the test server's page; a function
+    // run alone makes it so itself.
+    if (YVQWorkbench::instance() ||
+        QTest::currentTestFunction() == QByteArray("withoutMappingShowsLocalPageAndProbesNothing"))
+        return;
+    QVERIFY(writeFile("config/request_mapping.xml",
+                      "<service_mapping><group name=\"sys\"><service><name>TopAdsUrl</name><url>" +
+                          m_server.urlString("/ads").toUtf8() + "</url></service></group></service_mapping>",
+                      true));
+    YVQTimings::setStartupPauseMs(0);
+    QVERIFY(YVQWorkbench::init(qApp, nullptr));
+}
+
 void TstAds::withoutMappingShowsLocalPageAndProbesNothing()
 {
     // No workbench yet, so no mapping at all.
@@ -101,14 +117,6 @@ void TstAds::withoutMappingShowsLocalPageAndProbesNothing()
     QCOMPARE(loaded.first().at(1).toBool(), true);
     QCOMPARE(m_server.requestCount(), 0);
     QCOMPARE(ads.webView()->height(), 50);
-
-    // From here on the mapping names the test server's page.
-    QVERIFY(writeFile("config/request_mapping.xml",
-                      "<service_mapping><group name=\"sys\"><service><name>TopAdsUrl</name><url>" +
-                          m_server.urlString("/ads").toUtf8() + "</url></service></group></service_mapping>",
-                      true));
-    YVQTimings::setStartupPauseMs(0);
-    QVERIFY(YVQWorkbench::init(qApp, nullptr));
 }
 
 void TstAds::probe_data()

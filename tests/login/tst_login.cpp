@@ -93,7 +93,16 @@ private slots:
     void shipInstallationTellsTheWorkbenchItsShip();
 
 private:
+    // The log-in the later functions start from, as loginFillsSessionAndSettings and the "changed"
+    // row of passwordChange leave it; a function run alone makes it itself.
+    void typeAdminLogin(YVLoginWin *login);
+    void loggedIn();
+    void passwordIsTheNewOne();
+    // The password the keyring keeps for the administrator.
+    QString rememberedPassword();
+
     YVTestEnv m_fixture;
+    QString m_remembered;
 };
 
 void TstLogin::initTestCase()
@@ -118,6 +127,50 @@ void TstLogin::cleanupTestCase()
 void TstLogin::init()
 {
     YVQDialogSeam::reset();
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "passwordChange")
+        loggedIn();
+    if (function == "lockAndUnlock" || function == "timeOutLeadsToReloginAndHeldRequestIsDeliveredOnce" ||
+        function == "changeOfUserOffersRememberedPassword")
+        passwordIsTheNewOne();
+    YVQDialogSeam::reset();
+}
+
+// The name with blanks around it, remembered, in English; Enter in the password field logs in.
+void TstLogin::typeAdminLogin(YVLoginWin *login)
+{
+    typeInto(edit(login, "userNameEdit"), " admin ");
+    typeInto(edit(login, "passwordEdit"), YVTestEnv::adminPassword());
+    login->findChild<QCheckBox *>("rememberBox")->setChecked(true);
+    login->findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
+    QTest::keyClick(edit(login, "passwordEdit"), Qt::Key_Return);
+}
+
+// The administrator logged in; at his first log-in the window of a new password opens.
+void TstLogin::loggedIn()
+{
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    if (wb->mainWin()->isVisible())
+        return;
+    typeAdminLogin(wb->loginWin());
+    QTRY_VERIFY_WITH_TIMEOUT(wb->mainWin()->isVisible(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(topLevelTitled("Change User Password"), YVTestWaitMs);
+}
+
+// His password changed to the new one in that window (which then closes), the keyring following.
+void TstLogin::passwordIsTheNewOne()
+{
+    loggedIn();
+    QPointer<QWidget> win = topLevelTitled("Change User Password");
+    if (!win)
+        return;
+    typeInto(edit(win, "oldPasswordEdit"), YVTestEnv::adminPassword());
+    typeInto(edit(win, "newPasswordEdit"), kNewPassword);
+    typeInto(edit(win, "confirmPasswordEdit"), kNewPassword);
+    QTest::keyClick(edit(win, "confirmPasswordEdit"), Qt::Key_Enter);
+    QTRY_VERIFY_WITH_TIMEOUT(win.isNull() || !win->isVisible(), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QString("success"));
+    QTRY_COMPARE_WITH_TIMEOUT(rememberedPassword(), kNewPassword, YVTestWaitMs);
 }
 
 void TstLogin::refusedLogins_data()
@@ -263,12 +316,7 @@ void TstLogin::loginFillsSessionAndSettings()
     YVLoginWin *login = wb->loginWin();
     QSignalSpy language(login, &YVLoginWin::showLanguageSignal);
     QSignalSpy userInfo(login, &YVLoginWin::receivedUserInfo);
-    typeInto(edit(login, "userNameEdit"), " admin ");
-    typeInto(edit(login, "passwordEdit"), YVTestEnv::adminPassword());
-    login->findChild<QCheckBox *>("rememberBox")->setChecked(true);
-    login->findChild<YVQComboBox *>("languageBox")->setCurrentIndex(1);
-    // Enter in the password field logs in.
-    QTest::keyClick(edit(login, "passwordEdit"), Qt::Key_Return);
+    typeAdminLogin(login);
     QTRY_VERIFY_WITH_TIMEOUT(wb->mainWin()->isVisible(), YVTestWaitMs);
     QVERIFY(!login->isVisible());
     QCOMPARE(login->loginMode(), int(YVLoginWin::UnlockMode));
@@ -349,13 +397,14 @@ void TstLogin::passwordChange()
     QTRY_VERIFY_WITH_TIMEOUT(win.isNull() || !win->isVisible(), YVTestWaitMs);
     // The remembered password follows the change. The dialog stores it on a later turn of the
     // event loop, so one read may still see the old one: ask again until the answer settles.
-    auto remembered = std::make_shared<QString>();
-    const auto askKeyring = [this, remembered] {
-        YVQLoginKeyring::readPassword("C001-admin", this,
-                                      [remembered](const QString &p) { *remembered = p; });
-        return *remembered;
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(askKeyring(), kNewPassword, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rememberedPassword(), kNewPassword, YVTestWaitMs);
+}
+
+QString TstLogin::rememberedPassword()
+{
+    // The keyring may answer later: a read shows what the last answer said.
+    YVQLoginKeyring::readPassword("C001-admin", this, [this](const QString &p) { m_remembered = p; });
+    return m_remembered;
 }
 
 void TstLogin::lockAndUnlock()
@@ -451,10 +500,19 @@ void TstLogin::changeOfUserOffersRememberedPassword()
     // The officer's first log-in too suggests a password change.
     QTRY_VERIFY_WITH_TIMEOUT(topLevelTitled("Change User Password"), YVTestWaitMs);
     topLevelTitled("Change User Password")->close();
+    // Not to be remembered: the name is, the password is not.
+    const QByteArray text = m_fixture.readConfig("login.dat");
+    QVERIFY(text.contains("<username>officer</username>"));
+    QVERIFY(text.contains("<isRememberPsw>N</isRememberPsw>"));
 }
 
 void TstLogin::withoutKeyringOnlyTheNameIsRemembered()
 {
+    QVERIFY(m_fixture.writeConfig("login.dat",
+                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<login_info>\r\n"
+                                  "\t<username>officer</username>\r\n\t<password></password>\r\n"
+                                  "\t<isRememberPsw>N</isRememberPsw>\r\n\t<language>1</language>\r\n"
+                                  "</login_info>"));
     YVQLoginKeyring::setBackend(YVQLoginKeyring::NoKeyring);
     YVLoginWin win;
     QCOMPARE(edit(&win, "userNameEdit")->text(), QString("officer"));

@@ -307,6 +307,10 @@ void TstMainWindow::loggedInAs(const QString &user)
     // and the answer left unused is dropped.
     logInThroughWindow(user, user == QLatin1String("admin") ? YVTestEnv::adminPassword() : YVTestEnv::officerPassword());
     YVQDialogSeam::reset();
+    // The work station's lists are in (it shows the wait cursor while any is asked for).
+    YVQAppWinBase *station = mainWin()->findChild<YVQAppWinBase *>("YVQWorkStation");
+    QVERIFY(station);
+    QTRY_COMPARE_WITH_TIMEOUT(station->cursor().shape(), Qt::ArrowCursor, YVTestWaitMs);
 }
 
 YVQAppWinBase *TstMainWindow::sampleWindow()
@@ -521,7 +525,7 @@ void TstMainWindow::workStationListsTheSheetsWaitingForTheUser()
     auto codes = [](const char *request) {
         QStringList out;
         QTableView *view = YVQWorkbench::instance()->mainWin()->findChild<QTableView *>(request);
-        for (int row = 0; view && row < view->model()->rowCount(); ++row)
+        for (int row = 0; view && view->model() && row < view->model()->rowCount(); ++row)
             out << view->model()->index(row, 0).data().toString();
         out.sort();
         return out;

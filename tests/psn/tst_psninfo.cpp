@@ -160,6 +160,10 @@ void TstPsnInfo::cleanupTestCase()
 void TstPsnInfo::init()
 {
     YVQDialogSeam::reset();
+    // The window's rights are in before a function opens anything from it, as a user's action can
+    // only come after them (run alone, a function starts right after the window opened).
+    QVERIFY(m_win);
+    QTRY_VERIFY_WITH_TIMEOUT(m_win->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
 }
 
 void TstPsnInfo::cleanup()

@@ -52,11 +52,13 @@ bool selectKey(YVQRecordListPane *list, const QString &key)
 }
 
 // The keys a list shows (sorted), once it has read the voyage and holds that many rows.
+// The keys of the voyage's rows once the list holds count of them (any number: count < 0).
 QStringList keysOnceLoaded(YVQRecordListPane *list, const QString &voyage, int count)
 {
     if (!QTest::qWaitFor(
             [&] {
-                return list->listParam(QStringLiteral("voyageNo")) == voyage && rows(list) == count &&
+                return list->listParam(QStringLiteral("voyageNo")) == voyage &&
+                       (count < 0 ? rows(list) >= 0 : rows(list) == count) &&
                        !list->requests()->isWaiting(list->family().listGet.id);
             },
             YVTestWaitMs))
@@ -299,6 +301,12 @@ void TstPsnShipOnOff::signedOnThenOff()
 // The crew the voyage module's plan window assigns to a voyage are the ones signed on here.
 void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
 {
+    // Who is to board the voyage before (what earlier functions left): the assignment joins them.
+    tabs()->setCurrentIndex(0);
+    QVERIFY(chooseVoyage(QStringLiteral("VY007")));
+    auto *aboard = list("psnAboardList");
+    const QStringList before = keysOnceLoaded(aboard, QStringLiteral("VY007"), -1);
+    QVERIFY(!before.contains(QStringLiteral("<not loaded>")));
     QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                         {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
                          {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
@@ -315,13 +323,10 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
             eosNo = row.value("eosNo").toString();
     }
     QVERIFY(!eosNo.isEmpty());
-    tabs()->setCurrentIndex(0);
-    QVERIFY(chooseVoyage(QStringLiteral("VY007")));
-    auto *aboard = list("psnAboardList");
     aboard->refresh();
-    QStringList listed{QStringLiteral("EOS501"), eosNo};
+    QStringList listed = before + QStringList{eosNo};
     listed.sort();
-    QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), 2), listed);
+    QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), int(listed.size())), listed);
     QVERIFY(selectKey(aboard, eosNo));
     auto *detail = find<YVQRecordDetailPane>(m_win, "psnSignOnOffDetail");
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("empName")), QStringLiteral("Marco Rossi"),
@@ -337,7 +342,7 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
     QCOMPARE(stored.value("realUpDate").toString(), QStringLiteral("2026-12-14"));
     QCOMPARE(stored.value("realUpPort").toString(), QStringLiteral("100002"));
     QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E104"));
-    QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), 1), QStringList({QStringLiteral("EOS501")}));
+    QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), int(before.size())), before);
 }
 
 void TstPsnShipOnOff::dialogChecks()

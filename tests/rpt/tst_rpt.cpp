@@ -82,6 +82,9 @@ private:
     // The page's script result (text), once it has answered.
     QString script(const QString &code);
     bool pageShows(const QString &text);
+    // The weekly report (it needs a ship) shown for the ship, as the page functions leave it; the
+    // dialogs counted from none.
+    bool shipReportInFront(const QString &shipNo);
     QStringList treeNames();
     QByteArray fetch(const QUrl &url);
     void logInAgain(const QString &password);
@@ -153,6 +156,18 @@ QString TstRpt::script(const QString &code)
         code, [answer](const QVariant &v) { *answer = v.isValid() ? v : QVariant(QString()); });
     (void)QTest::qWaitFor([answer] { return answer->isValid(); }, YVTestWaitMs);
     return answer->toString();
+}
+
+bool TstRpt::shipReportInFront(const QString &shipNo)
+{
+    chooseShip(shipNo);
+    if (!view() || view()->url().path() != QLatin1String("/rpt/YVSysGetRptTree_GetRptCwbt01")) {
+        if (!clickTreeNode(reportWindow(), 300002))
+            return false;
+    }
+    const bool shown = pageShows(QStringLiteral("Ship ") + shipNo);
+    YVQDialogSeam::reset();
+    return shown;
 }
 
 bool TstRpt::pageShows(const QString &text)
@@ -338,8 +353,7 @@ void TstRpt::pageCarriesTheSessionAndFollowsTheShip()
 
 void TstRpt::exportIsSavedWhereChosen()
 {
-    chooseShip(QStringLiteral("S001"));
-    QVERIFY(pageShows(QStringLiteral("Ship S001")));
+    QVERIFY(shipReportInFront(QStringLiteral("S001")));
     const QUrl exportUrl = view()->url().resolved(
         QUrl(script(QStringLiteral("document.getElementById('exportPdf').getAttribute('href')"))));
     const QByteArray sent = fetch(exportUrl);
@@ -368,13 +382,15 @@ void TstRpt::exportIsSavedWhereChosen()
 
 void TstRpt::exportNotSaved()
 {
+    QVERIFY(shipReportInFront(QStringLiteral("S001")));
+    const QStringList files = QDir(m_out.path()).entryList(QDir::Files);
     // Cancelled: nothing is written.
     YVQDialogSeam::pushFile(QString());
     script(QStringLiteral("document.getElementById('exportPdf').click(); 'clicked'"));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
         QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
-    QCOMPARE(QDir(m_out.path()).entryList(QDir::Files), QStringList({"week.pdf"}));
+    QCOMPARE(QDir(m_out.path()).entryList(QDir::Files), files);
 
     // A place that cannot be written: the user is told so.
     YVQDialogSeam::pushFile(m_out.filePath(QStringLiteral("no-such-folder/week.pdf")));
@@ -389,6 +405,7 @@ void TstRpt::exportNotSaved()
 
 void TstRpt::endedSessionLogsInAgainAndShowsThePage()
 {
+    QVERIFY(shipReportInFront(QStringLiteral("S001")));
     m_env.advanceClock(YVTestEnv::SessionLifetime + 60);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     chooseShip(QStringLiteral("S002"));

@@ -758,7 +758,7 @@ void TestStandin::brokenModuleFileStopsStart_data()
     // Names reach SQL only as a letter or "_" followed by letters, digits and "_", 64 at most.
     for (const char *column : {"1x", "x-y", "s\xc3\xa9", "standin_x", "sqlite_x"})
         QTest::newRow(column) << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")") +
-                                                 column + R"("]}}})")
+                                                 column + R"("]}}})"
                               << QStringLiteral("bad column name %1").arg(QString::fromUtf8(column));
     QTest::newRow("65 characters")
         << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")" +

@@ -237,7 +237,11 @@ void TstSysCertificates::refusedCheckTypeSaveKeepsDialogAndInput()
     // The same for an edit; a second refusal in a row is shown too.
     YVQDialogSeam::reset();
     delete dialog.data();
-    QVERIFY(selectRow(list(f.list), QStringLiteral("Added by the test")));
+    // Another check type: the one the add function made, or, run alone, one of the demo's.
+    const QString other = rowOf(list(f.list), QStringLiteral("Added by the test")) >= 0
+                              ? QStringLiteral("Added by the test")
+                              : f.editName;
+    QVERIFY(selectRow(list(f.list), other));
     dialog = openDialog(m_win, list(f.list), "YVQSYSACTION_EDIT", f.dialog);
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
@@ -251,7 +255,7 @@ void TstSysCertificates::refusedCheckTypeSaveKeepsDialogAndInput()
                                   YVTestWaitMs);
         QCOMPARE(value(dialog, f.nameProperty), QStringLiteral("Annual survey"));
     }
-    QVERIFY(storedByName(m_env.server(), f, QStringLiteral("Added by the test")).size() > 0);
+    QVERIFY(storedByName(m_env.server(), f, other).size() > 0);
 }
 
 void TstSysCertificates::certTypeUnitsWithheldButKeptByTheirType()

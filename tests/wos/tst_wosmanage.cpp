@@ -606,6 +606,10 @@ void TstWosManage::partTabs()
     // Scheduled: a part of the work order's equipment, through the common-use part picker.
     QVERIFY(choose(QStringLiteral("WO105")));
     QVERIFY(waitForRows(scheduled, 0));
+    // The consumption the work order's choice asked for is in too.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rows(consumed) >= 0 && !m_win->isPending(QStringLiteral("YVWosPrtConsumption_GetWosConsumpList")),
+        YVTestWaitMs);
     // Each list and its dialog are classes of their own, so each prints under its own name.
     QVERIFY(scheduled->inherits("YVWosScheduledPrtList") && consumed->inherits("YVWosPrtConsumption"));
     QString heading;
