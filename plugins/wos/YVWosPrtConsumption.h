@@ -10,6 +10,11 @@ class YVWosPrtConsumption : public YVWosPartList
 public:
     YVWosPrtConsumption(YVQAppWinBase *owner, QWidget *parent, bool editable,
                         const QString &rightsWindow = QStringLiteral("WOS_WOSMANAGE"));
+
+public slots:
+    void openPrtCmpAddWin();
+    void openPrtCmpEditWin();
+    void deletePartCmp();
 };
 
 #endif

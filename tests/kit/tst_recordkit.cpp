@@ -167,6 +167,7 @@ private slots:
     void pickerByRequest();
     void pickWindows_data();
     void pickWindows();
+    void pickWindowKeepsAPickHandedIn();
     void twoPanesOneRequestName();
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
@@ -1190,6 +1191,41 @@ void TstRecordKit::pickWindows()
                                       Q_ARG(QVariantMap, other)));
     QCOMPARE(value(edit, QStringLiteral("groupLabel")), shown);
     delete edit.data();
+}
+
+void TstRecordKit::pickWindowKeepsAPickHandedIn()
+{
+    // A pick handed in by name goes back on OK (or the window's save) until the list's row
+    // changes; then the row on show goes back.
+    YVQFieldPicker picker = YVQPickers::window(groupPicker());
+    picker.showing(QStringLiteral("stdName"))
+        .handing(QStringLiteral("stdNo"), QStringLiteral("groupNo"))
+        .button(QStringLiteral("pickGroup"));
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), pickWindowFamily(picker));
+    m_win->addChildWin(dialog);
+    dialog->show();
+    const auto open = [&]() -> YVQPickerWin * {
+        dialog->findChild<QToolButton *>(QStringLiteral("pickGroup"))->click();
+        auto *window = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("groupLabel")));
+        return window && waitForRows(window->list(), 3) ? window : nullptr;
+    };
+    const QVariantMap handedIn = {{QStringLiteral("stdNo"), QStringLiteral("109")},
+                                  {QStringLiteral("stdName"), QStringLiteral("Handed in")}};
+    QPointer<YVQPickerWin> window = open();
+    QVERIFY(window);
+    window->keepPick(handedIn);
+    QVERIFY(window->okAction()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(window, "saveInfo"));
+    QCOMPARE(value(dialog, QStringLiteral("groupLabel")), QStringLiteral("Handed in"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), YVTestWaitMs);
+    window = open();
+    QVERIFY(window);
+    window->keepPick(handedIn);
+    QVERIFY(selectRow(window->list(), QStringLiteral("101")) && selectRow(window->list(), QStringLiteral("102")));
+    window->okAction()->trigger();
+    QCOMPARE(value(dialog, QStringLiteral("groupLabel")), QStringLiteral("Filters"));
+    delete dialog.data();
 }
 
 void TstRecordKit::twoPanesOneRequestName()

@@ -58,6 +58,8 @@ QList<MetaCase> metaCases()
          "YVSysSpecEquJobClassAdd", "equJobClassUpdatedSignal", nullptr, "jobClassName"},
         {34, "YVSysSpecEquPmsCombine", "YVSysEquPmsList", "YVSysSpecEquPmsDetail", "YVSysSpecEquPmsAdd",
          "pmsUpdatedSignal", "printPms", "pmsNmCn"},
+        {35, "YVSysSpecEquCWBTCombine", "YVSysEquCwbtList", "YVSysSpecEquCWBTDetail", "YVSysSpecEquCWBTAdd",
+         "cwbtUpdatedSignal", "printPms", "cwbtNmCn"},
         {31, "YVSysSpecEntityCombine", "YVSysSpecWhsEntityList", "YVSysSpecWhsEntityDetail",
          "YVSysSpecWhsEntityAdd", "listUpdatedSignal", "printWin", "entityName"},
     };
