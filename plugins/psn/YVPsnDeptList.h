@@ -29,7 +29,7 @@ public slots:
     // The tree's unit alone: the list takes its unit with changeByKey.
     void changeByTree(QString stdNo);
     // Asks the tree to read its units again.
-    void refreshTree();
+    void refreshTree() override;
     void oenCorpDeptWin();
     void deleteDept();
 

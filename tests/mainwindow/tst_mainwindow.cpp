@@ -318,8 +318,7 @@ YVQAppWinBase *TstMainWindow::sampleWindow()
     const auto find = [] { return YVQWorkbench::instance()->findAppWinByName("Sample Window"); };
     if (!find())
         action("TEST_SampleWin")->trigger();
-    QTest::qWaitFor([&] { return find() != nullptr; }, YVTestWaitMs);
-    return find();
+    return QTest::qWaitFor([&] { return find() != nullptr; }, YVTestWaitMs) ? find() : nullptr;
 }
 
 void TstMainWindow::writeUpdater()
