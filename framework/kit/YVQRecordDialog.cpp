@@ -556,7 +556,7 @@ QWidget *YVQRecordDialog::buildFileInput(const YVQFieldSpec &field)
         button = new YVQPushButton(cell);
     else
         button = new YVQToolButton(cell);
-    button->setText(text(upload.buttonText));
+    YVQFieldBinding::setBoxText(button, text(upload.buttonText), upload.buttonText);
     button->setObjectName(upload.buttonName.isEmpty() ? field.property + QStringLiteral("Browse")
                                                       : upload.buttonName);
     row->addWidget(shown, 1);

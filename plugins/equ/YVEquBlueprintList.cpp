@@ -3,7 +3,6 @@
 #include "YVQRecordFamily.h"
 
 #include "YVQAppMainWin.h"
-#include "YVQClock.h"
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
@@ -178,6 +177,7 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
             .span(3)
             .required()
             .bytes(100)
+            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("E-BP-"), {QStringLiteral("compPart")}))
             .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input code of the blueprint.")),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Remark"))
             .at(2, 0)
@@ -224,7 +224,8 @@ YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int 
                                      const QString &second)
     : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : first, dialogFamily(),
                       {{QStringLiteral("blueprintNo"), mode == AddMode ? QString() : second},
-                       {QStringLiteral("compNo"), mode == AddMode ? first : QString()}})
+                       {QStringLiteral("compNo"), mode == AddMode ? first : QString()},
+                       {QStringLiteral("compPart"), mode == AddMode ? first + QLatin1Char('-') : QString()}})
     , m_compNo(mode == AddMode ? first : QString())
 {
     // Save, Reset, select, Close.
@@ -239,10 +240,6 @@ YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int 
     select->setEnabled(mode == AddMode);
     connect(select, &QAction::triggered, this, &YVEquBlueprintAdd::selectBlueprint);
 
-    if (mode == AddMode) {
-        m_prefilled = YVQClock::documentNumber(tr("E-BP-") + m_compNo + tr("-"));
-        YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
-    }
     // The list re-selects the saved link.
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &cbpNo, int savedMode) {
         m_saved = true;
@@ -355,7 +352,6 @@ void YVEquBlueprintAdd::resetInput()
     YVQRecordDialog::resetInput();
     if (mode() != AddMode)
         return;
-    YVQFieldBinding::setValue(input(QStringLiteral("blueprintCd")), m_prefilled);
     setInputShown(QStringLiteral("blueprintPath"), true);
     m_picked = false;
 }

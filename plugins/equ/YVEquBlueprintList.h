@@ -64,7 +64,6 @@ private:
     void linked(YVQReply *reply, const QString &text);
 
     QString m_compNo;
-    QString m_prefilled;
     QString m_pickedNo;
     bool m_picked = false;
     bool m_saved = false;

@@ -33,6 +33,8 @@ YVQWindowSpec YVPsnInfoWin::description()
                [](YVQAppMainWin *win, QWidget *parent) {
                    auto *tree = new YVPsnDeptTree(win, parent);
                    tree->setCheckBoxText(tr("Include Child Department Person"));
+                   // The company at the root has no employees of its own: the window opens on a unit.
+                   tree->setOpensOnFirstChoosable(true);
                    return tree;
                }),
         P::own(QStringLiteral("list"), QT_TR_NOOP("Psn. Info List"), YVQAppMainWinRightTop,

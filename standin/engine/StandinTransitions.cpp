@@ -279,6 +279,7 @@ Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QStrin
     if (spec.assignByVia)
         unit = lookedUp(m, spec.assignVia, unit);
     QSet<QString> seen;
+    bool first = true;
     while (!unit.isEmpty() && !seen.contains(unit) && seen.size() < 32) {
         seen.insert(unit);
         const QString user = spec.assignByLookup ? lookedUp(m, spec.assignLookup, unit) : unit;
@@ -291,7 +292,11 @@ Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QStrin
         }
         if (!spec.assignGoesUp)
             break;
-        unit = lookedUp(m, spec.assignUp, unit);
+        StandinLookup up = spec.assignUp;
+        if (first && !spec.assignUpEntity.isEmpty())
+            up.key = spec.assignUpEntity;
+        first = false;
+        unit = lookedUp(m, up, unit);
     }
     return a;
 }
@@ -425,7 +430,7 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
             const QJsonObject via = a.value("via").toObject();
             const QJsonObject up = a.value("up").toObject();
             if (!knownKeys(via, {"table", "key", "value"}, where + QStringLiteral(": assign via"), error) ||
-                !knownKeys(up, {"table", "key", "parent"}, where + QStringLiteral(": assign up"), error))
+                !knownKeys(up, {"table", "key", "parent", "entity"}, where + QStringLiteral(": assign up"), error))
                 return nullptr;
             spec->assignByVia = !via.isEmpty();
             spec->assignVia = {QString(), via.value("table").toString(), via.value("key").toString(), QString(),
@@ -433,6 +438,7 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
             spec->assignGoesUp = !up.isEmpty();
             spec->assignUp = {QString(), up.value("table").toString(), up.value("key").toString(), QString(),
                               up.value("parent").toString(), QString()};
+            spec->assignUpEntity = up.value("entity").toString();
             spec->assignUnit = a.value("unit").toString();
         }
         if (!parseSource(from, &spec->assign))
@@ -517,6 +523,8 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
         lookups << spec.assignVia;
     if (spec.assignGoesUp)
         lookups << spec.assignUp;
+    if (!spec.assignUpEntity.isEmpty())
+        lookups.append({QString(), spec.assignUp.table, spec.assignUpEntity, QString(), spec.assignUp.value});
     for (const StandinLookup &l : lookups) {
         for (const QString &c : {l.key, l.value}) {
             if (!hasColumn(l.table, c))

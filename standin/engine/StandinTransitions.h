@@ -101,6 +101,9 @@ struct StandinTransitionSpec
     // Where nobody else may decide at the unit, the unit above it (its parent column) is asked.
     StandinLookup assignUp; // table, key, value: the parent column
     bool assignGoesUp = false;
+    // The column of the unit table naming the source's own record (a ship's node names the ship):
+    // where the source is no unit, the walk up starts at the parent of the unit naming it.
+    QString assignUpEntity;
     QString assignUnit; // the column that keeps the unit whose approver got the work item
     QString check; // a registered check with logic of its own
 };

@@ -981,8 +981,17 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     const QString file = dir.filePath(QStringLiteral("pump section.png"));
     QVERIFY(picture.save(file));
 
-    // A new picture: chosen, uploaded, then the drawing made and linked.
+    // Opened with its proposed code and closed untouched, it asks nothing.
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, drawings, "YVQSYSACTION_ADD", "YVEquBlueprintAdd");
+    QVERIFY(dialog);
+    QVERIFY(value(dialog, QStringLiteral("blueprintCd")).startsWith(QLatin1String("E-BP-100003-")));
+    YVQDialogSeam::reset();
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+
+    // A new picture: chosen, uploaded, then the drawing made and linked.
+    dialog = openDialog(m_win, drawings, "YVQSYSACTION_ADD", "YVEquBlueprintAdd");
     QVERIFY(dialog);
     QVERIFY(value(dialog, QStringLiteral("blueprintCd")).startsWith(QLatin1String("E-BP-100003-")));
     save(dialog);

@@ -43,7 +43,10 @@ YVQRecordFamily captionFamily()
     f.detailFields = {YVQFieldSpec::line("name", "Name").at(0, 0),
                       YVQFieldSpec::check("locked", "").checkText("Locked").at(1, 0)};
     f.inputs = {YVQFieldSpec::line("name", "Name").at(0, 0).required().tip("Type the name."),
-                YVQFieldSpec::check("locked", "").checkText("Locked").at(1, 0)};
+                YVQFieldSpec::check("locked", "").checkText("Locked").at(1, 0),
+                YVQFieldSpec::file("scan", "Scan", YVQFileUpload(YVQRequestSpec(QStringLiteral("Upload"), QStringLiteral("file")))
+                                                      .browsedBy(QStringLiteral("browse"), "Browse"))
+                    .at(2, 0)};
     f.addTitle = "Add Thing";
     return f;
 }
@@ -102,8 +105,10 @@ private slots:
 
         CaptionDialog dialog;
         dialog.ensurePolished();
-        QCOMPARE(captions(&dialog), QStringList{QStringLiteral("<Name><font color=red>*</font>")});
+        QCOMPARE(captions(&dialog), (QStringList{QStringLiteral("<Name><font color=red>*</font>"), QStringLiteral("<Scan>")}));
         QCOMPARE(dialog.input(QStringLiteral("locked"))->property("text").toString(), QStringLiteral("<Locked>"));
+        // A file input's button too.
+        QCOMPARE(dialog.findChild<QAbstractButton *>(QStringLiteral("browse"))->text(), QStringLiteral("<Browse>"));
         QCOMPARE(dialog.name(), QStringLiteral("<Add Thing>"));
         QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("<Type the name.>"));
     }
@@ -119,7 +124,7 @@ private slots:
         YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
         QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("[Type the name.]"));
         dialog.ensurePolished();
-        QCOMPARE(captions(&dialog), QStringList{QStringLiteral("[Name]<font color=red>*</font>")});
+        QCOMPARE(captions(&dialog), (QStringList{QStringLiteral("[Name]<font color=red>*</font>"), QStringLiteral("[Scan]")}));
         QCOMPARE(dialog.name(), QStringLiteral("[Add Thing]"));
     }
 

@@ -107,6 +107,7 @@ private slots:
     void init();
     void cleanup();
 
+    void opensOnTheFirstDepartment();
     void unitListsItsEmployeesAndCardFetchesPhotoOnce();
     void addWithPhotoEditDelete();
     void checksComeBeforeTheUpload_data();
@@ -201,6 +202,17 @@ int TstPsnInfo::send(const QString &service, const QMap<QString, QString> &param
     if (errorCode)
         *errorCode = answer.errorCode;
     return answer.status;
+}
+
+void TstPsnInfo::opensOnTheFirstDepartment()
+{
+    // The company at the root has no employees of its own: the window opens on its first
+    // department, which lists its employees.
+    QTRY_COMPARE_WITH_TIMEOUT(list()->listParam(QStringLiteral("deptNo")), QStringLiteral("100"), YVTestWaitMs);
+    auto *view = find(m_win, "psnDeptTree")->findChild<QTreeView *>();
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("Technical Department"));
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list(), QStringLiteral("EMP007")) >= 0, YVTestWaitMs);
+    QVERIFY(list()->getToolbar()->isEnabled());
 }
 
 void TstPsnInfo::unitListsItsEmployeesAndCardFetchesPhotoOnce()

@@ -1003,7 +1003,7 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
             const QString code = n.toMap().value("stdCode").toString();
             if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive) ||
                 code.contains("PSN_INFO", Qt::CaseInsensitive) || code.contains("PSN_APPLY", Qt::CaseInsensitive) ||
-                code.contains("SYS_USER", Qt::CaseInsensitive))
+                code.contains("SYS_USER", Qt::CaseInsensitive) || code.contains("FIN_SHIPBUDGET", Qt::CaseInsensitive))
                 QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
                               {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
                              .status,
@@ -1113,6 +1113,15 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
             adminNo = user.value("userNo").toString();
     QVERIFY(!adminNo.isEmpty());
     QCOMPARE(m_server->record("psn_apply_info", applyNo).value("workHolder").toString(), adminNo);
+
+    // A budget of its ship: a ship names no approver of its own, so the one above its node decides.
+    const Answer budget = post("fin", "YVFinBudgetAdd_AddFinBudget", "finBudgetInfo",
+                               {{"TDto.orgNo", ship.record().value("shipNo").toString()}, {"TDto.endDate", "2027-12-31"}});
+    QVERIFY2(budget.ok(), qPrintable(budget.message));
+    const QString budgetNo = budget.record().value("budgetNo").toString();
+    const Answer budgetSubmitted = post("fin", "YVFinBudgetList_SubmitFinBudget", QString(), {{"budgetNo", budgetNo}});
+    QVERIFY2(budgetSubmitted.ok(), qPrintable(budgetSubmitted.message));
+    QCOMPARE(m_server->record("fin_budget_info", budgetNo).value("workHolder").toString(), adminNo);
 }
 
 // What belongs to the demo company: its rows of company tables, and every row of the tables that

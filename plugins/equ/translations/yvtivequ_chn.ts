@@ -111,14 +111,6 @@
         <translation>选择图纸</translation>
     </message>
     <message>
-        <source>E-BP-</source>
-        <translation>E-BP-</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
         <source>Please select a Blueprint</source>
         <translation>请选择图纸文件</translation>
     </message>

@@ -111,14 +111,6 @@
         <translation>Please select Blueprint</translation>
     </message>
     <message>
-        <source>E-BP-</source>
-        <translation>E-BP-</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
         <source>Please select a Blueprint</source>
         <translation>Please select a Blueprint</translation>
     </message>
