@@ -8,7 +8,8 @@
 class YVQDtoModel;
 
 // A combo box that shows one column of a record model and selects and reports its entries by the
-// record key (item data role Qt::UserRole + 1). Tracked for edits like the other input widgets.
+// record key (item data role Qt::UserRole + 1). Its sticky modified flag is set by
+// currentIndexChangedSlot() for a caller that connects it (as the other input widgets').
 class YVQTGUI_EXPORT YVQComboBox : public QComboBox
 {
     Q_OBJECT

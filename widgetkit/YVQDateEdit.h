@@ -5,8 +5,8 @@
 
 #include <QDateEdit>
 
-// Tracked for edits: once the framework has connected the change signal to dateChangedSlot(), any
-// later change marks the widget as modified for good.
+// A sticky modified flag for a caller that connects the change signal to dateChangedSlot(): any later
+// change marks the widget as modified for good. Dialogs compare their inputs' values instead.
 class YVQTGUI_EXPORT YVQDateEdit : public QDateEdit
 {
     Q_OBJECT

@@ -5,8 +5,8 @@
 
 #include <QDateTimeEdit>
 
-// Tracked for edits: once the framework has connected the change signal to dateTimeChangedSlot(), any
-// later change marks the widget as modified for good.
+// A sticky modified flag for a caller that connects the change signal to dateTimeChangedSlot(): any later
+// change marks the widget as modified for good. Dialogs compare their inputs' values instead.
 class YVQTGUI_EXPORT YVQDateTimeEdit : public QDateTimeEdit
 {
     Q_OBJECT

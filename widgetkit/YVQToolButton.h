@@ -5,8 +5,8 @@
 
 #include <QToolButton>
 
-// Tracked for edits: once the framework has connected the change signal to pressedSlot(), any
-// later change marks the widget as modified for good.
+// A sticky modified flag for a caller that connects the change signal to pressedSlot(): any later
+// change marks the widget as modified for good. Dialogs compare their inputs' values instead.
 class YVQTGUI_EXPORT YVQToolButton : public QToolButton
 {
     Q_OBJECT

@@ -31,7 +31,7 @@ public:
     QString getDeptName() const;
     // Empties number, name and box; emits nothing and keeps the modified flag.
     void clear();
-    Q_INVOKABLE bool isModify() const;
+    bool isModify() const;
 
 public slots:
     void changeByKey(const QString &deptNo, const QString &deptName);

@@ -42,7 +42,7 @@ public:
     void setCurrentSelectCombox(const QString &value);
     // The key of the current currency, empty when none.
     QString getCurrentSelectCombox() const;
-    Q_INVOKABLE bool isModify() const;
+    bool isModify() const;
 
     // Makes a form's line input of an amount a money field: beside it, in the grid cell it (or a
     // row holding it) stands in, "Count", the amount counted in ten-thousands and the count's unit

@@ -100,6 +100,13 @@ QVariantMap answeredRecord(YVQReply *reply)
 class YVQRecordDialog::Private
 {
 public:
+    // Whether closing asks about values changed since they were taken: a form in a pane never
+    // asks, and an add of a family that starts without them does not take them.
+    bool watchesInputs() const
+    {
+        return mode != Embedded && !(mode == AddMode && family.has(YVQRecordFamily::AddWithoutBaseline));
+    }
+
     YVQRecordFamily family;
     QMap<QString, QString> context;
     YVQAppWinBase *owner = nullptr;
@@ -256,7 +263,15 @@ void YVQRecordDialog::setUp()
     if (YVQAction *save = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")))
         connect(save, &QAction::triggered, this, &YVQRecordDialog::saveInfo);
     if (YVQAction *reset = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_RESET")))
-        connect(reset, &QAction::triggered, this, &YVQRecordDialog::resetInput);
+        connect(reset, &QAction::triggered, this, [this] {
+            // What a reset puts back, with all a dialog's own reset adds, is no change of the user's:
+            // the values are taken again once the whole reset is done. The reset may have closed the
+            // dialog (a box it opened runs the event loop).
+            QPointer<YVQRecordDialog> alive(this);
+            resetInput();
+            if (alive && d->watchesInputs())
+                setInitValue();
+        });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
     YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
     setAppLayout(d->layout);
@@ -857,7 +872,7 @@ void YVQRecordDialog::loadInfo()
         return;
     }
     if (d->mode == AddMode) {
-        if (!d->family.has(YVQRecordFamily::AddWithoutBaseline))
+        if (d->watchesInputs())
             setInitValue();
         return;
     }
@@ -1384,9 +1399,6 @@ void YVQRecordDialog::resetInput()
     if (d->mode != AddMode) {
         exchangeData(false);
         applyDefaults();
-        // Back to the stored record: nothing is left to ask about on closing.
-        if (d->mode != Embedded)
-            setInitValue();
     } else {
         for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
             if (!field.keptByReset)

@@ -23,12 +23,14 @@
 #include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 const char *const YVQRecordListPane::Separator = "|";
@@ -44,6 +46,25 @@ bool answersForMissing(const YVQRecordFamily &family, const std::function<QStrin
     }
     return false;
 }
+
+// Tells when an action is put on the toolbar it watches.
+class ActionsAdded : public QObject
+{
+public:
+    ActionsAdded(QObject *parent, std::function<void()> added)
+        : QObject(parent)
+        , m_added(std::move(added))
+    {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded)
+            m_added();
+        return false;
+    }
+
+private:
+    std::function<void()> m_added;
+};
 
 } // namespace
 
@@ -79,6 +100,8 @@ YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, 
     d->selection = new YVQSelectionSource(this);
     initActions();
     updateLockedActions();
+    // The locks hold for the actions a pane's class puts on the toolbar after these, too.
+    getToolbar()->installEventFilter(new ActionsAdded(this, [this] { updateLockedActions(); }));
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordListPane::reply);
     const QList<QPair<const char *, void (YVQRecordListPane::*)()>> wiring = {

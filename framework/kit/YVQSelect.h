@@ -48,7 +48,7 @@ public:
     QString getItemName() const;
     // Empties number, name and box; emits nothing and keeps the modified flag.
     void clear();
-    Q_INVOKABLE bool isModify() const;
+    bool isModify() const;
 
 public slots:
     // A pick: when the number differs, takes number and name and emits itemChanged.

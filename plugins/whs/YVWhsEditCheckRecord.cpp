@@ -71,8 +71,6 @@ void YVWhsEditCheckRecord::resetInput()
     YVQRecordDialog::resetInput();
     setText("scdQuantity", QStringLiteral("0"));
     countNow(QStringLiteral("0"));
-    // What a reset puts back is no change of the user's.
-    setInitValue();
 }
 
 void YVWhsEditCheckRecord::exchangeData(bool toRecord)

@@ -45,8 +45,6 @@ YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
         bar->insertAction(first, a);
         if (o.name == own[1].name || o.name == own[2].name)
             bar->insertSeparator(first);
-        // The sheets wait for a warehouse (the family's locks); Keep Place does not.
-        a->setEnabled(o.name == own[2].name);
     }
     connect(getToolbar()->findActionByName(QStringLiteral("STOCKIN")), &QAction::triggered, this,
             &YVWhsItemsList::openStockInWin);

@@ -56,6 +56,18 @@ YVQRecordFamily tallFamily()
     return f;
 }
 
+// A dialog whose own reset puts back more than the kit's: a value it works out.
+class WorkingOutDialog : public YVQRecordDialog
+{
+public:
+    using YVQRecordDialog::YVQRecordDialog;
+    void resetInput() override
+    {
+        YVQRecordDialog::resetInput();
+        YVQFieldBinding::setValue(input(QStringLiteral("memo")), QStringLiteral("Worked out"));
+    }
+};
+
 bool insideScreen(const QWidget *window)
 {
     return window->screen()->availableGeometry().contains(window->frameGeometry());
@@ -75,11 +87,14 @@ private slots:
     void resetAfterRefusedSave();
     void resetFocusAndKeptInputs_data();
     void resetFocusAndKeptInputs();
+    void resetLeavesNothingToAsk_data();
+    void resetLeavesNothingToAsk();
     void moneyCountedInTenThousands();
     void datesInOrder_data();
     void datesInOrder();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
+    void lockGreysActionsAddedLater();
     void commandsShownAsDeclared();
 };
 
@@ -188,6 +203,33 @@ void TstKitForms::resetFocusAndKeptInputs()
     // A new record's kept input holds what was typed; an edit shows its record again.
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("unitCd"))), unitAfterReset);
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("partName"))), QString());
+}
+
+void TstKitForms::resetLeavesNothingToAsk_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("add") << int(YVQRecordDialog::AddMode);
+    QTest::newRow("edit") << int(YVQRecordDialog::EditMode);
+}
+
+// What a reset shows, a kept input and what the dialog's own reset works out included, is what
+// closing compares with afterwards.
+void TstKitForms::resetLeavesNothingToAsk()
+{
+    QFETCH(int, mode);
+    YVQRecordFamily family = partFamily();
+    family.inputs[2].keptOnReset();
+    WorkingOutDialog dialog(nullptr, nullptr, mode, QStringLiteral("P1"), family);
+    QVERIFY(!dialog.getSaveOrNot());
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("partName")), QStringLiteral("Typed"));
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("unitCd")), QStringLiteral("KG"));
+    QVERIFY(dialog.getSaveOrNot());
+    dialog.editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->trigger();
+    QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("memo"))), QStringLiteral("Worked out"));
+    QVERIFY(!dialog.getSaveOrNot());
+    // Still watched: what is typed after the reset is asked about.
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("partName")), QStringLiteral("Typed again"));
+    QVERIFY(dialog.getSaveOrNot());
 }
 
 void TstKitForms::datesInOrder_data()
@@ -301,6 +343,27 @@ void TstKitForms::toolbarWhenUpstreamEmpties()
     QVERIFY(list.getToolbar()->isEnabled());
     list.follow({{QStringLiteral("groupNo"), QString()}});
     QCOMPARE(list.getToolbar()->isEnabled(), staysEnabled);
+}
+
+// A greying lock greys an action the pane's class puts on the toolbar after the kit built it, as
+// one of the kit's own.
+void TstKitForms::lockGreysActionsAddedLater()
+{
+    YVQRecordFamily family = partFamily();
+    family.listGet = {QStringLiteral("KitParts_Get"), QStringLiteral("kitPartList")};
+    family.upstreamParams = {QStringLiteral("groupNo")};
+    family.options = YVQRecordFamily::NoFirstLoad;
+    family.locks = {YVQLock::on(QStringLiteral("ORDER")).needs(QStringLiteral("groupNo"), QString()).greying()};
+    YVQRecordListPane list(QStringLiteral("parts"), nullptr, nullptr, family);
+    for (const char *name : {"ORDER", "COUNT"})
+        list.getToolbar()->addActionByName(QLatin1String(name), QLatin1String(name), QString());
+    QAction *order = list.getToolbar()->findActionByName(QStringLiteral("ORDER"));
+    QVERIFY(!order->isEnabled());
+    QVERIFY(list.getToolbar()->findActionByName(QStringLiteral("COUNT"))->isEnabled());
+    list.follow({{QStringLiteral("groupNo"), QStringLiteral("101")}});
+    QVERIFY(order->isEnabled());
+    list.follow({{QStringLiteral("groupNo"), QString()}});
+    QVERIFY(!order->isEnabled());
 }
 
 // A family shows the dialog's commands under its own texts, or leaves one off; Save under another

@@ -67,6 +67,25 @@ YVQRecordFamily costFamily()
     family.keyProperty = QStringLiteral("costNo");
     return family;
 }
+
+// A new cost's form of one input, the time spent, made as the field declares, and that input as the
+// widget of its kind (null when the kind makes another).
+template <class Input>
+struct SpentAtForm
+{
+    explicit SpentAtForm(const YVQFieldSpec &field)
+        : form(withInput(field))
+        , input(qobject_cast<Input *>(form.input(QStringLiteral("spentAt"))))
+    {}
+    static YVQRecordFamily withInput(YVQFieldSpec field)
+    {
+        YVQRecordFamily family = costFamily();
+        family.inputs = {field.at(0, 0)};
+        return family;
+    }
+    Form form;
+    Input *const input;
+};
 } // namespace
 
 class TstKitInputs : public QObject
@@ -129,11 +148,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, sent);
         YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
-        YVQRecordFamily family = costFamily();
-        family.inputs = {
-            YVQFieldSpec::dateTime("spentAt", "Spent").shownAs(QStringLiteral("yyyy-M-d H:mm:ss")).at(0, 0)};
-        Form form(family);
-        auto *edit = qobject_cast<QDateTimeEdit *>(form.input(QStringLiteral("spentAt")));
+        SpentAtForm<QDateTimeEdit> spent(
+            YVQFieldSpec::dateTime("spentAt", "Spent").shownAs(QStringLiteral("yyyy-M-d H:mm:ss")));
+        Form &form = spent.form;
+        QDateTimeEdit *edit = spent.input;
         QVERIFY(edit);
         QVERIFY(edit->calendarPopup());
         // A new record starts at today 0:00:00.
@@ -150,12 +168,10 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
-        YVQRecordFamily family = costFamily();
-        family.inputs = {YVQFieldSpec::date("spentAt", "Spent").at(0, 0)};
-        Form form(family);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *date = qobject_cast<QDateEdit *>(form.input(QStringLiteral("spentAt")));
+        SpentAtForm<QDateEdit> spent(YVQFieldSpec::date("spentAt", "Spent"));
+        spent.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spent.form));
+        QDateEdit *date = spent.input;
         QVERIFY(date);
         QStyleOptionComboBox option;
         option.initFrom(date);
@@ -196,19 +212,17 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        YVQRecordFamily family = costFamily();
-        family.inputs = {YVQFieldSpec::date("spentAt", "Spent").at(0, 0)};
-        Form form(family);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *date = qobject_cast<QDateEdit *>(form.input(QStringLiteral("spentAt")));
+        SpentAtForm<QDateEdit> spent(YVQFieldSpec::date("spentAt", "Spent"));
+        spent.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spent.form));
+        QDateEdit *date = spent.input;
         QVERIFY(date);
         YVQFieldBinding::setValue(date, start);
         date->setFocus();
         date->setSelectedSection(QDateTimeEdit::YearSection);
         QTest::keyClicks(date, typed);
         QCOMPARE(YVQFieldBinding::value(date), sent);
-        QCOMPARE(form.sent().value(QStringLiteral("TDto.spentAt")), sent);
+        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), sent);
     }
 
     void moneyKind()
