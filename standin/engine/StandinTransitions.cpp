@@ -524,7 +524,7 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
     if (spec.assignGoesUp)
         lookups << spec.assignUp;
     if (!spec.assignUpEntity.isEmpty())
-        lookups.append({QString(), spec.assignUp.table, spec.assignUpEntity, QString(), spec.assignUp.value});
+        lookups.append({QString(), spec.assignUp.table, spec.assignUpEntity, QString(), spec.assignUp.value, QString()});
     for (const StandinLookup &l : lookups) {
         for (const QString &c : {l.key, l.value}) {
             if (!hasColumn(l.table, c))
