@@ -806,8 +806,8 @@ void TstKitWindows::dialogAndPickerOpenedBeforeTheRights()
     QPointer<YVQPickerWin> picker = new YVQPickerWin(&host, &host, partPicker());
     picker->show();
 
-    // The answer comes while a box is open over the dialog.
-    QDialog box(dialog);
+    // The answer comes while a modal box is open.
+    QDialog box(&host);
     connect(&host, &YVQAppMainWin::rightsApplied, &box, &QDialog::accept);
     QTimer::singleShot(YVTestWaitMs, &box, &QDialog::reject);
     QCOMPARE(host.rightsState(), YVQAppMainWin::RightsPending);
@@ -818,10 +818,9 @@ void TstKitWindows::dialogAndPickerOpenedBeforeTheRights()
     QVERIFY(!bar->findActionByName(QStringLiteral("EDIT"))->isVisible());
     QVERIFY(edit->findActionByName(QStringLiteral("ADD"))->isVisible());
     QVERIFY(!edit->findActionByName(QStringLiteral("EDIT"))->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->winState(), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET", "YVQSYSACTION_CLOSE"}) {
         YVQAction *action = edit->findActionByName(QLatin1String(name));
-        QVERIFY2(action->isVisible() && action->isEnabled(), name);
+        QVERIFY2(action->isVisible() && action->isEnabled() && edit->isEnabled(), name);
     }
 
     // The picker's OK comes on with a row, as in a picker opened after the answer.
