@@ -238,12 +238,27 @@ void YVQAppMainWin::hideNamedActions(bool gate)
     }
 }
 
+bool YVQAppMainWin::ownedBySubWindow(const YVQAction *action) const
+{
+    for (const QObject *owner = action->parent(); owner && owner != this; owner = owner->parent()) {
+        const auto *widget = qobject_cast<const QWidget *>(owner);
+        if (widget && widget->isWindow())
+            return true;
+    }
+    return false;
+}
+
 void YVQAppMainWin::applyRights(QWidget *scope)
 {
     if (!scope || rightsState() == RightsUnasked)
         return;
     for (YVQAction *action : scope->findChildren<YVQAction *>()) {
         if (!action->isVisible() || isGranted(action))
+            continue;
+        // A dialog's or picker's own buttons (Save, Close, OK) carry no rights name: they are not
+        // the window's actions, and a dialog opened before the answer keeps them as one opened
+        // after it does.
+        if (action->objectName().isEmpty() && ownedBySubWindow(action))
             continue;
         action->setVisible(false);
         // Hidden until the answer; the granted ones come back then.

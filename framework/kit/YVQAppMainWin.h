@@ -25,6 +25,8 @@ enum YVQAppMainWinPos { YVQAppMainWinLeft = 0, YVQAppMainWinRightTop = 1, YVQApp
 // unnamed ones included. A failed or missing answer leaves every named action hidden. Call it
 // once every toolbar and action the window starts with exists. Every pane given to addAppWidget()
 // is put under the same answer, before or after it arrives; applyRights() does so for other widgets.
+// A dialog or picker open under the window when the answer comes has its named actions put under
+// it too; its unnamed ones (Save, Close, OK) are its own and keep what the dialog decides.
 class YVQTCORE_EXPORT YVQAppMainWin : public YVQAppMainWinBase
 {
     Q_OBJECT
@@ -78,6 +80,8 @@ private:
     void initUI();
     void shareColumns();
     bool isGranted(const YVQAction *action) const;
+    // The action lies in a window of its own under this one (a dialog or picker it opened).
+    bool ownedBySubWindow(const YVQAction *action) const;
     void hideNamedActions(bool gate);
 
     QMap<QString, YVQWidget *> m_widgets;

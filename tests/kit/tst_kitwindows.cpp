@@ -15,6 +15,7 @@
 #include "YVQPaneWindow.h"
 #include "YVQPaneRequest.h"
 #include "YVQPickerWin.h"
+#include "YVQRecordDialog.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
@@ -37,6 +38,7 @@
 
 #include "sample/KitRecords.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +51,7 @@
 #include <QSplitter>
 #include <QStandardItem>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -214,6 +217,7 @@ private slots:
     void pickerCommandsShareThePanesRow();
     void pickerCardKeepsItsFields_data();
     void pickerCardKeepsItsFields();
+    void dialogAndPickerOpenedBeforeTheRights();
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
     void linkEditorAsksCountsAndNeedsCandidates();
@@ -772,6 +776,67 @@ void TstKitWindows::pickerCardKeepsItsFields()
                  qPrintable(QStringLiteral("%1 of %2").arg(field->width()).arg(field->sizeHint().width())));
     QTRY_VERIFY(scroll->horizontalScrollBar()->maximum() > 0);
     QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+}
+
+// A dialog and a picker opened while their window's rights are still out, the answer arriving
+// while a modal box runs: their own buttons stay usable, and their named actions follow the answer
+// as the window's do.
+void TstKitWindows::dialogAndPickerOpenedBeforeTheRights()
+{
+    const QString granted = QStringLiteral("KITW_MANAGE_UNITLINK_ADD");
+    const QString refused = QStringLiteral("KITW_MANAGE_UNITLINK_EDIT");
+    YVQAppMainWin host;
+    auto *bar = new YVQToolBar(&host);
+    bar->addActionByName(QStringLiteral("ADD"), QStringLiteral("Add"), QString(), granted);
+    bar->addActionByName(QStringLiteral("EDIT"), QStringLiteral("Edit"), QString(), refused);
+    host.setMainWinName(QStringLiteral("KITW_MANAGE"));
+    QCOMPARE(host.rightsState(), YVQAppMainWin::RightsPending);
+
+    YVQRecordFamily family = partFamily();
+    family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+    family.addTitle = QStringLiteral("Add Part");
+    family.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0),
+                     YVQFieldSpec::line("partName", "Name").at(1, 0)};
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(&host, &host, YVQRecordDialog::AddMode, QString(), family);
+    YVQEditToolBar *edit = dialog->editToolBar();
+    edit->addActionByName(QStringLiteral("ADD"), QStringLiteral("Add"), QString(), granted);
+    edit->addActionByName(QStringLiteral("EDIT"), QStringLiteral("Edit"), QString(), refused);
+    dialog->show();
+    QPointer<YVQPickerWin> picker = new YVQPickerWin(&host, &host, partPicker());
+    picker->show();
+
+    // The answer comes while a modal box is open.
+    QDialog box(&host);
+    connect(&host, &YVQAppMainWin::rightsApplied, &box, &QDialog::accept);
+    QTimer::singleShot(YVTestWaitMs, &box, &QDialog::reject);
+    QCOMPARE(host.rightsState(), YVQAppMainWin::RightsPending);
+    QCOMPARE(box.exec(), int(QDialog::Accepted));
+    QCOMPARE(host.rightsState(), YVQAppMainWin::RightsGranted);
+
+    QVERIFY(bar->findActionByName(QStringLiteral("ADD"))->isVisible());
+    QVERIFY(!bar->findActionByName(QStringLiteral("EDIT"))->isVisible());
+    QVERIFY(edit->findActionByName(QStringLiteral("ADD"))->isVisible());
+    QVERIFY(!edit->findActionByName(QStringLiteral("EDIT"))->isVisible());
+    for (const char *name : {"YVQSYSACTION_SAVE", "YVQSYSACTION_RESET", "YVQSYSACTION_CLOSE"}) {
+        YVQAction *action = edit->findActionByName(QLatin1String(name));
+        QVERIFY2(action->isVisible() && action->isEnabled() && edit->isEnabled(), name);
+    }
+
+    // The picker's OK comes on with a row, as in a picker opened after the answer.
+    YVQAction *ok = picker->okAction();
+    QVERIFY(ok->isVisible());
+    QVERIFY(clickTreeNode(picker->pane(QStringLiteral("tree")), 101));
+    QVERIFY(waitForRows(picker->list(), 10));
+    QVERIFY(selectRow(picker->list(), QStringLiteral("P101")));
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
+    QVERIFY(picker->toolBar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH"))->isVisible());
+
+    // Close still closes the dialog.
+    edit->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), YVTestWaitMs);
+    delete picker.data();
+    delete dialog.data();
 }
 
 void TstKitWindows::linkEditorSavesIndexedRequests()
