@@ -69,6 +69,32 @@ function(_yv_pch_donor donor)
     target_link_libraries(${donor} PRIVATE Qt6::Core)
     target_precompile_headers(${donor} PRIVATE ${YV_PCH_HEADERS} ${_extra})
   endif()
+  _yv_pch_checksum(${donor})
+endfunction()
+
+# Clang's precompiled header holds the paths of the clone that made it, so the compiler cache would
+# hash every object compiled with it differently in each clone. Beside it lies a checksum of what it
+# is made of, free of paths (its headers, Qt's and the compiler's versions); with CCACHE_PCH_EXTSUM
+# (tools/check.sh) ccache hashes that instead, and a second clone is served from the first's cache.
+function(_yv_pch_checksum donor)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  get_target_property(_headers ${donor} PRECOMPILE_HEADERS)
+  get_target_property(_options ${donor} COMPILE_OPTIONS)
+  get_target_property(_defines ${donor} COMPILE_DEFINITIONS)
+  get_target_property(_libs ${donor} LINK_LIBRARIES)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" _type)
+  get_target_property(_qtinc Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  set(_qt_global "")
+  foreach(d ${_qtinc})
+    if(EXISTS "${d}/QtCore/qglobal.h")
+      file(SHA256 "${d}/QtCore/qglobal.h" _qt_global)
+      break()
+    endif()
+  endforeach()
+  string(SHA256 _sum "${donor};${_headers};${_options};${_defines};${_libs};${CMAKE_BUILD_TYPE};${Qt6_VERSION};${_qt_global};${CMAKE_CXX_COMPILER_VERSION};${CMAKE_CXX_FLAGS};${CMAKE_CXX_FLAGS_${_type}}")
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${donor}.dir/cmake_pch.hxx.pch.sum" "${_sum}\n")
 endfunction()
 
 # Warnings and definitions of every target of ours, and the precompiled Qt headers. With

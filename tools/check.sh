@@ -14,6 +14,8 @@ export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_f
 # it and the working folder is not hashed, whatever the user's own ccache settings say.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 export CCACHE_NOHASHDIR=1
+# A precompiled header is hashed by the path-free checksum the build writes beside it.
+export CCACHE_PCH_EXTSUM=1
 # A test run needs no debug information; automoc runs as many mocs at once as this run has cores
 # (by default it counts the machine's, whatever the run may use).
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYV_DEBUG_INFO=OFF \
