@@ -243,7 +243,23 @@ set(YV_TEST_ENVIRONMENT
   "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu"
   "YV_INSTALL_ROOT=${YV_TREE}"
   "YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
+  "YV_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}"
   "QT_LOGGING_RULES=qt.qpa.*=false")
+
+# yv_test_paths(TARGET NAME="path" ...): the files and folders a test names (plug-ins it loads, module
+# tables of its sources), each defined as a string relative to the build folder and read through
+# yvTestPath() (YVTestPath.h). The clone's own paths stay out of the test's compile command, so a
+# second clone's build is served its test objects by the compiler cache.
+function(yv_test_paths target)
+  set(_defs)
+  foreach(_pair ${ARGN})
+    if(NOT _pair MATCHES "^([A-Za-z_0-9]+)=\"?([^\"]+)\"?$")
+      message(FATAL_ERROR "yv_test_paths(${target}): ${_pair} is not NAME=\"path\"")
+    endif()
+    list(APPEND _defs "${CMAKE_MATCH_1}=\"$<PATH:RELATIVE_PATH,${CMAKE_MATCH_2},${CMAKE_BINARY_DIR}>\"")
+  endforeach()
+  target_compile_definitions(${target} PRIVATE ${_defs})
+endfunction()
 
 # yv_test(NAME SOURCES ... LIBS ... [WEBENGINE] [FUNCTIONS ...]): a Qt Test program registered with
 # CTest; WEBENGINE gives it the label "webengine". FUNCTIONS names every test function of a program

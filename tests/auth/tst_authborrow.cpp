@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -31,12 +32,12 @@ private slots:
     void opensOnTheFirstDepartment();
 
 private:
-    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+    YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
 };
 
 void TstAuthBorrow::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -8,6 +8,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQRecordListPane.h"
 #include "YVQWorkbench.h"
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -177,7 +178,7 @@ bool usersListed(YVTestEnv &env)
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_AUTH_PLUGIN),
+                                 {yvTestPath(YV_AUTH_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Auth"),
                                   {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
                                   kFunctions,
@@ -185,8 +186,8 @@ int main(int argc, char **argv)
                                   {},
                                   {},
                                   callCases()},
-                                 {{QStringLiteral(YV_AUTH_LENDER)},
-                                  {QStringLiteral(YV_AUTH_TEST_MODULES)},
+                                 {{yvTestPath(YV_AUTH_LENDER)},
+                                  {yvTestPath(YV_AUTH_TEST_MODULES)},
                                   usersListed,
                                   kOpeners});
 }

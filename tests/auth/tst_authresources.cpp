@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QStandardItemModel>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -63,7 +64,7 @@ private:
     bool logInAs(const QString &loginName, const QString &password);
     QStringList grants(const QString &roleNo) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+    YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
 };
 
 void TstAuthResources::initTestCase()

@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -57,13 +58,13 @@ private:
     bool logInAs(const QString &loginName, const QString &password);
     void chooseUser(YVQAppMainWin *win, const QString &deptNo, const QString &empNo);
 
-    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+    YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
 };
 
 void TstAuthRoles::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_AUTH_LENDER));
-    m_env.addModuleDir(QStringLiteral(YV_AUTH_TEST_MODULES));
+    m_env.addPlugin(yvTestPath(YV_AUTH_LENDER));
+    m_env.addModuleDir(yvTestPath(YV_AUTH_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(logInAs(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -86,13 +87,13 @@ private:
     bool canLogIn(const QString &loginName, const QString &password);
     bool shownWith(const QString &text) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+    YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
 };
 
 void TstAuthUser::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_AUTH_LENDER));
-    m_env.addModuleDir(QStringLiteral(YV_AUTH_TEST_MODULES));
+    m_env.addPlugin(yvTestPath(YV_AUTH_LENDER));
+    m_env.addModuleDir(yvTestPath(YV_AUTH_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

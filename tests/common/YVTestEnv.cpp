@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTest>
+#include "YVTestPath.h"
 
 YVTestEnv::YVTestEnv() = default;
 
@@ -106,13 +107,13 @@ bool YVTestEnv::startServer(quint16 port, QString *error)
     settings.filesDir = m_dir.filePath(QStringLiteral("files"));
     QStringList modules = m_moduleDirs;
     if (m_moduleFiles == AllModuleFiles) {
-        modules.prepend(QStringLiteral(YV_STANDIN_MODULES));
+        modules.prepend(yvTestPath(YV_STANDIN_MODULES));
     } else {
         const QString frameworkOnly = m_dir.filePath(QStringLiteral("modules"));
         const QString file = frameworkOnly + QStringLiteral("/framework.json");
         if (!QDir().mkpath(frameworkOnly) ||
             (!QFile::exists(file) &&
-             !QFile::copy(QStringLiteral(YV_STANDIN_MODULES "/framework.json"), file))) {
+             !QFile::copy(yvTestPath(YV_STANDIN_MODULES "/framework.json"), file))) {
             *error = QStringLiteral("the framework's module file could not be copied");
             return false;
         }

@@ -22,7 +22,7 @@ class YVStandinServer;
 // process-wide singleton.
 //
 // Link the test with yvtestenv, e.g.
-//   YVTestEnv env(QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"));
+//   YVTestEnv env(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"));
 //   QVERIFY2(env.start(&error), qPrintable(error));
 //   QVERIFY(env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 //   env.open(QStringLiteral("SYS_Settings"));

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void addFolders(QCryptographicHash &hash, const QString &folders)
 // The stand-in library this test runs: a rebuilt one may seed otherwise.
 QString libraryStamp()
 {
-    const QFileInfo library(QStringLiteral(YV_STANDIN_LIBRARY));
+    const QFileInfo library(yvTestPath(YV_STANDIN_LIBRARY));
     const QByteArray stamp = QByteArray::number(library.size()) + '@' +
                              QByteArray::number(library.lastModified().toMSecsSinceEpoch());
     return QString::fromLatin1(QCryptographicHash::hash(stamp, QCryptographicHash::Sha1).toHex().left(12));
@@ -114,7 +115,7 @@ void removeStaleSeeds(const QString &stamp)
 
 QString YVTestSeed::folder()
 {
-    return QStringLiteral(YV_TEST_SEEDS);
+    return yvTestPath(YV_TEST_SEEDS);
 }
 
 bool YVTestSeed::lay(const YVStandinSettings &settings, Laid *laid, QString *error)

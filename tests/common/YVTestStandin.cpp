@@ -14,6 +14,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ QStringList YVTestAnswer::column(const QString &name) const
 
 QString YVTestStandin::moduleFiles()
 {
-    return QStringLiteral(YV_STANDIN_MODULES);
+    return yvTestPath(YV_STANDIN_MODULES);
 }
 
 YVTestStandin::YVTestStandin()

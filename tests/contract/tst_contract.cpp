@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ private:
 void TstContract::initTestCase()
 {
     // Every module plug-in of the tree; each family joins the registry as its library loads.
-    const QDir pluginDir(QStringLiteral(YV_CONTRACT_PLUGINS));
+    const QDir pluginDir(yvTestPath(YV_CONTRACT_PLUGINS));
     const QStringList files = pluginDir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     QVERIFY2(!files.isEmpty(), YV_CONTRACT_PLUGINS);
     for (const QString &file : files) {
@@ -193,7 +194,7 @@ void TstContract::initTestCase()
                         {route.value("listKey").toString(), route.value("locks").toList()});
     m_windows = m_standin->windows();
 
-    QDirIterator samples(QStringLiteral(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
+    QDirIterator samples(yvTestPath(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
                          QDirIterator::Subdirectories);
     while (samples.hasNext()) {
         QFile f(samples.next());
@@ -204,11 +205,11 @@ void TstContract::initTestCase()
     }
     QVERIFY(!m_samples.isEmpty());
 
-    const QDir chinese(QStringLiteral(YV_CONTRACT_TRANSLATIONS));
+    const QDir chinese(yvTestPath(YV_CONTRACT_TRANSLATIONS));
     for (const QString &qm : chinese.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         m_translations << chinese.filePath(qm);
     QVERIFY(!m_translations.isEmpty());
-    const QDir english(QStringLiteral(YV_CONTRACT_TRANSLATIONS_ENG));
+    const QDir english(yvTestPath(YV_CONTRACT_TRANSLATIONS_ENG));
     for (const QString &qm : english.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
         m_english << english.filePath(qm);
     QVERIFY(!m_english.isEmpty());

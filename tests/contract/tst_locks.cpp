@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void TstLocks::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    const QDir pluginDir(QStringLiteral(YV_CONTRACT_PLUGINS));
+    const QDir pluginDir(yvTestPath(YV_CONTRACT_PLUGINS));
     for (const QString &file : pluginDir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
         auto loader = std::make_shared<QPluginLoader>(pluginDir.filePath(file));
         QVERIFY2(loader->load(), qPrintable(loader->errorString()));

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <QtTest>
+#include "YVTestPath.h"
 
 class TstModuleIcons : public QObject
 {
@@ -35,7 +36,7 @@ private:
 void TstModuleIcons::initTestCase()
 {
     QVERIFY(m_elsewhere.isValid());
-    const QDir plugins(QStringLiteral(YV_ICONS_TREE "/plugins"));
+    const QDir plugins(yvTestPath(YV_ICONS_TREE "/plugins"));
     const QStringList libraries = plugins.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     QVERIFY2(!libraries.isEmpty(), YV_ICONS_TREE);
     for (const QString &library : libraries)
@@ -43,7 +44,7 @@ void TstModuleIcons::initTestCase()
     // The installation's icon set, and a working folder where "../res/images" holds nothing.
     const QString images = m_env.root() + QStringLiteral("/res/images");
     QVERIFY(QDir().mkpath(images));
-    const QDir installed(QStringLiteral(YV_ICONS_TREE "/res/images"));
+    const QDir installed(yvTestPath(YV_ICONS_TREE "/res/images"));
     for (const QString &file : installed.entryList(QDir::Files))
         QVERIFY(QFile::copy(installed.filePath(file), images + QLatin1Char('/') + file));
     m_startFolder = QDir::currentPath();

@@ -39,6 +39,7 @@
 #include <QTableView>
 #include <QUrlQuery>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -191,7 +192,7 @@ private:
         return m_env.server()->record(kCertificates, crtNo).value(QStringLiteral("crtStatusNo")).toString();
     }
 
-    YVTestEnv m_env{QStringLiteral(YV_CRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Crt")};
+    YVTestEnv m_env{yvTestPath(YV_CRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Crt")};
     QPointer<YVQPaneWindow> m_win;
 };
 

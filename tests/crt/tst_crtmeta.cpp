@@ -4,6 +4,7 @@
 #include "YVTestPanes.h"
 
 #include "YVQAppWinBase.h"
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -151,7 +152,7 @@ bool chooseType(YVTestEnv &env)
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_CRT_PLUGIN),
+                                 {yvTestPath(YV_CRT_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Crt"),
                                   {QStringLiteral("YVCrt")},
                                   kFunctions,

@@ -44,6 +44,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -113,13 +114,13 @@ private:
         return m_env.app()->externalCall(command, arg);
     }
 
-    YVTestEnv m_env{QStringLiteral(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
+    YVTestEnv m_env{yvTestPath(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstEqu::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_EQU_PART_PICKER));
+    m_env.addPlugin(yvTestPath(YV_EQU_PART_PICKER));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

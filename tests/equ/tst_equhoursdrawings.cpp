@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -51,7 +52,7 @@ private:
     // The child window of the main window opened after the ones counted before.
     YVQAppWinBase *newChild(int before) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
+    YVTestEnv m_env{yvTestPath(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
     YVTestHttpServer m_inserts;
     int m_insertCount = 0;
     QPointer<YVQAppMainWin> m_win;

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -172,7 +173,7 @@ bool showEquipment(YVTestEnv &env)
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_EQU_PLUGIN),
+                                 {yvTestPath(YV_EQU_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Equ"),
                                   {QStringLiteral("YVEqu")},
                                   {QStringLiteral("EQU_BasicInfo")},
@@ -180,5 +181,5 @@ int main(int argc, char **argv)
                                   {},
                                   {},
                                   callCases()},
-                                 {{QStringLiteral(YV_EQU_PART_PICKER)}, {}, showEquipment, kOpeners});
+                                 {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipment, kOpeners});
 }

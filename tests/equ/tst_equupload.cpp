@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -34,7 +35,7 @@ private slots:
 
 private:
     YVTestHttpServer m_files;
-    YVTestEnv m_env{QStringLiteral(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
+    YVTestEnv m_env{yvTestPath(YV_EQU_PLUGIN), QStringLiteral("Yorvan.TivApp.Equ")};
     QPointer<YVQAppMainWin> m_win;
 };
 

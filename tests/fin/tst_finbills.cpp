@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -123,7 +124,7 @@ private:
     YVQTransitionDialog *transitionDialog(YVQAppMainWin *win, int before);
     bool closeAll();
 
-    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
 };
 
 void TstFinBills::initTestCase()

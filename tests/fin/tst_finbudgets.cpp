@@ -36,6 +36,7 @@
 #include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -106,7 +107,7 @@ private:
     YVQRecordDialog *childDialog(YVQAppMainWin *win, int before);
     bool closeAll();
 
-    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
 };
 
 void TstFinBudgets::initTestCase()

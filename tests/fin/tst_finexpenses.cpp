@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -121,12 +122,12 @@ private:
     YVQRecordDialog *openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action);
     bool closeAll();
 
-    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
 };
 
 void TstFinExpenses::initTestCase()
 {
-    m_env.addModuleDir(QStringLiteral(YV_FIN_TEST_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_FIN_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -15,6 +15,7 @@
 #include "YVQWorkbench.h"
 
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestMeta;
 using namespace YVTestPanes;
@@ -87,7 +88,7 @@ private slots:
     void everyClassCarriesItsSignalsAndSlots();
 
 private:
-    YVTestEnv m_env{QStringLiteral(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
+    YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
     Scan m_scan{{QStringLiteral("YVQ"), QStringLiteral("YVLogin")}};
 };
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ QProcess *TstLauncher::startClient(const QString &workingDir)
     p->setProcessEnvironment(env());
     p->setWorkingDirectory(workingDir);
     p->setProcessChannelMode(QProcess::SeparateChannels);
-    p->start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
+    p->start(yvTestPath(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
     return p;
 }
 
@@ -96,8 +97,8 @@ void TstLauncher::initTestCase()
                                                {"sys/TopAdsUrl", "http://127.0.0.1:9/sys/ads"}}));
     QVERIFY(FwTest::writeFile(root, "res/skin/default/style.qss", "QWidget { color: black; }"));
     // The newer build is listed first, so the older one of the same key meets a loaded newer one.
-    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V2), root + "/plugins/libA_sample.so"));
-    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V1), root + "/plugins/libB_sample_old.so"));
+    QVERIFY(QFile::copy(yvTestPath(YV_SAMPLE_V2), root + "/plugins/libA_sample.so"));
+    QVERIFY(QFile::copy(yvTestPath(YV_SAMPLE_V1), root + "/plugins/libB_sample_old.so"));
     QVERIFY(FwTest::writeFile(root, "plugins/readme.txt", "not a plug-in"));
     m_log = root + "/bin/debug.log";
 }
@@ -189,7 +190,7 @@ void TstLauncher::wrongCipherSettingStops()
     e.insert("YV_CONFIG_KEY", "short");
     e.insert("YV_CONFIG_IV", "123");
     p.setProcessEnvironment(e);
-    p.start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
+    p.start(yvTestPath(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
     QVERIFY(p.waitForFinished(YVTestWaitMs));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 2);
@@ -205,7 +206,7 @@ void TstLauncher::splashStaysThePauseFromItsShowing()
     QProcessEnvironment e = env();
     e.insert("YV_STARTUP_TRACE", "1");
     p.setProcessEnvironment(e);
-    p.start(QStringLiteral(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
+    p.start(yvTestPath(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
     QVERIFY(p.waitForStarted(YVTestWaitMs));
     QVERIFY2(waitForLog("YVQWorkbench: login window shown."), readAll(m_log).constData());
     p.kill();

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -97,10 +98,10 @@ void TstWorkbench::initTestCase()
         root, {{"auth/YVQAppMainWin_GetActionList", m_server.urlString("/auth/rights")},
                {"test/Echo", m_server.urlString("/test/echo")}}));
     // The older build is listed first; the newer one of the same key replaces it.
-    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V1), root + "/plugins/libA_sample_old.so"));
-    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_V2), root + "/plugins/libB_sample_new.so"));
+    QVERIFY(QFile::copy(yvTestPath(YV_SAMPLE_V1), root + "/plugins/libA_sample_old.so"));
+    QVERIFY(QFile::copy(yvTestPath(YV_SAMPLE_V2), root + "/plugins/libB_sample_new.so"));
     // Newer still by its metadata, but its library does not load: the one before it is used.
-    QVERIFY(QFile::copy(QStringLiteral(YV_SAMPLE_BROKEN), root + "/plugins/libC_sample_broken.so"));
+    QVERIFY(QFile::copy(yvTestPath(YV_SAMPLE_BROKEN), root + "/plugins/libC_sample_broken.so"));
     QVERIFY(FwTest::writeFile(root, "plugins/broken.so", "not a library"));
     qputenv("YV_INSTALL_ROOT", root.toUtf8());
     YVQTimings::setStartupPauseMs(0);
@@ -329,7 +330,7 @@ void TstWorkbench::translationsOfTheChosenLanguage()
 {
     YVQWorkbench *wb = YVQWorkbench::instance();
     const QString folder = m_root.path() + "/data/translation/eng";
-    QVERIFY(QFile::copy(QStringLiteral(YV_TEST_QM), folder + "/tst_translation_eng.qm"));
+    QVERIFY(QFile::copy(yvTestPath(YV_TEST_QM), folder + "/tst_translation_eng.qm"));
     QVERIFY(FwTest::writeFile(m_root.path(), "data/translation/eng/broken.qm", "not a translation"));
     wb->setLanguage("xyz"); // no such language: nothing installed
     QCOMPARE(QCoreApplication::translate("TstWorkbench", "Hello"), QString("Hello"));

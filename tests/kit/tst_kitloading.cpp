@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -31,17 +32,17 @@ private slots:
 
 void TstKitLoading::pluginMadeAtFirstUseOfItsKey()
 {
-    YVTestEnv env(QStringLiteral(YV_KIT_BORROW), QStringLiteral("Yorvan.TivApp.KitBorrow"));
-    env.addPlugin(QStringLiteral(YV_KIT_SAMPLE));
-    env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    YVTestEnv env(yvTestPath(YV_KIT_BORROW), QStringLiteral("Yorvan.TivApp.KitBorrow"));
+    env.addPlugin(yvTestPath(YV_KIT_SAMPLE));
+    env.addModuleDir(yvTestPath(YV_KIT_MODULES));
     // The lender's translation set, which its metadata names.
     const QString english = env.root() + QStringLiteral("/data/translation/eng");
     QVERIFY(QDir().mkpath(english));
-    QVERIFY(QFile::copy(QStringLiteral(YV_KIT_QM), english + QStringLiteral("/yvkitsample_eng.qm")));
+    QVERIFY(QFile::copy(yvTestPath(YV_KIT_QM), english + QStringLiteral("/yvkitsample_eng.qm")));
     QString error;
     QVERIFY2(env.start(&error), qPrintable(error));
     const QString lender =
-        env.root() + QStringLiteral("/plugins/") + QFileInfo(QStringLiteral(YV_KIT_SAMPLE)).fileName();
+        env.root() + QStringLiteral("/plugins/") + QFileInfo(yvTestPath(YV_KIT_SAMPLE)).fileName();
     QVERIFY(QFile::exists(lender));
     // The borrower's key has been used (env.app()); the lender's has not.
     QVERIFY(env.app());

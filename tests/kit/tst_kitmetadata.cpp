@@ -5,6 +5,7 @@
 #include "YVQPluginMetaData.h"
 
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 QStringList g_log;
@@ -35,8 +36,8 @@ private slots:
 void TstKitMetaData::missingLenderSaidOnceAtStart()
 {
     // The borrower alone: its lender, the sample plug-in, is not installed.
-    YVTestEnv env(QStringLiteral(YV_KIT_BORROW), QStringLiteral("Yorvan.TivApp.KitBorrow"));
-    env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    YVTestEnv env(yvTestPath(YV_KIT_BORROW), QStringLiteral("Yorvan.TivApp.KitBorrow"));
+    env.addModuleDir(yvTestPath(YV_KIT_MODULES));
     g_previous = qInstallMessageHandler(keep);
     QString error;
     const bool started = env.start(&error);

@@ -54,6 +54,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -227,13 +228,13 @@ private:
     YVQPaneWindow *openWindow(const QString &function, const QVariant &param = QVariant());
     QStringList unitsOf(const QString &partNo) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_KIT_WINDOWS), QStringLiteral("Yorvan.TivApp.KitWindows")};
+    YVTestEnv m_env{yvTestPath(YV_KIT_WINDOWS), QStringLiteral("Yorvan.TivApp.KitWindows")};
 };
 
 void TstKitWindows::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_KIT_SAMPLE));
-    m_env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    m_env.addPlugin(yvTestPath(YV_KIT_SAMPLE));
+    m_env.addModuleDir(yvTestPath(YV_KIT_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+#include "YVTestPath.h"
 
 class KitRequest : public YVQDtoObject
 {
@@ -157,14 +158,14 @@ private:
     YVQRecordWizard *openWizard(const QString &deptNo);
     QList<QVariantMap> orderLines(const QString &orderNo) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
+    YVTestEnv m_env{yvTestPath(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstKitWizard::initTestCase()
 {
     YVQDialogSeam::setScripted(true);
-    m_env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_KIT_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -100,13 +101,13 @@ private:
     // function that needs them submits them as the administrator.
     bool waitingForTheApprover();
 
-    YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
+    YVTestEnv m_env{yvTestPath(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstKitWorkflow::initTestCase()
 {
-    m_env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_KIT_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

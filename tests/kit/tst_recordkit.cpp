@@ -49,6 +49,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -190,14 +191,14 @@ private:
     bool showGroup(qint64 group);
     void pressRefreshAndWaitForRequest();
 
-    YVTestEnv m_env{QStringLiteral(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
+    YVTestEnv m_env{yvTestPath(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstRecordKit::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_KIT_BORROW));
-    m_env.addModuleDir(QStringLiteral(YV_KIT_MODULES));
+    m_env.addPlugin(yvTestPath(YV_KIT_BORROW));
+    m_env.addModuleDir(yvTestPath(YV_KIT_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

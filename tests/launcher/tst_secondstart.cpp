@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include "YVTestPath.h"
 
 class TstSecondStart : public QObject
 {
@@ -34,7 +35,7 @@ void TstSecondStart::initTestCase()
     qputenv("YV_INSTALL_ROOT", QFile::encodeName(m_root.path()));
     QVERIFY(QDir().mkpath(m_root.filePath("config")));
     for (const char *language : {"chn", "eng"}) {
-        const QString from = QStringLiteral(YV_TREE_TRANSLATIONS "/") + language;
+        const QString from = yvTestPath(YV_TREE_TRANSLATIONS "/") + language;
         const QString to = m_root.filePath(QStringLiteral("data/translation/") + language);
         QVERIFY(QDir().mkpath(to));
         for (const QString &file : QDir(from).entryList({"core_*.qm"}, QDir::Files))
@@ -82,7 +83,7 @@ void TstSecondStart::secondStartSpeaksTheInstallationsLanguage()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(YV_CLIENT_PROGRAM), QStringList());
+    second.start(yvTestPath(YV_CLIENT_PROGRAM), QStringList());
     QVERIFY(second.waitForStarted(YVTestWaitMs));
     // The test's own loop serves the channel while the second start waits for its answer.
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, YVTestWaitMs);

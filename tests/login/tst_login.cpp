@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void TstLogin::formShowsTheInstalledPicture()
 {
     const QString installed = YVQInstallRoot::filePath(QStringLiteral("res/images/login.png"));
     QFile::remove(installed);
-    QVERIFY(QFile::copy(QStringLiteral(YV_LOGIN_PICTURE), installed));
+    QVERIFY(QFile::copy(yvTestPath(YV_LOGIN_PICTURE), installed));
     YVLoginWin win;
     QWidget *form = nullptr;
     for (QWidget *child : win.findChildren<QWidget *>()) {

@@ -45,6 +45,7 @@
 #include <QTreeWidget>
 #include <QRegularExpression>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -208,9 +209,9 @@ private:
 void TstMainWindow::initTestCase()
 {
     previousHandler = qInstallMessageHandler(recordMessage);
-    m_env.addPlugin(QStringLiteral(YV_SAMPLE_PLUGIN));
-    m_env.addPlugin(QStringLiteral(YV_RECORDER_PLUGIN));
-    m_env.addModuleDir(QStringLiteral(YV_MW_TEST_MODULES));
+    m_env.addPlugin(yvTestPath(YV_SAMPLE_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_RECORDER_PLUGIN));
+    m_env.addModuleDir(yvTestPath(YV_MW_TEST_MODULES));
     // The help pages and the skin are read as the workbench starts.
     const QString root = m_env.root();
     QVERIFY(FwTest::writeFile(root, "documentation/index.html",

@@ -23,6 +23,7 @@
 #include <QToolBox>
 #include <QTranslator>
 #include <QtTest>
+#include "YVTestPath.h"
 
 class TstWorkStation : public QObject
 {
@@ -44,7 +45,7 @@ void TstWorkStation::initTestCase()
 {
     // The tree's translation sets, as an installation has them.
     for (const char *language : {"chn", "eng"}) {
-        const QDir from(QStringLiteral(YV_TREE_TRANSLATIONS "/") + language);
+        const QDir from(yvTestPath(YV_TREE_TRANSLATIONS "/") + language);
         const QString to = m_env.root() + QStringLiteral("/data/translation/") + language;
         QVERIFY(QDir().mkpath(to));
         for (const QString &file : from.entryList({"*.qm"}, QDir::Files))

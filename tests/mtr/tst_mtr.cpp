@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -98,14 +99,14 @@ private:
     bool settled() const;
     YVQRecordDialog *openAdd(const QString &stdNo);
 
-    YVTestEnv m_env{QStringLiteral(YV_MTR_PLUGIN), QStringLiteral("Yorvan.TivApp.Mtr")};
+    YVTestEnv m_env{yvTestPath(YV_MTR_PLUGIN), QStringLiteral("Yorvan.TivApp.Mtr")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstMtr::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_MTR_PEER_FIN));
+    m_env.addPlugin(yvTestPath(YV_MTR_PEER_FIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ private:
     void collectWindows();
     QObject *paneNamed(const char *name) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
+    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
     QHash<QString, const QMetaObject *> m_metas;
     // One object of each class found on show.
     QHash<QString, QPointer<QObject>> m_objects;
@@ -165,7 +166,7 @@ QObject *TstNamedClasses::paneNamed(const char *name) const
 void TstNamedClasses::initTestCase()
 {
     for (const char *plugin : {YV_REP_PLUGIN, YV_WHS_PLUGIN, YV_CRT_PLUGIN, YV_RPT_PLUGIN, YV_WOS_PLUGIN})
-        m_env.addPlugin(QLatin1String(plugin));
+        m_env.addPlugin(yvTestPath(plugin));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

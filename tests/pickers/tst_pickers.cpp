@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 // A unit of measure, as the sample dialog's pick field shows it.
 class TstUnit : public YVQDtoObject
@@ -161,7 +162,7 @@ void TstPickers::initTestCase()
 {
     QString error;
     m_fixture.setModuleFiles(YVTestEnv::FrameworkModuleFile);
-    m_fixture.addModuleDir(QStringLiteral(YV_PICKER_MODULES));
+    m_fixture.addModuleDir(yvTestPath(YV_PICKER_MODULES));
     QVERIFY2(m_fixture.start(&error), qPrintable(error));
     QVERIFY(m_fixture.login("C001-admin", YVTestEnv::adminPassword()));
 }

@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -198,13 +199,13 @@ private:
                                  const QMap<QString, QString> &params);
     QString stored(const Module &m, const QString &apsNo, const char *column) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
+    YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
 
 void TstApplySheets::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

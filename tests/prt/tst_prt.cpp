@@ -43,6 +43,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -97,15 +98,15 @@ private:
     bool showType(const QString &stdNo);
     bool settled() const;
 
-    YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
+    YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstPrt::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_PRT_PEER_WHS));
-    m_env.addPlugin(QStringLiteral(YV_PRT_PEER_FIN));
+    m_env.addPlugin(yvTestPath(YV_PRT_PEER_WHS));
+    m_env.addPlugin(yvTestPath(YV_PRT_PEER_FIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

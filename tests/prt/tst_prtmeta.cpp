@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -390,7 +391,7 @@ private:
     // Makes the pane's wizard or dialog appear by its slot and collects what is then on screen.
     void collectOpened(QObject *pane, const char *slot);
 
-    YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
+    YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
     QHash<QString, const QMetaObject *> m_metas;
     QList<QPointer<QObject>> m_lent;
 };
@@ -443,7 +444,7 @@ void TstPrtMeta::collectOpened(QObject *pane, const char *slot)
 
 void TstPrtMeta::initTestCase()
 {
-    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -556,8 +557,8 @@ void TstPrtMeta::pluginCastsAndExportedClass_data()
     QTest::addColumn<QString>("built");
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<QByteArray>("exported");
-    QTest::newRow("prt") << QStringLiteral(YV_PRT_PLUGIN) << QByteArray("YVPrtAppPlugin") << QByteArray("8YVTivPrt");
-    QTest::newRow("mtr") << QStringLiteral(YV_MTR_PLUGIN) << QByteArray("YVMtrAppPlugin") << QByteArray();
+    QTest::newRow("prt") << yvTestPath(YV_PRT_PLUGIN) << QByteArray("YVPrtAppPlugin") << QByteArray("8YVTivPrt");
+    QTest::newRow("mtr") << yvTestPath(YV_MTR_PLUGIN) << QByteArray("YVMtrAppPlugin") << QByteArray();
 }
 
 void TstPrtMeta::pluginCastsAndExportedClass()

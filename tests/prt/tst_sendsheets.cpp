@@ -34,6 +34,7 @@
 #include <QTreeView>
 #include <QImage>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -125,13 +126,13 @@ private:
     YVTestSendSheets sheets(const Module &m);
     bool closeAll();
 
-    YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
+    YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
 
 void TstSendSheets::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -39,6 +39,7 @@
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -284,14 +285,14 @@ private:
     QPair<QString, QString> post(YVQAppWinBase *win, const QString &module, const QString &service,
                                  const QMap<QString, QString> &params);
 
-    YVTestEnv m_env{QStringLiteral(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
+    YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
 
 void TstShipStock::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
-    m_env.addModuleDir(QStringLiteral(YV_SHIPSTOCK_TEST_MODULES));
+    m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
+    m_env.addModuleDir(yvTestPath(YV_SHIPSTOCK_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -1,6 +1,7 @@
 // The crew classes as other code reaches them: a row per class with its base and the signals and
 // slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
 #include "YVTestModuleMeta.h"
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -241,7 +242,7 @@ QList<CallCase> callCases()
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_PSN_PLUGIN),
+                                 {yvTestPath(YV_PSN_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Psn"),
                                   {QStringLiteral("YVPsn")},
                                   kFunctions,

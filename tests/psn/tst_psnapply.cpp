@@ -34,6 +34,7 @@
 #include <QTreeView>
 #include <QSignalSpy>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -130,7 +131,7 @@ private:
     YVQRecordDialog *newDialog(YVQAppMainWin *win, int before);
     bool closeAll();
 
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
 };
 
 void TstPsnApply::initTestCase()

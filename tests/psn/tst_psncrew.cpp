@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -145,7 +146,7 @@ private:
     bool chooseEmployee(const QString &empCd);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
     QPointer<YVQAppMainWin> m_win;
     QTemporaryDir m_files;
 };
@@ -155,7 +156,7 @@ void TstPsnCrew::initTestCase()
     qRegisterMetaType<YVQReply *>();
     // The placeholder picture the build installs into the download folder.
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
-    QVERIFY(QFile::copy(QStringLiteral(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
+    QVERIFY(QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
@@ -309,7 +310,7 @@ void TstPsnCrew::certificateWithScan()
         failed = child->objectName() == QLatin1String("psnCrtInfoPreview") ? child : failed;
     QVERIFY(failed && !failed->property("showsScan").toBool());
     QCOMPARE(failed->findChild<QGraphicsView *>()->sceneRect().size(),
-             QSizeF(QImage(QStringLiteral(YV_PSN_NO_PICTURE)).size()));
+             QSizeF(QImage(yvTestPath(YV_PSN_NO_PICTURE)).size()));
 }
 
 void TstPsnCrew::datesCheckedBeforeUpload_data()

@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -119,7 +120,7 @@ private:
     // Sends a request through the window and waits for its answer; the answer's status.
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
     QPointer<YVQAppMainWin> m_win;
 };
 

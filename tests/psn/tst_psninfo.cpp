@@ -37,6 +37,7 @@
 #include <QTreeView>
 #include <QAbstractButton>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -93,7 +94,7 @@ QImage photoOf(QWidget *pane)
 // The installation's placeholder, as its build installs it.
 QImage placeholder()
 {
-    return QImage(QStringLiteral(YV_PSN_NO_PICTURE));
+    return QImage(yvTestPath(YV_PSN_NO_PICTURE));
 }
 
 } // namespace
@@ -130,7 +131,7 @@ private:
     QString picture(const QString &name, Qt::GlobalColor colour);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
     QPointer<YVQAppMainWin> m_win;
     QTemporaryDir m_dir;
 };
@@ -139,12 +140,12 @@ void TstPsnInfo::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
     // The users window borrows its tree from the spare-parts plug-in and the card from this one.
-    m_env.addPlugin(QStringLiteral(YV_AUTH_PLUGIN));
-    m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_AUTH_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
     // The placeholder picture the build installs into the download folder.
     QVERIFY(!placeholder().isNull());
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
-    QVERIFY(QFile::copy(QStringLiteral(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
+    QVERIFY(QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 using namespace YVTestMeta;
@@ -34,7 +35,7 @@ private slots:
     void commentDialogOfBothDecisions();
 
 private:
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
     QPointer<YVQAppMainWin> m_win;
     QPointer<YVQWorkflowList> m_inbox;
 };

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -105,7 +106,7 @@ private:
     bool chooseEmployee(const QString &empCd);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
     QPointer<YVQAppMainWin> m_win;
 };
 

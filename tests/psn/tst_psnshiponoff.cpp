@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -103,7 +104,7 @@ private:
     bool chooseVoyage(const QString &voyageNo);
     YVQTabWidget *tabs() const { return m_win->getTabWidget(YVQAppMainWinRightTop); }
 
-    YVTestEnv m_env{QStringLiteral(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
+    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
     QPointer<YVQPaneWindow> m_win;
 };
 

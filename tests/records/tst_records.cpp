@@ -58,6 +58,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -158,11 +159,11 @@ const QHash<QString, ClassSample> &samples()
     static const QHash<QString, ClassSample> all = [] {
         QHash<QString, ClassSample> result;
         QStringList files;
-        QDirIterator it(QStringLiteral(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
+        QDirIterator it(yvTestPath(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext())
             files << it.next();
-        files << QStringLiteral(YV_RECORD_TEST_SAMPLE);
+        files << yvTestPath(YV_RECORD_TEST_SAMPLE);
         for (const QString &path : files) {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))

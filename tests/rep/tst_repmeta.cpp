@@ -1,6 +1,7 @@
 // The repair classes as other code reaches them: a row per class with its base and the signals and
 // slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
 #include "YVTestModuleMeta.h"
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -134,7 +135,7 @@ QList<CallCase> callCases()
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_REP_PLUGIN),
+                                 {yvTestPath(YV_REP_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Rep"),
                                   {QStringLiteral("YVRep")},
                                   kFunctions,

@@ -31,6 +31,7 @@
 #include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -106,16 +107,16 @@ private:
     QString stored(const QString &table, const QString &key, const char *column) const;
     QStringList linkedTo(const QString &repairNo) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
+    YVTestEnv m_env{yvTestPath(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
 };
 
 void TstRepOrders::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_EQU_PLUGIN));
-    m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
-    m_env.addPlugin(QStringLiteral(YV_WOS_PLUGIN));
-    m_env.addModuleDir(QStringLiteral(YV_REP_TEST_MODULES));
+    m_env.addPlugin(yvTestPath(YV_EQU_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_WOS_PLUGIN));
+    m_env.addModuleDir(yvTestPath(YV_REP_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

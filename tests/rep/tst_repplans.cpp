@@ -36,6 +36,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -105,13 +106,13 @@ private:
     QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
     QString stored(const QString &table, const QString &key, const char *column) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
+    YVTestEnv m_env{yvTestPath(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
 };
 
 void TstRepPlans::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_REP_PEER_FIN));
+    m_env.addPlugin(yvTestPath(YV_REP_PEER_FIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

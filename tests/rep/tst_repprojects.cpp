@@ -37,6 +37,7 @@
 #include <QToolButton>
 #include <QHeaderView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -119,7 +120,7 @@ private:
     QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
     QString stored(const QString &table, const QString &key, const char *column) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
+    YVTestEnv m_env{yvTestPath(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
 };
 
 void TstRepProjects::initTestCase()

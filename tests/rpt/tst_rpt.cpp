@@ -43,6 +43,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -90,14 +91,14 @@ private:
     void logInAgain(const QString &password);
     bool post(const QString &service, const QMap<QString, QString> &params);
 
-    YVTestEnv m_env{QStringLiteral(YV_RPT_PLUGIN), QStringLiteral("Yorvan.TivApp.Rpt")};
+    YVTestEnv m_env{yvTestPath(YV_RPT_PLUGIN), QStringLiteral("Yorvan.TivApp.Rpt")};
     QTemporaryDir m_out;
 };
 
 void TstRpt::initTestCase()
 {
     QVERIFY(m_out.isValid());
-    m_env.addPlugin(QStringLiteral(YV_WOS_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_WOS_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     // Logged in through the login window, as a user is: the session's company and the menus.

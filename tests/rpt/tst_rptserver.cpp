@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ void TstRptServer::initTestCase()
     // the company is given the menu's entry; then the server starts with today's files.
     const QString older = m_dir.filePath(QStringLiteral("older"));
     QVERIFY(QDir().mkpath(older));
-    for (const QString &name : QDir(QStringLiteral(YV_STANDIN_MODULES)).entryList({"*.json"}, QDir::Files)) {
-        QFile in(QStringLiteral(YV_STANDIN_MODULES "/") + name);
+    for (const QString &name : QDir(yvTestPath(YV_STANDIN_MODULES)).entryList({"*.json"}, QDir::Files)) {
+        QFile in(yvTestPath(YV_STANDIN_MODULES "/") + name);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QJsonObject module = QJsonDocument::fromJson(in.readAll()).object();
         if (name == QLatin1String("rpt.json")) {
@@ -119,7 +120,7 @@ void TstRptServer::initTestCase()
                  .toString(),
              QStringLiteral("success"));
 
-    QVERIFY2(start(QStringLiteral(YV_STANDIN_MODULES), &error), qPrintable(error));
+    QVERIFY2(start(yvTestPath(YV_STANDIN_MODULES), &error), qPrintable(error));
     QVERIFY(login(QStringLiteral("C001-admin"), kAdminPassword));
     QVERIFY(login(QStringLiteral("C001-officer"), kOfficerPassword));
     // mlee's role holds the report menu but no right of the report window.

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void TestStandin::init()
     }
     m_standin = std::make_unique<YVTestStandin>();
     QVERIFY(startServer(YVTestStandin::moduleFiles() + QDir::listSeparator() +
-                        QStringLiteral(YV_STANDIN_TEST_MODULES)));
+                        yvTestPath(YV_STANDIN_TEST_MODULES)));
     QVERIFY(m_server->port() != 0);
 }
 
@@ -1358,7 +1359,7 @@ void TestStandin::demoRowsReachAnExistingStore()
     };
     auto restart = [this, &dir]() {
         return startServer(YVTestStandin::moduleFiles() + QDir::listSeparator() +
-                           QStringLiteral(YV_STANDIN_TEST_MODULES) + QDir::listSeparator() + dir.path());
+                           yvTestPath(YV_STANDIN_TEST_MODULES) + QDir::listSeparator() + dir.path());
     };
     auto officerActions = [this]() {
         login("C001-officer", kOfficerPassword);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void TestStandinApprovals::initTestCase()
     const QString tree = m_standin.folder() + QStringLiteral("/tree");
     qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
     QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
-    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_CASE_MODULES));
+    m_standin.addModuleDir(yvTestPath(YV_STANDIN_CASE_MODULES));
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login("C001-admin", YVTestStandin::adminPassword()).ok());

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 #include <utility>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void TestStandinClient::initTestCase()
     QVERIFY(m_dir.isValid());
     qputenv("YV_INSTALL_ROOT", m_dir.filePath("tree").toLocal8Bit());
     QVERIFY(QDir().mkpath(m_dir.filePath("tree/data/tmp")));
-    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_TEST_MODULES));
+    m_standin.addModuleDir(yvTestPath(YV_STANDIN_TEST_MODULES));
     m_standin.settings().sessionLifetime = kLifetime;
     m_now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
     m_standin.setClock([this] { return m_now; });

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -544,7 +545,7 @@ void TestStandinEquPrt::demoPicturesAreImages()
 void TestStandinEquPrt::everyRouteNamesADeclaredRight()
 {
     QStringList othersActions, othersWindows;
-    const QDir folder(QStringLiteral(YV_STANDIN_MODULES));
+    const QDir folder(yvTestPath(YV_STANDIN_MODULES));
     for (const QString &other : folder.entryList({QStringLiteral("*.json")})) {
         QFile f(folder.filePath(other));
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -559,7 +560,7 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
             othersWindows << p.toObject().value("window").toString();
     }
     for (const QString &name : {QStringLiteral("equ.json"), QStringLiteral("prt.json")}) {
-        QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
+        QFile f(QDir(yvTestPath(YV_STANDIN_MODULES)).filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
         QJsonObject windows = module.value("windows").toObject();

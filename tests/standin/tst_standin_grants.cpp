@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void TestStandinGrants::initTestCase()
     const QString tree = m_standin.folder() + QStringLiteral("/tree");
     qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
     QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
-    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_GRANTS_MODULES));
+    m_standin.addModuleDir(yvTestPath(YV_STANDIN_GRANTS_MODULES));
     startServer(kAdminPassword);
     for (const auto &p : m_standin.newPasswords())
         m_passwords.insert(p.first, p.second);

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
 {
     const QSet<QString> known = englishOf(StandinMessages::messages()) + englishOf(StandinMessages::terms());
     // The stand-in's sources: its program, its engine and its operations.
-    const QDir dir(QStringLiteral(YV_STANDIN_SOURCES));
+    const QDir dir(yvTestPath(YV_STANDIN_SOURCES));
     QStringList files;
     for (const QString &folder : {QStringLiteral("."), QStringLiteral("engine"), QStringLiteral("operations")}) {
         for (const QString &name : QDir(dir.filePath(folder)).entryList({QStringLiteral("*.cpp")}, QDir::Files, QDir::Name))
@@ -216,7 +217,7 @@ void TestStandinMessages::everyMessageOfTheModuleFilesIsInTheTable()
 {
     const QSet<QString> messages = englishOf(StandinMessages::messages());
     const QSet<QString> terms = englishOf(StandinMessages::terms());
-    const QDir dir(QStringLiteral(YV_STANDIN_MODULES));
+    const QDir dir(yvTestPath(YV_STANDIN_MODULES));
     QStringList missing;
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));

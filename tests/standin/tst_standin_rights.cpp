@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -484,7 +485,7 @@ void TestStandinRights::initTestCase()
     const QString tree = m_standin.folder() + QStringLiteral("/tree");
     qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
     QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
-    m_standin.addModuleDir(QStringLiteral(YV_STANDIN_TEST_MODULES));
+    m_standin.addModuleDir(yvTestPath(YV_STANDIN_TEST_MODULES));
     const QDateTime now(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
     m_standin.setClock([now] { return now; });
     QString error;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -693,13 +694,13 @@ void TestStandinSettings::officerMayReadWhatTheWindowOpensWith()
 void TestStandinSettings::everySettingsRouteNamesADeclaredRight()
 {
     const QStringList files =
-        QDir(QStringLiteral(YV_STANDIN_MODULES))
+        QDir(yvTestPath(YV_STANDIN_MODULES))
             .entryList({"sys-geography.json", "sys-organisation.json", "sys-certificates.json",
                         "sys-equipment.json", "sys-parts.json"});
     QCOMPARE(files.size(), 5);
     int routes = 0;
     for (const QString &name : files) {
-        QFile f(QDir(QStringLiteral(YV_STANDIN_MODULES)).filePath(name));
+        QFile f(QDir(yvTestPath(YV_STANDIN_MODULES)).filePath(name));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
         // Panes in the short form name their actions <window>_<pane>_<action>; their routes need

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void TestStandinWos::initTestCase()
 void TestStandinWos::init()
 {
     m_standin = std::make_unique<YVTestStandin>();
-    m_standin->addModuleDir(QStringLiteral(YV_WOS_TEST_MODULES));
+    m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
     // "Today" is fixed, so that periods and date checks do not depend on the day the test runs.
     m_standin->setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
     QString error;
@@ -607,7 +608,7 @@ void TestStandinWos::generation()
 
 void TestStandinWos::everyRouteNamesADeclaredRight()
 {
-    QFile f(QStringLiteral(YV_STANDIN_MODULES) + QStringLiteral("/wos.json"));
+    QFile f(yvTestPath(YV_STANDIN_MODULES) + QStringLiteral("/wos.json"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
     const QJsonObject windows = module.value("windows").toObject();

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace SyncTest;
 
@@ -82,13 +83,13 @@ private:
         return imports;
     }
 
-    YVTestEnv m_env{QStringLiteral(YV_SYNC_PLUGIN), QStringLiteral("Yorvan.TivApp.Sync")};
+    YVTestEnv m_env{yvTestPath(YV_SYNC_PLUGIN), QStringLiteral("Yorvan.TivApp.Sync")};
     QTemporaryDir m_folder;
 };
 
 void TstSyncWindows::initTestCase()
 {
-    m_env.addModuleDir(QStringLiteral(YV_SYNC_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_SYNC_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(loginAs(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

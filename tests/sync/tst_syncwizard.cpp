@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace SyncTest;
 
@@ -62,13 +63,13 @@ private:
     // Next on page 1: waits until the step has ended (result page, back to idle, or closed).
     static bool step(QPointer<YVQAppWinBase> win);
 
-    YVTestEnv m_env{QStringLiteral(YV_SYNC_PLUGIN), QStringLiteral("Yorvan.TivApp.Sync")};
+    YVTestEnv m_env{yvTestPath(YV_SYNC_PLUGIN), QStringLiteral("Yorvan.TivApp.Sync")};
     QTemporaryDir m_folder;
 };
 
 void TstSyncWizard::initTestCase()
 {
-    m_env.addModuleDir(QStringLiteral(YV_SYNC_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_SYNC_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

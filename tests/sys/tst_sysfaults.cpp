@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void TstSysFaults::initTestCase()
     QVERIFY(FwTest::writeRequestMapping(
         root, {{"sys/YVSysGetSysTree_GetSysTree", m_server.urlString("/sys/tree")},
                {"auth/YVQAppMainWin_GetActionList", m_server.urlString("/auth/rights")}}));
-    QVERIFY(QFile::copy(QStringLiteral(YV_SYS_PLUGIN), root + QStringLiteral("/plugins/libYVTivSys.so")));
+    QVERIFY(QFile::copy(yvTestPath(YV_SYS_PLUGIN), root + QStringLiteral("/plugins/libYVTivSys.so")));
     qputenv("YV_INSTALL_ROOT", root.toUtf8());
     YVQTimings::setStartupPauseMs(0);
     YVQDialogSeam::setScripted(true);

@@ -35,6 +35,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ private:
     static void click(QWidget *wizard, const char *button);
     static bool closeWizard(QWidget *wizard);
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     YVTestHttpServer m_pages;
     QTemporaryDir m_modules;
     QList<QUrl> m_opened;
@@ -726,7 +727,7 @@ void TstSysShell::chineseToleranceCaptionsMatchTheirTips()
     QFETCH(QString, tolerance);
     QFETCH(QString, side);
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
+    QVERIFY(chinese.load(yvTestPath(YV_SYS_QM_CHN)));
     const QByteArray caption = ("JobClass " + tolerance).toLatin1();
     const QByteArray tip = ("Please input the JobClass " + tolerance + ".").toLatin1();
     const QString inDialog = chinese.translate("YVSysSpecEquJobClassAdd", caption.constData());
@@ -750,7 +751,7 @@ void TstSysShell::chinesePmsToleranceHasOneName()
     QFETCH(QString, tolerance);
     QFETCH(QString, side);
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
+    QVERIFY(chinese.load(yvTestPath(YV_SYS_QM_CHN)));
     const QByteArray caption = ("Cycle " + tolerance).toLatin1();
     const QByteArray listed = caption + '.';
     const QString inList = chinese.translate("YVSysEquPmsList", listed.constData());
@@ -763,7 +764,7 @@ void TstSysShell::chineseTexts()
 {
     QVERIFY(m_env.closeWindows(kWindows));
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(YV_SYS_QM_CHN)));
+    QVERIFY(chinese.load(yvTestPath(YV_SYS_QM_CHN)));
     QVERIFY(QCoreApplication::installTranslator(&chinese));
     auto cleanup = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
 

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -109,13 +110,13 @@ private:
     bool openNode(int node, const char *combine, const char *listName, const QString &table);
     YVQDataListView *list(const char *name) const { return find<YVQDataListView>(m_win, name); }
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysCertificates::initTestCase()
 {
-    m_env.addModuleDir(QStringLiteral(YV_TEST_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

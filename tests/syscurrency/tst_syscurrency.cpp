@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ private:
     static void save(QWidget *dialog);
     static int state(QWidget *dialog) { return YVTestPanes::state(dialog); }
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
     bool m_openedByTree = false;
 };

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -636,7 +637,7 @@ private:
     QList<QVariantMap> shown(const Family &f) const;
     QVariantMap stored(const Family &f, const QString &code) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
 };
 
@@ -1012,7 +1013,7 @@ void TstSysDict::statusTipsInChinese()
     QFETCH(int, index);
     const Family f = familyCases().at(index);
     QTranslator chinese;
-    QVERIFY(chinese.load(QStringLiteral(YV_SYS_CHINESE)));
+    QVERIFY(chinese.load(yvTestPath(YV_SYS_CHINESE)));
     QCoreApplication::installTranslator(&chinese);
     const auto restore = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
     QVERIFY(openNode(f));

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -90,7 +91,7 @@ private:
     int send(const QString &service, const QString &group, const QString &listKey,
              const QMap<QString, QString> &params, QVariant *data = nullptr);
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
 };
 

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -129,7 +130,7 @@ private slots:
 private:
     bool openNode(const MetaCase &c);
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
 };
 

@@ -23,6 +23,7 @@
 
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -62,7 +63,7 @@ private:
     // Sends a request through the settings window and waits for its answer.
     bool send(const QString &service, const QString &listKey, const QMap<QString, QString> &params);
 
-    YVTestEnv m_env{QStringLiteral(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
+    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
     QPointer<YVQAppMainWin> m_win;
 };
 

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -94,14 +95,14 @@ void TestInstallKill::initTestCase()
     QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_template = m_dir.filePath(QStringLiteral("template"));
     m_files = m_dir.filePath(QStringLiteral("version-1.8"));
-    const QString lib = QStringLiteral(YV_TREE_LIB_DIR);
+    const QString lib = yvTestPath(YV_TREE_LIB_DIR);
     for (const QString &name : QDir(lib).entryList(QDir::Files))
         QVERIFY(QDir().mkpath(m_template + "/lib") &&
                 QFile::copy(lib + "/" + name, m_template + "/lib/" + name));
     QVERIFY(QDir().mkpath(m_template + "/bin") && QDir().mkpath(m_template + "/data/tmp") &&
             QDir().mkpath(m_template + "/res/images"));
-    QVERIFY(QFile::copy(QStringLiteral(YV_CLIENT_PROGRAM), m_template + "/bin/YorvanTiv"));
-    QVERIFY(QFile::copy(QStringLiteral(YV_UPDATER_PROGRAM), m_template + "/bin/YorvanUpdate"));
+    QVERIFY(QFile::copy(yvTestPath(YV_CLIENT_PROGRAM), m_template + "/bin/YorvanTiv"));
+    QVERIFY(QFile::copy(yvTestPath(YV_UPDATER_PROGRAM), m_template + "/bin/YorvanUpdate"));
     QVERIFY(writeFile(m_template + "/readme.txt", "version 1.7", kPlain));
     UpdateSettings settings(m_template + "/config/YorvanUpdateSettings.dat");
     settings.setUpdateUrl(QStringLiteral("NULL"));
@@ -187,7 +188,7 @@ Run TestInstallKill::run(const QString &program, const QStringList &arguments, i
 
 Run TestInstallKill::install(const QString &root, int killAtStep)
 {
-    return run(QStringLiteral(YV_TEST_INSTALL_PROGRAM), {root, m_files}, killAtStep, QStringLiteral("077"),
+    return run(yvTestPath(YV_TEST_INSTALL_PROGRAM), {root, m_files}, killAtStep, QStringLiteral("077"),
                false);
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include "YVTestPath.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void TestUpdaterProcess::init()
     m_tree.reset(new UpdateTestTree);
     QVERIFY(m_tree->isValid());
     QVERIFY(QFile::remove(m_tree->path("lib/libYVCore.so")) && QDir().rmdir(m_tree->path("lib")));
-    QVERIFY(QFile::link(QStringLiteral(YV_TREE_LIB_DIR), m_tree->path("lib")));
-    QVERIFY(QFile::copy(QStringLiteral(YV_UPDATER_PROGRAM), m_tree->path("bin/realupdater")));
+    QVERIFY(QFile::link(yvTestPath(YV_TREE_LIB_DIR), m_tree->path("lib")));
+    QVERIFY(QFile::copy(yvTestPath(YV_UPDATER_PROGRAM), m_tree->path("bin/realupdater")));
     m_tree->writeFile("bin/YorvanUpdate", updaterStandIn(), true);
     m_tree->writeSettings("http://127.0.0.1:9/update/changeLogList", "7", "1.7");
 }

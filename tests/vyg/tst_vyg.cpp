@@ -47,6 +47,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -188,7 +189,7 @@ private:
     // An add form of the plan window, ready.
     QPointer<YVQRecordDialog> addForm();
 
-    YVTestEnv m_env{QStringLiteral(YV_VYG_PLUGIN), QStringLiteral("Yorvan.TivApp.Vyg")};
+    YVTestEnv m_env{yvTestPath(YV_VYG_PLUGIN), QStringLiteral("Yorvan.TivApp.Vyg")};
     QPointer<YVQPaneWindow> m_plan;
 };
 
@@ -196,9 +197,9 @@ void TstVyg::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
 #ifdef YV_PSN_PLUGIN
-    m_env.addPlugin(QStringLiteral(YV_PSN_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_PSN_PLUGIN));
 #endif
-    m_env.addModuleDir(QStringLiteral(YV_VYG_TEST_MODULES));
+    m_env.addModuleDir(yvTestPath(YV_VYG_TEST_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -33,6 +33,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -100,7 +101,7 @@ private:
     YVQRecordDialog *openWarehouseAdd(const QString &stdNo);
     YVQRecordDialog *openAlarmAdd(const QString &whsNo);
 
-    YVTestEnv m_env{QStringLiteral(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
+    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
     QPointer<YVQAppMainWin> m_info;
 };
 

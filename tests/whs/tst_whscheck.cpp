@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -85,15 +86,15 @@ private:
     QVariantMap lineOf(const QString &wscNo, const QString &entityNo) const;
     double stockOf(const QString &whsNo, const QString &entityNo) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
+    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstWhsCheck::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
-    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -1,6 +1,7 @@
 // The warehouse classes as other code reaches them: a row per class with its base and the signals and
 // slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
 #include "YVTestModuleMeta.h"
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -156,7 +157,7 @@ QList<CallCase> callCases()
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_WHS_PLUGIN),
+                                 {yvTestPath(YV_WHS_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Whs"),
                                   {QStringLiteral("YVWhs"), QStringLiteral("YvWhs")},
                                   kFunctions,

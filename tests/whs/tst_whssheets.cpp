@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -83,15 +84,15 @@ private:
     bool addLine(YVQRecordDialog *sheet, const QString &type, const QVariantMap &pick, const QString &count);
     double stockOf(const QString &whsNo, const QString &entityNo) const;
 
-    YVTestEnv m_env{QStringLiteral(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
+    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstWhsSheets::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_PRT_PLUGIN));
-    m_env.addPlugin(QStringLiteral(YV_MTR_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
+    m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

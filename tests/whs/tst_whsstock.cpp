@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -61,7 +62,7 @@ private:
     YVQRecordListPane *list(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     bool showWarehouse(const QString &whsNo);
 
-    YVTestEnv m_env{QStringLiteral(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
+    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
     QPointer<YVQAppMainWin> m_win;
 };
 

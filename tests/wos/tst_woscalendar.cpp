@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -60,7 +61,7 @@ private:
     QStringList shownTitles() const;
     bool show(const QVariantList &orders);
 
-    YVTestEnv m_env{QStringLiteral(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
+    YVTestEnv m_env{yvTestPath(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
     QPointer<YVQAppMainWin> m_win;
 };
 
@@ -69,7 +70,7 @@ void TstWosCalendar::initTestCase()
     QString error;
     QCoreApplication::installTranslator(&m_translator);
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/wos")));
-    QVERIFY(QFile::copy(QStringLiteral(YV_WOS_CALENDAR_PAGE), m_env.root() + QStringLiteral("/data/wos/calendar.html")));
+    QVERIFY(QFile::copy(yvTestPath(YV_WOS_CALENDAR_PAGE), m_env.root() + QStringLiteral("/data/wos/calendar.html")));
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
     m_env.open(QStringLiteral("WOS_WosManagementInfo"));

@@ -39,6 +39,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -112,16 +113,16 @@ private:
     bool pickFromCatalogue(YVQRecordDialog *dialog, const QString &prtNo, const QString &prtName);
     bool saveAndWait(YVQRecordDialog *dialog);
 
-    YVTestEnv m_env{QStringLiteral(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
+    YVTestEnv m_env{yvTestPath(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
     QPointer<YVQAppMainWin> m_win;
 };
 
 void TstWosManage::initTestCase()
 {
     qRegisterMetaType<YVQReply *>();
-    m_env.addPlugin(QStringLiteral(YV_WOS_TEST_EQU));
-    m_env.addPlugin(QStringLiteral(YV_WOS_TEST_PRT));
-    m_env.addModuleDir(QStringLiteral(YV_WOS_MODULES));
+    m_env.addPlugin(yvTestPath(YV_WOS_TEST_EQU));
+    m_env.addPlugin(yvTestPath(YV_WOS_TEST_PRT));
+    m_env.addModuleDir(yvTestPath(YV_WOS_MODULES));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

@@ -11,6 +11,7 @@
 #include "YVQShipSelect.h"
 
 #include <QtTest>
+#include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::CallCase;
@@ -150,7 +151,7 @@ bool showShip(YVTestEnv &env)
 int main(int argc, char **argv)
 {
     return YVTestModuleMeta::run(argc, argv,
-                                 {QStringLiteral(YV_WOS_PLUGIN),
+                                 {yvTestPath(YV_WOS_PLUGIN),
                                   QStringLiteral("Yorvan.TivApp.Wos"),
                                   {QStringLiteral("YVWos")},
                                   kFunctions,
@@ -158,8 +159,8 @@ int main(int argc, char **argv)
                                   {},
                                   {},
                                   callCases()},
-                                 {{QStringLiteral(YV_WOS_TEST_EQU), QStringLiteral(YV_WOS_TEST_PRT)},
-                                  {QStringLiteral(YV_WOS_MODULES)},
+                                 {{yvTestPath(YV_WOS_TEST_EQU), yvTestPath(YV_WOS_TEST_PRT)},
+                                  {yvTestPath(YV_WOS_MODULES)},
                                   showShip,
                                   kOpeners});
 }

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -24,7 +25,7 @@ private slots:
     void windowsWithoutLender();
 
 private:
-    YVTestEnv m_env{QStringLiteral(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
+    YVTestEnv m_env{yvTestPath(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
 };
 
 void TstWosNoEqu::initTestCase()
