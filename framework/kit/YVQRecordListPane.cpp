@@ -76,6 +76,8 @@ public:
     YVQPaneRequest *requests = nullptr;
     QString name;
     QString currentRequestId;
+    // The list Get the rows come from (empty: the family's own).
+    QString listGetId;
     QMap<QString, QString> listParams;
     QMap<QString, QString> context;
     // Parameters followed from another pane that came empty: no load until they have a value.
@@ -461,7 +463,19 @@ void YVQRecordListPane::refreshList()
         for (auto it = paging.begin(); it != paging.end(); ++it)
             params.insert(it.key(), it.value());
     }
-    refresh(d->family.listGet.id, params);
+    refresh(listGet().id, params);
+}
+
+const YVQRequestSpec &YVQRecordListPane::listGet() const
+{
+    const YVQRequestSpec *chosen = d->listGetId.isEmpty() ? nullptr : listGetOf(d->listGetId);
+    return chosen ? *chosen : d->family.listGet;
+}
+
+void YVQRecordListPane::useListGet(const QString &requestId)
+{
+    Q_ASSERT(requestId.isEmpty() || listGetOf(requestId));
+    d->listGetId = requestId;
 }
 
 void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> params)
@@ -508,7 +522,7 @@ const YVQRequestSpec *YVQRecordListPane::listGetOf(const QString &requestId) con
 void YVQRecordListPane::getListReply(YVQReply *reply)
 {
     // Any status but success is a failure: its data is no list, and the rows on show stay.
-    if (!d->requests->succeeded(d->family.listGet.id, reply))
+    if (!d->requests->succeeded(listGet().id, reply))
         return;
     const std::unique_ptr<YVQDtoObject> prototype(createPrototype());
     YVQDtoModel *model = prototype ? new YVQDtoModel(this, prototype.get()) : nullptr;

@@ -53,6 +53,10 @@ public:
     ~YVQRecordListPane() override;
 
     const YVQRecordFamily &family() const;
+    // The request the rows come from: the family's list Get, or the one of its otherListGets that
+    // useListGet() chose. A choice takes effect at the next refresh.
+    const YVQRequestSpec &listGet() const;
+    void useListGet(const QString &requestId);
     YVQAppWinBase *owningWindow() const;
     QString name() const;
     QString currentRequestId() const;

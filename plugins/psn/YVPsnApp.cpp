@@ -71,7 +71,7 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
     addLendable(QStringLiteral("YVPSN_NewPsnSelectWin"), QStringLiteral("YVPSN_DelPsnSelectWin"),
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) -> QWidget * {
                     const QVariant all = arg.value(QStringLiteral("isShowAllPeople"), true);
-                    return new YVPsnSelectWin(owner, parent, all.toBool());
+                    return new YVPsnSelectWin(owner, parent, all);
                 });
 }
 

@@ -54,6 +54,31 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
             connect(action, &QAction::triggered, this, add.slot);
         }
     }
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        const YVPSNDEPT_DETAIL_KEY key = detailKeyOf(row.value(QStringLiteral("orgTypeCd")).toString());
+        emit selectedItemChangedSignal(
+            key == YVPSNDEPT_NO_DETAIL ? QString() : row.value(QStringLiteral("orgEntityNo")).toString(), key);
+    });
+}
+
+YVPSNDEPT_DETAIL_KEY YVPsnDeptList::detailKeyOf(const QString &orgTypeCd)
+{
+    for (int key = YVPSNDEPT_CORPDEPT_DETAIL; key < YVPSNDEPT_NO_DETAIL; ++key) {
+        if (orgTypeOf(YVPSNDEPT_DETAIL_KEY(key)) == orgTypeCd)
+            return YVPSNDEPT_DETAIL_KEY(key);
+    }
+    return YVPSNDEPT_NO_DETAIL;
+}
+
+QString YVPsnDeptList::orgTypeOf(YVPSNDEPT_DETAIL_KEY key)
+{
+    switch (key) {
+    case YVPSNDEPT_CORPDEPT_DETAIL: return kCorpDept;
+    case YVPSNDEPT_FLEET_DETAIL: return kFleet;
+    case YVPSNDEPT_SHIP_DETAIL: return kShip;
+    case YVPSNDEPT_SHIPDEPT_DETAIL: return kShipDept;
+    default: return QString();
+    }
 }
 
 void YVPsnDeptList::changeByKey(QString stdNo, QString includeFlag, QString, QString orgTypeCd)

@@ -3,6 +3,15 @@
 
 #include "YVQRecordListPane.h"
 
+// Which detail pane of the organisation window shows a unit of the list, by the unit's kind.
+enum YVPSNDEPT_DETAIL_KEY {
+    YVPSNDEPT_CORPDEPT_DETAIL = 0, // a company department ("100002")
+    YVPSNDEPT_FLEET_DETAIL = 1,    // a fleet ("100003")
+    YVPSNDEPT_SHIP_DETAIL = 2,     // a ship ("100004")
+    YVPSNDEPT_SHIPDEPT_DETAIL = 3, // a ship department ("100005")
+    YVPSNDEPT_NO_DETAIL = 4        // a company ("100001") or no unit at all
+};
+
 // The organisation units under the node chosen in the organisation tree (with "queryType" "1" every
 // level below it), page by page. The node's organisation type decides which kinds of unit may be
 // added under it; edit opens the dialog of the row's kind with the unit's own record number;
@@ -14,7 +23,14 @@ class YVPsnDeptList : public YVQRecordListPane
 public:
     YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent);
 
+    // The pane kind of an organisation type code, and the type code of a kind (empty for none).
+    static YVPSNDEPT_DETAIL_KEY detailKeyOf(const QString &orgTypeCd);
+    static QString orgTypeOf(YVPSNDEPT_DETAIL_KEY key);
+
 signals:
+    // The current unit's own record number and the pane that shows it; a company row and an empty
+    // list give an empty number and YVPSNDEPT_NO_DETAIL.
+    void selectedItemChangedSignal(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key);
     void refreshDeptTree();
 
 public slots:

@@ -23,10 +23,7 @@ YVQWindowSpec YVPsnDeptWin::description()
     w.links = {L::between(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal, QStringLiteral("list"),
                           &YVPsnDeptList::changeByKey),
                L::between(QStringLiteral("list"), &YVPsnDeptList::refreshDeptTree, QStringLiteral("tree"),
-                          &YVPsnDeptTree::refreshTree),
-               L::selectionTo(QStringLiteral("list"),
-                              {QStringLiteral("orgEntityNo"), QStringLiteral("orgTypeCd")},
-                              QStringLiteral("detail"), &YVPsnDeptDetail::showUnit)};
+                          &YVPsnDeptTree::refreshTree)};
     w.leftStretch = 2;
     w.rightStretch = 5;
     w.topStretch = 1;
@@ -38,4 +35,14 @@ YVPsnDeptWin::YVPsnDeptWin(QWidget *parent)
     : YVQPaneWindow(false, parent)
 {
     build(description());
+    connect(pane<YVPsnDeptList>(QStringLiteral("list")), qOverload<QString, YVPSNDEPT_DETAIL_KEY>(
+                &YVPsnDeptList::selectedItemChangedSignal), this, &YVPsnDeptWin::changeByKey);
+}
+
+void YVPsnDeptWin::changeByKey(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key)
+{
+    auto *detail = pane<YVPsnDeptDetail>(QStringLiteral("detail"));
+    if (!detail || key < YVPSNDEPT_CORPDEPT_DETAIL || key > YVPSNDEPT_NO_DETAIL)
+        return;
+    detail->showUnit(orgEntityNo, YVPsnDeptList::orgTypeOf(key));
 }

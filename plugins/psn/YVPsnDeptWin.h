@@ -1,6 +1,7 @@
 #ifndef YVPSNDEPTWIN_H
 #define YVPSNDEPTWIN_H
 
+#include "YVPsnDeptList.h"
 #include "YVQPaneWindow.h"
 
 // "Psn. Department" (window code "SYS_DEPT"): the organisation tree on the left, the units under
@@ -13,6 +14,11 @@ public:
     explicit YVPsnDeptWin(QWidget *parent = nullptr);
 
     static YVQWindowSpec description();
+
+public slots:
+    // A unit's record number and the pane that shows it (YVPSNDEPT_NO_DETAIL hides them all; an
+    // unknown kind changes nothing).
+    void changeByKey(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key);
 };
 
 #endif

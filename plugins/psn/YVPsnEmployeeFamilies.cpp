@@ -77,7 +77,7 @@ QDate dateOf(QWidget *dialog, const char *property)
 
 namespace YVPsnEmployeeFamilies {
 
-YVQRecordFamily list(bool toBoard)
+YVQRecordFamily list()
 {
     YVQRecordFamily f = base();
     f.textContext = "YVPsnInfoList";
@@ -96,9 +96,9 @@ YVQRecordFamily list(bool toBoard)
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("deptNo"), QStringLiteral("queryType")};
-    f.listGet = {toBoard ? QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList")
-                         : QStringLiteral("YVPsnInfoList_GetPsnInfoList"),
-                 QStringLiteral("psnEmployeeInfoList")};
+    f.listGet = {QStringLiteral("YVPsnInfoList_GetPsnInfoList"), QStringLiteral("psnEmployeeInfoList")};
+    // The person picker's list, unless asked for everyone: those free to go on board.
+    f.otherListGets = {{QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList"), QStringLiteral("psnEmployeeInfoList")}};
     f.listDelete = {QStringLiteral("YVPsnInfoList_DeleteEmployeeInfo")};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         return new YVPsnInfoAdd(owner, owner, mode, key, QString(), QString());

@@ -9,8 +9,7 @@ struct YVQRecordFamily;
 // the department of a new employee).
 namespace YVPsnEmployeeFamilies {
 
-// toBoard: the employees available to go on board instead of all of them.
-YVQRecordFamily list(bool toBoard = false);
+YVQRecordFamily list();
 YVQRecordFamily dialog();
 YVQRecordFamily card();
 

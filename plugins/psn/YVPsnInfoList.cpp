@@ -7,10 +7,12 @@
 #include "YVQListToolBar.h"
 #include "YVQTableView.h"
 
-YVPsnInfoList::YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode, bool toBoard)
-    : YVQRecordListPane(QStringLiteral("employees"), owner, parent, YVPsnEmployeeFamilies::list(toBoard))
+YVPsnInfoList::YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode)
+    : YVQRecordListPane(QStringLiteral("employees"), owner, parent, YVPsnEmployeeFamilies::list())
+    , m_selectMode(selectMode)
 {
     setObjectName(QStringLiteral("psnInfoList"));
+    showAllPeopleSlot(false);
     // Nothing to list or act on before the tree has announced a unit.
     getToolbar()->setEnabled(false);
     if (selectMode) {
@@ -31,6 +33,12 @@ void YVPsnInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdN
     follow({{QStringLiteral("deptNo"), stdNo},
             {QStringLiteral("queryType"),
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+void YVPsnInfoList::showAllPeopleSlot(bool showAll)
+{
+    // Outside select mode the list always holds every employee of the unit.
+    useListGet(m_selectMode && !showAll ? family().otherListGets.value(0).id : QString());
 }
 
 void YVPsnInfoList::openEmpAddWin()
@@ -56,8 +64,6 @@ void YVPsnInfoList::itemDoubleClicked(QModelIndex index)
 
 namespace {
 
-const YVQFamilyJoin<YVPsnInfoList> joinEmployees([] { return YVPsnEmployeeFamilies::list(false); });
-const YVQFamilyJoin<YVPsnInfoList> joinEmployeesToBoard([] { return YVPsnEmployeeFamilies::list(true); },
-                                                        QStringLiteral("to board"));
+const YVQFamilyJoin<YVPsnInfoList> joinEmployees([] { return YVPsnEmployeeFamilies::list(); });
 
 } // namespace

@@ -6,12 +6,12 @@
 // The employees of the unit chosen in the organisation tree (with "queryType" "1" those of the
 // units below it too), page by page, with add, edit, delete and print. The unit's number and name
 // are a new employee's department. In select mode (the person picker) it has no toolbar and lists
-// all employees or, when asked, only those available to go on board.
+// those available to go on board, or all employees once showAllPeopleSlot(true) has said so.
 class YVPsnInfoList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false, bool toBoard = false);
+    YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false);
 
 signals:
     // After the selection, for a row with an employee: the employee's number and name.
@@ -22,10 +22,16 @@ signals:
 public slots:
     // A tree node: its number, the include flag, name and organisation type code.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
+    // In select mode: all employees (true) or those free to go on board (false), from the next
+    // refresh on; it sends nothing itself.
+    void showAllPeopleSlot(bool showAll);
     void openEmpAddWin();
     void openEmpEditWin();
     void deleteEmployee();
     void itemDoubleClicked(QModelIndex index);
+
+private:
+    const bool m_selectMode;
 };
 
 #endif

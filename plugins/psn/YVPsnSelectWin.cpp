@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
+YVQPickerSpec YVPsnSelectWin::pickerSpec()
 {
     YVQPickerSpec s;
     s.textContext = "YVPsnSelectWin";
@@ -21,9 +21,7 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
             QCoreApplication::translate("YVPsnSelectWin", "Include Child Department Person"));
         return tree;
     };
-    s.list = [showAllPeople](YVQAppWinBase *owner, QWidget *parent) {
-        return new YVPsnInfoList(owner, parent, true, !showAllPeople);
-    };
+    s.list = [](YVQAppWinBase *owner, QWidget *parent) { return new YVPsnInfoList(owner, parent, true); };
     s.detail = [](YVQAppWinBase *owner, QWidget *parent) {
         return new YVPsnInfoDetail(owner, parent);
     };
@@ -38,14 +36,17 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec(bool showAllPeople)
     return s;
 }
 
-YVPsnSelectWin::YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, bool showAllPeople)
-    : YVQPickerWin(owner, parent, pickerSpec(showAllPeople))
+YVPsnSelectWin::YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, QVariant showAllPeople)
+    : YVQPickerWin(owner, parent, pickerSpec())
 {
     setObjectName(QStringLiteral("psnSelectWin"));
     connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &person) {
         emit sendPsnInfoSignal(person.value(QStringLiteral("empNo")).toString(),
                                person.value(QStringLiteral("empName")).toString());
     });
+    connect(this, &YVPsnSelectWin::showPeopleTypeSignal, qobject_cast<YVPsnInfoList *>(list()),
+            &YVPsnInfoList::showAllPeopleSlot);
+    emit showPeopleTypeSignal(showAllPeople.toBool());
 }
 
 void YVPsnSelectWin::setPsn(QString empNo, QString empName)

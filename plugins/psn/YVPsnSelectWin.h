@@ -11,12 +11,15 @@ class YVPsnSelectWin : public YVQPickerWin
 {
     Q_OBJECT
 public:
-    static YVQPickerSpec pickerSpec(bool showAllPeople);
+    static YVQPickerSpec pickerSpec();
 
-    YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, bool showAllPeople);
+    YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, QVariant showAllPeople);
 
 signals:
     void sendPsnInfoSignal(QString empNo, QString empName);
+    // Once, when the picker is made: which employees its list offers (before the tree's first
+    // answer chooses a unit).
+    void showPeopleTypeSignal(bool showAllPeople);
 
 public slots:
     // The person OK hands back (an empty number changes nothing).

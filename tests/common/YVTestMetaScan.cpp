@@ -174,6 +174,23 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
             connected = QObject::connect(&probe, ("2" + signal.methodSignature()).constData(), object,
                                          ("1" + slot).constData());
         }
+        // A slot taking a module's own type is reached from a signal of that type among the
+        // object's own panes (the organisation window's unit list, say); the trial connection
+        // goes again at once.
+        const QList<QObject *> children = object->findChildren<QObject *>();
+        for (auto child = children.cbegin(); !connected && child != children.cend(); ++child) {
+            const QMetaObject *childMeta = (*child)->metaObject();
+            for (int i = 0; !connected && i < childMeta->methodCount(); ++i) {
+                const QMetaMethod signal = childMeta->method(i);
+                const QByteArray from = "2" + signal.methodSignature();
+                if (signal.methodType() != QMetaMethod::Signal || signal.parameterCount() == 0 ||
+                    !QMetaObject::checkConnectArgs(signal.methodSignature().constData(), slot.constData()))
+                    continue;
+                connected = QObject::connect(*child, from.constData(), object, ("1" + slot).constData());
+                if (connected)
+                    QObject::disconnect(*child, from.constData(), object, ("1" + slot).constData());
+            }
+        }
         if (!connected)
             refused.append(listed);
     }

@@ -23,6 +23,7 @@ QList<ClassCase> classCases()
          {"shipInfoAddRefresh(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeText(bool)"}},
         {"YVPsnInfoWin", "YVQAppMainWin", {}, {}},
+        {"YVPsnDeptWin", "YVQAppMainWin", {}, {"changeByKey(QString,YVPSNDEPT_DETAIL_KEY)"}},
         {"YVPsnRewardPunishmentList",
          "YVQDataListView",
          {},
@@ -217,18 +218,6 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"PSN_Apply", "Psn. Apply", "YVPsnApplyList", "openAddWin", "openSelectEmpWin", nullptr},
 };
 
-// The organisation list announces a unit's record number; the detail panes follow the row's values,
-// so no pane kind travels with it.
-const YVTestMeta::Mended kMended = {
-    {QStringLiteral("YVPsnDeptList::selectedItemChangedSignal(QString,YVPSNDEPT_DETAIL_KEY)"),
-     QStringLiteral("selectedItemChangedSignal(QString)")},
-};
-
-// The employee list is made for one of its two requests (all employees, or those free to go on
-// board), so the picker's switch is given when both are made and travels no more.
-const QStringList kLeft = {QStringLiteral("YVPsnInfoList::showAllPeopleSlot(bool)"),
-                           QStringLiteral("YVPsnSelectWin::showPeopleTypeSignal(bool)")};
-
 QList<CallCase> callCases()
 {
     return {
@@ -247,8 +236,8 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVPsn")},
                                   kFunctions,
                                   classCases(),
-                                  kMended,
-                                  kLeft,
+                                  {},
+                                  {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});
 }

@@ -95,6 +95,7 @@ private slots:
     void addActionsFollowTheNode();
     void detailFollowsTheUnitKind_data();
     void detailFollowsTheUnitKind();
+    void windowShowsTheDetailItIsTold();
     void refusedDetailKeepsItsValues_data();
     void refusedDetailKeepsItsValues();
     void addEditDeleteEachKind_data();
@@ -320,20 +321,21 @@ void TstPsnDept::detailFollowsTheUnitKind_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("pane");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QVariantMap>("values");
     QTest::newRow("company department")
         << "1"
         << "100"
-        << "corpDeptDetail" << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
+        << "corpDeptDetail" << 0 << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
     QTest::newRow("fleet") << "1"
                            << "500"
-                           << "fleetDetail"
+                           << "fleetDetail" << 1
                            << QVariantMap{{"fleetName", "Bulk Carrier Fleet"},
                                           {"companyName", "Yorvan Demo Shipping"}};
     QTest::newRow("ship, names of what it names by code")
         << "500"
         << "510"
-        << "shipDetail"
+        << "shipDetail" << 2
         << QVariantMap{{"shipNo", "S001"},
                        {"shipNameCn", "Northern Star"},
                        {"shipTypeName", "Bulk carrier"},
@@ -344,7 +346,7 @@ void TstPsnDept::detailFollowsTheUnitKind_data()
                        {"ltonnage", "66400"}};
     QTest::newRow("ship department") << "510"
                                      << "511"
-                                     << "shipDeptDetail"
+                                     << "shipDeptDetail" << 3
                                      << QVariantMap{{"deptName", "Deck Department"},
                                                     {"companyName", "Yorvan Demo Shipping"}};
 }
@@ -354,9 +356,17 @@ void TstPsnDept::detailFollowsTheUnitKind()
     QFETCH(QString, node);
     QFETCH(QString, unit);
     QFETCH(QString, pane);
+    QFETCH(int, kind);
     QFETCH(QVariantMap, values);
+    // The list names the unit's own record and the kind of pane that shows it.
+    QSignalSpy announced(list(), SIGNAL(selectedItemChangedSignal(QString,YVPSNDEPT_DETAIL_KEY)));
+    QVERIFY(announced.isValid());
     QVERIFY(showNode(node));
     QVERIFY(selectRow(list(), unit));
+    QVERIFY(!announced.isEmpty());
+    QCOMPARE(announced.last().at(0).toString(), list()->getCurrentRowData().value("orgEntityNo").toString());
+    QVERIFY(!announced.last().at(0).toString().isEmpty());
+    QCOMPARE(*static_cast<const int *>(announced.last().at(1).constData()), kind);
     QWidget *detail = find(m_win, qPrintable(pane));
     QVERIFY(detail);
     QTRY_VERIFY_WITH_TIMEOUT(onShow(detail), YVTestWaitMs);
@@ -375,6 +385,29 @@ void TstPsnDept::detailFollowsTheUnitKind()
         QVERIFY(onShow(detail->findChild<QWidget *>(QStringLiteral("ltonnage"))));
         toggle->click();
     }
+}
+
+// The window's changeByKey: "no detail" hides every pane, a kind it does not know changes nothing.
+void TstPsnDept::windowShowsTheDetailItIsTold()
+{
+    QVERIFY(showNode(QStringLiteral("1")));
+    QVERIFY(selectRow(list(), QStringLiteral("500")));
+    QWidget *fleet = find(m_win, "fleetDetail");
+    QTRY_VERIFY_WITH_TIMEOUT(onShow(fleet), YVTestWaitMs);
+    const QString fleetNo = list()->getCurrentRowData().value("orgEntityNo").toString();
+    const auto tell = [this](const QString &number, int kind) {
+        return QMetaObject::invokeMethod(m_win, "changeByKey", Q_ARG(QString, number),
+                                         QGenericArgument("YVPSNDEPT_DETAIL_KEY", &kind));
+    };
+    QVERIFY(tell(fleetNo, 9));
+    QVERIFY(onShow(fleet));
+    QVERIFY(tell(QString(), 4));
+    for (const char *name : {"corpDeptDetail", "fleetDetail", "shipDetail", "shipDeptDetail"})
+        QVERIFY2(!onShow(find(m_win, name)), name);
+    QVERIFY(tell(fleetNo, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(onShow(fleet), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(fleet, QStringLiteral("fleetName")), QStringLiteral("Bulk Carrier Fleet"),
+                              YVTestWaitMs);
 }
 
 void TstPsnDept::refusedDetailKeepsItsValues_data()

@@ -461,6 +461,11 @@ void TstPsnInfo::personPickerHandsBackThePerson()
     QVERIFY(clickNode(picker, QStringLiteral("200")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(picker->list()) > 0, YVTestWaitMs);
     QVERIFY(rowOf(picker->list(), QStringLiteral("EMP104")) >= 0);
+    // Told to offer everyone, the list's next load holds those aboard too.
+    QVERIFY(QMetaObject::invokeMethod(picker->list(), "showAllPeopleSlot", Q_ARG(bool, true)));
+    QCOMPARE(picker->list()->listGet().id, QStringLiteral("YVPsnInfoList_GetPsnInfoList"));
+    QVERIFY(clickNode(picker, QStringLiteral("511")));
+    QVERIFY(waitForRows(picker->list(), 2));
     delete picker;
 }
 

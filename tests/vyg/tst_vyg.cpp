@@ -646,7 +646,7 @@ void TstVyg::personPickerGoesWithTheForm()
     // It offers only those free to go on board: the employees on shore, none of those aboard.
     auto *persons = qobject_cast<YVQPickerWin *>(picker.data());
     QVERIFY(persons);
-    QCOMPARE(persons->list()->family().listGet.id, QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList"));
+    QCOMPARE(persons->list()->listGet().id, QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList"));
     const QStringList listed = pickerCodes(persons);
     QCOMPARE(listed, onShore(m_env.server()));
     for (const char *aboard : {"EMP101", "EMP102", "EMP103"})
