@@ -186,10 +186,21 @@ void Test::forwardedSlotsDoTheirWork()
     const CallCase call = m_module.calls.at(index);
     const QString title = QLatin1String(call.window);
     if (call.kind == CallCase::OpensWindow) {
-        // The application's slot: the window closed first, so the slot has to make it.
+        // The application's slot: the window closed first, so the slot has to make it. A window
+        // of the workspace, or a dialog of its own (the synchronisation windows).
+        const auto shown = [&]() -> QObject * {
+            if (YVQAppWinBase *window = m_env.window(title))
+                return window;
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() && widget->windowTitle() == title)
+                    return widget;
+            }
+            return nullptr;
+        };
         QVERIFY(m_env.closeWithChildren({title}));
-        QVERIFY(!m_env.window(title));
-        QVERIFY(opensWindow(m_env.app(), call.slot, [&] { return m_env.window(title); }));
+        while (QObject *dialog = shown())
+            delete dialog;
+        QVERIFY(opensWindow(m_env.app(), call.slot, shown));
         return;
     }
     m_env.open(QLatin1String(call.function));

@@ -44,7 +44,9 @@ const QStringList kFunctions = {QStringLiteral("SYNC_ImmediateSync"), QStringLit
 
 QList<CallCase> callCases()
 {
-    return {};
+    return {
+        {nullptr, "Data Import", nullptr, nullptr, nullptr, "openImportWin", CallCase::OpensWindow, nullptr},
+    };
 }
 
 } // namespace
