@@ -208,7 +208,7 @@ void YVQFormGroups::unfold(bool on)
         const QSize size = on ? unfolded.expandedTo(m_form->sizeHint())
                               : (m_foldedSize.isValid() ? m_foldedSize : m_form->sizeHint());
         if (auto *window = qobject_cast<YVQAppWinBase *>(m_form))
-            window->resize(size.width(), size.height()); // fixed, and never beyond the screen: it scrolls within
+            window->resizeScrolling(size.width(), size.height()); // fixed, and never beyond the screen
         else if (m_form->minimumSize() == m_form->maximumSize())
             m_form->setFixedSize(size);
         else

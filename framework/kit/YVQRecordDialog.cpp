@@ -288,7 +288,7 @@ void YVQRecordDialog::setUp()
             scroll->updateGeometry();
         }
         const QSize size = d->family.dialogSize.expandedTo(sizeHint());
-        resize(size.width(), size.height());
+        resizeScrolling(size.width(), size.height());
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();

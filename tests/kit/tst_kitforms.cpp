@@ -198,7 +198,7 @@ void TstKitForms::inputsKeepTheirSizeOnAnOfficeScreen_data()
 
 // A dialog of many inputs and a picture opens, folded and unfolded, with every input at least its
 // own size and nothing to scroll on a screen that has room for it; one too wide for the screen
-// scrolls sideways rather than squash its inputs.
+// scrolls sideways rather than squash its inputs, and only sideways.
 void TstKitForms::inputsKeepTheirSizeOnAnOfficeScreen()
 {
     QFETCH(bool, unfolded);
@@ -231,12 +231,12 @@ void TstKitForms::inputsKeepTheirSizeOnAnOfficeScreen()
                                     .arg(input->objectName())
                                     .arg(input->width())
                                     .arg(input->sizeHint().width())));
-    if (tooWide) {
+    if (tooWide)
         QTRY_VERIFY(scroll->horizontalScrollBar()->maximum() > 0);
-    } else {
+    else
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
-    }
+    // The screen is high enough, also for the bar of a form scrolled sideways.
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 void TstKitForms::resetAfterRefusedSave_data()
