@@ -494,6 +494,11 @@ void TstPsnInfo::cardLentToTheUsersWindow()
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(value(shown, QStringLiteral("empName")), employee.value("empName").toString(),
                               YVTestWaitMs);
+    // The card's values keep their own width.
+    for (const QLineEdit *field : shown->findChildren<QLineEdit *>()) {
+        if (field->isVisible())
+            QTRY_VERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
+    }
     // Unfolded the card may grow; folded again it is 300 pixels high.
     auto *toggle = shown->findChild<QAbstractButton *>(QStringLiteral("foldToggle"));
     QVERIFY(toggle);
