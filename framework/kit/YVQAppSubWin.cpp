@@ -19,6 +19,8 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
+const char *const YVQAppSubWin::ShowsOnly = "yvShowsOnly";
+
 YVQAppSubWin::YVQAppSubWin(QWidget *parent, Qt::WindowFlags flags)
     : YVQAppSubWinBase(parent, flags)
 {
@@ -117,6 +119,8 @@ bool isPartOfAnother(const QWidget *widget, const QWidget *window)
 
 bool isInput(const QWidget *w)
 {
+    if (w->property(YVQAppSubWin::ShowsOnly).toBool())
+        return false;
     return qobject_cast<const YVQLineEdit *>(w) || qobject_cast<const YVQComboBox *>(w) ||
            qobject_cast<const YVQTextEdit *>(w) || qobject_cast<const YVQDateEdit *>(w) ||
            qobject_cast<const YVQDateTimeEdit *>(w) || qobject_cast<const QAbstractButton *>(w) ||

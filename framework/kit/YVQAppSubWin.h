@@ -15,11 +15,14 @@ class YVQStatusBar;
 //   fill the inputs (set-up, defaults, the replies that fill them), call setInitValue() to take
 //   their values, then contentIsModify() answers whether some input now holds another value. An
 //   input changed and changed back is unchanged. The inputs of a list pane embedded in the window
-//   (its search field, its paging) are the pane's and never count.
+//   (its search field, its paging) are the pane's and never count, nor does a control that only
+//   changes what the form shows (marked with the property ShowsOnly, as the folded boxes' ">>").
 class YVQTCORE_EXPORT YVQAppSubWin : public YVQAppSubWinBase
 {
     Q_OBJECT
 public:
+    static const char *const ShowsOnly;
+
     explicit YVQAppSubWin(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~YVQAppSubWin() override;
 

@@ -177,19 +177,35 @@ QList<YVQAppWinBase *> YVQAppWinBase::childWins() const
     return d->children;
 }
 
+QSize YVQAppWinBase::room() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Before it is first shown a window knows no frame: room is left for a title bar.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isNull())
+        frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    return screen->availableGeometry().size() - frame;
+}
+
 void YVQAppWinBase::resize(int width, int height)
 {
     // Never larger than the screen leaves free, so no title bar or toolbar opens out of reach.
-    QSize size(width, height);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        // Before it is first shown a window knows no frame: room is left for a title bar.
-        QSize frame = frameGeometry().size() - geometry().size();
-        if (frame.isNull())
-            frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-        size = size.boundedTo(screen->availableGeometry().size() - frame);
-    }
-    setFixedSize(size);
+    setFixedSize(QSize(width, height).boundedTo(room()));
     centerOnDesktop(this);
+}
+
+void YVQAppWinBase::resizeScrolling(int width, int height)
+{
+    const QSize free = room();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool tooWide = width > free.width();
+    if (height > free.height())
+        width += bar;
+    if (tooWide || width > free.width())
+        height += bar;
+    resize(width, height);
 }
 
 void YVQAppWinBase::centerOnDesktop(QWidget *window)

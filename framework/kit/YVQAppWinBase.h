@@ -56,6 +56,10 @@ public:
 
     // Fixes the window to exactly this size and centres it on the primary screen.
     void resize(int width, int height);
+    // As resize(), for a window whose content scrolls where the screen is too small: held to the
+    // screen's width, it is made higher by the scroll bar that then shows below, and held to its
+    // height, wider by the one beside, so that it scrolls only the way the screen is too small.
+    void resizeScrolling(int width, int height);
     // Moves a window to the centre of the primary screen.
     static void centerOnDesktop(QWidget *window);
 
@@ -112,6 +116,8 @@ protected:
 
 private:
     void setParentWin(YVQAppWinBase *parent);
+    // What the primary screen leaves free for the window within its frame.
+    QSize room() const;
     bool okToContinue();
     // Enters a sent request object under the key, or releases it when nothing went out.
     bool enterPending(const QString &key, YVQSignalObject *object, bool sent, bool download);

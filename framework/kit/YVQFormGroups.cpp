@@ -1,6 +1,8 @@
 #include "YVQFormGroups.h"
 
+#include "YVQAppSubWin.h"
 #include "YVQAppWinBase.h"
+#include "YVQOwnSize.h"
 
 #include "YVQPushButton.h"
 #include "YVQRecordFamily.h"
@@ -48,6 +50,10 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
         }
         auto *box = new QGroupBox(group.title, form);
         box->setObjectName(group.id);
+        // In a window of its own (a dialog) the columns share the width, but never below what a
+        // box's inputs need: where the window is too small, its form scrolls instead.
+        if (form->isWindow())
+            new YVQOwnSize(box);
         auto *grid = new QGridLayout(box);
         m_boxes.insert(group.id, box);
         m_grids.insert(group.id, grid);
@@ -81,6 +87,7 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
     m_toggle = new YVQPushButton(form);
     m_toggle->setObjectName(QStringLiteral("foldToggle"));
     m_toggle->setCheckable(true);
+    m_toggle->setProperty(YVQAppSubWin::ShowsOnly, true); // no content: unfolded is not changed
     m_toggle->setText(QStringLiteral(">>"));
     m_toggle->setFixedSize(40, 25);
     row->addWidget(m_toggle);
@@ -201,7 +208,7 @@ void YVQFormGroups::unfold(bool on)
         const QSize size = on ? unfolded.expandedTo(m_form->sizeHint())
                               : (m_foldedSize.isValid() ? m_foldedSize : m_form->sizeHint());
         if (auto *window = qobject_cast<YVQAppWinBase *>(m_form))
-            window->resize(size.width(), size.height()); // fixed, and never beyond the screen: it scrolls within
+            window->resizeScrolling(size.width(), size.height()); // fixed, and never beyond the screen
         else if (m_form->minimumSize() == m_form->maximumSize())
             m_form->setFixedSize(size);
         else

@@ -8,6 +8,8 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
+#include <QEvent>
+
 namespace {
 
 // The family with the owner's key as the parameter it needs and its name as a value it keeps.
@@ -32,6 +34,15 @@ YVQLinksList::YVQLinksList(const QString &name, YVQAppWinBase *owner, QWidget *p
         connect(action, &QAction::triggered, this, &YVQLinksList::openLinksEditor);
     }
     getToolbar()->setEnabled(false);
+}
+
+bool YVQLinksList::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish) {
+        if (YVQAction *action = getToolbar()->findActionByName(m_links.action))
+            action->setText(text(m_links.text));
+    }
+    return YVQRecordListPane::event(event);
 }
 
 const YVQLinksConfig &YVQLinksList::links() const

@@ -43,6 +43,11 @@ public slots:
     // Edit on a links list is the owner's link editor, as callers reaching it by name expect.
     void openEditWin() override;
 
+protected:
+    // Names the action again once the list's own class is there: in the constructor its texts are
+    // translated in this base's context, not its class's.
+    bool event(QEvent *event) override;
+
 private:
     YVQLinksConfig m_links;
 };

@@ -7,6 +7,7 @@
 #include "YVQDeptSelect.h"
 #include "YVQFormGroups.h"
 #include "YVQMoneyEdit.h"
+#include "YVQOwnSize.h"
 #include "YVQPaneRequest.h"
 #include "YVQFollower.h"
 #include "YVQPickerWin.h"
@@ -279,23 +280,15 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        // The family's size, grown where its inputs need more room so none opens squashed; a
-        // file input with its picture stands beside the inputs and takes its room from them.
-        const QStringList pictured = d->previews.keys();
-        for (const QString &property : pictured) {
-            d->previews.value(property)->setVisible(false);
-            setInputShown(property, false);
-        }
+        // The family's size, grown where its inputs (and a picture beside them) need more room
+        // so none opens squashed; where the screen is smaller, the form scrolls instead.
         if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
+            new YVQOwnSize(scroll->widget());
             scroll->widget()->layout()->activate();
             scroll->updateGeometry();
         }
         const QSize size = d->family.dialogSize.expandedTo(sizeHint());
-        resize(size.width(), size.height());
-        for (const QString &property : pictured) {
-            d->previews.value(property)->setVisible(true);
-            setInputShown(property, true);
-        }
+        resizeScrolling(size.width(), size.height());
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();

@@ -171,7 +171,9 @@ void YVAuthUserList::openPsnDetailWin()
     m_psnDetail = card;
     if (YVQAppWinBase *owner = owningWindow())
         owner->addChildWin(card);
-    card->resize(500, 300);
+    // Its size, grown where the card's values need more room so none shows cut.
+    const QSize size = QSize(500, 300).expandedTo(card->sizeHint());
+    card->resizeScrolling(size.width(), size.height());
     card->setWindowTitle(tr("Employee Detail Info"));
     card->show();
 }

@@ -4,6 +4,8 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQDecision.h"
+#include "YVQLinksList.h"
+#include "YVQListToolBar.h"
 #include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQLabel.h"
@@ -24,7 +26,7 @@ public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
         const QByteArray ctx(context);
-        if (ctx == "CaptionDetail" || ctx == "CaptionDialog")
+        if (ctx == "CaptionDetail" || ctx == "CaptionDialog" || ctx == "CaptionLinks")
             return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
         if (ctx == "KitTexts")
             return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
@@ -79,6 +81,30 @@ public:
     {}
 };
 
+// A module's list of an owner's links, its action named by the config.
+class CaptionLinks : public YVQLinksList
+{
+    Q_OBJECT
+public:
+    CaptionLinks()
+        : YVQLinksList(QStringLiteral("CaptionLinks"), nullptr, nullptr, family(), config())
+    {}
+    static YVQRecordFamily family()
+    {
+        YVQRecordFamily f;
+        f.toolbar = {QStringLiteral("CONFIG")};
+        f.options = YVQRecordFamily::NoFirstLoad;
+        return f;
+    }
+    static YVQLinksConfig config()
+    {
+        YVQLinksConfig l;
+        l.ownerParam = QStringLiteral("roleNo");
+        l.text = "Config";
+        return l;
+    }
+};
+
 // A module's thin class of the comment dialog.
 class ThinDecision : public YVQTransitionDialog
 {
@@ -111,6 +137,11 @@ private slots:
         QCOMPARE(dialog.findChild<QAbstractButton *>(QStringLiteral("browse"))->text(), QStringLiteral("<Browse>"));
         QCOMPARE(dialog.name(), QStringLiteral("<Add Thing>"));
         QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("<Type the name.>"));
+
+        // A links list's action.
+        CaptionLinks links;
+        links.ensurePolished();
+        QCOMPARE(links.getToolbar()->findActionByName(QStringLiteral("CONFIG"))->text(), QStringLiteral("<Config>"));
     }
 
     void familyTextContextOverClassNames()

@@ -106,6 +106,8 @@ private slots:
             QVERIFY(boxOf(field("name"))->mapTo(form.get(), QPoint()).y() > bar->mapTo(form.get(), QPoint()).y());
         }
         QCOMPARE(toggle->text(), QStringLiteral(">>"));
+        if (dialog)
+            static_cast<YVQRecordDialog *>(form.get())->setInitValue();
         toggle->click();
         QVERIFY(field("speed")->isVisible());
         QCOMPARE(toggle->text(), QStringLiteral("<<"));
@@ -113,6 +115,8 @@ private slots:
             QTRY_VERIFY(form->width() > folded.width());
             // The boxes shown before keep their width: the form grows by the unfolded column.
             QTRY_VERIFY(boxOf(field("name"))->width() >= basicWidth);
+            // Unfolded is no change to save.
+            QVERIFY(!static_cast<YVQRecordDialog *>(form.get())->contentIsModify());
         }
         toggle->click();
         QVERIFY(!field("speed")->isVisible());

@@ -1,5 +1,6 @@
 // Kit forms without a server: a dialog opens within the screen and its form scrolls where it must;
-// what a reset shows and where it puts the focus.
+// what a reset shows and where it puts the focus. The screen is an office one (1600x1000), not
+// the headless platform's 800x600.
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
@@ -17,10 +18,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -68,6 +73,45 @@ public:
     }
 };
 
+// As many inputs as the employee's dialog: two boxes side by side, the second folded away, lines,
+// lists and dates in two columns of the first with a picture beside them, a memo under them; the
+// second box's inputs in pairs, or all in one row.
+YVQRecordFamily officeFamily(bool oneRow)
+{
+    YVQRecordFamily f = partFamily();
+    f.inputs.clear();
+    f.groups = {YVQFormGroup(QStringLiteral("basic")), YVQFormGroup(QStringLiteral("more")).inColumn(1).foldedAway()};
+    for (int i = 0; i < 14; ++i) {
+        const QString property = i ? QStringLiteral("basic%1").arg(i) : QStringLiteral("partName");
+        const int row = i < 6 ? i : 6 + (i - 6) / 2;
+        const int column = i < 6 ? 0 : ((i - 6) % 2) * 2;
+        YVQFieldSpec field = i % 5 == 3   ? YVQFieldSpec::combo(property, "Listed value")
+                             : i % 5 == 4 ? YVQFieldSpec::date(property, "Date given")
+                                          : YVQFieldSpec::line(property, "Typed value");
+        f.inputs.append(field.at(row, column).in(QStringLiteral("basic")));
+    }
+    f.inputs.append(YVQFieldSpec::memo("memo", "Memo").at(10, 0).span(3).in(QStringLiteral("basic")));
+    YVQFileUpload photo = YVQFileUpload({QStringLiteral("YVKitPartAdd_FileUpload"), QStringLiteral("cmnAttachment")})
+                              .previewedBy(
+                                  [](YVQRecordDialog *dialog) {
+                                      auto *cell = new QWidget(dialog);
+                                      auto *row = new QHBoxLayout(cell);
+                                      auto *picture = new QLabel(cell);
+                                      picture->setFixedSize(120, 120);
+                                      row->addWidget(picture);
+                                      row->addWidget(new QLabel(QStringLiteral("Best is 120*120:"), cell));
+                                      return cell;
+                                  },
+                                  [](QWidget *, const QString &, bool) {}, 0, 4, 5, 2);
+    f.inputs.append(YVQFieldSpec::file("groupNo", "Picture", photo).at(5, 3).span(2).in(QStringLiteral("basic")));
+    for (int i = 0; i < 16; ++i)
+        f.inputs.append(YVQFieldSpec::line(QStringLiteral("more%1").arg(i), "Further value")
+                            .at(oneRow ? 0 : i / 2, oneRow ? i * 2 : (i % 2) * 2)
+                            .in(QStringLiteral("more")));
+    f.dialogSize = QSize(600, 450);
+    return f;
+}
+
 bool insideScreen(const QWidget *window)
 {
     return window->screen()->availableGeometry().contains(window->frameGeometry());
@@ -83,6 +127,8 @@ private slots:
 
     void dialogFitsTheScreen_data();
     void dialogFitsTheScreen();
+    void inputsKeepTheirSizeOnAnOfficeScreen_data();
+    void inputsKeepTheirSizeOnAnOfficeScreen();
     void resetAfterRefusedSave_data();
     void resetAfterRefusedSave();
     void resetFocusAndKeptInputs_data();
@@ -139,6 +185,58 @@ void TstKitForms::dialogFitsTheScreen()
         // A form that fits shows whole, without scrolling.
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
     }
+}
+
+void TstKitForms::inputsKeepTheirSizeOnAnOfficeScreen_data()
+{
+    QTest::addColumn<bool>("unfolded");
+    QTest::addColumn<bool>("tooWide");
+    QTest::newRow("folded") << false << false;
+    QTest::newRow("unfolded") << true << false;
+    QTest::newRow("unfolded wider than the screen") << true << true;
+}
+
+// A dialog of many inputs and a picture opens, folded and unfolded, with every input at least its
+// own size and nothing to scroll on a screen that has room for it; one too wide for the screen
+// scrolls sideways rather than squash its inputs, and only sideways.
+void TstKitForms::inputsKeepTheirSizeOnAnOfficeScreen()
+{
+    QFETCH(bool, unfolded);
+    QFETCH(bool, tooWide);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1600, 1000));
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), officeFamily(tooWide));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *scroll = dialog.findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+    QVERIFY(scroll);
+    if (unfolded) {
+        const QSize folded = dialog.size();
+        auto *toggle = dialog.findChild<QPushButton *>(QStringLiteral("foldToggle"));
+        QVERIFY(toggle);
+        toggle->click();
+        QTRY_VERIFY(dialog.width() > folded.width());
+    }
+    QVERIFY(insideScreen(&dialog));
+    QList<QWidget *> inputs;
+    for (QWidget *input : scroll->widget()->findChildren<QWidget *>()) {
+        if (input->isVisibleTo(&dialog) && (qobject_cast<QLineEdit *>(input) || qobject_cast<QComboBox *>(input)
+                                            || qobject_cast<QDateEdit *>(input) || qobject_cast<YVQTextEdit *>(input))
+            && !qobject_cast<QAbstractSpinBox *>(input->parentWidget()))
+            inputs.append(input);
+    }
+    QCOMPARE(inputs.size(), unfolded ? 32 : 16);
+    for (const QWidget *input : std::as_const(inputs))
+        QTRY_VERIFY2(input->width() >= input->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3")
+                                    .arg(input->objectName())
+                                    .arg(input->width())
+                                    .arg(input->sizeHint().width())));
+    if (tooWide)
+        QTRY_VERIFY(scroll->horizontalScrollBar()->maximum() > 0);
+    else
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    // The screen is high enough, also for the bar of a form scrolled sideways.
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 void TstKitForms::resetAfterRefusedSave_data()
@@ -385,5 +483,23 @@ void TstKitForms::commandsShownAsDeclared()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the name."));
 }
 
-QTEST_MAIN(TstKitForms)
+int main(int argc, char **argv)
+{
+    // The headless platform shows a screen of the size its configuration file gives.
+    QTemporaryDir dir;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile config(dir.filePath(QStringLiteral("screens.json")));
+        if (!config.open(QIODevice::WriteOnly)
+            || config.write(R"({"screens": [{"name": "office", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   < 0)
+            return 2;
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    TstKitForms test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_kitforms.moc"

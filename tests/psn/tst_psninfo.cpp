@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QtTest>
 #include "YVTestPath.h"
 
@@ -279,7 +280,12 @@ void TstPsnInfo::addWithPhotoEditDelete()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", "YVPsnInfoAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QCOMPARE(dialog->width(), 600);
+    // At least its own size, grown so that no input beside the photo opens squashed.
+    QVERIFY(dialog->width() >= 600);
+    for (const QLineEdit *input : dialog->findChildren<QLineEdit *>()) {
+        if (input->isVisible() && !qobject_cast<QAbstractSpinBox *>(input->parentWidget()))
+            QTRY_VERIFY2(input->width() >= input->sizeHint().width(), qPrintable(input->objectName()));
+    }
     // A new employee: a proposed code, the tree's unit, no birthday yet.
     QVERIFY(value(dialog, QStringLiteral("empCd")).startsWith(QLatin1String("EMP-")));
     QCOMPARE(value(dialog, QStringLiteral("deptNo")), QStringLiteral("200"));
@@ -494,6 +500,11 @@ void TstPsnInfo::cardLentToTheUsersWindow()
     QVERIFY(shown);
     QTRY_COMPARE_WITH_TIMEOUT(value(shown, QStringLiteral("empName")), employee.value("empName").toString(),
                               YVTestWaitMs);
+    // The card's values keep their own width.
+    for (const QLineEdit *field : shown->findChildren<QLineEdit *>()) {
+        if (field->isVisible())
+            QTRY_VERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
+    }
     // Unfolded the card may grow; folded again it is 300 pixels high.
     auto *toggle = shown->findChild<QAbstractButton *>(QStringLiteral("foldToggle"));
     QVERIFY(toggle);
