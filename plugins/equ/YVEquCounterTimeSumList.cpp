@@ -79,16 +79,16 @@ void YVEquTimeSumPane::getListReply(YVQReply *reply)
         emit loaded();
 }
 
-YVEquCounterTimeSumList::YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
-                                                 const QString &equipmentId)
+YVEquCounterTimeSumList::YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, QVariant ctgNo,
+                                                 QString equipmentId)
     : YVQAppSubWin(parent, Qt::Dialog)
-    , m_ctgNo(ctgNo)
+    , m_ctgNo(ctgNo.toString())
 {
     Q_UNUSED(owner);
     setName(tr("Time Sum"));
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(6, 6, 6, 6);
-    m_list = new YVEquTimeSumPane(this, this, ctgNo, equipmentId);
+    m_list = new YVEquTimeSumPane(this, this, m_ctgNo, equipmentId);
     auto *note =
         new QLabel(tr("Add sum time once,the counter group is set for each equipment to bind the group will "
                       "add same value of time."),
@@ -119,6 +119,11 @@ void YVEquCounterTimeSumList::deleteTimeSum()
 }
 
 void YVEquCounterTimeSumList::printTimeSum() {}
+
+void YVEquCounterTimeSumList::reply(QString requestId, YVQReply *reply)
+{
+    m_list->reply(requestId, reply);
+}
 
 YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
 {

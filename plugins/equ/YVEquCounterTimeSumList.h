@@ -30,8 +30,7 @@ class YVEquCounterTimeSumList : public YVQAppSubWin
 {
     Q_OBJECT
 public:
-    YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
-                            const QString &equipmentId);
+    YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, QVariant ctgNo, QString equipmentId);
     YVEquTimeSumPane *list() const { return m_list; }
 
 signals:
@@ -39,11 +38,13 @@ signals:
     void timeSumUpdatedSignal(QString ctgNo);
 
 public slots:
-    void refresh();
     void openTimeSumAdd();
     void deleteTimeSum();
     // Printing the window does nothing.
     void printTimeSum();
+    void refresh();
+    // The answers to the window's requests, which its list pane sends and reads.
+    void reply(QString requestId, YVQReply *reply);
 
 private:
     QString m_ctgNo;

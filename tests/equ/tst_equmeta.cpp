@@ -6,12 +6,14 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQDtoModel.h"
 #include "YVQRecordListPane.h"
 #include "YVQShipSelect.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
@@ -95,6 +97,14 @@ QList<ClassCase> classCases()
          {"blueprintSelected(QString)"},
          {"changeByType(QString)", "refresh()", "reply(QString,YVQReply*)", "confirmBlueprint()",
           "nodeDoubleClicked(QModelIndex)"}},
+        {"YVEquCounterTimeSumList",
+         "YVQAppSubWin",
+         {"timeSumUpdatedSignal(QString)"},
+         {"openTimeSumAdd()", "deleteTimeSum()", "printTimeSum()", "refresh()", "reply(QString,YVQReply*)"}},
+        {"YVEquCmnWin",
+         "YVQAppSubWin",
+         {"sendEquInfoSignal(QString,QString)", "sendShipSignal(QString)"},
+         {"setEqu(QString,QString)", "selected()", "refresh()", "printPage()"}},
         {"YVEquCounterTimeSumAdd",
          "YVQAppSubWin",
          {"timeSumUpdatedSignal()"},
@@ -120,6 +130,7 @@ const QList<Opener> kOpeners = {
     {"EQU_BasicInfo", "Equ.", "YVEquJobList", "openAddWin", "selectFromtemplate", nullptr},
     {"EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", nullptr, nullptr},
     {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "openAddWin", "selectBlueprint", nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquCounterList", "openTimeSum", nullptr, nullptr},
 };
 
 QList<CallCase> callCases()
@@ -168,6 +179,22 @@ bool showEquipment(YVTestEnv &env)
         YVTestWaitMs);
 }
 
+// The window ready, and the equipment picker that other plug-ins borrow lent once into it, so that
+// the scan meets the picker too.
+bool showEquipmentAndLendPicker(YVTestEnv &env)
+{
+    if (!showEquipment(env))
+        return false;
+    auto *win = env.window(kTitle);
+    const QList<QWidget *> held = win->findChildren<QWidget *>();
+    if (std::any_of(held.cbegin(), held.cend(), [](QWidget *w) { return w->inherits("YVEquCmnWin"); }))
+        return true;
+    const QVariantMap arg{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(win)},
+                          {QStringLiteral("parent"), QVariant::fromValue<QObject *>(win)},
+                          {QStringLiteral("param"), QStringLiteral("S001")}};
+    return env.app()->externalCall(QStringLiteral("YVEQU_NewCmnWin"), arg).value<QObject *>();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -181,5 +208,5 @@ int main(int argc, char **argv)
                                   {},
                                   {},
                                   callCases()},
-                                 {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipment, kOpeners});
+                                 {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipmentAndLendPicker, kOpeners});
 }

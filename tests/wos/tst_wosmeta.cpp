@@ -94,6 +94,11 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)"},
          {"changeByType(QString)", "changeByCmnType(QString)", "openPrtCmpAddWin()", "openPrtCmpEditWin()",
           "deletePartCmp()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVWosPrtConsumptionAdd",
+         "YVQAppSubWin",
+         {"shdPrtUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "openSelectWin()", "reply(QString,YVQReply*)",
+          "getShdPrtInfo(QString,QString,QString)", "openPartWin()"}},
         {"YVWosArrange", "YVQAppSubWin", {"arrangeStatusUpdateSignal(QString,int)"}, {}},
         {"YVWosCancelEdit", "YVQAppSubWin", {"wosCancelEditSignal(QString,int)"}, {}},
         {"YVWosCompleteEdit", "YVQAppSubWin", {"wosCompleteEditSignal(QString,int)"}, {}},
@@ -113,6 +118,7 @@ const QStringList kFunctions = {QStringLiteral("WOS_WosManagementInfo"), QString
 const QList<Opener> kOpeners = {
     {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", "openAddWin", "openTempJobList", nullptr},
     {"WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", "openShdPrtAddWin", "openPartWin", nullptr},
+    {"WOS_WosManagementInfo", kManagement, "YVWosPrtConsumption", "openPrtCmpAddWin", "openPartWin", nullptr},
 };
 
 QList<CallCase> callCases()
