@@ -46,7 +46,7 @@ YVQFilePreview::YVQFilePreview(QWidget *parent)
     layout->addWidget(bar);
     layout->addLayout(m_details);
     setAppLayout(layout);
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVQFilePreview::fetchReply);
+    connect(this, &YVQAppWinBase::requestEnd, this, &YVQFilePreview::reply);
 }
 
 YVQGraphPreview *YVQFilePreview::graph() const
@@ -73,7 +73,7 @@ bool YVQFilePreview::fetch(const QString &requestId, const QString &suffix)
     return true;
 }
 
-void YVQFilePreview::fetchReply(QString requestId, YVQReply *reply)
+void YVQFilePreview::reply(QString requestId, YVQReply *reply)
 {
     if (!reply || m_fetching.isEmpty() || requestId != m_fetching)
         return;

@@ -35,8 +35,10 @@ signals:
     // The download brought no picture; the reply is the answer's (still open while it runs).
     void failed(YVQReply *reply);
 
-private slots:
-    void fetchReply(QString requestId, YVQReply *reply);
+public slots:
+    // The answers to the window's requests: the download fetch() sent. A window that sends
+    // requests of its own answers them and hands the others on to this.
+    virtual void reply(QString requestId, YVQReply *reply);
 
 private:
     YVQGraphPreview *m_graph = nullptr;

@@ -453,7 +453,6 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
         if (reply->rtnStatus() != YVQReplySuccess)
             fail(reply);
     });
-    connect(this, &YVQAppWinBase::requestEnd, this, &YVEquBlueprintPreview::reply);
     m_requests->send(kDrawingPath, QStringLiteral("equ"), {{QStringLiteral("blueprintNo"), blueprintNo}});
 }
 
@@ -473,7 +472,11 @@ void YVEquBlueprintPreview::fail(YVQReply *reply)
 
 void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
 {
-    if (!reply || requestId != kDrawingPath.id || !m_requests->accept(requestId, reply))
+    if (requestId != kDrawingPath.id) {
+        YVQFilePreview::reply(requestId, reply);
+        return;
+    }
+    if (!reply || !m_requests->accept(requestId, reply))
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
         fail(reply);

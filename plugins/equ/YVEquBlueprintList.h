@@ -104,7 +104,7 @@ public:
     static QString encodedPath(const QString &storedPath);
 
 public slots:
-    void reply(QString requestId, YVQReply *reply);
+    void reply(QString requestId, YVQReply *reply) override;
 
 private:
     void fail(YVQReply *reply);

@@ -56,6 +56,7 @@ signals:
     void textAndValue(QString, QVariant);
     void textsAndFlag(QString, QString, bool);
     void valueMap(QVariantMap);
+    void valueMaps(QList<QVariantMap>);
     void dtoModel(YVQDtoModel *);
     void subWindow(QMdiSubWindow *);
     void trayActivation(QSystemTrayIcon::ActivationReason);

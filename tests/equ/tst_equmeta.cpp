@@ -97,6 +97,10 @@ QList<ClassCase> classCases()
          {"blueprintSelected(QString)"},
          {"changeByType(QString)", "refresh()", "reply(QString,YVQReply*)", "confirmBlueprint()",
           "nodeDoubleClicked(QModelIndex)"}},
+        {"YVEquInfoDetail", "YVQWidget", {}, {"changeByKey(QString)"}},
+        {"YVEquCounterAdd", "YVQAppSubWin", {"counterUpdatedSignal()"},
+         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+        {"YVEquBlueprintPreview", "YVQAppSubWin", {}, {"reply(QString,YVQReply*)"}},
         {"YVEquCounterTimeSumList",
          "YVQAppSubWin",
          {"timeSumUpdatedSignal(QString)"},
@@ -131,6 +135,7 @@ const QList<Opener> kOpeners = {
     {"EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", nullptr, nullptr},
     {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "openAddWin", "selectBlueprint", nullptr},
     {"EQU_BasicInfo", "Equ.", "YVEquCounterList", "openTimeSum", nullptr, nullptr},
+    {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "previewEquBlueprint", nullptr, nullptr},
 };
 
 QList<CallCase> callCases()

@@ -201,6 +201,8 @@ QList<ClassCase> classCases()
          {"openCorpManualWin()", "openShipConfigureWin()", "openApplyWin(QString,QString)", "openSdsWin()",
           "openApproveWin()", "openMtrFinWin()", "openMtrShipSettingWin()", "openMtrStockAlarmWin()"}},
         {"YVMtrAppPlugin", "QObject", {}, {}},
+        {"YVMtrCorpSelect", "YVQWidget", {"corpSelectIDSignal(QString)"},
+         {"changeByKey(QString)", "reply(QString,YVQReply*)", "openCorpWin()"}},
         {"YVMtrApplyWin", "YVQAppMainWin", {"sendStdNoSignal(QString)"}, {}},
         {"YVMtrApplyList",
          "YVQDataListView",

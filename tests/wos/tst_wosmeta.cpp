@@ -99,6 +99,8 @@ QList<ClassCase> classCases()
          {"shdPrtUpdateSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "openSelectWin()", "reply(QString,YVQReply*)",
           "getShdPrtInfo(QString,QString,QString)", "openPartWin()"}},
+        {"YVWosCalenderWidget", "YVQWidget", {}, {"getWosInfo(QList<QVariantMap>)"}},
+        {"YVWosTempJobList", "YVQAppSubWin", {"selectedItemChangedSignal(QString,QString)"}, {}},
         {"YVWosArrange", "YVQAppSubWin", {"arrangeStatusUpdateSignal(QString,int)"}, {}},
         {"YVWosCancelEdit", "YVQAppSubWin", {"wosCancelEditSignal(QString,int)"}, {}},
         {"YVWosCompleteEdit", "YVQAppSubWin", {"wosCompleteEditSignal(QString,int)"}, {}},
