@@ -27,10 +27,10 @@ YVPsnDeptDetail::YVPsnDeptDetail(YVQAppWinBase *owner, QWidget *parent)
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_panes = {{QStringLiteral("100002"), new YVPsnCorpDeptDetail(owner, content)},
-               {QStringLiteral("100003"), new YVPsnFleetDeptDetail(owner, content)},
-               {QStringLiteral("100004"), new YVPsnShipDetail(owner, content)},
-               {QStringLiteral("100005"), new YVPsnShipDeptDetail(owner, content)}};
+    m_panes = {{YVPSNDEPT_CORPDEPT_DETAIL, new YVPsnCorpDeptDetail(owner, content)},
+               {YVPSNDEPT_FLEET_DETAIL, new YVPsnFleetDeptDetail(owner, content)},
+               {YVPSNDEPT_SHIP_DETAIL, new YVPsnShipDetail(owner, content)},
+               {YVPSNDEPT_SHIPDEPT_DETAIL, new YVPsnShipDeptDetail(owner, content)}};
     for (YVQRecordDetailPane *pane : std::as_const(m_panes)) {
         layout->addWidget(pane);
         pane->hide();
@@ -47,9 +47,9 @@ YVQRecordDetailPane *YVPsnDeptDetail::shown() const
     return nullptr;
 }
 
-void YVPsnDeptDetail::showUnit(QString orgEntityNo, QString orgTypeCd)
+void YVPsnDeptDetail::showUnit(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key)
 {
-    YVQRecordDetailPane *chosen = orgEntityNo.isEmpty() ? nullptr : m_panes.value(orgTypeCd);
+    YVQRecordDetailPane *chosen = orgEntityNo.isEmpty() ? nullptr : m_panes.value(key);
     for (YVQRecordDetailPane *pane : std::as_const(m_panes)) {
         if (pane != chosen) {
             pane->hide();

@@ -1,6 +1,7 @@
 #ifndef YVPSNDEPTDETAIL_H
 #define YVPSNDEPTDETAIL_H
 
+#include "YVPsnDeptList.h"
 #include "YVQWidget.h"
 #include <QMap>
 
@@ -19,11 +20,11 @@ public:
     YVQRecordDetailPane *shown() const;
 
 public slots:
-    // The unit's own record number and its organisation type code.
-    void showUnit(QString orgEntityNo, QString orgTypeCd);
+    // The unit's own record number and the pane that shows it (YVPSNDEPT_NO_DETAIL: none).
+    void showUnit(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key);
 
 private:
-    QMap<QString, YVQRecordDetailPane *> m_panes;
+    QMap<YVPSNDEPT_DETAIL_KEY, YVQRecordDetailPane *> m_panes;
 };
 
 #endif

@@ -63,22 +63,11 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
 
 YVPSNDEPT_DETAIL_KEY YVPsnDeptList::detailKeyOf(const QString &orgTypeCd)
 {
-    for (int key = YVPSNDEPT_CORPDEPT_DETAIL; key < YVPSNDEPT_NO_DETAIL; ++key) {
-        if (orgTypeOf(YVPSNDEPT_DETAIL_KEY(key)) == orgTypeCd)
-            return YVPSNDEPT_DETAIL_KEY(key);
-    }
-    return YVPSNDEPT_NO_DETAIL;
-}
-
-QString YVPsnDeptList::orgTypeOf(YVPSNDEPT_DETAIL_KEY key)
-{
-    switch (key) {
-    case YVPSNDEPT_CORPDEPT_DETAIL: return kCorpDept;
-    case YVPSNDEPT_FLEET_DETAIL: return kFleet;
-    case YVPSNDEPT_SHIP_DETAIL: return kShip;
-    case YVPSNDEPT_SHIPDEPT_DETAIL: return kShipDept;
-    default: return QString();
-    }
+    static const QMap<QString, YVPSNDEPT_DETAIL_KEY> kinds = {{kCorpDept, YVPSNDEPT_CORPDEPT_DETAIL},
+                                                              {kFleet, YVPSNDEPT_FLEET_DETAIL},
+                                                              {kShip, YVPSNDEPT_SHIP_DETAIL},
+                                                              {kShipDept, YVPSNDEPT_SHIPDEPT_DETAIL}};
+    return kinds.value(orgTypeCd, YVPSNDEPT_NO_DETAIL);
 }
 
 void YVPsnDeptList::changeByKey(QString stdNo, QString includeFlag, QString, QString orgTypeCd)

@@ -23,9 +23,8 @@ class YVPsnDeptList : public YVQRecordListPane
 public:
     YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent);
 
-    // The pane kind of an organisation type code, and the type code of a kind (empty for none).
+    // The pane kind of an organisation type code.
     static YVPSNDEPT_DETAIL_KEY detailKeyOf(const QString &orgTypeCd);
-    static QString orgTypeOf(YVPSNDEPT_DETAIL_KEY key);
 
 signals:
     // The current unit's own record number and the pane that shows it; a company row and an empty

@@ -44,5 +44,5 @@ void YVPsnDeptWin::changeByKey(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key)
     auto *detail = pane<YVPsnDeptDetail>(QStringLiteral("detail"));
     if (!detail || key < YVPSNDEPT_CORPDEPT_DETAIL || key > YVPSNDEPT_NO_DETAIL)
         return;
-    detail->showUnit(orgEntityNo, YVPsnDeptList::orgTypeOf(key));
+    detail->showUnit(orgEntityNo, key);
 }
