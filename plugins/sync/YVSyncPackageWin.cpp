@@ -71,7 +71,6 @@ void YVSyncPackageWin::ectractSync()
 {
     if (m_workState == 1)
         return;
-    // After the first press the picker stays disabled: the ship stays the one already used.
     const QString shipNo = m_ship->getShipNo();
     if (shipNo.isEmpty()) {
         YVSyncWindow::warn(this, tr("Please select ship."));
@@ -204,7 +203,10 @@ void YVSyncPackageWin::setWorkState(int state)
         m_status->setText(m_kind.busy);
         break;
     case 2:
+        // Idle again after a failure or a cancelled save: the user may try again, for this ship
+        // or another.
         m_button->setEnabled(true);
+        m_ship->setEnabled(true);
         m_status->clear();
         break;
     case 3:
