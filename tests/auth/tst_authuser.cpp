@@ -434,8 +434,10 @@ void TstAuthUser::rowCommandsRefuseOnceTheListEmpties_data()
 {
     QTest::addColumn<QString>("empNo");
     QTest::addColumn<QString>("login");
-    QTest::newRow("an unlocked user") << "E004" << "mlee";
-    QTest::newRow("a locked user") << "E005" << "tberg";
+    QTest::newRow("an unlocked user") << "E004"
+                                      << "mlee";
+    QTest::newRow("a locked user") << "E005"
+                                   << "tberg";
 }
 
 // A tree node that is no department empties the list while the panes below keep its last user:
@@ -475,7 +477,8 @@ void TstAuthUser::rowCommandsRefuseOnceTheListEmpties()
         QCOMPARE(YVQDialogSeam::lastShown().text, QString::fromLatin1(command.warning));
     }
     QCOMPARE(window()->childWins().size(), children);
-    for (const char *request : {"YVAuthUserList_Enabled", "YVAuthUserList_Disabled", "YVAuthUserList_DelUserList"})
+    for (const char *request :
+         {"YVAuthUserList_Enabled", "YVAuthUserList_Disabled", "YVAuthUserList_DelUserList"})
         QVERIFY2(!window()->isPending(QString::fromLatin1(request)), request);
     QCOMPARE(user(login), before);
 }

@@ -583,7 +583,8 @@ void TstLocks::rowCommandsRefuseOnceTheParentEmptiesTheList()
     QCOMPARE(list->currentKey(), QStringLiteral("K1"));
 
     // The parent changes to a choice that lists nothing.
-    list->follow(f.upstreamParams.isEmpty() ? QVariantMap() : QVariantMap{{f.upstreamParams.first(), QString()}});
+    list->follow(f.upstreamParams.isEmpty() ? QVariantMap()
+                                            : QVariantMap{{f.upstreamParams.first(), QString()}});
     QVERIFY(list->currentKey().isEmpty());
 
     const QByteArray context = f.textContext;
