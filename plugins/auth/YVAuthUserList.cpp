@@ -195,6 +195,6 @@ void YVAuthUserList::deleteUser()
 
 namespace {
 
-const YVQWorkflowJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily, &YVAuthUserList::lockCommands);
+const YVQFamilyJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily);
 
 } // namespace
