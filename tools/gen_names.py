@@ -12,7 +12,7 @@ class with the base its callers take it for, then its signals and slots in their
       slot   changeByShip(QString shipNo) -> follow({{"orgNo", shipNo}})
       slot   deleteFinBudget() -> deleteBaseList()
       slot   openSelfPrintDlg()
-    class YVWosInfoDetail YVQAppSubWin => YVQWidget: why the code derives from another base
+    class YVDemoDetail YVQAppSubWin => YVQWidget: why the code derives from another base
       slot   pick(QString) => take(QVariantMap): why the class carries that signature instead
 
 A slot written with `-> call` is a forward: the generator declares it (public, `void` unless a
