@@ -15,7 +15,7 @@ function(yv_names target table)
   set(_header "${YV_NAMES_DIR}/${_stem}_names.h")
   add_custom_command(OUTPUT "${_header}"
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/gen_names.py" --out "${YV_NAMES_DIR}" "${_table}"
-    DEPENDS "${_table}" "${CMAKE_SOURCE_DIR}/tools/gen_names.py"
+    DEPENDS "${_table}" "${CMAKE_SOURCE_DIR}/tools/gen_names.py" "${CMAKE_SOURCE_DIR}/tools/gen_records.py"
     COMMENT "Generating the forwards of ${_stem}.names"
     VERBATIM)
   target_sources(${target} PRIVATE "${_header}")
@@ -30,7 +30,7 @@ function(yv_names_rows target table)
   set(_out "${CMAKE_CURRENT_BINARY_DIR}/${target}_names")
   add_custom_command(OUTPUT "${_out}/${_stem}_names_rows.cpp"
     COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/tools/gen_names.py" --rows --out "${_out}" "${_table}"
-    DEPENDS "${_table}" "${CMAKE_SOURCE_DIR}/tools/gen_names.py"
+    DEPENDS "${_table}" "${CMAKE_SOURCE_DIR}/tools/gen_names.py" "${CMAKE_SOURCE_DIR}/tools/gen_records.py"
     COMMENT "Generating the class rows of ${_stem}.names"
     VERBATIM)
   target_sources(${target} PRIVATE "${_out}/${_stem}_names_rows.cpp")

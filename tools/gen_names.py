@@ -41,6 +41,11 @@ import re
 import sys
 import tempfile
 
+# The record tables' generator, beside this one: its way of writing files and C strings (read
+# without leaving compiled files in the source folder).
+sys.dont_write_bytecode = True
+from gen_records import c_string, write_if_changed  # noqa: E402
+
 CLASS_RE = re.compile(r"^[A-Z][A-Za-z0-9_]*$")
 IDENT_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 PARAM_RE = re.compile(r"^(?P<type>.*?[\s*&])(?P<name>[A-Za-z_][A-Za-z0-9_]*)$")
@@ -191,17 +196,16 @@ def parse_table(path):
 
 
 def check(classes):
-    seen = {}
+    first = {}
     for c in classes:
-        if c.name in seen:
-            raise TableError(f"{c.where}: class {c.name} is listed again (first at {seen[c.name]})")
-        seen[c.name] = c.where
-        names = {}
+        if first.setdefault(c.name, c.where) != c.where:
+            raise TableError(f"{c.where}: class {c.name} is listed again (first at {first[c.name]})")
+        listed = set()
         for m in c.methods:
             key = (m.kind, m.signature().replace(" ", ""))
-            if key in names:
+            if key in listed:
                 raise TableError(f"{m.where}: {c.name} lists {m.kind} {m.signature()} again")
-            names[key] = m.where
+            listed.add(key)
 
 
 def literal_strings(call):
@@ -252,10 +256,6 @@ def header_source(path, includes, classes):
     return "".join(out)
 
 
-def c_string(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
-
-
 def string_list(items):
     return "{" + ", ".join(c_string(x) for x in items) + "}"
 
@@ -281,19 +281,6 @@ def rows_source(path, classes):
     out.append(f"const bool registered = YVTestMeta::registerNames({c_string(stem)}, &table);\n\n")
     out.append("} // namespace\n")
     return "".join(out)
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as fh:
-            if fh.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as fh:
-        fh.write(text)
-    os.replace(tmp, path)
 
 
 def parse_text(text):
