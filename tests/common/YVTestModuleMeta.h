@@ -82,8 +82,8 @@ struct Setup
     QStringList plugins;
     QStringList moduleDirs;
     // Brings the windows into the state the openers and calls act in (a ship chosen, a row
-    // current), after the windows of the functions are open and before each call but the
-    // application's own; false when it could not.
+    // current), after the windows of the functions are open and before each call on a window's
+    // pane; false when it could not.
     std::function<bool(YVTestEnv &env)> ready;
     QList<Opener> openers;
 };
