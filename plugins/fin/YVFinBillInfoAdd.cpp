@@ -17,21 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-void YVFinBillInfoAdd::toggledSlots(bool paid)
-{
-    showPayment(paid);
-}
-
-void YVFinBillInfoAdd::openProjectTree()
-{
-    openPicker(QStringLiteral("stdName"));
-}
-
-void YVFinBillInfoAdd::getBudgetProjectInfo(QString stdNo, QString stdName)
-{
-    takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("stdName"), stdName}});
-}
-
 namespace {
 const QStringList kPayment = {QStringLiteral("payee"), QStringLiteral("paymentPsn"),
                               QStringLiteral("paymentDate")};

@@ -7,8 +7,10 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
 using YVTestModuleMeta::Opener;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -127,12 +129,11 @@ const char *const kTypes = "Certificate Type";
 // The child types of the chosen type.
 const QList<Opener> kOpeners = {{"CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", nullptr, nullptr}};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, kTypes, nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
-        {"CRT_Type", kTypes, "crtTypeList", nullptr, nullptr, "openTypeEditWin", CallCase::OpensDialog,
-         "YVCrtTypeChild"},
+        opensWindow(kTypes, "openTypeWin"),
+        opensDialog("CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", "YVCrtTypeChild"),
     };
 }
 
@@ -157,7 +158,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVCrt")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{}, {}, chooseType, kOpeners});

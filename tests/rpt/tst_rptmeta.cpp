@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -24,11 +25,10 @@ QList<ClassCase> classCases()
 
 const QStringList kFunctions = {QStringLiteral("RPT_System")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Report system", nullptr, nullptr, nullptr, "openManageWin", CallCase::OpensWindow,
-         nullptr},
+        opensWindow("Report system", "openManageWin"),
     };
 }
 
@@ -42,7 +42,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVRpt")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()});
 }

@@ -4,7 +4,9 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -147,13 +149,12 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
                                 QStringLiteral("VYG_PassageTrace"), QStringLiteral("VYG_ItemImplement")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Vyg. LineManagement", nullptr, nullptr, nullptr, "openLineManagementWin",
-         CallCase::OpensWindow, nullptr},
-        {"VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", nullptr, nullptr,
-         "openShipLineAddWin", CallCase::OpensDialog, "YVVygLineInfoAdd"},
+        opensWindow("Vyg. LineManagement", "openLineManagementWin"),
+        opensDialog("VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", "openShipLineAddWin",
+                    "YVVygLineInfoAdd"),
     };
 }
 
@@ -168,7 +169,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   kMended,
-                                  {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});
 }
