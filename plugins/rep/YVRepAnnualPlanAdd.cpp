@@ -5,7 +5,7 @@
 #include "YVRepPlanFamily.h"
 
 #include "YVQClock.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQLineEdit.h"
 
@@ -14,9 +14,7 @@
 QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 {
     const QString employee =
-        YVQWorkbench::instance()
-            ? YVQWorkbench::instance()->getAppSession(QStringLiteral("EMPLOYEE_NAME")).toString()
-            : QString();
+        YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
     return {{QStringLiteral("shipNo"), ship},
             {QStringLiteral("shipPart"), ship + tr("-")},
             {QStringLiteral("employeeName"), employee},

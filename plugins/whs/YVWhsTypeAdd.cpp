@@ -4,14 +4,13 @@
 #include "YVWhsFamilies.h"
 
 #include "YVQFamilyRegistry.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 namespace {
 QMap<QString, QString> companyContext()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
     return {{QStringLiteral("companyNo"),
-             workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+             YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
 }
 } // namespace
 
