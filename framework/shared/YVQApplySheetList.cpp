@@ -118,8 +118,7 @@ YVQRecordDialog *YVQApplySheetList::createDialog(int mode, const QString &key)
 {
     if (!owningWindow() || !m_spec.sheetDialog)
         return nullptr;
-    const QString employee =
-        YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
+    const QString employee = YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
     const QString status = getCurrentRowData().value(QStringLiteral("apsStatCd")).toString();
     return m_spec.sheetDialog(owningWindow(), mode, key,
                               {{QStringLiteral("stdNo"), m_stdNo},

@@ -8,8 +8,7 @@
 
 QString YVAuthLoginName::prefix()
 {
-    const QString company =
-        YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
+    const QString company = YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
     return company.isEmpty() ? QString() : company + QLatin1Char('-');
 }
 

@@ -112,7 +112,9 @@ void YVMtrApp::openApproveWin()
 
 void YVMtrApp::openMtrFinWin()
 {
-    YVQApp *fin = YVQSession::instance() ? YVQSession::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin")) : nullptr;
+    YVQApp *fin = YVQSession::instance()
+                      ? YVQSession::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))
+                      : nullptr;
     if (!fin) {
         qWarning("YVMtrApp: the plug-in Yorvan.TivApp.Fin is not installed.");
         return;

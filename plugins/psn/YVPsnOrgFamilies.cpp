@@ -283,8 +283,7 @@ namespace YVPsnOrgFamilies {
 QMap<QString, QString> unitContext(const QString &parentNo)
 {
     QMap<QString, QString> context{
-        {QStringLiteral("companyNo"),
-         YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
+        {QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
     if (!parentNo.isEmpty()) {
         context.insert(QStringLiteral("parentNo"), parentNo);
         context.insert(QStringLiteral("parentCode"), parentNo + QLatin1Char('-'));

@@ -13,8 +13,7 @@
 
 QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 {
-    const QString employee =
-        YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
+    const QString employee = YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
     return {{QStringLiteral("shipNo"), ship},
             {QStringLiteral("shipPart"), ship + tr("-")},
             {QStringLiteral("employeeName"), employee},

@@ -7,8 +7,8 @@
 #include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
 #include "YVQMessageBox.h"
-#include "YVQWebLink.h"
 #include "YVQSession.h"
+#include "YVQWebLink.h"
 
 #include <QDir>
 #include <QFile>

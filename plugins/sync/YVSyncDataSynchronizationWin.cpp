@@ -5,9 +5,9 @@
 
 #include "YVQClock.h"
 #include "YVQReply.h"
+#include "YVQSession.h"
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQSession.h"
 
 #include "YVQDialogSeam.h"
 #include "YVQLabel.h"

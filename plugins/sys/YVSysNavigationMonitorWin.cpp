@@ -1,9 +1,9 @@
 #include "YVSysNavigationMonitorWin.h"
 
 #include "YVQDataEngine.h"
+#include "YVQSession.h"
 #include "YVQWebLink.h"
 #include "YVQWebLinkPage.h"
-#include "YVQSession.h"
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -68,7 +68,8 @@ void YVSysNavigationMonitorWin::copySessionCookies(const QUrl &url)
     // the session could act as the user.
     YVQSession *session = YVQSession::instance();
     const QUrl server =
-        session ? QUrl(session->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login"))) : QUrl();
+        session ? QUrl(session->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login")))
+                : QUrl();
     if (!server.isValid() || server.isEmpty() ||
         server.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0 ||
         server.host().compare(url.host(), Qt::CaseInsensitive) != 0 ||

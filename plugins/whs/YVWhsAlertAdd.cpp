@@ -10,8 +10,7 @@ namespace {
 QMap<QString, QString> contextOf(const QString &whsNo)
 {
     return {{QStringLiteral("whsNo"), whsNo},
-            {QStringLiteral("companyNo"),
-             YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
+            {QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
 }
 } // namespace
 

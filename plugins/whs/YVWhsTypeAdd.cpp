@@ -9,8 +9,7 @@
 namespace {
 QMap<QString, QString> companyContext()
 {
-    return {{QStringLiteral("companyNo"),
-             YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
+    return {{QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
 }
 } // namespace
 

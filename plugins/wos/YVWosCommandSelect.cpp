@@ -15,8 +15,8 @@
 #include "YVQLabel.h"
 #include "YVQMessageBox.h"
 #include "YVQRadioButton.h"
-#include "YVQToolBar.h"
 #include "YVQSession.h"
+#include "YVQToolBar.h"
 
 #include <QDate>
 #include <QGroupBox>

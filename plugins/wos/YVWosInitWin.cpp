@@ -4,9 +4,9 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include "YVQSession.h"
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
