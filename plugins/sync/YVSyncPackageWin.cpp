@@ -5,9 +5,9 @@
 
 #include "YVQClock.h"
 #include "YVQReply.h"
+#include "YVQSession.h"
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQWorkbench.h"
 
 #include "YVQDialogSeam.h"
 #include "YVQLabel.h"
@@ -82,8 +82,7 @@ void YVSyncPackageWin::ectractSync()
     m_shipNo = shipNo;
     QMap<QString, QString> params{{QStringLiteral("shipId"), m_shipNo}};
     if (m_kind.sendsCompany) {
-        const YVQWorkbench *wb = YVQWorkbench::instance();
-        m_companyNo = wb ? wb->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+        m_companyNo = YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
         params.insert(QStringLiteral("companyId"), m_companyNo);
     }
     execRequest(m_kind.request, params);
