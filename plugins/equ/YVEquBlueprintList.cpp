@@ -64,8 +64,8 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
     f.bound = {QStringLiteral("blueprintCd"), QStringLiteral("blueprintNo")};
     f.columns = {
         YVQColumnSpec("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint Cd")).wide(235),
-        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(200),
-        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(200)};
+        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(120),
+        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(180)};
     f.toolbar = {QStringLiteral("PREVIEW"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_ADD"),
@@ -446,7 +446,10 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
     grid->addWidget(m_code, 1, 3);
     grid->addWidget(YVQFieldBinding::caption(tr("Remark"), false, this), 2, 0);
     grid->addWidget(m_memo, 2, 1, 1, 3);
-    resize(640, 620);
+    // The picture is 800 wide whatever the window; the window opens wide enough to hold it.
+    graph()->setFixedWidth(800);
+    graph()->setSizePolicy(graph()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    resize(qMax(630, minimumSizeHint().width()), 600);
 
     // A download the server refused says why and closes the window.
     connect(this, &YVQFilePreview::failed, this, [this](YVQReply *reply) {

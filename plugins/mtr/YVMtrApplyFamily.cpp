@@ -69,7 +69,8 @@ YVQApplySheetSpec makeSpec()
     s.approve = {QStringLiteral("PASS"), QT_TRANSLATE_NOOP("YVQApplySheets", "ApprovePass"),
                  {QStringLiteral("YVMtrApproveAdd_Approve"), QStringLiteral("prtApproveSheet")},
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Pass"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt  has been approved successfully.")};
+                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt  has been approved successfully."),
+                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt has been approved successfully.")};
     s.reject = {QStringLiteral("REFUSE"), QT_TRANSLATE_NOOP("YVQApplySheets", "ApproveRefuse"),
                 {QStringLiteral("YVMtrApproveAdd_Reject"), QStringLiteral("prtApproveSheet")},
                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Fail"),

@@ -47,7 +47,8 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)", "sendShipEquSingal(QString,QString)",
           "selectedEquInfo(QString,QString)"},
          {"changeByStdID(QString,QString,QString)", "changeByShip(QString)", "refresh()", "openAddWin()",
-          "openEditWin()", "openCopyWin()", "openSelfPrintDlg()", "itemClicked(QModelIndex,QModelIndex)"}},
+          "openEditWin()", "openCopyWin()", "deleteEquipment()", "openSelfPrintDlg()",
+          "itemClicked(QModelIndex,QModelIndex)"}},
         {"YVEquInfoAdd",
          "YVQAppSubWin",
          {"equUpdatedSignal(QString,int)"},
@@ -147,6 +148,9 @@ QList<CallCase> callCases()
         {"EQU_BasicInfo", "Equ.", "YVEquJobList", nullptr, nullptr, "deleteJobInfo", CallCase::Deletes, nullptr},
         {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", nullptr, nullptr, "deleteEquBlueprint", CallCase::Deletes,
          "equ_comp_bp.cbpNo"},
+        // Another equipment than the one the other calls act on.
+        {"EQU_BasicInfo", "Equ.", "YVEquInfoList", nullptr, "100002", "deleteEquipment", CallCase::Deletes,
+         "equ_component.compNo"},
     };
 }
 

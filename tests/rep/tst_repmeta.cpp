@@ -97,7 +97,7 @@ QList<ClassCase> classCases()
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVRepInfoList",
          "YVQDataListView",
-         {},
+         {"selectedRepInfo(QString,QString)", "selectedEquID(QString)"},
          {"changeByKey(QString,QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()",
           "openCopyWin()", "openEditWin()", "deleteRepAnnualPlan()", "reply(QString,YVQReply*)", "refresh()",
           "addFinishInfoWin()", "confirmFinish()", "openSelfPrintDlg()"}},
@@ -106,6 +106,26 @@ QList<ClassCase> classCases()
          {"repUpdatedSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "selectEquWin()",
           "selectEquInfo(QString,QString)", "setUIInitEndTime()"}},
+        {"YVRepScheduledPrtList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByKey(QString)", "changeByEquKey(QString)", "openShdPrtAddWin()", "openShdPrtEditWin()",
+          "deleteShdPart()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVRepPrtConsumptionList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByKey(QString)", "changeByEquKey(QString)", "openPrtCmpAddWin()", "openPrtCmpEditWin()",
+          "deletePartCmp()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVRepScheduledPrtAdd",
+         "YVQAppSubWin",
+         {"shdPrtUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "openSelectWin()", "openPartWin()", "reply(QString,YVQReply*)",
+          "getShdPrtInfo(QString,QString,QString)"}},
+        {"YVRepPrtConsumptionAdd",
+         "YVQAppSubWin",
+         {"shdPrtUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "openSelectWin()", "reply(QString,YVQReply*)",
+          "getShdPrtInfo(QString,QString,QString)", "openPartWin()"}},
         {"YVRepAPManagementWin", "YVQAppMainWin", {}, {}},
         {"YVRepAnnualPlanApproveWin", "YVQAppMainWin", {}, {}},
         {"YVRepAPArrangeWin", "YVQAppMainWin", {}, {}},
@@ -117,9 +137,14 @@ const QStringList kFunctions = {QStringLiteral("REP_ProjectInfo"), QStringLitera
                                 QStringLiteral("REP_PlanManagementInfo"),
                                 QStringLiteral("REP_YearPlanApprove")};
 
-// The work orders a repair order affects, chosen anew.
+const char *const kProjects = "Repair Project Management";
+
+// The work orders a repair order affects, chosen anew; a part scheduled for an order and a part it
+// consumed, added.
 const QList<YVTestModuleMeta::Opener> kOpeners = {
-    {"REP_ProjectInfo", "Repair Project Management", "YVRepEffectWosList", "openUpdateWin", nullptr, "repairNo=RR0001"},
+    {"REP_ProjectInfo", kProjects, "YVRepEffectWosList", "openUpdateWin", nullptr, "repairNo=RR0001"},
+    {"REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "openShdPrtAddWin", nullptr, "repairNo=RR0001"},
+    {"REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "openPrtCmpAddWin", nullptr, "repairNo=RR0001"},
 };
 
 QList<CallCase> callCases()
@@ -127,6 +152,14 @@ QList<CallCase> callCases()
     return {
         {nullptr, "Annual Plan Arrange", nullptr, nullptr, nullptr, "openArrangeWin", CallCase::OpensWindow,
          nullptr},
+        {"REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "repairNo=RR0001", nullptr, "openShdPrtEditWin",
+         CallCase::OpensDialog, "YVRepScheduledPrtAdd"},
+        {"REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "repairNo=RR0002", nullptr, "openPrtCmpAddWin",
+         CallCase::OpensDialog, "YVRepPrtConsumptionAdd"},
+        {"REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "repairNo=RR0003", nullptr, "deleteShdPart",
+         CallCase::Deletes, "rep_needed_part.neededPartNo"},
+        {"REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "repairNo=RR0003", nullptr, "deletePartCmp",
+         CallCase::Deletes, "rep_used_part.usedPartNo"},
     };
 }
 
