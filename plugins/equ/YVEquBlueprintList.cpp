@@ -41,6 +41,8 @@ const YVQRequestSpec kInsertDrawing(QStringLiteral("YVEquBlueprintAdd_InsertBlue
                                     QStringLiteral("equAddCompBp"));
 const YVQRequestSpec kLinkDrawing(QStringLiteral("YVEquBlueprintAdd_SelectBlueprint"),
                                   QStringLiteral("equCompBlueprint"));
+// The width of the preview's picture.
+constexpr int kPictureWidth = 800;
 
 void showRtn(QWidget *parent, YVQReply *reply)
 {
@@ -446,10 +448,13 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
     grid->addWidget(m_code, 1, 3);
     grid->addWidget(YVQFieldBinding::caption(tr("Remark"), false, this), 2, 0);
     grid->addWidget(m_memo, 2, 1, 1, 3);
-    // The picture is 800 wide whatever the window; the window opens wide enough to hold it.
-    graph()->setFixedWidth(800);
+    // The picture's place is 800 wide: the window opens wide enough to hold it, and on a screen
+    // too narrow for that the place takes what the window has.
+    const QMargins margins = appLayout()->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    resize(kPictureWidth + sides, 600);
+    graph()->setFixedWidth(qMin(kPictureWidth, width() - sides));
     graph()->setSizePolicy(graph()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    resize(qMax(630, minimumSizeHint().width()), 600);
 
     // A download the server refused says why and closes the window.
     connect(this, &YVQFilePreview::failed, this, [this](YVQReply *reply) {
