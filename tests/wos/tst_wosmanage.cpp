@@ -3,6 +3,7 @@
 // rights, every status dialog, the edit dialog and the temporary work order, each checked in the
 // stand-in's store. The equipment detail comes from a test-only lender under the equipment key.
 #include "YVTestEnv.h"
+#include "YVQFamilyRegistry.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -83,6 +84,8 @@ private slots:
     void shipChangeClearsSelection();
     void reopenRefreshesOnce();
     void rightsShowCommands();
+    void partListColumnsAtTheirWidths_data();
+    void partListColumnsAtTheirWidths();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -551,7 +554,12 @@ void TstWosManage::generationAndHistory()
     const int children = history->childWins().size();
     orders->getToolbar()->findActionByName(QStringLiteral("Detail"))->trigger();
     QCOMPARE(history->childWins().size(), children + 1);
-    auto *woDetail = find<YVQRecordDetailPane>(history->childWins().last(), "wosInfoDetail");
+    // "Wos. Detail": a work-order detail of its own, without the print action.
+    YVQAppWinBase *detailWindow = history->childWins().last();
+    QVERIFY(detailWindow->inherits("YVWosInfoDetail"));
+    QCOMPARE(detailWindow->windowTitle(), QStringLiteral("Wos. Detail"));
+    QVERIFY(!detailWindow->findChild<YVQToolBar *>());
+    auto *woDetail = find<YVQRecordDetailPane>(detailWindow, "wosInfoDetail");
     QVERIFY(woDetail);
     QTRY_VERIFY_WITH_TIMEOUT(!woDetail->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
     delete history.data();
@@ -894,6 +902,28 @@ void TstWosManage::rightsShowCommands()
     QVERIFY(!ok->isVisible());
     QVERIFY(!ok->isEnabled());
     init->close();
+}
+
+void TstWosManage::partListColumnsAtTheirWidths_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("scheduled") << QStringLiteral("YVWosPartList") << QList<int>{120, 150, 100, 150};
+    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed") << QList<int>{120, 150, 100, 150};
+}
+
+void TstWosManage::partListColumnsAtTheirWidths()
+{
+    QFETCH(QString, pane);
+    QFETCH(QList<int>, widths);
+    QList<int> declared;
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        if (entry.name != pane)
+            continue;
+        for (const YVQColumnSpec &column : entry.family().columns)
+            declared.append(column.width);
+    }
+    QCOMPARE(declared, widths);
 }
 
 QTEST_MAIN(TstWosManage)
