@@ -27,8 +27,10 @@ YVRepInfoList::YVRepInfoList(YVQAppWinBase *owner, QWidget *parent)
         copy->setText(tr("copy"));
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
         const QString repairNo = row.value(QStringLiteral("repairNo")).toString();
-        emit selectedRepInfo(repairNo, repairNo.isEmpty() ? QString() : row.value(QStringLiteral("repairName")).toString());
-        emit selectedEquID(repairNo.isEmpty() ? QString() : row.value(QStringLiteral("repairEqu")).toString());
+        emit selectedRepInfo(
+            repairNo, repairNo.isEmpty() ? QString() : row.value(QStringLiteral("repairName")).toString());
+        emit selectedEquID(repairNo.isEmpty() ? QString()
+                                              : row.value(QStringLiteral("repairEqu")).toString());
     });
 }
 

@@ -50,7 +50,8 @@ YVQRecordFamily YVWosInfoDetail::family()
     return f;
 }
 
-YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QString &woNo, const QString &mode)
+YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
+                                 const QString &mode)
     : YVQAppSubWin(parent)
 {
     build(owner, woNo, mode);
@@ -123,6 +124,7 @@ void YVWosInfoDetail::openPrintWin()
 namespace {
 
 // The fields are the kit's detail pane's, translated as this class's.
-const YVQFamilyJoin<YVQRecordDetailPane> joinOrderDetail(&YVWosInfoDetail::family, QStringLiteral("work order"));
+const YVQFamilyJoin<YVQRecordDetailPane> joinOrderDetail(&YVWosInfoDetail::family,
+                                                         QStringLiteral("work order"));
 
 } // namespace

@@ -476,9 +476,10 @@ void TstMtr::pickersRecordAMaterialHandedInByName()
     } else {
         picker = qobject_cast<YVQPickerWin *>(
             lender()
-                ->externalCall(QStringLiteral("MTR_NewMtrCmnWin"),
-                               QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
-                                           {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+                ->externalCall(
+                    QStringLiteral("MTR_NewMtrCmnWin"),
+                    QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                                {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
                 .value<QObject *>());
     }
     QVERIFY(picker);
@@ -491,9 +492,9 @@ void TstMtr::pickersRecordAMaterialHandedInByName()
     QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
 
     // An empty material changes nothing; a material handed in is kept for OK, the picker open.
-    const QStringList material = manual ? QStringList{"Hand lamp", "Hand lamp", "LED", "LED, 24 V", "219901",
-                                                      "100005", "Spare"}
-                                        : QStringList{"MI0006", "Paper towels", "100007"};
+    const QStringList material =
+        manual ? QStringList{"Hand lamp", "Hand lamp", "LED", "LED, 24 V", "219901", "100005", "Spare"}
+               : QStringList{"MI0006", "Paper towels", "100007"};
     const auto handIn = [&](const QStringList &values) {
         if (manual)
             return QMetaObject::invokeMethod(picker, "setMaterial", Q_ARG(QStringList, values));
@@ -509,7 +510,7 @@ void TstMtr::pickersRecordAMaterialHandedInByName()
     QCOMPARE(picked.size(), 1);
     const QVariantMap values = picked.first().first().toMap();
     const QStringList order = manual ? QStringList{"msiName", "msiNameEn", "msiModel", "materialInfoModelEn",
-                                                   "msiCd", "unitNo", "memo"}
+                                                   "msiCd",   "unitNo",    "memo"}
                                      : QStringList{"materialInfoNo", "materialInfoName", "unitNo"};
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(values.value(order.at(i)).toString(), material.at(i));

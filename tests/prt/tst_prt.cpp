@@ -625,9 +625,10 @@ void TstPrt::pickerRecordsAPartHandedInByName()
     YVQAppMainWin borrower;
     QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(
         lender()
-            ->externalCall(QStringLiteral("YVPRT_NewPrtCmnWin"),
-                           QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
-                                       {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+            ->externalCall(
+                QStringLiteral("YVPRT_NewPrtCmnWin"),
+                QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                            {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
             .value<QObject *>());
     QVERIFY(picker);
     QSignalSpy picked(picker.data(), SIGNAL(sendPrtInfoSignal(QString, QString, QString)));
@@ -649,8 +650,9 @@ void TstPrt::pickerRecordsAPartHandedInByName()
     QVERIFY(picker->isVisible());
     QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
     QCOMPARE(picked.size(), 1);
-    QCOMPARE(picked.first(), (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("Lube oil filter element"),
-                                              QStringLiteral("100007")}));
+    QCOMPARE(picked.first(),
+             (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("Lube oil filter element"),
+                              QStringLiteral("100007")}));
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
     delete picker.data();
 }
@@ -664,8 +666,8 @@ void TstPrt::applicationSlotsInTheirOrder()
         if (meta->method(i).methodType() == QMetaMethod::Slot)
             declared.append(QString::fromLatin1(meta->method(i).methodSignature()));
     }
-    QCOMPARE(declared, (QStringList{"openApplyWin()", "openApproveWin()", "openInfoWin()", "openShipPartWin()",
-                                    "openSdsWin()", "openPrtWhsWin()", "openPrtFinWin()",
+    QCOMPARE(declared, (QStringList{"openApplyWin()", "openApproveWin()", "openInfoWin()",
+                                    "openShipPartWin()", "openSdsWin()", "openPrtWhsWin()", "openPrtFinWin()",
                                     "openPrtShipSettingWin()", "openPrtStockAlarmWin()"}));
 }
 

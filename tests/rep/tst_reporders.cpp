@@ -32,7 +32,6 @@
 #include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
-
 #include <algorithm>
 #include "YVTestPath.h"
 
@@ -528,7 +527,8 @@ void TstRepOrders::panesReachedByTheirNames()
 
     // The order list names the current order, then its equipment; empty strings without one.
     OrderListener listener;
-    QVERIFY(connect(orders, SIGNAL(selectedRepInfo(QString,QString)), &listener, SLOT(order(QString,QString))));
+    QVERIFY(
+        connect(orders, SIGNAL(selectedRepInfo(QString, QString)), &listener, SLOT(order(QString, QString))));
     QVERIFY(connect(orders, SIGNAL(selectedEquID(QString)), &listener, SLOT(equipment(QString))));
     QVERIFY(waitForKey(orders, QStringLiteral("RR0002")));
     QCOMPARE(listener.heard,
@@ -541,8 +541,9 @@ void TstRepOrders::panesReachedByTheirNames()
     QTRY_COMPARE_WITH_TIMEOUT(listener.heard, (QStringList{QStringLiteral("|"), QString()}), YVTestWaitMs);
     // Delete without an order says what is lost in its detail.
     action(orders, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Please select a piece of rep Information to delete."),
-                      QStringLiteral("Please select a piece of rep Information to delete,or you won't delete")));
+    QVERIFY(
+        shownWith(QStringLiteral("Please select a piece of rep Information to delete."),
+                  QStringLiteral("Please select a piece of rep Information to delete,or you won't delete")));
 
     // A part list follows an order and its equipment handed over by name.
     auto *scheduled = find<YVQRecordListPane>(win, "repScheduledPrtList");

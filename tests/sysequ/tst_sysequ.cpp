@@ -447,10 +447,12 @@ void TstSysEqu::validBoxesSayWhatTheyMean_data()
                                 << QStringLiteral("equ_pms") << QByteArray("YVSysSpecEquPmsDetail") << false;
     QTest::newRow("pms dialog") << 34 << QByteArray("YVSysSpecEquPmsCombine") << QByteArray("YVSysEquPmsList")
                                 << QStringLiteral("equ_pms") << QByteArray("YVSysSpecEquPmsAdd") << true;
-    QTest::newRow("cwbt detail") << 35 << QByteArray("YVSysSpecEquCWBTCombine") << QByteArray("YVSysEquCwbtList")
-                                 << QStringLiteral("equ_cwbt") << QByteArray("YVSysSpecEquCWBTDetail") << false;
-    QTest::newRow("cwbt dialog") << 35 << QByteArray("YVSysSpecEquCWBTCombine") << QByteArray("YVSysEquCwbtList")
-                                 << QStringLiteral("equ_cwbt") << QByteArray("YVSysSpecEquCWBTAdd") << true;
+    QTest::newRow("cwbt detail") << 35 << QByteArray("YVSysSpecEquCWBTCombine")
+                                 << QByteArray("YVSysEquCwbtList") << QStringLiteral("equ_cwbt")
+                                 << QByteArray("YVSysSpecEquCWBTDetail") << false;
+    QTest::newRow("cwbt dialog") << 35 << QByteArray("YVSysSpecEquCWBTCombine")
+                                 << QByteArray("YVSysEquCwbtList") << QStringLiteral("equ_cwbt")
+                                 << QByteArray("YVSysSpecEquCWBTAdd") << true;
 }
 
 void TstSysEqu::validBoxesSayWhatTheyMean()
@@ -462,9 +464,9 @@ void TstSysEqu::validBoxesSayWhatTheyMean()
     QFETCH(QByteArray, pane);
     QFETCH(bool, dialog);
     QVERIFY(openNode(node, combine.constData(), listName.constData(), table));
-    QPointer<QWidget> shown = dialog ? openDialog(m_win, list(listName.constData()), "YVQSYSACTION_ADD",
-                                                  pane.constData())
-                                     : find(m_win, pane.constData());
+    QPointer<QWidget> shown =
+        dialog ? openDialog(m_win, list(listName.constData()), "YVQSYSACTION_ADD", pane.constData())
+               : find(m_win, pane.constData());
     QVERIFY(shown);
     auto *box = shown->findChild<QCheckBox *>(QStringLiteral("isenabled"));
     QVERIFY(box);

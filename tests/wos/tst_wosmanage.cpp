@@ -2,8 +2,8 @@
 // ship with its status colours, the panes that follow the row, the command strip's enabling and
 // rights, every status dialog, the edit dialog and the temporary work order, each checked in the
 // stand-in's store. The equipment detail comes from a test-only lender under the equipment key.
-#include "YVTestEnv.h"
 #include "YVQFamilyRegistry.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
