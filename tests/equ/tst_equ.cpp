@@ -10,7 +10,6 @@
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
 #include "YVQEditToolBar.h"
-#include "YVQFamilyRegistry.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
@@ -1192,14 +1191,7 @@ void TstEqu::listColumnsAtTheirWidths()
 {
     QFETCH(QString, pane);
     QFETCH(QList<int>, widths);
-    QList<int> declared;
-    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
-        if (entry.name != pane)
-            continue;
-        for (const YVQColumnSpec &column : entry.family().columns)
-            declared.append(column.width);
-    }
-    QCOMPARE(declared, widths);
+    QCOMPARE(declaredWidths(pane), widths);
 }
 
 QTEST_MAIN(TstEqu)

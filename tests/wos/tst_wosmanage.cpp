@@ -2,7 +2,6 @@
 // ship with its status colours, the panes that follow the row, the command strip's enabling and
 // rights, every status dialog, the edit dialog and the temporary work order, each checked in the
 // stand-in's store. The equipment detail comes from a test-only lender under the equipment key.
-#include "YVQFamilyRegistry.h"
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -916,14 +915,7 @@ void TstWosManage::partListColumnsAtTheirWidths()
 {
     QFETCH(QString, pane);
     QFETCH(QList<int>, widths);
-    QList<int> declared;
-    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
-        if (entry.name != pane)
-            continue;
-        for (const YVQColumnSpec &column : entry.family().columns)
-            declared.append(column.width);
-    }
-    QCOMPARE(declared, widths);
+    QCOMPARE(declaredWidths(pane), widths);
 }
 
 QTEST_MAIN(TstWosManage)
