@@ -41,6 +41,8 @@ const YVQRequestSpec kInsertDrawing(QStringLiteral("YVEquBlueprintAdd_InsertBlue
                                     QStringLiteral("equAddCompBp"));
 const YVQRequestSpec kLinkDrawing(QStringLiteral("YVEquBlueprintAdd_SelectBlueprint"),
                                   QStringLiteral("equCompBlueprint"));
+// The width of the preview's picture.
+constexpr int kPictureWidth = 800;
 
 void showRtn(QWidget *parent, YVQReply *reply)
 {
@@ -64,8 +66,8 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
     f.bound = {QStringLiteral("blueprintCd"), QStringLiteral("blueprintNo")};
     f.columns = {
         YVQColumnSpec("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint Cd")).wide(235),
-        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(200),
-        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(200)};
+        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(120),
+        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(180)};
     f.toolbar = {QStringLiteral("PREVIEW"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_ADD"),
@@ -446,7 +448,13 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
     grid->addWidget(m_code, 1, 3);
     grid->addWidget(YVQFieldBinding::caption(tr("Remark"), false, this), 2, 0);
     grid->addWidget(m_memo, 2, 1, 1, 3);
-    resize(640, 620);
+    // The picture's place is 800 wide: the window opens wide enough to hold it, and on a screen
+    // too narrow for that the place takes what the window has.
+    const QMargins margins = appLayout()->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    resize(kPictureWidth + sides, 600);
+    graph()->setFixedWidth(qMin(kPictureWidth, width() - sides));
+    graph()->setSizePolicy(graph()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 
     // A download the server refused says why and closes the window.
     connect(this, &YVQFilePreview::failed, this, [this](YVQReply *reply) {

@@ -29,6 +29,8 @@ public slots:
     void changeByShip(QString shipNo);
     void openAddWin() override;
     void openCopyWin() override;
+    // Delete: asks, then deletes the equipment of the current row.
+    void deleteEquipment();
 
 private slots:
     void announceRow(const QVariantMap &row);

@@ -124,7 +124,8 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
             .at(5, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a charge.")),
-        YVQFieldSpec::date("jobStartDate", QT_TRANSLATE_NOOP("YVEquJobAdd", "Start Date"))
+        // The "Start" check box before it is its caption.
+        YVQFieldSpec::date("jobStartDate")
             .at(6, 2)
             .defaultsTo(YVQValueSpec::today())
             .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a start date.")),

@@ -25,6 +25,13 @@ YVRepInfoList::YVRepInfoList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("repInfoList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
         copy->setText(tr("copy"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        const QString repairNo = row.value(QStringLiteral("repairNo")).toString();
+        emit selectedRepInfo(
+            repairNo, repairNo.isEmpty() ? QString() : row.value(QStringLiteral("repairName")).toString());
+        emit selectedEquID(repairNo.isEmpty() ? QString()
+                                              : row.value(QStringLiteral("repairEqu")).toString());
+    });
 }
 
 void YVRepInfoList::openAddWin()

@@ -13,6 +13,11 @@ class YVRepInfoList : public YVQWorkflowList
 public:
     YVRepInfoList(YVQAppWinBase *owner, QWidget *parent);
 
+signals:
+    // The current order (empty strings without one), then its equipment.
+    void selectedRepInfo(QString repairNo, QString repairName);
+    void selectedEquID(QString repairEqu);
+
 public slots:
     void deleteRepAnnualPlan();
     void addFinishInfoWin();

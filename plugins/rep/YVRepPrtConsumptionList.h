@@ -9,6 +9,12 @@ class YVRepPrtConsumptionList : public YVRepPartList
     Q_OBJECT
 public:
     YVRepPrtConsumptionList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // Add, Edit and Delete of the toolbar.
+    void openPrtCmpAddWin();
+    void openPrtCmpEditWin();
+    void deletePartCmp();
 };
 
 #endif

@@ -9,6 +9,12 @@ class YVRepScheduledPrtList : public YVRepPartList
     Q_OBJECT
 public:
     YVRepScheduledPrtList(YVQAppWinBase *owner, QWidget *parent);
+
+public slots:
+    // Add, Edit and Delete of the toolbar.
+    void openShdPrtAddWin();
+    void openShdPrtEditWin();
+    void deleteShdPart();
 };
 
 #endif

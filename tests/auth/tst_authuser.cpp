@@ -275,6 +275,10 @@ void TstAuthUser::detailAndHistoryFollowSelection()
     QVERIFY(waitForRows(users(), 0));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, "loginName"), QString(), YVTestWaitMs);
     QVERIFY(waitForRows(history, 0));
+    // Once it has loaded, the history keeps Refresh and Print when the user list empties.
+    QVERIFY(history->getToolbar()->isEnabled());
+    QVERIFY(action(history, "YVQSYSACTION_REFRESH")->isEnabled());
+    QVERIFY(action(history, "YVQSYSACTION_PRINT")->isEnabled());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 

@@ -50,7 +50,8 @@ QList<ClassCase> classCases()
          {"selectedItemChangedSignal(QString)", "sendShipEquSingal(QString,QString)",
           "selectedEquInfo(QString,QString)"},
          {"changeByStdID(QString,QString,QString)", "changeByShip(QString)", "refresh()", "openAddWin()",
-          "openEditWin()", "openCopyWin()", "openSelfPrintDlg()", "itemClicked(QModelIndex,QModelIndex)"}},
+          "openEditWin()", "openCopyWin()", "deleteEquipment()", "openSelfPrintDlg()",
+          "itemClicked(QModelIndex,QModelIndex)"}},
         {"YVEquInfoAdd",
          "YVQAppSubWin",
          {"equUpdatedSignal(QString,int)"},
@@ -149,6 +150,10 @@ QList<Call> callCases()
         deletes("EQU_BasicInfo", "Equ.", "YVEquJobList", "deleteJobInfo"),
         deletes("EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "deleteEquBlueprint")
             .goneFrom("equ_comp_bp.cbpNo"),
+        // Another equipment than the one the other calls act on.
+        deletes("EQU_BasicInfo", "Equ.", "YVEquInfoList", "deleteEquipment")
+            .choosing("100002")
+            .goneFrom("equ_component.compNo"),
     };
 }
 

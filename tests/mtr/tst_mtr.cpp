@@ -86,6 +86,8 @@ private slots:
     void dialogChecks();
     void drawingFetchedOnce();
     void borrowMaterialPicker();
+    void pickersRecordAMaterialHandedInByName_data();
+    void pickersRecordAMaterialHandedInByName();
     void applyWithoutTheTree();
     void rightsHideAndRefuse();
 
@@ -451,6 +453,70 @@ void TstMtr::borrowMaterialPicker()
                                              QVariant::fromValue<QObject *>(&borrower)}})
                  .value<QObject *>());
     QCOMPARE(borrower.findChildren<QWidget *>(QStringLiteral("mtrCorpManualSubWin")).size(), 0);
+}
+
+void TstMtr::pickersRecordAMaterialHandedInByName_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("company materials") << false;
+    QTest::newRow("standard manual") << true;
+}
+
+void TstMtr::pickersRecordAMaterialHandedInByName()
+{
+    QFETCH(bool, manual);
+    YVQAppMainWin borrower;
+    QPointer<YVQRecordDialog> dialog;
+    QPointer<YVQPickerWin> picker;
+    if (manual) {
+        dialog = openAdd(QStringLiteral("200110"));
+        QVERIFY(dialog);
+        press(dialog, "SELECTFROMMANUAL");
+        picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("materialInfoName")));
+    } else {
+        picker = qobject_cast<YVQPickerWin *>(
+            lender()
+                ->externalCall(
+                    QStringLiteral("MTR_NewMtrCmnWin"),
+                    QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                                {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+                .value<QObject *>());
+    }
+    QVERIFY(picker);
+    picker->show();
+    // Once the list has its rows (its current row is what OK would hand back otherwise).
+    QVERIFY(clickTreeNode(find(picker, manual ? "mtrManualTypeTree" : "mtrCorpTree"), QStringLiteral("stdNo"),
+                          QString::fromLatin1(manual ? "300210" : "200200")));
+    QVERIFY(waitForRows(picker->list(), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
+    QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
+
+    // An empty material changes nothing; a material handed in is kept for OK, the picker open.
+    const QStringList material =
+        manual ? QStringList{"Hand lamp", "Hand lamp", "LED", "LED, 24 V", "219901", "100005", "Spare"}
+               : QStringList{"MI0006", "Paper towels", "100007"};
+    const auto handIn = [&](const QStringList &values) {
+        if (manual)
+            return QMetaObject::invokeMethod(picker, "setMaterial", Q_ARG(QStringList, values));
+        return QMetaObject::invokeMethod(picker, "setMaterial", Q_ARG(QString, values.value(0)),
+                                         Q_ARG(QString, values.value(1)), Q_ARG(QString, values.value(2)));
+    };
+    QVERIFY(handIn(manual ? QStringList() : QStringList{QString(), QString(), QString()}));
+    QVERIFY(handIn(material));
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picked.size(), 0);
+    QVERIFY(picker->okAction()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
+    QCOMPARE(picked.size(), 1);
+    const QVariantMap values = picked.first().first().toMap();
+    const QStringList order = manual ? QStringList{"msiName", "msiNameEn", "msiModel", "materialInfoModelEn",
+                                                   "msiCd",   "unitNo",    "memo"}
+                                     : QStringList{"materialInfoNo", "materialInfoName", "unitNo"};
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(values.value(order.at(i)).toString(), material.at(i));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    delete picker.data();
+    delete dialog.data();
 }
 
 void TstMtr::applyWithoutTheTree()

@@ -9,6 +9,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
 #include "YVQDownloadCache.h"
+#include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -84,6 +85,8 @@ private slots:
     void drawingCache();
     void borrowOrganisationTree();
     void borrowPartPicker();
+    void pickerRecordsAPartHandedInByName();
+    void applicationSlotsInTheirOrder();
     void lendCommandsRefuseMissingArguments();
     void rightsShowOrHideActions_data();
     void rightsShowOrHideActions();
@@ -615,6 +618,57 @@ void TstPrt::borrowPartPicker()
     QCOMPARE(
         lender()->externalCall(QStringLiteral("YVEQU_DelPrtCmnWin"), QVariant::fromValue<QObject *>(nullptr)),
         QVariant(false));
+}
+
+void TstPrt::pickerRecordsAPartHandedInByName()
+{
+    YVQAppMainWin borrower;
+    QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(
+        lender()
+            ->externalCall(
+                QStringLiteral("YVPRT_NewPrtCmnWin"),
+                QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                            {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+            .value<QObject *>());
+    QVERIFY(picker);
+    QSignalSpy picked(picker.data(), SIGNAL(sendPrtInfoSignal(QString, QString, QString)));
+    picker->show();
+    YVQAction *ok = picker->okAction();
+    QVERIFY(ok && !ok->isEnabled());
+
+    // A part handed in is recorded for OK; the picker stays open.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setPrt", Q_ARG(QString, QStringLiteral("100004")),
+                                      Q_ARG(QString, QStringLiteral("Lube oil filter element")),
+                                      Q_ARG(QString, QStringLiteral("100007"))));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picked.size(), 0);
+    // An empty one only greys OK; the part recorded before stays, and OK by name hands it back.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setPrt", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
+                                      Q_ARG(QString, QString())));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(picker->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.first(),
+             (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("Lube oil filter element"),
+                              QStringLiteral("100007")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    delete picker.data();
+}
+
+void TstPrt::applicationSlotsInTheirOrder()
+{
+    const QMetaObject *meta = lender()->metaObject();
+    QCOMPARE(QByteArray(meta->className()), QByteArray("YVPrtApp"));
+    QStringList declared;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            declared.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    }
+    QCOMPARE(declared, (QStringList{"openApplyWin()", "openApproveWin()", "openInfoWin()",
+                                    "openShipPartWin()", "openSdsWin()", "openPrtWhsWin()", "openPrtFinWin()",
+                                    "openPrtShipSettingWin()", "openPrtStockAlarmWin()"}));
 }
 
 void TstPrt::lendCommandsRefuseMissingArguments()

@@ -98,7 +98,7 @@ QList<ClassCase> classCases()
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
         {"YVRepInfoList",
          "YVQDataListView",
-         {},
+         {"selectedRepInfo(QString,QString)", "selectedEquID(QString)"},
          {"changeByKey(QString,QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()",
           "openCopyWin()", "openEditWin()", "deleteRepAnnualPlan()", "reply(QString,YVQReply*)", "refresh()",
           "addFinishInfoWin()", "confirmFinish()", "openSelfPrintDlg()"}},
@@ -107,6 +107,26 @@ QList<ClassCase> classCases()
          {"repUpdatedSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "selectEquWin()",
           "selectEquInfo(QString,QString)", "setUIInitEndTime()"}},
+        {"YVRepScheduledPrtList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByKey(QString)", "changeByEquKey(QString)", "openShdPrtAddWin()", "openShdPrtEditWin()",
+          "deleteShdPart()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVRepPrtConsumptionList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"changeByKey(QString)", "changeByEquKey(QString)", "openPrtCmpAddWin()", "openPrtCmpEditWin()",
+          "deletePartCmp()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
+        {"YVRepScheduledPrtAdd",
+         "YVQAppSubWin",
+         {"shdPrtUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "openSelectWin()", "openPartWin()", "reply(QString,YVQReply*)",
+          "getShdPrtInfo(QString,QString,QString)"}},
+        {"YVRepPrtConsumptionAdd",
+         "YVQAppSubWin",
+         {"shdPrtUpdateSignal(QString,int)"},
+         {"saveInfo()", "resetInput()", "openSelectWin()", "reply(QString,YVQReply*)",
+          "getShdPrtInfo(QString,QString,QString)", "openPartWin()"}},
         {"YVRepAPManagementWin", "YVQAppMainWin", {}, {}},
         {"YVRepAnnualPlanApproveWin", "YVQAppMainWin", {}, {}},
         {"YVRepAPArrangeWin", "YVQAppMainWin", {}, {}},
@@ -118,15 +138,31 @@ const QStringList kFunctions = {QStringLiteral("REP_ProjectInfo"), QStringLitera
                                 QStringLiteral("REP_PlanManagementInfo"),
                                 QStringLiteral("REP_YearPlanApprove")};
 
-// The work orders a repair order affects, chosen anew.
+const char *const kProjects = "Repair Project Management";
+
+// The work orders a repair order affects, chosen anew; a part scheduled for an order and a part it
+// consumed, added.
 const QList<YVTestModuleMeta::Opener> kOpeners = {
-    {"REP_ProjectInfo", "Repair Project Management", "YVRepEffectWosList", "openUpdateWin", nullptr, "repairNo=RR0001"},
+    {"REP_ProjectInfo", kProjects, "YVRepEffectWosList", "openUpdateWin", nullptr, "repairNo=RR0001"},
+    {"REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "openShdPrtAddWin", nullptr, "repairNo=RR0001"},
+    {"REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "openPrtCmpAddWin", nullptr, "repairNo=RR0001"},
 };
 
 QList<Call> callCases()
 {
     return {
         opensWindow("Annual Plan Arrange", "openArrangeWin"),
+        opensDialog("REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "openShdPrtEditWin", "YVRepScheduledPrtAdd")
+            .following("repairNo=RR0001"),
+        opensDialog("REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "openPrtCmpAddWin",
+                    "YVRepPrtConsumptionAdd")
+            .following("repairNo=RR0002"),
+        deletes("REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "deleteShdPart")
+            .following("repairNo=RR0003")
+            .goneFrom("rep_needed_part.neededPartNo"),
+        deletes("REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "deletePartCmp")
+            .following("repairNo=RR0003")
+            .goneFrom("rep_used_part.usedPartNo"),
     };
 }
 

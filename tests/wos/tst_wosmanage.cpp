@@ -83,6 +83,8 @@ private slots:
     void shipChangeClearsSelection();
     void reopenRefreshesOnce();
     void rightsShowCommands();
+    void partListColumnsAtTheirWidths_data();
+    void partListColumnsAtTheirWidths();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -551,7 +553,12 @@ void TstWosManage::generationAndHistory()
     const int children = history->childWins().size();
     orders->getToolbar()->findActionByName(QStringLiteral("Detail"))->trigger();
     QCOMPARE(history->childWins().size(), children + 1);
-    auto *woDetail = find<YVQRecordDetailPane>(history->childWins().last(), "wosInfoDetail");
+    // "Wos. Detail": a work-order detail of its own, without the print action.
+    YVQAppWinBase *detailWindow = history->childWins().last();
+    QVERIFY(detailWindow->inherits("YVWosInfoDetail"));
+    QCOMPARE(detailWindow->windowTitle(), QStringLiteral("Wos. Detail"));
+    QVERIFY(!detailWindow->findChild<YVQToolBar *>());
+    auto *woDetail = find<YVQRecordDetailPane>(detailWindow, "wosInfoDetail");
     QVERIFY(woDetail);
     QTRY_VERIFY_WITH_TIMEOUT(!woDetail->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
     delete history.data();
@@ -894,6 +901,21 @@ void TstWosManage::rightsShowCommands()
     QVERIFY(!ok->isVisible());
     QVERIFY(!ok->isEnabled());
     init->close();
+}
+
+void TstWosManage::partListColumnsAtTheirWidths_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("scheduled") << QStringLiteral("YVWosPartList") << QList<int>{120, 150, 100, 150};
+    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed") << QList<int>{120, 150, 100, 150};
+}
+
+void TstWosManage::partListColumnsAtTheirWidths()
+{
+    QFETCH(QString, pane);
+    QFETCH(QList<int>, widths);
+    QCOMPARE(declaredWidths(pane), widths);
 }
 
 QTEST_MAIN(TstWosManage)

@@ -48,7 +48,7 @@ QList<ClassCase> classCases()
           "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "openSelfPrintDlg(QString)",
           "changeColor(QAbstractItemModel*)"}},
         {"YVWosInfoDetail",
-         "YVQWidget",
+         "YVQAppSubWin",
          {},
          {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openPrintWin()"}},
         {"YVWosInfoAdd",
