@@ -15,14 +15,16 @@
 namespace YVTestModuleMeta {
 
 // A forwarded slot called by name as a peer would: the application's open slot opens its window, a
-// list's add slot the family's form, a delete slot asks and sends the delete.
+// list's add slot the family's form, a delete slot asks and sends the delete, a window's tab slot
+// brings the list of its tab to the front, read again.
 struct CallCase
 {
-    enum Kind { OpensWindow, OpensDialog, Deletes };
+    enum Kind { OpensWindow, OpensDialog, Deletes, BringsTab };
     const char *function; // the function key of the list's window (OpensWindow: none)
     const char *window;   // that window's title, or the one the application's slot opens
-    const char *pane;     // the pane's object or class name (OpensWindow: none)
-    const char *follow;   // "param=value" the list follows first, as from the pane linked to it; or null
+    const char *pane;     // the pane's object or class name (OpensWindow: none; BringsTab: the list
+                          // of the tab, whose index the window's slot is given)
+    const char *follow;   // "param=value&..." the list follows first, as from the pane linked to it; or null
     const char *row;      // the key of the row a delete chooses (null: the first row)
     const char *slot;
     Kind kind;
@@ -40,7 +42,7 @@ struct Opener
     const char *pane;     // the list's object or class name
     const char *slot;
     const char *formSlot; // or null
-    const char *follow; // "param=value" the list follows first, or null
+    const char *follow; // "param=value&..." the list follows first, or null
 };
 
 struct Module

@@ -24,10 +24,10 @@ QList<ClassCase> classCases()
         {"YVCrtInfo", "YVQWidget", {}, {}},
         {"YVCrtCheckAdd",
          "YVQAppSubWin",
-         {"crtChkUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+         {"crtChkUpdatedSignal(QString,int)", "refreshParentSignal()"},
+         {"saveInfo()", "resetCrtCheck()", "reply(QString,YVQReply*)"}},
         {"YVCrtAlarmCheckWin", "YVQAppMainWin", {}, {}},
-        {"YVCrtManageWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtManageWin", "YVQAppMainWin", {}, {"tabIndexChangedSlot(int)"}},
         {"YVCrtTypeWin", "YVQAppMainWin", {}, {}},
         {"YVCrtTypeList",
          "YVQDataListView",
@@ -133,6 +133,8 @@ QList<CallCase> callCases()
         {nullptr, kTypes, nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
         {"CRT_Type", kTypes, "crtTypeList", nullptr, nullptr, "openTypeEditWin", CallCase::OpensDialog,
          "YVCrtTypeChild"},
+        {"CRT_BasicInfo", "Certificate Info", "crtInfoOutOfDateList", nullptr, nullptr, "tabIndexChangedSlot",
+         CallCase::BringsTab, nullptr},
     };
 }
 

@@ -96,7 +96,12 @@ QList<ClassCase> classCases()
          {"assignmentUpdateSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openPsnSlectWin()",
           "setEmpInfo(QString,QString)", "setPsnInfo(QVariant)"}},
-        {"YVVygTraceItemList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
+        {"YVVygTraceItemList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"refresh()", "changeByKey(QString,QString,QString)", "itemClicked(QModelIndex,QModelIndex)",
+          "openTraceItemAddWin()", "editTraceItemAddWin()", "delTraceItem()", "reply(QString,YVQReply*)",
+          "openSelfPrintDlg()"}},
         {"YVVygTraceItemAdd",
          "YVQAppSubWin",
          {"traceItemUpdateSignal(QString,int)"},
@@ -114,7 +119,7 @@ QList<ClassCase> classCases()
         {"YVVygLineManagementWin", "YVQAppMainWin", {}, {}},
         {"YVVygPlanManagementWin", "YVQAppMainWin", {}, {}},
         {"YVVygTraceManagementWin", "YVQAppMainWin", {}, {}},
-        {"YVVygItemManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVVygItemManagementWin", "YVQAppMainWin", {}, {"tabIndexChangedSlot(int)"}},
         {"YVVygLineSelectList",
          "YVQAppSubWin",
          {"selectedLineInfoSignal(QString,QString,QString,QString,QString,QString)"},
@@ -144,6 +149,10 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"VYG_PassagePlan", "Vyg. PlanManagement", "YVVygPlanInfoList", "openAddWin", "addFromExistVyg", "shipNo=S001"},
 };
 
+const char *const kItems = "Vyg. ItemManagement";
+// An open item with an execution record, of its voyage.
+const char *const kOpenItem = "voyageNo=VY006&itemPlanNo=IP004&itemStatusCd=100010";
+
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
                                 QStringLiteral("VYG_PassageTrace"), QStringLiteral("VYG_ItemImplement")};
 
@@ -154,6 +163,14 @@ QList<CallCase> callCases()
          CallCase::OpensWindow, nullptr},
         {"VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", nullptr, nullptr,
          "openShipLineAddWin", CallCase::OpensDialog, "YVVygLineInfoAdd"},
+        {"VYG_ItemImplement", kItems, "vygExecutionList", kOpenItem, nullptr, "openTraceItemAddWin",
+         CallCase::OpensDialog, "YVVygTraceItemAdd"},
+        {"VYG_ItemImplement", kItems, "vygExecutionList", kOpenItem, nullptr, "editTraceItemAddWin",
+         CallCase::OpensDialog, "YVVygTraceItemAdd"},
+        {"VYG_ItemImplement", kItems, "vygExecutionList", kOpenItem, "IE002", "delTraceItem",
+         CallCase::Deletes, "vyg_item_execute.itemExecuteNo"},
+        {"VYG_ItemImplement", kItems, "vygPlanItemList", "voyageNo=VY002", nullptr, "tabIndexChangedSlot",
+         CallCase::BringsTab, nullptr},
     };
 }
 
