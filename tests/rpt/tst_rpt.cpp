@@ -110,6 +110,9 @@ private:
     bool shipReportInFront(const QString &shipNo);
     QStringList treeNames();
     QByteArray fetch(const QUrl &url);
+    // The file saved where chosen holds what the server sent; the weekly report's page stays, and
+    // the download leaves nothing behind.
+    bool savedWhole(const QString &target, const QByteArray &sent);
     void logInAgain(const QString &password);
     bool post(const QString &service, const QMap<QString, QString> &params);
 
@@ -227,6 +230,20 @@ QByteArray TstRpt::fetch(const QUrl &url)
     const QByteArray body = reply->readAll();
     delete reply;
     return body;
+}
+
+bool TstRpt::savedWhole(const QString &target, const QByteArray &sent)
+{
+    QFile saved(target);
+    if (!QTest::qWaitFor([&] { return saved.size() == sent.size(); }, YVTestWaitMs) ||
+        !saved.open(QIODevice::ReadOnly) || saved.readAll() != sent)
+        return false;
+    return view()->url().path() == QLatin1String("/rpt/YVSysGetRptTree_GetRptCwbt01") &&
+           QTest::qWaitFor(
+               [] {
+                   return QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty();
+               },
+               YVTestWaitMs);
 }
 
 void TstRpt::logInAgain(const QString &password)
@@ -394,13 +411,7 @@ void TstRpt::exportIsSavedWhereChosen()
     QCOMPARE(shown.title, QStringLiteral("Save As"));
     QVERIFY2(shown.text.endsWith(QLatin1String("/RPT_CWBT01_S001.pdf")), qPrintable(shown.text));
     QVERIFY2(shown.detail.startsWith(QLatin1String("PDF(*.pdf);;")), qPrintable(shown.detail));
-    QFile saved(target);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), sent);
-    // The page stays, and the download leaves nothing behind.
-    QCOMPARE(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
+    QVERIFY(savedWhole(target, sent));
 }
 
 void TstRpt::exportNotSaved()
@@ -469,14 +480,7 @@ void TstRpt::pageFileOfferedForSaving()
     }
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Save As"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), YVTestWaitMs);
-    QFile saved(target);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), sent);
-    // The page stays, and the download leaves nothing behind.
-    QCOMPARE(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
+    QVERIFY(savedWhole(target, sent));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 
