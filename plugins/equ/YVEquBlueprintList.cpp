@@ -6,7 +6,7 @@
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"

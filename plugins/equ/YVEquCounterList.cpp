@@ -7,7 +7,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQFieldBinding.h"
 #include "YVQSelect.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"

@@ -9,7 +9,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQPickers.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
@@ -184,9 +184,9 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
         m_shipNo = mainWin->getShipNo();
         m_shipName = mainWin->getShipName();
     }
-    if (m_shipNo.isEmpty() && YVQWorkbench::instance()) {
-        m_shipNo = YVQWorkbench::instance()->getShipNo();
-        m_shipName = YVQWorkbench::instance()->getShipName();
+    if (m_shipNo.isEmpty() && YVQSession::instance()) {
+        m_shipNo = YVQSession::instance()->getShipNo();
+        m_shipName = YVQSession::instance()->getShipName();
     }
 
     // Widgets that show, but are not part of the job: ship, equipment, the class's tolerances.

@@ -7,7 +7,7 @@
 #include "YVQRecordFamily.h"
 
 #include "YVQPickers.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "CmnPort.h"
 #include "OrgDept.h"
@@ -282,10 +282,8 @@ namespace YVPsnOrgFamilies {
 
 QMap<QString, QString> unitContext(const QString &parentNo)
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
     QMap<QString, QString> context{
-        {QStringLiteral("companyNo"),
-         workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+        {QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
     if (!parentNo.isEmpty()) {
         context.insert(QStringLiteral("parentNo"), parentNo);
         context.insert(QStringLiteral("parentCode"), parentNo + QLatin1Char('-'));

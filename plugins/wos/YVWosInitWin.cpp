@@ -4,9 +4,9 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include "YVQSession.h"
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQWorkbench.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
@@ -231,8 +231,8 @@ void YVWosInitWidget::reply(QString requestId, YVQReply *reply)
         setFormState(2);
         return;
     }
-    if (YVQWorkbench *workbench = YVQWorkbench::instance())
-        workbench->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
+    if (YVQSession *session = YVQSession::instance())
+        session->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
     const QString done = tr("Init wos has been added successfully");
     YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);

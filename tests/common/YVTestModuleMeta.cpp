@@ -13,11 +13,11 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopeGuard>
 #include <QTabWidget>
-#include <QTableView>
 
 #include <memory>
 #include <QtTest>
@@ -30,16 +30,16 @@ namespace YVTestModuleMeta {
 namespace {
 
 // "param=value&param=value" as values to follow.
-QVariantMap followed(const char *follow)
+QVariantMap followed(const QString &follow)
 {
     QVariantMap values;
-    for (const QString &pair : QString::fromLatin1(follow).split(QLatin1Char('&')))
+    for (const QString &pair : follow.split(QLatin1Char('&')))
         values.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
     return values;
 }
 
 // The list follows "param=value&...", as from the pane linked to it; false when it is no list.
-bool follows(QObject *pane, const char *follow)
+bool follows(QObject *pane, const QString &follow)
 {
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
     if (!list)
@@ -48,8 +48,8 @@ bool follows(QObject *pane, const char *follow)
     return true;
 }
 
-// Whether the list follows those values now.
-bool following(YVQRecordListPane *list, const char *follow)
+// Whether the list holds those values now (as parameters or context values).
+bool following(YVQRecordListPane *list, const QString &follow)
 {
     const QVariantMap values = followed(follow);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -126,7 +126,16 @@ Test::Test(Module module, Setup setup)
     , m_setup(std::move(setup))
     , m_env(m_module.plugin, m_module.appKey)
     , m_scan(m_module.prefixes)
-{}
+{
+    const QMap<QString, YVTestMeta::Names> tables = YVTestMeta::registeredNames();
+    for (const YVTestMeta::Names &table : tables) {
+        for (const ClassCase &row : table.classes) {
+            m_module.classes.append(row);
+            m_tabled.insert(QLatin1String(row.name));
+        }
+        m_module.mended.insert(table.mended);
+    }
+}
 
 void Test::initTestCase()
 {
@@ -155,7 +164,7 @@ void Test::initTestCase()
         QObject *from = owner ? find(owner, opener.pane) : nullptr;
         QVERIFY2(from, opener.pane);
         if (opener.follow)
-            QVERIFY(follows(from, opener.follow));
+            QVERIFY(follows(from, QLatin1String(opener.follow)));
         const bool opened = QTest::qWaitFor(
             [&] {
                 const int before = owner->childWins().size();
@@ -217,34 +226,40 @@ void Test::everyClassCarriesItsSignalsAndSlots_data()
 
 void Test::everyClassCarriesItsSignalsAndSlots()
 {
+    QVERIFY2(!m_module.classes.isEmpty(),
+             "no class rows: the program compiles no names table (yv_names_rows)");
     QFETCH(int, index);
-    ClassCase row = m_module.classes.at(index);
-    ClassCase left{row.name, row.base, {}, {}};
-    const QString prefix = QLatin1String(row.name) + QStringLiteral("::");
-    const auto takeLeft = [&](QStringList &listed, QStringList &taken) {
-        for (auto it = listed.begin(); it != listed.end();) {
-            if (m_module.left.contains(prefix + *it)) {
-                taken.append(*it);
-                it = listed.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    takeLeft(row.signalList, left.signalList);
-    takeLeft(row.slotList, left.slotList);
+    const ClassCase &row = m_module.classes.at(index);
     const QString fault = YVTestMeta::fault(m_scan, row, m_module.mended);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    // A name left for now comes off the list once the class carries it.
-    const QStringList stillMissing = missing(m_scan.meta(QLatin1String(row.name)), left, m_module.mended);
-    QCOMPARE(stillMissing.size(), int(left.signalList.size() + left.slotList.size()));
+    const QString table = tableFault(row);
+    QVERIFY2(table.isEmpty(), qPrintable(table));
+}
+
+QString Test::tableFault(const ClassCase &row) const
+{
+    const QString name = QLatin1String(row.name);
+    if (!m_tabled.contains(name) || !row.slotList.isEmpty())
+        return QString();
+    const QMetaObject *meta = m_scan.meta(name);
+    QStringList own;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            own.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    }
+    if (own.isEmpty())
+        return QString();
+    return name + QStringLiteral(" declares the slots ") + own.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               " but its row in the names table lists none: write the row from the names its callers "
+               "know");
 }
 
 void Test::forwardedSlotsDoTheirWork_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < m_module.calls.size(); ++i)
-        QTest::newRow(m_module.calls.at(i).slot) << i;
+        QTest::newRow(m_module.calls.at(i).slot.constData()) << i;
 }
 
 void Test::forwardedSlotsDoTheirWork()
@@ -252,35 +267,39 @@ void Test::forwardedSlotsDoTheirWork()
     if (m_module.calls.isEmpty())
         QSKIP("the module names no forwarded call here");
     QFETCH(int, index);
-    const CallCase call = m_module.calls.at(index);
-    const QString title = QLatin1String(call.window);
-    if (call.kind == CallCase::OpensWindow) {
+    const Call call = m_module.calls.at(index);
+    const char *slot = call.slot.constData();
+    if (call.kind == Call::OpensWindow) {
         // The application's slot: the window closed first, so the slot has to make it. A window
         // of the workspace, or a dialog of its own (the synchronisation windows).
         const auto shown = [&]() -> QObject * {
-            if (YVQAppWinBase *window = m_env.window(title))
+            if (YVQAppWinBase *window = m_env.window(call.window))
                 return window;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible() && widget->windowTitle() == title)
+                if (widget->isVisible() && widget->windowTitle() == call.window)
                     return widget;
             }
             return nullptr;
         };
-        QVERIFY(m_env.closeWithChildren({title}));
+        QVERIFY(m_env.closeWithChildren({call.window}));
         while (QObject *dialog = shown())
             delete dialog;
-        QVERIFY(opensWindow(m_env.app(), call.slot, shown));
+        QVERIFY(YVTestMeta::opensWindow(m_env.app(), slot, shown));
         return;
     }
-    m_env.open(QLatin1String(call.function));
+    if (call.kind == Call::HandsBack) {
+        QVERIFY(handsBackPick(m_scan.object(call.pane), slot, call.made));
+        return;
+    }
+    m_env.open(call.function);
     if (m_setup.ready)
         QVERIFY(m_setup.ready(m_env));
-    YVQAppWinBase *window = m_env.window(title);
+    YVQAppWinBase *window = m_env.window(call.window);
     QVERIFY(window);
-    QObject *pane = find(window, call.pane);
+    QObject *pane = find(window, call.pane.toLatin1().constData());
     QVERIFY(pane);
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
-    if (call.follow) {
+    if (!call.follow.isEmpty()) {
         // Followed again while the panes it is linked to still announce what they load.
         QVERIFY(list);
         QVERIFY(QTest::qWaitFor(
@@ -292,28 +311,72 @@ void Test::forwardedSlotsDoTheirWork()
             },
             YVTestWaitMs));
     }
-    if (call.kind == CallCase::OpensDialog) {
-        QVERIFY(opensForm(window, pane, call.slot, call.form));
+    if (call.kind == Call::OpensDialog) {
+        QVERIFY(opensForm(window, pane, slot, call.made.constData()));
         return;
     }
-    if (call.kind == CallCase::BringsTab) {
-        QVERIFY(bringsTab(window, list, call.slot));
+    if (call.kind == Call::BringsTab) {
+        QVERIFY(bringsTab(window, list, slot));
         return;
     }
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
-    QVERIFY(call.row ? selectKey(list, QLatin1String(call.row)) : selectRow(list, cell(list, 0, 0)));
+    QVERIFY(!call.row.isEmpty() ? selectKey(list, call.row) : selectRow(list, cell(list, 0, 0)));
     const QString key = list->currentKey();
     QVERIFY(!key.isEmpty());
-    const QStringList stored = QString::fromLatin1(call.form).split(QLatin1Char('.'));
-    if (call.form)
+    const QStringList stored = call.stored.split(QLatin1Char('.'));
+    if (!call.stored.isEmpty())
         QVERIFY(!m_env.rowsOf(stored.value(0), stored.value(1), key).isEmpty());
-    QVERIFY(asksAndSendsDelete(list, call.slot));
-    if (!call.form)
+    QVERIFY(asksAndSendsDelete(list, slot));
+    if (call.stored.isEmpty())
         return;
     // The store no longer holds the row.
     QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listDelete.id), YVTestWaitMs);
     QVERIFY(m_env.rowsOf(stored.value(0), stored.value(1), key).isEmpty());
+}
+
+Call &Call::following(const QString &paramValue)
+{
+    follow = paramValue;
+    return *this;
+}
+
+Call &Call::choosing(const QString &key)
+{
+    row = key;
+    return *this;
+}
+
+Call &Call::goneFrom(const QString &tableColumn)
+{
+    stored = tableColumn;
+    return *this;
+}
+
+Call opensWindow(const QString &title, const char *slot)
+{
+    return {Call::OpensWindow, slot, {}, title, {}, {}, {}, {}, {}};
+}
+
+Call opensDialog(const QString &function, const QString &window, const QString &pane, const char *slot,
+                 const char *form)
+{
+    return {Call::OpensDialog, slot, function, window, pane, form, {}, {}, {}};
+}
+
+Call deletes(const QString &function, const QString &window, const QString &pane, const char *slot)
+{
+    return {Call::Deletes, slot, function, window, pane, {}, {}, {}, {}};
+}
+
+Call handsBack(const char *picker, const char *slot, const char *signal)
+{
+    return {Call::HandsBack, slot, {}, {}, QLatin1String(picker), signal, {}, {}, {}};
+}
+
+Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
+{
+    return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}};
 }
 
 int run(int argc, char **argv, Module module, Setup setup)

@@ -7,8 +7,11 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::bringsTab;
+using YVTestModuleMeta::Call;
 using YVTestModuleMeta::Opener;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -127,14 +130,12 @@ const char *const kTypes = "Certificate Type";
 // The child types of the chosen type.
 const QList<Opener> kOpeners = {{"CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", nullptr, nullptr}};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, kTypes, nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
-        {"CRT_Type", kTypes, "crtTypeList", nullptr, nullptr, "openTypeEditWin", CallCase::OpensDialog,
-         "YVCrtTypeChild"},
-        {"CRT_BasicInfo", "Certificate Info", "crtInfoOutOfDateList", nullptr, nullptr, "tabIndexChangedSlot",
-         CallCase::BringsTab, nullptr},
+        opensWindow(kTypes, "openTypeWin"),
+        opensDialog("CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", "YVCrtTypeChild"),
+        bringsTab("CRT_BasicInfo", "Certificate Info", "crtInfoOutOfDateList", "tabIndexChangedSlot"),
     };
 }
 
@@ -159,7 +160,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVCrt")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{}, {}, chooseType, kOpeners});

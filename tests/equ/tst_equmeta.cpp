@@ -20,8 +20,11 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
 using YVTestModuleMeta::Opener;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 using namespace YVTestPanes;
 
 namespace {
@@ -138,15 +141,14 @@ const QList<Opener> kOpeners = {
     {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "previewEquBlueprint", nullptr, nullptr},
 };
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Equ.", nullptr, nullptr, nullptr, "openEquJobWin", CallCase::OpensWindow, nullptr},
-        {"EQU_BasicInfo", "Equ.", "YVEquPartList", nullptr, nullptr, "openPartAddWin", CallCase::OpensDialog,
-         "YVEquPartAdd"},
-        {"EQU_BasicInfo", "Equ.", "YVEquJobList", nullptr, nullptr, "deleteJobInfo", CallCase::Deletes, nullptr},
-        {"EQU_BasicInfo", "Equ.", "YVEquBlueprintList", nullptr, nullptr, "deleteEquBlueprint", CallCase::Deletes,
-         "equ_comp_bp.cbpNo"},
+        opensWindow("Equ.", "openEquJobWin"),
+        opensDialog("EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", "YVEquPartAdd"),
+        deletes("EQU_BasicInfo", "Equ.", "YVEquJobList", "deleteJobInfo"),
+        deletes("EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "deleteEquBlueprint")
+            .goneFrom("equ_comp_bp.cbpNo"),
     };
 }
 
@@ -204,14 +206,14 @@ bool showEquipmentAndLendPicker(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    return YVTestModuleMeta::run(argc, argv,
-                                 {yvTestPath(YV_EQU_PLUGIN),
-                                  QStringLiteral("Yorvan.TivApp.Equ"),
-                                  {QStringLiteral("YVEqu")},
-                                  {QStringLiteral("EQU_BasicInfo")},
-                                  classCases(),
-                                  {},
-                                  {},
-                                  callCases()},
-                                 {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipmentAndLendPicker, kOpeners});
+    return YVTestModuleMeta::run(
+        argc, argv,
+        {yvTestPath(YV_EQU_PLUGIN),
+         QStringLiteral("Yorvan.TivApp.Equ"),
+         {QStringLiteral("YVEqu")},
+         {QStringLiteral("EQU_BasicInfo")},
+         classCases(),
+         {},
+         callCases()},
+        {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipmentAndLendPicker, kOpeners});
 }

@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -224,11 +225,10 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"PSN_Apply", "Psn. Apply", "YVPsnApplyList", "openAddWin", "openSelectEmpWin", nullptr},
 };
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Psn. Department", nullptr, nullptr, nullptr, "openDeptWin", CallCase::OpensWindow,
-         nullptr},
+        opensWindow("Psn. Department", "openDeptWin"),
     };
 }
 
@@ -242,7 +242,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVPsn")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});

@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -122,11 +123,10 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"REP_ProjectInfo", "Repair Project Management", "YVRepEffectWosList", "openUpdateWin", nullptr, "repairNo=RR0001"},
 };
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Annual Plan Arrange", nullptr, nullptr, nullptr, "openArrangeWin", CallCase::OpensWindow,
-         nullptr},
+        opensWindow("Annual Plan Arrange", "openArrangeWin"),
     };
 }
 
@@ -140,7 +140,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVRep")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});

@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -30,11 +31,10 @@ QList<ClassCase> classCases()
 
 const QStringList kFunctions = {QStringLiteral("RPT_System")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Report system", nullptr, nullptr, nullptr, "openManageWin", CallCase::OpensWindow,
-         nullptr},
+        opensWindow("Report system", "openManageWin"),
     };
 }
 
@@ -48,7 +48,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVRpt")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()});
 }

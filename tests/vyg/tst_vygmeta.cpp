@@ -4,7 +4,11 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::bringsTab;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -156,21 +160,24 @@ const char *const kOpenItem = "voyageNo=VY006&itemPlanNo=IP004&itemStatusCd=1000
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
                                 QStringLiteral("VYG_PassageTrace"), QStringLiteral("VYG_ItemImplement")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Vyg. LineManagement", nullptr, nullptr, nullptr, "openLineManagementWin",
-         CallCase::OpensWindow, nullptr},
-        {"VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", nullptr, nullptr,
-         "openShipLineAddWin", CallCase::OpensDialog, "YVVygLineInfoAdd"},
-        {"VYG_ItemImplement", kItems, "vygExecutionList", kOpenItem, nullptr, "openTraceItemAddWin",
-         CallCase::OpensDialog, "YVVygTraceItemAdd"},
-        {"VYG_ItemImplement", kItems, "vygExecutionList", kOpenItem, nullptr, "editTraceItemAddWin",
-         CallCase::OpensDialog, "YVVygTraceItemAdd"},
-        {"VYG_ItemImplement", kItems, "vygExecutionList", kOpenItem, "IE002", "delTraceItem",
-         CallCase::Deletes, "vyg_item_execute.itemExecuteNo"},
-        {"VYG_ItemImplement", kItems, "vygPlanItemList", "voyageNo=VY002", nullptr, "tabIndexChangedSlot",
-         CallCase::BringsTab, nullptr},
+        opensWindow("Vyg. LineManagement", "openLineManagementWin"),
+        opensDialog("VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", "openShipLineAddWin",
+                    "YVVygLineInfoAdd"),
+        opensDialog("VYG_ItemImplement", kItems, "vygExecutionList", "openTraceItemAddWin",
+                    "YVVygTraceItemAdd")
+            .following(kOpenItem),
+        opensDialog("VYG_ItemImplement", kItems, "vygExecutionList", "editTraceItemAddWin",
+                    "YVVygTraceItemAdd")
+            .following(kOpenItem),
+        deletes("VYG_ItemImplement", kItems, "vygExecutionList", "delTraceItem")
+            .following(kOpenItem)
+            .choosing(QStringLiteral("IE002"))
+            .goneFrom(QStringLiteral("vyg_item_execute.itemExecuteNo")),
+        bringsTab("VYG_ItemImplement", kItems, "vygPlanItemList", "tabIndexChangedSlot")
+            .following(QStringLiteral("voyageNo=VY002")),
     };
 }
 
@@ -185,7 +192,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   kMended,
-                                  {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});
 }

@@ -4,7 +4,10 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -141,14 +144,14 @@ const QStringList kFunctions = {QStringLiteral("WHS_BasicInfo"), QStringLiteral(
                                 QStringLiteral("WHS_Type"),      QStringLiteral("WHS_Alarm"),
                                 QStringLiteral("WHS_StockInfo"), QStringLiteral("WHS_StockCheck")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Warehouse Type", nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
-        {"WHS_Type", "Warehouse Type", "YVWhsTypeList", nullptr, nullptr, "openWhsTypeAddWin",
-         CallCase::OpensDialog, "YVWhsTypeAdd"},
-        {"WHS_Alarm", "Warehouse Alarm", "YVWhsAlertList", "whsNo=WH004", nullptr, "deleteWhsAlert",
-         CallCase::Deletes, "whs_alarm.alarmNo"},
+        opensWindow("Warehouse Type", "openTypeWin"),
+        opensDialog("WHS_Type", "Warehouse Type", "YVWhsTypeList", "openWhsTypeAddWin", "YVWhsTypeAdd"),
+        deletes("WHS_Alarm", "Warehouse Alarm", "YVWhsAlertList", "deleteWhsAlert")
+            .following("whsNo=WH004")
+            .goneFrom("whs_alarm.alarmNo"),
     };
 }
 
@@ -162,7 +165,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVWhs"), QStringLiteral("YvWhs")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()});
 }
