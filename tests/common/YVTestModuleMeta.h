@@ -20,18 +20,19 @@ namespace YVTestModuleMeta {
 // A slot called by name as a peer would, doing its work; made by the makers below.
 struct Call
 {
-    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack };
+    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab };
     Kind kind;
     QByteArray slot;
     QString function; // the function key of the pane's window (OpensWindow, HandsBack: none)
     QString window;   // that window's title, or the one the application's slot opens
-    QString pane;     // the pane's object or class name; HandsBack: the picker's class
+    QString pane;     // the pane's object or class name; HandsBack: the picker's class; BringsTab: the
+                      // list of the tab, whose index the window's slot is given
     QByteArray made;  // OpensDialog: the form's class; HandsBack: the signal the pick goes back by
-    QString follow;   // "param=value" the list follows first, as from the pane linked to it
+    QString follow;   // "param=value&..." the list follows first, as from the pane linked to it
     QString row;      // Deletes: the key of the row chosen (empty: the first row)
     QString stored;   // Deletes: "table.column" of the stand-in's store where the row's key stands
 
-    // The list follows "param=value" first.
+    // The list follows "param=value&param=value..." first.
     Call &following(const QString &paramValue);
     // Deletes the row of the key rather than the first.
     Call &choosing(const QString &key);
@@ -50,6 +51,9 @@ Call deletes(const QString &function, const QString &window, const QString &pane
 // The open picker of the class (an opener opened it), with a row it can hand back current: its slot
 // hands the pick back through the signal, once, and the picker closes.
 Call handsBack(const char *picker, const char *slot, const char *signal);
+// The window's slot, given the index of the list's tab, brings it to the front and the list reads
+// itself again, also while it is in front already; an index beyond the tabs changes nothing.
+Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot);
 
 // A slot of a list that opens a form, called to meet the form's class; the form's own slot, when
 // named, is called then to meet the picker or dialog it opens in turn.
