@@ -85,6 +85,7 @@ public:
     std::optional<StandinResponse> checkRights(StandinContext &ctx);
     StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message);
     StandinResult run(StandinContext &ctx);
+    StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result);
     void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startDueWork();
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
@@ -476,11 +477,22 @@ StandinResult YVStandinServer::Private::run(StandinContext &ctx)
     } else {
         result = StandinRoutes::run(ctx);
     }
-    // A write the store refused for a column of money, whatever road it took there.
-    if (!result.ok && !store.badMoney().isEmpty())
-        result = StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
+    result = storeRefusal(ctx, result);
     store.setReadOnly(false);
     store.setCompany(QString());
+    return result;
+}
+
+// A write the store refused for a reference naming no record of the company, or for a column of
+// money, whatever road it took there (a declared route or an operation's own writes): a request one
+// of whose writes was refused never answers success.
+StandinResult YVStandinServer::Private::storeRefusal(const StandinContext &ctx, const StandinResult &result)
+{
+    const StandinResult reference = StandinRoutes::refusedReference(ctx);
+    if (!reference.ok)
+        return reference;
+    if (!result.ok && !store.badMoney().isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
     return result;
 }
 
@@ -515,7 +527,7 @@ void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
             target,
             [this, job, value, respond] {
                 store.setCompany(job->ctx.hasSession ? job->ctx.session.companyNo : QString());
-                const StandinResult done = job->ctx.then(job->ctx, value);
+                const StandinResult done = storeRefusal(job->ctx, job->ctx.then(job->ctx, value));
                 store.setCompany(QString());
                 respond(answer(job->ctx, done));
             },
