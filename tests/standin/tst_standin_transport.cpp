@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,7 @@ private slots:
     void nestedLoopsInHandlersLoseNoAnswer();
     void stalledDownloadsLeaveRoomForALogIn();
     void stalledDownloadMakesRoomWhenConnectionsRunOut();
+    void overdueDownloadsMakeRoomForAnotherAddress();
 
 private:
     QTemporaryDir m_root;
@@ -194,6 +196,59 @@ void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(held.cbegin(), held.cend(),
                                          [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; }),
                              YVTestWaitMs);
+}
+
+// Nine addresses ask four update files each, without a session, and each takes a little of them now
+// and then, so that none stalls: thirty-two fill the share of downloads without a session, the rest
+// are refused. Once they have taken longer than their size allows at the least rate, a tenth
+// address's download takes the place of the most overdue one and comes whole (the one closed may
+// still get what the system had buffered for it, so its end is not waited for here).
+void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
+{
+    const qint64 size = 16 * kMiB;
+    YVStandinSettings &settings = m_standin->settings();
+    settings.downloadStallMs = 300;
+    settings.downloadMinRate = 16 * kMiB; // a download may take 1.3 s
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QString path = publishedFile(server, size);
+    QVERIFY(!path.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int address = 0; address < 9; ++address) {
+        const QHostAddress from(QStringLiteral("127.0.0.%1").arg(address + 2));
+        for (int i = 0; i < settings.anonymousDownloadsPerAddress; ++i)
+            slow.push_back(stalledDownload(from, server->port(), path));
+    }
+    // Each answer's status, kept as it comes: what is read of the file goes.
+    std::vector<int> codes(slow.size(), 0);
+    const auto count = [&slow, &codes](int code) {
+        for (size_t i = 0; i < slow.size(); ++i)
+            codes[i] = codes[i] != 0 ? codes[i] : status(slow[i].get());
+        return int(std::count(codes.cbegin(), codes.cend(), code));
+    };
+    QTimer sip;
+    sip.setInterval(100);
+    QObject::connect(&sip, &QTimer::timeout, &sip, [&] {
+        count(200);
+        for (size_t i = 0; i < slow.size(); ++i) {
+            if (codes[i] == 200)
+                slow[i]->read(4096);
+        }
+    });
+    sip.start();
+    QTRY_COMPARE_WITH_TIMEOUT(count(200) + count(429), int(slow.size()), YVTestWaitMs);
+    QCOMPARE(count(200), settings.anonymousDownloads);
+
+    QByteArray body;
+    QTRY_COMPARE_WITH_TIMEOUT(m_standin->get(path, &body), 200, YVTestWaitMs);
+    const qint64 servedMs = clock.elapsed();
+    QCOMPARE(body.size(), size);
+    qInfo("%d downloads read a little now and then; another address's was served whole %lld ms after they "
+          "began",
+          settings.anonymousDownloads, servedMs);
 }
 
 QTEST_MAIN(TestStandinTransport)
