@@ -326,9 +326,13 @@ void StandinHttp::admitWaiting(bool arriving)
             // trickles or whose address holds more than its share.
             Connection *victim = evictable(arriving);
             if (!victim) {
-                // Worth waiting only while connections just come may soon be done with.
+                // Worth waiting only while connections just come may soon be done with, or bodies
+                // that have come slowly so far may soon be judged to trickle.
+                const qint64 early = stalledMs() / 4;
                 const bool soon = std::any_of(m_connections.cbegin(), m_connections.cend(),
-                                              [](const Connection *c) { return c->fresh && !c->closing; });
+                                              [this, early](const Connection *c) {
+                                                  return !c->closing && (c->fresh || trickles(c, early));
+                                              });
                 if (!soon) {
                     while (!m_waiting.isEmpty())
                         turnAway(m_waiting.takeFirst().first);
@@ -395,11 +399,11 @@ qint64 StandinHttp::stalledMs() const
     return qMax(1, qMin(1000, m_limits.idleMs / 2));
 }
 
-bool StandinHttp::trickles(const Connection *c) const
+bool StandinHttp::trickles(const Connection *c, qint64 after) const
 {
     const qint64 elapsed = c->bodyStarted.elapsed();
     const qint64 received = c->spooled + c->buffer.size();
-    return c->inBody && elapsed >= stalledMs() && received * 1000 < m_limits.bodyMinRate * elapsed;
+    return c->inBody && elapsed >= after && received * 1000 < m_limits.bodyMinRate * elapsed;
 }
 
 StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
@@ -426,7 +430,7 @@ StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
             rank = 3; // idle between requests
         else if (!c->inBody)
             rank = 2; // a head that has not come whole
-        else if (trickles(c) || perAddress.value(c->peer) > m_limits.connectionsPerAddress)
+        else if (trickles(c, stalled) || perAddress.value(c->peer) > m_limits.connectionsPerAddress)
             rank = 1; // a body that trickles, or one of an address holding more than its share
         else if (bodies && c->lastActivity.elapsed() >= stalled)
             rank = 1; // a body that stopped coming

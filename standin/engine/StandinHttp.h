@@ -115,9 +115,9 @@ private:
     // connection is busy with a request still arriving, an answer being made or a file taken.
     // bodies: a request body that has paused may be closed too.
     Connection *evictable(bool bodies) const;
-    // A request body still arriving slower than the limits' rate, judged once it has come for the
-    // window a request may pause.
-    bool trickles(const Connection *c) const;
+    // A request body still arriving slower than the limits' rate, judged once it has come for
+    // `after` ms (the window a request may pause, for a body to be closed).
+    bool trickles(const Connection *c, qint64 after) const;
     // How long a request may send nothing and still count as arriving.
     qint64 stalledMs() const;
 

@@ -374,8 +374,9 @@ void TestStandinLimits::slowBodiesLeaveRoomForALogIn()
             return s->state() == QAbstractSocket::ConnectedState;
         }));
     };
-    // The bodies have come for longer than a request may pause, and hold every connection.
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, YVTestWaitMs);
+    // The bodies have come for well over the second a request may pause (the stand-in may take
+    // their heads a while after they were sent), and hold every connection.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, YVTestWaitMs);
     QVERIFY2(open() >= connections, qPrintable(QString::number(open())));
 
     QElapsedTimer clock;
