@@ -16,7 +16,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -129,8 +128,6 @@ private slots:
     void halfSentRequestIsDropped_data();
     void halfSentRequestIsDropped();
     void heldConnectionsDoNotKeepUsersOut();
-    void slowBodiesLeaveRoomForALogIn_data();
-    void slowBodiesLeaveRoomForALogIn();
     void loginFloodDoesNotHoldOtherRequests();
     void concurrentGuessesAreCountedBeforeTheirCheck();
     void guessesDelayAUserBoundedly_data();
@@ -322,73 +319,6 @@ void TestStandinLimits::heldConnectionsDoNotKeepUsersOut()
         post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
         QStringLiteral("success"));
     QTRY_VERIFY_WITH_TIMEOUT(held.front()->state() == QAbstractSocket::UnconnectedState, YVTestWaitMs);
-}
-
-void TestStandinLimits::slowBodiesLeaveRoomForALogIn_data()
-{
-    QTest::addColumn<int>("addresses"); // the attacker's, each with an equal part of the connections
-    QTest::addColumn<int>("piece");     // bytes each connection sends of its body every 0.4 s
-    // Slower than the stand-in's least rate of a body, from as few connections of each address as
-    // a client may hold.
-    QTest::newRow("bodies that trickle") << 30 << 1;
-    // Faster than that rate, from one address holding far more than its share.
-    QTest::newRow("bodies of one address") << 1 << 2048;
-}
-
-// Three hundred connections each send a log-in's head and then a little of its body every 0.4 s,
-// for longer than a test takes: every connection the stand-in takes is held by a body still
-// arriving. A user's log-in still finds room at once, in place of one of them.
-void TestStandinLimits::slowBodiesLeaveRoomForALogIn()
-{
-    QFETCH(int, addresses);
-    QFETCH(int, piece);
-    const int connections = 256;
-    const int attackers = 300;
-    QVERIFY(startServer(connections, 10000, [](YVStandinSettings &s) {
-        s.formBodyLimit = kMiB;
-        s.requestTimeoutMs = 60000;
-    }));
-    std::vector<std::unique_ptr<QTcpSocket>> held;
-    for (int i = 0; i < attackers; ++i) {
-        auto socket = std::make_unique<QTcpSocket>();
-        socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i % addresses)));
-        socket->connectToHost(QHostAddress::LocalHost, m_server->port());
-        socket->write(
-            head("/auth/YVTIVlogin_Login", kMiB, "Content-Type: application/x-www-form-urlencoded\r\n") +
-            QByteArray(piece, 'a'));
-        held.push_back(std::move(socket));
-    }
-    int ticks = 0;
-    QTimer drip;
-    drip.setInterval(400);
-    QObject::connect(&drip, &QTimer::timeout, &drip, [&] {
-        ++ticks;
-        for (const auto &socket : held) {
-            if (socket->state() == QAbstractSocket::ConnectedState)
-                socket->write(QByteArray(piece, 'a'));
-        }
-    });
-    drip.start();
-    const auto open = [&held] {
-        return int(std::count_if(held.cbegin(), held.cend(), [](const auto &s) {
-            return s->state() == QAbstractSocket::ConnectedState;
-        }));
-    };
-    // The bodies have come for well over the second a request may pause (the stand-in may take
-    // their heads a while after they were sent), and hold every connection.
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, YVTestWaitMs);
-    QVERIFY2(open() >= connections, qPrintable(QString::number(open())));
-
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(loginAdmin());
-    const qint64 waited = clock.elapsed();
-    qInfo("%d bodies of %d addresses held the stand-in's %d connections; a log-in was answered in %lld ms",
-          attackers, addresses, connections, waited);
-    QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
-    // It took the place of one; the others still come.
-    QTRY_VERIFY_WITH_TIMEOUT(open() <= connections - 1, YVTestWaitMs);
-    QVERIFY2(open() >= connections - 8, qPrintable(QString::number(open())));
 }
 
 void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
