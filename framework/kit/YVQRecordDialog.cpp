@@ -150,6 +150,10 @@ public:
     YVQLabel *formHint = nullptr;
     QWidget *lines = nullptr;
     bool built = false;
+    // The starting values the close question measures against are taken once the form is whole:
+    // not before the dialog is first shown (the constructors of the class that makes it are done).
+    bool shown = false;
+    bool startPending = false;
     QString linesKey;
     // File inputs: the one whose upload is under way, and the file each last sent.
     QString uploading;
@@ -271,7 +275,7 @@ void YVQRecordDialog::setUp()
             QPointer<YVQRecordDialog> alive(this);
             resetInput();
             if (alive && d->watchesInputs())
-                setInitValue();
+                takeStartingValues();
         });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
     YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
@@ -280,15 +284,9 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        // The family's size, grown where its inputs (and a picture beside them) need more room
-        // so none opens squashed; where the screen is smaller, the form scrolls instead.
-        if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(d->form))
             new YVQOwnSize(scroll->widget());
-            scroll->widget()->layout()->activate();
-            scroll->updateGeometry();
-        }
-        const QSize size = d->family.dialogSize.expandedTo(sizeHint());
-        resizeScrolling(size.width(), size.height());
+        fitToForm();
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();
@@ -766,7 +764,42 @@ bool YVQRecordDialog::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish)
         retranslate();
+    if (event->type() == QEvent::Show && !d->shown) {
+        d->shown = true;
+        if (d->built && d->mode != Embedded)
+            fitToForm();
+        if (d->startPending) {
+            d->startPending = false;
+            setInitValue();
+        }
+    }
     return YVQAppSubWin::event(event);
+}
+
+void YVQRecordDialog::fitToForm()
+{
+    // The family's size, grown where its inputs (and a picture beside them) need more room so none
+    // opens squashed; where the screen is smaller, the form scrolls instead. Taken again when the
+    // dialog is first shown: by then its texts are in their language, its style is applied and the
+    // class that makes it has added what it adds.
+    if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
+        scroll->widget()->layout()->activate();
+        scroll->updateGeometry();
+    }
+    layout()->activate();
+    const QSize size = d->family.dialogSize.expandedTo(sizeHint());
+    resizeScrolling(size.width(), size.height());
+}
+
+void YVQRecordDialog::takeStartingValues()
+{
+    // What the form's own constructors and replies set is no change of the user's: before it is
+    // shown, the values are taken when it is.
+    if (!d->shown) {
+        d->startPending = true;
+        return;
+    }
+    setInitValue();
 }
 
 void YVQRecordDialog::retranslate()
@@ -866,7 +899,7 @@ void YVQRecordDialog::loadInfo()
     }
     if (d->mode == AddMode) {
         if (d->watchesInputs())
-            setInitValue();
+            takeStartingValues();
         return;
     }
     loadRecord();
@@ -952,7 +985,18 @@ bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, 
     lookup.record = [prototype] {
         return prototype->getInstance();
     };
-    return fillChoices(input(property), lookup, reply->bodyData());
+    if (!fillChoices(input(property), lookup, reply->bodyData()))
+        return false;
+    if (const YVQFieldSpec *field = d->field(property))
+        chooseFirst(*field);
+    return true;
+}
+
+void YVQRecordDialog::chooseFirst(const YVQFieldSpec &field)
+{
+    auto *combo = qobject_cast<QComboBox *>(input(field.property));
+    if (field.presetsFirst && combo && combo->currentIndex() < 0 && combo->count() > 0)
+        combo->setCurrentIndex(0);
 }
 
 QVariant YVQRecordDialog::offeredChoices(const YVQLookupSpec &lookup, const QVariant &answer)
@@ -1042,12 +1086,14 @@ bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
         d->offered.insert(field.property, offered.toList());
         if (!fillChoices(combo, field.lookup, offered))
             continue;
-        // A choice is made once the choices are there: the preselected one, or the default.
+        // A choice is made once the choices are there: the preselected one, or the default, or
+        // the first.
         if (!field.lookup.preselect.isEmpty())
             YVQFieldBinding::setValue(combo, field.lookup.preselect);
         if (!field.defaultValue.isNull() &&
             (d->mode == AddMode || (d->mode == CopyMode && field.defaultForCopies)))
             YVQFieldBinding::setValue(combo, resolve(field.defaultValue));
+        chooseFirst(field);
     }
     setLoadFlag(d->lookupBits.value(requestId));
     return true;
@@ -1115,7 +1161,7 @@ void YVQRecordDialog::setLoadFlag(int bits)
         (d->loadFlags & d->requiredMask) == d->requiredMask) {
         setWinState(StateReady);
         if (d->mode != Embedded)
-            setInitValue();
+            takeStartingValues();
     }
 }
 
@@ -1416,6 +1462,10 @@ void YVQRecordDialog::resetInput()
                 if (!field.lookup.preselect.isEmpty())
                     YVQFieldBinding::setValue(input(field.property), field.lookup.preselect);
             }
+        }
+        for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+            if (field.presetsFirstOnReset && !field.keptByReset)
+                chooseFirst(field);
         }
     }
     if (d->family.has(YVQRecordFamily::NoResetFocus))

@@ -196,6 +196,12 @@ private:
     QString title() const;
     void getReply(YVQReply *reply);
     void saveReply(bool add, YVQReply *reply);
+    // Takes the values the close question measures against (see the shown state in Private).
+    void takeStartingValues();
+    // Makes a combo that presets its first entry show it, where nothing is chosen.
+    void chooseFirst(const YVQFieldSpec &field);
+    // Fixes the dialog's size: the family's, grown to the whole form within the screen.
+    void fitToForm();
 
     class Private;
     Private *d;
