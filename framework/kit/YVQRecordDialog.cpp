@@ -154,6 +154,7 @@ public:
     // not before the dialog is first shown (the constructors of the class that makes it are done).
     bool shown = false;
     bool startPending = false;
+    bool refitQueued = false;
     QString linesKey;
     // File inputs: the one whose upload is under way, and the file each last sent.
     QString uploading;
@@ -284,8 +285,10 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        if (auto *scroll = qobject_cast<QScrollArea *>(d->form))
+        if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
             new YVQOwnSize(scroll->widget());
+            scroll->widget()->installEventFilter(this);
+        }
         fitToForm();
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
@@ -782,13 +785,50 @@ void YVQRecordDialog::fitToForm()
     // opens squashed; where the screen is smaller, the form scrolls instead. Taken again when the
     // dialog is first shown: by then its texts are in their language, its style is applied and the
     // class that makes it has added what it adds.
-    if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
+    auto *scroll = qobject_cast<QScrollArea *>(d->form);
+    if (scroll) {
         scroll->widget()->layout()->activate();
         scroll->updateGeometry();
     }
     layout()->activate();
     const QSize size = d->family.dialogSize.expandedTo(sizeHint());
     resizeScrolling(size.width(), size.height());
+    // The hint of the whole may lag behind the form's own: what the form still lacks is added.
+    layout()->activate();
+    const QSize lack = formLack();
+    if (lack.width() > 0 || lack.height() > 0)
+        resizeScrolling(width() + lack.width(), height() + lack.height());
+}
+
+QSize YVQRecordDialog::formLack() const
+{
+    // What the form needs beyond the room its scroll area gives it without scroll bars: the form's
+    // own size, which never follows the dialog's.
+    auto *scroll = qobject_cast<QScrollArea *>(d->form);
+    if (!scroll || !scroll->widget())
+        return QSize(0, 0);
+    return (scroll->widget()->sizeHint() - scroll->maximumViewportSize()).expandedTo(QSize(0, 0));
+}
+
+bool YVQRecordDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The form needs more once it is shown (the choices arrive, an input shows): the dialog grows by
+    // what it lacks, within the screen, rather than scroll.
+    auto *scroll = qobject_cast<QScrollArea *>(d->form);
+    if (event->type() == QEvent::LayoutRequest && d->shown && scroll && watched == scroll->widget() &&
+        !d->refitQueued) {
+        d->refitQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                d->refitQueued = false;
+                const QSize lack = formLack();
+                if (lack.width() > 0 || lack.height() > 0)
+                    resizeScrolling(width() + lack.width(), height() + lack.height());
+            },
+            Qt::QueuedConnection);
+    }
+    return YVQAppSubWin::eventFilter(watched, event);
 }
 
 void YVQRecordDialog::takeStartingValues()

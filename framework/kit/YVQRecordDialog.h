@@ -167,6 +167,7 @@ protected:
     QString text(const QString &source) const;
     QGridLayout *grid() const;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QHBoxLayout *toolBarRow() const;
 
 private:
@@ -202,6 +203,7 @@ private:
     void chooseFirst(const YVQFieldSpec &field);
     // Fixes the dialog's size: the family's, grown to the whole form within the screen.
     void fitToForm();
+    QSize formLack() const;
 
     class Private;
     Private *d;

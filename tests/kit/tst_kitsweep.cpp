@@ -65,6 +65,9 @@ QMap<QString, QString> demoContext(const YVQRecordFamily &family)
         {QStringLiteral("planArrivePort"), QStringLiteral("100005")},
         {QStringLiteral("planArrivePortName"), QStringLiteral("Port")},
         {QStringLiteral("realLeaveTime"), QStringLiteral("2026-12-01 01:15:00")},
+        {QStringLiteral("crtNo"), QStringLiteral("CRT001")},
+        {QStringLiteral("stdParent"), QStringLiteral("100000")},
+        {QStringLiteral("compNo"), QStringLiteral("100001")},
     };
     for (auto it = family.dialogContext.cbegin(); it != family.dialogContext.cend(); ++it) {
         if (!context.contains(it.key()))
@@ -94,17 +97,19 @@ YVQRecordDialog *addDialog(const YVQFamilyRegistry::Entry &entry, YVQAppWinBase 
     return new YVQRecordDialog(owner, owner, YVQRecordDialog::AddMode, QString(), family, context);
 }
 
-// Whether the entry names an add dialog: a family with a maker, or one whose form the kit builds.
+// Whether the entry names an add dialog: a list's Add (the family's maker, or the form the kit
+// builds), or a dialog class that adds.
 bool hasAddDialog(const YVQFamilyRegistry::Entry &entry)
 {
     if (entry.panes.isEmpty())
         return false;
     const YVQRecordFamily family = entry.family();
-    if (family.dialog)
-        return true;
-    const bool dialogClass = entry.panes.first()->inherits(&YVQRecordDialog::staticMetaObject);
-    const bool listClass = entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject);
-    return !family.inputs.isEmpty() && (dialogClass || listClass) && !family.dialogAdd.isEmpty();
+    if (entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject))
+        return family.toolbarLayout().contains(QStringLiteral("YVQSYSACTION_ADD")) &&
+               (family.dialog || !family.inputs.isEmpty());
+    if (entry.panes.first()->inherits(&YVQRecordDialog::staticMetaObject))
+        return !family.dialogAdd.isEmpty() && (family.dialog || !family.inputs.isEmpty());
+    return false;
 }
 
 bool isInput(const QWidget *w)
@@ -275,8 +280,6 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog || YVTestPanes::state(dialog) != YVQRecordDialog::StateBusy, YVTestWaitMs);
     QVERIFY2(YVQDialogSeam::shown().isEmpty(), qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY2(dialog && dialog->isVisible(), "the dialog closed itself");
-    // Whatever the window does once it is shown (a layout pass, a size it takes) is done.
-    QCoreApplication::processEvents();
 
     // On the screen, whole.
     const QRect screen = dialog->screen()->availableGeometry();
@@ -292,20 +295,17 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     const QSize room = screen.size() - (dialog->frameGeometry().size() - dialog->size());
     const bool fitsWide = dialog->width() < room.width();
     const bool fitsHigh = dialog->height() < room.height();
+    // The size a dialog takes once its choices are in (they may widen it) may come a moment later.
     if (auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"))) {
-        qDebug() << "dialog" << dialog->size() << "viewport" << scroll->viewport()->size() << "form"
-                 << scroll->widget()->sizeHint() << scroll->widget()->minimumSize() << "hint" << dialog->sizeHint();
         if (fitsHigh)
-            QVERIFY2(!scroll->verticalScrollBar()->isVisible(),
-                     qPrintable(QStringLiteral("scrolls %1 px high").arg(scroll->verticalScrollBar()->maximum())));
+            QTRY_VERIFY2(!scroll->verticalScrollBar()->isVisible(),
+                         qPrintable(QStringLiteral("scrolls %1 px high").arg(scroll->verticalScrollBar()->maximum())));
         if (fitsWide)
-            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(),
-                     qPrintable(QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
+            QTRY_VERIFY2(!scroll->horizontalScrollBar()->isVisible(),
+                         qPrintable(QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
     }
-    if (fitsWide && fitsHigh) {
-        const QStringList clipped = clippedInputs(dialog);
-        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
-    }
+    if (fitsWide && fitsHigh)
+        QTRY_VERIFY2(clippedInputs(dialog).isEmpty(), qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
 
     // The choices the form presets show their first entry once they are there.
     QStringList presets = kPresetFirst.values(entry.name);
@@ -338,10 +338,12 @@ void TstKitSweep::emptyListsRefuseRowCommands_data()
             !(entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject) || entry.workflow))
             continue;
         const YVQRecordFamily family = entry.family();
+        // The list's commands on a row: those it has something for (a dialog, a delete).
+        const bool opens = family.dialog || !family.inputs.isEmpty();
         QStringList commands;
         for (const QString &action : family.toolbarLayout()) {
-            if (action == QLatin1String("YVQSYSACTION_EDIT") || action == QLatin1String("YVQSYSACTION_DEL") ||
-                action == QLatin1String("COPY"))
+            if (((action == QLatin1String("YVQSYSACTION_EDIT") || action == QLatin1String("COPY")) && opens) ||
+                (action == QLatin1String("YVQSYSACTION_DEL") && !family.listDelete.isEmpty()))
                 commands.append(action);
         }
         if (entry.workflow) {
