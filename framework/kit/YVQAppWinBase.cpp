@@ -237,8 +237,10 @@ void YVQAppWinBase::centerOnDesktop(QWidget *window)
     if (!window || !screen)
         return;
     const QRect g = screen->availableGeometry();
-    window->move(g.x() + qMax(0, (g.width() - window->width()) / 2),
-                 g.y() + qMax(0, (g.height() - window->height()) / 2));
+    // The frame is what stands on the screen (once the window has one).
+    const QSize shown = window->frameGeometry().size().expandedTo(window->size());
+    window->move(g.x() + qMax(0, (g.width() - shown.width()) / 2),
+                 g.y() + qMax(0, (g.height() - shown.height()) / 2));
 }
 
 void YVQAppWinBase::setWinSession(const QString &key, const QVariant &value)

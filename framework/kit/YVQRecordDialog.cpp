@@ -150,8 +150,9 @@ public:
     YVQLabel *formHint = nullptr;
     QWidget *lines = nullptr;
     bool built = false;
-    // The starting values the close question measures against are taken once the form is whole:
-    // not before the dialog is first shown (the constructors of the class that makes it are done).
+    // The starting values the close question measures against are taken again when the dialog is
+    // first shown: the constructors of the class that makes it are done by then, and the user has
+    // not had it in hand.
     bool shown = false;
     bool startPending = false;
     bool refitQueued = false;
@@ -833,13 +834,10 @@ bool YVQRecordDialog::eventFilter(QObject *watched, QEvent *event)
 
 void YVQRecordDialog::takeStartingValues()
 {
-    // What the form's own constructors and replies set is no change of the user's: before it is
-    // shown, the values are taken when it is.
-    if (!d->shown) {
-        d->startPending = true;
-        return;
-    }
+    // What the form's own constructors set after this is no change of the user's: before it is
+    // shown, the values are taken again when it is.
     setInitValue();
+    d->startPending = !d->shown;
 }
 
 void YVQRecordDialog::retranslate()
