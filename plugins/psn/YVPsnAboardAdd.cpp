@@ -70,7 +70,8 @@ const YVQFamilyJoin<YVPsnAboardAdd> joinAboard([] {
     YVQRecordFamily f = YVPsnAboardAdd::family();
     f.dialog = [](YVQAppWinBase *owner, int, const QString &, const YVQDialogMaker::Context &row) {
         return new YVPsnAboardAdd(owner, owner, row.value(QStringLiteral("eosNo")),
-                                  row.value(QStringLiteral("planUpPort")), row.value(QStringLiteral("planUpPortName")));
+                                  row.value(QStringLiteral("planUpPort")),
+                                  row.value(QStringLiteral("planUpPortName")));
     };
     return f;
 });

@@ -209,7 +209,8 @@ YVQRecordFamily dialog()
             .required()
             .in(basic)
             .tip(QStringLiteral(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please select duties of psn."))),
-        YVQFieldSpec::department(QStringLiteral("deptNo"), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Psn. Department"))
+        YVQFieldSpec::department(QStringLiteral("deptNo"),
+                                 QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Psn. Department"))
             .at(5, 0)
             .defaultsTo(YVQValueSpec::context(QStringLiteral("deptNo")))
             .namedBy(YVQValueSpec::context(QStringLiteral("deptName")))

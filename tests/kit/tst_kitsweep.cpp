@@ -114,7 +114,8 @@ bool hasAddDialog(const YVQFamilyRegistry::Entry &entry)
 
 bool isInput(const QWidget *w)
 {
-    if (qobject_cast<const QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<const QComboBox *>(w->parentWidget()))
+    if (qobject_cast<const QAbstractSpinBox *>(w->parentWidget()) ||
+        qobject_cast<const QComboBox *>(w->parentWidget()))
         return false; // a part of an input
     for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractItemView *>(p))
@@ -277,20 +278,20 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     const auto gone = qScopeGuard([&] { delete dialog.data(); });
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog || YVTestPanes::state(dialog) != YVQRecordDialog::StateBusy, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || YVTestPanes::state(dialog) != YVQRecordDialog::StateBusy,
+                             YVTestWaitMs);
     QVERIFY2(YVQDialogSeam::shown().isEmpty(), qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY2(dialog && dialog->isVisible(), "the dialog closed itself");
 
     // On the screen, whole.
     const QRect screen = dialog->screen()->availableGeometry();
-    QVERIFY2(screen.contains(dialog->frameGeometry()),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                            .arg(dialog->frameGeometry().x())
-                            .arg(dialog->frameGeometry().y())
-                            .arg(dialog->frameGeometry().width())
-                            .arg(dialog->frameGeometry().height())
-                            .arg(screen.width())
-                            .arg(screen.height())));
+    QVERIFY2(screen.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                                      .arg(dialog->frameGeometry().x())
+                                                                      .arg(dialog->frameGeometry().y())
+                                                                      .arg(dialog->frameGeometry().width())
+                                                                      .arg(dialog->frameGeometry().height())
+                                                                      .arg(screen.width())
+                                                                      .arg(screen.height())));
     // Held to the screen's size, a dialog may scroll that way; one that fits shows all, unscrolled.
     const QSize room = screen.size() - (dialog->frameGeometry().size() - dialog->size());
     const bool fitsWide = dialog->width() < room.width();
@@ -298,14 +299,18 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     // The size a dialog takes once its choices are in (they may widen it) may come a moment later.
     if (auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"))) {
         if (fitsHigh)
-            QTRY_VERIFY2(!scroll->verticalScrollBar()->isVisible(),
-                         qPrintable(QStringLiteral("scrolls %1 px high").arg(scroll->verticalScrollBar()->maximum())));
+            QTRY_VERIFY2(
+                !scroll->verticalScrollBar()->isVisible(),
+                qPrintable(QStringLiteral("scrolls %1 px high").arg(scroll->verticalScrollBar()->maximum())));
         if (fitsWide)
-            QTRY_VERIFY2(!scroll->horizontalScrollBar()->isVisible(),
-                         qPrintable(QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
+            QTRY_VERIFY2(
+                !scroll->horizontalScrollBar()->isVisible(),
+                qPrintable(
+                    QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
     }
     if (fitsWide && fitsHigh)
-        QTRY_VERIFY2(clippedInputs(dialog).isEmpty(), qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
+        QTRY_VERIFY2(clippedInputs(dialog).isEmpty(),
+                     qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
 
     // The choices the form presets show their first entry once they are there.
     QStringList presets = kPresetFirst.values(entry.name);
@@ -323,7 +328,8 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     // Closed untouched, it asks nothing and goes.
     QVERIFY(dialog->close());
     QVERIFY2(YVQDialogSeam::shown().isEmpty(),
-             qPrintable(YVQDialogSeam::lastShown().title + QStringLiteral(": ") + YVQDialogSeam::lastShown().text));
+             qPrintable(YVQDialogSeam::lastShown().title + QStringLiteral(": ") +
+                        YVQDialogSeam::lastShown().text));
     QVERIFY(!dialog || !dialog->isVisible());
 }
 
@@ -342,7 +348,8 @@ void TstKitSweep::emptyListsRefuseRowCommands_data()
         const bool opens = family.dialog || !family.inputs.isEmpty();
         QStringList commands;
         for (const QString &action : family.toolbarLayout()) {
-            if (((action == QLatin1String("YVQSYSACTION_EDIT") || action == QLatin1String("COPY")) && opens) ||
+            if (((action == QLatin1String("YVQSYSACTION_EDIT") || action == QLatin1String("COPY")) &&
+                 opens) ||
                 (action == QLatin1String("YVQSYSACTION_DEL") && !family.listDelete.isEmpty()))
                 commands.append(action);
         }
@@ -395,7 +402,8 @@ void TstKitSweep::emptyListsRefuseRowCommands()
     QVERIFY(list->currentKey().isEmpty());
 
     YVQDialogSeam::reset();
-    if (workflowList && !command.startsWith(QLatin1String("YVQSYSACTION_")) && command != QLatin1String("COPY")) {
+    if (workflowList && !command.startsWith(QLatin1String("YVQSYSACTION_")) &&
+        command != QLatin1String("COPY")) {
         workflowList->commands()->trigger(command);
     } else {
         YVQAction *action = list->getToolbar()->findActionByName(command);
@@ -447,8 +455,8 @@ int main(int argc, char **argv)
         const QList<QByteArray> wh = size.split('x');
         QFile config(dir.filePath(QStringLiteral("screens.json")));
         if (wh.size() != 2 || !config.open(QIODevice::WriteOnly) ||
-            config.write(QByteArray(R"({"screens": [{"name": "sweep", "x": 0, "y": 0, "width": )") + wh.at(0) +
-                         R"(, "height": )" + wh.at(1) +
+            config.write(QByteArray(R"({"screens": [{"name": "sweep", "x": 0, "y": 0, "width": )") +
+                         wh.at(0) + R"(, "height": )" + wh.at(1) +
                          R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
             return 2;
         config.close();

@@ -894,11 +894,13 @@ void TstWosManage::rightsShowCommands()
     QVERIFY(!ok->isVisible());
     QVERIFY(!ok->isEnabled());
     // The form is modal over the main window: he leaves it by Close, or by Escape.
-    YVQAction *close = find(init, "wosInitWidget")->findChild<YVQToolBar *>()->findActionByName(
-        QStringLiteral("YVQSYSACTION_CLOSE"));
+    YVQAction *close = find(init, "wosInitWidget")
+                           ->findChild<YVQToolBar *>()
+                           ->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
     QVERIFY(close && close->isVisible() && close->isEnabled());
     // Every option shows whole, the disabled "Clear History" too.
-    for (const char *name : {"common", "allNew", "clearHistory", "timed", "dated", "beginDate", "endDate", "memo"}) {
+    for (const char *name :
+         {"common", "allNew", "clearHistory", "timed", "dated", "beginDate", "endDate", "memo"}) {
         auto *option = init->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(option && option->isVisible(), name);
         QRect shown = option->rect();
