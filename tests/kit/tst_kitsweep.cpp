@@ -9,6 +9,7 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestPath.h"
+#include "YVTestShare.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
@@ -257,9 +258,16 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("language");
     const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    QList<int> dialogs;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (hasAddDialog(entries.at(i)))
+            dialogs.append(i);
+    }
+    // Each row opens a dialog of its own: CTest runs them in shares side by side.
+    int row = 0;
     for (const QString &language : {kEnglish, kChinese}) {
-        for (int i = 0; i < entries.size(); ++i) {
-            if (hasAddDialog(entries.at(i)))
+        for (int i : std::as_const(dialogs)) {
+            if (YVTestShare::takes(row++, 2 * int(dialogs.size())))
                 QTest::newRow(qPrintable(entries.at(i).name + QLatin1Char(' ') + language)) << i << language;
         }
     }
@@ -324,6 +332,13 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
         QVERIFY2(combo->count() > 0, qPrintable(property + QStringLiteral(": no choices")));
         QVERIFY2(combo->currentIndex() >= 0, qPrintable(property + QStringLiteral(": nothing chosen")));
     }
+
+    // A look at each dialog as it stands, for whoever wants one (YV_SWEEP_SHOTS names a folder).
+    const QString shots = qEnvironmentVariable("YV_SWEEP_SHOTS");
+    if (!shots.isEmpty())
+        dialog->grab().save(QDir(shots).filePath(
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')) +
+            QStringLiteral(".png")));
 
     // Closed untouched, it asks nothing and goes.
     QVERIFY(dialog->close());
@@ -431,7 +446,12 @@ int main(int argc, char **argv)
 {
     // The headless platform shows a screen of the size its configuration file gives; without a
     // size named, the program runs itself for each screen.
-    const QByteArray size = qgetenv("YV_SWEEP_SCREEN");
+    QByteArray size = qgetenv("YV_SWEEP_SCREEN");
+    // Listing the functions or rows runs nothing: one run is enough.
+    for (int i = 1; i < argc && size.isEmpty(); ++i) {
+        if (qstrcmp(argv[i], "-functions") == 0 || qstrcmp(argv[i], "-datatags") == 0)
+            size = "1600x1000";
+    }
     if (size.isEmpty() && qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
         int failed = 0;
         for (const char *screen : {"1600x1000", "1366x768"}) {
