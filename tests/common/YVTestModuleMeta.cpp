@@ -50,6 +50,41 @@ bool selectKey(YVQRecordListPane *list, const QString &key)
     return false;
 }
 
+// The form's slot opens a picker of the class: one more visible window of that class afterwards,
+// which is closed again.
+bool opensPicker(QObject *form, const char *slot, const char *picker)
+{
+    const auto shown = [picker] {
+        QList<QWidget *> windows;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->isVisible() && widget->isWindow() && widget->inherits(picker))
+                windows.append(widget);
+        }
+        return windows;
+    };
+    const QList<QWidget *> before = shown();
+    if (!form || !QMetaObject::invokeMethod(form, slot))
+        return false;
+    QList<QWidget *> opened = shown();
+    for (QWidget *window : before)
+        opened.removeAll(window);
+    if (opened.size() != 1)
+        return false;
+    delete opened.first();
+    return true;
+}
+
+// Invokes the slot with the texts as its arguments.
+bool invokeWithTexts(QObject *object, const char *slot, const QStringList &texts)
+{
+    QList<QGenericArgument> args;
+    for (const QString &text : texts)
+        args.append(Q_ARG(QString, text));
+    args.resize(10);
+    return QMetaObject::invokeMethod(object, slot, args[0], args[1], args[2], args[3], args[4], args[5],
+                                     args[6], args[7], args[8], args[9]);
+}
+
 } // namespace
 
 Test::Test(Module module, Setup setup)
@@ -230,6 +265,22 @@ void Test::forwardedSlotsDoTheirWork()
     QObject *pane = find(window, call.pane.toLatin1().constData());
     QVERIFY(pane);
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
+    if (call.kind == Call::OpensPicker) {
+        QVERIFY(opensPicker(pane, slot, call.made.constData()));
+        return;
+    }
+    if (call.kind == Call::BringsUp) {
+        // The list holds nothing of the kind first, so that only the slot can bring it up.
+        QVERIFY(list);
+        const QStringList pair = call.follow.split(QLatin1Char('='));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listGet.id), YVTestWaitMs);
+        list->setListParam(pair.value(0), QString());
+        QVERIFY(invokeWithTexts(list, slot, call.texts));
+        QTRY_VERIFY_WITH_TIMEOUT(list->listParam(pair.value(0)) == pair.value(1) &&
+                                     !window->isPending(list->family().listGet.id) && rows(list) > 0,
+                                 YVTestWaitMs);
+        return;
+    }
     if (!call.follow.isEmpty()) {
         // Followed again while the panes it is linked to still announce what they load.
         QVERIFY(list);
@@ -283,23 +334,35 @@ Call &Call::goneFrom(const QString &tableColumn)
 
 Call opensWindow(const QString &title, const char *slot)
 {
-    return {Call::OpensWindow, slot, {}, title, {}, {}, {}, {}, {}};
+    return {Call::OpensWindow, slot, {}, title, {}, {}, {}, {}, {}, {}};
 }
 
 Call opensDialog(const QString &function, const QString &window, const QString &pane, const char *slot,
                  const char *form)
 {
-    return {Call::OpensDialog, slot, function, window, pane, form, {}, {}, {}};
+    return {Call::OpensDialog, slot, function, window, pane, form, {}, {}, {}, {}};
 }
 
 Call deletes(const QString &function, const QString &window, const QString &pane, const char *slot)
 {
-    return {Call::Deletes, slot, function, window, pane, {}, {}, {}, {}};
+    return {Call::Deletes, slot, function, window, pane, {}, {}, {}, {}, {}};
 }
 
 Call handsBack(const char *picker, const char *slot, const char *signal)
 {
-    return {Call::HandsBack, slot, {}, {}, QLatin1String(picker), signal, {}, {}, {}};
+    return {Call::HandsBack, slot, {}, {}, QLatin1String(picker), signal, {}, {}, {}, {}};
+}
+
+Call opensPicker(const QString &function, const QString &window, const char *form, const char *slot,
+                 const char *picker)
+{
+    return {Call::OpensPicker, slot, function, window, QLatin1String(form), picker, {}, {}, {}, {}};
+}
+
+Call bringsUp(const QString &function, const QString &window, const QString &pane, const char *slot,
+              const QStringList &texts, const QString &paramValue)
+{
+    return {Call::BringsUp, slot, function, window, pane, {}, paramValue, {}, {}, texts};
 }
 
 int run(int argc, char **argv, Module module, Setup setup)

@@ -20,16 +20,19 @@ namespace YVTestModuleMeta {
 // A slot called by name as a peer would, doing its work; made by the makers below.
 struct Call
 {
-    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack };
+    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, OpensPicker, BringsUp };
     Kind kind;
     QByteArray slot;
     QString function; // the function key of the pane's window (OpensWindow, HandsBack: none)
     QString window;   // that window's title, or the one the application's slot opens
-    QString pane;     // the pane's object or class name; HandsBack: the picker's class
-    QByteArray made;  // OpensDialog: the form's class; HandsBack: the signal the pick goes back by
-    QString follow;   // "param=value" the list follows first, as from the pane linked to it
-    QString row;      // Deletes: the key of the row chosen (empty: the first row)
-    QString stored;   // Deletes: "table.column" of the stand-in's store where the row's key stands
+    QString pane; // the pane's object or class name; HandsBack: the picker's class; OpensPicker: the form's
+    QByteArray made;   // OpensDialog: the form's class; HandsBack: the signal the pick goes back by;
+                       // OpensPicker: the picker's class
+    QString follow;    // "param=value" the list follows first, as from the pane linked to it;
+                       // BringsUp: the one the slot makes it follow
+    QString row;       // Deletes: the key of the row chosen (empty: the first row)
+    QString stored;    // Deletes: "table.column" of the stand-in's store where the row's key stands
+    QStringList texts; // BringsUp: the slot's arguments
 
     // The list follows "param=value" first.
     Call &following(const QString &paramValue);
@@ -50,6 +53,14 @@ Call deletes(const QString &function, const QString &window, const QString &pane
 // The open picker of the class (an opener opened it), with a row it can hand back current: its slot
 // hands the pick back through the signal, once, and the picker closes.
 Call handsBack(const char *picker, const char *slot, const char *signal);
+// The open form of the class in the window (an opener opened it): its slot opens a picker of the
+// class, shown as a window of its own (it is closed again).
+Call opensPicker(const QString &function, const QString &window, const char *form, const char *slot,
+                 const char *picker);
+// The list's slot, called with the texts, brings the list up: it follows "param=value" and shows the
+// rows it loads for it (it held no such value before).
+Call bringsUp(const QString &function, const QString &window, const QString &pane, const char *slot,
+              const QStringList &texts, const QString &paramValue);
 
 // A slot of a list that opens a form, called to meet the form's class; the form's own slot, when
 // named, is called then to meet the picker or dialog it opens in turn.
@@ -60,7 +71,7 @@ struct Opener
     const char *pane;     // the list's object or class name
     const char *slot;
     const char *formSlot; // or null
-    const char *follow; // "param=value" the list follows first, or null
+    const char *follow;   // "param=value" the list follows first, or null
 };
 
 struct Module
