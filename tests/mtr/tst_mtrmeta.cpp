@@ -5,9 +5,9 @@
 #include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
 #include "YVTestPath.h"
+#include "YVTestStockMeta.h"
 #include "YVTestWait.h"
 
-#include "YVQApp.h"
 #include "YVQAppWinBase.h"
 #include "YVQRecordListPane.h"
 
@@ -39,42 +39,21 @@ bool chooseNode(QWidget *tree)
 }
 
 // The catalogue on the node 200110 (a new material goes under a node below the root); the
-// company-material picker other plug-ins borrow ("MTR_NewMtrCmnWin"), lent into the application
-// window, offering the node's materials and shown as a borrower shows it (the module's own dialogs
-// pick in the kit's picker window); and the send-sheet wizard of the department 100 opened once from its
-// list: it is no child window of the send-sheet window, so no opener meets it.
+// company-material picker other plug-ins borrow, lent into the application window and offering the
+// node's materials (the module's own dialogs pick in the kit's picker window); and the send-sheet
+// wizard.
 bool nodeChosenPickerLentAndWizardOpen(YVTestEnv &env)
 {
     QWidget *catalogue = env.window(QLatin1String(kCatalogue));
     auto *materials = YVTestPanes::find<YVQRecordListPane>(catalogue, "mtrCorpInfoList");
-    if (!materials)
+    if (!materials || (materials->listParam(QStringLiteral("stdNo")) != QLatin1String("200110") &&
+                       !chooseNode(YVTestPanes::find(catalogue, "YVMtrCorpTree"))))
         return false;
-    if (materials->listParam(QStringLiteral("stdNo")) != QLatin1String("200110") &&
-        !chooseNode(YVTestPanes::find(catalogue, "YVMtrCorpTree")))
-        return false;
-    QWidget *borrower = env.window(QStringLiteral("Mtr. Apply"));
-    if (borrower && !YVTestPanes::find(borrower, "YVMtrCorpManualSubWin")) {
-        const QVariantMap arg{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(borrower)},
-                              {QStringLiteral("parent"), QVariant::fromValue<QObject *>(borrower)}};
-        auto *picker = qobject_cast<QWidget *>(
-            env.app()->externalCall(QStringLiteral("MTR_NewMtrCmnWin"), arg).value<QObject *>());
-        if (!picker)
-            return false;
-        picker->show();
-        if (!chooseNode(YVTestPanes::find(picker, "YVMtrCorpTree")))
-            return false;
-    }
-    QWidget *sheets = env.window(QStringLiteral("Mtr. Send sheet"));
-    if (YVTestPanes::find(sheets, "YVMtrNewSendSheet"))
-        return true;
-    QObject *list = YVTestPanes::find(sheets, "mtrSendSheetList");
-    return list &&
-           QMetaObject::invokeMethod(list, "changeByKey", Q_ARG(QString, QStringLiteral("100")),
-                                     Q_ARG(QString, QStringLiteral("1")),
-                                     Q_ARG(QString, QStringLiteral("Technical")),
-                                     Q_ARG(QString, QStringLiteral("1"))) &&
-           QMetaObject::invokeMethod(list, "openNewSenSheet") &&
-           YVTestPanes::find(sheets, "YVMtrNewSendSheet");
+    QWidget *picker = YVTestStockMeta::lentPicker(env, QStringLiteral("Mtr. Apply"), "MTR_NewMtrCmnWin",
+                                                  "YVMtrCorpManualSubWin");
+    return picker && chooseNode(YVTestPanes::find(picker, "YVMtrCorpTree")) &&
+           YVTestStockMeta::wizardOpen(env, QStringLiteral("Mtr. Send sheet"), "mtrSendSheetList",
+                                       "YVMtrNewSendSheet");
 }
 
 QList<Call> calls()

@@ -2,11 +2,8 @@
 // (plugins/prt/prt.names) with its base and the signals and slots callers name, and the forwarded
 // slots called by name doing their work (YVTestModuleMeta).
 #include "YVTestModuleMeta.h"
-#include "YVTestPanes.h"
 #include "YVTestPath.h"
-
-#include "YVQApp.h"
-#include "YVQAppWinBase.h"
+#include "YVTestStockMeta.h"
 
 using namespace YVTestModuleMeta;
 
@@ -24,33 +21,14 @@ const QList<Opener> kOpeners = {
     {"PRT_PrtShipSetting", kSettings, "YVPrtShipSettingList", "openPrtAddWin", "selectPrtWin", "shipNo=S001"},
 };
 
-// The send-sheet wizard of the department 100, opened once from its list: it is no child window
-// of the send-sheet window, so no opener meets it. And the part picker other plug-ins borrow
-// ("YVPRT_NewPrtCmnWin"), lent into the catalogue window and shown as a borrower shows it: the
-// module's own dialogs pick parts in the kit's picker window.
-bool wizardAndPickerOpen(YVTestEnv &env)
+// The part picker other plug-ins borrow, lent into the catalogue window (the module's own dialogs
+// pick parts in the kit's picker window), and the send-sheet wizard.
+bool pickerLentAndWizardOpen(YVTestEnv &env)
 {
-    QWidget *catalogue = env.window(QStringLiteral("Part Information"));
-    if (catalogue && !YVTestPanes::find(catalogue, "YVPrtCmnWin")) {
-        const QVariantMap arg{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(catalogue)},
-                              {QStringLiteral("parent"), QVariant::fromValue<QObject *>(catalogue)}};
-        auto *picker = qobject_cast<QWidget *>(
-            env.app()->externalCall(QStringLiteral("YVPRT_NewPrtCmnWin"), arg).value<QObject *>());
-        if (!picker)
-            return false;
-        picker->show();
-    }
-    QWidget *window = env.window(QStringLiteral("Part Send Detail Sheet"));
-    if (YVTestPanes::find(window, "YVPrtNewSendSheet"))
-        return true;
-    QObject *list = YVTestPanes::find(window, "prtSdsList");
-    return list &&
-           QMetaObject::invokeMethod(list, "changeByKey", Q_ARG(QString, QStringLiteral("100")),
-                                     Q_ARG(QString, QStringLiteral("1")),
-                                     Q_ARG(QString, QStringLiteral("Technical")),
-                                     Q_ARG(QString, QStringLiteral("1"))) &&
-           QMetaObject::invokeMethod(list, "openNewSenSheet") &&
-           YVTestPanes::find(window, "YVPrtNewSendSheet");
+    return YVTestStockMeta::lentPicker(env, QStringLiteral("Part Information"), "YVPRT_NewPrtCmnWin",
+                                       "YVPrtCmnWin") &&
+           YVTestStockMeta::wizardOpen(env, QStringLiteral("Part Send Detail Sheet"), "prtSdsList",
+                                       "YVPrtNewSendSheet");
 }
 
 QList<Call> calls()
@@ -91,5 +69,5 @@ int main(int argc, char **argv)
                 {},
                 {},
                 calls()},
-               {{}, {}, wizardAndPickerOpen, kOpeners});
+               {{}, {}, pickerLentAndWizardOpen, kOpeners});
 }
