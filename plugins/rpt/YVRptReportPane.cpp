@@ -113,6 +113,15 @@ void YVRptReportPane::changeByShip(QString shipNo)
         showReport();
 }
 
+void YVRptReportPane::fetchFile(const QUrl &url, const QString &contentType)
+{
+    if (!contentType.contains(QLatin1String("application"), Qt::CaseInsensitive))
+        return;
+    // Only a file of the report's server is taken (downloadRequested() judges it).
+    copySessionCookies(url);
+    m_page->download(url);
+}
+
 void YVRptReportPane::showReport()
 {
     const YVRptReports::Report *report = YVRptReports::find(m_reportNo);

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <QScopeGuard>
+#include <QTabWidget>
 
 #include <memory>
 #include <QtTest>
@@ -27,14 +29,33 @@ namespace YVTestModuleMeta {
 
 namespace {
 
-// The list follows "param=value", as from the pane linked to it; false when it is no list.
+// "param=value&param=value" as values to follow.
+QVariantMap followed(const QString &follow)
+{
+    QVariantMap values;
+    for (const QString &pair : follow.split(QLatin1Char('&')))
+        values.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return values;
+}
+
+// The list follows "param=value&...", as from the pane linked to it; false when it is no list.
 bool follows(QObject *pane, const QString &follow)
 {
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
     if (!list)
         return false;
-    const QStringList pair = follow.split(QLatin1Char('='));
-    list->follow({{pair.value(0), pair.value(1)}});
+    list->follow(followed(follow));
+    return true;
+}
+
+// Whether the list holds those values now (as parameters or context values).
+bool following(YVQRecordListPane *list, const QString &follow)
+{
+    const QVariantMap values = followed(follow);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (list->listValue(it.key()) != it.value().toString())
+            return false;
+    }
     return true;
 }
 
@@ -48,6 +69,54 @@ bool selectKey(YVQRecordListPane *list, const QString &key)
             return true;
     }
     return false;
+}
+
+// The tab widget of the window that holds the pane as a tab (its index there), null without one.
+QTabWidget *tabOf(QWidget *window, QWidget *pane, int *index)
+{
+    const QList<QTabWidget *> all = window->findChildren<QTabWidget *>();
+    for (QWidget *page = pane; page && page != window; page = page->parentWidget()) {
+        for (QTabWidget *tabs : all) {
+            *index = tabs->indexOf(page);
+            if (*index >= 0)
+                return tabs;
+        }
+    }
+    return nullptr;
+}
+
+// The window's slot, given the index of the list's tab, brings it to the front and the list reads
+// itself again, as it does given that index while the tab is in front already; an index beyond
+// the tabs changes nothing.
+bool bringsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
+{
+    int index = -1;
+    QTabWidget *tabs = list ? tabOf(window, list, &index) : nullptr;
+    if (!tabs || tabs->count() < 2)
+        return false;
+    const QString get = list->family().listGet.id;
+    const auto ready = [&] {
+        for (const QString &name : list->family().upstreamParams) {
+            if (list->listParam(name).isEmpty())
+                return false;
+        }
+        return !window->isPending(get);
+    };
+    tabs->setCurrentIndex(index == 0 ? 1 : 0);
+    if (!QTest::qWaitFor(ready, YVTestWaitMs))
+        return false;
+    int read = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &YVQAppWinBase::requestEnd, list,
+                         [&read, get](const QString &name, YVQReply *) { read += name == get ? 1 : 0; });
+    const auto stopCounting = qScopeGuard([counting] { QObject::disconnect(counting); });
+    for (int call = 1; call <= 2; ++call) {
+        if (!QMetaObject::invokeMethod(window, slot, Q_ARG(int, index)) || tabs->currentIndex() != index ||
+            !QTest::qWaitFor([&] { return read == call && ready(); }, YVTestWaitMs))
+            return false;
+    }
+    return QMetaObject::invokeMethod(window, slot, Q_ARG(int, tabs->count())) &&
+           tabs->currentIndex() == index && !window->isPending(get) && read == 2;
 }
 
 // The form's slot opens a picker of the class: one more visible window of that class afterwards,
@@ -270,13 +339,14 @@ void Test::forwardedSlotsDoTheirWork()
         return;
     }
     if (call.kind == Call::BringsUp) {
-        // The list holds nothing of the kind first, so that only the slot can bring it up.
+        // The list holds none of the values first, so that only the slot can bring it up.
         QVERIFY(list);
-        const QStringList pair = call.follow.split(QLatin1Char('='));
         QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listGet.id), YVTestWaitMs);
-        list->setListParam(pair.value(0), QString());
+        const QVariantMap values = followed(call.follow);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            list->setListParam(it.key(), QString());
         QVERIFY(invokeWithTexts(list, slot, call.texts));
-        QTRY_VERIFY_WITH_TIMEOUT(list->listParam(pair.value(0)) == pair.value(1) &&
+        QTRY_VERIFY_WITH_TIMEOUT(following(list, call.follow) &&
                                      !window->isPending(list->family().listGet.id) && rows(list) > 0,
                                  YVTestWaitMs);
         return;
@@ -284,18 +354,21 @@ void Test::forwardedSlotsDoTheirWork()
     if (!call.follow.isEmpty()) {
         // Followed again while the panes it is linked to still announce what they load.
         QVERIFY(list);
-        const QStringList pair = call.follow.split(QLatin1Char('='));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (list->listParam(pair.value(0)) != pair.value(1))
+                if (!following(list, call.follow))
                     follows(list, call.follow);
-                return list->listParam(pair.value(0)) == pair.value(1) &&
-                       !window->isPending(list->family().listGet.id) && rows(list) > 0;
+                return following(list, call.follow) && !window->isPending(list->family().listGet.id) &&
+                       rows(list) > 0;
             },
             YVTestWaitMs));
     }
     if (call.kind == Call::OpensDialog) {
         QVERIFY(opensForm(window, pane, slot, call.made.constData()));
+        return;
+    }
+    if (call.kind == Call::BringsTab) {
+        QVERIFY(bringsTab(window, list, slot));
         return;
     }
     QVERIFY(list);
@@ -363,6 +436,11 @@ Call bringsUp(const QString &function, const QString &window, const QString &pan
               const QStringList &texts, const QString &paramValue)
 {
     return {Call::BringsUp, slot, function, window, pane, {}, paramValue, {}, {}, texts};
+}
+
+Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
+{
+    return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}, {}};
 }
 
 int run(int argc, char **argv, Module module, Setup setup)

@@ -7,6 +7,7 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
+using YVTestModuleMeta::bringsTab;
 using YVTestModuleMeta::Call;
 using YVTestModuleMeta::Opener;
 using YVTestModuleMeta::opensDialog;
@@ -26,10 +27,10 @@ QList<ClassCase> classCases()
         {"YVCrtInfo", "YVQWidget", {}, {}},
         {"YVCrtCheckAdd",
          "YVQAppSubWin",
-         {"crtChkUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+         {"crtChkUpdatedSignal(QString,int)", "refreshParentSignal()"},
+         {"saveInfo()", "resetCrtCheck()", "reply(QString,YVQReply*)"}},
         {"YVCrtAlarmCheckWin", "YVQAppMainWin", {}, {}},
-        {"YVCrtManageWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtManageWin", "YVQAppMainWin", {}, {"tabIndexChangedSlot(int)"}},
         {"YVCrtTypeWin", "YVQAppMainWin", {}, {}},
         {"YVCrtTypeList",
          "YVQDataListView",
@@ -134,6 +135,7 @@ QList<Call> callCases()
     return {
         opensWindow(kTypes, "openTypeWin"),
         opensDialog("CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", "YVCrtTypeChild"),
+        bringsTab("CRT_BasicInfo", "Certificate Info", "crtInfoOutOfDateList", "tabIndexChangedSlot"),
     };
 }
 

@@ -5,6 +5,8 @@
 
 using YVTestMeta::ClassCase;
 using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::opensDialog;
 using YVTestModuleMeta::opensWindow;
 
 namespace {

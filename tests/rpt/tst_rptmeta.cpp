@@ -14,6 +14,12 @@ QList<ClassCase> classCases()
 {
     return {
         {"YVRptApp", "YVQApp", {}, {"openManageWin()"}},
+        // initUI(), loadFinishedEvent(bool) and reply(QString,YVQReply*) are kept for callers and
+        // do nothing: the window builds its panes as it is made (a second build would add a second
+        // tree and page), its report pane watches the page's downloads from the start, and the
+        // window sends no request whose answer would be its own (a file is fetched by the page, with
+        // the session). networkReplyFinishedEvent(QNetworkReply*) hands a file of the page to the
+        // report pane, which offers it for saving (tst_rpt).
         {"YVRptMainWin",
          "YVQAppMainWin",
          {},

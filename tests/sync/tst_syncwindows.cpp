@@ -382,6 +382,12 @@ void TstSyncWindows::importUploadsTheChosenPackage()
     // A cancelled dialog keeps the file chosen before.
     button(win, "scan")->click();
     QCOMPARE(win->findChild<YVQLineEdit *>(QStringLiteral("file"))->text(), notZip);
+    // The file field keeps its width, whatever the window's width and the name it shows.
+    YVQLineEdit *field = win->findChild<YVQLineEdit *>(QStringLiteral("file"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->width(), 217, YVTestWaitMs);
+    win->resize(win->width() + 300, win->height());
+    QTRY_VERIFY_WITH_TIMEOUT(win->layout()->geometry().width() > 217 + 300, YVTestWaitMs);
+    QCOMPARE(field->width(), 217);
     QVERIFY(press(win, "import"));
     QVERIFY(shown(QStringLiteral("The file is not a synchronisation package.")));
     QVERIFY(button(win, "import")->isEnabled() && button(win, "scan")->isEnabled());
