@@ -23,8 +23,7 @@ QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QLis
 // rows), noted in the result's page record: the offset of its first row.
 qsizetype pageStart(const StandinContext &ctx, StandinResult &result);
 // Every row counted in the result, and the page the request asks for kept when the route is paged.
-template<class Row>
-QList<Row> paged(const StandinContext &ctx, StandinResult &result, const QList<Row> &rows)
+template<class Row> QList<Row> paged(const StandinContext &ctx, StandinResult &result, const QList<Row> &rows)
 {
     result.totalCount = int(rows.size());
     result.recordCount = result.totalCount;

@@ -625,7 +625,8 @@ bool prepareTrees(StandinServices &services, QString *reason)
 {
     if (!StandinAuthResourceOperations::syncTrees(services) ||
         !StandinAuthResourceOperations::expandRoleGrants(services)) {
-        *reason = QStringLiteral("the resource trees could not be stored: %1").arg(services.store->lastError());
+        *reason =
+            QStringLiteral("the resource trees could not be stored: %1").arg(services.store->lastError());
         return false;
     }
     if (!services.settings->seedDemo)
