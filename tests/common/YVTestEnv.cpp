@@ -198,6 +198,11 @@ QList<QVariantMap> YVTestEnv::rowsOf(const QString &table, const QString &column
     return found;
 }
 
+QString YVTestEnv::stored(const QString &table, const QString &key, const QString &column) const
+{
+    return m_server->record(table, key).value(column).toString();
+}
+
 void YVTestEnv::advanceClock(qint64 seconds)
 {
     m_clockOffset += seconds;
@@ -232,11 +237,25 @@ QVariant YVTestEnv::open(const QString &function, const QString &param)
 
 YVQAppMainWin *YVTestEnv::openGranted(const QString &function, const QString &title, const QString &ship)
 {
-    auto *win = openWindow<YVQAppMainWin>(function, title);
+    open(function);
+    YVQAppMainWin *win = granted(title);
+    YVTestPanes::chooseShip(win, ship);
+    return win;
+}
+
+YVQAppMainWin *YVTestEnv::openGrantedByAny(const QString &function, const QString &title)
+{
+    for (YVQApp *app : YVQWorkbench::instance()->apps())
+        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{QStringLiteral("function"), function}});
+    return granted(title);
+}
+
+YVQAppMainWin *YVTestEnv::granted(const QString &title) const
+{
+    auto *win = qobject_cast<YVQAppMainWin *>(window(title));
     if (!win ||
         !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
         return nullptr;
-    YVTestPanes::chooseShip(win, ship);
     return win;
 }
 

@@ -7,6 +7,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
 
@@ -118,6 +119,15 @@ bool YVTestPanes::dialogShown(const QString &text)
     return false;
 }
 
+bool YVTestPanes::dialogShown(const QString &text, const QString &detailEnd)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text && s.detail.endsWith(detailEnd))
+            return true;
+    }
+    return false;
+}
+
 QStringList YVTestPanes::sortedColumn(YVQDataListView *list, int column)
 {
     QStringList texts;
@@ -169,6 +179,31 @@ bool YVTestPanes::selectRow(YVQDataListView *list, const QString &firstColumn)
 YVQAction *YVTestPanes::action(YVQDataListView *list, const char *name)
 {
     return list ? list->getToolbar()->findActionByName(QLatin1String(name)) : nullptr;
+}
+
+bool YVTestPanes::selectKey(YVQRecordListPane *list, const QString &key)
+{
+    QTableView *view = list ? list->getTableView() : nullptr;
+    if (!view || !view->model())
+        return false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        // A row is bound to its record's values, or to its key alone.
+        const QVariant bound = index.data(YVQDtoModel::KeyRole);
+        const QString rowKey = bound.typeId() == QMetaType::QVariantMap
+                                   ? bound.toMap().value(list->family().keyProperty).toString()
+                                   : bound.toString();
+        if (rowKey == key) {
+            view->setCurrentIndex(index);
+            return list->currentKey() == key;
+        }
+    }
+    return false;
+}
+
+bool YVTestPanes::waitForKey(YVQRecordListPane *list, const QString &key)
+{
+    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
 }
 
 QString YVTestPanes::value(QWidget *pane, const QString &property)
@@ -304,6 +339,14 @@ void YVTestPanes::chooseShip(QWidget *win, const QString &ship)
         return;
     if (auto *select = win->findChild<YVQShipSelect *>())
         select->changeByKey(ship, ship);
+}
+
+QVariantMap YVTestPanes::values(std::initializer_list<std::pair<const char *, const char *>> pairs)
+{
+    QVariantMap m;
+    for (const auto &v : pairs)
+        m.insert(QLatin1String(v.first), QLatin1String(v.second));
+    return m;
 }
 
 YVTestPanes::Answer YVTestPanes::ask(YVQAppWinBase *win, const QString &key, const QString &module,

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <initializer_list>
+#include <utility>
+
 class QObject;
 class QTableView;
 class QTreeView;
@@ -14,6 +17,7 @@ class YVQAction;
 class YVQAppWinBase;
 class YVQDataListView;
 class YVQRecordDialog;
+class YVQRecordListPane;
 
 // What a window test does with the record panes of a window, as a user would: find a pane by its
 // class or object name, click a tree node, read a list's rows and cells and a detail's fields,
@@ -37,8 +41,10 @@ bool clickTreeNode(QWidget *root, const QString &property, const QString &value)
 // Waits until the first tree view under root has loaded rows; false when it never does.
 bool treeLoaded(QWidget *root);
 
-// Whether a message box or dialog with this text has been shown (through the dialog seam).
+// Whether a message box or dialog with this text has been shown (through the dialog seam); with a
+// detail, one whose detailed text ends so.
 bool dialogShown(const QString &text);
+bool dialogShown(const QString &text, const QString &detailEnd);
 
 // A column's texts, sorted.
 QStringList sortedColumn(YVQDataListView *list, int column);
@@ -51,6 +57,10 @@ bool waitForRows(YVQDataListView *list, int count);
 // Makes the row with that first column current; false when the list has no such row.
 bool selectRow(YVQDataListView *list, const QString &firstColumn);
 YVQAction *action(YVQDataListView *list, const char *name);
+// Makes the row of the record with that key current, as a click on it would; false when the list
+// shows no such row (waitForKey: not within the wait).
+bool selectKey(YVQRecordListPane *list, const QString &key);
+bool waitForKey(YVQRecordListPane *list, const QString &key);
 
 // The value of the input or field named after the property under the pane (line edit, memo,
 // combo box, picker, check box, date edit); "<none>" when there is none.
@@ -84,6 +94,9 @@ YVQRecordDialog *declaredDialog(const QString &family, YVQAppWinBase *owner,
 void closeChildren(YVQAppWinBase *win);
 // Chooses the ship in the window's ship select, as the user would; nothing without a ship or a select.
 void chooseShip(QWidget *win, const QString &ship);
+
+// The parameters of a request, from pairs of texts ({{"apsNo", "100001"}}).
+QVariantMap values(std::initializer_list<std::pair<const char *, const char *>> pairs);
 
 // The server's answer to a request a window sent as a client without the button would.
 struct Answer
