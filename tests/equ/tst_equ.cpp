@@ -53,15 +53,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Equ.");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 QObject *objectOf(const QVariant &value)
 {
     return value.value<QObject *>();
@@ -351,14 +342,14 @@ void TstEqu::addCopyEditDeleteEquipment()
     fill(dialog, QStringLiteral("compNameEn"), QStringLiteral("Diesel generator No. 2"));
     // The last check: no supervising department.
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select a supervisor department")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a supervisor department")));
     QCOMPARE(state(dialog), 2);
     fill(dialog, QStringLiteral("supervisorDeptCd"), QStringLiteral("100002"));
     fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-B"));
     fill(dialog, QStringLiteral("compMaker"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("an equipment has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("an equipment has been added successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(list(), 2));
     const QString added = list()->currentKey();
@@ -439,7 +430,7 @@ void TstEqu::addCopyEditDeleteEquipment()
     fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-C"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("an equipment has been edit successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("an equipment has been edit successfully.")),
                              YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(stored(copied).value("compModel").toString(), QStringLiteral("6L23-C"),
                               YVTestWaitMs);
@@ -452,7 +443,7 @@ void TstEqu::addCopyEditDeleteEquipment()
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(stored(copied).isEmpty(), YVTestWaitMs);
     // The store changes before the client reads the answer that brings the message.
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("An equipment has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("An equipment has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(list(), 4));
     QVERIFY(!stored(added).isEmpty());
@@ -585,7 +576,7 @@ void TstEqu::pickerHandsBackTheEquipmentOnShow()
     QTRY_VERIFY_WITH_TIMEOUT(!ok->isEnabled(), YVTestWaitMs);
     QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
     QCOMPARE(handed.count(), 0);
-    QVERIFY(shownWith(QStringLiteral("Please select a equipmet.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a equipmet.")));
     QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), YVTestWaitMs);
 
     // The equipment chosen on screen is handed back, and the picker closes.
@@ -630,7 +621,7 @@ void TstEqu::shipFieldLooksUpTheChosenShip()
 
     // A ship the server does not know: the server's word, then the field's, and no ship announced.
     QVERIFY(QMetaObject::invokeMethod(field, "changeByKey", Q_ARG(QString, QStringLiteral("S999"))));
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Failed to get the ship's information.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Failed to get the ship's information.")),
                              YVTestWaitMs);
     QCOMPARE(field->findChild<YVQLineEdit *>(QStringLiteral("shipName"))->text(), QString());
     QCOMPARE(chosen.count(), 1);
@@ -663,7 +654,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A job has been added successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been added successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 3));
     const QString timed = jobs->currentKey();
     QVariantMap job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), timed);
@@ -741,7 +732,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(!qobject_cast<YVQRecordDialog *>(dialog.data())->getSaveOrNot());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A job has been edited successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been edited successfully.")), YVTestWaitMs);
     job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("8000"));
     QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2026-01-05"));
@@ -837,7 +828,7 @@ void TstEqu::fittedPartsFromThePartPicker()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Please select part name.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Please select part name.")), YVTestWaitMs);
     const int windows = m_win->childWins().size();
     dialog->findChild<QToolButton *>(QStringLiteral("pickPart"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), windows + 1, YVTestWaitMs);
@@ -853,11 +844,11 @@ void TstEqu::fittedPartsFromThePartPicker()
     QCOMPARE(value(dialog, QStringLiteral("ecpUnit")), QStringLiteral("100005"));
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("0"));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("The use quantity of part can not <=0.")));
+    QVERIFY(dialogShown(QStringLiteral("The use quantity of part can not <=0.")));
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been added successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been added successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(parts, before + 1));
     const QString added = parts->currentKey();
     QVariantMap part = storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added);
@@ -912,11 +903,11 @@ void TstEqu::counterBoundSummedAndUnbound()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, counters, "YVQSYSACTION_ADD", "YVEquCounterAdd");
     QVERIFY(dialog);
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select a counter")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a counter")));
     fill(dialog, QStringLiteral("ctgNo"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A counter has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A counter has been added successfully.")),
                              YVTestWaitMs);
     QCOMPARE(binding(), QStringLiteral("100002"));
     QVERIFY(waitForRows(counters, 1));
@@ -924,7 +915,7 @@ void TstEqu::counterBoundSummedAndUnbound()
     // One counter per equipment.
     const int windows = m_win->childWins().size();
     action(counters, "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The equipment has been bind a counter , can't bind another.")));
+    QVERIFY(dialogShown(QStringLiteral("The equipment has been bind a counter , can't bind another.")));
     QCOMPARE(m_win->childWins().size(), windows);
 
     // Its time sums: 10 000 h, then half an hour; the server's total is listed.
@@ -975,7 +966,7 @@ void TstEqu::counterBoundSummedAndUnbound()
     QCOMPARE(value(add, QStringLiteral("wclSumValue")), QStringLiteral("10001.83"));
     fill(add, QStringLiteral("wclValue"), QStringLiteral("2"));
     save(add);
-    QVERIFY(shownWith(QStringLiteral("sum time can not large than count time.")));
+    QVERIFY(dialogShown(QStringLiteral("sum time can not large than count time.")));
     delete add.data();
     delete sums.data();
 
@@ -1012,7 +1003,7 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     QVERIFY(dialog);
     QVERIFY(value(dialog, QStringLiteral("blueprintCd")).startsWith(QLatin1String("E-BP-100003-")));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select a Blueprint")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a Blueprint")));
     YVQDialogSeam::pushFile(file);
     dialog->findChild<QToolButton *>(QStringLiteral("scan"))->click();
     QCOMPARE(YVQDialogSeam::lastShown().detail, QStringLiteral("(*.bmp *.jpg *.png)"));
@@ -1021,7 +1012,7 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     fill(dialog, QStringLiteral("blueprintCd"), QStringLiteral("BP-602-01"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("New blueprint has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("New blueprint has been added successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 1));
     const QString link = drawings->currentKey();
@@ -1146,7 +1137,7 @@ void TstEqu::listAsksForAShipBeforeItLoads()
     // Whatever the tree hands over, without a ship the list says what it needs and asks nothing.
     QVERIFY(QMetaObject::invokeMethod(lent, "changeByStdID", Q_ARG(QString, stdNo), Q_ARG(QString, "1"),
                                       Q_ARG(QString, stdCode)));
-    QVERIFY(shownWith(QStringLiteral("You can see equipment information after selecting a ship.")));
+    QVERIFY(dialogShown(QStringLiteral("You can see equipment information after selecting a ship.")));
     QVERIFY(!borrower.isPending(QStringLiteral("YVEquInfoList_GetInfoList")));
     QVERIFY(!lent->getToolbar()->isEnabled());
 
@@ -1170,11 +1161,11 @@ void TstEqu::emptiedListKeepsItsCommandsAndSaysWhatIsMissing()
     for (const char *name : {"YVQSYSACTION_ADD", "COPY", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
         QVERIFY2(action(list(), name)->isEnabled(), name);
     action(list(), "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
+    QVERIFY(dialogShown(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
     action(list(), "YVQSYSACTION_EDIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Please select an equipment to edit.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select an equipment to edit.")));
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Please select an equipment to delete.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select an equipment to delete.")));
     QVERIFY(m_win->childWins().isEmpty());
 }
 

@@ -75,14 +75,6 @@ QStringList headers(YVQDataListView *list)
     return titles;
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstFinBills : public QObject
@@ -334,7 +326,7 @@ void TstFinBills::billFromEntryToFiling()
     QCOMPARE(bill(no).value("memo").toString(), QString());
     QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("010001"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A piece of fin bill payment information has been edited successfully.")),
+        dialogShown(QStringLiteral("A piece of fin bill payment information has been edited successfully.")),
         YVTestWaitMs);
     QVERIFY(waitForRows(payments, 1));
 
@@ -372,7 +364,7 @@ void TstFinBills::billFromEntryToFiling()
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("040001"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A pice of Bill Check has been file on  successfully.")), YVTestWaitMs);
+        dialogShown(QStringLiteral("A pice of Bill Check has been file on  successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(checks, 1));
     QVERIFY(closeAll());
 }

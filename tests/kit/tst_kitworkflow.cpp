@@ -44,15 +44,6 @@
 using namespace YVTestPanes;
 
 namespace {
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 // The approve transition as the inbox's command sends it.
 YVQTransition approving()
 {
@@ -226,7 +217,7 @@ void TstKitWorkflow::submitFollowsStatus()
     list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("110"));
     submit->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Submit the application?"));
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been submitted.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The application has been submitted.")), YVTestWaitMs);
     // The work item goes to the approver of the application's department; the step is recorded.
     const QVariantMap submitted = record(QStringLiteral("KA001"));
     QCOMPARE(submitted.value("applyStatCd").toString(), QStringLiteral("100002"));
@@ -586,7 +577,7 @@ void TstKitWorkflow::inboxApproveAndReject()
     QPointer<YVQTransitionDialog> guard(dialog);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been approved.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The application has been approved.")), YVTestWaitMs);
     QCOMPARE(announced.size(), 1);
     const QVariantMap approved = record(QStringLiteral("KA001"));
     QCOMPARE(approved.value("applyStatCd").toString(), QStringLiteral("100003"));

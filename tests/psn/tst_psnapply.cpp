@@ -78,31 +78,6 @@ bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
     return true;
 }
 
-// Makes the row of the application current; false when the list has none.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    QAbstractItemModel *model = list->getTableView()->model();
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->index(row, 0)
-                .data(YVQDtoModel::KeyRole)
-                .toMap()
-                .value(QStringLiteral("psnApplyNo"))
-                .toString() == key) {
-            list->getTableView()->setCurrentIndex(model->index(row, 0));
-            return list->currentKey() == key;
-        }
-    }
-    return false;
-}
-
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstPsnApply : public QObject
@@ -311,7 +286,7 @@ void TstPsnApply::applyToDecision()
 
     // Submitted under the chosen unit, whose approver holds it.
     action(list, "SUBMIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Are you sure to submit a piece of crew application? ")));
+    QVERIFY(dialogShown(QStringLiteral("Are you sure to submit a piece of crew application? ")));
     QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
     QCOMPARE(stored(no).value("deptNo").toString(), QStringLiteral("512"));
@@ -355,7 +330,7 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"));
     fill(decide, QStringLiteral("comment"), QStringLiteral("Decided by the superintendent"));
     save(decide);
-    QVERIFY(shownWith(question));
+    QVERIFY(dialogShown(question));
     QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), status, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(decided.count(), 1, YVTestWaitMs);
     QCOMPARE(stored(no).value("workHolder").toString(), QString());

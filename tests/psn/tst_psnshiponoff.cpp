@@ -41,17 +41,6 @@ const QString kWin = QStringLiteral("Psn. Sign On Off");
 const QString kCrew = QStringLiteral("psn_employee_on_ship");
 const QDate kToday(2026, 12, 14);
 
-// Makes the row of the key current; false when the list has no such row.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    for (int row = 0; row < rows(list); ++row) {
-        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
-        if (list->currentKey() == key)
-            return true;
-    }
-    return false;
-}
-
 // The keys a list shows (sorted), once it has read the voyage and holds that many rows.
 // The keys of the voyage's rows once the list holds count of them (any number: count < 0).
 QStringList keysOnceLoaded(YVQRecordListPane *list, const QString &voyage, int count)
@@ -72,11 +61,6 @@ QStringList keysOnceLoaded(YVQRecordListPane *list, const QString &voyage, int c
     return keys;
 }
 
-// The answer's error code of a request the window sends as a client without the button would.
-QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
-{
-    return answerCode(window, QStringLiteral("psn"), service, params);
-}
 } // namespace
 
 class TstPsnShipOnOff : public QObject
@@ -149,7 +133,7 @@ bool TstPsnShipOnOff::chooseVoyage(const QString &voyageNo)
     auto *voyages = list("psnVoyageList");
     if (!voyages)
         return false;
-    if (!QTest::qWaitFor([&] { return selectKey(voyages, voyageNo); }, YVTestWaitMs))
+    if (!waitForKey(voyages, voyageNo))
         return false;
     return true;
 }
@@ -367,7 +351,7 @@ void TstPsnShipOnOff::dialogChecks()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a port of crew aboard."));
     QVERIFY(form->isVisible());
     // Signed on meanwhile elsewhere: the server refuses, the dialog stays with its input.
-    QCOMPARE(post(m_win, QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
                   {{QStringLiteral("eosNo"), eosNo},
                    {QStringLiteral("realUpDate"), QStringLiteral("2026-12-10")},
                    {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
@@ -475,7 +459,7 @@ void TstPsnShipOnOff::standinKeepsTheOrder()
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
     const QVariantMap before = m_env.server()->record(kCrew, sent.value(QStringLiteral("eosNo")));
-    QCOMPARE(post(m_win, service, sent), refusal);
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), service, sent), refusal);
     QCOMPARE(m_env.server()->record(kCrew, sent.value(QStringLiteral("eosNo"))), before);
 }
 
@@ -498,7 +482,7 @@ void TstPsnShipOnOff::officerSignsOnButNotOff()
         QVERIFY2(a && !a->isVisible(), hidden);
     }
     // What is hidden, the stand-in refuses; what is shown, it does.
-    QCOMPARE(post(m_win, QStringLiteral("YVPsnDisembarkAdd_EditDsb"),
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnDisembarkAdd_EditDsb"),
                   {{QStringLiteral("eosNo"), QStringLiteral("EOS004")},
                    {QStringLiteral("realDownDate"), QStringLiteral("2026-12-20")},
                    {QStringLiteral("downCause"), QStringLiteral("130001")}}),
@@ -508,7 +492,7 @@ void TstPsnShipOnOff::officerSignsOnButNotOff()
     QVERIFY(chooseVoyage(QStringLiteral("VY005")));
     QCOMPARE(keysOnceLoaded(list("psnDisembarkList"), QStringLiteral("VY005"), 1),
              QStringList({QStringLiteral("EOS503")}));
-    QCOMPARE(post(m_win, QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
                   {{QStringLiteral("eosNo"), QStringLiteral("EOS501")},
                    {QStringLiteral("realUpDate"), QStringLiteral("2027-01-10")},
                    {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),

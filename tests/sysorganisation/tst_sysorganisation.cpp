@@ -27,19 +27,6 @@
 
 using namespace YVTestPanes;
 
-namespace {
-
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 class TstSysOrganisation : public QObject
 {
     Q_OBJECT
@@ -194,7 +181,7 @@ void TstSysOrganisation::companyFormLoadsAndSaves()
     // A saved field reaches the store; Reset then shows the saved value.
     fill(form, QStringLiteral("companyTel"), QStringLiteral("+86 21 5555 0100"));
     save(form);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A company has been edited successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A company has been edited successfully.")),
                              YVTestWaitMs);
     // The box repeats its text as its detail.
     QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1),
