@@ -1,8 +1,8 @@
 // The equipment plug-in as a user meets it, against the stand-in: the window "Equ." on each of
 // its tabs, the selection from ship to code tree to equipment list to detail, the equipment
 // dialog's add, copy, edit and delete checked in the store, and the panes other plug-ins borrow.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -30,6 +30,7 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGraphicsScene>
@@ -45,7 +46,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -98,13 +98,9 @@ private:
     bool chooseShip(const QString &shipNo, const QString &shipName);
     bool includeChildren(QWidget *treePane, bool on);
     QList<QVariantMap> equipment(const QString &shipNo) const;
-    QVariantMap stored(const QString &compNo) const;
-    QVariantMap storedRow(const QString &table, const QString &keyColumn, const QString &key) const;
     // Opens the window on the tab and lists the equipment of the ship S001 with the row of the
     // equipment current.
     bool showEquipment(const QString &function, const QString &compNo);
-    // Makes the row whose key is the given one current.
-    static bool selectKey(YVQRecordListPane *pane, const QString &key);
     // Calls the lender the way a borrowing plug-in does.
     QVariant lend(const QString &command, const QVariant &arg) const
     {
@@ -181,40 +177,6 @@ QList<QVariantMap> TstEqu::equipment(const QString &shipNo) const
             result.append(record);
     }
     return result;
-}
-
-QVariantMap TstEqu::stored(const QString &compNo) const
-{
-    for (const QVariantMap &record : m_env.server()->records(QStringLiteral("equ_component"))) {
-        if (record.value(QStringLiteral("compNo")).toString() == compNo)
-            return record;
-    }
-    return {};
-}
-
-QVariantMap TstEqu::storedRow(const QString &table, const QString &keyColumn, const QString &key) const
-{
-    for (const QVariantMap &record : m_env.server()->records(table)) {
-        if (record.value(keyColumn).toString() == key)
-            return record;
-    }
-    return {};
-}
-
-bool TstEqu::selectKey(YVQRecordListPane *pane, const QString &key)
-{
-    QAbstractItemModel *model = pane ? pane->getTableView()->model() : nullptr;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        const QVariant data = model->index(row, 0).data(YVQDtoModel::KeyRole);
-        const QString rowKey = data.typeId() == QMetaType::QVariantMap
-                                   ? data.toMap().value(pane->family().keyProperty).toString()
-                                   : data.toString();
-        if (rowKey == key) {
-            pane->getTableView()->setCurrentIndex(model->index(row, 0));
-            return pane->currentKey() == key;
-        }
-    }
-    return false;
 }
 
 bool TstEqu::showEquipment(const QString &function, const QString &compNo)
@@ -353,7 +315,7 @@ void TstEqu::addCopyEditDeleteEquipment()
                              YVTestWaitMs);
     QVERIFY(waitForRows(list(), 2));
     const QString added = list()->currentKey();
-    QVariantMap record = stored(added);
+    QVariantMap record = m_env.server()->record(QStringLiteral("equ_component"), added);
     QCOMPARE(record.value("compName").toString(), QStringLiteral("Diesel generator No. 2"));
     QCOMPARE(record.value("compCd").toString(), QStringLiteral("602XXXXXXXXXXX"));
     QCOMPARE(record.value("stdNo").toString(), QStringLiteral("310220"));
@@ -395,7 +357,7 @@ void TstEqu::addCopyEditDeleteEquipment()
     QVERIFY(waitForRows(list(), 3));
     const QString copied = list()->currentKey();
     QVERIFY(copied != added);
-    record = stored(copied);
+    record = m_env.server()->record(QStringLiteral("equ_component"), copied);
     QCOMPARE(record.value("compName").toString(), QStringLiteral("Diesel generator No. 3"));
     QCOMPARE(record.value("compModel").toString(), QStringLiteral("6L23-B"));
     QCOMPARE(record.value("compMaker").toString(), QStringLiteral("100002"));
@@ -432,21 +394,25 @@ void TstEqu::addCopyEditDeleteEquipment()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("an equipment has been edit successfully.")),
                              YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(copied).value("compModel").toString(), QStringLiteral("6L23-C"),
-                              YVTestWaitMs);
-    QCOMPARE(stored(copied).value("compCwbtCd").toString(), QStringLiteral("602"));
-    QCOMPARE(stored(copied).value("compName").toString(), QStringLiteral("Diesel generator No. 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_env.server()->record(QStringLiteral("equ_component"), copied).value("compModel").toString(),
+        QStringLiteral("6L23-C"), YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("equ_component"), copied).value("compCwbtCd").toString(),
+             QStringLiteral("602"));
+    QCOMPARE(m_env.server()->record(QStringLiteral("equ_component"), copied).value("compName").toString(),
+             QStringLiteral("Diesel generator No. 3"));
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), copied, YVTestWaitMs);
 
     // Delete after the question.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(stored(copied).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_component"), copied).isEmpty(),
+                             YVTestWaitMs);
     // The store changes before the client reads the answer that brings the message.
     QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("An equipment has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(list(), 4));
-    QVERIFY(!stored(added).isEmpty());
+    QVERIFY(!m_env.server()->record(QStringLiteral("equ_component"), added).isEmpty());
 }
 
 void TstEqu::lentPanesComeAndGo_data()
@@ -657,7 +623,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been added successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 3));
     const QString timed = jobs->currentKey();
-    QVariantMap job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), timed);
+    QVariantMap job = m_env.server()->record(QStringLiteral("equ_job"), timed);
     QCOMPARE(job.value("jobName").toString(), QStringLiteral("Turbocharger wash"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("720"));
     QCOMPARE(job.value("jobCycleUnit").toString(), QStringLiteral("100011"));
@@ -696,7 +662,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 4));
     const QString dated = jobs->currentKey();
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), dated);
+    job = m_env.server()->record(QStringLiteral("equ_job"), dated);
     QCOMPARE(job.value("jobTypeCd").toString(), QStringLiteral("100002"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("1"));
     QCOMPARE(job.value("jobCycleUnit").toString(), dateUnit);
@@ -715,7 +681,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(waitForRows(jobs, 5));
     const QString copied = jobs->currentKey();
     QVERIFY(copied != timed);
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), copied);
+    job = m_env.server()->record(QStringLiteral("equ_job"), copied);
     QCOMPARE(job.value("jobName").toString(), QStringLiteral("Turbocharger wash, compressor side"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("720"));
 
@@ -732,8 +698,9 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(!qobject_cast<YVQRecordDialog *>(dialog.data())->getSaveOrNot());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been edited successfully.")), YVTestWaitMs);
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been edited successfully.")),
+                             YVTestWaitMs);
+    job = m_env.server()->record(QStringLiteral("equ_job"), QStringLiteral("100001"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("8000"));
     QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2026-01-05"));
     QTRY_COMPARE_WITH_TIMEOUT(jobs->currentKey(), QStringLiteral("100001"), YVTestWaitMs);
@@ -747,7 +714,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
+    job = m_env.server()->record(QStringLiteral("equ_job"), QStringLiteral("100001"));
     QCOMPARE(job.value("jobClassCd").toString(), QStringLiteral("A"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("24"));
 
@@ -755,7 +722,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(selectKey(jobs, dated));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(jobs, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), dated).isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_job"), dated).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 4));
 }
@@ -848,10 +815,11 @@ void TstEqu::fittedPartsFromThePartPicker()
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been added successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been added successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(parts, before + 1));
     const QString added = parts->currentKey();
-    QVariantMap part = storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added);
+    QVariantMap part = m_env.server()->record(QStringLiteral("equ_comp_part"), added);
     QCOMPARE(part.value("ecpPartNo").toString(), QStringLiteral("100002"));
     QCOMPARE(part.value("compNo").toString(), QStringLiteral("100001"));
     QCOMPARE(part.value("shipNo").toString(), QStringLiteral("S001"));
@@ -871,17 +839,16 @@ void TstEqu::fittedPartsFromThePartPicker()
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added)
-                                  .value("ecpUsedNum")
-                                  .toDouble(),
-                              5.0, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_env.server()->record(QStringLiteral("equ_comp_part"), added).value("ecpUsedNum").toDouble(), 5.0,
+        YVTestWaitMs);
 
     // Remove.
     QTRY_COMPARE_WITH_TIMEOUT(parts->currentKey(), added, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(parts, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_comp_part"), added).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(parts, before));
 }
 
@@ -1016,10 +983,10 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
                              YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 1));
     const QString link = drawings->currentKey();
-    const QVariantMap linkRow = storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link);
+    const QVariantMap linkRow = m_env.server()->record(QStringLiteral("equ_comp_bp"), link);
     QCOMPARE(linkRow.value("compNo").toString(), QStringLiteral("100003"));
-    const QVariantMap drawing = storedRow(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
-                                          linkRow.value("blueprintNo").toString());
+    const QVariantMap drawing =
+        m_env.server()->record(QStringLiteral("cmn_blueprint"), linkRow.value("blueprintNo").toString());
     QCOMPARE(drawing.value("blueprintName").toString(), QStringLiteral("Generator cooling section"));
     QVERIFY(drawing.value("blueprintPath").toString().endsWith(QLatin1String(".png")));
 
@@ -1065,7 +1032,8 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 2));
-    QCOMPARE(storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), drawings->currentKey())
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("equ_comp_bp"), drawings->currentKey())
                  .value("blueprintNo")
                  .toString(),
              QStringLiteral("100002"));
@@ -1079,16 +1047,14 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     fill(dialog, QStringLiteral("blueprintNameEn"), QStringLiteral("Generator cooling section (en)"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(storedRow(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
-                       linkRow.value("blueprintNo").toString())
-                 .value("blueprintNameEn")
-                 .toString(),
+    QCOMPARE(m_env.stored(QStringLiteral("cmn_blueprint"), linkRow.value("blueprintNo").toString(),
+                          QStringLiteral("blueprintNameEn")),
              QStringLiteral("Generator cooling section (en)"));
     QTRY_COMPARE_WITH_TIMEOUT(drawings->currentKey(), link, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(drawings, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_comp_bp"), link).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 1));
 }
 
