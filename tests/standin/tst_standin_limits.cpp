@@ -577,8 +577,8 @@ void TestStandinLimits::downloadsStreamAndAreCapped()
         // waits in the server's buffers.
         socket->setReadBufferSize(4096);
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
-        socket->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + (withSession ? cookie : QByteArray()) +
-                      "\r\n");
+        socket->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                      (withSession ? cookie : QByteArray()) + "\r\n");
         return socket;
     };
     auto status = [](QTcpSocket *socket) {
