@@ -142,8 +142,6 @@ private:
                      const std::function<void(YVStandinSettings &)> &adjust = {});
     bool loginAdmin();
     std::unique_ptr<QTcpSocket> connectRaw();
-    QString post(const QString &service, const QString &listKey, const QMap<QString, QString> &params,
-                 int *rows = nullptr);
     QByteArray sessionCookie() const;
 
     QTemporaryDir m_root;
@@ -194,8 +192,7 @@ bool TestStandinLimits::startServer(int maxConnections, int idleMs,
 
 bool TestStandinLimits::loginAdmin()
 {
-    return post("YVTIVlogin_Login", QString(),
-                {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}) == QLatin1String("success");
+    return m_standin->login("C001-admin", kAdminPassword).ok();
 }
 
 std::unique_ptr<QTcpSocket> TestStandinLimits::connectRaw()
@@ -205,16 +202,6 @@ std::unique_ptr<QTcpSocket> TestStandinLimits::connectRaw()
     if (!socket->waitForConnected(YVTestWaitMs))
         return nullptr;
     return socket;
-}
-
-QString TestStandinLimits::post(const QString &service, const QString &listKey,
-                                const QMap<QString, QString> &params, int *rows)
-{
-    const QString group = service.startsWith("YVTIV") ? "auth" : "sys";
-    const YVTestAnswer a = m_standin->post(group, service, listKey, params);
-    if (rows && a.replyStatus >= 0)
-        *rows = a.list().size();
-    return a.status;
 }
 
 QByteArray TestStandinLimits::sessionCookie() const
@@ -249,9 +236,7 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
     QFETCH(bool, withSession);
     QFETCH(bool, refused);
     if (withSession)
-        QCOMPARE(post("YVTIVlogin_Login", QString(),
-                      {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-                 QStringLiteral("success"));
+        QVERIFY(loginAdmin());
     std::unique_ptr<QTcpSocket> socket = connectRaw();
     QVERIFY(socket);
     const QByteArray type = path.endsWith("Upload") || path.endsWith("Import")
@@ -315,9 +300,7 @@ void TestStandinLimits::heldConnectionsDoNotKeepUsersOut()
         QVERIFY(held.back()->waitForBytesWritten(YVTestWaitMs));
     }
     // ...and still a user logs in; the stalest held connection made room.
-    QCOMPARE(
-        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-        QStringLiteral("success"));
+    QVERIFY(loginAdmin());
     QTRY_VERIFY_WITH_TIMEOUT(held.front()->state() == QAbstractSocket::UnconnectedState, YVTestWaitMs);
 }
 
@@ -328,9 +311,7 @@ void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
         s.loginFreeFailures = 64;
         s.loginAddressFreeFailures = 64;
     }));
-    QCOMPARE(
-        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-        QStringLiteral("success"));
+    QVERIFY(loginAdmin());
 
     const int flood = 32;
     const QByteArray body = "j_username=C001-officer&j_password=" + QUrl::toPercentEncoding(kOfficerPassword);
@@ -355,10 +336,10 @@ void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
         QVERIFY(socket->waitForBytesWritten(YVTestWaitMs));
     }
     // The administrator's list is answered while the log-ins are still being checked.
-    int rows = 0;
-    QCOMPARE(post("YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList", {}, &rows),
-             QStringLiteral("success"));
-    QCOMPARE(rows, 5);
+    const YVTestAnswer currencies =
+        m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList");
+    QCOMPARE(currencies.status, QStringLiteral("success"));
+    QCOMPARE(currencies.list().size(), 5);
     QVERIFY2(answered < flood / 2, qPrintable(QString::number(answered)));
     QTRY_COMPARE_WITH_TIMEOUT(answered, flood, YVTestWaitMs * 4);
 }
