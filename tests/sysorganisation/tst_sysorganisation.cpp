@@ -4,10 +4,10 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQAction.h"
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
-#include "YVQAction.h"
 #include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
@@ -21,9 +21,9 @@
 #include <QTableView>
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -45,8 +45,8 @@ private slots:
 private:
     bool openNode(int node, const char *combine);
     QStringList firstColumn(YVQDataListView *list) const;
-    QStringList stored(const QString &table, const QString &column, const QString &value,
-                       const QString &key) const;
+    // The counter groups stored for the ship, sorted.
+    QStringList groupsOf(const QString &ship) const;
     // Sends a request through the settings window and waits for its answer.
     bool send(const QString &service, const QString &listKey, const QMap<QString, QString> &params);
 
@@ -104,14 +104,12 @@ QStringList TstSysOrganisation::firstColumn(YVQDataListView *list) const
     return result;
 }
 
-QStringList TstSysOrganisation::stored(const QString &table, const QString &column, const QString &value,
-                                       const QString &key) const
+QStringList TstSysOrganisation::groupsOf(const QString &ship) const
 {
     QStringList result;
-    for (const QVariantMap &record : m_env.server()->records(table)) {
-        if (record.value(column).toString() == value)
-            result.append(record.value(key).toString());
-    }
+    for (const QVariantMap &record :
+         m_env.rowsOf(QStringLiteral("equ_counter_group"), QStringLiteral("shipNo"), ship))
+        result.append(record.value(QStringLiteral("ctgNo")).toString());
     result.sort();
     return result;
 }
@@ -131,8 +129,7 @@ void TstSysOrganisation::counterGroupsFollowTheListsShip()
     auto *list = find<YVQDataListView>(m_win, "YVSysCounterList");
     QVERIFY(list);
     const QString table = QStringLiteral("equ_counter_group");
-    const QStringList first =
-        stored(table, QStringLiteral("shipNo"), QStringLiteral("S001"), QStringLiteral("ctgNo"));
+    const QStringList first = groupsOf(QStringLiteral("S001"));
     QVERIFY(!first.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(firstColumn(list), first, YVTestWaitMs);
 
@@ -140,8 +137,7 @@ void TstSysOrganisation::counterGroupsFollowTheListsShip()
     auto *select = find<YVQShipSelect>(list, "counterShipSelect");
     QVERIFY(select);
     select->changeByKey(QStringLiteral("S002"), QStringLiteral("Second ship"));
-    const QStringList second =
-        stored(table, QStringLiteral("shipNo"), QStringLiteral("S002"), QStringLiteral("ctgNo"));
+    const QStringList second = groupsOf(QStringLiteral("S002"));
     QVERIFY(!second.isEmpty() && second != first);
     QTRY_COMPARE_WITH_TIMEOUT(firstColumn(list), second, YVTestWaitMs);
 
