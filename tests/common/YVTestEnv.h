@@ -68,6 +68,8 @@ public:
     YVStandinServer *server() const;
     // The stand-in's stored rows of the table whose column holds the value.
     QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
+    // The same for rows whose columns hold all these values.
+    QList<QVariantMap> rowsOf(const QString &table, const QVariantMap &values) const;
     // The stored value of a column of the table's record with that key (empty without one).
     QString stored(const QString &table, const QString &key, const QString &column) const;
     // Moves the stand-in's clock (sessions age by it) forward.

@@ -24,9 +24,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
-#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <functional>
@@ -104,10 +104,18 @@ bool YVTestPanes::clickTreeNode(QWidget *root, const QString &property, const QS
     });
 }
 
+QModelIndex YVTestPanes::treeNode(QAbstractItemModel *model, const QString &property, const QString &value)
+{
+    return findNode(model, QModelIndex(), [&](const QModelIndex &index) {
+        return index.data(YVQDtoModel::KeyRole).toMap().value(property).toString() == value;
+    });
+}
+
 bool YVTestPanes::treeLoaded(QWidget *root)
 {
     QTreeView *view = root ? root->findChild<QTreeView *>() : nullptr;
-    return view && QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs);
+    return view &&
+           QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs);
 }
 
 bool YVTestPanes::dialogShown(const QString &text)
@@ -269,6 +277,11 @@ YVQAppWinBase *YVTestPanes::openDialog(YVQAppWinBase *owner, YVQDataListView *li
 int YVTestPanes::state(QWidget *dialog)
 {
     return dialog ? dialog->property("winState").toInt() : -1;
+}
+
+bool YVTestPanes::ready(QWidget *dialog)
+{
+    return QTest::qWaitFor([dialog] { return state(dialog) == 2 || state(dialog) == 0; }, YVTestWaitMs);
 }
 
 QStringList YVTestPanes::tabWalk(QWidget *dialog, const QStringList &names)

@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <utility>
 
+class QAbstractItemModel;
+class QModelIndex;
 class QObject;
 class QTableView;
 class QTreeView;
@@ -38,6 +40,10 @@ bool clickTreeNode(QWidget *root, qint64 id);
 // The same for the node whose bound values carry the property with this value (e.g. "stdNo").
 bool clickTreeNode(QWidget *root, const QString &property, const QString &value);
 
+// The first node (depth first) of the model whose bound values carry the property with this value;
+// invalid when there is none.
+QModelIndex treeNode(QAbstractItemModel *model, const QString &property, const QString &value);
+
 // Waits until the first tree view under root has loaded rows; false when it never does.
 bool treeLoaded(QWidget *root);
 
@@ -48,6 +54,9 @@ bool dialogShown(const QString &text, const QString &detailEnd);
 
 // A column's texts, sorted.
 QStringList sortedColumn(YVQDataListView *list, int column);
+
+// Waits until the dialog is ready or new (a dialog without a load); false when it never is.
+bool ready(QWidget *dialog);
 
 // Rows of a list (-1 without a model), a cell's text, the row whose first column is the text.
 int rows(YVQDataListView *list);

@@ -45,19 +45,6 @@ const QString kApply = QStringLiteral("Psn. Apply");
 const QString kApprove = QStringLiteral("Psn. Approve");
 const QString kApplies = QStringLiteral("psn_apply_info");
 
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
 // Chooses the unit in the organisation tree under root, with or without the units below it.
 bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
 {
@@ -66,7 +53,8 @@ bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
     QModelIndex node;
     if (!view || !QTest::qWaitFor(
                      [&] {
-                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
+                         node = view->model() ? treeNode(view->model(), QStringLiteral("stdNo"), stdNo)
+                                              : QModelIndex();
                          return node.isValid();
                      },
                      YVTestWaitMs))

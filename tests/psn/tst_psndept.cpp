@@ -27,19 +27,19 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTreeView>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QScreen>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -48,19 +48,6 @@ const QString kTitle = QStringLiteral("Psn. Department");
 const QString kNodes = QStringLiteral("org_info");
 const QString kListGet = QStringLiteral("YVPsnDeptList_GetDeptList");
 const QString kTreeGet = QStringLiteral("YVPsnDeptTree_GetTreeList");
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
 
 // Shown within its window, whether or not the window is on screen.
 bool onShow(const QWidget *widget)
@@ -169,7 +156,7 @@ bool TstPsnDept::showNode(const QString &stdNo)
     if (!QTest::qWaitFor(
             [&] {
                 node = treeView() && treeView()->model() && settled()
-                           ? nodeOf(treeView()->model(), QModelIndex(), stdNo)
+                           ? treeNode(treeView()->model(), QStringLiteral("stdNo"), stdNo)
                            : QModelIndex();
                 return node.isValid();
             },
@@ -276,7 +263,8 @@ void TstPsnDept::treeKeepsWhatItShows()
     };
     for (const QVariant &body : {QVariant(QVariantList()), QVariant(QStringLiteral("<html>"))}) {
         QVERIFY(answer(body));
-        QVERIFY(treeView()->model() && nodeOf(treeView()->model(), QModelIndex(), QStringLiteral("511")).isValid());
+        QVERIFY(treeView()->model() &&
+                treeNode(treeView()->model(), QStringLiteral("stdNo"), QStringLiteral("511")).isValid());
         QCOMPARE(list()->listParam("stdNo"), QStringLiteral("1"));
         QCOMPARE(rows(list()), units);
     }
@@ -344,7 +332,8 @@ void TstPsnDept::detailFollowsTheUnitKind_data()
     QTest::newRow("company department")
         << "1"
         << "100"
-        << "corpDeptDetail" << 0 << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
+        << "corpDeptDetail" << 0
+        << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
     QTest::newRow("fleet") << "1"
                            << "500"
                            << "fleetDetail" << 1
@@ -377,7 +366,7 @@ void TstPsnDept::detailFollowsTheUnitKind()
     QFETCH(int, kind);
     QFETCH(QVariantMap, values);
     // The list names the unit's own record and the kind of pane that shows it.
-    QSignalSpy announced(list(), SIGNAL(selectedItemChangedSignal(QString,YVPSNDEPT_DETAIL_KEY)));
+    QSignalSpy announced(list(), SIGNAL(selectedItemChangedSignal(QString, YVPSNDEPT_DETAIL_KEY)));
     QVERIFY(announced.isValid());
     QVERIFY(showNode(node));
     QVERIFY(selectRow(list(), unit));
@@ -454,8 +443,8 @@ void TstPsnDept::refusedDetailKeepsItsValues()
     QVERIFY(showNode(node));
     QVERIFY(selectRow(list(), unit));
     QWidget *detail = find(m_win, qPrintable(pane));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(request) && !value(detail, QStringLiteral("deptName")).isEmpty(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_win->isPending(request) && !value(detail, QStringLiteral("deptName")).isEmpty(), YVTestWaitMs);
     const QString shown = value(detail, QStringLiteral("deptName"));
     QVERIFY(QMetaObject::invokeMethod(detail, "changeByKey", Q_ARG(QString, unit)));
     QVERIFY(m_win->isPending(request));
@@ -569,8 +558,9 @@ void TstPsnDept::addEditDeleteEachKind()
         QCOMPARE(stored.value(it.key()).toString(), it.value().toString());
     // The tree reads itself again and announces its root; the new unit is one of its nodes.
     QVERIFY(treeAnnounced.count() > 0 || treeAnnounced.wait(YVTestWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(nodeOf(treeView()->model(), {}, added.value("stdNo").toString()).isValid(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        treeNode(treeView()->model(), QStringLiteral("stdNo"), added.value("stdNo").toString()).isValid(),
+        YVTestWaitMs);
 
     // Edit: the dialog loads the unit's own record; the node takes the new name.
     QVERIFY(showNode(node));
@@ -596,9 +586,10 @@ void TstPsnDept::addEditDeleteEachKind()
     QVERIFY(shownWith(QStringLiteral("An department information has been deleted successfully.")));
     QVERIFY(server->record(kNodes, added.value("stdNo").toString()).isEmpty());
     QVERIFY(server->record(table, entityNo).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(settled() &&
-                                 !nodeOf(treeView()->model(), {}, added.value("stdNo").toString()).isValid(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        settled() && !treeNode(treeView()->model(), QStringLiteral("stdNo"), added.value("stdNo").toString())
+                          .isValid(),
+        YVTestWaitMs);
 }
 
 void TstPsnDept::shipFormDatesAndCompany()

@@ -11,9 +11,9 @@
 #include "YVQDialogSeam.h"
 #include "YVQWorkflowList.h"
 
+#include "YVTestPath.h"
 #include <QPointer>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 using namespace YVTestMeta;

@@ -2,8 +2,8 @@
 // keys open, the ship's voyages and the workbench's ship, a voyage's crew signed on and then off
 // (checked in the store), the crew the voyage module assigns, the dialogs' checks, what
 // the stand-in refuses whatever a client sends, and a user who may sign on but not off.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -27,12 +27,12 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -352,9 +352,9 @@ void TstPsnShipOnOff::dialogChecks()
     QVERIFY(form->isVisible());
     // Signed on meanwhile elsewhere: the server refuses, the dialog stays with its input.
     QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
-                  {{QStringLiteral("eosNo"), eosNo},
-                   {QStringLiteral("realUpDate"), QStringLiteral("2026-12-10")},
-                   {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
+                        {{QStringLiteral("eosNo"), eosNo},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2026-12-10")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
              QString());
     fill(form, QStringLiteral("realUpPort"), QStringLiteral("100002"));
     fill(form, QStringLiteral("memo"), QStringLiteral("Second try"));
@@ -483,9 +483,9 @@ void TstPsnShipOnOff::officerSignsOnButNotOff()
     }
     // What is hidden, the stand-in refuses; what is shown, it does.
     QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnDisembarkAdd_EditDsb"),
-                  {{QStringLiteral("eosNo"), QStringLiteral("EOS004")},
-                   {QStringLiteral("realDownDate"), QStringLiteral("2026-12-20")},
-                   {QStringLiteral("downCause"), QStringLiteral("130001")}}),
+                        {{QStringLiteral("eosNo"), QStringLiteral("EOS004")},
+                         {QStringLiteral("realDownDate"), QStringLiteral("2026-12-20")},
+                         {QStringLiteral("downCause"), QStringLiteral("130001")}}),
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(m_env.server()->record(kCrew, QStringLiteral("EOS004")).value("realDownDate").toString(),
              QString());
@@ -493,9 +493,9 @@ void TstPsnShipOnOff::officerSignsOnButNotOff()
     QCOMPARE(keysOnceLoaded(list("psnDisembarkList"), QStringLiteral("VY005"), 1),
              QStringList({QStringLiteral("EOS503")}));
     QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
-                  {{QStringLiteral("eosNo"), QStringLiteral("EOS501")},
-                   {QStringLiteral("realUpDate"), QStringLiteral("2027-01-10")},
-                   {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
+                        {{QStringLiteral("eosNo"), QStringLiteral("EOS501")},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2027-01-10")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
              QString());
     QCOMPARE(m_env.server()->record(kCrew, QStringLiteral("EOS501")).value("realUpDate").toString(),
              QStringLiteral("2027-01-10"));
