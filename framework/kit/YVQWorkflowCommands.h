@@ -49,11 +49,12 @@ public:
 
 public slots:
     void setRow(const QVariantMap &row);
-    // What the command's action does.
-    void trigger(const QString &name);
+    // What the command's action does. False, with an error in the log, when the workflow has no
+    // command of that name.
+    bool trigger(const QString &name);
     // The transition of the command for the current row (a command's `run` may end in it); its
-    // refusals hold here too.
-    void start(const QString &name);
+    // refusals hold here too. False as trigger() is.
+    bool start(const QString &name);
     // An answer of the owner window: the commands take the one to their own pending request.
     void reply(QString requestId, YVQReply *reply);
 
