@@ -29,7 +29,6 @@
 
 #include "YVStandinServer.h"
 
-#include "YVTestPath.h"
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
@@ -41,6 +40,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -340,28 +340,17 @@ void TstWosManage::statusChanges_data()
     QTest::addColumn<QString>("after");
 
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    QTest::newRow("arrange") << "WO101"
-                             << "ARRANGE" << QVariantMap{{"memo", "Crew of two"}}
-                             << "A work order has been arranged successfully."
-                             << "100004";
-    QTest::newRow("defect") << "WO104"
-                            << "DEFECT" << QVariantMap{{"woDefect", "  Liner scored"}}
-                            << "A defect has been edited successfully."
-                            << "200004";
-    QTest::newRow("improve") << "WO104"
-                             << "FINISH" << QVariantMap{{"woExecDate", today}}
-                             << "An improve has been edited successfully."
-                             << "200005";
-    QTest::newRow("complete") << "WO101"
-                              << "FINISH" << QVariantMap{{"woExecDate", today}}
-                              << "A complete has been edited successfully."
-                              << "";
-    QTest::newRow("cancel") << "WO102"
-                            << "CANCLE" << QVariantMap{{"memo", "Not needed"}}
-                            << "A cancel has been edited successfully."
-                            << "100006";
-    QTest::newRow("legacy") << "WO103"
-                            << "LEGACY" << QVariantMap{} << "A leaveout has been edited successfully."
+    QTest::newRow("arrange") << "WO101" << "ARRANGE" << QVariantMap{{"memo", "Crew of two"}}
+                             << "A work order has been arranged successfully." << "100004";
+    QTest::newRow("defect") << "WO104" << "DEFECT" << QVariantMap{{"woDefect", "  Liner scored"}}
+                            << "A defect has been edited successfully." << "200004";
+    QTest::newRow("improve") << "WO104" << "FINISH" << QVariantMap{{"woExecDate", today}}
+                             << "An improve has been edited successfully." << "200005";
+    QTest::newRow("complete") << "WO101" << "FINISH" << QVariantMap{{"woExecDate", today}}
+                              << "A complete has been edited successfully." << "";
+    QTest::newRow("cancel") << "WO102" << "CANCLE" << QVariantMap{{"memo", "Not needed"}}
+                            << "A cancel has been edited successfully." << "100006";
+    QTest::newRow("legacy") << "WO103" << "LEGACY" << QVariantMap{} << "A leaveout has been edited successfully."
                             << "100005";
 }
 
