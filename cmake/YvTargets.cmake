@@ -387,3 +387,6 @@ function(yv_translations)
     add_dependencies(${A_TARGET} ${A_TARGET}_translations)
   endif()
 endfunction()
+
+# A module's names table and its generated forwards and test rows (yv_names, yv_names_rows).
+include(YvNames)

@@ -214,6 +214,19 @@ QWidget *YVQPaneWindow::pane(const QString &id) const
     return m_panes.value(id);
 }
 
+bool YVQPaneWindow::showTab(YVQAppMainWinPos position, int index)
+{
+    YVQTabWidget *tabs = getTabWidget(position);
+    if (!tabs || index < 0 || index >= tabs->count())
+        return false;
+    // A change of tab shows the front by itself (build() connects it).
+    if (tabs->currentIndex() == index)
+        showFront(position);
+    else
+        tabs->setCurrentIndex(index);
+    return true;
+}
+
 void YVQPaneWindow::handBackLent()
 {
     // The last borrowed first: a pane standing in a group goes back before the group's neighbours.

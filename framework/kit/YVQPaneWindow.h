@@ -109,6 +109,11 @@ public:
     // The pane of that id; null when the window has none (a lender was absent).
     QWidget *pane(const QString &id) const;
     template<class T> T *pane(const QString &id) const { return qobject_cast<T *>(pane(id)); }
+    // Brings the tab of that index at the position to the front, as a click on it does: the panes
+    // there that others follow show their followers what they have chosen, a list reading itself
+    // again, also when the tab is in front already. False, and nothing changes, when the position
+    // has no tab of that index.
+    bool showTab(YVQAppMainWinPos position, int index);
 
 protected:
     void build(const YVQWindowSpec &spec);

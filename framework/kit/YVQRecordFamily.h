@@ -101,6 +101,7 @@ struct YVQRecordFamily
         ToolbarStaysEnabled = 0x0200,
         // While an upstream value is missing the list shows no rows, but does not tell the panes
         // that follow it: they keep the record they show (a list without rows still tells them).
+        // The list's own row commands have no row then (rowSelected tells them).
         FollowersKeepWhenEmptied = 0x0400,
         // A detail whose answer the server refused shows the server's return record first, then
         // empties with its failure warning; with DetailRefusalKeeps the record's box is all, and

@@ -615,8 +615,13 @@ void YVQRecordListPane::clearRows()
 {
     if (getTableModel())
         getTableModel()->removeRows(0, getTableModel()->rowCount());
-    if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied))
+    if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied)) {
         announceSelection();
+        return;
+    }
+    // The panes that follow keep their record, but the list's own commands have no row any more.
+    updateLockedActions();
+    emit rowSelected(QVariantMap());
 }
 
 void YVQRecordListPane::announceSelection()

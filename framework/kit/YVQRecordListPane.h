@@ -102,7 +102,8 @@ public:
 signals:
     // The current row's key, or the value of the family's announced property.
     void selectedItemChangedSignal(QString key);
-    // The current row's bound values; empty when the list has no current row any more.
+    // The current row's bound values; empty when the list has no current row any more (also
+    // where the followers keep what they show: what the list's own commands follow).
     void rowSelected(const QVariantMap &values);
 
 public slots:

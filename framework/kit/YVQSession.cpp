@@ -19,6 +19,11 @@ YVQSession *YVQSession::instance()
     return s_session;
 }
 
+QString YVQSession::sessionValue(const QString &key)
+{
+    return s_session ? s_session->getAppSession(key).toString() : QString();
+}
+
 void YVQSession::setInstance(YVQSession *session)
 {
     s_session = session;

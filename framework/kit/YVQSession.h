@@ -21,6 +21,9 @@ class YVQTCORE_EXPORT YVQSession : public QObject
 public:
     // The session of the running client; null while there is no workbench.
     static YVQSession *instance();
+    // A value of the running client's application session ("COMPANY_NO", "EMPLOYEE_NAME"...);
+    // empty while there is none.
+    static QString sessionValue(const QString &key);
 
     virtual QString getShipNo() const = 0;
     virtual QString getShipName() const = 0;
@@ -38,6 +41,17 @@ public slots:
     virtual void notifyAppWinClosed(YVQAppWinBase *window) = 0;
     // A request met an expired server session.
     virtual void timedOut(YVQSignalObject *object) = 0;
+    // Something that reaches the server outside the windows' requests (a web page) met an expired
+    // session.
+    virtual void sessionExpired() = 0;
+    // A module changed records that lists outside its windows show (the work station's): they are
+    // asked for again.
+    virtual void notifyRecordsChanged(const QString &appKey) = 0;
+
+signals:
+    // A log-in succeeded, the first or one after the session expired: the data engine's cookie jar
+    // holds the new session.
+    void loggedIn();
 
 protected:
     explicit YVQSession(QObject *parent);

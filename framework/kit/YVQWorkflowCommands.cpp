@@ -100,6 +100,10 @@ const YVQWorkflow &YVQWorkflowCommands::workflow() const
 
 QVariantMap YVQWorkflowCommands::row() const
 {
+    // A list's commands act on the row the list holds now: an emptied list has none, whatever it
+    // told before or the panes below still show.
+    if (d->list)
+        return d->list->getCurrentRowData();
     return d->row;
 }
 
@@ -130,7 +134,7 @@ bool YVQWorkflowCommands::eventFilter(QObject *watched, QEvent *event)
 
 void YVQWorkflowCommands::retranslate()
 {
-    const QString status = d->row.value(d->workflow.statusProperty).toString();
+    const QString status = row().value(d->workflow.statusProperty).toString();
     for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
         YVQAction *action = d->toolBar->findActionByName(t.name);
         if (!action || !t.sysAction.isEmpty())
@@ -140,9 +144,10 @@ void YVQWorkflowCommands::retranslate()
     }
 }
 
-void YVQWorkflowCommands::setRow(const QVariantMap &row)
+void YVQWorkflowCommands::setRow(const QVariantMap &announced)
 {
-    d->row = row;
+    d->row = announced;
+    const QVariantMap row = this->row();
     const bool chosen = !row.value(d->workflow.keyProperty).toString().isEmpty();
     QPointer<YVQRecordListPane> list = d->list;
     for (const YVQTransition &t : std::as_const(d->workflow.transitions)) {
@@ -165,17 +170,18 @@ bool YVQWorkflowCommands::refused(const YVQTransition &t)
         warn(text(missing->message), text(missing->detail.isEmpty() ? missing->message : missing->detail));
         return true;
     }
-    if (t.needsRow && d->row.value(d->workflow.keyProperty).toString().isEmpty()) {
+    const QVariantMap row = this->row();
+    if (t.needsRow && row.value(d->workflow.keyProperty).toString().isEmpty()) {
         warn(text(t.selectFirst), text(t.selectFirstDetail.isEmpty() ? t.selectFirst : t.selectFirstDetail));
         return true;
     }
     const YVQRefusal *refusal = d->workflow.refusal(
-        t, d->row, [list](const QString &name) { return list ? list->listValue(name) : QString(); });
+        t, row, [list](const QString &name) { return list ? list->listValue(name) : QString(); });
     if (!refusal)
         return false;
     QString message = text(refusal->message);
     if (message.isEmpty()) {
-        const QString status = d->row.value(d->workflow.statusProperty).toString();
+        const QString status = row.value(d->workflow.statusProperty).toString();
         message = tr("This cannot be done while the status is \"%1\".").arg(text(d->workflow.caption(status)));
     }
     warn(message, refusal->detail.isEmpty() ? message : text(refusal->detail));
@@ -196,7 +202,7 @@ bool YVQWorkflowCommands::trigger(const QString &name)
     if (refused(*t))
         return true;
     if (t->run)
-        t->run(d->row);
+        t->run(row());
     else
         go(*t);
     return true;
@@ -217,10 +223,11 @@ void YVQWorkflowCommands::go(const YVQTransition &found)
     if (!d->owner)
         return;
     const YVQTransition t = d->resolved(found);
-    const QString key = d->row.value(d->workflow.keyProperty).toString();
-    const QString workItem = d->row.value(d->workflow.workItemProperty).toString();
+    const QVariantMap row = this->row();
+    const QString key = row.value(d->workflow.keyProperty).toString();
+    const QString workItem = row.value(d->workflow.workItemProperty).toString();
     if (t.input != YVQTransition::Direct) {
-        YVQRecordDialog *dialog = t.dialog ? t.dialog(d->owner, d->row) : nullptr;
+        YVQRecordDialog *dialog = t.dialog ? t.dialog(d->owner, row) : nullptr;
         if (!dialog && t.input == YVQTransition::Comment)
             dialog = t.commentDialog ? t.commentDialog(d->owner, t, key, workItem)
                                      : new YVQTransitionDialog(d->owner, d->owner, t, key, workItem);

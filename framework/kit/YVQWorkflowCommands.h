@@ -41,14 +41,16 @@ public:
     ~YVQWorkflowCommands() override;
 
     const YVQWorkflow &workflow() const;
-    // The row the commands follow (empty before the first and after an empty one).
+    // The row the commands act on: the followed list's current row (empty while the list has
+    // none, whatever it announced before), else the row last set (empty before the first).
     QVariantMap row() const;
     // Follows the list's current row, and reads the list again after a transition, the moved
     // record's row chosen again where the list still holds it.
     void follow(YVQRecordListPane *list);
 
 public slots:
-    void setRow(const QVariantMap &row);
+    // The row announced (of commands that follow no list); texts and greying follow it.
+    void setRow(const QVariantMap &announced);
     // What the command's action does. False, with an error in the log, when the workflow has no
     // command of that name.
     bool trigger(const QString &name);

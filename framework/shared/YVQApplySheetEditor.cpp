@@ -8,7 +8,7 @@
 #include "YVQDeptSelect.h"
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include <YVQDtoObject.h>
 
@@ -100,9 +100,7 @@ void YVQApplySheetEditor::exchangeData(bool toRecord)
         return;
     // Who completes a sheet the server has just made applies for it: a copy of another's sheet
     // or one drawn up from a ship's stock is the logged-in employee's application.
-    const QString employee = YVQWorkbench::instance()
-                                 ? YVQWorkbench::instance()->getAppSession(QStringLiteral("EMPLOYEE_NAME")).toString()
-                                 : QString();
+    const QString employee = YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
     if (!employee.isEmpty())
         YVQFieldBinding::setValue(input(QStringLiteral("applier")), employee);
     // A sheet stored without a department gets one here; a stored one stays.

@@ -4,7 +4,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 #include "YVQWorkflowCommands.h"
 
 #include "YVQAction.h"
@@ -118,10 +118,7 @@ YVQRecordDialog *YVQApplySheetList::createDialog(int mode, const QString &key)
 {
     if (!owningWindow() || !m_spec.sheetDialog)
         return nullptr;
-    const QString employee =
-        YVQWorkbench::instance()
-            ? YVQWorkbench::instance()->getAppSession(QStringLiteral("EMPLOYEE_NAME")).toString()
-            : QString();
+    const QString employee = YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
     const QString status = getCurrentRowData().value(QStringLiteral("apsStatCd")).toString();
     return m_spec.sheetDialog(owningWindow(), mode, key,
                               {{QStringLiteral("stdNo"), m_stdNo},

@@ -24,13 +24,25 @@ YVQJobPartDialog::YVQJobPartDialog(YVQAppWinBase *owner, QWidget *parent, const 
                          YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), bar));
     if (YVQAction *pick = bar->findActionByName(QStringLiteral("Part"))) {
         pick->setEnabled(mode == AddMode);
-        connect(pick, &QAction::triggered, this, &YVQJobPartDialog::openCatalogue);
+        connect(pick, &QAction::triggered, this, &YVQJobPartDialog::openSelectWin);
     }
     if (YVQAction *close = bar->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
         connect(close, &QAction::triggered, this, &QWidget::close);
 }
 
-void YVQJobPartDialog::openCatalogue()
+void YVQJobPartDialog::openPartWin()
+{
+    openPicker(QStringLiteral("prtName"));
+}
+
+void YVQJobPartDialog::getShdPrtInfo(QString partNo, QString partName, QString unit)
+{
+    takePick(QStringLiteral("prtName"), {{QStringLiteral("ecpPartNo"), partNo},
+                                         {QStringLiteral("prtName"), partName},
+                                         {QStringLiteral("ecpUnit"), unit}});
+}
+
+void YVQJobPartDialog::openSelectWin()
 {
     // A stored part stays the part it is.
     if (mode() != AddMode)

@@ -56,13 +56,13 @@ public slots:
     void notifyExitApp();
     // A plug-in changed records its work-station lists show (work orders, applications ...): the
     // lists of that application are asked for again.
-    void notifyRecordsChanged(const QString &appKey);
+    void notifyRecordsChanged(const QString &appKey) override;
     // A request met an expired server session: it is marked for re-sending and, unless a
     // re-login is already under way, the user is asked to log in again.
     void timedOut(YVQSignalObject *object) override;
     // Something that reaches the server outside the windows' requests (a web page) met an
     // expired session: unless a re-login is already under way, the user is asked to log in again.
-    void sessionExpired();
+    void sessionExpired() override;
     void setLanguage(const QString &language);
     void createHelpMenu();
     // Starts the instance program when it is installed and not already running.
@@ -81,11 +81,6 @@ public slots:
 
     void setAppSession(const QString &key, const QVariant &value);
     QVariant getAppSession(const QString &key) const override;
-
-signals:
-    // A log-in succeeded, the first or one after the session expired: the data engine's cookie jar
-    // holds the new session.
-    void loggedIn();
 
 private:
     YVQWorkbench(QObject *parent, QAction *helpAction);

@@ -28,7 +28,8 @@ YVQRecordFamily YVAuthLoginHisList::historyFamily()
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVAuthLoginHisList_GetLoginHistoryList"), QStringLiteral("authLoginLogList")};
     f.upstreamParams = {QStringLiteral("loginName")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Greyed until a user is first chosen; Refresh and Print stay once the list has loaded.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

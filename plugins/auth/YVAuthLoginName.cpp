@@ -1,6 +1,6 @@
 #include "YVAuthLoginName.h"
 
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include <YVQDtoModel.h>
 
@@ -8,9 +8,7 @@
 
 QString YVAuthLoginName::prefix()
 {
-    const YVQWorkbench *workbench = YVQWorkbench::instance();
-    const QString company =
-        workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+    const QString company = YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
     return company.isEmpty() ? QString() : company + QLatin1Char('-');
 }
 

@@ -74,13 +74,15 @@ YVQRecordFamily YVCrtCheckAdd::family()
             .span(3)
             .bytes(100)
             .readOnly()
-            .shownOnly(),
+            .shownOnly()
+            .keptOnReset(),
         YVQFieldSpec::line("crtNameEn", QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Crt. English name"))
             .at(1, 0)
             .span(3)
             .bytes(100)
             .readOnly()
-            .shownOnly(),
+            .shownOnly()
+            .keptOnReset(),
         // Any text, blanks included.
         YVQFieldSpec::line("crtChkAddr", QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Check Place"))
             .at(2, 0)
@@ -205,6 +207,11 @@ YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
             connect(box, &QComboBox::currentIndexChanged, this,
                     [this, pair] { mirrorUnits(pair.first, pair.second); });
     }
+}
+
+void YVCrtCheckAdd::resetCrtCheck()
+{
+    resetInput();
 }
 
 void YVCrtCheckAdd::mirrorUnits(const QString &from, const QString &to)

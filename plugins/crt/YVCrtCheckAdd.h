@@ -20,6 +20,13 @@ public:
 signals:
     // A save went through: the schedule's number, 0 after an add, 1 after an edit.
     void crtChkUpdatedSignal(QString crtChkInfoNo, int mode);
+    // For callers that connect it by name; the dialog's own flows do not emit it.
+    void refreshParentSignal();
+
+public slots:
+    // The form as it was opened: a new schedule's defaults, or the schedule as loaded (or as the
+    // last save attempt left it).
+    void resetCrtCheck();
 
 protected:
     bool checkMore() override;

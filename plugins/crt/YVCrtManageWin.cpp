@@ -48,3 +48,9 @@ YVCrtManageWin::YVCrtManageWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVCrtManageWin::tabIndexChangedSlot(int index)
+{
+    if (!showTab(YVQAppMainWinRightTop, index))
+        qWarning("YVCrtManageWin::tabIndexChangedSlot>> unexpected index = %d", index);
+}

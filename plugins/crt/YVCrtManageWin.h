@@ -13,6 +13,11 @@ class YVCrtManageWin : public YVQPaneWindow
 public:
     explicit YVCrtManageWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
+
+public slots:
+    // Brings the list of that tab (0 valid, 1 out of date) to the front: it is read again and the
+    // certificate's tabs follow it.
+    void tabIndexChangedSlot(int index);
 };
 
 #endif

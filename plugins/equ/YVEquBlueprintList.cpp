@@ -6,7 +6,7 @@
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -41,6 +41,8 @@ const YVQRequestSpec kInsertDrawing(QStringLiteral("YVEquBlueprintAdd_InsertBlue
                                     QStringLiteral("equAddCompBp"));
 const YVQRequestSpec kLinkDrawing(QStringLiteral("YVEquBlueprintAdd_SelectBlueprint"),
                                   QStringLiteral("equCompBlueprint"));
+// The width of the preview's picture.
+constexpr int kPictureWidth = 800;
 
 void showRtn(QWidget *parent, YVQReply *reply)
 {
@@ -64,8 +66,8 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
     f.bound = {QStringLiteral("blueprintCd"), QStringLiteral("blueprintNo")};
     f.columns = {
         YVQColumnSpec("blueprintCd", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Blueprint Cd")).wide(235),
-        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(200),
-        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(200)};
+        YVQColumnSpec("blueprintName", QT_TRANSLATE_NOOP("YVEquBlueprintList", "Name")).wide(120),
+        YVQColumnSpec("blueprintNameEn", QT_TRANSLATE_NOOP("YVEquBlueprintList", "English Name")).wide(180)};
     f.toolbar = {QStringLiteral("PREVIEW"),
                  QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_ADD"),
@@ -131,11 +133,6 @@ void YVEquBlueprintList::previewEquBlueprint()
     preview->show();
 }
 
-void YVEquBlueprintList::deleteEquBlueprint()
-{
-    deleteBaseList();
-}
-
 YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
 {
     YVQRecordFamily f;
@@ -185,29 +182,31 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint.")),
         // The picture of a new drawing, uploaded first (a stored drawing picked instead needs none).
-        YVQFieldSpec::file("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "local print"),
-                           YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
-                                             .inModule(QStringLiteral("cmn")))
-                               .sending({{QStringLiteral("shipCode"), YVQValueSpec::ownerShip()}})
-                               .choosing(QStringLiteral("(*.bmp *.jpg *.png)"))
-                               .fromPictures()
-                               .shownIn(QStringLiteral("localFile"))
-                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan"))
-                               .saying(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "The picture could not be sent."),
-                                       QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
-                                                         "The server did not say where it stored the picture."))
-                               .onlyWhenAdding())
+        YVQFieldSpec::file(
+            "blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "local print"),
+            YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
+                              .inModule(QStringLiteral("cmn")))
+                .sending({{QStringLiteral("shipCode"), YVQValueSpec::ownerShip()}})
+                .choosing(QStringLiteral("(*.bmp *.jpg *.png)"))
+                .fromPictures()
+                .shownIn(QStringLiteral("localFile"))
+                .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan"))
+                .saying(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "The picture could not be sent."),
+                        QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
+                                          "The server did not say where it stored the picture."))
+                .onlyWhenAdding())
             .at(3, 0)
             .span(3)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan the local blueprints."))};
     // A new drawing's picture is asked for first.
-    f.checks = {YVQCheckSpec::custom("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please select a Blueprint"),
-                                     [](QWidget *dialog) {
-                                         const QWidget *file =
-                                             static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("blueprintPath"));
-                                         return !file || !YVQFieldBinding::value(file).trimmed().isEmpty();
-                                     }),
+    f.checks = {YVQCheckSpec::custom(
+                    "blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please select a Blueprint"),
+                    [](QWidget *dialog) {
+                        const QWidget *file =
+                            static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("blueprintPath"));
+                        return !file || !YVQFieldBinding::value(file).trimmed().isEmpty();
+                    }),
                 YVQCheckSpec::notEmpty("blueprintCd",
                                        QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. Code"))
                     .detailed(QT_TRANSLATE_NOOP(
@@ -257,11 +256,6 @@ bool YVEquBlueprintAdd::getSaveOrNot()
     return YVQRecordDialog::getSaveOrNot();
 }
 
-void YVEquBlueprintAdd::scanBlueprint()
-{
-    chooseFile(QStringLiteral("blueprintPath"));
-}
-
 void YVEquBlueprintAdd::selectBlueprint()
 {
     auto *picker = new YVEquBlueprintSelectList(owningWindow(), this, QString());
@@ -306,15 +300,11 @@ void YVEquBlueprintAdd::saveInfo()
     }
     if (winState() == StateBusy || winState() == StateDone)
         return;
-    if (requests()->send(kLinkDrawing, QStringLiteral("equ"),
-                         {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
-                         YVQPaneRequest::Once))
+    if (requests()->send(
+            kLinkDrawing, QStringLiteral("equ"),
+            {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
+            YVQPaneRequest::Once))
         setWinState(StateBusy);
-}
-
-void YVEquBlueprintAdd::saveBlueprintInfo()
-{
-    saveInfo();
 }
 
 void YVEquBlueprintAdd::linked(YVQReply *reply, const QString &text)
@@ -405,11 +395,6 @@ YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget
     });
 }
 
-void YVEquBlueprintSelectList::confirmBlueprint()
-{
-    confirm();
-}
-
 void YVEquBlueprintSelectList::changeByType(QString type)
 {
     // The type narrows nothing the server is asked: the drawings are read again.
@@ -446,7 +431,13 @@ YVEquBlueprintPreview::YVEquBlueprintPreview(YVQAppWinBase *owner, QWidget *pare
     grid->addWidget(m_code, 1, 3);
     grid->addWidget(YVQFieldBinding::caption(tr("Remark"), false, this), 2, 0);
     grid->addWidget(m_memo, 2, 1, 1, 3);
-    resize(640, 620);
+    // The picture's place is 800 wide: the window opens wide enough to hold it, and on a screen
+    // too narrow for that the place takes what the window has.
+    const QMargins margins = appLayout()->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    resize(kPictureWidth + sides, 600);
+    graph()->setFixedWidth(qMin(kPictureWidth, width() - sides));
+    graph()->setSizePolicy(graph()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 
     // A download the server refused says why and closes the window.
     connect(this, &YVQFilePreview::failed, this, [this](YVQReply *reply) {
@@ -495,11 +486,6 @@ void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
     }
     // The stored path goes into the address encoded, so no part of it can change the address.
     fetch(QLatin1String(DownloadRequest), encodedPath(path));
-}
-
-void YVEquBlueprintSelectList::nodeDoubleClicked(QModelIndex)
-{
-    confirmBlueprint();
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQFieldBinding.h"
 #include "YVQSelect.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
@@ -165,16 +165,6 @@ YVEquCounterAdd::YVEquCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     note->setWordWrap(true);
     grid()->addWidget(note, 0, 0, 1, 2);
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterAdd::counterUpdatedSignal);
-}
-
-void YVEquCounterList::openCounterAddWin()
-{
-    openAddWin();
-}
-
-void YVEquCounterList::deleteCounter()
-{
-    deleteBaseList();
 }
 
 namespace {

@@ -20,10 +20,10 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
     };
     f.keyProperty = QStringLiteral("compNo");
     f.bound = {QStringLiteral("compName"), QStringLiteral("compCd")};
-    f.columns = {YVQColumnSpec("compCd", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code")).wide(130),
+    f.columns = {YVQColumnSpec("compCd", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Code")).wide(95),
                  YVQColumnSpec("compName", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Name")).wide(150),
-                 YVQColumnSpec("cosName", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status")).wide(90),
-                 YVQColumnSpec("compClassName", QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name")).wide(130),
+                 YVQColumnSpec("cosName", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Status")).wide(70),
+                 YVQColumnSpec("compClassName", QT_TRANSLATE_NOOP("YVEquInfoList", "Class Name")).wide(75),
                  YVQColumnSpec("compModel", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Model")).wide(160),
                  YVQColumnSpec("compDate", QT_TRANSLATE_NOOP("YVEquInfoList", "Equ.Date")).wide(80)};
     if (fullToolBar) {
@@ -47,7 +47,9 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
     f.selectToDelete = QT_TRANSLATE_NOOP("YVEquInfoList", "Please select an equipment to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquInfoList", "Are you sure to delete an equipment?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquInfoList", "An equipment has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Greyed until the first list is asked for; from then on the commands stay and say what is
+    // missing (a code node to add under, a row to edit).
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     // A new or copied equipment goes under the node on show; an edit names the equipment by its
     // own code, not by the node the list shows.
     f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))},
@@ -55,8 +57,8 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
                        {QStringLiteral("stdCd"), YVQValueSpec::listValue(QStringLiteral("stdCd"))},
                        {QStringLiteral("compCd"), YVQValueSpec::row(QStringLiteral("compCd"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
-        const QString first = c.value(mode == YVQRecordDialog::EditMode ? QStringLiteral("compCd")
-                                                                        : QStringLiteral("stdNo"));
+        const QString first =
+            c.value(mode == YVQRecordDialog::EditMode ? QStringLiteral("compCd") : QStringLiteral("stdNo"));
         return new YVEquInfoAdd(owner, owner, mode, key, first, c.value(QStringLiteral("shipNo")),
                                 c.value(QStringLiteral("stdCd")));
     };
@@ -89,7 +91,7 @@ void YVEquInfoList::changeByStdID(QString stdNo, QString queryType, QString stdC
     setContextValue(QStringLiteral("stdCd"), stdCode);
     setListParam(QStringLiteral("stdNo"), stdNo);
     setListParam(QStringLiteral("queryType"), queryType);
-    if (m_shipNo.isEmpty() && !stdNo.isEmpty()) {
+    if (m_shipNo.isEmpty()) {
         warn(tr("You can see equipment information after selecting a ship."),
              tr("You can see equipment information after selecting a ship."));
         return;

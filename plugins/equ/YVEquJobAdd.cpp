@@ -9,7 +9,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQPickers.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQAction.h"
 #include "YVQCheckBox.h"
@@ -125,7 +125,8 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
             .at(5, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a charge.")),
-        YVQFieldSpec::date("jobStartDate", QT_TRANSLATE_NOOP("YVEquJobAdd", "Start Date"))
+        // The "Start" check box before it is its caption.
+        YVQFieldSpec::date("jobStartDate")
             .at(6, 2)
             .defaultsTo(YVQValueSpec::today())
             .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a start date.")),
@@ -185,9 +186,9 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
         m_shipNo = mainWin->getShipNo();
         m_shipName = mainWin->getShipName();
     }
-    if (m_shipNo.isEmpty() && YVQWorkbench::instance()) {
-        m_shipNo = YVQWorkbench::instance()->getShipNo();
-        m_shipName = YVQWorkbench::instance()->getShipName();
+    if (m_shipNo.isEmpty() && YVQSession::instance()) {
+        m_shipNo = YVQSession::instance()->getShipNo();
+        m_shipName = YVQSession::instance()->getShipName();
     }
 
     // Widgets that show, but are not part of the job: ship, equipment, the class's tolerances.

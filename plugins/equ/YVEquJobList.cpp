@@ -19,14 +19,13 @@ YVQRecordFamily YVEquJobList::jobFamily()
         return new EquJobDetailInfo;
     };
     f.keyProperty = QStringLiteral("jobNo");
-    f.columns = {
-        YVQColumnSpec("jobName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Name")).wide(200),
-        YVQColumnSpec("jobClassName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Class")).wide(80),
-        YVQColumnSpec("jobTypeName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Type")).wide(100),
-        YVQColumnSpec("jobPmsCd", QT_TRANSLATE_NOOP("YVEquJobList", "Job Pms.")).wide(100),
-        YVQColumnSpec("jobDeptName", QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department ")).wide(130),
-        YVQColumnSpec("shipDutiesName", QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties")).wide(120),
-        YVQColumnSpec("jobStatusName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Status")).wide(90)};
+    f.columns = {YVQColumnSpec("jobName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Name")).wide(200),
+                 YVQColumnSpec("jobClassName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Class")).wide(80),
+                 YVQColumnSpec("jobTypeName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Type")).wide(100),
+                 YVQColumnSpec("jobPmsCd", QT_TRANSLATE_NOOP("YVEquJobList", "Job Pms.")).wide(100),
+                 YVQColumnSpec("jobDeptName", QT_TRANSLATE_NOOP("YVEquJobList", "Job  Department ")).wide(90),
+                 YVQColumnSpec("shipDutiesName", QT_TRANSLATE_NOOP("YVEquJobList", "ship Duties")).wide(100),
+                 YVQColumnSpec("jobStatusName", QT_TRANSLATE_NOOP("YVEquJobList", "Job Status")).wide(90)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                  QStringLiteral("COPY"),
                  QStringLiteral("YVQSYSACTION_EDIT"),
@@ -89,11 +88,6 @@ void YVEquJobList::openCopyWin()
         return;
     }
     YVQRecordListPane::openCopyWin();
-}
-
-void YVEquJobList::deleteJobInfo()
-{
-    deleteBaseList();
 }
 
 namespace {

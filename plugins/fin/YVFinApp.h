@@ -2,6 +2,7 @@
 #define YVFINAPP_H
 
 #include "YVQModuleApp.h"
+#include "fin_names.h"
 
 // The finance module's application object: the "Fin Management" menu and the finance windows by
 // function key ("FIN_ShipBudget" budgets, "FIN_BudgetApprove" their approval, "FIN_Config" the budget
@@ -11,18 +12,9 @@
 class YVFinApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVFinApp)
 public:
     YVFinApp(QObject *parent, YVQWorkbench *workbench);
-public slots:
-    void openFinBudgetWin();
-    void openFinExpenseWin();
-    void openBillManagementWin();
-    void openShipBudgetWin();
-    void openBudgetApprove();
-    void openBillApprove();
-    void openBillPay();
-    void openBillCheck();
-    void openPayment();
 };
 
 #endif

@@ -5,7 +5,7 @@
 
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
@@ -16,21 +16,6 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-void YVFinBillInfoAdd::toggledSlots(bool paid)
-{
-    showPayment(paid);
-}
-
-void YVFinBillInfoAdd::openProjectTree()
-{
-    openPicker(QStringLiteral("stdName"));
-}
-
-void YVFinBillInfoAdd::getBudgetProjectInfo(QString stdNo, QString stdName)
-{
-    takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("stdName"), stdName}});
-}
 
 namespace {
 const QStringList kPayment = {QStringLiteral("payee"), QStringLiteral("paymentPsn"),
@@ -45,8 +30,8 @@ QMap<QString, QString> billContext(YVQAppWinBase *owner, int mode)
     QString ship;
     if (auto *window = qobject_cast<YVQAppMainWin *>(owner))
         ship = window->getShipNo();
-    if (ship.isEmpty() && YVQWorkbench::instance())
-        ship = YVQWorkbench::instance()->getShipNo();
+    if (ship.isEmpty() && YVQSession::instance())
+        ship = YVQSession::instance()->getShipNo();
     const QString code =
         YVQClock::documentNumber(YVFinBillInfoAdd::tr("BILL-") + ship + YVFinBillInfoAdd::tr("-"));
     return {{QStringLiteral("billCode"), code}};

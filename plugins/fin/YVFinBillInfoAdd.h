@@ -2,6 +2,7 @@
 #define YVFINBILLINFOADD_H
 
 #include "YVQRecordDialog.h"
+#include "fin_names.h"
 
 class QRadioButton;
 
@@ -12,6 +13,7 @@ class QRadioButton;
 class YVFinBillInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVFinBillInfoAdd)
 public:
     YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window);
     // Add mode only: "Already Payment" (null in edit mode).
@@ -22,10 +24,6 @@ signals:
 
 public slots:
     void resetInput() override;
-    // "Already Payment" chosen or not: the payment's inputs shown with it.
-    void toggledSlots(bool paid);
-    void openProjectTree();
-    void getBudgetProjectInfo(QString stdNo, QString stdName);
 
 protected:
     QMap<QString, QString> saveParams() const override;

@@ -2,7 +2,6 @@
 
 #include "YVFinBillWorkflow.h"
 #include "YVQRecordFamily.h"
-#include "YVQWorkflowCommands.h"
 
 #include "YVQFamilyRegistry.h"
 
@@ -139,33 +138,6 @@ void YVFinBillInfoList::sendRequest(QString requestId, QMap<QString, QString> pa
         return;
     }
     YVQWorkflowList::sendRequest(requestId, params);
-}
-
-void YVFinBillInfoList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinBillInfoList::deleteBillInfo()
-{
-    deleteBaseList();
-}
-
-void YVFinBillInfoList::applyPayment()
-{
-    commands()->trigger(QStringLiteral("APPLYPAYMENT"));
-}
-
-void YVFinBillInfoList::reactToToggle(bool checked)
-{
-    if (checked)
-        refreshList();
-}
-
-void YVFinBillInfoList::dateChangedSlot(QDate date)
-{
-    Q_UNUSED(date);
-    refreshList();
 }
 
 namespace {

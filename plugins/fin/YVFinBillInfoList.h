@@ -2,6 +2,7 @@
 #define YVFINBILLINFOLIST_H
 
 #include "YVQWorkflowList.h"
+#include "fin_names.h"
 
 #include <QDate>
 
@@ -16,6 +17,7 @@ class QDateEdit;
 class YVFinBillInfoList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVFinBillInfoList)
 public:
     YVFinBillInfoList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -23,13 +25,6 @@ public:
     QButtonGroup *dateKind() const { return m_kind; }
     QDateEdit *startDate() const { return m_start; }
     QDateEdit *endDate() const { return m_end; }
-
-public slots:
-    void changeByShip(QString shipNo);
-    void deleteBillInfo();
-    void applyPayment();
-    void reactToToggle(bool checked);
-    void dateChangedSlot(QDate date);
 
 protected:
     QMap<QString, QString> listParams() const override;

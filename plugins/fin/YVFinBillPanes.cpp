@@ -2,7 +2,6 @@
 
 #include "YVFinBillWorkflow.h"
 #include "YVQRecordFamily.h"
-#include "YVQWorkflowCommands.h"
 
 #include "YVQFamilyRegistry.h"
 
@@ -126,51 +125,6 @@ YVFinBillCheckList::YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("finBillCheckList"));
     setListParam(QStringLiteral("accountStatusCd"), QStringLiteral("050001"));
-}
-
-void YVFinBillApprovalList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinBillApprovalList::openApprovedWin()
-{
-    commands()->trigger(QStringLiteral("APPROVE"));
-}
-
-void YVFinBillApprovalList::openRejectedWin()
-{
-    commands()->trigger(QStringLiteral("REJECT"));
-}
-
-void YVFinBillCheckList::checkCorrectBillCheckWin()
-{
-    commands()->trigger(QStringLiteral("CHECKCORRECT"));
-}
-
-void YVFinBillCheckList::checkErrorBillCheckWin()
-{
-    commands()->trigger(QStringLiteral("CHECKERROR"));
-}
-
-void YVFinBillCheckList::fileOnBillCheck()
-{
-    commands()->trigger(QStringLiteral("FILED"));
-}
-
-void YVFinBillPaymentInfoList::surePayment()
-{
-    commands()->trigger(QStringLiteral("SUREPAYMENT"));
-}
-
-void YVFinBillCheckList::changeByKey(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinBillPaymentInfoList::changeByKey(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
 }
 
 namespace {

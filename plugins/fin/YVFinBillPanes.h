@@ -4,6 +4,7 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQWorkflowHistory.h"
 #include "YVQWorkflowList.h"
+#include "fin_names.h"
 
 // The panes the bill windows share or differ in only by their request and commands.
 
@@ -30,38 +31,27 @@ public:
 class YVFinBillApprovalList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVFinBillApprovalList)
 public:
     YVFinBillApprovalList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
-    void changeByShip(QString shipNo);
-    void openApprovedWin();
-    void openRejectedWin();
 };
 
 // "Fin. Bill Payment": the ship's approved bills, paid through the payment dialog.
 class YVFinBillPaymentInfoList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVFinBillPaymentInfoList)
 public:
     YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
-    void surePayment();    // The bills of that ship.
-    void changeByKey(QString shipNo);
-
 };
 
 // "Fin. ShipBudget Bill Check": the ship's paid bills, checked and filed.
 class YVFinBillCheckList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVFinBillCheckList)
 public:
     YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
-    void checkCorrectBillCheckWin();
-    void checkErrorBillCheckWin();
-    void fileOnBillCheck();    // The bills of that ship.
-    void changeByKey(QString shipNo);
-
 };
 
 #endif

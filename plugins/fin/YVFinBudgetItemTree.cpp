@@ -4,8 +4,6 @@
 #include "YVQRecordFamily.h"
 #include "YVQRecordTreePane.h"
 
-#include "YVQTreeView.h"
-
 #include "FinBudgetItem.h"
 
 YVQPickerSpec YVFinBudgetItemTree::spec()
@@ -68,21 +66,4 @@ YVQFieldPicker YVFinBudgetItemTree::field()
         .handing(QStringLiteral("stdNo"), QStringLiteral("stdNo"))
         .button(QStringLiteral("pickBudgetItem"));
     return picker;
-}
-
-void YVFinBudgetItemTree::reply(QString requestId, YVQReply *reply)
-{
-    if (auto *tree = qobject_cast<YVQRecordTreePane *>(pane(QStringLiteral("tree"))))
-        tree->reply(requestId, reply);
-}
-
-void YVFinBudgetItemTree::closeWin()
-{
-    confirm();
-}
-
-void YVFinBudgetItemTree::nodeClicked(const QModelIndex &index)
-{
-    if (auto *tree = qobject_cast<YVQRecordTreePane *>(pane(QStringLiteral("tree"))))
-        tree->treeView()->setCurrentIndex(index);
 }

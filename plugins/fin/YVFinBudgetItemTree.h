@@ -1,12 +1,11 @@
 #ifndef YVFINBUDGETITEMTREE_H
 #define YVFINBUDGETITEMTREE_H
 
-#include "YVQPickerWin.h"
 #include "YVQFieldSpec.h"
+#include "YVQPickerWin.h"
+#include "fin_names.h"
 
 #include <QVariant>
-
-class QModelIndex;
 
 // The budget item picker of the bill and expense dialogs: the tree of the budget items a ship is
 // given, with the groups above them ("orgNo"; without a ship, nothing is asked); only a concrete
@@ -15,6 +14,7 @@ class QModelIndex;
 class YVFinBudgetItemTree : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVFinBudgetItemTree)
 public:
     YVFinBudgetItemTree(YVQAppWinBase *owner, QWidget *parent, const QVariant &orgNo);
 
@@ -26,14 +26,6 @@ public:
 signals:
     // The item picked: its number and name.
     void selectedItemChangedSignal(QString stdNo, QString stdName);
-
-public slots:
-    // Hands a reply to the tree (the tree hears its own requests' replies already).
-    void reply(QString requestId, YVQReply *reply);
-    // OK: picks the current item, or says why it cannot be picked.
-    void closeWin();
-    // Makes the node the current one, as a click does.
-    void nodeClicked(const QModelIndex &index);
 };
 
 #endif

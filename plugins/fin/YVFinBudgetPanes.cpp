@@ -3,7 +3,6 @@
 #include "YVFinBudgetWorkflow.h"
 #include "YVFinShipBudgetUpdateList.h"
 #include "YVQRecordFamily.h"
-#include "YVQWorkflowCommands.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQFamilyRegistry.h"
@@ -209,36 +208,6 @@ void YVFinShipBudgetList::openEditWin()
     editor->show();
 }
 
-void YVFinBudgetDetailList::changeByKey(QString budgetNo, QString budgetStatusCd)
-{
-    follow({{QStringLiteral("budgetNo"), budgetNo}, {QStringLiteral("budgetStatusCd"), budgetStatusCd}});
-}
-
-void YVFinBudgetApprovalList::changeByShip(QString shipNo, QString)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinBudgetApprovalList::showAll()
-{
-    refreshList();
-}
-
-void YVFinBudgetApprovalList::openApprovaPassWin()
-{
-    commands()->trigger(QStringLiteral("APPROVE"));
-}
-
-void YVFinBudgetApprovalList::openApprovaRefuseWin()
-{
-    commands()->trigger(QStringLiteral("REJECT"));
-}
-
-void YVFinShipBudgetList::changeByKey(QString shipNo, QString)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
 namespace {
 // The budget families, held against the stand-in's routes and rights by the contract test.
 const YVQWorkflowJoin<YVFinBudgetList> joinBudgets(&YVFinBudgetWorkflow::budgetsFamily, [] {
@@ -256,23 +225,3 @@ const YVQFamilyJoin<YVFinBudgetAdd> joinApproverForm(
     [] { return YVFinBudgetWorkflow::dialogFamily(QStringLiteral("FIN_BUDGETAPPROVE")); }, QStringLiteral("approval"));
 const YVQFamilyJoin<YVFinShipBudgetList> joinShipItems(&configFamily);
 } // namespace
-
-void YVFinBudgetList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinBudgetList::deleteFinBudget()
-{
-    deleteBaseList();
-}
-
-void YVFinBudgetList::submitFinBudget()
-{
-    commands()->trigger(QStringLiteral("SUBMIT"));
-}
-
-void YVFinBudgetDetailList::openFinEditWin()
-{
-    openEditWin();
-}

@@ -6,6 +6,7 @@
 #include "YVQRecordListPane.h"
 #include "YVQWorkflowHistory.h"
 #include "YVQWorkflowList.h"
+#include "fin_names.h"
 
 class QCheckBox;
 
@@ -15,14 +16,11 @@ class QCheckBox;
 class YVFinBudgetList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVFinBudgetList)
 public:
     // A submitted or passed budget is no longer its ship's to edit; only an entered one is deleted
     // (the family's locks).
     YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
-    void changeByShip(QString shipNo);
-    void deleteFinBudget();
-    void submitFinBudget();
 
 signals:
     // The current budget and its status; two empty texts when there is none.
@@ -34,6 +32,7 @@ signals:
 class YVFinBudgetApprovalList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVFinBudgetApprovalList)
 public:
     YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -42,11 +41,6 @@ public:
 public slots:
     // Every ship's budgets while "Show All" is ticked, whether a ship is chosen or not.
     void refreshList() override;
-    void changeByShip(QString shipNo, QString shipName);
-    // Reads the list again as "Show All" now says.
-    void showAll();
-    void openApprovaPassWin();
-    void openApprovaRefuseWin();
 
 private:
     QCheckBox *m_all = nullptr;
@@ -72,6 +66,7 @@ protected:
 class YVFinBudgetDetailList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVFinBudgetDetailList)
 public:
     YVFinBudgetDetailList(YVQAppWinBase *owner, QWidget *parent, int mode);
 
@@ -85,9 +80,6 @@ signals:
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
-public slots:
-    void openFinEditWin();
-    void changeByKey(QString budgetNo, QString budgetStatusCd);
 
 private:
     void allowEdit();
@@ -131,12 +123,12 @@ signals:
 class YVFinShipBudgetList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVFinShipBudgetList)
 public:
     YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openEditWin() override;    void changeByKey(QString shipNo, QString shipName);
-
+    void openEditWin() override;
 };
 
 #endif

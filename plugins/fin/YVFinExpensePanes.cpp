@@ -259,35 +259,9 @@ QMap<QString, QString> YVFinExpenseAdd::saveParams() const
     return params;
 }
 
-void YVFinExpenseAdd::getBudgetProject()
-{
-    openPicker(QStringLiteral("stdName"));
-}
-
-void YVFinExpenseAdd::setItem(QString stdNo, QString stdName)
-{
-    takePick(QStringLiteral("stdName"), {{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("stdName"), stdName}});
-}
-
 namespace {
 // The expense families, held against the stand-in's routes and rights by the contract test.
 const YVQFamilyJoin<YVFinExpenseList> joinExpenses(&YVFinExpenseList::listFamily);
 const YVQFamilyJoin<YVFinExpenseDetail> joinExpenseDetail(&YVFinExpenseDetail::detailFamily);
 const YVQFamilyJoin<YVFinExpenseAdd> joinExpenseForm(&YVFinExpenseAdd::dialogFamily);
 } // namespace
-
-void YVFinExpenseList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinExpenseList::deleteFinExpense()
-{
-    deleteBaseList();
-}
-
-void YVFinExpenseList::dateChangedSlot(QDate date)
-{
-    Q_UNUSED(date);
-    refreshList();
-}

@@ -4,6 +4,7 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "fin_names.h"
 
 #include <QDate>
 
@@ -18,17 +19,13 @@ class QDateEdit;
 class YVFinExpenseList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVFinExpenseList)
 public:
     YVFinExpenseList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
     QDateEdit *startDate() const { return m_start; }
     QDateEdit *endDate() const { return m_end; }
-
-public slots:
-    void changeByShip(QString shipNo);
-    void deleteFinExpense();
-    void dateChangedSlot(QDate date);
 
 protected:
     QMap<QString, QString> listParams() const override;
@@ -59,6 +56,7 @@ protected:
 class YVFinExpenseAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVFinExpenseAdd)
 public:
     YVFinExpenseAdd(YVQAppWinBase *owner, int mode, const QString &key);
 
@@ -69,10 +67,6 @@ signals:
 
 protected:
     QMap<QString, QString> saveParams() const override;
-
-public slots:
-    void getBudgetProject();
-    void setItem(QString stdNo, QString stdName);
 };
 
 #endif

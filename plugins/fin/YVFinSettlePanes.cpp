@@ -422,26 +422,6 @@ QMap<QString, QString> YVFinSettlementSetting::saveParams() const
     return params;
 }
 
-void YVFinSettleDetailList::changeByKey(QString settleAccountNo)
-{
-    follow({{QStringLiteral("settleAccountNo"), settleAccountNo}});
-}
-
-void YVFinSettleList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("orgNo"), shipNo}});
-}
-
-void YVFinSettleInitAdd::changeBySum(QString sum)
-{
-    YVQFieldBinding::setValue(input(QStringLiteral("sum")), sum);
-}
-
-void YVFinSettleInitAdd::changeByTotalSum(QString sumWan)
-{
-    changeBySum(QString::number(sumWan.toDouble() * 10000.0, 'g', 15));
-}
-
 namespace {
 // The settlement families, held against the stand-in's routes and rights by the contract test.
 const YVQFamilyJoin<YVFinSettleList> joinSettlements(&YVFinSettleList::listFamily);

@@ -4,6 +4,7 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "fin_names.h"
 
 // The panes and dialogs of "Fin. Fin Settle": a ship's account settlements, each over a period,
 // with one line per budget item.
@@ -13,6 +14,7 @@
 class YVFinSettleList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVFinSettleList)
 public:
     YVFinSettleList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -20,8 +22,7 @@ public:
 
 public slots:
     void settleInit();
-    void openSettleWin();    void changeByShip(QString shipNo);
-
+    void openSettleWin();
 };
 
 // The settlement's header: ship, period, date settled, sum in yuan and in wan yuan, who settled.
@@ -42,6 +43,7 @@ protected:
 class YVFinSettleDetailList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVFinSettleDetailList)
 public:
     YVFinSettleDetailList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -49,10 +51,6 @@ public:
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
-
-public slots:
-    // The lines of that settlement.
-    void changeByKey(QString settleAccountNo);
 };
 
 // One settlement line: its five amounts edited under the line's own currency, which is shown and
@@ -79,6 +77,7 @@ signals:
 class YVFinSettleInitAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVFinSettleInitAdd)
 public:
     explicit YVFinSettleInitAdd(YVQAppWinBase *owner);
 
@@ -86,10 +85,6 @@ public:
 
 public slots:
     void resetInput() override;
-    // The sum in yuan (its count in wan yuan beside it follows).
-    void changeBySum(QString sum);
-    // The sum from a count in wan yuan.
-    void changeByTotalSum(QString sumWan);
 
 signals:
     // After a save.

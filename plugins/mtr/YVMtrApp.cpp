@@ -10,7 +10,7 @@
 #include "YVMtrCorpManaulWin.h"
 #include "YVMtrCorpManualSubWin.h"
 
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVMtrApp", "Mtr. Management")))
@@ -112,7 +112,9 @@ void YVMtrApp::openApproveWin()
 
 void YVMtrApp::openMtrFinWin()
 {
-    YVQApp *fin = workbench() ? workbench()->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin")) : nullptr;
+    YVQApp *fin = YVQSession::instance()
+                      ? YVQSession::instance()->findAppByKey(QStringLiteral("Yorvan.TivApp.Fin"))
+                      : nullptr;
     if (!fin) {
         qWarning("YVMtrApp: the plug-in Yorvan.TivApp.Fin is not installed.");
         return;

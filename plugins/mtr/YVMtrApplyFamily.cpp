@@ -66,10 +66,12 @@ YVQApplySheetSpec makeSpec()
     // Pass and refuse, on the approval rights; both answer under the list key the approval service
     // has always used.
     s.approveGet = {QStringLiteral("YVMtrApproveList_GetApplyList"), QStringLiteral("mtrApsApproveList")};
-    s.approve = {QStringLiteral("PASS"), QT_TRANSLATE_NOOP("YVQApplySheets", "ApprovePass"),
+    s.approve = {QStringLiteral("PASS"),
+                 QT_TRANSLATE_NOOP("YVQApplySheets", "ApprovePass"),
                  {QStringLiteral("YVMtrApproveAdd_Approve"), QStringLiteral("prtApproveSheet")},
                  QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Pass"),
-                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt  has been approved successfully.")};
+                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt  has been approved successfully."),
+                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "A  mrt has been approved successfully.")};
     s.reject = {QStringLiteral("REFUSE"), QT_TRANSLATE_NOOP("YVQApplySheets", "ApproveRefuse"),
                 {QStringLiteral("YVMtrApproveAdd_Reject"), QStringLiteral("prtApproveSheet")},
                 QT_TRANSLATE_NOOP("YVQTransitionDialog", "Approve Fail"),

@@ -54,7 +54,9 @@ void YVMtrCorpManualSubWin::selected()
 
 void YVMtrCorpManualSubWin::setMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo)
 {
-    handBack({{QStringLiteral("materialInfoNo"), materialInfoNo},
-              {QStringLiteral("materialInfoName"), materialInfoName},
-              {QStringLiteral("unitNo"), unitNo}});
+    // An empty number (an emptied list) changes nothing.
+    if (!materialInfoNo.isEmpty())
+        keepPick({{QStringLiteral("materialInfoNo"), materialInfoNo},
+                  {QStringLiteral("materialInfoName"), materialInfoName},
+                  {QStringLiteral("unitNo"), unitNo}});
 }

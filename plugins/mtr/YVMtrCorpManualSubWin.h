@@ -22,7 +22,7 @@ signals:
 public slots:
     // OK: hands back the material on show, or warns; the window closes either way.
     void selected();
-    // Hands the material back at once, as a pick does.
+    // Records the material OK hands back and enables OK (an empty number changes nothing).
     void setMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 

@@ -63,5 +63,6 @@ void YVMtrManualWin::setMaterial(QStringList material)
     const QStringList order = materialOrder();
     for (int i = 0; i < order.size() && i < material.size(); ++i)
         values.insert(order.at(i), material.at(i));
-    handBack(values);
+    // An empty list keeps nothing.
+    keepPick(values);
 }

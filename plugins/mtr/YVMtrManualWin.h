@@ -25,7 +25,7 @@ signals:
 public slots:
     // OK: hands back the entry on show, or warns; the window closes either way.
     void selected();
-    // Hands an entry (in materialOrder()) back at once, as a pick does.
+    // Records an entry (in materialOrder()) as the one OK hands back and enables OK.
     void setMaterial(QStringList material);
 };
 

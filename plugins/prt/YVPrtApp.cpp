@@ -10,7 +10,7 @@
 #include "YVPrtStdTree.h"
 #include "YVPrtStockAlarmWin.h"
 
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Management")))
@@ -105,7 +105,7 @@ void YVPrtApp::openPrtStockAlarmWin()
 
 void YVPrtApp::handOver(const QString &appKey, const QString &command, const QVariant &arg)
 {
-    YVQApp *app = YVQWorkbench::instance() ? YVQWorkbench::instance()->findAppByKey(appKey) : nullptr;
+    YVQApp *app = YVQSession::instance() ? YVQSession::instance()->findAppByKey(appKey) : nullptr;
     if (!app) {
         qWarning("YVPrtApp: the plug-in %s is not installed.", qUtf8Printable(appKey));
         return;

@@ -22,15 +22,15 @@ public:
     YVPrtApp(QObject *parent, YVQWorkbench *workbench);
 
 public slots:
-    void openPrtStockAlarmWin();
-    void openPrtShipSettingWin();
-    void openPrtFinWin();
-    void openPrtWhsWin();
-    void openSdsWin();
-    void openShipPartWin();
-    void openInfoWin();
-    void openApproveWin();
     void openApplyWin();
+    void openApproveWin();
+    void openInfoWin();
+    void openShipPartWin();
+    void openSdsWin();
+    void openPrtWhsWin();
+    void openPrtFinWin();
+    void openPrtShipSettingWin();
+    void openPrtStockAlarmWin();
 
 private:
     // Sends the command to the plug-in of the key, as the menu's hand-over entries do.

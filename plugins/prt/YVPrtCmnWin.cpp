@@ -4,6 +4,7 @@
 #include "YVPrtInfoList.h"
 #include "YVPrtTypeTree.h"
 
+#include "YVQAction.h"
 #include "YVQListToolBar.h"
 
 YVQPickerSpec YVPrtCmnWin::pickerSpec()
@@ -58,7 +59,13 @@ void YVPrtCmnWin::selected()
 
 void YVPrtCmnWin::setPrt(QString prtNo, QString prtName, QString unitNo)
 {
-    handBack({{QStringLiteral("prtNo"), prtNo},
+    // An emptied list greys OK; what was kept before stays.
+    if (prtNo.isEmpty()) {
+        if (okAction())
+            okAction()->setEnabled(false);
+        return;
+    }
+    keepPick({{QStringLiteral("prtNo"), prtNo},
               {QStringLiteral("prtName"), prtName},
               {QStringLiteral("unitNo"), unitNo}});
 }

@@ -20,7 +20,7 @@ signals:
     void sendPrtInfoSignal(QString prtNo, QString prtName, QString unitNo);
 
 public slots:
-    // A part handed back as if picked.
+    // Records the part OK hands back and enables OK (an empty number only greys OK).
     void setPrt(QString prtNo, QString prtName, QString unitNo);
     // OK: hands back the part on show, or warns; the window closes either way.
     void selected();

@@ -23,6 +23,11 @@ public:
     // "1" while the include-children box is ticked, else "0".
     QString includeFlag() const;
 
+public slots:
+    // The bound values of the current node ("stdNo", "stdName", "stdCode", "stdRootNo",
+    // "orgTypeCd"), whether it is a unit or not; empty without one.
+    QMap<QString, QVariant> getSelectedDeptID() const;
+
 signals:
     void selectedItemChangedSignal(QString stdNo, QString stdName);
     void selectedorgTypeChangedSignal(QString orgTypeCd);

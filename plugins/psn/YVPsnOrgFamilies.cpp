@@ -7,7 +7,7 @@
 #include "YVQRecordFamily.h"
 
 #include "YVQPickers.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "CmnPort.h"
 #include "OrgDept.h"
@@ -240,7 +240,9 @@ YVQFieldSpec shipInput(const ShipField &field)
         spec = YVQFieldSpec::combo(property, field.caption)
                    .required()
                    .choices(YVQLookupSpec({"YVPsnShipAdd_GetShipType", "orgShipTypeList"})
-                                .of<OrgShipType>("shipTypeCd", "shipTypeName"));
+                                .of<OrgShipType>("shipTypeCd", "shipTypeName"))
+                   .firstChoice(false)
+                   .keptOnReset();
         break;
     case 'D':
         // No default: a date nobody gave stays empty.
@@ -282,10 +284,8 @@ namespace YVPsnOrgFamilies {
 
 QMap<QString, QString> unitContext(const QString &parentNo)
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
     QMap<QString, QString> context{
-        {QStringLiteral("companyNo"),
-         workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+        {QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
     if (!parentNo.isEmpty()) {
         context.insert(QStringLiteral("parentNo"), parentNo);
         context.insert(QStringLiteral("parentCode"), parentNo + QLatin1Char('-'));

@@ -5,6 +5,8 @@
 #include "YVPsnInfoList.h"
 
 #include <QCoreApplication>
+#include <QScreen>
+#include <QScrollArea>
 
 YVQPickerSpec YVPsnSelectWin::pickerSpec()
 {
@@ -58,4 +60,34 @@ void YVPsnSelectWin::setPsn(QString empNo, QString empName)
 void YVPsnSelectWin::selected()
 {
     confirm();
+}
+
+void YVPsnSelectWin::showEvent(QShowEvent *event)
+{
+    YVQPickerWin::showEvent(event);
+    if (m_widened)
+        return;
+    m_widened = true;
+    // Once the panes have their first sizes.
+    QMetaObject::invokeMethod(this, &YVPsnSelectWin::widenForCard, Qt::QueuedConnection);
+}
+
+void YVPsnSelectWin::widenForCard()
+{
+    const auto *scroll = findChild<QScrollArea *>(QStringLiteral("yvDetailScroll"));
+    if (!scroll || !scroll->widget())
+        return;
+    const int missing = scroll->widget()->minimumWidth() - scroll->viewport()->width();
+    if (missing <= 0)
+        return;
+    int wanted = width() + missing;
+    if (const QScreen *shown = screen())
+        wanted = qMin(wanted, shown->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (wanted <= width())
+        return;
+    resize(wanted, height());
+    // The tree may take a share of what the picker gained: looked at again once the panes have
+    // their new sizes, a few times at most.
+    if (++m_widenings < 3)
+        QMetaObject::invokeMethod(this, &YVPsnSelectWin::widenForCard, Qt::QueuedConnection);
 }

@@ -5,7 +5,7 @@
 #include "YVRepPlanFamily.h"
 
 #include "YVQClock.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 #include "YVQLineEdit.h"
 
@@ -13,10 +13,7 @@
 
 QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 {
-    const QString employee =
-        YVQWorkbench::instance()
-            ? YVQWorkbench::instance()->getAppSession(QStringLiteral("EMPLOYEE_NAME")).toString()
-            : QString();
+    const QString employee = YVQSession::sessionValue(QStringLiteral("EMPLOYEE_NAME"));
     return {{QStringLiteral("shipNo"), ship},
             {QStringLiteral("shipPart"), ship + tr("-")},
             {QStringLiteral("employeeName"), employee},

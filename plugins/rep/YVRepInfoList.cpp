@@ -25,6 +25,13 @@ YVRepInfoList::YVRepInfoList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("repInfoList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))
         copy->setText(tr("copy"));
+    connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        const QString repairNo = row.value(QStringLiteral("repairNo")).toString();
+        emit selectedRepInfo(
+            repairNo, repairNo.isEmpty() ? QString() : row.value(QStringLiteral("repairName")).toString());
+        emit selectedEquID(repairNo.isEmpty() ? QString()
+                                              : row.value(QStringLiteral("repairEqu")).toString());
+    });
 }
 
 void YVRepInfoList::openAddWin()
@@ -48,26 +55,6 @@ void YVRepInfoList::openKind(int kind, const QVariantMap &row)
     showDialog(new YVRepInfoAdd(owningWindow(), owningWindow(), static_cast<YVRepOrderFamily::Kind>(kind),
                                 key, listParam(QStringLiteral("workNo")),
                                 listParam(QStringLiteral("shipNo"))));
-}
-
-void YVRepInfoList::deleteRepAnnualPlan()
-{
-    deleteBaseList();
-}
-
-void YVRepInfoList::addFinishInfoWin()
-{
-    commands()->trigger(QStringLiteral("ADDFINISH"));
-}
-
-void YVRepInfoList::confirmFinish()
-{
-    commands()->trigger(QStringLiteral("CONFIRM"));
-}
-
-void YVRepInfoList::changeByKey(QString workNo, QString workStatCd)
-{
-    follow({{QStringLiteral("workNo"), workNo}, {QStringLiteral("workStatCd"), workStatCd}});
 }
 
 namespace {

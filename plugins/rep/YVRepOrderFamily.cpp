@@ -134,6 +134,8 @@ YVQRecordFamily YVRepOrderFamily::list()
         QT_TRANSLATE_NOOP("YVRepInfoList", "Please select a piece of rep to edit,or you won't edit");
     f.selectToDelete =
         QT_TRANSLATE_NOOP("YVRepInfoList", "Please select a piece of rep Information to delete.");
+    f.selectToDeleteDetail = QT_TRANSLATE_NOOP(
+        "YVRepInfoList", "Please select a piece of rep Information to delete,or you won't delete");
     f.deleteQuestion = QT_TRANSLATE_NOOP(
         "YVRepInfoList", "Are you sure to delete piece of rep info?If you choose 'yes',the spare "
                          "parts info,consumption of spare parts and affected work orders will be "
@@ -179,6 +181,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
         f.dialogEdit = {QStringLiteral("YVRepInfoAdd_Confirm")};
         f.editTitle = QT_TRANSLATE_NOOP("YVRepInfoAdd", "Confirm Finish");
         f.edited = QT_TRANSLATE_NOOP("YVRepInfoAdd", "an confirm has been edit successfully.");
+        f.editedDetail = QT_TRANSLATE_NOOP("YVRepInfoAdd", "an confirm infor has been edit successfully.");
         f.dialogSize = QSize(600, 700);
         break;
     default:
@@ -231,7 +234,8 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVRepInfoAdd", "Please select begin date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
-        YVQFieldSpec::date("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Plan Finish Date"))
+        // The system's own caption of the plan's finish date.
+        YVQFieldSpec::date("repairPlanFinishDate", QT_TRANSLATE_NOOP("YVRepInfoAdd", "Plan Finish Person"))
             .at(2, 4)
             .span(3)
             .required()

@@ -42,11 +42,6 @@ YVRepPartDialog::YVRepPartDialog(YVQAppWinBase *owner, QWidget *parent, const YV
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVRepPartDialog::shdPrtUpdateSignal);
 }
 
-void YVRepPartDialog::openSelectWin()
-{
-    openCatalogue();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVRepPartDialog> joinScheduledPart([] {

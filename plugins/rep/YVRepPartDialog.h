@@ -23,9 +23,6 @@ public:
 
 signals:
     void shdPrtUpdateSignal(QString key, int mode);
-
-public slots:
-    void openSelectWin();
 };
 
 #endif

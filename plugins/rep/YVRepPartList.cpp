@@ -48,7 +48,18 @@ YVRepPartList::YVRepPartList(YVQAppWinBase *owner, QWidget *parent, const YVRepP
 void YVRepPartList::follow(const QVariantMap &params)
 {
     setContextValue(QStringLiteral("repairEqu"), params.value(QStringLiteral("repairEqu")).toString());
-    YVQRecordListPane::follow({{QStringLiteral("repairNo"), params.value(QStringLiteral("repairNo"))}});
+    changeByKey(params.value(QStringLiteral("repairNo")).toString());
+}
+
+void YVRepPartList::changeByKey(QString repairNo)
+{
+    YVQRecordListPane::follow({{QStringLiteral("repairNo"), repairNo}});
+}
+
+void YVRepPartList::changeByEquKey(QString repairEqu)
+{
+    setContextValue(QStringLiteral("repairEqu"), repairEqu);
+    refresh();
 }
 
 namespace {

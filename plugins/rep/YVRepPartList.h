@@ -18,6 +18,12 @@ public:
     // Lists the parts of "repairNo"; the order's equipment "repairEqu" is kept for the dialog.
     void follow(const QVariantMap &params) override;
 
+public slots:
+    // The repair order whose parts are listed (empty: none, the list empties).
+    void changeByKey(QString repairNo);
+    // The order's equipment, whose fitted parts a new part is picked from.
+    void changeByEquKey(QString repairEqu);
+
 private:
     const YVRepPartVariant &m_variant;
 };

@@ -3,6 +3,8 @@
 #include "YVRptReportPane.h"
 #include "YVRptTree.h"
 
+#include <QNetworkReply>
+
 YVQWindowSpec YVRptMainWin::description()
 {
     YVQWindowSpec w;
@@ -50,8 +52,11 @@ void YVRptMainWin::loadFinishedEvent(bool)
 {
 }
 
-void YVRptMainWin::networkReplyFinishedEvent(QNetworkReply *)
+void YVRptMainWin::networkReplyFinishedEvent(QNetworkReply *reply)
 {
+    if (reply)
+        pane<YVRptReportPane>(QStringLiteral("report"))
+            ->fetchFile(reply->request().url(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
 }
 
 void YVRptMainWin::reply(QString, YVQReply *)

@@ -25,10 +25,11 @@ public slots:
     void refresh(QString shipNo, QString shipName);
     // The report pane watches its page's downloads from the start: a finished load adds nothing.
     void loadFinishedEvent(bool ok);
-    // The web view hands the page's downloads to the report pane as download requests, never as
-    // network replies: a reply has nothing to say here.
+    // A reply of the page's resources: a file (its content type names an application) is fetched
+    // again by the report pane and offered for saving.
     void networkReplyFinishedEvent(QNetworkReply *reply);
-    // The window sends no request of its own: its panes take their answers.
+    // The window sends no request of its own (the report pane fetches a file through its page,
+    // with the session), so no answer is its to take.
     void reply(QString requestId, YVQReply *reply);
 };
 

@@ -7,8 +7,8 @@
 #include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
 #include "YVQMessageBox.h"
+#include "YVQSession.h"
 #include "YVQWebLink.h"
-#include "YVQWorkbench.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,8 +71,8 @@ YVRptReportPane::YVRptReportPane(YVQAppMainWin *window, QWidget *parent)
         showNote(tr("The report server's certificate is not trusted, so the report is not shown."));
     });
     connect(m_profile, &QWebEngineProfile::downloadRequested, this, &YVRptReportPane::downloadRequested);
-    if (YVQWorkbench *workbench = YVQWorkbench::instance())
-        connect(workbench, &YVQWorkbench::loggedIn, this, &YVRptReportPane::sessionRenewed);
+    if (YVQSession *session = YVQSession::instance())
+        connect(session, &YVQSession::loggedIn, this, &YVRptReportPane::sessionRenewed);
 }
 
 YVRptReportPane::~YVRptReportPane()
@@ -113,21 +113,29 @@ void YVRptReportPane::changeByShip(QString shipNo)
         showReport();
 }
 
+void YVRptReportPane::fetchFile(const QUrl &url, const QString &contentType)
+{
+    if (!contentType.contains(QLatin1String("application"), Qt::CaseInsensitive))
+        return;
+    // Only a file of the report's server is taken (downloadRequested() judges it).
+    copySessionCookies(url);
+    m_page->download(url);
+}
+
 void YVRptReportPane::showReport()
 {
     const YVRptReports::Report *report = YVRptReports::find(m_reportNo);
     if (!report)
         return;
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    m_companyNo = workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+    YVQSession *session = YVQSession::instance();
+    m_companyNo = YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
     if (report->needs == YVRptReports::NeedsShip && m_shipNo.isEmpty()) {
         YVQMessageBox::show(this, tr("Warning"), tr("Please select a ship"), tr("Please select a ship"),
                             QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    const QUrl base(workbench
-                        ? workbench->getRequestUrl(QStringLiteral("rpt"), QLatin1String(report->service))
-                        : QString());
+    const QUrl base(session ? session->getRequestUrl(QStringLiteral("rpt"), QLatin1String(report->service))
+                            : QString());
     if (!base.isValid() || !YVQWebLink::isWebAddress(base)) {
         qWarning("YVRptReportPane: report %d has no web address under rpt/%s.", report->number,
                  report->service);
@@ -178,8 +186,8 @@ void YVRptReportPane::loadingChanged(const QWebEngineLoadingInfo &info)
     if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain && info.errorCode() == 401 &&
         m_page->isReportOrigin(info.url())) {
         m_refused = info.url();
-        if (YVQWorkbench *workbench = YVQWorkbench::instance())
-            workbench->sessionExpired();
+        if (YVQSession *session = YVQSession::instance())
+            session->sessionExpired();
     }
 }
 

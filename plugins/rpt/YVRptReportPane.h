@@ -43,6 +43,9 @@ public slots:
     void changeByRptID(QString rptId);
     // The window's ship changed: the report shown follows it.
     void changeByShip(QString shipNo);
+    // A resource of the page that is a file (its content type names an application) is fetched
+    // again as a download with the session and offered for saving, as an export link's is.
+    void fetchFile(const QUrl &url, const QString &contentType);
 
 private slots:
     void loadingChanged(const QWebEngineLoadingInfo &info);

@@ -5,9 +5,9 @@
 
 #include "YVQClock.h"
 #include "YVQReply.h"
+#include "YVQSession.h"
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQWorkbench.h"
 
 #include "YVQDialogSeam.h"
 #include "YVQLabel.h"
@@ -147,8 +147,8 @@ YVSyncDataSynchronizationWin::YVSyncDataSynchronizationWin(QWidget *parent)
     : YVQAppWinBase(parent)
 {
     setObjectName(QStringLiteral("YVSyncDataSynchronizationWin"));
-    if (const YVQWorkbench *wb = YVQWorkbench::instance())
-        m_isShip = wb->getIsShip();
+    if (const YVQSession *session = YVQSession::instance())
+        m_isShip = session->getIsShip();
     buildPages();
     setWindowTitle(tr("Sync. Immediate"));
 

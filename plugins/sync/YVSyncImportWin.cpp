@@ -40,12 +40,12 @@ YVSyncImportWin::YVSyncImportWin(QWidget *parent)
     m_file = new YVQLineEdit(this);
     m_file->setObjectName(QStringLiteral("file"));
     m_file->setReadOnly(true);
-    m_file->setMinimumWidth(217);
+    m_file->setFixedWidth(217);
     m_scan = new YVQPushButton(this);
     m_scan->setObjectName(QStringLiteral("scan"));
     m_scan->setText(tr("Scan"));
     m_fileRow->addWidget(m_fileLabel);
-    m_fileRow->addWidget(m_file, 1);
+    m_fileRow->addWidget(m_file);
     m_fileRow->addWidget(m_scan);
     m_layout->addLayout(m_fileRow, 1, 0, 1, 5);
 

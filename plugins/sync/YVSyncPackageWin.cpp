@@ -5,9 +5,9 @@
 
 #include "YVQClock.h"
 #include "YVQReply.h"
+#include "YVQSession.h"
 #include "YVQShipSelect.h"
 #include "YVQWindowRights.h"
-#include "YVQWorkbench.h"
 
 #include "YVQDialogSeam.h"
 #include "YVQLabel.h"
@@ -71,7 +71,6 @@ void YVSyncPackageWin::ectractSync()
 {
     if (m_workState == 1)
         return;
-    // After the first press the picker stays disabled: the ship stays the one already used.
     const QString shipNo = m_ship->getShipNo();
     if (shipNo.isEmpty()) {
         YVSyncWindow::warn(this, tr("Please select ship."));
@@ -83,8 +82,7 @@ void YVSyncPackageWin::ectractSync()
     m_shipNo = shipNo;
     QMap<QString, QString> params{{QStringLiteral("shipId"), m_shipNo}};
     if (m_kind.sendsCompany) {
-        const YVQWorkbench *wb = YVQWorkbench::instance();
-        m_companyNo = wb ? wb->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+        m_companyNo = YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
         params.insert(QStringLiteral("companyId"), m_companyNo);
     }
     execRequest(m_kind.request, params);
@@ -204,7 +202,10 @@ void YVSyncPackageWin::setWorkState(int state)
         m_status->setText(m_kind.busy);
         break;
     case 2:
+        // Idle again after a failure or a cancelled save: the user may try again, for this ship
+        // or another.
         m_button->setEnabled(true);
+        m_ship->setEnabled(true);
         m_status->clear();
         break;
     case 3:

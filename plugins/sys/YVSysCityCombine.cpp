@@ -53,6 +53,7 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVSysCityList", "Please select a city to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVSysCityList", "Please select a city to delete.");
+    f.selectToDeleteDetail = QT_TRANSLATE_NOOP("YVSysCityList", "Please select city to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVSysCityList", "Are you sure to delete a city?");
     f.deleted = QT_TRANSLATE_NOOP("YVSysCityList", "A city has been deleted successfully.");
 

@@ -7,7 +7,7 @@
 #include "YVQMessageBox.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 #include "YVSysMainWin.h"
 
 #include <QMessageBox>
@@ -87,8 +87,7 @@ YVQRecordFamily YVSysCompanyCombine::companyFamily()
 namespace {
 QString sessionCompany()
 {
-    const YVQWorkbench *wb = YVQWorkbench::instance();
-    return wb ? wb->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+    return YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "YVSysNavigationMonitorWin.h"
 
 #include "YVQDataEngine.h"
+#include "YVQSession.h"
 #include "YVQWebLink.h"
 #include "YVQWebLinkPage.h"
-#include "YVQWorkbench.h"
 
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -18,8 +18,8 @@ YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
     initUI();
     connect(m_page, &YVQWebLinkPage::linkClicked, this, &YVSysNavigationMonitorWin::linkClickedEvent);
 
-    if (YVQWorkbench *workbench = YVQWorkbench::instance())
-        m_url = QUrl(workbench->getRequestUrl(QStringLiteral("sys"), QStringLiteral("NavigationMonitor")));
+    if (YVQSession *session = YVQSession::instance())
+        m_url = QUrl(session->getRequestUrl(QStringLiteral("sys"), QStringLiteral("NavigationMonitor")));
     if (m_url.isEmpty() || !m_url.isValid()) {
         qWarning("YVSysNavigationMonitorWin: no navigation monitor page in the request mapping.");
         m_url = QUrl();
@@ -66,10 +66,10 @@ void YVSysNavigationMonitorWin::copySessionCookies(const QUrl &url)
     // The session cookie goes only to a page of the server it was issued by (same scheme, host and
     // port as the log-in): a cookie's domain ignores the port, and a page of another origin with
     // the session could act as the user.
-    YVQWorkbench *workbench = YVQWorkbench::instance();
+    YVQSession *session = YVQSession::instance();
     const QUrl server =
-        workbench ? QUrl(workbench->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login")))
-                  : QUrl();
+        session ? QUrl(session->getRequestUrl(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login")))
+                : QUrl();
     if (!server.isValid() || server.isEmpty() ||
         server.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0 ||
         server.host().compare(url.host(), Qt::CaseInsensitive) != 0 ||

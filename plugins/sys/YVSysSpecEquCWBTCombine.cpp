@@ -50,7 +50,9 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
         YVQFieldSpec::line("cwbtNmCn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name")).at(0, 0),
         YVQFieldSpec::line("cwbtNmEn", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Name_En")).at(0, 2),
         YVQFieldSpec::line("cwbtSort", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Cwbt Sort")).at(1, 0),
-        YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "IsValid")).at(1, 2),
+        YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "IsValid"))
+            .checkText(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Valid"))
+            .at(1, 2),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTDetail", "Memo")).at(2, 0).span(3)};
 
     f.addTitle = QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Add Cwbt");
@@ -72,6 +74,7 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
                     .matching(upTo100)
                     .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please input the cwbt sort.")),
                 YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "IsValid"))
+                    .checkText(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Valid"))
                     .at(1, 2)
                     .tip(QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Please select the cwbt is enabled.")),
                 YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysSpecEquCWBTAdd", "Memo"))

@@ -75,7 +75,9 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
                            QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "Cycle Err. Unit"))
             .at(2, 2),
         YVQFieldSpec::line("pmsSort", QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "Pms Sort")).at(3, 0),
-        YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "IsValid")).at(3, 2),
+        YVQFieldSpec::check("isenabled", QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "IsValid"))
+            .checkText(QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "Valid"))
+            .at(3, 2),
         YVQFieldSpec::memo("pmsWork", QT_TRANSLATE_NOOP("YVSysSpecEquPmsDetail", "Pms Work Content"))
             .at(4, 0)
             .span(3),

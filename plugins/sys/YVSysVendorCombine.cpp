@@ -6,7 +6,7 @@
 #include "CmnVendor.h"
 #include "CmnVendorInfo.h"
 #include "CmnVendorType.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 YVSysVendorCombine::YVSysVendorCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("vendor"), owner, parent)
@@ -17,8 +17,7 @@ YVSysVendorCombine::YVSysVendorCombine(YVQAppWinBase *owner, QWidget *parent)
 
 QString YVSysVendorCombine::companyNo()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    return workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString();
+    return YVQSession::sessionValue(QStringLiteral("COMPANY_NO"));
 }
 
 YVSysVendorList::YVSysVendorList(const QString &name, YVQAppWinBase *owner, QWidget *parent)

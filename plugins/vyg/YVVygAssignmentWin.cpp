@@ -4,6 +4,8 @@
 
 #include "YVQFieldBinding.h"
 
+#include <YVQDtoObject.h>
+
 #include "CmnPort.h"
 #include "CmnShipDuties.h"
 #include "PsnEmployeeOnShipInfo.h"
@@ -132,12 +134,14 @@ void YVVygAssignmentWin::openPsnSlectWin()
 
 void YVVygAssignmentWin::setEmpInfo(QString empNo, QString empName)
 {
-    setPsnInfo(QVariantMap{{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
+    takePick(QStringLiteral("empName"),
+             {{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
 }
 
-void YVVygAssignmentWin::setPsnInfo(QVariant person)
+void YVVygAssignmentWin::setPsnInfo(QVariant records)
 {
-    takePick(QStringLiteral("empName"), person.toMap());
+    if (record() && record()->parse(records, 0))
+        exchangeData(false);
 }
 
 namespace {

@@ -25,8 +25,9 @@ protected:
 public slots:
     void openPsnSlectWin();
     void setEmpInfo(QString empNo, QString empName);
-    // A person as the person picker hands it back (its values by name).
-    void setPsnInfo(QVariant person);
+    // A list of assignment records as the load answers it: the first fills the form (one that
+    // cannot be read leaves the form as it is).
+    void setPsnInfo(QVariant records);
 };
 
 #endif

@@ -21,11 +21,15 @@ public:
 signals:
     void vygFinishUpdateSignal();
 
+public slots:
+    void resetInput() override;
+
 protected:
     QString addedKey() const override;
 
 private:
     void changeDateTime();
+    void proposeArrival();
 
 public slots:
     // A time of the form changed: the hours between the two times again.

@@ -40,3 +40,9 @@ YVVygItemManagementWin::YVVygItemManagementWin(QWidget *parent)
 {
     build(description());
 }
+
+void YVVygItemManagementWin::tabIndexChangedSlot(int index)
+{
+    if (!showTab(YVQAppMainWinRightTop, index))
+        qWarning("YVVygItemManagementWin::tabIndexChangedSlot>> unexpected index = %d", index);
+}

@@ -13,6 +13,11 @@ class YVVygItemManagementWin : public YVQPaneWindow
 public:
     explicit YVVygItemManagementWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
+
+public slots:
+    // Brings the list of that tab (0 planned items, 1 alarms) to the front: it is read again and
+    // the execution records follow it.
+    void tabIndexChangedSlot(int index);
 };
 
 #endif

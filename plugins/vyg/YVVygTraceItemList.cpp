@@ -55,10 +55,12 @@ YVQRecordFamily YVVygTraceItemList::family()
                        {QStringLiteral("itemStatusCd"), YVQValueSpec::listValue(QStringLiteral("itemStatusCd"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
                   const QMap<QString, QString> &c) -> YVQRecordDialog * {
-        const QString item = c.value(QStringLiteral("itemPlanNo"));
-        if (item.isEmpty() || c.value(QStringLiteral("itemStatusCd")) == QLatin1String(YVVygPlanItemList::Done))
+        // Without an item (the toolbar stays once one was shown) the form opens all the same; the
+        // server takes no record of no item, and says so.
+        if (c.value(QStringLiteral("itemStatusCd")) == QLatin1String(YVVygPlanItemList::Done))
             return nullptr;
-        return new YVVygTraceItemAdd(owner, owner, mode, key, c.value(QStringLiteral("voyageNo")), item);
+        return new YVVygTraceItemAdd(owner, owner, mode, key, c.value(QStringLiteral("voyageNo")),
+                                     c.value(QStringLiteral("itemPlanNo")));
     };
     return f;
 }
@@ -80,6 +82,28 @@ void YVVygTraceItemList::follow(const QVariantMap &params)
     YVQRecordListPane::follow(params);
     if (readOnly())
         getToolbar()->setEnabled(false);
+}
+
+void YVVygTraceItemList::changeByKey(QString voyageNo, QString itemPlanNo, QString itemStatusCd)
+{
+    follow({{QStringLiteral("voyageNo"), voyageNo},
+            {QStringLiteral("itemPlanNo"), itemPlanNo},
+            {QStringLiteral("itemStatusCd"), itemStatusCd}});
+}
+
+void YVVygTraceItemList::openTraceItemAddWin()
+{
+    openAddWin();
+}
+
+void YVVygTraceItemList::editTraceItemAddWin()
+{
+    openEditWin();
+}
+
+void YVVygTraceItemList::delTraceItem()
+{
+    deleteBaseList();
 }
 
 void YVVygTraceItemList::getListReply(YVQReply *reply)

@@ -16,6 +16,13 @@ public:
     bool readOnly() const;
     void follow(const QVariantMap &params) override;
 
+public slots:
+    // The item chosen above: its voyage, number and status.
+    void changeByKey(QString voyageNo, QString itemPlanNo, QString itemStatusCd);
+    void openTraceItemAddWin();
+    void editTraceItemAddWin();
+    void delTraceItem();
+
 protected:
     void getListReply(YVQReply *reply) override;
 };

@@ -4,15 +4,13 @@
 #include "YVWhsFamilies.h"
 
 #include "YVQFamilyRegistry.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 namespace {
 QMap<QString, QString> contextOf(const QString &whsNo)
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
     return {{QStringLiteral("whsNo"), whsNo},
-            {QStringLiteral("companyNo"),
-             workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+            {QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
 }
 } // namespace
 

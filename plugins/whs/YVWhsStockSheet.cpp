@@ -15,12 +15,11 @@ YVWhsStockSheet::YVWhsStockSheet(YVQAppWinBase *owner, QWidget *parent, int mode
     , m_variant(variant)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved) { m_savedKey = saved; });
-    if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
-        connect(closing, &QAction::triggered, this, [this] {
-            const int opened = this->mode();
-            if (opened == AddMode || opened == EditMode)
-                emit updatedSignal(opened == AddMode ? m_savedKey : this->key(), opened);
-        });
+    // Close announces the sheet before it closes (confirm()), not the toolbar's plain close.
+    if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"))) {
+        disconnect(closing, nullptr, this, nullptr);
+        connect(closing, &QAction::triggered, this, &YVWhsStockSheet::confirm);
+    }
 }
 
 const YVWhsSheetVariant &YVWhsStockSheet::variant() const
@@ -54,5 +53,8 @@ QMap<QString, QString> YVWhsStockSheet::saveParams() const
 
 void YVWhsStockSheet::confirm()
 {
+    const int opened = mode();
+    if (opened == AddMode || opened == EditMode)
+        emit updatedSignal(opened == AddMode ? m_savedKey : key(), opened);
     close();
 }

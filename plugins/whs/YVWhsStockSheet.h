@@ -20,6 +20,7 @@ public:
     const YVWhsSheetVariant &variant() const;
 
 public slots:
+    // Close: announces the sheet, then closes.
     void confirm();
 
 protected:

@@ -4,14 +4,12 @@
 #include "YVWhsFamilies.h"
 
 #include "YVQFamilyRegistry.h"
-#include "YVQWorkbench.h"
+#include "YVQSession.h"
 
 namespace {
 QMap<QString, QString> companyContext()
 {
-    YVQWorkbench *workbench = YVQWorkbench::instance();
-    return {{QStringLiteral("companyNo"),
-             workbench ? workbench->getAppSession(QStringLiteral("COMPANY_NO")).toString() : QString()}};
+    return {{QStringLiteral("companyNo"), YVQSession::sessionValue(QStringLiteral("COMPANY_NO"))}};
 }
 } // namespace
 

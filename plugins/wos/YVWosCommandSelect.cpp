@@ -15,8 +15,8 @@
 #include "YVQLabel.h"
 #include "YVQMessageBox.h"
 #include "YVQRadioButton.h"
+#include "YVQSession.h"
 #include "YVQToolBar.h"
-#include "YVQWorkbench.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -186,8 +186,8 @@ void YVWosCommandSelect::confirmToSearch(QString woNo, int mode)
 {
     // After a change of a work order the work station's pending work follows it too.
     if (!woNo.isEmpty())
-        if (YVQWorkbench *workbench = YVQWorkbench::instance())
-            workbench->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
+        if (YVQSession *session = YVQSession::instance())
+            session->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
     if (m_shipNo.isEmpty())
         return;
     QString range;

@@ -5,6 +5,7 @@
 #include "YVQBorrow.h"
 
 #include "YVQAction.h"
+#include "YVQRecordDetailPane.h"
 #include "YVQToolBar.h"
 
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@ YVQRecordFamily YVWosInfoDetail::family()
 {
     YVQRecordFamily f;
     f.module = QStringLiteral("wos");
+    f.textContext = "YVWosInfoDetail";
     f.record = [] {
         return new WosWorkOrderList;
     };
@@ -45,14 +47,34 @@ YVQRecordFamily YVWosInfoDetail::family()
     f.detailFields.append(YVQFieldSpec::memo("woContent", QT_TR_NOOP("Work Context")).at(8, 0));
     f.detailFields.append(YVQFieldSpec::memo("woDefect", QT_TR_NOOP("Work Defect")).at(8, 2));
     f.detailFields.append(YVQFieldSpec::memo("memo", QT_TR_NOOP("Remark")).at(9, 0).span(3));
-    f.detailMargin = 6;
     return f;
 }
 
-YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QString &woNo, const QString &mode)
-    : YVQRecordDetailPane(owner, parent, family())
+YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
+                                 const QString &mode)
+    : YVQAppSubWin(parent)
 {
-    setObjectName(QStringLiteral("wosInfoDetail"));
+    build(owner, woNo, mode);
+}
+
+YVWosInfoDetail::YVWosInfoDetail(QWidget *parent, const QString &woNo)
+    : YVQAppSubWin(parent, Qt::Window)
+{
+    build(this, woNo, QStringLiteral("0"));
+}
+
+YVWosInfoDetail *YVWosInfoDetail::window(QWidget *owner, const QString &woNo)
+{
+    return new YVWosInfoDetail(owner, woNo);
+}
+
+void YVWosInfoDetail::build(YVQAppWinBase *sender, const QString &woNo, const QString &mode)
+{
+    setObjectName(QStringLiteral("wosInfoDetailWin"));
+    // A pane has no status line of its own; its fields are read-only and tell nothing there.
+    hideStatusBar();
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(6, 6, 6, 6);
     if (mode != QLatin1String("0")) {
         m_toolBar = new YVQToolBar(this);
         m_toolBar->addActionByName(QStringLiteral("Print Wos Order"), tr("Print Wos Order"),
@@ -60,15 +82,38 @@ YVWosInfoDetail::YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QS
                                    QStringLiteral("WOS_WOSMANAGE_DETAIL_PRINTWOSORDER"));
         if (YVQAction *print = m_toolBar->findActionByName(QStringLiteral("Print Wos Order")))
             connect(print, &QAction::triggered, this, &YVWosInfoDetail::openPrintWin);
-        if (auto *box = qobject_cast<QVBoxLayout *>(layout()))
-            box->insertWidget(0, m_toolBar);
+        layout->addWidget(m_toolBar);
     }
+    m_detail = new YVQRecordDetailPane(sender, this, family());
+    m_detail->setObjectName(QStringLiteral("wosInfoDetail"));
+    layout->addWidget(m_detail);
+    setAppLayout(layout);
     changeByKey(woNo);
 }
 
 YVQToolBar *YVWosInfoDetail::toolBar() const
 {
     return m_toolBar;
+}
+
+YVQRecordDetailPane *YVWosInfoDetail::detail() const
+{
+    return m_detail;
+}
+
+void YVWosInfoDetail::changeByKey(QString woNo)
+{
+    m_detail->changeByKey(woNo);
+}
+
+void YVWosInfoDetail::refresh()
+{
+    m_detail->refresh();
+}
+
+void YVWosInfoDetail::reply(QString requestId, YVQReply *reply)
+{
+    m_detail->reply(requestId, reply);
 }
 
 void YVWosInfoDetail::openPrintWin()
@@ -78,6 +123,8 @@ void YVWosInfoDetail::openPrintWin()
 
 namespace {
 
-const YVQFamilyJoin<YVWosInfoDetail> joinOrderDetail(&YVWosInfoDetail::family);
+// The fields are the kit's detail pane's, translated as this class's.
+const YVQFamilyJoin<YVQRecordDetailPane> joinOrderDetail(&YVWosInfoDetail::family,
+                                                         QStringLiteral("work order"));
 
 } // namespace

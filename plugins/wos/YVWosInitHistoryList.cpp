@@ -4,7 +4,6 @@
 
 #include "YVWosInfoDetail.h"
 
-#include "YVQAppSubWin.h"
 #include "YVQFieldBinding.h"
 
 #include "YVQAction.h"
@@ -12,8 +11,6 @@
 #include "YVQMessageBox.h"
 
 #include <YVQDtoObject.h>
-
-#include <QVBoxLayout>
 
 #include "WosWoInitHistoryList.h"
 #include "WosWoListByHistory.h"
@@ -178,12 +175,7 @@ void YVWosHistoryList::openDetailWin()
     YVQAppWinBase *owner = owningWindow();
     if (!owner)
         return;
-    // A window of its own that asks for the work order through itself.
-    auto *window = new YVQAppSubWin(owner, Qt::Window);
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new YVWosInfoDetail(window, window, woNo, QStringLiteral("0")));
-    window->setAppLayout(layout);
+    YVWosInfoDetail *window = YVWosInfoDetail::window(owner, woNo);
     owner->addChildWin(window);
     window->setWindowModality(Qt::NonModal);
     window->setName(tr("Wos. Detail"));

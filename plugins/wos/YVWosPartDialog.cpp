@@ -37,23 +37,6 @@ YVWosPartDialog::YVWosPartDialog(YVQAppWinBase *owner, QWidget *parent, const YV
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosPartDialog::shdPrtUpdateSignal);
 }
 
-void YVWosPartDialog::openPartWin()
-{
-    openPicker(QStringLiteral("prtName"));
-}
-
-void YVWosPartDialog::getShdPrtInfo(QString partNo, QString partName, QString unit)
-{
-    takePick(QStringLiteral("prtName"), {{QStringLiteral("ecpPartNo"), partNo},
-                                         {QStringLiteral("prtName"), partName},
-                                         {QStringLiteral("ecpUnit"), unit}});
-}
-
-void YVWosPartDialog::openSelectWin()
-{
-    openCatalogue();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWosPartDialog> joinScheduledPart([] {

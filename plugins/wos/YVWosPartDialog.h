@@ -21,13 +21,6 @@ public:
 
 signals:
     void shdPrtUpdateSignal(QString key, int mode);
-
-public slots:
-    void openSelectWin();
-    // "...": the common-use parts of the equipment (a new part only).
-    void openPartWin();
-    // A common-use part as the picker hands it back: its number, name and unit.
-    void getShdPrtInfo(QString partNo, QString partName, QString unit);
 };
 
 #endif

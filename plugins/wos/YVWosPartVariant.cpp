@@ -60,7 +60,7 @@ const YVWosPartVariant &YVWosPartVariant::scheduled()
         p.columns = {
             YVQColumnSpec("prtNo", QT_TRANSLATE_NOOP("YVWosPartList", "Part Number")).wide(120),
             YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVWosPartList", "Part Name")).wide(150),
-            YVQColumnSpec("wpoQty", QT_TRANSLATE_NOOP("YVWosPartList", "Predestine Quantity")).wide(120),
+            YVQColumnSpec("wpoQty", QT_TRANSLATE_NOOP("YVWosPartList", "Predestine Quantity")).wide(100),
             YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVWosPartList", "Unit")).wide(150)};
         p.listGet = {QStringLiteral("YVWosScheduledPrtList_GetShdPrtList"),
                      QStringLiteral("wosJobPartRequireListList")};

@@ -11,8 +11,11 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
 using YVTestModuleMeta::Opener;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -140,21 +143,16 @@ const QList<Opener> kOpeners = {
     {"AUTH_CompanyResource", "Company Resource Win", "YVCompanyList", "openReportWin", nullptr, nullptr},
 };
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Role Menu Management", nullptr, nullptr, nullptr, "openRoleMenuWin", CallCase::OpensWindow,
-         nullptr},
-        {"AUTH_RoleInfo", "Role Management", "YVAuthRoleList", nullptr, nullptr, "openRoleAddWin",
-         CallCase::OpensDialog, "YVAuthRoleAdd"},
-        {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", nullptr, nullptr, "openAuthEditWin",
-         CallCase::OpensDialog, "YVAuthInfoAdd"},
-        {"AUTH_UserInfo", "User Management", "YVAuthUserRoleList", nullptr, nullptr, "openRoleEditWin",
-         CallCase::OpensDialog, "YVAuthUserRoleUpdateList"},
-        {"AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", nullptr, nullptr, "deleteAuth", CallCase::Deletes,
-         nullptr},
-        {"AUTH_UserInfo", "User Management", "YVAuthUserList", nullptr, nullptr, "deleteUser", CallCase::Deletes,
-         nullptr},
+        opensWindow("Role Menu Management", "openRoleMenuWin"),
+        opensDialog("AUTH_RoleInfo", "Role Management", "YVAuthRoleList", "openRoleAddWin", "YVAuthRoleAdd"),
+        opensDialog("AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", "openAuthEditWin", "YVAuthInfoAdd"),
+        opensDialog("AUTH_UserInfo", "User Management", "YVAuthUserRoleList", "openRoleEditWin",
+                    "YVAuthUserRoleUpdateList"),
+        deletes("AUTH_AuthInfo", "Auth Management", "YVAuthInfoList", "deleteAuth"),
+        deletes("AUTH_UserInfo", "User Management", "YVAuthUserList", "deleteUser"),
     };
 }
 
@@ -177,17 +175,14 @@ bool usersListed(YVTestEnv &env)
 
 int main(int argc, char **argv)
 {
-    return YVTestModuleMeta::run(argc, argv,
-                                 {yvTestPath(YV_AUTH_PLUGIN),
-                                  QStringLiteral("Yorvan.TivApp.Auth"),
-                                  {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
-                                  kFunctions,
-                                  classCases(),
-                                  {},
-                                  {},
-                                  callCases()},
-                                 {{yvTestPath(YV_AUTH_LENDER)},
-                                  {yvTestPath(YV_AUTH_TEST_MODULES)},
-                                  usersListed,
-                                  kOpeners});
+    return YVTestModuleMeta::run(
+        argc, argv,
+        {yvTestPath(YV_AUTH_PLUGIN),
+         QStringLiteral("Yorvan.TivApp.Auth"),
+         {QStringLiteral("YVAuth"), QStringLiteral("YVCompany")},
+         kFunctions,
+         classCases(),
+         {},
+         callCases()},
+        {{yvTestPath(YV_AUTH_LENDER)}, {yvTestPath(YV_AUTH_TEST_MODULES)}, usersListed, kOpeners});
 }

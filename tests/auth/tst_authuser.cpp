@@ -72,6 +72,8 @@ private slots:
     void detailAndHistoryFollowSelection();
     void addEditDelete();
     void lockUnlockAndLogin();
+    void rowCommandsRefuseOnceTheListEmpties_data();
+    void rowCommandsRefuseOnceTheListEmpties();
     void resetPasswordNeverShown();
     void rightsShowOrHideActions();
 
@@ -273,6 +275,10 @@ void TstAuthUser::detailAndHistoryFollowSelection()
     QVERIFY(waitForRows(users(), 0));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, "loginName"), QString(), YVTestWaitMs);
     QVERIFY(waitForRows(history, 0));
+    // Once it has loaded, the history keeps Refresh and Print when the user list empties.
+    QVERIFY(history->getToolbar()->isEnabled());
+    QVERIFY(action(history, "YVQSYSACTION_REFRESH")->isEnabled());
+    QVERIFY(action(history, "YVQSYSACTION_PRINT")->isEnabled());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
@@ -426,6 +432,59 @@ void TstAuthUser::lockUnlockAndLogin()
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 2, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("You cannot lock your own account."));
     QCOMPARE(user("admin").value("enabled").toString(), QStringLiteral("1"));
+}
+
+void TstAuthUser::rowCommandsRefuseOnceTheListEmpties_data()
+{
+    QTest::addColumn<QString>("empNo");
+    QTest::addColumn<QString>("login");
+    QTest::newRow("an unlocked user") << "E004"
+                                      << "mlee";
+    QTest::newRow("a locked user") << "E005"
+                                   << "tberg";
+}
+
+// A tree node that is no department empties the list while the panes below keep its last user:
+// the list's commands then have no user to act on, whatever that user's state.
+void TstAuthUser::rowCommandsRefuseOnceTheListEmpties()
+{
+    QFETCH(QString, empNo);
+    QFETCH(QString, login);
+    QWidget *detail = find(window(), "YVAuthUserDetail");
+    QVERIFY(detail);
+    choose("200", "0");
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(), (QStringList{"mlee", "tberg"}), YVTestWaitMs);
+    QVERIFY(selectRow(users(), empNo));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, "loginName"), login, YVTestWaitMs);
+    const QVariantMap before = user(login);
+
+    choose(QString(), "1");
+    QVERIFY(waitForRows(users(), 0));
+    QCOMPARE(value(detail, "loginName"), login);
+    const struct
+    {
+        const char *action, *warning;
+    } commands[] = {{"ENABLED", "Please select a user to start."},
+                    {"DISABLED", "Please select a user to stop."},
+                    {"YVQSYSACTION_EDIT", "Please select a user to edit."},
+                    {"YVQSYSACTION_DEL", "Please select a user to delete."},
+                    {"RESETPWD", "Please select a user to edit."},
+                    {"PSNDETAIL", "Please select a user."}};
+    const int children = window()->childWins().size();
+    for (const auto &command : commands) {
+        YVQDialogSeam::reset();
+        // A question answered Yes would lock, unlock or delete the user still shown below.
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        QVERIFY(users()->getToolbar()->isEnabled());
+        action(users(), command.action)->trigger();
+        QCOMPARE(YVQDialogSeam::shownCount(), 1);
+        QCOMPARE(YVQDialogSeam::lastShown().text, QString::fromLatin1(command.warning));
+    }
+    QCOMPARE(window()->childWins().size(), children);
+    for (const char *request :
+         {"YVAuthUserList_Enabled", "YVAuthUserList_Disabled", "YVAuthUserList_DelUserList"})
+        QVERIFY2(!window()->isPending(QString::fromLatin1(request)), request);
+    QCOMPARE(user(login), before);
 }
 
 void TstAuthUser::resetPasswordNeverShown()

@@ -5,25 +5,31 @@
 
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
-#include "YVQSignalObject.h"
 #include "YVQDialogSeam.h"
 #include "YVQDtoModel.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQPickerWin.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
 #include "YVQReply.h"
+#include "YVQSignalObject.h"
+#include "YVQTreeView.h"
+#include "YVTestWait.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QNetworkReply>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QModelIndex>
+#include <QNetworkReply>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTableView>
 #include <QTest>
 #include <QVariant>
 #include <QWidget>
@@ -65,9 +71,62 @@ public slots:
     void hit() {}
 };
 
+// Makes the first row (or node, walking the tree) current that the picker may hand back: it has
+// the values a pick cannot lack, and the picker's rule keeps it. False while there is none.
+bool choosePickable(YVQPickerWin *picker)
+{
+    const YVQPickerSpec &spec = picker->spec();
+    auto *tree =
+        spec.pickFromTree ? qobject_cast<YVQRecordTreePane *>(picker->pane(QStringLiteral("tree"))) : nullptr;
+    QAbstractItemView *view = tree ? static_cast<QAbstractItemView *>(tree->treeView())
+                                   : static_cast<QAbstractItemView *>(picker->list()->getTableView());
+    QAbstractItemModel *model = view->model();
+    QStringList required = spec.required;
+    if (required.isEmpty() && !tree)
+        required.append(picker->list()->family().keyProperty);
+    const std::function<bool(const QModelIndex &)> below = [&](const QModelIndex &parent) {
+        for (int row = 0; model && row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            view->setCurrentIndex(index);
+            const QVariantMap values =
+                tree ? tree->currentNodeData().toMap() : picker->list()->getCurrentRowData();
+            bool pickable = !values.isEmpty() && (!spec.acceptable || spec.acceptable(values)) &&
+                            !(spec.leavesOnly && model->hasChildren(index));
+            for (const QString &property : std::as_const(required))
+                pickable = pickable && !values.value(property).toString().isEmpty();
+            if (pickable || below(index))
+                return true;
+        }
+        return false;
+    };
+    return below(QModelIndex());
+}
+
 } // namespace
 
 namespace YVTestMeta {
+
+namespace {
+QMap<QString, Names (*)()> &tables()
+{
+    static QMap<QString, Names (*)()> registered;
+    return registered;
+}
+} // namespace
+
+bool registerNames(const char *table, Names (*make)())
+{
+    tables().insert(QLatin1String(table), make);
+    return true;
+}
+
+QMap<QString, Names> registeredNames()
+{
+    QMap<QString, Names> names;
+    for (auto it = tables().cbegin(); it != tables().cend(); ++it)
+        names.insert(it.key(), it.value()());
+    return names;
+}
 
 Scan::Scan(const QStringList &prefixes)
     : m_prefixes(prefixes)
@@ -262,6 +321,19 @@ bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot)
         return false;
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 && owner->isPending(del);
+}
+
+bool handsBackPick(QObject *object, const char *slot, const QByteArray &signal)
+{
+    QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(object);
+    if (!picker || !picker->isVisible() ||
+        !QTest::qWaitFor([&] { return choosePickable(picker); }, YVTestWaitMs))
+        return false;
+    QSignalSpy handed(picker, ("2" + QMetaObject::normalizedSignature(signal.constData())).constData());
+    if (!handed.isValid() || !QMetaObject::invokeMethod(picker, slot))
+        return false;
+    return handed.count() == 1 && !handed.first().value(0).toString().isEmpty() &&
+           QTest::qWaitFor([&] { return !picker || !picker->isVisible(); }, YVTestWaitMs);
 }
 
 } // namespace YVTestMeta

@@ -31,6 +31,20 @@ struct ClassCase
 // Signatures the design replaced to mend a fault: "Class::listed(...)" to the one carried instead.
 using Mended = QMap<QString, QString>;
 
+// A module's names table (plugins/<module>/<module>.names), as tools/gen_names.py --rows writes it:
+// a row per class with the base it must derive from (its callers', or the one a departure records),
+// and the signatures carried instead of listed ones.
+struct Names
+{
+    QList<ClassCase> classes;
+    Mended mended;
+};
+
+// Registers a generated table under its name; its source does so as the program starts.
+bool registerNames(const char *table, Names (*make)());
+// The tables the program registered, by name.
+QMap<QString, Names> registeredNames();
+
 // The meta-objects of the classes whose names start with one of the prefixes, met on objects (and
 // their bases), their children, the top-level widgets and the family registry's panes. An object
 // met is kept (while it lives) so that connections can be made to it.
@@ -81,8 +95,11 @@ bool opensWindow(QObject *object, const char *slot, const std::function<QObject 
 bool reopensWindow(YVTestEnv &env, const QString &title, const char *slot);
 // a new child window of the owner of that class is shown (it is closed again);
 bool opensForm(YVQAppWinBase *owner, QObject *pane, const char *slot, const char *formClass);
-// the list asks first: answered No it sends nothing, answered Yes the family's delete goes out.
+// the list asks first: answered No it sends nothing, answered Yes the family's delete goes out;
 bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot);
+// the open picker, once a row (or node) it may hand back is current, hands it back through the
+// signal, once, and closes.
+bool handsBackPick(QObject *picker, const char *slot, const QByteArray &signal);
 
 } // namespace YVTestMeta
 

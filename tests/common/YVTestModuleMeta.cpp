@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <QScopeGuard>
+#include <QTabWidget>
 
 #include <memory>
 #include <QtTest>
@@ -27,14 +29,33 @@ namespace YVTestModuleMeta {
 
 namespace {
 
-// The list follows "param=value", as from the pane linked to it; false when it is no list.
-bool follows(QObject *pane, const char *follow)
+// "param=value&param=value" as values to follow.
+QVariantMap followed(const QString &follow)
+{
+    QVariantMap values;
+    for (const QString &pair : follow.split(QLatin1Char('&')))
+        values.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    return values;
+}
+
+// The list follows "param=value&...", as from the pane linked to it; false when it is no list.
+bool follows(QObject *pane, const QString &follow)
 {
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
     if (!list)
         return false;
-    const QStringList pair = QString::fromLatin1(follow).split(QLatin1Char('='));
-    list->follow({{pair.value(0), pair.value(1)}});
+    list->follow(followed(follow));
+    return true;
+}
+
+// Whether the list holds those values now (as parameters or context values).
+bool following(YVQRecordListPane *list, const QString &follow)
+{
+    const QVariantMap values = followed(follow);
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (list->listValue(it.key()) != it.value().toString())
+            return false;
+    }
     return true;
 }
 
@@ -50,6 +71,85 @@ bool selectKey(YVQRecordListPane *list, const QString &key)
     return false;
 }
 
+// The tab widget of the window that holds the pane as a tab (its index there), null without one.
+QTabWidget *tabOf(QWidget *window, QWidget *pane, int *index)
+{
+    const QList<QTabWidget *> all = window->findChildren<QTabWidget *>();
+    for (QWidget *page = pane; page && page != window; page = page->parentWidget()) {
+        for (QTabWidget *tabs : all) {
+            *index = tabs->indexOf(page);
+            if (*index >= 0)
+                return tabs;
+        }
+    }
+    return nullptr;
+}
+
+// The window's slot, given the index of the list's tab, brings it to the front and the list reads
+// itself again, as it does given that index while the tab is in front already; an index beyond
+// the tabs changes nothing.
+bool bringsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
+{
+    int index = -1;
+    QTabWidget *tabs = list ? tabOf(window, list, &index) : nullptr;
+    if (!tabs || tabs->count() < 2)
+        return false;
+    const QString get = list->family().listGet.id;
+    const auto ready = [&] {
+        for (const QString &name : list->family().upstreamParams) {
+            if (list->listParam(name).isEmpty())
+                return false;
+        }
+        return !window->isPending(get);
+    };
+    tabs->setCurrentIndex(index == 0 ? 1 : 0);
+    if (!QTest::qWaitFor(ready, YVTestWaitMs))
+        return false;
+    int read = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &YVQAppWinBase::requestEnd, list,
+                         [&read, get](const QString &name, YVQReply *) { read += name == get ? 1 : 0; });
+    const auto stopCounting = qScopeGuard([counting] { QObject::disconnect(counting); });
+    for (int call = 1; call <= 2; ++call) {
+        if (!QMetaObject::invokeMethod(window, slot, Q_ARG(int, index)) || tabs->currentIndex() != index ||
+            !QTest::qWaitFor([&] { return read == call && ready(); }, YVTestWaitMs))
+            return false;
+    }
+    return QMetaObject::invokeMethod(window, slot, Q_ARG(int, tabs->count())) &&
+           tabs->currentIndex() == index && !window->isPending(get) && read == 2;
+}
+
+// The child windows of the window and theirs, in the order they were added.
+QList<YVQAppWinBase *> childWindows(YVQAppWinBase *window)
+{
+    QList<YVQAppWinBase *> windows;
+    for (YVQAppWinBase *child : window->childWins())
+        windows << child << childWindows(child);
+    return windows;
+}
+
+// The form's slot shows a new window of the class among the child windows of the form or of its
+// window; the window is closed again.
+bool opensPicker(YVQAppWinBase *form, const char *slot, const QByteArray &pickerClass)
+{
+    const auto children = [form] {
+        QList<YVQAppWinBase *> windows = form->childWins();
+        if (YVQAppWinBase *owner = form->parentWin())
+            windows += owner->childWins();
+        return windows;
+    };
+    const QList<YVQAppWinBase *> before = children();
+    if (!QMetaObject::invokeMethod(form, slot))
+        return false;
+    for (YVQAppWinBase *window : children()) {
+        if (!before.contains(window) && window->inherits(pickerClass.constData()) && window->isVisible()) {
+            delete window;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Test::Test(Module module, Setup setup)
@@ -57,7 +157,16 @@ Test::Test(Module module, Setup setup)
     , m_setup(std::move(setup))
     , m_env(m_module.plugin, m_module.appKey)
     , m_scan(m_module.prefixes)
-{}
+{
+    const QMap<QString, YVTestMeta::Names> tables = YVTestMeta::registeredNames();
+    for (const YVTestMeta::Names &table : tables) {
+        for (const ClassCase &row : table.classes) {
+            m_module.classes.append(row);
+            m_tabled.insert(QLatin1String(row.name));
+        }
+        m_module.mended.insert(table.mended);
+    }
+}
 
 void Test::initTestCase()
 {
@@ -86,17 +195,23 @@ void Test::initTestCase()
         QObject *from = owner ? find(owner, opener.pane) : nullptr;
         QVERIFY2(from, opener.pane);
         if (opener.follow)
-            QVERIFY(follows(from, opener.follow));
+            QVERIFY(follows(from, QLatin1String(opener.follow)));
+        // The form is a child window of the list's window, or of the form the list stands in.
+        YVQAppWinBase *form = nullptr;
         const bool opened = QTest::qWaitFor(
             [&] {
-                const int before = owner->childWins().size();
+                const QList<YVQAppWinBase *> before = childWindows(owner);
                 QMetaObject::invokeMethod(from, opener.slot);
-                return owner->childWins().size() > before;
+                for (YVQAppWinBase *window : childWindows(owner)) {
+                    if (!before.contains(window))
+                        form = window;
+                }
+                return form != nullptr;
             },
             YVTestWaitMs);
         QVERIFY2(opened, opener.slot);
         if (opener.formSlot)
-            QVERIFY2(QMetaObject::invokeMethod(owner->childWins().last(), opener.formSlot), opener.formSlot);
+            QVERIFY2(QMetaObject::invokeMethod(form, opener.formSlot), opener.formSlot);
         m_scan.collectTopLevel();
     }
     collectCommentDialogs();
@@ -123,7 +238,8 @@ void Test::collectCommentDialogs()
                 continue;
             YVQAppWinBase *owner = firstWindow();
             QVERIFY2(owner, "no window of the module is open to own a comment dialog");
-            std::unique_ptr<QObject> dialog(transition.commentDialog(owner, transition, QString(), QString()));
+            std::unique_ptr<QObject> dialog(
+                transition.commentDialog(owner, transition, QString(), QString()));
             m_scan.collect(dialog.get());
         }
     }
@@ -148,34 +264,40 @@ void Test::everyClassCarriesItsSignalsAndSlots_data()
 
 void Test::everyClassCarriesItsSignalsAndSlots()
 {
+    QVERIFY2(!m_module.classes.isEmpty(),
+             "no class rows: the program compiles no names table (yv_names_rows)");
     QFETCH(int, index);
-    ClassCase row = m_module.classes.at(index);
-    ClassCase left{row.name, row.base, {}, {}};
-    const QString prefix = QLatin1String(row.name) + QStringLiteral("::");
-    const auto takeLeft = [&](QStringList &listed, QStringList &taken) {
-        for (auto it = listed.begin(); it != listed.end();) {
-            if (m_module.left.contains(prefix + *it)) {
-                taken.append(*it);
-                it = listed.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    takeLeft(row.signalList, left.signalList);
-    takeLeft(row.slotList, left.slotList);
+    const ClassCase &row = m_module.classes.at(index);
     const QString fault = YVTestMeta::fault(m_scan, row, m_module.mended);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    // A name left for now comes off the list once the class carries it.
-    const QStringList stillMissing = missing(m_scan.meta(QLatin1String(row.name)), left, m_module.mended);
-    QCOMPARE(stillMissing.size(), int(left.signalList.size() + left.slotList.size()));
+    const QString table = tableFault(row);
+    QVERIFY2(table.isEmpty(), qPrintable(table));
+}
+
+QString Test::tableFault(const ClassCase &row) const
+{
+    const QString name = QLatin1String(row.name);
+    if (!m_tabled.contains(name) || !row.slotList.isEmpty())
+        return QString();
+    const QMetaObject *meta = m_scan.meta(name);
+    QStringList own;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            own.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    }
+    if (own.isEmpty())
+        return QString();
+    return name + QStringLiteral(" declares the slots ") + own.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               " but its row in the names table lists none: write the row from the names its callers "
+               "know");
 }
 
 void Test::forwardedSlotsDoTheirWork_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < m_module.calls.size(); ++i)
-        QTest::newRow(m_module.calls.at(i).slot) << i;
+        QTest::newRow(m_module.calls.at(i).slot.constData()) << i;
 }
 
 void Test::forwardedSlotsDoTheirWork()
@@ -183,65 +305,129 @@ void Test::forwardedSlotsDoTheirWork()
     if (m_module.calls.isEmpty())
         QSKIP("the module names no forwarded call here");
     QFETCH(int, index);
-    const CallCase call = m_module.calls.at(index);
-    const QString title = QLatin1String(call.window);
-    if (call.kind == CallCase::OpensWindow) {
+    const Call call = m_module.calls.at(index);
+    const char *slot = call.slot.constData();
+    if (call.kind == Call::OpensWindow) {
         // The application's slot: the window closed first, so the slot has to make it. A window
         // of the workspace, or a dialog of its own (the synchronisation windows).
         const auto shown = [&]() -> QObject * {
-            if (YVQAppWinBase *window = m_env.window(title))
+            if (YVQAppWinBase *window = m_env.window(call.window))
                 return window;
             for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible() && widget->windowTitle() == title)
+                if (widget->isVisible() && widget->windowTitle() == call.window)
                     return widget;
             }
             return nullptr;
         };
-        QVERIFY(m_env.closeWithChildren({title}));
+        QVERIFY(m_env.closeWithChildren({call.window}));
         while (QObject *dialog = shown())
             delete dialog;
-        QVERIFY(opensWindow(m_env.app(), call.slot, shown));
+        QVERIFY(YVTestMeta::opensWindow(m_env.app(), slot, shown));
         return;
     }
-    m_env.open(QLatin1String(call.function));
+    if (call.kind == Call::HandsBack) {
+        QVERIFY(handsBackPick(m_scan.object(call.pane), slot, call.made));
+        return;
+    }
+    if (call.kind == Call::OpensPicker) {
+        if (m_setup.ready)
+            QVERIFY(m_setup.ready(m_env));
+        auto *form = qobject_cast<YVQAppWinBase *>(m_scan.object(call.pane));
+        QVERIFY2(form && form->isVisible(), qPrintable(call.pane + QStringLiteral(" is not open")));
+        QVERIFY(opensPicker(form, slot, call.made));
+        return;
+    }
+    m_env.open(call.function);
     if (m_setup.ready)
         QVERIFY(m_setup.ready(m_env));
-    YVQAppWinBase *window = m_env.window(title);
+    YVQAppWinBase *window = m_env.window(call.window);
     QVERIFY(window);
-    QObject *pane = find(window, call.pane);
+    QObject *pane = find(window, call.pane.toLatin1().constData());
     QVERIFY(pane);
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
-    if (call.follow) {
+    if (!call.follow.isEmpty()) {
         // Followed again while the panes it is linked to still announce what they load.
         QVERIFY(list);
-        const QStringList pair = QString::fromLatin1(call.follow).split(QLatin1Char('='));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                if (list->listParam(pair.value(0)) != pair.value(1))
+                if (!following(list, call.follow))
                     follows(list, call.follow);
-                return list->listParam(pair.value(0)) == pair.value(1) &&
-                       !window->isPending(list->family().listGet.id) && rows(list) > 0;
+                return following(list, call.follow) && !window->isPending(list->family().listGet.id) &&
+                       rows(list) > 0;
             },
             YVTestWaitMs));
     }
-    if (call.kind == CallCase::OpensDialog) {
-        QVERIFY(opensForm(window, pane, call.slot, call.form));
+    if (call.kind == Call::OpensDialog) {
+        QVERIFY(opensForm(window, pane, slot, call.made.constData()));
+        return;
+    }
+    if (call.kind == Call::BringsTab) {
+        QVERIFY(bringsTab(window, list, slot));
         return;
     }
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
-    QVERIFY(call.row ? selectKey(list, QLatin1String(call.row)) : selectRow(list, cell(list, 0, 0)));
+    QVERIFY(!call.row.isEmpty() ? selectKey(list, call.row) : selectRow(list, cell(list, 0, 0)));
     const QString key = list->currentKey();
     QVERIFY(!key.isEmpty());
-    const QStringList stored = QString::fromLatin1(call.form).split(QLatin1Char('.'));
-    if (call.form)
+    const QStringList stored = call.stored.split(QLatin1Char('.'));
+    if (!call.stored.isEmpty())
         QVERIFY(!m_env.rowsOf(stored.value(0), stored.value(1), key).isEmpty());
-    QVERIFY(asksAndSendsDelete(list, call.slot));
-    if (!call.form)
+    QVERIFY(asksAndSendsDelete(list, slot));
+    if (call.stored.isEmpty())
         return;
     // The store no longer holds the row.
     QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listDelete.id), YVTestWaitMs);
     QVERIFY(m_env.rowsOf(stored.value(0), stored.value(1), key).isEmpty());
+}
+
+Call &Call::following(const QString &paramValue)
+{
+    follow = paramValue;
+    return *this;
+}
+
+Call &Call::choosing(const QString &key)
+{
+    row = key;
+    return *this;
+}
+
+Call &Call::goneFrom(const QString &tableColumn)
+{
+    stored = tableColumn;
+    return *this;
+}
+
+Call opensWindow(const QString &title, const char *slot)
+{
+    return {Call::OpensWindow, slot, {}, title, {}, {}, {}, {}, {}};
+}
+
+Call opensDialog(const QString &function, const QString &window, const QString &pane, const char *slot,
+                 const char *form)
+{
+    return {Call::OpensDialog, slot, function, window, pane, form, {}, {}, {}};
+}
+
+Call deletes(const QString &function, const QString &window, const QString &pane, const char *slot)
+{
+    return {Call::Deletes, slot, function, window, pane, {}, {}, {}, {}};
+}
+
+Call handsBack(const char *picker, const char *slot, const char *signal)
+{
+    return {Call::HandsBack, slot, {}, {}, QLatin1String(picker), signal, {}, {}, {}};
+}
+
+Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
+{
+    return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}};
+}
+
+Call opensPicker(const char *form, const char *slot, const char *picker)
+{
+    return {Call::OpensPicker, slot, {}, {}, QLatin1String(form), picker, {}, {}, {}};
 }
 
 int run(int argc, char **argv, Module module, Setup setup)

@@ -346,3 +346,15 @@ bool YVTestPanes::announce(QObject *lent, const QVariantMap &values)
                                      Q_ARG(QVariantMap, values)) &&
            announced;
 }
+
+QList<int> YVTestPanes::declaredWidths(const QString &familyName)
+{
+    QList<int> widths;
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        if (entry.name != familyName)
+            continue;
+        for (const YVQColumnSpec &column : entry.family().columns)
+            widths.append(column.width);
+    }
+    return widths;
+}

@@ -106,6 +106,10 @@ QString answerCode(YVQAppWinBase *win, const QString &module, const QString &ser
 // a picker it lent hand them back, as the lender's own would; false when it is no such object.
 bool announce(QObject *lent, const QVariantMap &values);
 
+// The column widths the family joined under that name ("YVWosPartList/consumed") declares, in
+// column order; empty when no family joined so.
+QList<int> declaredWidths(const QString &familyName);
+
 } // namespace YVTestPanes
 
 #endif

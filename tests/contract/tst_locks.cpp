@@ -23,6 +23,7 @@
 #include <YVQDtoObject.h>
 
 #include <QDir>
+#include <QMessageBox>
 #include <QPluginLoader>
 #include <QtTest>
 
@@ -212,6 +213,8 @@ private slots:
     void listsWaitingForTheirParentAnswer();
     void deleteWithoutRowSaysWhich_data();
     void deleteWithoutRowSaysWhich();
+    void rowCommandsRefuseOnceTheParentEmptiesTheList_data();
+    void rowCommandsRefuseOnceTheParentEmptiesTheList();
 
 private:
     QList<std::shared_ptr<QPluginLoader>> m_plugins;
@@ -471,6 +474,145 @@ void TstLocks::deleteWithoutRowSaysWhich()
     QCOMPARE(YVQDialogSeam::lastShown().text, text);
     QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1), detail);
     QVERIFY(!owner->isPending(pane->family().listDelete.id));
+}
+
+// A command of a list that acts on the current row, with what it says without one and the requests
+// it must then not send.
+struct RowCommand
+{
+    QString name;
+    bool transition = false;
+    QString warning;
+    QStringList requests;
+    // What the command asks to be chosen before the row: a parent emptied asks it first.
+    QList<YVQRefusal> refusals;
+};
+
+// The row commands of a joined list: its workflow's commands that need a row, the kit's edit,
+// delete and copy on its toolbar, and the actions whose lock asks for a row first. Commands greyed
+// by their lock are left out (the walk of every refusal covers them).
+QList<RowCommand> rowCommands(const YVQFamilyRegistry::Entry &entry)
+{
+    QList<RowCommand> commands;
+    const YVQRecordFamily f = entry.family();
+    QStringList transitions;
+    if (entry.workflow) {
+        for (const YVQTransition &t : entry.workflow().transitions) {
+            transitions << t.name;
+            if (t.needsRow)
+                commands.append({t.name, true, t.selectFirst, {t.request.id}, t.refusals});
+        }
+    }
+    const QStringList toolbar = f.toolbarLayout();
+    for (const QString &action : kRowActions) {
+        const YVQLock *lock = f.lock(action);
+        if (!toolbar.contains(action) || transitions.contains(action) || (lock && lock->greys))
+            continue;
+        RowCommand c{action, false, f.selectToEdit, {}, lock ? lock->refusals : QList<YVQRefusal>()};
+        if (action == QLatin1String("YVQSYSACTION_DEL")) {
+            c.warning = f.selectToDelete;
+            c.requests << f.listDelete.id;
+        } else if (action == QLatin1String("COPY") && !f.selectToCopy.isEmpty()) {
+            c.warning = f.selectToCopy;
+        }
+        if (lock && !lock->selectFirst.isEmpty())
+            c.warning = lock->selectFirst;
+        commands.append(c);
+    }
+    for (const YVQLock &lock : f.locks) {
+        if (lock.selectFirst.isEmpty() || lock.greys || kRowActions.contains(lock.action) ||
+            transitions.contains(lock.action))
+            continue;
+        RowCommand c{lock.action, false, lock.selectFirst, {}, lock.refusals};
+        for (const YVQRequestSpec &g : lock.guards)
+            c.requests << g.id;
+        commands.append(c);
+    }
+    return commands;
+}
+
+void TstLocks::rowCommandsRefuseOnceTheParentEmptiesTheList_data()
+{
+    QTest::addColumn<int>("entry");
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    for (int e = 0; e < entries.size(); ++e) {
+        const YVQFamilyRegistry::Entry &entry = entries.at(e);
+        if (entry.panes.isEmpty() ||
+            !(entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject) || entry.workflow) ||
+            rowCommands(entry).isEmpty())
+            continue;
+        QTest::newRow(qPrintable(entry.name)) << e;
+    }
+}
+
+// A list whose parent changes to a choice that lists nothing (a tree node that is no department, a
+// ship left behind) has no row, though it had one and the panes below may keep showing it: each
+// command on a row says that none is chosen (or that the parent's choice is missing, where it asks
+// for that first), and asks, opens and sends nothing.
+void TstLocks::rowCommandsRefuseOnceTheParentEmptiesTheList()
+{
+    QFETCH(int, entry);
+    const YVQFamilyRegistry::Entry e = YVQFamilyRegistry::entries().at(entry);
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *list = walkedList(e, owner.get());
+    const YVQRecordFamily &f = list->family();
+    const QList<RowCommand> commands = rowCommands(e);
+    // What a command asks to be chosen before the row is chosen, so that the row is what it misses.
+    for (const YVQLock &lock : f.locks) {
+        for (auto [name, value] : choicesMade(lock.refusals).asKeyValueRange())
+            list->setListParam(name, value);
+    }
+    if (e.workflow) {
+        for (const YVQTransition &t : e.workflow().transitions) {
+            for (auto [name, value] : choicesMade(t.refusals).asKeyValueRange())
+                list->setListParam(name, value);
+        }
+    }
+
+    // The parent's choice listed one record, and it became current.
+    QVariantMap row{{f.keyProperty, QStringLiteral("K1")}};
+    if (auto *workflowList = qobject_cast<YVQWorkflowList *>(list))
+        row.insert(workflowList->workflow().keyProperty, QStringLiteral("K1"));
+    const std::unique_ptr<YVQDtoObject> prototype(
+        YVQRecordListPane::prototypeOf(f, [](const QString &s) { return s; }));
+    QVERIFY(prototype);
+    auto *model = new YVQDtoModel(list, prototype.get());
+    QVariant rows = QVariantList{row};
+    QVERIFY(model->fillDataToList(&rows));
+    static_cast<YVQDataListView *>(list)->updateModel(model);
+    QCOMPARE(list->currentKey(), QStringLiteral("K1"));
+
+    // The parent changes to a choice that lists nothing.
+    list->follow(f.upstreamParams.isEmpty() ? QVariantMap()
+                                            : QVariantMap{{f.upstreamParams.first(), QString()}});
+    QVERIFY(list->currentKey().isEmpty());
+
+    const QByteArray context = f.textContext;
+    for (const RowCommand &c : commands) {
+        YVQDialogSeam::reset();
+        // A question answered Yes would act on the record no longer listed.
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        if (c.transition) {
+            qobject_cast<YVQWorkflowList *>(list)->commands()->trigger(c.name);
+        } else if (c.name.startsWith(QLatin1String("YVQSYSACTION_")) || c.name == QLatin1String("COPY")) {
+            YVQAction *action = list->getToolbar()->findActionByName(c.name);
+            QVERIFY2(action && action->isEnabled(), qPrintable(c.name));
+            action->trigger();
+        } else {
+            QVERIFY2(!list->permits(c.name), qPrintable(c.name));
+        }
+        QVERIFY2(YVQDialogSeam::shown().size() == 1, qPrintable(c.name));
+        const YVQRefusal *missing =
+            yvqMissingChoice(c.refusals, [list](const QString &name) { return list->listValue(name); });
+        const QString warning = missing ? missing->message : c.warning;
+        QCOMPARE(YVQDialogSeam::lastShown().text,
+                 QCoreApplication::translate(context.constData(), warning.toUtf8().constData()));
+        QVERIFY2(owner->childWins().isEmpty(), qPrintable(c.name));
+        for (const QString &request : c.requests) {
+            if (!request.isEmpty())
+                QVERIFY2(!owner->isPending(request), qPrintable(request));
+        }
+    }
 }
 
 QTEST_MAIN(TstLocks)

@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItem>
 #include <QMutex>
@@ -127,6 +128,24 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
         g_previous(type, context, message);
 }
 
+// How many messages have been logged.
+int loggedCount()
+{
+    QMutexLocker lock(&g_logLock);
+    return g_log.size();
+}
+
+// Whether a message logged after the first `from` holds the text.
+bool loggedSince(int from, const QString &text)
+{
+    QMutexLocker lock(&g_logLock);
+    for (int i = from; i < g_log.size(); ++i) {
+        if (g_log.at(i).contains(text))
+            return true;
+    }
+    return false;
+}
+
 QUrlQuery lastSent(const QString &service)
 {
     QMutexLocker lock(&g_logLock);
@@ -161,6 +180,8 @@ private slots:
 
     void menuAndWindowKeys();
     void registerFollowsTreeAndTab();
+    void tabSlotBringsItsList_data();
+    void tabSlotBringsItsList();
     void cardSaysWhyItFailed();
     void addEditInvalidateDelete();
     void dialogDefaultsAndDates();
@@ -169,6 +190,8 @@ private slots:
     void editACertificateForGood();
     void overdueAlarmExchanges();
     void schedulesInTheRegister();
+    void scheduleResetByName_data();
+    void scheduleResetByName();
     void checkWindowRecordsWithTheNextCheck();
     void dueCheckAlarmRecords();
     void typeTreeAddEditDelete();
@@ -330,6 +353,63 @@ void TstCrt::registerFollowsTreeAndTab()
     QTRY_COMPARE_WITH_TIMEOUT(value(card(), QStringLiteral("crtInvalidateDate")),
                               QStringLiteral("effictive forever"), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+// The window's tab slot, as callers name it: the list of the index comes to the front, is read
+// again and reaches the card, also when it is in front already; an index of no tab changes nothing.
+void TstCrt::tabSlotBringsItsList_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("after");
+    QTest::newRow("out of date to the front") << 0 << 1 << 1;
+    QTest::newRow("valid to the front") << 1 << 0 << 0;
+    QTest::newRow("in front already") << 1 << 1 << 1;
+    QTest::newRow("beyond the tabs") << 1 << 2 << -1;
+    QTest::newRow("below the tabs") << 0 << -1 << -1;
+}
+
+void TstCrt::tabSlotBringsItsList()
+{
+    QFETCH(int, before);
+    QFETCH(int, index);
+    QFETCH(int, after);
+    // The root type: both lists have certificates.
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), YVTestWaitMs);
+    QVERIFY(showType(QStringLiteral("100000")));
+    YVQTabWidget *upper = m_win->getTabWidget(YVQAppMainWinRightTop);
+    upper->setCurrentIndex(before);
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && rows(valid()) > 0 && rows(outOfDate()) > 0, YVTestWaitMs);
+    // Left as the next tests find it: the valid list in front, its row on the card.
+    const auto restore = qScopeGuard([this, upper] {
+        upper->setCurrentIndex(0);
+        (void)QTest::qWaitFor(
+            [this] {
+                return settled() && !valid()->currentKey().isEmpty() &&
+                       value(card(), QStringLiteral("crtNo")) == valid()->currentKey();
+            },
+            YVTestWaitMs);
+    });
+    QSignalSpy answers(m_win.data(), &YVQAppWinBase::requestEnd);
+    const int logged = loggedCount();
+    QVERIFY(QMetaObject::invokeMethod(m_win, "tabIndexChangedSlot", Q_ARG(int, index)));
+    if (after < 0) {
+        QCOMPARE(upper->currentIndex(), before);
+        QVERIFY(settled());
+        QVERIFY(loggedSince(
+            logged,
+            QStringLiteral("YVCrtManageWin::tabIndexChangedSlot>> unexpected index = %1").arg(index)));
+        return;
+    }
+    YVQRecordListPane *list = after == 0 ? valid() : outOfDate();
+    QCOMPARE(upper->currentWidget(), list);
+    QTRY_VERIFY_WITH_TIMEOUT(settled() && !list->currentKey().isEmpty() &&
+                                 value(card(), QStringLiteral("crtNo")) == list->currentKey(),
+                             YVTestWaitMs);
+    bool read = false;
+    for (const QList<QVariant> &answer : std::as_const(answers))
+        read = read || answer.at(0).toString() == list->family().listGet.id;
+    QVERIFY(read);
 }
 
 void TstCrt::cardSaysWhyItFailed()
@@ -691,6 +771,71 @@ void TstCrt::schedulesInTheRegister()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This Crt is Invalid and can not add"));
     QVERIFY(m_win->childWins().isEmpty());
     m_win->getTabWidget(YVQAppMainWinRightTop)->setCurrentWidget(valid());
+}
+
+// The schedule dialog's reset, as callers name it: a new schedule's defaults (its certificate's
+// names stay), or the schedule as loaded.
+void TstCrt::scheduleResetByName_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariantMap>("expected");
+    const QVariantMap common{{"crtName", "Classification Certificate"},
+                             {"crtChkFerrUnit", "101501"},
+                             {"crtChkBerrUnit", "101501"}};
+    QVariantMap added = common;
+    added.insert({{"crtOrgNo", ""},
+                  {"crtChkTypeNo", ""},
+                  {"crtChkAddr", ""},
+                  {"crtChkPeople", ""},
+                  {"crtChkFerr", "1"},
+                  {"crtChkBerr", "1"},
+                  {"crtChkFrequency", "0"},
+                  {"crtChkFrequencyUnit", "101601"},
+                  {"crtChkNextDate", isoDate(kToday)}});
+    QVariantMap edited = common;
+    edited.insert({{"crtOrgNo", "100004"},
+                   {"crtChkTypeNo", "100003"},
+                   {"crtChkAddr", "Hamburg"},
+                   {"crtChkPeople", ""},
+                   {"crtChkFerr", "3"},
+                   {"crtChkBerr", "3"},
+                   {"crtChkFrequency", "5"},
+                   {"crtChkFrequencyUnit", "100018"},
+                   {"crtChkNextDate", "2030-05-01"}});
+    QTest::newRow("new schedule") << "YVQSYSACTION_ADD" << added;
+    QTest::newRow("stored schedule") << "YVQSYSACTION_EDIT" << edited;
+}
+
+void TstCrt::scheduleResetByName()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariantMap, expected);
+    auto *schedules = find<YVQRecordListPane>(m_win, "crtCheckSchedule");
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), YVTestWaitMs);
+    QVERIFY(showType(QStringLiteral("100201")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(valid(), QStringLiteral("CLS-04")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(schedules, QStringLiteral("CHK004")), YVTestWaitMs);
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, schedules, action.toLatin1().constData(), "YVCrtCheckAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, {{QStringLiteral("crtOrgNo"), QStringLiteral("100004")},
+                  {QStringLiteral("crtChkTypeNo"), QStringLiteral("100001")},
+                  {QStringLiteral("crtChkAddr"), QStringLiteral("Changed")},
+                  {QStringLiteral("crtChkPeople"), QStringLiteral("Surveyor Lee")},
+                  {QStringLiteral("crtChkFerr"), QStringLiteral("7")},
+                  {QStringLiteral("crtChkFrequency"), QStringLiteral("9")},
+                  {QStringLiteral("crtChkFrequencyUnit"), QStringLiteral("100018")},
+                  {QStringLiteral("crtChkBerrUnit"), QStringLiteral("100016")},
+                  {QStringLiteral("crtChkNextDate"), QStringLiteral("2040-01-01")}});
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFerrUnit")), QStringLiteral("100016"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "resetCrtCheck"));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(value(dialog, it.key()), it.value().toString());
+    // Nothing went out; the dialog stays open and ready.
+    QCOMPARE(state(dialog), 2);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    delete dialog.data();
 }
 
 void TstCrt::checkWindowRecordsWithTheNextCheck()

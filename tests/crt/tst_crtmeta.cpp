@@ -7,8 +7,11 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::bringsTab;
+using YVTestModuleMeta::Call;
 using YVTestModuleMeta::Opener;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -24,10 +27,10 @@ QList<ClassCase> classCases()
         {"YVCrtInfo", "YVQWidget", {}, {}},
         {"YVCrtCheckAdd",
          "YVQAppSubWin",
-         {"crtChkUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
+         {"crtChkUpdatedSignal(QString,int)", "refreshParentSignal()"},
+         {"saveInfo()", "resetCrtCheck()", "reply(QString,YVQReply*)"}},
         {"YVCrtAlarmCheckWin", "YVQAppMainWin", {}, {}},
-        {"YVCrtManageWin", "YVQAppMainWin", {}, {}},
+        {"YVCrtManageWin", "YVQAppMainWin", {}, {"tabIndexChangedSlot(int)"}},
         {"YVCrtTypeWin", "YVQAppMainWin", {}, {}},
         {"YVCrtTypeList",
          "YVQDataListView",
@@ -127,12 +130,12 @@ const char *const kTypes = "Certificate Type";
 // The child types of the chosen type.
 const QList<Opener> kOpeners = {{"CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", nullptr, nullptr}};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, kTypes, nullptr, nullptr, nullptr, "openTypeWin", CallCase::OpensWindow, nullptr},
-        {"CRT_Type", kTypes, "crtTypeList", nullptr, nullptr, "openTypeEditWin", CallCase::OpensDialog,
-         "YVCrtTypeChild"},
+        opensWindow(kTypes, "openTypeWin"),
+        opensDialog("CRT_Type", kTypes, "crtTypeList", "openTypeEditWin", "YVCrtTypeChild"),
+        bringsTab("CRT_BasicInfo", "Certificate Info", "crtInfoOutOfDateList", "tabIndexChangedSlot"),
     };
 }
 
@@ -157,7 +160,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVCrt")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{}, {}, chooseType, kOpeners});

@@ -35,6 +35,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,6 +92,11 @@ private slots:
     void counterBoundSummedAndUnbound();
     void drawingsUploadedLinkedPreviewedAndUnlinked();
     void rightsHideListActions();
+    void listAsksForAShipBeforeItLoads_data();
+    void listAsksForAShipBeforeItLoads();
+    void emptiedListKeepsItsCommandsAndSaysWhatIsMissing();
+    void listColumnsAtTheirWidths_data();
+    void listColumnsAtTheirWidths();
 
 private:
     YVQAppMainWin *openWin(const QString &function = QStringLiteral("EQU_BasicInfo"));
@@ -683,6 +689,16 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     const QString dateUnit = value(dialog, QStringLiteral("jobCycleUnit"));
     QVERIFY(!dateUnit.isEmpty());
     dialog->findChild<QCheckBox *>(QStringLiteral("start"))->setChecked(true);
+    // The date stands on the row of its "Start" box, right of it, with no caption of its own.
+    QWidget *startBox = dialog->findChild<QCheckBox *>(QStringLiteral("start"));
+    QWidget *startDate = dialog->findChild<QWidget *>(QStringLiteral("jobStartDate"));
+    QTRY_VERIFY_WITH_TIMEOUT(startDate->isVisible(), YVTestWaitMs);
+    const QRect boxAt(startBox->mapTo(dialog, QPoint(0, 0)), startBox->size());
+    const QRect dateAt(startDate->mapTo(dialog, QPoint(0, 0)), startDate->size());
+    QVERIFY(qAbs(boxAt.center().y() - dateAt.center().y()) < 4);
+    QVERIFY(dateAt.left() > boxAt.right());
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        QVERIFY2(!label->text().contains(QLatin1String("Start Date")), qPrintable(label->text()));
     fill(dialog, QStringLiteral("jobStartDate"), QStringLiteral("2027-02-03"));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
@@ -1028,6 +1044,12 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     QCOMPARE(view->scene()->itemsBoundingRect().size().toSize(), QSize(40, 30));
     QCOMPARE(preview->findChild<QLineEdit *>(QStringLiteral("blueprintCd"))->text(),
              QStringLiteral("BP-602-01"));
+    // The picture's place is 800 wide (less only where the screen is narrower than that), and
+    // the window holds it whole.
+    QWidget *graph = preview->findChild<QWidget *>(QStringLiteral("graph"));
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width() - 12;
+    QTRY_COMPARE_WITH_TIMEOUT(graph->width(), qMin(800, room), YVTestWaitMs);
+    QVERIFY(preview->rect().contains(QRect(graph->mapTo(preview, QPoint(0, 0)), graph->size())));
     const QString copy = dir.filePath(QStringLiteral("copy.png"));
     YVQDialogSeam::pushFile(copy);
     QVERIFY(QMetaObject::invokeMethod(preview->findChild<QWidget *>(QStringLiteral("graph")), "saveAs"));
@@ -1098,6 +1120,78 @@ void TstEqu::rightsHideListActions()
         QVERIFY2(action(list(), name)->isVisible(), name);
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+void TstEqu::listAsksForAShipBeforeItLoads_data()
+{
+    QTest::addColumn<QString>("stdNo");
+    QTest::addColumn<QString>("stdCode");
+    QTest::newRow("a node") << QStringLiteral("310210") << QStringLiteral("601");
+    QTest::newRow("no node") << QString() << QString();
+}
+
+void TstEqu::listAsksForAShipBeforeItLoads()
+{
+    QFETCH(QString, stdNo);
+    QFETCH(QString, stdCode);
+    YVQAppMainWin borrower;
+    YVQWidget holder;
+    auto *lent = qobject_cast<YVQRecordListPane *>(
+        objectOf(lend(QStringLiteral("YVEQU_NewEquList"),
+                      QVariantMap{{"parentWin", QVariant::fromValue<QObject *>(&borrower)},
+                                  {"parent", QVariant::fromValue<QObject *>(&holder)}})));
+    QVERIFY(lent);
+    QVERIFY(!lent->getToolbar()->isEnabled());
+
+    // Whatever the tree hands over, without a ship the list says what it needs and asks nothing.
+    QVERIFY(QMetaObject::invokeMethod(lent, "changeByStdID", Q_ARG(QString, stdNo), Q_ARG(QString, "1"),
+                                      Q_ARG(QString, stdCode)));
+    QVERIFY(shownWith(QStringLiteral("You can see equipment information after selecting a ship.")));
+    QVERIFY(!borrower.isPending(QStringLiteral("YVEquInfoList_GetInfoList")));
+    QVERIFY(!lent->getToolbar()->isEnabled());
+
+    // With the ship, a node loads the list and its commands come.
+    QVERIFY(QMetaObject::invokeMethod(lent, "changeByShip", Q_ARG(QString, QStringLiteral("S001"))));
+    QCOMPARE(borrower.isPending(QStringLiteral("YVEquInfoList_GetInfoList")), !stdNo.isEmpty());
+    QCOMPARE(lent->getToolbar()->isEnabled(), !stdNo.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!borrower.isPending(QStringLiteral("YVEquInfoList_GetInfoList")), YVTestWaitMs);
+}
+
+void TstEqu::emptiedListKeepsItsCommandsAndSaysWhatIsMissing()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_BasicInfo"), QStringLiteral("100001")));
+    QVERIFY(list()->getToolbar()->isEnabled());
+    // A ship tree without nodes hands over no node: the list empties, its commands stay and say
+    // what they lack.
+    QVERIFY(QMetaObject::invokeMethod(list(), "changeByStdID", Q_ARG(QString, QString()),
+                                      Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, QString())));
+    QVERIFY(waitForRows(list(), 0));
+    QVERIFY(list()->getToolbar()->isEnabled());
+    for (const char *name : {"YVQSYSACTION_ADD", "COPY", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
+        QVERIFY2(action(list(), name)->isEnabled(), name);
+    action(list(), "YVQSYSACTION_ADD")->trigger();
+    QVERIFY(shownWith(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
+    action(list(), "YVQSYSACTION_EDIT")->trigger();
+    QVERIFY(shownWith(QStringLiteral("Please select an equipment to edit.")));
+    action(list(), "YVQSYSACTION_DEL")->trigger();
+    QVERIFY(shownWith(QStringLiteral("Please select an equipment to delete.")));
+    QVERIFY(m_win->childWins().isEmpty());
+}
+
+void TstEqu::listColumnsAtTheirWidths_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("equipment") << QStringLiteral("YVEquInfoList") << QList<int>{95, 150, 70, 75, 160, 80};
+    QTest::newRow("jobs") << QStringLiteral("YVEquJobList") << QList<int>{200, 80, 100, 100, 90, 100, 90};
+    QTest::newRow("drawings") << QStringLiteral("YVEquBlueprintList") << QList<int>{235, 120, 180};
+}
+
+void TstEqu::listColumnsAtTheirWidths()
+{
+    QFETCH(QString, pane);
+    QFETCH(QList<int>, widths);
+    QCOMPARE(declaredWidths(pane), widths);
 }
 
 QTEST_MAIN(TstEqu)

@@ -648,6 +648,9 @@ void TstFinBills::paymentSwitch()
     already->setChecked(paid);
     QCOMPARE(dialog->input(QStringLiteral("payee"))->isHidden(), !paid);
     QCOMPARE(dialog->input(QStringLiteral("paymentDate"))->isHidden(), !paid);
+    // A caller drives the switch by name as "Not Payment" toggles: on, the payment's fields hide.
+    QVERIFY(QMetaObject::invokeMethod(dialog, "toggledSlots", Q_ARG(bool, !paid)));
+    QCOMPARE(dialog->input(QStringLiteral("payee"))->isHidden(), !paid);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!billNo(code).isEmpty(), YVTestWaitMs);
     const QVariantMap stored = bill(billNo(code));

@@ -1,163 +1,15 @@
-// The finance classes as other code reaches them: a row per class with its base and the signals and
-// slots callers name, and the forwarded slots called by name doing their work (YVTestModuleMeta).
+// The finance classes as other code reaches them: a row per class of the names table
+// (plugins/fin/fin.names) with its base and the signals and slots callers name, and the forwarded
+// slots called by name doing their work (YVTestModuleMeta).
 #include "YVTestModuleMeta.h"
+#include "YVTestPanes.h"
 #include "YVTestPath.h"
 
-using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+#include "YVQAppMainWin.h"
+
+using namespace YVTestModuleMeta;
 
 namespace {
-
-// Signals and slots in the order of their declaration.
-QList<ClassCase> classCases()
-{
-    return {
-        {"YVFinBillApproaveWin", "YVQAppMainWin", {}, {}},
-        {"YVFinBillCheckWin", "YVQAppMainWin", {}, {}},
-        {"YVFinBillManagementWin", "YVQAppMainWin", {}, {}},
-        {"YVFinBillPaymentWin", "YVQAppMainWin", {}, {}},
-        {"YVFinBudgetWin", "YVQAppMainWin", {}, {}},
-        {"YVFinExpenseWin", "YVQAppMainWin", {}, {}},
-        {"YVFinSettleDetail",
-         "YVQWidget",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVFinSettleDetailList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)", "openEditWin()",
-          "reply(QString,YVQReply*)", "refresh()", "openSelfPrintDlg()"}},
-        {"YVFinSettleDetailAdd",
-         "YVQAppSubWin",
-         {"settleDetailUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinApp",
-         "YVQApp",
-         {},
-         {"openFinBudgetWin()", "openFinExpenseWin()", "openBillManagementWin()", "openShipBudgetWin()",
-          "openBudgetApprove()", "openBillApprove()", "openBillPay()", "openBillCheck()", "openPayment()"}},
-        {"YVFinBillApprovalList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
-          "openEditWin()", "refresh()", "openApprovedWin()", "openRejectedWin()", "openSelfPrintDlg()"}},
-        {"YVFinBillCheckList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)", "refresh()",
-          "reply(QString,YVQReply*)", "checkCorrectBillCheckWin()", "checkErrorBillCheckWin()",
-          "fileOnBillCheck()", "openSelfPrintDlg()"}},
-        {"YVFinBillInfoDetail", "YVQWidget", {}, {"changeByKey(QString)"}},
-        {"YVFinBillApprovalHisList", "YVQDataListView", {}, {"changeByKey(QString)"}},
-        {"YVFinSettleWin", "YVQAppMainWin", {}, {}},
-        {"YVFinBillInfoList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
-          "openAddWin()", "openEditWin()", "deleteBillInfo()", "refresh()", "applyPayment()",
-          "reactToToggle(bool)", "dateChangedSlot(QDate)", "openSelfPrintDlg()"}},
-        {"YVFinBillPaymentInfoList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"refresh()", "changeByKey(QString)", "itemClicked(QModelIndex,QModelIndex)",
-          "reply(QString,YVQReply*)", "surePayment()", "openSelfPrintDlg()"}},
-        {"YVFinBudgetList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString,QString)"},
-         {"changeByShip(QString)", "openSelfPrintDlg()", "itemClicked(QModelIndex,QModelIndex)",
-          "openAddWin()", "openEditWin()", "deleteFinBudget()", "submitFinBudget()",
-          "reply(QString,YVQReply*)", "refresh()"}},
-        {"YVFinBudgetAdd", "YVQAppSubWin", {}, {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinBudgetDetail",
-         "YVQWidget",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVFinBudgetDetailList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString,QString)", "openFinEditWin()", "refresh()", "reply(QString,YVQReply*)",
-          "openSelfPrintDlg()"}},
-        {"YVFinBudgetDetailEdit",
-         "YVQAppSubWin",
-         {},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinBudgetApproveHisList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVFinBudgetApprovalWin", "YVQAppMainWin", {}, {}},
-        {"YVFinBudgetApprovalList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString,QString)"},
-         {"changeByShip(QString,QString)", "itemClicked(QModelIndex,QModelIndex)", "showAll()",
-          "openApprovaPassWin()", "openApprovaRefuseWin()", "openEditWin()", "reply(QString,YVQReply*)",
-          "refresh()", "openSelfPrintDlg()"}},
-        {"YVFinShipBudgetWin", "YVQAppMainWin", {}, {}},
-        {"YVFinShipBudgetList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString,QString)", "refresh()", "openEditWin()", "reply(QString,YVQReply*)",
-          "openSelfPrintDlg()"}},
-        {"YVFinExpenseList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "openAddWin()", "openEditWin()",
-          "deleteFinExpense()", "reply(QString,YVQReply*)", "refresh()", "dateChangedSlot(QDate)",
-          "openSelfPrintDlg()"}},
-        {"YVFinExpenseDetail",
-         "YVQWidget",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVFinSettleList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByShip(QString)", "itemClicked(QModelIndex,QModelIndex)", "openSettleWin()",
-          "reply(QString,YVQReply*)", "refresh()", "openSelfPrintDlg()", "settleInit()"}},
-        {"YVFinSettleInitAdd",
-         "YVQAppSubWin",
-         {"settleInfoUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeBySum(QString)",
-          "changeByTotalSum(QString)"}},
-        {"YVFinSettlementSetting",
-         "YVQAppSubWin",
-         {"finSettlementSettingCommandSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinBillInfoAdd",
-         "YVQAppSubWin",
-         {"billInfoUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "toggledSlots(bool)", "openProjectTree()",
-          "getBudgetProjectInfo(QString,QString)"}},
-        {"YVFinBudgetItemTree",
-         "YVQAppSubWin",
-         {"selectedItemChangedSignal(QString,QString)"},
-         {"refresh()", "reply(QString,YVQReply*)", "closeWin()", "nodeClicked(QModelIndex)"}},
-        {"YVFinShipBudgetUpdateList",
-         "YVQAppSubWin",
-         {"shipBudgetUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeCheckBoxState(QModelIndex)"}},
-        {"YVFinBillApprovalEdit",
-         "YVQAppSubWin",
-         {"billApprovalUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinBillCheckEdit",
-         "YVQAppSubWin",
-         {"finBillCheckUpdatedSignal(QString)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinBudgetApprovalEdit",
-         "YVQAppSubWin",
-         {"BudgetApprovalUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVFinExpenseAdd",
-         "YVQAppSubWin",
-         {},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "getBudgetProject()",
-          "setItem(QString,QString)"}},
-        {"YVFinBillPaymentInfoAdd",
-         "YVQAppSubWin",
-         {"finPaymentInfoUpdatedSignal(QString)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-    };
-}
 
 const QStringList kFunctions = {
     QStringLiteral("FIN_ShipBudget"), QStringLiteral("FIN_BudgetApprove"), QStringLiteral("FIN_Config"),
@@ -166,19 +18,32 @@ const QStringList kFunctions = {
 
 // The bill form with its project picker, the ship's budget items, and the payment of its approved
 // bill, each of the ship S001.
-const QList<YVTestModuleMeta::Opener> kOpeners = {
+const QList<Opener> kOpeners = {
     {"FIN_BillBasic", "Bill Management", "YVFinBillInfoList", "openAddWin", "openProjectTree", "orgNo=S001"},
     {"FIN_Config", "Ship Budget Config", "YVFinShipBudgetList", "openEditWin", nullptr, "orgNo=S001"},
     {"FIN_BillPay", "Fin. Bill Payment", "YVFinBillPaymentInfoList", "surePayment", nullptr, "orgNo=S001"},
 };
 
-QList<CallCase> callCases()
+// The bill window on the ship S001, whose budget items the bill form's picker lists.
+bool billsOfShip(YVTestEnv &env)
+{
+    auto *bills = qobject_cast<YVQAppMainWin *>(env.window(QStringLiteral("Bill Management")));
+    if (!bills)
+        return false;
+    YVTestPanes::chooseShip(bills, QStringLiteral("S001"));
+    return bills->getShipNo() == QLatin1String("S001");
+}
+
+QList<Call> calls()
 {
     return {
-        {nullptr, "Fin. Bill Payment", nullptr, nullptr, nullptr, "openBillPay", CallCase::OpensWindow,
-         nullptr},
-        {"FIN_ShipBudget", "Fin. ShipBudget", "YVFinBudgetList", "orgNo=S001", "BUD005", "deleteFinBudget",
-         CallCase::Deletes, "fin_budget_info.budgetNo"},
+        opensWindow("Fin. Bill Payment", "openBillPay"),
+        deletes("FIN_ShipBudget", "Fin. ShipBudget", "YVFinBudgetList", "deleteFinBudget")
+            .following("orgNo=S001")
+            .choosing("BUD005")
+            .goneFrom("fin_budget_info.budgetNo"),
+        // The bill form's budget item picker, opened above.
+        handsBack("YVFinBudgetItemTree", "closeWin", "selectedItemChangedSignal(QString,QString)"),
     };
 }
 
@@ -186,14 +51,13 @@ QList<CallCase> callCases()
 
 int main(int argc, char **argv)
 {
-    return YVTestModuleMeta::run(argc, argv,
-                                 {yvTestPath(YV_FIN_PLUGIN),
-                                  QStringLiteral("Yorvan.TivApp.Fin"),
-                                  {QStringLiteral("YVFin")},
-                                  kFunctions,
-                                  classCases(),
-                                  {},
-                                  {},
-                                  callCases()},
-                                 {{}, {}, {}, kOpeners});
+    return run(argc, argv,
+               {yvTestPath(YV_FIN_PLUGIN),
+                QStringLiteral("Yorvan.TivApp.Fin"),
+                {QStringLiteral("YVFin")},
+                kFunctions,
+                {},
+                {},
+                calls()},
+               {{}, {}, billsOfShip, kOpeners});
 }

@@ -566,6 +566,19 @@ void TstKitWindows::followersFollowTheTabInFront()
     upper->setCurrentWidget(parts);
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), cell(parts, 0, 0), YVTestWaitMs);
     QCOMPARE(parts->currentKey(), cell(parts, 0, 0));
+    // A tab brought forward by the window (as a slot naming the tab's index does) is as one chosen;
+    // in front already, its list is read again; an index of no tab changes nothing.
+    const int lentTab = upper->indexOf(borrowed);
+    QVERIFY(win->showTab(YVQAppMainWinRightTop, lentTab));
+    QCOMPARE(upper->currentIndex(), lentTab);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), QStringLiteral("P201"),
+                              YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(borrowed->family().listGet.id), YVTestWaitMs);
+    QVERIFY(win->showTab(YVQAppMainWinRightTop, lentTab));
+    QVERIFY(win->isPending(borrowed->family().listGet.id));
+    for (const int none : {-1, upper->count()})
+        QVERIFY(!win->showTab(YVQAppMainWinRightTop, none));
+    QCOMPARE(upper->currentIndex(), lentTab);
     QVERIFY(m_env.closeWindows({QStringLiteral("Kit Shown")}));
 }
 

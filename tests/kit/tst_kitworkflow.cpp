@@ -20,22 +20,29 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQFamilyRegistry.h"
 #include "YVQListToolBar.h"
 #include "YVQRecordDialog.h"
+#include "YVQSelectionSource.h"
 #include "YVQToolBar.h"
 #include "YVQWidget.h"
 
 #include "YVStandinServer.h"
 
+#include <YVQDtoModel.h>
+#include <YVQDtoObject.h>
+
+#include "YVTestPath.h"
 #include <QBrush>
-#include <algorithm>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
-#include "YVTestPath.h"
+#include <algorithm>
+#include <memory>
 
 using namespace YVTestPanes;
 
@@ -76,6 +83,7 @@ private slots:
     void submitFollowsStatus();
     void refusalsSendNothing_data();
     void refusalsSendNothing();
+    void commandsLoseTheRowTheFollowersKeep();
     void linesTakeTheirContext();
     void serverHoldsTheSameLocks_data();
     void serverHoldsTheSameLocks();
@@ -386,6 +394,47 @@ void TstKitWorkflow::refusalsSendNothing()
     QCOMPARE(YVQDialogSeam::shown().size(), 1);
     QCOMPARE(win->childWins().size(), children);
     QVERIFY(!win->isPending(request));
+}
+
+// A list whose followers keep their record when an upstream choice empties it (the users of a tree
+// node that is no department): the panes below go on showing the application, but the list's
+// commands have no row to act on and say so, whatever the application's status.
+void TstKitWorkflow::commandsLoseTheRowTheFollowersKeep()
+{
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    const auto entry = std::find_if(entries.cbegin(), entries.cend(), [](const YVQFamilyRegistry::Entry &e) {
+        return e.name == QLatin1String("KitApplyList");
+    });
+    QVERIFY(entry != entries.cend() && entry->workflow);
+    YVQRecordFamily f = entry->family();
+    f.options |= YVQRecordFamily::NoFirstLoad | YVQRecordFamily::FollowersKeepWhenEmptied;
+    f.upstreamParams = {QStringLiteral("chosenDept")};
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    auto *list =
+        new YVQWorkflowList(QStringLiteral("applications"), owner.get(), owner.get(), f, entry->workflow());
+    list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("D1"));
+    const std::unique_ptr<YVQDtoObject> prototype(
+        YVQRecordListPane::prototypeOf(f, [](const QString &s) { return s; }));
+    auto *model = new YVQDtoModel(list, prototype.get());
+    // A new application: Submit would ask and send.
+    QVariant rows = QVariantList{QVariantMap{{QStringLiteral("applyNo"), QStringLiteral("KA9")},
+                                             {QStringLiteral("applyStatCd"), QStringLiteral("100001")}}};
+    QVERIFY(model->fillDataToList(&rows));
+    static_cast<YVQDataListView *>(list)->updateModel(model);
+    QCOMPARE(list->commands()->row().value(QStringLiteral("applyNo")), QStringLiteral("KA9"));
+
+    QSignalSpy followers(YVQSelectionSource::of(list), &YVQSelectionSource::selected);
+    list->follow({{QStringLiteral("chosenDept"), QString()}});
+    QCOMPARE(followers.count(), 0);
+    QCOMPARE(YVQSelectionSource::of(list)->current().value(QStringLiteral("applyNo")), QStringLiteral("KA9"));
+    QVERIFY(list->commands()->row().isEmpty());
+
+    YVQDialogSeam::reset();
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    list->getToolbar()->findActionByName(QStringLiteral("SUBMIT"))->trigger();
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select an application."));
+    QVERIFY(!owner->isPending(QStringLiteral("YVKitApplyList_Submit")));
 }
 
 void TstKitWorkflow::linesTakeTheirContext()

@@ -120,7 +120,7 @@ const Said kSaid[] = {
     {"A  part  has been approved successfully.", "A  part has been approved successfully.",
      "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.",
      "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui."},
-    {"A  mrt  has been approved successfully.", "A  mrt  has been approved successfully.",
+    {"A  mrt  has been approved successfully.", "A  mrt has been approved successfully.",
      "A piece of mtr. application has been edited successfully.",
      "A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui."},
 };

@@ -151,6 +151,10 @@ private slots:
     void borrowOrganisationTree();
     void borrowPicker_data();
     void borrowPicker();
+    void pickerRecordsAPartHandedInByName();
+    void pickersRecordAMaterialHandedInByName_data();
+    void pickersRecordAMaterialHandedInByName();
+    void applicationSlotsInTheirOrder();
     void lendCommandsRefuseMissingArguments();
     void applyWithoutTheTree();
     void rightsShowOrHideActions_data();
@@ -1082,6 +1086,129 @@ void TstCatalogues::borrowPicker()
                                                    QVariant::fromValue<QObject *>(&borrower)}})
                  .value<QObject *>());
     QCOMPARE(borrower.findChildren<QWidget *>(pickerName).size(), 0);
+}
+
+void TstCatalogues::pickerRecordsAPartHandedInByName()
+{
+    if (!runs(kPrt))
+        QSKIP("The spare parts' case.");
+    const Module &m = kPrt;
+    YVQAppMainWin borrower;
+    QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(
+        lender(m)
+            ->externalCall(
+                QStringLiteral("YVPRT_NewPrtCmnWin"),
+                QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                            {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+            .value<QObject *>());
+    QVERIFY(picker);
+    QSignalSpy picked(picker.data(), SIGNAL(sendPrtInfoSignal(QString, QString, QString)));
+    picker->show();
+    YVQAction *ok = picker->okAction();
+    QVERIFY(ok && !ok->isEnabled());
+
+    // A part handed in is recorded for OK; the picker stays open.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setPrt", Q_ARG(QString, QStringLiteral("100004")),
+                                      Q_ARG(QString, QStringLiteral("Lube oil filter element")),
+                                      Q_ARG(QString, QStringLiteral("100007"))));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picked.size(), 0);
+    // An empty one only greys OK; the part recorded before stays, and OK by name hands it back.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setPrt", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
+                                      Q_ARG(QString, QString())));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(picker->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.first(),
+             (QList<QVariant>{QStringLiteral("100004"), QStringLiteral("Lube oil filter element"),
+                              QStringLiteral("100007")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    delete picker.data();
+}
+
+void TstCatalogues::pickersRecordAMaterialHandedInByName_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("company materials") << false;
+    QTest::newRow("standard manual") << true;
+}
+
+void TstCatalogues::pickersRecordAMaterialHandedInByName()
+{
+    if (!runs(kMtr))
+        QSKIP("The materials' case.");
+    const Module &m = kMtr;
+    QFETCH(bool, manual);
+    YVQAppMainWin borrower;
+    QPointer<YVQRecordDialog> dialog;
+    QPointer<YVQPickerWin> picker;
+    if (manual) {
+        dialog = openAdd(m, QStringLiteral("200110"));
+        QVERIFY(dialog);
+        press(dialog, "SELECTFROMMANUAL");
+        picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("materialInfoName")));
+    } else {
+        picker = qobject_cast<YVQPickerWin *>(
+            lender(m)
+                ->externalCall(
+                    QStringLiteral("MTR_NewMtrCmnWin"),
+                    QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                                {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+                .value<QObject *>());
+    }
+    QVERIFY(picker);
+    picker->show();
+    // Once the list has its rows (its current row is what OK would hand back otherwise).
+    QVERIFY(clickTreeNode(find(picker, manual ? "mtrManualTypeTree" : "mtrCorpTree"), QStringLiteral("stdNo"),
+                          QString::fromLatin1(manual ? "300210" : "200200")));
+    QVERIFY(waitForRows(picker->list(), 2));
+    QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
+    QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
+
+    // An empty material changes nothing; a material handed in is kept for OK, the picker open.
+    const QStringList material =
+        manual ? QStringList{"Hand lamp", "Hand lamp", "LED", "LED, 24 V", "219901", "100005", "Spare"}
+               : QStringList{"MI0006", "Paper towels", "100007"};
+    const auto handIn = [&](const QStringList &values) {
+        if (manual)
+            return QMetaObject::invokeMethod(picker, "setMaterial", Q_ARG(QStringList, values));
+        return QMetaObject::invokeMethod(picker, "setMaterial", Q_ARG(QString, values.value(0)),
+                                         Q_ARG(QString, values.value(1)), Q_ARG(QString, values.value(2)));
+    };
+    QVERIFY(handIn(manual ? QStringList() : QStringList{QString(), QString(), QString()}));
+    QVERIFY(handIn(material));
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picked.size(), 0);
+    QVERIFY(picker->okAction()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
+    QCOMPARE(picked.size(), 1);
+    const QVariantMap values = picked.first().first().toMap();
+    const QStringList order = manual ? QStringList{"msiName", "msiNameEn", "msiModel", "materialInfoModelEn",
+                                                   "msiCd",   "unitNo",    "memo"}
+                                     : QStringList{"materialInfoNo", "materialInfoName", "unitNo"};
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(values.value(order.at(i)).toString(), material.at(i));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    delete picker.data();
+    delete dialog.data();
+}
+
+void TstCatalogues::applicationSlotsInTheirOrder()
+{
+    if (!runs(kPrt))
+        QSKIP("The spare parts' case.");
+    const QMetaObject *meta = lender(kPrt)->metaObject();
+    QCOMPARE(QByteArray(meta->className()), QByteArray("YVPrtApp"));
+    QStringList declared;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Slot)
+            declared.append(QString::fromLatin1(meta->method(i).methodSignature()));
+    }
+    QCOMPARE(declared, (QStringList{"openApplyWin()", "openApproveWin()", "openInfoWin()",
+                                    "openShipPartWin()", "openSdsWin()", "openPrtWhsWin()", "openPrtFinWin()",
+                                    "openPrtShipSettingWin()", "openPrtStockAlarmWin()"}));
 }
 
 void TstCatalogues::lendCommandsRefuseMissingArguments()

@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -24,6 +25,12 @@ QList<ClassCase> classCases()
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "changeText(bool)"}},
         {"YVPsnInfoWin", "YVQAppMainWin", {}, {}},
         {"YVPsnDeptWin", "YVQAppMainWin", {}, {"changeByKey(QString,YVPSNDEPT_DETAIL_KEY)"}},
+        {"YVPsnDeptTree",
+         "YVQWidget",
+         {"selectedItemChangedSignal(QString,QString)", "selectedorgTypeChangedSignal(QString)",
+          "showChildDeptSignal(QString,QString,QString,QString)"},
+         {"refreshTree()", "reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)",
+          "getSelectedDeptID()"}},
         {"YVPsnRewardPunishmentList",
          "YVQDataListView",
          {},
@@ -218,11 +225,10 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"PSN_Apply", "Psn. Apply", "YVPsnApplyList", "openAddWin", "openSelectEmpWin", nullptr},
 };
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Psn. Department", nullptr, nullptr, nullptr, "openDeptWin", CallCase::OpensWindow,
-         nullptr},
+        opensWindow("Psn. Department", "openDeptWin"),
     };
 }
 
@@ -236,7 +242,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVPsn")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});

@@ -111,6 +111,13 @@ private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "psnDeptList"); }
     QWidget *tree() const { return find(m_win, "psnDeptTree"); }
     QTreeView *treeView() const { return tree()->findChild<QTreeView *>(); }
+    // The tree's current node as callers ask for it by name.
+    QVariantMap selectedDept() const
+    {
+        QVariantMap selected;
+        QMetaObject::invokeMethod(tree(), "getSelectedDeptID", Q_RETURN_ARG(QVariantMap, selected));
+        return selected;
+    }
     bool settled() const
     {
         return !m_win->isPending(kListGet) && !m_win->isPending(kTreeGet) && rows(list()) >= 0;
@@ -281,6 +288,9 @@ void TstPsnDept::treeKeepsWhatItShows()
     QVERIFY(answer(notAUnit));
     QCOMPARE(treeView()->currentIndex().data().toString(), QStringLiteral("Holding"));
     QCOMPARE(announced.count(), 0);
+    // Current all the same, whether it is a unit or not.
+    QCOMPARE(selectedDept().value(QStringLiteral("stdCode")).toString(), QStringLiteral("HOLDING"));
+    QCOMPARE(selectedDept().value(QStringLiteral("stdName")).toString(), QStringLiteral("Holding"));
     QCOMPARE(rows(list()), units);
     // Read again, the company's tree is back and its root announced.
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kTreeGet), YVTestWaitMs);
@@ -309,6 +319,14 @@ void TstPsnDept::addActionsFollowTheNode()
     QFETCH(QStringList, units);
     QVERIFY(showNode(node));
     QCOMPARE(enabledAdds(), adds);
+    // The node clicked is the tree's current one, with all its values.
+    const QVariantMap selected = selectedDept();
+    QCOMPARE(selected.value(QStringLiteral("stdNo")).toString(), node);
+    QCOMPARE(selected.value(QStringLiteral("stdCode")).toString(), node);
+    QCOMPARE(selected.value(QStringLiteral("stdName")).toString(),
+             treeView()->currentIndex().data().toString());
+    QCOMPARE(QStringList(selected.keys()),
+             (QStringList{"orgTypeCd", "stdCode", "stdName", "stdNo", "stdRootNo"}));
     QStringList shown;
     for (int row = 0; row < rows(list()); ++row)
         shown << cell(list(), row, 0);

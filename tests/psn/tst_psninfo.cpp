@@ -23,6 +23,9 @@
 #include <YVQDataEngine.h>
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -32,13 +35,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -467,6 +469,15 @@ void TstPsnInfo::personPickerHandsBackThePerson()
     QVERIFY(clickNode(picker, QStringLiteral("200")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(picker->list()) > 0, YVTestWaitMs);
     QVERIFY(rowOf(picker->list(), QStringLiteral("EMP104")) >= 0);
+    // Shown, the picker grows wide enough for the whole card beside the tree, unless the screen is
+    // narrower: then the card scrolls.
+    picker->show();
+    const auto *cardArea = picker->findChild<QScrollArea *>(QStringLiteral("yvDetailScroll"));
+    QVERIFY(cardArea && cardArea->widget());
+    QTRY_VERIFY_WITH_TIMEOUT(cardArea->viewport()->width() >= cardArea->widget()->minimumWidth() ||
+                                 picker->width() >= picker->screen()->availableGeometry().width() - 16,
+                             YVTestWaitMs);
+    QVERIFY(picker->width() > 700);
     // Told to offer everyone, the list's next load holds those aboard too.
     QVERIFY(QMetaObject::invokeMethod(picker->list(), "showAllPeopleSlot", Q_ARG(bool, true)));
     QCOMPARE(picker->list()->listGet().id, QStringLiteral("YVPsnInfoList_GetPsnInfoList"));

@@ -26,11 +26,13 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
+#include <algorithm>
 #include "YVTestPath.h"
 
 using namespace YVTestPanes;
@@ -77,7 +79,36 @@ QStringList sorted(QStringList list)
     list.sort();
     return list;
 }
+
+bool shownWith(const QString &text, const QString &detail)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text && s.detail.endsWith(detail))
+            return true;
+    }
+    return false;
+}
+
+// Whether a caption of the form reads the text (a required one carries its mark after it).
+bool captioned(const QWidget *form, const QString &text)
+{
+    const QList<QLabel *> labels = form->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [&](const QLabel *label) { return label->text().startsWith(text); });
+}
 } // namespace
+
+// What a pane of another plug-in hears of the order list, connected by name.
+class OrderListener : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList heard;
+
+public slots:
+    void order(QString repairNo, QString repairName) { heard << repairNo + QLatin1Char('|') + repairName; }
+    void equipment(QString repairEqu) { heard << repairEqu; }
+};
 
 class TstRepOrders : public QObject
 {
@@ -89,6 +120,7 @@ private slots:
 
     void orders();
     void parts();
+    void panesReachedByTheirNames();
     void affectedWorkOrders();
     void serverRules_data();
     void serverRules();
@@ -243,6 +275,9 @@ void TstRepOrders::orders()
     QCOMPARE(value(dialog, QStringLiteral("cost")), QStringLiteral("0"));
     // The execution belongs to finishing.
     QCOMPARE(value(dialog, QStringLiteral("repairStartDate")), QStringLiteral("<none>"));
+    // The system's own caption of the plan's finish date.
+    QVERIFY(captioned(dialog, QStringLiteral("Plan Finish Person")));
+    QVERIFY(!captioned(dialog, QStringLiteral("Plan Finish Date")));
     fill(dialog, {{QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring renewal")},
                   {QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-03-10")},
                   {QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-03-10")}});
@@ -348,6 +383,8 @@ void TstRepOrders::orders()
     QVERIFY(find(dialog, "repEffectWosList"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVERIFY(shownWith(QStringLiteral("an confirm has been edit successfully."),
+                      QStringLiteral("an confirm infor has been edit successfully.")));
     QCOMPARE(stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100040"));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("repairStatName")), QStringLiteral("Confirmed"),
                               YVTestWaitMs);
@@ -476,6 +513,75 @@ void TstRepOrders::parts()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("rep_used_part"), usedNo).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(consumed, 0));
+    QVERIFY(closeAll());
+}
+
+void TstRepOrders::panesReachedByTheirNames()
+{
+    YVQAppMainWin *win = openWindow();
+    QVERIFY(win);
+    YVQWorkflowList *orders =
+        ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
+    QVERIFY(orders);
+    QVERIFY(waitForKey(orders, QStringLiteral("RR0003")));
+
+    // The order list names the current order, then its equipment; empty strings without one.
+    OrderListener listener;
+    QVERIFY(
+        connect(orders, SIGNAL(selectedRepInfo(QString, QString)), &listener, SLOT(order(QString, QString))));
+    QVERIFY(connect(orders, SIGNAL(selectedEquID(QString)), &listener, SLOT(equipment(QString))));
+    QVERIFY(waitForKey(orders, QStringLiteral("RR0002")));
+    QCOMPARE(listener.heard,
+             (QStringList{QStringLiteral("RR0002|Generator cooler cleaning"), QStringLiteral("100003")}));
+    listener.heard.clear();
+    YVQWorkflowList *none =
+        ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0002"), QStringLiteral("RW0003"));
+    QVERIFY(none == orders);
+    QVERIFY(waitForRows(orders, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(listener.heard, (QStringList{QStringLiteral("|"), QString()}), YVTestWaitMs);
+    // Delete without an order says what is lost in its detail.
+    action(orders, "YVQSYSACTION_DEL")->trigger();
+    QVERIFY(
+        shownWith(QStringLiteral("Please select a piece of rep Information to delete."),
+                  QStringLiteral("Please select a piece of rep Information to delete,or you won't delete")));
+
+    // A part list follows an order and its equipment handed over by name.
+    auto *scheduled = find<YVQRecordListPane>(win, "repScheduledPrtList");
+    QVERIFY(scheduled);
+    QVERIFY(QMetaObject::invokeMethod(scheduled, "changeByKey", Q_ARG(QString, QStringLiteral("RR0002"))));
+    QVERIFY(waitForRows(scheduled, 1));
+    QVERIFY(scheduled->getToolbar()->isEnabled());
+    QVERIFY(QMetaObject::invokeMethod(scheduled, "changeByEquKey", Q_ARG(QString, QStringLiteral("100003"))));
+    const int before = win->childWins().size();
+    QVERIFY(QMetaObject::invokeMethod(scheduled, "openShdPrtAddWin"));
+    QTRY_COMPARE_WITH_TIMEOUT(win->childWins().size(), before + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> dialog = lastChild(win);
+    QVERIFY(dialog->inherits("YVRepScheduledPrtAdd"));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    // "..." offers the parts fitted to that equipment; a part handed back by name fills the form.
+    QCOMPARE(form->contextValue(QStringLiteral("equipment")), QStringLiteral("100003"));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "openPartWin"));
+    QVERIFY(qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("prtName"))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "getShdPrtInfo", Q_ARG(QString, QStringLiteral("100004")),
+                                      Q_ARG(QString, QStringLiteral("Lube oil filter element")),
+                                      Q_ARG(QString, QStringLiteral("100007"))));
+    QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Lube oil filter element"));
+    QCOMPARE(value(dialog, QStringLiteral("qtyUnit")), QStringLiteral("100007"));
+    fill(dialog, QStringLiteral("neededPartQty"), QStringLiteral("6"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> stored =
+        rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("neededPartQty"), QStringLiteral("6"));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value(QStringLiteral("repairNo")).toString(), QStringLiteral("RR0002"));
+    QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100004"));
+    QVERIFY(waitForRows(scheduled, 2));
+
+    // No order: no rows, and the commands go grey.
+    QVERIFY(QMetaObject::invokeMethod(scheduled, "changeByKey", Q_ARG(QString, QString())));
+    QVERIFY(waitForRows(scheduled, 0));
+    QVERIFY(!scheduled->getToolbar()->isEnabled());
     QVERIFY(closeAll());
 }
 

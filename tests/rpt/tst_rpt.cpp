@@ -47,6 +47,26 @@
 
 using namespace YVTestPanes;
 
+namespace {
+// A reply of the page's resources, finished, as the window is told of one.
+class PageReply : public QNetworkReply
+{
+public:
+    PageReply(const QUrl &url, const QString &contentType)
+    {
+        setRequest(QNetworkRequest(url));
+        setUrl(url);
+        setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        setFinished(true);
+        open(QIODevice::ReadOnly);
+    }
+    void abort() override {}
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+};
+} // namespace
+
 class TstRpt : public QObject
 {
     Q_OBJECT
@@ -61,6 +81,8 @@ private slots:
     void pageCarriesTheSessionAndFollowsTheShip();
     void exportIsSavedWhereChosen();
     void exportNotSaved();
+    void pageFileOfferedForSaving_data();
+    void pageFileOfferedForSaving();
     void endedSessionLogsInAgainAndShowsThePage();
     void printWosOrderOpensTheWindow();
     void someRightsOnly();
@@ -88,6 +110,9 @@ private:
     bool shipReportInFront(const QString &shipNo);
     QStringList treeNames();
     QByteArray fetch(const QUrl &url);
+    // The file saved where chosen holds what the server sent; the weekly report's page stays, and
+    // the download leaves nothing behind.
+    bool savedWhole(const QString &target, const QByteArray &sent);
     void logInAgain(const QString &password);
     bool post(const QString &service, const QMap<QString, QString> &params);
 
@@ -205,6 +230,20 @@ QByteArray TstRpt::fetch(const QUrl &url)
     const QByteArray body = reply->readAll();
     delete reply;
     return body;
+}
+
+bool TstRpt::savedWhole(const QString &target, const QByteArray &sent)
+{
+    QFile saved(target);
+    if (!QTest::qWaitFor([&] { return saved.size() == sent.size(); }, YVTestWaitMs) ||
+        !saved.open(QIODevice::ReadOnly) || saved.readAll() != sent)
+        return false;
+    return view()->url().path() == QLatin1String("/rpt/YVSysGetRptTree_GetRptCwbt01") &&
+           QTest::qWaitFor(
+               [] {
+                   return QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty();
+               },
+               YVTestWaitMs);
 }
 
 void TstRpt::logInAgain(const QString &password)
@@ -372,13 +411,7 @@ void TstRpt::exportIsSavedWhereChosen()
     QCOMPARE(shown.title, QStringLiteral("Save As"));
     QVERIFY2(shown.text.endsWith(QLatin1String("/RPT_CWBT01_S001.pdf")), qPrintable(shown.text));
     QVERIFY2(shown.detail.startsWith(QLatin1String("PDF(*.pdf);;")), qPrintable(shown.detail));
-    QFile saved(target);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), sent);
-    // The page stays, and the download leaves nothing behind.
-    QCOMPARE(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
+    QVERIFY(savedWhole(target, sent));
 }
 
 void TstRpt::exportNotSaved()
@@ -402,6 +435,53 @@ void TstRpt::exportNotSaved()
         YVQDialogSeam::lastShown().text.startsWith(QLatin1String("The report file could not be saved as ")),
         qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY(!QFile::exists(m_out.filePath(QStringLiteral("no-such-folder/week.pdf"))));
+}
+
+// The window's networkReplyFinishedEvent, as callers name it: a resource of the report's page whose
+// content type names an application (in any case) is fetched again with the session and offered
+// for saving; a page, or a file of another server, is not (an export afterwards is the one saved).
+void TstRpt::pageFileOfferedForSaving_data()
+{
+    QTest::addColumn<QString>("host"); // empty: the report's
+    QTest::addColumn<QString>("contentType");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("an export") << ""
+                               << "application/pdf" << true;
+    QTest::newRow("in capitals") << ""
+                                 << "APPLICATION/PDF" << true;
+    QTest::newRow("a page") << ""
+                            << "text/html; charset=utf-8" << false;
+    QTest::newRow("another server") << "localhost"
+                                    << "application/pdf" << false;
+}
+
+void TstRpt::pageFileOfferedForSaving()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, contentType);
+    QFETCH(bool, offered);
+    QVERIFY(shipReportInFront(QStringLiteral("S001")));
+    const QUrl exportUrl = view()->url().resolved(
+        QUrl(script(QStringLiteral("document.getElementById('exportPdf').getAttribute('href')"))));
+    const QByteArray sent = fetch(exportUrl);
+    QVERIFY(sent.startsWith("%PDF-"));
+    QUrl url = exportUrl;
+    if (!host.isEmpty())
+        url.setHost(host);
+    const QString target = m_out.filePath(QStringLiteral("page-file-%1.pdf").arg(QTest::currentDataTag()));
+    YVQDialogSeam::pushFile(target);
+    PageReply reply(url, contentType);
+    QVERIFY(QMetaObject::invokeMethod(reportWindow(), "networkReplyFinishedEvent",
+                                      Q_ARG(QNetworkReply *, &reply)));
+    if (!offered) {
+        PageReply file(exportUrl, QStringLiteral("application/pdf"));
+        QVERIFY(QMetaObject::invokeMethod(reportWindow(), "networkReplyFinishedEvent",
+                                          Q_ARG(QNetworkReply *, &file)));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Save As"));
+    QVERIFY(savedWhole(target, sent));
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 
 void TstRpt::endedSessionLogsInAgainAndShowsThePage()

@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -13,6 +14,12 @@ QList<ClassCase> classCases()
 {
     return {
         {"YVRptApp", "YVQApp", {}, {"openManageWin()"}},
+        // initUI(), loadFinishedEvent(bool) and reply(QString,YVQReply*) are kept for callers and
+        // do nothing: the window builds its panes as it is made (a second build would add a second
+        // tree and page), its report pane watches the page's downloads from the start, and the
+        // window sends no request whose answer would be its own (a file is fetched by the page, with
+        // the session). networkReplyFinishedEvent(QNetworkReply*) hands a file of the page to the
+        // report pane, which offers it for saving (tst_rpt).
         {"YVRptMainWin",
          "YVQAppMainWin",
          {},
@@ -24,11 +31,10 @@ QList<ClassCase> classCases()
 
 const QStringList kFunctions = {QStringLiteral("RPT_System")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Report system", nullptr, nullptr, nullptr, "openManageWin", CallCase::OpensWindow,
-         nullptr},
+        opensWindow("Report system", "openManageWin"),
     };
 }
 
@@ -42,7 +48,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVRpt")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()});
 }

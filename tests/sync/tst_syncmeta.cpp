@@ -4,7 +4,8 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -42,10 +43,10 @@ QList<ClassCase> classCases()
 const QStringList kFunctions = {QStringLiteral("SYNC_ImmediateSync"), QStringLiteral("SYNC_Export"),
                                 QStringLiteral("SYNC_Import"), QStringLiteral("SYNC_Separate")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Data Import", nullptr, nullptr, nullptr, "openImportWin", CallCase::OpensWindow, nullptr},
+        opensWindow("Data Import", "openImportWin"),
     };
 }
 
@@ -59,7 +60,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVSync")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()});
 }

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include "YVTestPath.h"
 
@@ -314,6 +315,8 @@ void TstSyncWindows::extractFailuresLeaveItIdle()
     QVERIFY(QTest::qWaitFor([&win] { return workState(win) == 2; }, YVTestWaitMs));
     QVERIFY(shown(QStringLiteral("The ship X999 is not a ship of your company.")));
     QVERIFY(button(win, "start")->isEnabled());
+    // Idle, the ship and its "..." may be chosen again.
+    QVERIFY(win->findChild<QWidget *>(QStringLiteral("shipSelect"))->isEnabled());
 
     // The save dialog cancelled: the download goes, and the window is idle again; a cancel is no
     // failure, so the save dialog is all the user saw.
@@ -326,6 +329,9 @@ void TstSyncWindows::extractFailuresLeaveItIdle()
     QCOMPARE(YVQDialogSeam::shown().size(), 1);
     QVERIFY(downloadsLeft(m_env.root()).isEmpty());
     QCOMPARE(workState(win), 2);
+    QWidget *ship = win->findChild<QWidget *>(QStringLiteral("shipSelect"));
+    QVERIFY(ship->isEnabled());
+    QVERIFY(ship->findChild<QToolButton *>()->isEnabled());
     QVERIFY(closeAndWait(win));
 }
 
@@ -376,6 +382,12 @@ void TstSyncWindows::importUploadsTheChosenPackage()
     // A cancelled dialog keeps the file chosen before.
     button(win, "scan")->click();
     QCOMPARE(win->findChild<YVQLineEdit *>(QStringLiteral("file"))->text(), notZip);
+    // The file field keeps its width, whatever the window's width and the name it shows.
+    YVQLineEdit *field = win->findChild<YVQLineEdit *>(QStringLiteral("file"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->width(), 217, YVTestWaitMs);
+    win->resize(win->width() + 300, win->height());
+    QTRY_VERIFY_WITH_TIMEOUT(win->layout()->geometry().width() > 217 + 300, YVTestWaitMs);
+    QCOMPARE(field->width(), 217);
     QVERIFY(press(win, "import"));
     QVERIFY(shown(QStringLiteral("The file is not a synchronisation package.")));
     QVERIFY(button(win, "import")->isEnabled() && button(win, "scan")->isEnabled());

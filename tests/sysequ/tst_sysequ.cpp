@@ -83,6 +83,8 @@ private slots:
     void unitLookupTakesTypesAsValues();
     void pmsListDetailAddEditWithoutDelete();
     void cwbtAddAndEditSelectTheSavedCode();
+    void validBoxesSayWhatTheyMean_data();
+    void validBoxesSayWhatTheyMean();
 
 private:
     bool openNode(int node, const char *combine, const char *list, const QString &table);
@@ -430,6 +432,45 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
     QTRY_COMPARE_WITH_TIMEOUT(list(listName)->getTableView()->currentIndex().row(),
                               rowOf(list(listName), "100003"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, "cwbtNmCn"), QStringLiteral("Electrical systems"), YVTestWaitMs);
+}
+
+void TstSysEqu::validBoxesSayWhatTheyMean_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QByteArray>("combine");
+    QTest::addColumn<QByteArray>("listName");
+    QTest::addColumn<QString>("table");
+    // The detail pane, or the dialog the list's Add opens.
+    QTest::addColumn<QByteArray>("pane");
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("pms detail") << 34 << QByteArray("YVSysSpecEquPmsCombine") << QByteArray("YVSysEquPmsList")
+                                << QStringLiteral("equ_pms") << QByteArray("YVSysSpecEquPmsDetail") << false;
+    QTest::newRow("pms dialog") << 34 << QByteArray("YVSysSpecEquPmsCombine") << QByteArray("YVSysEquPmsList")
+                                << QStringLiteral("equ_pms") << QByteArray("YVSysSpecEquPmsAdd") << true;
+    QTest::newRow("cwbt detail") << 35 << QByteArray("YVSysSpecEquCWBTCombine")
+                                 << QByteArray("YVSysEquCwbtList") << QStringLiteral("equ_cwbt")
+                                 << QByteArray("YVSysSpecEquCWBTDetail") << false;
+    QTest::newRow("cwbt dialog") << 35 << QByteArray("YVSysSpecEquCWBTCombine")
+                                 << QByteArray("YVSysEquCwbtList") << QStringLiteral("equ_cwbt")
+                                 << QByteArray("YVSysSpecEquCWBTAdd") << true;
+}
+
+void TstSysEqu::validBoxesSayWhatTheyMean()
+{
+    QFETCH(int, node);
+    QFETCH(QByteArray, combine);
+    QFETCH(QByteArray, listName);
+    QFETCH(QString, table);
+    QFETCH(QByteArray, pane);
+    QFETCH(bool, dialog);
+    QVERIFY(openNode(node, combine.constData(), listName.constData(), table));
+    QPointer<QWidget> shown =
+        dialog ? openDialog(m_win, list(listName.constData()), "YVQSYSACTION_ADD", pane.constData())
+               : find(m_win, pane.constData());
+    QVERIFY(shown);
+    auto *box = shown->findChild<QCheckBox *>(QStringLiteral("isenabled"));
+    QVERIFY(box);
+    QCOMPARE(box->text(), QStringLiteral("Valid"));
 }
 
 QTEST_MAIN(TstSysEqu)

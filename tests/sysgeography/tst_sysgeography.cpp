@@ -113,6 +113,7 @@ private slots:
     void failedListAnswerKeepsRows_data() { addNodeRows(); }
     void failedListAnswerKeepsRows();
     void nodeClickedAgainWhileListPending();
+    void cityDeleteWithoutRowSaysSo();
     void withheldAddRightHidesAdd();
 
 private:
@@ -421,6 +422,23 @@ void TstSysGeography::nodeClickedAgainWhileListPending()
     QVERIFY(waitForRows(list(cities), m_env.server()->records(QLatin1String(cities.table)).size()));
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QLatin1String(cities.listRequest)), YVTestWaitMs);
     QCOMPARE(rows(list(cities)), m_env.server()->records(QLatin1String(cities.table)).size());
+}
+
+void TstSysGeography::cityDeleteWithoutRowSaysSo()
+{
+    const Node &cities = node(52);
+    if (!find(m_win, cities.combine))
+        QVERIFY(clickTreeNode(find(m_win, "YVSysTree"), cities.id));
+    QTRY_VERIFY_WITH_TIMEOUT(list(cities) && rows(list(cities)) > 0, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QLatin1String(cities.listRequest)), YVTestWaitMs);
+    list(cities)->getTableView()->setCurrentIndex(QModelIndex());
+    const int count = m_env.server()->records(QLatin1String(cities.table)).size();
+    action(list(cities), "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a city to delete."));
+    QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(QStringLiteral("Please select city to delete.")));
+    QVERIFY(!m_win->isPending(QStringLiteral("YVSysCityList_DeleteCityInfo")));
+    QCOMPARE(m_env.server()->records(QLatin1String(cities.table)).size(), count);
 }
 
 void TstSysGeography::withheldAddRightHidesAdd()

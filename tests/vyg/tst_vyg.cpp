@@ -164,6 +164,8 @@ private slots:
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
     void crewAssignment();
+    void assignmentTakesTheFirstRecord_data();
+    void assignmentTakesTheFirstRecord();
     void personPickerGoesWithTheForm();
     void plannerWithoutCrewRightsPicks();
     void anchorageChecks_data();
@@ -176,6 +178,7 @@ private slots:
     void planFormChecks();
     void traceFilesAFinishedVoyage();
     void itemWindowTabsAndExecutions();
+    void executionsFollowTheItemByName();
     void linesAndTheirPreparation();
     void officerSeesAndDoesLess();
     void tabOrders_data();
@@ -627,6 +630,79 @@ void TstVyg::crewAssignment()
     form->close();
 }
 
+// The assignment form's setPsnInfo, as callers name it: the first of the records a load answers
+// fills the form, the duty's name looked up by its code; what is no record leaves the form.
+void TstVyg::assignmentTakesTheFirstRecord_data()
+{
+    QTest::addColumn<QVariant>("records");
+    QTest::addColumn<QVariantMap>("shown");
+    const QVariantMap first{{"eosNo", "EOS003"},
+                            {"empNo", "E104"},
+                            {"empName", "Marco Rossi"},
+                            {"shipDutiesNo", "COOK"},
+                            {"planUpDate", "2027-02-01"},
+                            {"planUpPort", "100004"},
+                            {"planUpPortName", "Waltershof"},
+                            {"planDownDate", "2027-02-10 00:00:00"},
+                            {"planDownPort", "100001"},
+                            {"planDownPortName", "Yangshan"}};
+    const QVariantMap second{{"eosNo", "EOS009"}, {"empName", "Someone Else"}, {"planUpDate", "2027-03-01"}};
+    const QVariantMap shown{
+        {"empName", "Marco Rossi"},       {"shipDutiesNo", "COOK"},       {"shipDutiesName", "Cook"},
+        {"planUpDate", "2027-02-01"},     {"planDownDate", "2027-02-10"}, {"planUpPort", "100004"},
+        {"planUpPortName", "Waltershof"}, {"planDownPort", "100001"},     {"planDownPortName", "Yangshan"}};
+    QTest::newRow("the first of two") << QVariant(QVariantList{first, second}) << shown;
+    QTest::newRow("one alone") << QVariant(QVariantList{first}) << shown;
+    QTest::newRow("no record") << QVariant(QVariantList()) << QVariantMap();
+    QTest::newRow("no list") << QVariant(QStringLiteral("<html>")) << QVariantMap();
+}
+
+void TstVyg::assignmentTakesTheFirstRecord()
+{
+    QFETCH(QVariant, records);
+    QFETCH(QVariantMap, shown);
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+    YVQRecordListPane *crew = tab(m_plan, "vygAssignList", QStringLiteral("VY003"), 1);
+    QVERIFY(crew);
+    QVERIFY(selectKey(crew, QStringLiteral("EOS003")));
+    QPointer<YVQRecordDialog> form =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    const auto picker = [&form](const QString &property) {
+        return form->findChild<YVQSelect *>(property);
+    };
+    // What the form shows: the inputs' values and the pickers' names.
+    const auto onShow = [&] {
+        QVariantMap values;
+        for (const char *property :
+             {"empName", "shipDutiesNo", "planUpDate", "planDownDate", "planUpPort", "planDownPort"})
+            values.insert(QLatin1String(property), value(form, QLatin1String(property)));
+        values.insert(QStringLiteral("shipDutiesName"),
+                      picker(QStringLiteral("shipDutiesNo"))->getItemName());
+        values.insert(QStringLiteral("planUpPortName"), picker(QStringLiteral("planUpPort"))->getItemName());
+        values.insert(QStringLiteral("planDownPortName"),
+                      picker(QStringLiteral("planDownPort"))->getItemName());
+        return values;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!onShow().value(QStringLiteral("shipDutiesName")).toString().isEmpty(),
+                             YVTestWaitMs);
+    const QVariantMap loaded = onShow();
+    QVERIFY(QMetaObject::invokeMethod(form, "setPsnInfo", Q_ARG(QVariant, records)));
+    const QVariantMap expected = shown.isEmpty() ? loaded : shown;
+    QTRY_COMPARE_WITH_TIMEOUT(onShow(), expected, YVTestWaitMs);
+    // Nothing was sent: the form stays ready, and the stored assignment as it was.
+    QCOMPARE(state(form), 2);
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("psn_employee_on_ship"), QStringLiteral("EOS003"))
+                 .value("empNo")
+                 .toString(),
+             QStringLiteral("E103"));
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    form->close();
+}
+
 void TstVyg::personPickerGoesWithTheForm()
 {
 #ifndef YV_PSN_PLUGIN
@@ -1039,6 +1115,78 @@ void TstVyg::itemWindowTabsAndExecutions()
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(alarms, QStringLiteral("IP002")), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(rows(executions), 1, YVTestWaitMs);
     QVERIFY(executions->getToolbar()->isEnabled());
+}
+
+// The execution records follow the item handed to them by name, as the item lists hand it: built
+// grey, with nothing to act on; a finished item's records are listed with the whole toolbar grey;
+// an open item's, and an alarm's (which comes without its status), can be changed. Once an item
+// was shown the toolbar stays as it is without one, and the commands that need a record say so.
+// The window's tab slot brings the list of the index up.
+void TstVyg::executionsFollowTheItemByName()
+{
+    QVERIFY(m_env.closeWindows({kItemWin}));
+    QPointer<YVQPaneWindow> win =
+        m_env.openWindow<YVQPaneWindow>(QStringLiteral("VYG_ItemImplement"), kItemWin);
+    QVERIFY(win);
+    auto *executions = find<YVQRecordListPane>(win, "vygExecutionList");
+    QVERIFY(executions);
+    const QString get = executions->family().listGet.id;
+    QVERIFY(!executions->getToolbar()->isEnabled());
+    // The window's ship, voyages and items are in before the items are handed by name.
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVVygItemVygNumList_GetItemVygList")) &&
+                                 !win->isPending(QStringLiteral("YVVygPlanItemList_GetPlanItemList")) &&
+                                 !win->isPending(QStringLiteral("YVVygItemAlarmList_GetAlarmList")) &&
+                                 !win->isPending(get),
+                             YVTestWaitMs);
+    struct Step
+    {
+        const char *voyage;
+        const char *item;
+        const char *status;
+        int rows;
+        bool enabled;
+    };
+    const QList<Step> steps = {{"VY002", "IP003", "100040", 1, false},
+                               {"VY006", "IP004", "100010", 1, true},
+                               {"VY002", "IP003", "", 1, true},
+                               {"VY006", "", "", 0, true}};
+    for (const Step &step : steps) {
+        QVERIFY(QMetaObject::invokeMethod(
+            executions, "changeByKey", Q_ARG(QString, QLatin1String(step.voyage)),
+            Q_ARG(QString, QLatin1String(step.item)), Q_ARG(QString, QLatin1String(step.status))));
+        QTRY_VERIFY2_WITH_TIMEOUT(!win->isPending(get) && rows(executions) == step.rows, step.item,
+                                  YVTestWaitMs);
+        QVERIFY2(executions->getToolbar()->isEnabled() == step.enabled, step.item);
+        QCOMPARE(executions->listParam(QStringLiteral("itemPlanNo")), QLatin1String(step.item));
+    }
+    action(executions, "YVQSYSACTION_EDIT")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select an item implement to edit."));
+    action(executions, "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select an item implement to delete."));
+    QVERIFY(win->childWins().isEmpty());
+    // Add opens its form all the same; the server takes no record of no item, and the form keeps
+    // its input.
+    const int stored = m_env.server()->records(QStringLiteral("vyg_item_execute")).size();
+    QPointer<YVQAppWinBase> form = openDialog(win, executions, "YVQSYSACTION_ADD", "YVVygTraceItemAdd");
+    QVERIFY(form);
+    fill(form, QStringLiteral("itemExecuteNameEn"), QStringLiteral("Drill of no item"));
+    fill(form, QStringLiteral("executeDesc"), QStringLiteral("Nothing to hang it on."));
+    const int shown = YVQDialogSeam::shownCount();
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::shownCount() > shown && state(form) == 2, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().icon, int(QMessageBox::Warning));
+    QVERIFY(form->isVisible());
+    QCOMPARE(value(form, QStringLiteral("itemExecuteNameEn")), QStringLiteral("Drill of no item"));
+    QCOMPARE(m_env.server()->records(QStringLiteral("vyg_item_execute")).size(), stored);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    form->close();
+
+    YVQTabWidget *tabs = win->getTabWidget(YVQAppMainWinRightTop);
+    for (const int index : {1, 0, 2, -1}) {
+        const int before = tabs->currentIndex();
+        QVERIFY(QMetaObject::invokeMethod(win, "tabIndexChangedSlot", Q_ARG(int, index)));
+        QCOMPARE(tabs->currentIndex(), index == 0 || index == 1 ? index : before);
+    }
 }
 
 // Whatever a client sends: a finished preparation item or item plan is neither changed nor deleted,

@@ -4,7 +4,11 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::bringsTab;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
@@ -96,7 +100,12 @@ QList<ClassCase> classCases()
          {"assignmentUpdateSignal(QString,int)"},
          {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openPsnSlectWin()",
           "setEmpInfo(QString,QString)", "setPsnInfo(QVariant)"}},
-        {"YVVygTraceItemList", "YVQDataListView", {"selectedItemChangedSignal(QString)"}, {}},
+        {"YVVygTraceItemList",
+         "YVQDataListView",
+         {"selectedItemChangedSignal(QString)"},
+         {"refresh()", "changeByKey(QString,QString,QString)", "itemClicked(QModelIndex,QModelIndex)",
+          "openTraceItemAddWin()", "editTraceItemAddWin()", "delTraceItem()", "reply(QString,YVQReply*)",
+          "openSelfPrintDlg()"}},
         {"YVVygTraceItemAdd",
          "YVQAppSubWin",
          {"traceItemUpdateSignal(QString,int)"},
@@ -114,7 +123,7 @@ QList<ClassCase> classCases()
         {"YVVygLineManagementWin", "YVQAppMainWin", {}, {}},
         {"YVVygPlanManagementWin", "YVQAppMainWin", {}, {}},
         {"YVVygTraceManagementWin", "YVQAppMainWin", {}, {}},
-        {"YVVygItemManagementWin", "YVQAppMainWin", {}, {}},
+        {"YVVygItemManagementWin", "YVQAppMainWin", {}, {"tabIndexChangedSlot(int)"}},
         {"YVVygLineSelectList",
          "YVQAppSubWin",
          {"selectedLineInfoSignal(QString,QString,QString,QString,QString,QString)"},
@@ -144,16 +153,31 @@ const QList<YVTestModuleMeta::Opener> kOpeners = {
     {"VYG_PassagePlan", "Vyg. PlanManagement", "YVVygPlanInfoList", "openAddWin", "addFromExistVyg", "shipNo=S001"},
 };
 
+const char *const kItems = "Vyg. ItemManagement";
+// An open item with an execution record, of its voyage.
+const char *const kOpenItem = "voyageNo=VY006&itemPlanNo=IP004&itemStatusCd=100010";
+
 const QStringList kFunctions = {QStringLiteral("VYG_ShippingLine"), QStringLiteral("VYG_PassagePlan"),
                                 QStringLiteral("VYG_PassageTrace"), QStringLiteral("VYG_ItemImplement")};
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Vyg. LineManagement", nullptr, nullptr, nullptr, "openLineManagementWin",
-         CallCase::OpensWindow, nullptr},
-        {"VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", nullptr, nullptr,
-         "openShipLineAddWin", CallCase::OpensDialog, "YVVygLineInfoAdd"},
+        opensWindow("Vyg. LineManagement", "openLineManagementWin"),
+        opensDialog("VYG_ShippingLine", "Vyg. LineManagement", "YVVygLineInfoList", "openShipLineAddWin",
+                    "YVVygLineInfoAdd"),
+        opensDialog("VYG_ItemImplement", kItems, "vygExecutionList", "openTraceItemAddWin",
+                    "YVVygTraceItemAdd")
+            .following(kOpenItem),
+        opensDialog("VYG_ItemImplement", kItems, "vygExecutionList", "editTraceItemAddWin",
+                    "YVVygTraceItemAdd")
+            .following(kOpenItem),
+        deletes("VYG_ItemImplement", kItems, "vygExecutionList", "delTraceItem")
+            .following(kOpenItem)
+            .choosing(QStringLiteral("IE002"))
+            .goneFrom(QStringLiteral("vyg_item_execute.itemExecuteNo")),
+        bringsTab("VYG_ItemImplement", kItems, "vygPlanItemList", "tabIndexChangedSlot")
+            .following(QStringLiteral("voyageNo=VY002")),
     };
 }
 
@@ -168,7 +192,6 @@ int main(int argc, char **argv)
                                   kFunctions,
                                   classCases(),
                                   kMended,
-                                  {},
                                   callCases()},
                                  {{}, {}, {}, kOpeners});
 }

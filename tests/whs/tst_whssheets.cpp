@@ -69,6 +69,8 @@ private slots:
     void stockInThroughBothPickers();
     void stockOutTakesOnlyWhatIsHeld();
     void editAndDeleteFollowTheStatus();
+    void closedSheetAnnouncesItselfOnce_data();
+    void closedSheetAnnouncesItselfOnce();
     void lineChecks_data();
     void lineChecks();
     void rightsHideAndRefuse();
@@ -453,6 +455,34 @@ void TstWhsSheets::editAndDeleteFollowTheStatus()
     action(sheets, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kSheetsIn, QStringLiteral("SI002")).isEmpty(), YVTestWaitMs);
     QVERIFY(m_env.server()->record(kLines, QStringLiteral("IO002")).isEmpty());
+}
+
+void TstWhsSheets::closedSheetAnnouncesItselfOnce_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::newRow("its Close") << false;
+    QTest::newRow("confirm() by name") << true;
+}
+
+void TstWhsSheets::closedSheetAnnouncesItselfOnce()
+{
+    QFETCH(bool, byName);
+    QVERIFY(window());
+    QVERIFY(showWarehouse(QStringLiteral("WH003")));
+    QPointer<YVQRecordDialog> sheet = newSheet(true, QStringLiteral("Li Na"));
+    QVERIFY(sheet);
+    const QString sheetNo =
+        qobject_cast<YVQRecordListPane *>(sheet->linesPane())->listParam(QStringLiteral("wssIoNo"));
+    QVERIFY(!sheetNo.isEmpty());
+    QSignalSpy announced(sheet.data(), &YVQRecordDialog::updatedSignal);
+    if (byName)
+        QVERIFY(QMetaObject::invokeMethod(sheet, "confirm"));
+    else
+        press(sheet, "YVQSYSACTION_CLOSE");
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet, YVTestWaitMs);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first(), (QList<QVariant>{sheetNo, int(YVQRecordDialog::AddMode)}));
+    QTRY_COMPARE_WITH_TIMEOUT(list("whsStockInList")->currentKey(), sheetNo, YVTestWaitMs);
 }
 
 void TstWhsSheets::lineChecks_data()

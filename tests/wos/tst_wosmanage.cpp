@@ -86,6 +86,8 @@ private slots:
     void shipChangeClearsSelection();
     void reopenRefreshesOnce();
     void rightsShowCommands();
+    void partListColumnsAtTheirWidths_data();
+    void partListColumnsAtTheirWidths();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -554,7 +556,12 @@ void TstWosManage::generationAndHistory()
     const int children = history->childWins().size();
     orders->getToolbar()->findActionByName(QStringLiteral("Detail"))->trigger();
     QCOMPARE(history->childWins().size(), children + 1);
-    auto *woDetail = find<YVQRecordDetailPane>(history->childWins().last(), "wosInfoDetail");
+    // "Wos. Detail": a work-order detail of its own, without the print action.
+    YVQAppWinBase *detailWindow = history->childWins().last();
+    QVERIFY(detailWindow->inherits("YVWosInfoDetail"));
+    QCOMPARE(detailWindow->windowTitle(), QStringLiteral("Wos. Detail"));
+    QVERIFY(!detailWindow->findChild<YVQToolBar *>());
+    auto *woDetail = find<YVQRecordDetailPane>(detailWindow, "wosInfoDetail");
     QVERIFY(woDetail);
     QTRY_VERIFY_WITH_TIMEOUT(!woDetail->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
     delete history.data();
@@ -947,7 +954,49 @@ void TstWosManage::rightsShowCommands()
     QTRY_VERIFY_WITH_TIMEOUT(!init->isPending(rightsRead), YVTestWaitMs);
     QVERIFY(!ok->isVisible());
     QVERIFY(!ok->isEnabled());
-    init->close();
+    // The form is modal over the main window: he leaves it by Close, or by Escape.
+    YVQAction *close = find(init, "wosInitWidget")
+                           ->findChild<YVQToolBar *>()
+                           ->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
+    QVERIFY(close && close->isVisible() && close->isEnabled());
+    // Every option shows whole, the disabled "Clear History" too.
+    for (const char *name :
+         {"common", "allNew", "clearHistory", "timed", "dated", "beginDate", "endDate", "memo"}) {
+        auto *option = init->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(option && option->isVisible(), name);
+        QRect shown = option->rect();
+        for (const QWidget *w = option; w != init; w = w->parentWidget())
+            shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        QCOMPARE(shown.size(), option->size());
+    }
+    close->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+    m_env.open(QStringLiteral("WOS_InitInfo"));
+    init = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->inherits("YVWosInitWin") && widget->isVisible())
+            init = qobject_cast<YVQAppWinBase *>(widget);
+    }
+    QVERIFY(init);
+    init->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(init));
+    QTest::keyClick(init, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+}
+
+void TstWosManage::partListColumnsAtTheirWidths_data()
+{
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("scheduled") << QStringLiteral("YVWosPartList") << QList<int>{120, 150, 100, 150};
+    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed") << QList<int>{120, 150, 100, 150};
+}
+
+void TstWosManage::partListColumnsAtTheirWidths()
+{
+    QFETCH(QString, pane);
+    QFETCH(QList<int>, widths);
+    QCOMPARE(declaredWidths(pane), widths);
 }
 
 QTEST_MAIN(TstWosManage)

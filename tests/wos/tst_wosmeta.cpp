@@ -14,8 +14,10 @@
 #include "YVTestPath.h"
 
 using YVTestMeta::ClassCase;
-using YVTestModuleMeta::CallCase;
+using YVTestModuleMeta::Call;
 using YVTestModuleMeta::Opener;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensWindow;
 using namespace YVTestPanes;
 
 namespace {
@@ -46,7 +48,7 @@ QList<ClassCase> classCases()
           "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "openSelfPrintDlg(QString)",
           "changeColor(QAbstractItemModel*)"}},
         {"YVWosInfoDetail",
-         "YVQWidget",
+         "YVQAppSubWin",
          {},
          {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openPrintWin()"}},
         {"YVWosInfoAdd",
@@ -123,14 +125,14 @@ const QList<Opener> kOpeners = {
     {"WOS_WosManagementInfo", kManagement, "YVWosPrtConsumption", "openPrtCmpAddWin", "openPartWin", nullptr},
 };
 
-QList<CallCase> callCases()
+QList<Call> callCases()
 {
     return {
-        {nullptr, "Wos. Trace", nullptr, nullptr, nullptr, "openTraceWin", CallCase::OpensWindow, nullptr},
-        {"WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", nullptr, nullptr, "openShdPrtAddWin",
-         CallCase::OpensDialog, "YVWosScheduledPrtAdd"},
-        {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", nullptr, nullptr, "changeArrangeStatus",
-         CallCase::OpensDialog, "YVWosArrange"},
+        opensWindow("Wos. Trace", "openTraceWin"),
+        opensDialog("WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", "openShdPrtAddWin",
+                    "YVWosScheduledPrtAdd"),
+        opensDialog("WOS_WosManagementInfo", kManagement, "wosCommandSelect", "changeArrangeStatus",
+                    "YVWosArrange"),
     };
 }
 
@@ -164,7 +166,6 @@ int main(int argc, char **argv)
                                   {QStringLiteral("YVWos")},
                                   kFunctions,
                                   classCases(),
-                                  {},
                                   {},
                                   callCases()},
                                  {{yvTestPath(YV_WOS_TEST_EQU), yvTestPath(YV_WOS_TEST_PRT)},

@@ -5,7 +5,7 @@
     <name>YVCrtAlarmCheckList</name>
     <message>
         <source>Crt Chinese Name</source>
-        <translation>Crt Chinese Name</translation>
+        <translation>Certificate Name</translation>
     </message>
     <message>
         <source>The Last Check Date </source>
@@ -530,7 +530,7 @@
     <name>YVCrtCheckHistorySchedule</name>
     <message>
         <source>Crt Chinese Name</source>
-        <translation>Crt Chinese Name</translation>
+        <translation>Certificate Name</translation>
     </message>
     <message>
         <source>Check Date</source>
@@ -557,7 +557,7 @@
     <name>YVCrtCheckList</name>
     <message>
         <source>Crt Chinese Name</source>
-        <translation>Crt Chinese Name</translation>
+        <translation>Certificate Name</translation>
     </message>
     <message>
         <source>Crt Check Type</source>
@@ -624,7 +624,7 @@
     <name>YVCrtCheckSchedule</name>
     <message>
         <source>Crt Chinese Name</source>
-        <translation>Crt Chinese Name</translation>
+        <translation>Certificate Name</translation>
     </message>
     <message>
         <source>The Next Check Date</source>

@@ -892,10 +892,6 @@ all equipments which are operated in the same time are usually binded the same c
         <translation>请选择负责人。</translation>
     </message>
     <message>
-        <source>Start Date</source>
-        <translation>开始日期</translation>
-    </message>
-    <message>
         <source>Select a start date.</source>
         <translation>请选择开始日期。</translation>
     </message>

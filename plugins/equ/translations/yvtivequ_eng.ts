@@ -892,10 +892,6 @@ all equipments which are operated in the same time are usually binded the same c
         <translation>Select a charge.</translation>
     </message>
     <message>
-        <source>Start Date</source>
-        <translation>Start Date</translation>
-    </message>
-    <message>
         <source>Select a start date.</source>
         <translation>Select a start date.</translation>
     </message>

@@ -164,15 +164,15 @@
     </message>
     <message>
         <source>Account Cd</source>
-        <translation>Account Cd</translation>
+        <translation>Account Code</translation>
     </message>
     <message>
         <source>Std Name</source>
-        <translation>Std Name</translation>
+        <translation>Budget Item</translation>
     </message>
     <message>
         <source>Org Name</source>
-        <translation>Org Name</translation>
+        <translation>Ship</translation>
     </message>
     <message>
         <source>Account Cost</source>
@@ -180,15 +180,15 @@
     </message>
     <message>
         <source>Cry Name</source>
-        <translation>Cry Name</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Account Status Name</source>
-        <translation>Account Status Name</translation>
+        <translation>Account Status</translation>
     </message>
     <message>
         <source>Collate StatusName</source>
-        <translation>Collate StatusName</translation>
+        <translation>Check Status</translation>
     </message>
     <message>
         <source>Failed to get the account information detail.</source>
@@ -514,11 +514,11 @@
     <name>YVFinBillCheckWin</name>
     <message>
         <source>Fin Bill Check list</source>
-        <translation>Fin Bill Check list</translation>
+        <translation>Bill Check List</translation>
     </message>
     <message>
         <source>Fin Bill Info Detail</source>
-        <translation>Fin Bill Info Detail</translation>
+        <translation>Bill Detail</translation>
     </message>
 </context>
 <context>
@@ -633,22 +633,22 @@
     <name>YVFinBillPaymentWin</name>
     <message>
         <source>Fin Bill Payment Info List</source>
-        <translation>Fin Bill Payment Info List</translation>
+        <translation>Bill Payment List</translation>
     </message>
     <message>
         <source>Fin Bill Info Detail</source>
-        <translation>Fin Bill Info Detail</translation>
+        <translation>Bill Detail</translation>
     </message>
     <message>
         <source>Fin Bill Approval His List</source>
-        <translation>Fin Bill Approval His List</translation>
+        <translation>Bill Approval History</translation>
     </message>
 </context>
 <context>
     <name>YVFinBudget</name>
     <message>
         <source>Std Name</source>
-        <translation>Std Name</translation>
+        <translation>Budget Item</translation>
     </message>
     <message>
         <source>Please select a budget no.</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>Cry Name</source>
-        <translation>Cry Name</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Please select a pice of ship fin budget</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>money</source>
-        <translation>money</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Currency</source>

@@ -1174,5 +1174,9 @@
         <source>Please input a approve remark.</source>
         <translation>请输入审批意见。</translation>
     </message>
+    <message>
+        <source>A  mrt has been approved successfully.</source>
+        <translation>物料申请单已审批通过。</translation>
+    </message>
 </context>
 </TS>

@@ -1174,5 +1174,9 @@
         <source>Please input a approve remark.</source>
         <translation>Please input a approve remark.</translation>
     </message>
+    <message>
+        <source>A  mrt has been approved successfully.</source>
+        <translation>A  mrt has been approved successfully.</translation>
+    </message>
 </context>
 </TS>

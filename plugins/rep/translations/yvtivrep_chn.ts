@@ -905,10 +905,6 @@
         <translation>请选择计划开始日期。</translation>
     </message>
     <message>
-        <source>Plan Finish Date</source>
-        <translation>计划完成日期</translation>
-    </message>
-    <message>
         <source>Please select finish date of the plan.</source>
         <translation>请选择计划完成日期。</translation>
     </message>
@@ -1007,6 +1003,14 @@
     <message>
         <source>Please input fin</source>
         <translation>请输入金额</translation>
+    </message>
+    <message>
+        <source>an confirm infor has been edit successfully.</source>
+        <translation>确认信息已编辑成功。</translation>
+    </message>
+    <message>
+        <source>Plan Finish Person</source>
+        <translation>计划完成人</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1213,10 @@
     <message>
         <source>A repair order has been deleted successfully.</source>
         <translation>修理单已删除成功。</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep Information to delete,or you won&apos;t delete</source>
+        <translation>请选择一条修理单进行删除，否则无法删除</translation>
     </message>
 </context>
 <context>

@@ -905,10 +905,6 @@
         <translation>Please select begin date of the plan.</translation>
     </message>
     <message>
-        <source>Plan Finish Date</source>
-        <translation>Plan Finish Date</translation>
-    </message>
-    <message>
         <source>Please select finish date of the plan.</source>
         <translation>Please select finish date of the plan.</translation>
     </message>
@@ -1007,6 +1003,14 @@
     <message>
         <source>Please input fin</source>
         <translation>Please input fin</translation>
+    </message>
+    <message>
+        <source>an confirm infor has been edit successfully.</source>
+        <translation>an confirm infor has been edit successfully.</translation>
+    </message>
+    <message>
+        <source>Plan Finish Person</source>
+        <translation>Plan Finish Person</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1213,10 @@
     <message>
         <source>A repair order has been deleted successfully.</source>
         <translation>A repair order has been deleted successfully.</translation>
+    </message>
+    <message>
+        <source>Please select a piece of rep Information to delete,or you won&apos;t delete</source>
+        <translation>Please select a piece of rep Information to delete,or you won&apos;t delete</translation>
     </message>
 </context>
 <context>

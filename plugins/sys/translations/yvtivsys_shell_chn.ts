@@ -96,6 +96,10 @@
         <source>A city has been deleted successfully.</source>
         <translation>城市已成功删除。</translation>
     </message>
+    <message>
+        <source>Please select city to delete.</source>
+        <translation>请选择要删除的城市。</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCmnCityAdd</name>
@@ -4276,6 +4280,10 @@
         <source>Please input cwbt name.</source>
         <translation>请输入CWBT名称。</translation>
     </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecEquCWBTDetail</name>
@@ -4302,6 +4310,10 @@
     <message>
         <source>Memo</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
     </message>
 </context>
 <context>
@@ -4749,6 +4761,10 @@
     <message>
         <source>Memo</source>
         <translation>备注</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@
         <source>A city has been deleted successfully.</source>
         <translation>A city has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>Please select city to delete.</source>
+        <translation>Please select city to delete.</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCmnCityAdd</name>
@@ -4276,6 +4280,10 @@
         <source>Please input cwbt name.</source>
         <translation>Please input cwbt name.</translation>
     </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecEquCWBTDetail</name>
@@ -4302,6 +4310,10 @@
     <message>
         <source>Memo</source>
         <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
     </message>
 </context>
 <context>
@@ -4749,6 +4761,10 @@
     <message>
         <source>Memo</source>
         <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
     </message>
 </context>
 <context>

@@ -496,7 +496,7 @@
     <name>YVWhsIODetail</name>
     <message>
         <source>Material</source>
-        <translation>物料</translation>
+        <translation>物料或备件</translation>
     </message>
     <message>
         <source>Count</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>A material has been added successfully.</source>
-        <translation>物品已成功添加。</translation>
+        <translation>物料或备件已成功添加。</translation>
     </message>
     <message>
         <source>Entity Type</source>

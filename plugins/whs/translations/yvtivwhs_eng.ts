@@ -496,7 +496,7 @@
     <name>YVWhsIODetail</name>
     <message>
         <source>Material</source>
-        <translation>Material</translation>
+        <translation>Material or Part</translation>
     </message>
     <message>
         <source>Count</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>A material has been added successfully.</source>
-        <translation>A material has been added successfully.</translation>
+        <translation>A material or part has been added successfully.</translation>
     </message>
     <message>
         <source>Entity Type</source>
