@@ -17,9 +17,11 @@ YVQListWindow YVWosOrderWindow::orders(const QString &rightsCode, bool openView,
                                    QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Info List"), openView))
         .link(L::signalTo(QStringLiteral("list"), &YVWosInfoList::selectedItemChangedEquSignal,
                           QStringLiteral("equDetail"), {QStringLiteral("compNo")}))
-        .detail(P::of<YVWosInfoDetail>(QStringLiteral("detail"),
-                                       QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Info Detail"), QString(),
-                                       detailMode))
+        .below(P::of<YVWosInfoDetail>(QStringLiteral("detail"),
+                                      QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Info Detail"), QString(),
+                                      detailMode))
+        .link(L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
+                         QStringLiteral("detail"), &YVWosInfoDetail::changeByKey))
         .below(P::of<YVWosScheduledPrtList>(
             QStringLiteral("scheduled"), QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Part Scheduled "), true))
         .below(P::of<YVWosPrtConsumption>(
