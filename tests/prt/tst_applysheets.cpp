@@ -6,6 +6,7 @@
 // the spare parts and once for the materials; YV_TEST_MODULES ("prt", "mtr") keeps the rows of
 // those modules only.
 #include "YVTestEnv.h"
+#include "YVTestModules.h"
 #include "YVTestPanes.h"
 #include "YVTestSendSheets.h"
 #include "YVTestWait.h"
@@ -32,12 +33,12 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -64,7 +65,8 @@ struct Module
     const char *pickerRow;
     Item first, second;
     // The texts the user sees.
-    const char *addTitle, *editorTitle, *noLines, *quantityZero, *submittedAgain, *submittedEdit, *submittedDelete;
+    const char *addTitle, *editorTitle, *noLines, *quantityZero, *submittedAgain, *submittedEdit,
+        *submittedDelete;
     // The requests.
     const char *add, *submit, *copy, *remove, *edit, *approve, *reject, *lineAdd, *lineDelete;
     // Who holds a sheet of department 100 its approver submitted.
@@ -78,34 +80,116 @@ struct Module
 };
 
 const Module kModules[] = {
-    {"spare parts", "prt", "P-APS-", "PRT_PrtApply", "Part Apply", "PRT_PrtApprove", "Part Approve",
-     "prtApplyList", "prtApplyDetailList", "prtSheetDetail", "prtApplySheetEdit", "YVPrtApplyAdd",
-     "YVPrtApplyDetailAdd", "prtApproveList", "prtApplyApproveHis", "prt_apply_sheet", "prt_apply_detail",
-     "prt_apply_hist", "P-APS-110-20261202101500", "P-APS-100-20261201093000", "prtName", "prtNo", "pickPart",
-     "prtTypeTree", "100031", "prtInfoList", 1, nullptr, {"100004", "Lube oil filter element", "100007"},
-     {"100001", "Fuel injection valve", "100005"}, "Add Part Apply", "Edit Prt. Apply Sheet",
-     "This application has no detail info,can not submit", "The quantity of  material can not <=0",
+    {"spare parts",
+     "prt",
+     "P-APS-",
+     "PRT_PrtApply",
+     "Part Apply",
+     "PRT_PrtApprove",
+     "Part Approve",
+     "prtApplyList",
+     "prtApplyDetailList",
+     "prtSheetDetail",
+     "prtApplySheetEdit",
+     "YVPrtApplyAdd",
+     "YVPrtApplyDetailAdd",
+     "prtApproveList",
+     "prtApplyApproveHis",
+     "prt_apply_sheet",
+     "prt_apply_detail",
+     "prt_apply_hist",
+     "P-APS-110-20261202101500",
+     "P-APS-100-20261201093000",
+     "prtName",
+     "prtNo",
+     "pickPart",
+     "prtTypeTree",
+     "100031",
+     "prtInfoList",
+     1,
+     nullptr,
+     {"100004", "Lube oil filter element", "100007"},
+     {"100001", "Fuel injection valve", "100005"},
+     "Add Part Apply",
+     "Edit Prt. Apply Sheet",
+     "This application has no detail info,can not submit",
+     "The quantity of  material can not <=0",
      "This application has been submitted, can't be submitted again.",
      "This application has been submitted,can't be submitted again.",
-     "This application has been submitted or approved.", "YVPrtApplyAdd_AddApply",
-     "YVPrtApplyList_SubmitApplyList", "YVPrtApplyList_CopyApplySheetOrNot", "YVPrtApplyList_DelApplyList",
-     "YVPrtApplyAdd_EditApply", "YVPrtApproveAdd_Approve", "YVPrtApproveAdd_Reject",
-     "YVPrtApplyDetailAdd_AddApplyDetail", "YVPrtApplyDetailList_DelDetail", "U002", "APPROVE", "REJECT",
-     "Pass", "Fail", "P-APS-100-20261203080000", "P-APS-110-20261204140000", "part", false},
-    {"materials", "mtr", "M-APS-", "MTR_MtrApply", "Mtr. Apply", "MTR_MtrApprove", "Mtr. Approve",
-     "mtrApplyList", "mtrApplyDetailList", "mtrApplyDetail", "mtrApplySheetEdit", "YVMtrApplyAdd",
-     "YVMtrApplyDetailAdd", "mtrApproveList", "mtrApplyHistoryList", "mtr_apply_sheet", "mtr_apply_detail",
-     "mtr_apply_hist", "M-APS-110-20261202090000", "M-APS-100-20261201090000", "materialInfoName",
-     "materialInfoNo", "pickMaterial", "mtrCorpTree", "200200", "mtrCorpInfoList", 2, "232001",
-     {"MI0004", "Cotton waste", "100007"}, {"MI0006", "Paper towels", "100007"}, "Add Mtr. Apply",
-     "Copy Mtr Apply Send Sheet", "This piece of mtr apply has no detail list.can not submit",
-     "The quantity of mtr can not <=0.", "This application has been submitted ,you can not submitted again.",
+     "This application has been submitted or approved.",
+     "YVPrtApplyAdd_AddApply",
+     "YVPrtApplyList_SubmitApplyList",
+     "YVPrtApplyList_CopyApplySheetOrNot",
+     "YVPrtApplyList_DelApplyList",
+     "YVPrtApplyAdd_EditApply",
+     "YVPrtApproveAdd_Approve",
+     "YVPrtApproveAdd_Reject",
+     "YVPrtApplyDetailAdd_AddApplyDetail",
+     "YVPrtApplyDetailList_DelDetail",
+     "U002",
+     "APPROVE",
+     "REJECT",
+     "Pass",
+     "Fail",
+     "P-APS-100-20261203080000",
+     "P-APS-110-20261204140000",
+     "part",
+     false},
+    {"materials",
+     "mtr",
+     "M-APS-",
+     "MTR_MtrApply",
+     "Mtr. Apply",
+     "MTR_MtrApprove",
+     "Mtr. Approve",
+     "mtrApplyList",
+     "mtrApplyDetailList",
+     "mtrApplyDetail",
+     "mtrApplySheetEdit",
+     "YVMtrApplyAdd",
+     "YVMtrApplyDetailAdd",
+     "mtrApproveList",
+     "mtrApplyHistoryList",
+     "mtr_apply_sheet",
+     "mtr_apply_detail",
+     "mtr_apply_hist",
+     "M-APS-110-20261202090000",
+     "M-APS-100-20261201090000",
+     "materialInfoName",
+     "materialInfoNo",
+     "pickMaterial",
+     "mtrCorpTree",
+     "200200",
+     "mtrCorpInfoList",
+     2,
+     "232001",
+     {"MI0004", "Cotton waste", "100007"},
+     {"MI0006", "Paper towels", "100007"},
+     "Add Mtr. Apply",
+     "Copy Mtr Apply Send Sheet",
+     "This piece of mtr apply has no detail list.can not submit",
+     "The quantity of mtr can not <=0.",
+     "This application has been submitted ,you can not submitted again.",
      "This application has been submitted ,you can not edit again.",
-     "This application has been submitted ,you can not delete .", "YVMtrApplyAdd_AddApply",
-     "YVMtrApplyList_SubmitApplyList", "YVMtrApplyList_CopyApplySheetOrNot", "YVMtrApplyList_DelApplyList",
-     "YVMtrApplyAdd_EditApply", "YVMtrApproveAdd_Approve", "YVMtrApproveAdd_Reject",
-     "YVMtrApplyDetailAdd_AddApplyDetail", "YVMtrApplyDetailList_DeleteMtrApplyDetail", "U002", "PASS", "REFUSE",
-     "Approve Pass", "Approve Fail", "M-APS-100-20261203090000", "M-APS-110-20261204090000", "material", true},
+     "This application has been submitted ,you can not delete .",
+     "YVMtrApplyAdd_AddApply",
+     "YVMtrApplyList_SubmitApplyList",
+     "YVMtrApplyList_CopyApplySheetOrNot",
+     "YVMtrApplyList_DelApplyList",
+     "YVMtrApplyAdd_EditApply",
+     "YVMtrApproveAdd_Approve",
+     "YVMtrApproveAdd_Reject",
+     "YVMtrApplyDetailAdd_AddApplyDetail",
+     "YVMtrApplyDetailList_DeleteMtrApplyDetail",
+     "U002",
+     "PASS",
+     "REFUSE",
+     "Approve Pass",
+     "Approve Fail",
+     "M-APS-100-20261203090000",
+     "M-APS-110-20261204090000",
+     "material",
+     true},
 };
 
 // What a module says after an approval and after a save in the editor: text and detail, which
@@ -117,11 +201,14 @@ struct Said
 
 const Said kSaid[] = {
     {"A  part  has been approved successfully.", "A  part has been approved successfully.",
-     "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.",
-     "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui."},
+     "A piece of part application has been edited successfully,you can edit detail infomation at part apply "
+     "ui.",
+     "A piece of part application has been edited successfully,you can edit detail infomation at part apply "
+     "ui."},
     {"A  mrt  has been approved successfully.", "A  mrt has been approved successfully.",
      "A piece of mtr. application has been edited successfully.",
-     "A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui."},
+     "A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply "
+     "ui."},
 };
 
 QString s(const char *text)
@@ -132,8 +219,7 @@ QString s(const char *text)
 // Whether the rows of the module run (YV_TEST_MODULES, when set, names those that do).
 bool selected(const Module &m)
 {
-    const QString only = qEnvironmentVariable("YV_TEST_MODULES");
-    return only.isEmpty() || only.split(QLatin1Char(',')).contains(s(m.module));
+    return yvTestModuleRuns(m.module);
 }
 
 YVQAction *toolAction(QWidget *window, const QString &text)
@@ -263,7 +349,8 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     // Only the department itself: its four sheets.
     withChildren->setChecked(false);
     QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("100")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.childSheet)) < 0 && rowOf(list, s(m.ownSheet)) >= 0, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.childSheet)) < 0 && rowOf(list, s(m.ownSheet)) >= 0,
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list, 4));
 
     // A new sheet proposes its code from the department and the clock, and the user as applicant.
@@ -377,7 +464,8 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     // approver wrote it, so the approver above takes it.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     submit->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), apsNo, "apsStatCd"), QStringLiteral("100002"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), apsNo, "apsStatCd"), QStringLiteral("100002"),
+                              YVTestWaitMs);
     QCOMPARE(m_env.stored(s(m.sheets), apsNo, "workHolder"), s(m.holder));
     QCOMPARE(m_env.rowsOf(s(m.history), QStringLiteral("apsNo"), apsNo).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled(), YVTestWaitMs);
@@ -422,12 +510,15 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     fill(editor, {{QStringLiteral("wantedAddr"), QStringLiteral("Bremen")},
                   {QStringLiteral("wantedDate"), value(editor, QStringLiteral("applyDate"))}});
     save(editor);
-    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), copyNo, "wantedAddr"), QStringLiteral("Bremen"), YVTestWaitMs);
-    QCOMPARE(m_env.stored(s(m.sheets), copyNo, "applier"), QStringLiteral("Somebody Else"));
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(kSaid[index].edited), QStringLiteral("DetailedMessage:") + s(kSaid[index].editedDetail)), YVTestWaitMs);
-    // The header pane follows the current sheet.
-    QTRY_COMPARE_WITH_TIMEOUT(value(find(win, m.detail), QStringLiteral("wantedAddr")), QStringLiteral("Bremen"),
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), copyNo, "wantedAddr"), QStringLiteral("Bremen"),
                               YVTestWaitMs);
+    QCOMPARE(m_env.stored(s(m.sheets), copyNo, "applier"), QStringLiteral("Somebody Else"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(kSaid[index].edited),
+                                         QStringLiteral("DetailedMessage:") + s(kSaid[index].editedDetail)),
+                             YVTestWaitMs);
+    // The header pane follows the current sheet.
+    QTRY_COMPARE_WITH_TIMEOUT(value(find(win, m.detail), QStringLiteral("wantedAddr")),
+                              QStringLiteral("Bremen"), YVTestWaitMs);
     YVQWorkbench::instance()->setAppSession(QStringLiteral("EMPLOYEE_NAME"),
                                             QStringLiteral("System Administrator"));
 
@@ -451,7 +542,8 @@ void TstApplySheets::serverRefuses_data()
         const Module &m = kModules[index];
         if (!selected(m))
             continue;
-        const auto row = [&m, index](const char *name, const char *service, const char *apsNo) -> QTestData & {
+        const auto row = [&m, index](const char *name, const char *service,
+                                     const char *apsNo) -> QTestData & {
             return QTest::addRow("%s: %s", m.row, name) << index << s(service) << s(apsNo);
         };
         const auto line = [&m](const char *apsNo, const char *item, const char *quantity) {
@@ -472,11 +564,13 @@ void TstApplySheets::serverRefuses_data()
         row("reject a new sheet", m.reject, "100001")
             << p({{"apsNo", "100001"}, {"workItemId", ""}, {"comment", "Fail"}}) << "wrongStatus";
         row("delete a submitted sheet", m.remove, "100003") << p({{"apsNo", "100003"}}) << "wrongStatus";
-        row("a line for an approved sheet", m.lineAdd, "100005") << line("100005", known, "1") << "wrongStatus";
+        row("a line for an approved sheet", m.lineAdd, "100005")
+            << line("100005", known, "1") << "wrongStatus";
         row("a line of no quantity", m.lineAdd, "100001") << line("100001", known, "0") << "quantity";
-        row("a line of an unknown item", m.lineAdd, "100001") << line("100001", "NOSUCH", "1") << s(m.unknownItem);
-        row("edit an approved sheet", m.edit, "100005") << p({{"apsNo", "100005"}, {"memo", "changed"}})
-                                                        << "wrongStatus";
+        row("a line of an unknown item", m.lineAdd, "100001")
+            << line("100001", "NOSUCH", "1") << s(m.unknownItem);
+        row("edit an approved sheet", m.edit, "100005")
+            << p({{"apsNo", "100005"}, {"memo", "changed"}}) << "wrongStatus";
     }
 }
 
@@ -571,7 +665,9 @@ void TstApplySheets::decide()
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), apsNo, "apsStatCd"), status, YVTestWaitMs);
     if (approving)
-        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(kSaid[index].approved), QStringLiteral("DetailedMessage:") + s(kSaid[index].approvedDetail)), YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(kSaid[index].approved), QStringLiteral("DetailedMessage:") +
+                                                                           s(kSaid[index].approvedDetail)),
+                                 YVTestWaitMs);
     QCOMPARE(m_env.rowsOf(history, QStringLiteral("apsNo"), apsNo).size(), before + 1);
     // Decided, the sheet leaves the inbox; its history shows the new step in the other window.
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) < 0, YVTestWaitMs);
@@ -602,7 +698,8 @@ void TstApplySheets::deleteOnlyANewSheet()
     QCOMPARE(own.size(), 1);
     const QString apsNo = own.first().value(QStringLiteral("apsNo")).toString();
     const QVariantMap before = own.first();
-    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo, {{QStringLiteral("apsStatCd"), QStringLiteral("100009")}}));
+    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo,
+                                        {{QStringLiteral("apsStatCd"), QStringLiteral("100009")}}));
     YVQAppMainWin *win = m_env.openGrantedByAny(s(m.applyFunction), s(m.applyTitle));
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, m.list);
@@ -615,7 +712,8 @@ void TstApplySheets::deleteOnlyANewSheet()
     QCOMPARE(YVQDialogSeam::lastShown().text, s(m.submittedDelete));
     QVERIFY(!win->isPending(s(m.remove)));
     QVERIFY(!m_env.server()->record(s(m.sheets), apsNo).isEmpty());
-    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo, {{QStringLiteral("apsStatCd"), before.value("apsStatCd")}}));
+    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo,
+                                        {{QStringLiteral("apsStatCd"), before.value("apsStatCd")}}));
     QVERIFY(closeAll());
 }
 
@@ -641,7 +739,8 @@ void TstApplySheets::rightsHideAndRefuse()
         YVQAction *a = named(apply, name);
         QVERIFY2(a && !a->isVisible(), name);
     }
-    for (const char *name : {"_APPLY_LIST_REFRESH", "_APPLY_DETAILLIST_REFRESH", "_APPLY_APPROVEHISTORY_REFRESH"}) {
+    for (const char *name :
+         {"_APPLY_LIST_REFRESH", "_APPLY_DETAILLIST_REFRESH", "_APPLY_APPROVEHISTORY_REFRESH"}) {
         YVQAction *a = named(apply, name);
         QVERIFY2(a && a->isVisible(), name);
     }
