@@ -1,9 +1,9 @@
 // Crew certificates and contracts of an employee against the stand-in: the scan uploaded with a
 // certificate, its preview and Save As, a contract's attachment uploaded and downloaded into a
 // chosen folder, the expiry alarms of a unit, and the rights of these actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
@@ -93,9 +93,15 @@ QByteArray contentsOf(const QString &path)
 
 } // namespace
 
-class TstPsnCrew : public QObject
+class TstPsnCrew : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnCrew()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_BasicInfo"), kInfo)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -111,49 +117,35 @@ private slots:
     void officerHoldsOnlySomeActions();
 
 private:
-    YVQAppMainWin *openInfo();
     YVQRecordListPane *tab(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     bool chooseEmployee(const QString &empCd);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
     QTemporaryDir m_files;
 };
 
 void TstPsnCrew::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
     // The placeholder picture the build installs into the download folder.
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
     QVERIFY(
         QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openInfo();
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstPsnCrew::cleanupTestCase()
 {
-    m_env.closeWindows({kInfo, kCrtAlarm, kContractAlarm});
-    m_env.stop();
+    stopWindow({kCrtAlarm, kContractAlarm});
 }
 
 void TstPsnCrew::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstPsnCrew::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnCrew::openInfo()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kInfo);
+    closeDialogs();
 }
 
 bool TstPsnCrew::chooseEmployee(const QString &empCd)
@@ -519,7 +511,7 @@ void TstPsnCrew::officerHoldsOnlySomeActions()
 {
     QVERIFY(m_env.closeWindows({kInfo}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    m_win = openInfo();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));

@@ -2,9 +2,9 @@
 // units under a node with the add actions its type allows, the detail of each kind of unit, adding,
 // editing and deleting company departments, fleets, ships and ship departments, the ship's
 // particulars, and the rights of the window's actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -66,9 +66,15 @@ bool shownWith(const QString &text)
 
 } // namespace
 
-class TstPsnDept : public QObject
+class TstPsnDept : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnDept()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_Department"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -94,7 +100,6 @@ private slots:
     void rightsShowOrHideActions();
 
 private:
-    YVQAppMainWin *openWindow();
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "psnDeptList"); }
     QWidget *tree() const { return find(m_win, "psnDeptTree"); }
     QTreeView *treeView() const { return tree()->findChild<QTreeView *>(); }
@@ -114,40 +119,26 @@ private:
     QStringList enabledAdds() const;
     // Sends a request through the window and waits for its answer; the answer's status.
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
-
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstPsnDept::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openWindow();
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstPsnDept::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstPsnDept::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstPsnDept::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnDept::openWindow()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_Department"), kTitle);
+    closeDialogs();
 }
 
 bool TstPsnDept::showNode(const QString &stdNo)
@@ -693,7 +684,7 @@ void TstPsnDept::rightsShowOrHideActions()
     QFETCH(bool, changes);
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(user, password));
-    m_win = openWindow();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));

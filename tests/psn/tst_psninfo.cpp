@@ -2,9 +2,9 @@
 // photo fetched once, adding with a photo, editing and deleting an employee, the dialog's checks
 // before any upload, the person picker lent to a borrower, the card lent to the users window,
 // and the rights of the window's actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQBorrow.h"
@@ -90,9 +90,15 @@ QImage placeholder()
 
 } // namespace
 
-class TstPsnInfo : public QObject
+class TstPsnInfo : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnInfo()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_BasicInfo"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -113,7 +119,6 @@ private slots:
     void tabOrders();
 
 private:
-    YVQAppMainWin *openWindow();
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "psnInfoList"); }
     YVQRecordDetailPane *card() const { return find<YVQRecordDetailPane>(m_win, "psnInfoDetail"); }
     // Shows the employees of the unit.
@@ -122,14 +127,11 @@ private:
     QString picture(const QString &name, Qt::GlobalColor colour);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
     QTemporaryDir m_dir;
 };
 
 void TstPsnInfo::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
     // The users window borrows its tree from the spare-parts plug-in and the card from this one.
     m_env.addPlugin(yvTestPath(YV_AUTH_PLUGIN));
     m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
@@ -138,22 +140,17 @@ void TstPsnInfo::initTestCase()
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
     QVERIFY(
         QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openWindow();
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstPsnInfo::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle, QStringLiteral("User Management")});
-    m_env.stop();
+    stopWindow({QStringLiteral("User Management")});
 }
 
 void TstPsnInfo::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
     // The window's rights are in before a function opens anything from it, as a user's action can
     // only come after them (run alone, a function starts right after the window opened).
     QVERIFY(m_win);
@@ -162,12 +159,7 @@ void TstPsnInfo::init()
 
 void TstPsnInfo::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnInfo::openWindow()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kTitle);
+    closeDialogs();
 }
 
 bool TstPsnInfo::showUnit(const QString &stdNo)
@@ -535,7 +527,7 @@ void TstPsnInfo::rightsShowOrHideActions()
     QFETCH(bool, changes);
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(user, password));
-    m_win = openWindow();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));

@@ -1,9 +1,9 @@
 // The record tabs of the crew plug-in's employee window against the stand-in: family members,
 // rewards and punishments with their relief, looks, training and wages with their payment and its
 // history, each for the employee chosen in the employee list, and the rights of their actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
@@ -42,9 +42,15 @@ QString today()
 
 } // namespace
 
-class TstPsnRecords : public QObject
+class TstPsnRecords : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnRecords()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_BasicInfo"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -64,46 +70,31 @@ private slots:
     void officerHoldsOnlySomeActions();
 
 private:
-    YVQAppMainWin *openWindow();
     YVQRecordListPane *employees() const { return find<YVQRecordListPane>(m_win, "psnInfoList"); }
     YVQRecordListPane *tab(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     // Shows the employees of unit 511 and chooses the employee; false when it never shows.
     bool chooseEmployee(const QString &empCd);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
-
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstPsnRecords::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openWindow();
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstPsnRecords::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstPsnRecords::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstPsnRecords::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnRecords::openWindow()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kTitle);
+    closeDialogs();
 }
 
 bool TstPsnRecords::chooseEmployee(const QString &empCd)
@@ -538,7 +529,7 @@ void TstPsnRecords::officerHoldsOnlySomeActions()
 {
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    m_win = openWindow();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
