@@ -274,6 +274,18 @@ YVQAppWinBase *YVTestPanes::openDialog(YVQAppWinBase *owner, YVQDataListView *li
     return dialog->inherits(dialogClass) ? dialog : nullptr;
 }
 
+YVQAppWinBase *YVTestPanes::newChild(YVQAppWinBase *owner, int before, const char *dialogClass,
+                                     int readyState)
+{
+    if (!owner || owner->childWins().size() != before + 1)
+        return nullptr;
+    YVQAppWinBase *child = owner->childWins().last();
+    if (!child->inherits(dialogClass) ||
+        !QTest::qWaitFor([&] { return state(child) == readyState; }, YVTestWaitMs))
+        return nullptr;
+    return child;
+}
+
 int YVTestPanes::state(QWidget *dialog)
 {
     return dialog ? dialog->property("winState").toInt() : -1;

@@ -86,6 +86,9 @@ void save(QWidget *dialog);
 // opened or it does not inherit dialogClass).
 YVQAppWinBase *openDialog(YVQAppWinBase *owner, YVQDataListView *list, const char *action,
                           const char *dialogClass);
+// The child window the owner opened since it had `before` of them, once it is in that window state;
+// null when none opened, it does not inherit dialogClass or it never gets there.
+YVQAppWinBase *newChild(YVQAppWinBase *owner, int before, const char *dialogClass, int readyState);
 // The dialog's window state (0 new, 1 busy, 2 ready, 3 done).
 int state(QWidget *dialog);
 // Shows the dialog with its folded boxes unfolded, puts the focus into the widget named by the

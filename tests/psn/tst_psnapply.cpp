@@ -149,13 +149,8 @@ QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service,
 
 YVQRecordDialog *TstPsnApply::newDialog(YVQAppMainWin *win, int before)
 {
-    if (win->childWins().size() != before + 1)
-        return nullptr;
-    auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
-    if (!dialog ||
-        !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
-        return nullptr;
-    return dialog;
+    return qobject_cast<YVQRecordDialog *>(
+        newChild(win, before, "YVQRecordDialog", YVQRecordDialog::StateReady));
 }
 
 void TstPsnApply::applyToDecision_data()
