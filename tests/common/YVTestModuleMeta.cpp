@@ -119,6 +119,37 @@ bool bringsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
            tabs->currentIndex() == index && !window->isPending(get) && read == 2;
 }
 
+// The child windows of the window and theirs, in the order they were added.
+QList<YVQAppWinBase *> childWindows(YVQAppWinBase *window)
+{
+    QList<YVQAppWinBase *> windows;
+    for (YVQAppWinBase *child : window->childWins())
+        windows << child << childWindows(child);
+    return windows;
+}
+
+// The form's slot shows a new window of the class among the child windows of the form or of its
+// window; the window is closed again.
+bool opensPicker(YVQAppWinBase *form, const char *slot, const QByteArray &pickerClass)
+{
+    const auto children = [form] {
+        QList<YVQAppWinBase *> windows = form->childWins();
+        if (YVQAppWinBase *owner = form->parentWin())
+            windows += owner->childWins();
+        return windows;
+    };
+    const QList<YVQAppWinBase *> before = children();
+    if (!QMetaObject::invokeMethod(form, slot))
+        return false;
+    for (YVQAppWinBase *window : children()) {
+        if (!before.contains(window) && window->inherits(pickerClass.constData()) && window->isVisible()) {
+            delete window;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Test::Test(Module module, Setup setup)
@@ -165,16 +196,22 @@ void Test::initTestCase()
         QVERIFY2(from, opener.pane);
         if (opener.follow)
             QVERIFY(follows(from, QLatin1String(opener.follow)));
+        // The form is a child window of the list's window, or of the form the list stands in.
+        YVQAppWinBase *form = nullptr;
         const bool opened = QTest::qWaitFor(
             [&] {
-                const int before = owner->childWins().size();
+                const QList<YVQAppWinBase *> before = childWindows(owner);
                 QMetaObject::invokeMethod(from, opener.slot);
-                return owner->childWins().size() > before;
+                for (YVQAppWinBase *window : childWindows(owner)) {
+                    if (!before.contains(window))
+                        form = window;
+                }
+                return form != nullptr;
             },
             YVTestWaitMs);
         QVERIFY2(opened, opener.slot);
         if (opener.formSlot)
-            QVERIFY2(QMetaObject::invokeMethod(owner->childWins().last(), opener.formSlot), opener.formSlot);
+            QVERIFY2(QMetaObject::invokeMethod(form, opener.formSlot), opener.formSlot);
         m_scan.collectTopLevel();
     }
     collectCommentDialogs();
@@ -201,7 +238,8 @@ void Test::collectCommentDialogs()
                 continue;
             YVQAppWinBase *owner = firstWindow();
             QVERIFY2(owner, "no window of the module is open to own a comment dialog");
-            std::unique_ptr<QObject> dialog(transition.commentDialog(owner, transition, QString(), QString()));
+            std::unique_ptr<QObject> dialog(
+                transition.commentDialog(owner, transition, QString(), QString()));
             m_scan.collect(dialog.get());
         }
     }
@@ -291,6 +329,14 @@ void Test::forwardedSlotsDoTheirWork()
         QVERIFY(handsBackPick(m_scan.object(call.pane), slot, call.made));
         return;
     }
+    if (call.kind == Call::OpensPicker) {
+        if (m_setup.ready)
+            QVERIFY(m_setup.ready(m_env));
+        auto *form = qobject_cast<YVQAppWinBase *>(m_scan.object(call.pane));
+        QVERIFY2(form && form->isVisible(), qPrintable(call.pane + QStringLiteral(" is not open")));
+        QVERIFY(opensPicker(form, slot, call.made));
+        return;
+    }
     m_env.open(call.function);
     if (m_setup.ready)
         QVERIFY(m_setup.ready(m_env));
@@ -377,6 +423,11 @@ Call handsBack(const char *picker, const char *slot, const char *signal)
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
 {
     return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}};
+}
+
+Call opensPicker(const char *form, const char *slot, const char *picker)
+{
+    return {Call::OpensPicker, slot, {}, {}, QLatin1String(form), picker, {}, {}, {}};
 }
 
 int run(int argc, char **argv, Module module, Setup setup)

@@ -20,14 +20,16 @@ namespace YVTestModuleMeta {
 // A slot called by name as a peer would, doing its work; made by the makers below.
 struct Call
 {
-    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab };
+    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab, OpensPicker };
     Kind kind;
     QByteArray slot;
     QString function; // the function key of the pane's window (OpensWindow, HandsBack: none)
     QString window;   // that window's title, or the one the application's slot opens
     QString pane;     // the pane's object or class name; HandsBack: the picker's class; BringsTab: the
-                      // list of the tab, whose index the window's slot is given
-    QByteArray made;  // OpensDialog: the form's class; HandsBack: the signal the pick goes back by
+                      // list of the tab, whose index the window's slot is given; OpensPicker: the
+                      // form's class
+    QByteArray made;  // OpensDialog: the form's class; HandsBack: the signal the pick goes back by;
+                      // OpensPicker: the picker's class
     QString follow;   // "param=value&..." the list follows first, as from the pane linked to it
     QString row;      // Deletes: the key of the row chosen (empty: the first row)
     QString stored;   // Deletes: "table.column" of the stand-in's store where the row's key stands
@@ -51,6 +53,9 @@ Call deletes(const QString &function, const QString &window, const QString &pane
 // The open picker of the class (an opener opened it), with a row it can hand back current: its slot
 // hands the pick back through the signal, once, and the picker closes.
 Call handsBack(const char *picker, const char *slot, const char *signal);
+// The open form of the class (an opener opened it): its slot shows a new picker of the class, a
+// child window of the form or of the form's window (closed again).
+Call opensPicker(const char *form, const char *slot, const char *picker);
 // The window's slot, given the index of the list's tab, brings it to the front and the list reads
 // itself again, also while it is in front already; an index beyond the tabs changes nothing.
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot);
@@ -86,8 +91,8 @@ struct Setup
     QStringList plugins;
     QStringList moduleDirs;
     // Brings the windows into the state the openers and calls act in (a ship chosen, a row
-    // current), after the windows of the functions are open and before each call on a window's
-    // pane; false when it could not.
+    // current, a form's input filled), after the windows of the functions are open and before each
+    // call on a window's pane or on an open form; false when it could not.
     std::function<bool(YVTestEnv &env)> ready;
     QList<Opener> openers;
 };
