@@ -57,7 +57,8 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
         const YVPSNDEPT_DETAIL_KEY key = detailKeyOf(row.value(QStringLiteral("orgTypeCd")).toString());
         emit selectedItemChangedSignal(
-            key == YVPSNDEPT_NO_DETAIL ? QString() : row.value(QStringLiteral("orgEntityNo")).toString(), key);
+            key == YVPSNDEPT_NO_DETAIL ? QString() : row.value(QStringLiteral("orgEntityNo")).toString(),
+            key);
     });
 }
 
@@ -136,21 +137,6 @@ void YVPsnDeptList::deleteBaseList()
 void YVPsnDeptList::changeByTree(QString stdNo)
 {
     Q_UNUSED(stdNo);
-}
-
-void YVPsnDeptList::refreshTree()
-{
-    emit refreshDeptTree();
-}
-
-void YVPsnDeptList::oenCorpDeptWin()
-{
-    openCorpDeptWin();
-}
-
-void YVPsnDeptList::deleteDept()
-{
-    deleteBaseList();
 }
 
 void YVPsnDeptList::deleteReply(YVQReply *reply)

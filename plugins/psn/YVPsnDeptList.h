@@ -2,6 +2,7 @@
 #define YVPSNDEPTLIST_H
 
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // Which detail pane of the organisation window shows a unit of the list, by the unit's kind.
 enum YVPSNDEPT_DETAIL_KEY {
@@ -20,6 +21,7 @@ enum YVPSNDEPT_DETAIL_KEY {
 class YVPsnDeptList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnDeptList)
 public:
     YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -43,10 +45,6 @@ public slots:
     void deleteBaseList() override;
     // The tree's unit alone: the list takes its unit with changeByKey.
     void changeByTree(QString stdNo);
-    // Asks the tree to read its units again.
-    void refreshTree() override;
-    void oenCorpDeptWin();
-    void deleteDept();
 
 protected:
     void deleteReply(YVQReply *reply) override;

@@ -6,21 +6,21 @@
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
-#include "YVQTransitionDialog.h"
-#include "YVQWorkflow.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 
-#include <memory>
 #include <QtTest>
+#include <memory>
 
 using namespace YVTestMeta;
 using namespace YVTestPanes;
@@ -326,6 +326,8 @@ void Test::forwardedSlotsDoTheirWork()
         return;
     }
     if (call.kind == Call::HandsBack) {
+        if (m_setup.ready)
+            QVERIFY(m_setup.ready(m_env));
         QVERIFY(handsBackPick(m_scan.object(call.pane), slot, call.made));
         return;
     }
