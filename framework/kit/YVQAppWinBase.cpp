@@ -62,6 +62,9 @@ public:
     YVQDataEngine *engine = nullptr;
     QMap<QString, YVQSignalObject *> pending;
     QMap<QString, QVariant> session;
+    // The size resize() was asked for, fixed again once the window is first shown.
+    QSize asked;
+    bool shown = false;
 };
 
 YVQAppWinBase::YVQAppWinBase(QWidget *parent, Qt::WindowFlags flags)
@@ -191,9 +194,29 @@ QSize YVQAppWinBase::room() const
 
 void YVQAppWinBase::resize(int width, int height)
 {
-    // Never larger than the screen leaves free, so no title bar or toolbar opens out of reach.
-    setFixedSize(QSize(width, height).boundedTo(room()));
+    d->asked = QSize(width, height);
+    fixSize();
+}
+
+void YVQAppWinBase::fixSize()
+{
+    // A window fixed below what its content needs cuts inputs off: never below its layout's
+    // minimum. Never larger than the screen leaves free, so no title bar or toolbar opens out of
+    // reach.
+    setFixedSize(d->asked.expandedTo(minimumSizeHint()).boundedTo(room()));
     centerOnDesktop(this);
+}
+
+bool YVQAppWinBase::event(QEvent *event)
+{
+    // Once shown, the window's texts are in their language and its style applied: its content may
+    // need more than when the size was asked for.
+    if (event->type() == QEvent::Show && !d->shown) {
+        d->shown = true;
+        if (d->asked.isValid())
+            fixSize();
+    }
+    return YVQWidget::event(event);
 }
 
 void YVQAppWinBase::resizeScrolling(int width, int height)
@@ -214,8 +237,10 @@ void YVQAppWinBase::centerOnDesktop(QWidget *window)
     if (!window || !screen)
         return;
     const QRect g = screen->availableGeometry();
-    window->move(g.x() + qMax(0, (g.width() - window->width()) / 2),
-                 g.y() + qMax(0, (g.height() - window->height()) / 2));
+    // The frame is what stands on the screen (once the window has one).
+    const QSize shown = window->frameGeometry().size().expandedTo(window->size());
+    window->move(g.x() + qMax(0, (g.width() - shown.width()) / 2),
+                 g.y() + qMax(0, (g.height() - shown.height()) / 2));
 }
 
 void YVQAppWinBase::setWinSession(const QString &key, const QVariant &value)

@@ -54,7 +54,8 @@ public:
     YVQAppWinBase *findChildWinByName(const QString &name) const;
     QList<YVQAppWinBase *> childWins() const;
 
-    // Fixes the window to exactly this size and centres it on the primary screen.
+    // Fixes the window to this size, grown to what its content needs at least (again when it is first
+    // shown), within the screen, and centres it on the primary screen.
     void resize(int width, int height);
     // As resize(), for a window whose content scrolls where the screen is too small: held to the
     // screen's width, it is made higher by the scroll bar that then shows below, and held to its
@@ -113,11 +114,13 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void setParentWin(YVQAppWinBase *parent);
     // What the primary screen leaves free for the window within its frame.
     QSize room() const;
+    void fixSize();
     bool okToContinue();
     // Enters a sent request object under the key, or releases it when nothing went out.
     bool enterPending(const QString &key, YVQSignalObject *object, bool sent, bool download);

@@ -456,6 +456,16 @@ struct YVQFieldSpec
         lookup = lookupSpec;
         return *this;
     }
+    // Combos: the first entry is chosen once the choices arrive, unless a preselected value or a
+    // default names another (an edit or a copy then shows the record's own). againOnReset: a reset
+    // of a new record chooses it again; else the reset empties the choice (or, keptOnReset(),
+    // leaves it).
+    YVQFieldSpec &firstChoice(bool againOnReset = true)
+    {
+        presetsFirst = true;
+        presetsFirstOnReset = againOnReset;
+        return *this;
+    }
     // A reset of a new record leaves what the input holds.
     YVQFieldSpec &keptOnReset()
     {
@@ -565,6 +575,8 @@ struct YVQFieldSpec
     std::function<QString(const QString &)> shownText;
     bool editable = false;
     YVQLookupSpec lookup;
+    bool presetsFirst = false;
+    bool presetsFirstOnReset = false;
     YVQFieldPicker pick;
     YVQValueSpec defaultValue;
     bool defaultForCopies = false;

@@ -171,6 +171,10 @@ void YVQFormGroups::unfoldIn(QWidget *form, bool on)
 
 void YVQFormGroups::unfold(bool on)
 {
+    // The size to fold back to is the one before the boxes first show (the form may grow the
+    // moment they do).
+    if (on && !m_foldedSize.isValid() && m_form->isWindow())
+        m_foldedSize = m_form->size();
     for (const YVQFormGroup &group : std::as_const(m_groups)) {
         if (group.folded)
             m_boxes.value(group.id)->setVisible(on);
@@ -196,8 +200,6 @@ void YVQFormGroups::unfold(bool on)
         }
         if (m_form->layout())
             m_form->layout()->activate();
-        if (on && !m_foldedSize.isValid())
-            m_foldedSize = m_form->size();
         // The columns share the width alike: unfolded, each keeps the width it had, so the form
         // grows by the columns it shows more (never squashing the ones shown before).
         const int columns = int(m_columns->count());

@@ -150,6 +150,12 @@ public:
     YVQLabel *formHint = nullptr;
     QWidget *lines = nullptr;
     bool built = false;
+    // The starting values the close question measures against are taken again when the dialog is
+    // first shown: the constructors of the class that makes it are done by then, and the user has
+    // not had it in hand.
+    bool shown = false;
+    bool startPending = false;
+    bool refitQueued = false;
     QString linesKey;
     // File inputs: the one whose upload is under way, and the file each last sent.
     QString uploading;
@@ -271,7 +277,7 @@ void YVQRecordDialog::setUp()
             QPointer<YVQRecordDialog> alive(this);
             resetInput();
             if (alive && d->watchesInputs())
-                setInitValue();
+                takeStartingValues();
         });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
     YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
@@ -280,15 +286,11 @@ void YVQRecordDialog::setUp()
         hideStatusBar();
         d->toolBar->setEnabled(false);
     } else {
-        // The family's size, grown where its inputs (and a picture beside them) need more room
-        // so none opens squashed; where the screen is smaller, the form scrolls instead.
         if (auto *scroll = qobject_cast<QScrollArea *>(d->form)) {
             new YVQOwnSize(scroll->widget());
-            scroll->widget()->layout()->activate();
-            scroll->updateGeometry();
+            scroll->widget()->installEventFilter(this);
         }
-        const QSize size = d->family.dialogSize.expandedTo(sizeHint());
-        resizeScrolling(size.width(), size.height());
+        fitToForm();
     }
     d->requiredMask = d->mode == AddMode ? 0 : GetLoaded;
     loadInfo();
@@ -766,7 +768,76 @@ bool YVQRecordDialog::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish)
         retranslate();
+    if (event->type() == QEvent::Show && !d->shown) {
+        d->shown = true;
+        if (d->built && d->mode != Embedded)
+            fitToForm();
+        if (d->startPending) {
+            d->startPending = false;
+            setInitValue();
+        }
+    }
     return YVQAppSubWin::event(event);
+}
+
+void YVQRecordDialog::fitToForm()
+{
+    // The family's size, grown where its inputs (and a picture beside them) need more room so none
+    // opens squashed; where the screen is smaller, the form scrolls instead. Taken again when the
+    // dialog is first shown: by then its texts are in their language, its style is applied and the
+    // class that makes it has added what it adds.
+    auto *scroll = qobject_cast<QScrollArea *>(d->form);
+    if (scroll) {
+        scroll->widget()->layout()->activate();
+        scroll->updateGeometry();
+    }
+    layout()->activate();
+    const QSize size = d->family.dialogSize.expandedTo(sizeHint());
+    resizeScrolling(size.width(), size.height());
+    // The hint of the whole may lag behind the form's own: what the form still lacks is added.
+    layout()->activate();
+    const QSize lack = formLack();
+    if (lack.width() > 0 || lack.height() > 0)
+        resizeScrolling(width() + lack.width(), height() + lack.height());
+}
+
+QSize YVQRecordDialog::formLack() const
+{
+    // What the form needs beyond the room its scroll area gives it without scroll bars: the form's
+    // own size, which never follows the dialog's.
+    auto *scroll = qobject_cast<QScrollArea *>(d->form);
+    if (!scroll || !scroll->widget())
+        return QSize(0, 0);
+    return (scroll->widget()->sizeHint() - scroll->maximumViewportSize()).expandedTo(QSize(0, 0));
+}
+
+bool YVQRecordDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The form needs more once it is shown (the choices arrive, an input shows): the dialog grows by
+    // what it lacks, within the screen, rather than scroll.
+    auto *scroll = qobject_cast<QScrollArea *>(d->form);
+    if (event->type() == QEvent::LayoutRequest && d->shown && scroll && watched == scroll->widget() &&
+        !d->refitQueued) {
+        d->refitQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                d->refitQueued = false;
+                const QSize lack = formLack();
+                if (lack.width() > 0 || lack.height() > 0)
+                    resizeScrolling(width() + lack.width(), height() + lack.height());
+            },
+            Qt::QueuedConnection);
+    }
+    return YVQAppSubWin::eventFilter(watched, event);
+}
+
+void YVQRecordDialog::takeStartingValues()
+{
+    // What the form's own constructors set after this is no change of the user's: before it is
+    // shown, the values are taken again when it is.
+    setInitValue();
+    d->startPending = !d->shown;
 }
 
 void YVQRecordDialog::retranslate()
@@ -866,7 +937,7 @@ void YVQRecordDialog::loadInfo()
     }
     if (d->mode == AddMode) {
         if (d->watchesInputs())
-            setInitValue();
+            takeStartingValues();
         return;
     }
     loadRecord();
@@ -952,7 +1023,18 @@ bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, 
     lookup.record = [prototype] {
         return prototype->getInstance();
     };
-    return fillChoices(input(property), lookup, reply->bodyData());
+    if (!fillChoices(input(property), lookup, reply->bodyData()))
+        return false;
+    if (const YVQFieldSpec *field = d->field(property))
+        chooseFirst(*field);
+    return true;
+}
+
+void YVQRecordDialog::chooseFirst(const YVQFieldSpec &field)
+{
+    auto *combo = qobject_cast<QComboBox *>(input(field.property));
+    if (field.presetsFirst && combo && combo->currentIndex() < 0 && combo->count() > 0)
+        combo->setCurrentIndex(0);
 }
 
 QVariant YVQRecordDialog::offeredChoices(const YVQLookupSpec &lookup, const QVariant &answer)
@@ -1042,12 +1124,14 @@ bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
         d->offered.insert(field.property, offered.toList());
         if (!fillChoices(combo, field.lookup, offered))
             continue;
-        // A choice is made once the choices are there: the preselected one, or the default.
+        // A choice is made once the choices are there: the preselected one, or the default, or
+        // the first.
         if (!field.lookup.preselect.isEmpty())
             YVQFieldBinding::setValue(combo, field.lookup.preselect);
         if (!field.defaultValue.isNull() &&
             (d->mode == AddMode || (d->mode == CopyMode && field.defaultForCopies)))
             YVQFieldBinding::setValue(combo, resolve(field.defaultValue));
+        chooseFirst(field);
     }
     setLoadFlag(d->lookupBits.value(requestId));
     return true;
@@ -1115,7 +1199,7 @@ void YVQRecordDialog::setLoadFlag(int bits)
         (d->loadFlags & d->requiredMask) == d->requiredMask) {
         setWinState(StateReady);
         if (d->mode != Embedded)
-            setInitValue();
+            takeStartingValues();
     }
 }
 
@@ -1416,6 +1500,10 @@ void YVQRecordDialog::resetInput()
                 if (!field.lookup.preselect.isEmpty())
                     YVQFieldBinding::setValue(input(field.property), field.lookup.preselect);
             }
+        }
+        for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+            if (field.presetsFirstOnReset && !field.keptByReset)
+                chooseFirst(field);
         }
     }
     if (d->family.has(YVQRecordFamily::NoResetFocus))

@@ -167,6 +167,7 @@ protected:
     QString text(const QString &source) const;
     QGridLayout *grid() const;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QHBoxLayout *toolBarRow() const;
 
 private:
@@ -196,6 +197,13 @@ private:
     QString title() const;
     void getReply(YVQReply *reply);
     void saveReply(bool add, YVQReply *reply);
+    // Takes the values the close question measures against (see the shown state in Private).
+    void takeStartingValues();
+    // Makes a combo that presets its first entry show it, where nothing is chosen.
+    void chooseFirst(const YVQFieldSpec &field);
+    // Fixes the dialog's size: the family's, grown to the whole form within the screen.
+    void fitToForm();
+    QSize formLack() const;
 
     class Private;
     Private *d;

@@ -102,6 +102,7 @@ public:
     bool placed = false;
     QLabel *readyLabel = nullptr;
     QLabel *userLabel = nullptr;
+    YVQWrapMenuBar *menuBar = nullptr;
     QMenu *systemMenu = nullptr;
     QMenu *windowsMenu = nullptr;
     QMenu *helpMenu = nullptr;
@@ -186,7 +187,8 @@ void YVQMainWindow::setLogoutWaitMs(int ms)
 
 void YVQMainWindow::initUI()
 {
-    setMenuBar(new YVQWrapMenuBar(this));
+    d->menuBar = new YVQWrapMenuBar(this);
+    setMenuBar(d->menuBar);
     d->central = new YVQMainWindowWidget(this);
     d->workspace = d->central->mdiArea();
     setCentralWidget(d->central);
@@ -564,9 +566,7 @@ void YVQMainWindow::requestMenu(const QString &language)
     // An installation that maps no menu service: the menus of the framework alone.
     qWarning("YVQMainWindow: %s request could not be sent.", kMenuRequest);
     d->menuText.clear();
-    loadMenu(d->language);
-    d->workStation->showGroups(d->menuText);
-    retranslateUi();
+    showMenus();
 }
 
 void YVQMainWindow::menuReply(const QString &key, YVQReply *reply)
@@ -589,10 +589,20 @@ void YVQMainWindow::menuReply(const QString &key, YVQReply *reply)
             YVQMessageBox::warning(this, tr("Yorvan Tivora"), tr("Load menu failed."), QMessageBox::Ok);
     }
     d->menuText = text;
+    showMenus();
+    YVQStartupTrace::mark("menus built");
+}
+
+void YVQMainWindow::showMenus()
+{
     loadMenu(d->language);
+    // The bar takes its rows for all the new menus at once, and the window is laid out with them,
+    // before the work station refills: its dock keeps the height it has now.
+    d->menuBar->wrap();
+    if (isVisible())
+        layout()->activate();
     d->workStation->showGroups(d->menuText);
     retranslateUi();
-    YVQStartupTrace::mark("menus built");
 }
 
 void YVQMainWindow::loadMenu(const QString &language)

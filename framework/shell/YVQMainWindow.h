@@ -121,6 +121,8 @@ private:
     void createStatusBar();
     void createTrayMenus();
     void loadMenu(const QString &language);
+    // A menu answer (or none to wait for): the menus, the work station's groups, the texts.
+    void showMenus();
     void requestMenu(const QString &language);
     void retranslateUi();
     void changeSkin(const QString &name);

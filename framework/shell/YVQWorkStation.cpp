@@ -386,19 +386,20 @@ const OpenSlot kOpenSlots[kLists] = {&YVQWorkStation::findMyWos,
                                      &YVQWorkStation::findMyShipBudgetApprove,
                                      &YVQWorkStation::findMyBillApprove};
 
-// The tool box puts each page into a scroll area of its own that resizes the page to fit and shows
-// scroll bars when the page's minimum size does not fit. A list page is a table that scrolls
-// itself, and the two decisions feed each other: in a narrow dock the outer bar narrows the table,
-// whose own bars and header change its size hints, which takes the outer bar away again, without
-// end (each step a nested resize event, until the stack is gone). So a list page ignores its
-// contents' size hints (it takes exactly the space the tool box gives it), and its scroll area
-// never shows scroll bars.
-void fixPageScrollArea(QWidget *page)
+// Empties the tool box, each page taken out of the scroll area the tool box made for it first.
+// That area sizes its page from an event filter on the page's resizes, and the tool box deletes it
+// only later, when the event loop comes round: a page put into a new item before then would be
+// sized by its old area and its new one at once, each resizing it back to its own size inside the
+// other's resize (without end, once a layout runs while the page is shown and the two sizes
+// differ, as when the menu bar or the group in front changes the dock's size).
+void takeItems(QToolBox *box)
 {
-    QWidget *viewport = page->parentWidget();
-    if (QScrollArea *area = qobject_cast<QScrollArea *>(viewport ? viewport->parentWidget() : nullptr)) {
-        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    while (box->count() > 0) {
+        QWidget *page = box->widget(0);
+        QWidget *viewport = page->parentWidget();
+        if (auto *area = qobject_cast<QScrollArea *>(viewport ? viewport->parentWidget() : nullptr))
+            area->takeWidget();
+        box->removeItem(0);
     }
 }
 
@@ -472,6 +473,8 @@ YVQWorkStation::YVQWorkStation(QWidget *parent)
     for (int i = 0; i < kLists; ++i) {
         const ListDef &def = listDef(i);
         d->listPages[i] = new YVQWidget(this);
+        // The page's table scrolls itself: the page takes no size from it, only the room the tool
+        // box gives it, so the tool box's scroll area around the page never needs scroll bars.
         d->listPages[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         d->listPages[i]->hide();
         QVBoxLayout *pageLayout = new QVBoxLayout(d->listPages[i]);
@@ -514,15 +517,13 @@ QWidget *YVQWorkStation::navigationWidget() const
 void YVQWorkStation::showGroups(const QString &menuText)
 {
     // The pages are taken out and put back while their tool boxes are hidden, so that no layout
-    // runs until every page sits in its scroll area as it should.
+    // runs until every page sits in its new scroll area.
     for (int g = 0; g < kGroups; ++g)
         d->toolBoxes[g]->hide();
     while (d->groupTabs->count() > 0)
         d->groupTabs->removeTab(0);
-    for (int g = 0; g < kGroups; ++g) {
-        while (d->toolBoxes[g]->count() > 0)
-            d->toolBoxes[g]->removeItem(0);
-    }
+    for (int g = 0; g < kGroups; ++g)
+        takeItems(d->toolBoxes[g]);
     for (int i = 0; i < kLists; ++i) {
         d->listPages[i]->setParent(this);
         d->listPages[i]->hide();
@@ -547,7 +548,6 @@ void YVQWorkStation::showGroups(const QString &menuText)
             if (!d->shown[i] || listDef(i).group != g)
                 continue;
             d->toolBoxes[g]->addItem(d->listPages[i], QString());
-            fixPageScrollArea(d->listPages[i]);
             // Counts start again from zero until the list's next answer.
             d->stale[i] = false;
             d->failure[i].clear();

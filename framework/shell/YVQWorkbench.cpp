@@ -654,6 +654,11 @@ void YVQWorkbench::notifyChangeUser()
     // The old user's windows close first; one that refuses (unsaved input kept) stops the change.
     if (d->mainWin && !d->mainWin->closeAllWindows())
         return;
+    // The ship the last user chose may be one the next is not granted: ashore the next user
+    // chooses his own, on board the log-in sets the installation's ship again.
+    d->shipNo.clear();
+    d->shipName.clear();
+    d->isShip = false;
     YVLoginWin *old = d->loginWin;
     disconnect(old, nullptr, this, nullptr);
     if (d->mainWin) {

@@ -20,6 +20,9 @@ public:
     int heightForWidth(int width) const override;
     // The second row; empty while one row holds every menu.
     QMenuBar *secondRow() const;
+    // Lays the menus out in their rows now. Menus added or removed are otherwise laid out once,
+    // after their run, when the event loop comes round.
+    void wrap();
 
 protected:
     bool event(QEvent *event) override;
@@ -28,7 +31,6 @@ protected:
 
 private:
     void wrapLater();
-    void wrap();
     void giveMnemonics();
     // The right edge of the first-row menus when all stand in one row.
     QList<int> m_rights;

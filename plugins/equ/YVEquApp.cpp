@@ -81,28 +81,3 @@ YVEquApp::YVEquApp(QObject *parent, YVQWorkbench *workbench)
                     return new YVEquShipSelect(owner, parent);
                 });
 }
-
-void YVEquApp::openManageWin()
-{
-    openWindow(QLatin1String(kFunctions[0].key));
-}
-
-void YVEquApp::openEquPartWin()
-{
-    openWindow(QLatin1String(kFunctions[1].key));
-}
-
-void YVEquApp::openEquJobWin()
-{
-    openWindow(QLatin1String(kFunctions[2].key));
-}
-
-void YVEquApp::openEquCounterWin()
-{
-    openWindow(QLatin1String(kFunctions[3].key));
-}
-
-void YVEquApp::openEquBluprintWin()
-{
-    openWindow(QLatin1String(kFunctions[4].key));
-}

@@ -133,11 +133,6 @@ void YVEquBlueprintList::previewEquBlueprint()
     preview->show();
 }
 
-void YVEquBlueprintList::deleteEquBlueprint()
-{
-    deleteBaseList();
-}
-
 YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
 {
     YVQRecordFamily f;
@@ -187,29 +182,31 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input remark of the blueprint.")),
         // The picture of a new drawing, uploaded first (a stored drawing picked instead needs none).
-        YVQFieldSpec::file("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "local print"),
-                           YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
-                                             .inModule(QStringLiteral("cmn")))
-                               .sending({{QStringLiteral("shipCode"), YVQValueSpec::ownerShip()}})
-                               .choosing(QStringLiteral("(*.bmp *.jpg *.png)"))
-                               .fromPictures()
-                               .shownIn(QStringLiteral("localFile"))
-                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan"))
-                               .saying(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "The picture could not be sent."),
-                                       QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
-                                                         "The server did not say where it stored the picture."))
-                               .onlyWhenAdding())
+        YVQFieldSpec::file(
+            "blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "local print"),
+            YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
+                              .inModule(QStringLiteral("cmn")))
+                .sending({{QStringLiteral("shipCode"), YVQValueSpec::ownerShip()}})
+                .choosing(QStringLiteral("(*.bmp *.jpg *.png)"))
+                .fromPictures()
+                .shownIn(QStringLiteral("localFile"))
+                .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan"))
+                .saying(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "The picture could not be sent."),
+                        QT_TRANSLATE_NOOP("YVEquBlueprintAdd",
+                                          "The server did not say where it stored the picture."))
+                .onlyWhenAdding())
             .at(3, 0)
             .span(3)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Scan the local blueprints."))};
     // A new drawing's picture is asked for first.
-    f.checks = {YVQCheckSpec::custom("blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please select a Blueprint"),
-                                     [](QWidget *dialog) {
-                                         const QWidget *file =
-                                             static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("blueprintPath"));
-                                         return !file || !YVQFieldBinding::value(file).trimmed().isEmpty();
-                                     }),
+    f.checks = {YVQCheckSpec::custom(
+                    "blueprintPath", QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please select a Blueprint"),
+                    [](QWidget *dialog) {
+                        const QWidget *file =
+                            static_cast<YVQRecordDialog *>(dialog)->input(QStringLiteral("blueprintPath"));
+                        return !file || !YVQFieldBinding::value(file).trimmed().isEmpty();
+                    }),
                 YVQCheckSpec::notEmpty("blueprintCd",
                                        QT_TRANSLATE_NOOP("YVEquBlueprintAdd", "Please input  Equ. Code"))
                     .detailed(QT_TRANSLATE_NOOP(
@@ -259,11 +256,6 @@ bool YVEquBlueprintAdd::getSaveOrNot()
     return YVQRecordDialog::getSaveOrNot();
 }
 
-void YVEquBlueprintAdd::scanBlueprint()
-{
-    chooseFile(QStringLiteral("blueprintPath"));
-}
-
 void YVEquBlueprintAdd::selectBlueprint()
 {
     auto *picker = new YVEquBlueprintSelectList(owningWindow(), this, QString());
@@ -308,15 +300,11 @@ void YVEquBlueprintAdd::saveInfo()
     }
     if (winState() == StateBusy || winState() == StateDone)
         return;
-    if (requests()->send(kLinkDrawing, QStringLiteral("equ"),
-                         {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
-                         YVQPaneRequest::Once))
+    if (requests()->send(
+            kLinkDrawing, QStringLiteral("equ"),
+            {{QStringLiteral("TDto.blueprintNo"), m_pickedNo}, {QStringLiteral("TDto.compNo"), m_compNo}},
+            YVQPaneRequest::Once))
         setWinState(StateBusy);
-}
-
-void YVEquBlueprintAdd::saveBlueprintInfo()
-{
-    saveInfo();
 }
 
 void YVEquBlueprintAdd::linked(YVQReply *reply, const QString &text)
@@ -405,11 +393,6 @@ YVEquBlueprintSelectList::YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget
     connect(this, &YVQPickerWin::picked, this, [this](const QVariantMap &drawing) {
         emit blueprintSelected(drawing.value(QStringLiteral("blueprintNo")).toString());
     });
-}
-
-void YVEquBlueprintSelectList::confirmBlueprint()
-{
-    confirm();
 }
 
 void YVEquBlueprintSelectList::changeByType(QString type)
@@ -503,11 +486,6 @@ void YVEquBlueprintPreview::reply(QString requestId, YVQReply *reply)
     }
     // The stored path goes into the address encoded, so no part of it can change the address.
     fetch(QLatin1String(DownloadRequest), encodedPath(path));
-}
-
-void YVEquBlueprintSelectList::nodeDoubleClicked(QModelIndex)
-{
-    confirmBlueprint();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "YVQPickerWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "equ_names.h"
 
 class QLineEdit;
 class QTextEdit;
@@ -17,6 +18,7 @@ class YVQToolButton;
 class YVEquBlueprintList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVEquBlueprintList)
 public:
     YVEquBlueprintList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily drawingFamily();
@@ -24,7 +26,6 @@ public:
 public slots:
     void changeByKey(QString compNo);
     void previewEquBlueprint();
-    void deleteEquBlueprint();
 };
 
 // The dialog that links a drawing to an equipment (a new picture, uploaded first, or a stored
@@ -32,6 +33,7 @@ public slots:
 class YVEquBlueprintAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVEquBlueprintAdd)
 public:
     static const char *const UploadRequest;
 
@@ -47,13 +49,10 @@ signals:
     void blueprintAddRefresh(QString cbpNo, int mode);
 
 public slots:
-    void scanBlueprint();
     void selectBlueprint();
     void selectBlueprintID(QString blueprintNo);
     void saveInfo() override;
     void resetInput() override;
-    // The save by its own name: the fields are checked as Save checks them.
-    void saveBlueprintInfo();
     // Fills the drawing's data from an answer's drawing list.
     void setBlueprintInfo(QVariant data);
 
@@ -74,6 +73,7 @@ private:
 class YVEquBlueprintSelectList : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVEquBlueprintSelectList)
 public:
     YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type);
     static YVQPickerSpec pickerSpec();
@@ -83,10 +83,7 @@ signals:
     void blueprintSelected(QString blueprintNo);
 
 public slots:
-    void confirmBlueprint();
     void changeByType(QString type);
-    // A double click confirms the current row, as OK does.
-    void nodeDoubleClicked(QModelIndex index);
 
 private:
     QString m_type;

@@ -64,15 +64,4 @@ QString YVEquCmnWin::pickedNo() const
     return pick().value(QStringLiteral("compNo")).toString();
 }
 
-void YVEquCmnWin::selected()
-{
-    confirm();
-}
-
-void YVEquCmnWin::setEqu(QString compNo, QString compName)
-{
-    if (!compNo.isEmpty())
-        keepPick({{QStringLiteral("compNo"), compNo}, {QStringLiteral("compName"), compName}});
-}
-
 void YVEquCmnWin::printPage() {}

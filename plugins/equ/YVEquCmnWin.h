@@ -2,6 +2,7 @@
 #define YVEQUCMNWIN_H
 
 #include "YVQPickerWin.h"
+#include "equ_names.h"
 
 #include <QVariant>
 
@@ -11,6 +12,7 @@
 class YVEquCmnWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVEquCmnWin)
     Q_PROPERTY(QString pickedNo READ pickedNo)
 public:
     // param: the ship number (empty: no ship is loaded).
@@ -25,10 +27,6 @@ signals:
     void sendShipSignal(QString shipNo);
 
 public slots:
-    // OK: hands back the equipment on show, or warns; the window closes either way.
-    void selected();
-    // The equipment OK hands back (an empty number changes nothing).
-    void setEqu(QString compNo, QString compName);
     // Printing the picker does nothing.
     void printPage();
 };

@@ -167,16 +167,6 @@ YVEquCounterAdd::YVEquCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVEquCounterAdd::counterUpdatedSignal);
 }
 
-void YVEquCounterList::openCounterAddWin()
-{
-    openAddWin();
-}
-
-void YVEquCounterList::deleteCounter()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVEquCounterList> joinCounters(&YVEquCounterList::counterFamily);

@@ -3,12 +3,14 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "equ_names.h"
 
 // The running-hour counter bound to the chosen equipment, with its total and average: bind one
 // (an equipment has at most one), unbind it, and open its time sums.
 class YVEquCounterList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVEquCounterList)
 public:
     YVEquCounterList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily counterFamily();
@@ -18,9 +20,6 @@ public slots:
     void openTimeSum();
     void openAddWin() override;
     void deleteBaseList() override;
-    // Add and Delete of the toolbar.
-    void openCounterAddWin();
-    void deleteCounter();
 
 private:
     QString m_equipmentId;

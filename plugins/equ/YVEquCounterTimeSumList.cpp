@@ -52,8 +52,7 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
                        {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
                        {QStringLiteral("wclEndDate"), YVQValueSpec::firstRow(QStringLiteral("wclEndDate"))}};
     f.dialog = [](YVQAppWinBase *owner, int, const QString &, const QMap<QString, QString> &c) {
-        const QDate last =
-            QDate::fromString(c.value(QStringLiteral("wclEndDate")).left(10), Qt::ISODate);
+        const QDate last = QDate::fromString(c.value(QStringLiteral("wclEndDate")).left(10), Qt::ISODate);
         return new YVEquCounterTimeSumAdd(owner, owner, c.value(QStringLiteral("ctgNo")),
                                           c.value(QStringLiteral("compNo")), last);
     };
@@ -103,27 +102,7 @@ YVEquCounterTimeSumList::YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *
     connect(m_list, &YVEquTimeSumPane::loaded, this, [this] { emit timeSumUpdatedSignal(m_ctgNo); });
 }
 
-void YVEquCounterTimeSumList::refresh()
-{
-    m_list->refreshList();
-}
-
-void YVEquCounterTimeSumList::openTimeSumAdd()
-{
-    m_list->openAddWin();
-}
-
-void YVEquCounterTimeSumList::deleteTimeSum()
-{
-    m_list->deleteBaseList();
-}
-
 void YVEquCounterTimeSumList::printTimeSum() {}
-
-void YVEquCounterTimeSumList::reply(QString requestId, YVQReply *reply)
-{
-    m_list->reply(requestId, reply);
-}
 
 YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
 {
@@ -205,7 +184,8 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
 
 YVEquCounterTimeSumAdd::YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                                const QString &equipmentId, const QDate &lastEndDate)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), addFamily(), {{QStringLiteral("compNo"), equipmentId}})
+    : YVQRecordDialog(owner, parent, AddMode, QString(), addFamily(),
+                      {{QStringLiteral("compNo"), equipmentId}})
     , m_ctgNo(ctgNo)
     , m_lastEndDate(lastEndDate)
 {
@@ -299,7 +279,8 @@ void YVEquCounterTimeSumAdd::resetInput()
         edit->setDate(QDate::currentDate());
     }
     YVQFieldBinding::clear(input(QStringLiteral("wclValue")));
-    YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), contextValue(QStringLiteral("previousTotal")));
+    YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")),
+                              contextValue(QStringLiteral("previousTotal")));
     input(QStringLiteral("wclStartDate"))->setFocus();
 }
 

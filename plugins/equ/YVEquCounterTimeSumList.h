@@ -4,10 +4,10 @@
 #include "YVQAppSubWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "equ_names.h"
 
 #include <QDate>
 #include <QDateTime>
-
 
 // The time sums of one counter, newest end date first.
 class YVEquTimeSumPane : public YVQRecordListPane
@@ -29,6 +29,7 @@ protected:
 class YVEquCounterTimeSumList : public YVQAppSubWin
 {
     Q_OBJECT
+    YV_NAMES(YVEquCounterTimeSumList)
 public:
     YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, QVariant ctgNo, QString equipmentId);
     YVEquTimeSumPane *list() const { return m_list; }
@@ -38,13 +39,8 @@ signals:
     void timeSumUpdatedSignal(QString ctgNo);
 
 public slots:
-    void openTimeSumAdd();
-    void deleteTimeSum();
     // Printing the window does nothing.
     void printTimeSum();
-    void refresh();
-    // The answers to the window's requests, which its list pane sends and reads.
-    void reply(QString requestId, YVQReply *reply);
 
 private:
     QString m_ctgNo;

@@ -57,8 +57,8 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
                        {QStringLiteral("stdCd"), YVQValueSpec::listValue(QStringLiteral("stdCd"))},
                        {QStringLiteral("compCd"), YVQValueSpec::row(QStringLiteral("compCd"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {
-        const QString first = c.value(mode == YVQRecordDialog::EditMode ? QStringLiteral("compCd")
-                                                                        : QStringLiteral("stdNo"));
+        const QString first =
+            c.value(mode == YVQRecordDialog::EditMode ? QStringLiteral("compCd") : QStringLiteral("stdNo"));
         return new YVEquInfoAdd(owner, owner, mode, key, first, c.value(QStringLiteral("shipNo")),
                                 c.value(QStringLiteral("stdCd")));
     };
@@ -114,11 +114,6 @@ void YVEquInfoList::follow(const QVariantMap &params)
         changeByStdID(params.value(QStringLiteral("stdNo")).toString(),
                       params.value(QStringLiteral("queryType")).toString(),
                       params.value(QStringLiteral("stdCd")).toString());
-}
-
-void YVEquInfoList::deleteEquipment()
-{
-    deleteBaseList();
 }
 
 void YVEquInfoList::openAddWin()

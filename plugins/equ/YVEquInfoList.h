@@ -2,6 +2,7 @@
 #define YVEQUINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "equ_names.h"
 
 // The paged list of a ship's equipment under one node of the code tree (with the equipment of the
 // nodes below it when the tree says so). Its current row feeds the equipment's tabs. With the full
@@ -10,6 +11,7 @@
 class YVEquInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVEquInfoList)
 public:
     YVEquInfoList(YVQAppWinBase *owner, QWidget *parent, bool fullToolBar = false);
     static YVQRecordFamily equipmentFamily(bool fullToolBar);
@@ -29,8 +31,6 @@ public slots:
     void changeByShip(QString shipNo);
     void openAddWin() override;
     void openCopyWin() override;
-    // Delete: asks, then deletes the equipment of the current row.
-    void deleteEquipment();
 
 private slots:
     void announceRow(const QVariantMap &row);

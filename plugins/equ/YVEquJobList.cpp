@@ -90,11 +90,6 @@ void YVEquJobList::openCopyWin()
     YVQRecordListPane::openCopyWin();
 }
 
-void YVEquJobList::deleteJobInfo()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVEquJobList> joinJobs(&YVEquJobList::jobFamily);

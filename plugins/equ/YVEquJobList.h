@@ -2,12 +2,14 @@
 #define YVEQUJOBLIST_H
 
 #include "YVQRecordListPane.h"
+#include "equ_names.h"
 
 // The paged list of the maintenance jobs defined on one equipment, with add, copy, edit, delete,
 // refresh and print. The work-order plug-in borrows it as well.
 class YVEquJobList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVEquJobList)
 public:
     YVEquJobList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily jobFamily();
@@ -20,8 +22,6 @@ public:
 public slots:
     void changeByKey(QString equID, QString equName);
     void openCopyWin() override;
-    // Delete of the toolbar.
-    void deleteJobInfo();
 
 private:
     QString m_equID;

@@ -142,16 +142,6 @@ YVEquJobSelectWin::YVEquJobSelectWin(YVQAppWinBase *owner, QWidget *parent, cons
     });
 }
 
-void YVEquJobSelectWin::selected()
-{
-    confirm();
-}
-
-void YVEquJobSelectWin::setJobId(QString jobID)
-{
-    okAction()->setEnabled(!jobID.isEmpty());
-}
-
 namespace {
 
 const YVQFamilyJoin<YVEquPmsList, YVEquPmsDetail> joinJobTemplates(&YVEquPmsList::pmsFamily);

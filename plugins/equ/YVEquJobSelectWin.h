@@ -5,6 +5,7 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
+#include "equ_names.h"
 
 #include <QVariant>
 
@@ -54,19 +55,13 @@ public:
 class YVEquJobSelectWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVEquJobSelectWin)
 public:
     YVEquJobSelectWin(YVQAppWinBase *owner, QWidget *parent, const QVariant &param);
     static YVQPickerSpec pickerSpec();
 
 signals:
     void sendJobSignal(QString jobID);
-
-public slots:
-    // OK: hands back the template of the current row.
-    void selected();
-    // A template code announced: OK is enabled for a code, disabled without one (the code handed
-    // back is always the current row's).
-    void setJobId(QString jobID);
 };
 
 #endif

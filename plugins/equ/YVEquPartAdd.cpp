@@ -98,18 +98,6 @@ void YVEquPartAdd::exchangeData(bool toRecord)
     YVQFieldBinding::setValue(input(QStringLiteral("ecpUsedNum")), used);
 }
 
-void YVEquPartAdd::openSelectWin()
-{
-    openPicker(QStringLiteral("partName"));
-}
-
-void YVEquPartAdd::getPrtInfo(QString prtID, QString prtName, QString unitNo)
-{
-    takePick(QStringLiteral("partName"), {{QStringLiteral("prtNo"), prtID},
-                                          {QStringLiteral("prtName"), prtName},
-                                          {QStringLiteral("unitNo"), unitNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVEquPartAdd> joinFittedPartDialog(&YVEquPartAdd::partFamily);

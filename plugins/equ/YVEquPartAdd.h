@@ -2,6 +2,7 @@
 #define YVEQUPARTADD_H
 
 #include "YVQRecordDialog.h"
+#include "equ_names.h"
 
 // The dialog of a spare part fitted to an equipment: "Add Part" (key: the equipment, context:
 // the ship) or "Edit Part" (key: the fitted part, context: the part's name). The part itself
@@ -9,17 +10,13 @@
 class YVEquPartAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVEquPartAdd)
 public:
     YVEquPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &context);
     static YVQRecordFamily partFamily();
 
 signals:
     void partUpdatedSignal(QString equPartId, int typeFlag);
-
-public slots:
-    // The spare-parts picker of the part input, and the part it hands back.
-    void openSelectWin();
-    void getPrtInfo(QString prtID, QString prtName, QString unitNo);
 
 protected:
     void exchangeData(bool toRecord) override;

@@ -67,21 +67,6 @@ bool YVEquPartList::readyToLoad() const
     return !m_equipmentId.isEmpty();
 }
 
-void YVEquPartList::openPartAddWin()
-{
-    openAddWin();
-}
-
-void YVEquPartList::openPartEditWin()
-{
-    openEditWin();
-}
-
-void YVEquPartList::deletePart()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVEquPartList> joinFittedParts(&YVEquPartList::partFamily);

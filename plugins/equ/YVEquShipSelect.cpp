@@ -66,21 +66,6 @@ YVEquShipList::YVEquShipList(YVQAppWinBase *owner, QWidget *parent)
     resize(400, 300);
 }
 
-void YVEquShipList::refresh()
-{
-    m_list->refreshList();
-}
-
-void YVEquShipList::reply(QString requestId, YVQReply *reply)
-{
-    m_list->reply(requestId, reply);
-}
-
-void YVEquShipList::itemClicked(QModelIndex current, QModelIndex previous)
-{
-    m_list->itemClicked(current, previous);
-}
-
 void YVEquShipList::openPrintWin() {}
 
 void YVEquShipList::closeWin()

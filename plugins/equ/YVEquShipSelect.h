@@ -3,6 +3,7 @@
 
 #include "YVQAppSubWin.h"
 #include "YVQWidget.h"
+#include "equ_names.h"
 
 #include <QModelIndex>
 #include <QPointer>
@@ -17,6 +18,7 @@ class YVQToolBar;
 class YVEquShipList : public YVQAppSubWin
 {
     Q_OBJECT
+    YV_NAMES(YVEquShipList)
 public:
     YVEquShipList(YVQAppWinBase *owner, QWidget *parent);
     YVQRecordListPane *list() const { return m_list; }
@@ -26,11 +28,7 @@ signals:
     void selectedItemChangedSignal(QString shipNo);
 
 public slots:
-    void refresh();
     void closeWin();
-    // The list's answers, its row changes; printing the window does nothing.
-    void reply(QString requestId, YVQReply *reply);
-    void itemClicked(QModelIndex current, QModelIndex previous);
     void openPrintWin();
 
 private:

@@ -81,16 +81,6 @@ YVMtrApp::YVMtrApp(QObject *parent, YVQWorkbench *workbench)
                 });
 }
 
-void YVMtrApp::openCorpManualWin()
-{
-    openWindow(QStringLiteral("MTR_BasicInfo"));
-}
-
-void YVMtrApp::openShipConfigureWin()
-{
-    openWindow(QStringLiteral("MTR_ShipMtrInfo"));
-}
-
 void YVMtrApp::openApplyWin(QString stdNo, QString apsNo)
 {
     // The lent tree takes no department from outside, so the window opens as from the menu; the
@@ -98,16 +88,6 @@ void YVMtrApp::openApplyWin(QString stdNo, QString apsNo)
     Q_UNUSED(stdNo)
     Q_UNUSED(apsNo)
     openWindow(QStringLiteral("MTR_MtrApply"));
-}
-
-void YVMtrApp::openSdsWin()
-{
-    openWindow(QStringLiteral("MTR_MtrSendSheet"));
-}
-
-void YVMtrApp::openApproveWin()
-{
-    openWindow(QStringLiteral("MTR_MtrApprove"));
 }
 
 void YVMtrApp::openMtrFinWin()
@@ -122,14 +102,4 @@ void YVMtrApp::openMtrFinWin()
     fin->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
                       QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
                                   {QStringLiteral("param"), QVariant()}});
-}
-
-void YVMtrApp::openMtrShipSettingWin()
-{
-    openWindow(QStringLiteral("MTR_MtrShipSetting"));
-}
-
-void YVMtrApp::openMtrStockAlarmWin()
-{
-    openWindow(QStringLiteral("MTR_StockAlarm"));
 }

@@ -2,6 +2,7 @@
 #define YVMTRAPP_H
 
 #include "YVQModuleApp.h"
+#include "mtr_names.h"
 
 // The materials module's application object. It opens the module's windows by function key
 // ("MTR_BasicInfo": the company material catalogue "Mtr. Corporation Manaul"; "MTR_MtrApply": the
@@ -18,20 +19,15 @@
 class YVMtrApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVMtrApp)
 public:
     YVMtrApp(QObject *parent, YVQWorkbench *workbench);
 
+public slots:
     // "Mtr. Apply", opened or brought forward; the department and sheet a caller names are not
     // chosen in it (the lent tree takes no department from outside).
-public slots:
-    void openCorpManualWin();
-    void openShipConfigureWin();
     void openApplyWin(QString stdNo = QString(), QString apsNo = QString());
-    void openSdsWin();
-    void openApproveWin();
     void openMtrFinWin();
-    void openMtrShipSettingWin();
-    void openMtrStockAlarmWin();
 };
 
 #endif

@@ -9,20 +9,9 @@ YVMtrApplyDetailAdd::YVMtrApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, 
                       {{QStringLiteral("apsNo"), apsNo}})
 {
     setObjectName(QStringLiteral("mtrApplyDetailAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit applyDetailUpdateSignal(key, mode == EditMode ? 1 : 0); });
-}
-
-void YVMtrApplyDetailAdd::selectMtrWin()
-{
-    openPicker(QStringLiteral("materialInfoName"));
-}
-
-void YVMtrApplyDetailAdd::getMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo)
-{
-    takePick(QStringLiteral("materialInfoName"), {{QStringLiteral("materialInfoNo"), materialInfoNo},
-                                                  {QStringLiteral("materialInfoName"), materialInfoName},
-                                                  {QStringLiteral("unitNo"), unitNo}});
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit applyDetailUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

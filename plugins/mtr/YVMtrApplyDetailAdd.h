@@ -2,6 +2,7 @@
 #define YVMTRAPPLYDETAILADD_H
 
 #include "YVQRecordDialog.h"
+#include "mtr_names.h"
 
 // One line of a material application sheet, added or edited: the material (from the company-material picker,
 // which also gives the unit), the quantity (a decimal above 0), a special request and a remark. A stored line
@@ -9,6 +10,7 @@
 class YVMtrApplyDetailAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVMtrApplyDetailAdd)
 public:
     // apsNo: the sheet a new line goes to.
     YVMtrApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -17,11 +19,6 @@ public:
 signals:
     // A save: the line and 0 after an add, 1 after an edit.
     void applyDetailUpdateSignal(QString asdNo, int typeFlag);
-
-public slots:
-    void selectMtrWin();
-    // A material picked elsewhere: its number, name and unit.
-    void getMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

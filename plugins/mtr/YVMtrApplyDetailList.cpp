@@ -9,11 +9,6 @@ YVMtrApplyDetailList::YVMtrApplyDetailList(YVQAppWinBase *owner, QWidget *parent
     setObjectName(QStringLiteral("mtrApplyDetailList"));
 }
 
-void YVMtrApplyDetailList::deleteMtrApplyDetail()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrApplyDetailList> joinApplyLines([] {

@@ -14,8 +14,9 @@ YVMtrApplySheetEdit::YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
                           })
 {
     setObjectName(QStringLiteral("mtrApplySheetEdit"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit mtrApplyUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit mtrApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 void YVMtrApplySheetEdit::resetInput()
@@ -24,13 +25,10 @@ void YVMtrApplySheetEdit::resetInput()
     YVQFieldBinding::setValue(input(QStringLiteral("wantedDate")), resolve(YVQValueSpec::today()));
 }
 
-void YVMtrApplySheetEdit::mtrApplyUpdateSlot()
-{
-    announce();
-}
-
 namespace {
 
-const YVQFamilyJoin<YVMtrApplySheetEdit> joinSheetEditor([] { return YVQApplySheets::editorForm(YVMtrApplyFamily::spec()); });
+const YVQFamilyJoin<YVMtrApplySheetEdit> joinSheetEditor([] {
+    return YVQApplySheets::editorForm(YVMtrApplyFamily::spec());
+});
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVMTRAPPLYSHEETEDIT_H
 
 #include "YVQApplySheetEditor.h"
+#include "mtr_names.h"
 
 // The editor of a material application sheet the server has just made (YVQApplySheetEditor):
 // after a copy in "Mtr. Apply", or with its lines after "EditApplySheet" in the ship material
@@ -9,6 +10,7 @@
 class YVMtrApplySheetEdit : public YVQApplySheetEditor
 {
     Q_OBJECT
+    YV_NAMES(YVMtrApplySheetEdit)
 public:
     static YVMtrApplySheetEdit *open(YVQAppWinBase *owner, const QString &apsNo, Use use = AfterCopy)
     {
@@ -22,7 +24,6 @@ signals:
 
 public slots:
     void resetInput() override;
-    void mtrApplyUpdateSlot();
 };
 
 #endif

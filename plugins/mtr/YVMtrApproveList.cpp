@@ -9,19 +9,10 @@ YVMtrApproveList::YVMtrApproveList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("mtrApproveList"));
 }
 
-void YVMtrApproveList::openPassWin()
-{
-    decide(true);
-}
-
-void YVMtrApproveList::openRefuseWin()
-{
-    decide(false);
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVMtrApproveList> joinApprovals([] { return YVQApplySheets::approveList(YVMtrApplyFamily::spec()); },
-                                                      [] { return YVQApplySheets::deciding(YVMtrApplyFamily::spec()); });
+const YVQWorkflowJoin<YVMtrApproveList>
+    joinApprovals([] { return YVQApplySheets::approveList(YVMtrApplyFamily::spec()); },
+                  [] { return YVQApplySheets::deciding(YVMtrApplyFamily::spec()); });
 
 } // namespace

@@ -21,8 +21,9 @@ YVQRequestSpec unitRequest()
     return {QStringLiteral("YVMtrApplyDetailAdd_GetQuantityUnit"), QStringLiteral("cmnUnitList")};
 }
 
-// The manual picker's hand-back: each entry value into the input of the material it fills.
-YVQFieldPicker manualPicker()
+} // namespace
+
+YVQFieldPicker YVMtrCorpInfoAdd::manualPicker()
 {
     YVQFieldPicker picker = YVQFieldPicker::window([](YVQRecordDialog *dialog) -> YVQPickerWin * {
         return new YVMtrManualWin(dialog->owningWindow(), dialog);
@@ -40,8 +41,6 @@ YVQFieldPicker manualPicker()
         picker.handing(order.at(i), inputs.at(i));
     return picker;
 }
-
-} // namespace
 
 YVMtrCorpInfoAdd::YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &stdNo)
@@ -99,11 +98,6 @@ void YVMtrCorpInfoAdd::chooseFirstUnit()
     auto *units = qobject_cast<YVQComboBox *>(input(QStringLiteral("unitNo")));
     if (units && units->count() > 0)
         units->setCurrentIndex(0);
-}
-
-void YVMtrCorpInfoAdd::selectMtrWin()
-{
-    openPicker(QStringLiteral("materialInfoName"), manualPicker());
 }
 
 void YVMtrCorpInfoAdd::getMaterial(QStringList material)

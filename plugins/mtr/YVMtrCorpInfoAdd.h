@@ -2,6 +2,7 @@
 #define YVMTRCORPINFOADD_H
 
 #include "YVQRecordDialog.h"
+#include "mtr_names.h"
 
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 class YVMtrCorpInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVMtrCorpInfoAdd)
 public:
     // stdNo: the tree node new materials go under (not read for an edit).
     YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -24,8 +26,6 @@ signals:
 public slots:
     // A new material's unit is the first the server answers again.
     void resetInput() override;
-    // Opens a new manual picker.
-    void selectMtrWin();
     // A manual entry in the manual picker's order (seven texts); any other count changes nothing.
     void getMaterial(QStringList material);
     // Chooses the quantity unit by its key (an unknown key changes nothing).
@@ -38,6 +38,8 @@ protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;
 
 private:
+    // The manual picker's hand-back: each entry value into the input of the material it fills.
+    static YVQFieldPicker manualPicker();
     void chooseFirstUnit();
 };
 

@@ -59,11 +59,6 @@ void YVMtrCorpInfoList::announceMaterial(const QVariantMap &values)
         emit selectedItemChangedSignalTwo(number, name, values.value(QStringLiteral("unitNo")).toString());
 }
 
-void YVMtrCorpInfoList::deleteMtrCorpInfo()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrCorpInfoList> joinMaterials(&YVMtrCorpFamily::list);

@@ -2,6 +2,7 @@
 #define YVMTRCORPINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "mtr_names.h"
 
 // The company material catalogue: the materials filed under the chosen tree node, page by page,
 // with add, edit, delete, refresh and print (the toolbar hidden where it is only picked from). Add
@@ -9,6 +10,7 @@
 class YVMtrCorpInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVMtrCorpInfoList)
 public:
     YVMtrCorpInfoList(YVQAppWinBase *owner, QWidget *parent, bool showToolbar);
 
@@ -24,7 +26,6 @@ public slots:
     void changeByTree(QString treeNo, QString shipID, QString stdRootNo);
     void openAddWin() override;
     void openPrintWin() override;
-    void deleteMtrCorpInfo();
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

@@ -30,8 +30,7 @@ YVQPickerSpec YVMtrCorpManualSubWin::pickerSpec()
     s.okName = QStringLiteral("YVQSYSACTION_RESET");
     s.okText = QT_TRANSLATE_NOOP("YVMtrCorpManualSubWin", "OK");
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"),
-                  QT_TRANSLATE_NOOP("YVMtrCorpManualSubWin", "Refresh"),
-                  QStringLiteral("refresh.png")}};
+                  QT_TRANSLATE_NOOP("YVMtrCorpManualSubWin", "Refresh"), QStringLiteral("refresh.png")}};
     return s;
 }
 
@@ -45,18 +44,4 @@ YVMtrCorpManualSubWin::YVMtrCorpManualSubWin(YVQAppWinBase *callingWindow, QWidg
         emit sendMtrInfoSignal(number, material.value(QStringLiteral("materialInfoName")).toString(),
                                material.value(QStringLiteral("unitNo")).toString());
     });
-}
-
-void YVMtrCorpManualSubWin::selected()
-{
-    confirm();
-}
-
-void YVMtrCorpManualSubWin::setMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo)
-{
-    // An empty number (an emptied list) changes nothing.
-    if (!materialInfoNo.isEmpty())
-        keepPick({{QStringLiteral("materialInfoNo"), materialInfoNo},
-                  {QStringLiteral("materialInfoName"), materialInfoName},
-                  {QStringLiteral("unitNo"), unitNo}});
 }

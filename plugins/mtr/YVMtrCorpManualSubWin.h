@@ -2,6 +2,7 @@
 #define YVMTRCORPMANUALSUBWIN_H
 
 #include "YVQPickerWin.h"
+#include "mtr_names.h"
 
 // "Select Corp Material", the company-material picker other windows and plug-ins borrow
 // ("MTR_NewMtrCmnWin"): the company's material tree, the materials of the chosen node (without
@@ -11,6 +12,7 @@
 class YVMtrCorpManualSubWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVMtrCorpManualSubWin)
 public:
     YVMtrCorpManualSubWin(YVQAppWinBase *callingWindow, QWidget *parent);
     static YVQPickerSpec pickerSpec();
@@ -18,12 +20,6 @@ public:
 signals:
     void sendMtrSignal(QString materialInfoNo);
     void sendMtrInfoSignal(QString materialInfoNo, QString materialInfoName, QString unitNo);
-
-public slots:
-    // OK: hands back the material on show, or warns; the window closes either way.
-    void selected();
-    // Records the material OK hands back and enables OK (an empty number changes nothing).
-    void setMaterial(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

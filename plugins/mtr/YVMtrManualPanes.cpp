@@ -92,11 +92,6 @@ YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
     });
 }
 
-void YVMtrManualInfoList::changeByKey(QString stdNo)
-{
-    follow({{QStringLiteral("stdNo"), stdNo}});
-}
-
 YVMtrManualInfoDetail::YVMtrManualInfoDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(owner, parent, manualFamily())
 {

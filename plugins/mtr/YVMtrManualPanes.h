@@ -4,6 +4,7 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
+#include "mtr_names.h"
 
 // The panes of the standard material manual, which is only read: its type tree, the paged
 // entries of the chosen type and the chosen entry's detail. The manual picker (YVMtrManualWin)
@@ -25,16 +26,13 @@ signals:
 class YVMtrManualInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVMtrManualInfoList)
 public:
     YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent);
 
 signals:
     // The current entry in the manual picker's order (YVMtrManualWin::materialOrder()).
     void sendMaterialSingal(QStringList material);
-
-public slots:
-    // A type: its number.
-    void changeByKey(QString stdNo);
 };
 
 // The chosen entry, read-only.

@@ -52,11 +52,6 @@ YVMtrManualWin::YVMtrManualWin(YVQAppWinBase *callingWindow, QWidget *parent)
     });
 }
 
-void YVMtrManualWin::selected()
-{
-    confirm();
-}
-
 void YVMtrManualWin::setMaterial(QStringList material)
 {
     QVariantMap values;

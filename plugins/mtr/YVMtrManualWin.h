@@ -2,6 +2,7 @@
 #define YVMTRMANUALWIN_H
 
 #include "YVQPickerWin.h"
+#include "mtr_names.h"
 
 #include <QStringList>
 
@@ -11,6 +12,7 @@
 class YVMtrManualWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVMtrManualWin)
 public:
     YVMtrManualWin(YVQAppWinBase *callingWindow, QWidget *parent);
     static YVQPickerSpec pickerSpec();
@@ -23,8 +25,6 @@ signals:
     void sendMtrInfoSignal(QStringList material);
 
 public slots:
-    // OK: hands back the entry on show, or warns; the window closes either way.
-    void selected();
     // Records an entry (in materialOrder()) as the one OK hands back and enables OK.
     void setMaterial(QStringList material);
 };

@@ -11,16 +11,6 @@ YVMtrNewSendSheet::YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
     connect(this, &YVQRecordWizard::recordAdded, this, &YVMtrNewSendSheet::refreshSdsListSignal);
 }
 
-void YVMtrNewSendSheet::saveSendSheet()
-{
-    finish();
-}
-
-void YVMtrNewSendSheet::closeSendSheetWin()
-{
-    close();
-}
-
 void YVMtrNewSendSheet::resetInput() {}
 
 void YVMtrNewSendSheet::showPage(int id)

@@ -2,6 +2,7 @@
 #define YVMTRNEWSENDSHEET_H
 
 #include "YVQRecordWizard.h"
+#include "mtr_names.h"
 
 // "New Send Sheet": approved material applications of the department (and those below it), the lines of
 // those ticked, then the header; Finish adds the sheet and a line for every ticked application
@@ -9,6 +10,7 @@
 class YVMtrNewSendSheet : public YVQRecordWizard
 {
     Q_OBJECT
+    YV_NAMES(YVMtrNewSendSheet)
 public:
     // context: "stdNo" and "deptPart", as the header's form takes them.
     YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context);
@@ -18,9 +20,6 @@ signals:
     void refreshSdsListSignal();
 
 public slots:
-    // Makes the sheet (the last page's Finish).
-    void saveSendSheet();
-    void closeSendSheetWin();
     // Nothing to reset: each page shows what the one before it chose.
     void resetInput();
     void showPage(int id);

@@ -10,13 +10,9 @@ YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int 
     : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), context)
 {
     setObjectName(QStringLiteral("mtrSendSheetAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0); });
-}
-
-void YVMtrSendSheetAdd::resetSdsInfo()
-{
-    resetInput();
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #define YVMTRSENDSHEETADD_H
 
 #include "YVQRecordDialog.h"
+#include "mtr_names.h"
 
 // The header of a send sheet, added or edited: physical number (proposed
 // "M-SDS-<department>-<time>"), send and receive dates, receiver and receiving department,
@@ -9,6 +10,7 @@
 class YVMtrSendSheetAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVMtrSendSheetAdd)
 public:
     // context: "stdNo" and "deptPart" (see YVMtrSdsFamily::sheetForm()).
     YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -17,9 +19,6 @@ public:
 signals:
     // A save: the sheet and 0 after an add, 1 after an edit.
     void refreshSdsListSignal(QString sdsNo, int typeFlag);
-
-public slots:
-    void resetSdsInfo();
 
 protected:
 };

@@ -15,18 +15,6 @@ YVMtrSendSheetDetailAdd::YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *
     });
 }
 
-void YVMtrSendSheetDetailAdd::openMtrSelect()
-{
-    openPicker(QStringLiteral("materialInfoName"));
-}
-
-void YVMtrSendSheetDetailAdd::selectMtrID(QString materialInfoNo, QString materialInfoName, QString unitNo)
-{
-    takePick(QStringLiteral("materialInfoName"), {{QStringLiteral("materialInfoNo"), materialInfoNo},
-                                                  {QStringLiteral("materialInfoName"), materialInfoName},
-                                                  {QStringLiteral("unitNo"), unitNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrSendSheetDetailAdd> joinSdsLineForm(&YVMtrSdsFamily::lineForm);

@@ -2,6 +2,7 @@
 #define YVMTRSENDSHEETDETAILADD_H
 
 #include "YVQRecordDialog.h"
+#include "mtr_names.h"
 
 // One line of a material send sheet, added or edited: the material (from the company-material
 // picker, with its unit), the count (a decimal above 0) and a remark. A stored line keeps its
@@ -9,6 +10,7 @@
 class YVMtrSendSheetDetailAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVMtrSendSheetDetailAdd)
 public:
     YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                             const QString &sdsNo);
@@ -16,10 +18,6 @@ public:
 signals:
     // A save: the line and 0 after an add, 1 after an edit.
     void refreshSdsDetailListSignal(QString ssdNo, int typeFlag);
-
-public slots:
-    void openMtrSelect();
-    void selectMtrID(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

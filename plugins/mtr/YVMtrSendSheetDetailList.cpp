@@ -16,11 +16,6 @@ YVQRecordDialog *YVMtrSendSheetDetailList::createLineDialog(int mode, const QStr
     return new YVMtrSendSheetDetailAdd(owningWindow(), owningWindow(), mode, key, sheet());
 }
 
-void YVMtrSendSheetDetailList::deleteMtrSdsDetailInfo()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrSendSheetDetailList> joinSdsLines(&YVMtrSdsFamily::lineList);

@@ -2,16 +2,15 @@
 #define YVMTRSENDSHEETDETAILLIST_H
 
 #include "YVQSendSheetLines.h"
+#include "mtr_names.h"
 
 // The lines of one send sheet of "Mtr. Send sheet" (see YVQSendSheetLines).
 class YVMtrSendSheetDetailList : public YVQSendSheetLines
 {
     Q_OBJECT
+    YV_NAMES(YVMtrSendSheetDetailList)
 public:
     YVMtrSendSheetDetailList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    void deleteMtrSdsDetailInfo();
 
 protected:
     YVQRecordDialog *createLineDialog(int mode, const QString &key) override;

@@ -24,22 +24,13 @@ YVQRecordDialog *YVMtrSendSheetList::createDialog(int mode, const QString &key)
     return new YVMtrSendSheetAdd(owningWindow(), owningWindow(), mode, key, formContext());
 }
 
-void YVMtrSendSheetList::deleteSds()
-{
-    deleteBaseList();
-}
-
 void YVMtrSendSheetList::outputSds() {}
 
 void YVMtrSendSheetList::createSds() {}
 
-void YVMtrSendSheetList::openStartSenSheet()
-{
-    start();
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVMtrSendSheetList> joinSendSheets(&YVMtrSdsFamily::sheetList, &YVMtrSdsFamily::workflow);
+const YVQWorkflowJoin<YVMtrSendSheetList> joinSendSheets(&YVMtrSdsFamily::sheetList,
+                                                         &YVMtrSdsFamily::workflow);
 
 } // namespace

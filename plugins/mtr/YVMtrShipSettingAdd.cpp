@@ -18,19 +18,6 @@ YVMtrShipSettingAdd::YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, 
     });
 }
 
-void YVMtrShipSettingAdd::getMaterial(QString materialInfoNo, QString materialInfoName)
-{
-    if (mode() == AddMode)
-        takePick(QStringLiteral("materialInfoName"),
-                 {{QStringLiteral("materialInfoNo"), materialInfoNo},
-                  {QStringLiteral("materialInfoName"), materialInfoName}});
-}
-
-void YVMtrShipSettingAdd::selectMtrWin()
-{
-    openPicker(QStringLiteral("materialInfoName"));
-}
-
 namespace {
 
 const YVQFamilyJoin<YVMtrShipSettingAdd> joinSettingForm(&YVMtrShipStockFamily::settingForm);

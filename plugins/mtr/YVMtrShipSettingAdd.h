@@ -2,6 +2,7 @@
 #define YVMTRSHIPSETTINGADD_H
 
 #include "YVQRecordDialog.h"
+#include "mtr_names.h"
 
 // One material setting of a ship, added or edited: the material (from the company-material
 // picker; a stored setting keeps its material), the amount the ship is to retain, the minimum
@@ -10,6 +11,7 @@
 class YVMtrShipSettingAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVMtrShipSettingAdd)
 public:
     // shipNo: the ship of the setting; materialInfoNo, materialInfoName: a stored setting's material.
     YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -19,11 +21,6 @@ public:
 signals:
     // After a save: the setting's number, 0 after an add and 1 after an edit.
     void corpInfoUpdatedSignal(QString smcNo, int typeFlag);
-
-public slots:
-    // A material picked elsewhere: its number and name.
-    void getMaterial(QString materialInfoNo, QString materialInfoName);
-    void selectMtrWin();
 };
 
 #endif

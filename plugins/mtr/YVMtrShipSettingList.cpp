@@ -15,16 +15,6 @@ YVMtrShipSettingList::YVMtrShipSettingList(YVQAppWinBase *owner, QWidget *parent
     });
 }
 
-void YVMtrShipSettingList::changeByTree(QString stdNo, QString shipNo, QString)
-{
-    follow({{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("shipNo"), shipNo}});
-}
-
-void YVMtrShipSettingList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
 void YVMtrShipSettingList::openAddWin()
 {
     if (listParam(QStringLiteral("shipNo")).isEmpty()) {
@@ -33,11 +23,6 @@ void YVMtrShipSettingList::openAddWin()
         return;
     }
     YVQRecordListPane::openAddWin();
-}
-
-void YVMtrShipSettingList::deleteMtrCorpInfo()
-{
-    deleteBaseList();
 }
 
 YVQRecordDialog *YVMtrShipSettingList::createDialog(int mode, const QString &key)

@@ -2,6 +2,7 @@
 #define YVMTRSHIPSETTINGLIST_H
 
 #include "YVQRecordListPane.h"
+#include "mtr_names.h"
 
 // The settings of the ship chosen in the window for the materials of the node chosen in the tree
 // (and of the nodes below it): what the ship is to retain of each material and its minimum, page
@@ -10,6 +11,7 @@
 class YVMtrShipSettingList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVMtrShipSettingList)
 public:
     YVMtrShipSettingList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -18,10 +20,6 @@ signals:
     void selectedItemChangedSignalTwo(QString materialInfoNo, QString materialInfoName);
 
 public slots:
-    // A node of the tree with the ship it was given and its root.
-    void changeByTree(QString stdNo, QString shipNo, QString stdRootNo);
-    void changeByShip(QString shipNo);
-    void deleteMtrCorpInfo();
     void openAddWin() override;
 
 protected:

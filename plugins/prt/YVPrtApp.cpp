@@ -56,53 +56,6 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
                             {QStringLiteral("param"), QVariant()}});
 }
 
-void YVPrtApp::openApplyWin()
-{
-    openWindow(QStringLiteral("PRT_PrtApply"));
-}
-
-void YVPrtApp::openApproveWin()
-{
-    openWindow(QStringLiteral("PRT_PrtApprove"));
-}
-
-void YVPrtApp::openInfoWin()
-{
-    openWindow(QStringLiteral("PRT_BasicInfo"));
-}
-
-void YVPrtApp::openShipPartWin()
-{
-    openWindow(QStringLiteral("PRT_ShipPartInfo"));
-}
-
-void YVPrtApp::openSdsWin()
-{
-    openWindow(QStringLiteral("PRT_PrtSendSheet"));
-}
-
-void YVPrtApp::openPrtWhsWin()
-{
-    handOver(QStringLiteral("Yorvan.TivApp.Whs"), QStringLiteral("YVWHS_OpenIOWin"), QVariant(0));
-}
-
-void YVPrtApp::openPrtFinWin()
-{
-    handOver(QStringLiteral("Yorvan.TivApp.Fin"), QStringLiteral("YVQCORE_OpenAppWin"),
-             QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
-                         {QStringLiteral("param"), QVariant()}});
-}
-
-void YVPrtApp::openPrtShipSettingWin()
-{
-    openWindow(QStringLiteral("PRT_PrtShipSetting"));
-}
-
-void YVPrtApp::openPrtStockAlarmWin()
-{
-    openWindow(QStringLiteral("PRT_StockAlarm"));
-}
-
 void YVPrtApp::handOver(const QString &appKey, const QString &command, const QVariant &arg)
 {
     YVQApp *app = YVQSession::instance() ? YVQSession::instance()->findAppByKey(appKey) : nullptr;

@@ -2,6 +2,7 @@
 #define YVPRTAPP_H
 
 #include "YVQModuleApp.h"
+#include "prt_names.h"
 
 // The spare-parts module's application object. It opens the module's windows by function key
 // ("PRT_BasicInfo": the part catalogue "Part Information") and lends two panes to other plug-ins:
@@ -18,19 +19,9 @@
 class YVPrtApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVPrtApp)
 public:
     YVPrtApp(QObject *parent, YVQWorkbench *workbench);
-
-public slots:
-    void openApplyWin();
-    void openApproveWin();
-    void openInfoWin();
-    void openShipPartWin();
-    void openSdsWin();
-    void openPrtWhsWin();
-    void openPrtFinWin();
-    void openPrtShipSettingWin();
-    void openPrtStockAlarmWin();
 
 private:
     // Sends the command to the plug-in of the key, as the menu's hand-over entries do.

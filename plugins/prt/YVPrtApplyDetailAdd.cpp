@@ -15,18 +15,6 @@ YVPrtApplyDetailAdd::YVPrtApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, 
     });
 }
 
-void YVPrtApplyDetailAdd::selectPrtWin()
-{
-    openPicker(QStringLiteral("prtName"));
-}
-
-void YVPrtApplyDetailAdd::selectPrtID(QString prtNo, QString prtName, QString unitNo)
-{
-    takePick(QStringLiteral("prtName"), {{QStringLiteral("prtNo"), prtNo},
-                                         {QStringLiteral("prtName"), prtName},
-                                         {QStringLiteral("unitNo"), unitNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtApplyDetailAdd> joinLineForm(&YVPrtApplyFamily::lineForm);

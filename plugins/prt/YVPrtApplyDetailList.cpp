@@ -9,11 +9,6 @@ YVPrtApplyDetailList::YVPrtApplyDetailList(YVQAppWinBase *owner, QWidget *parent
     setObjectName(QStringLiteral("prtApplyDetailList"));
 }
 
-void YVPrtApplyDetailList::deleteApplyDetail()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtApplyDetailList> joinApplyLines([] {

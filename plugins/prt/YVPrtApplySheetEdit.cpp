@@ -11,17 +11,15 @@ YVPrtApplySheetEdit::YVPrtApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
                           })
 {
     setObjectName(QStringLiteral("prtApplySheetEdit"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0); });
-}
-
-void YVPrtApplySheetEdit::prtApplyUpdateSlot()
-{
-    announce();
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
+        emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
+    });
 }
 
 namespace {
 
-const YVQFamilyJoin<YVPrtApplySheetEdit> joinSheetEditor([] { return YVQApplySheets::editorForm(YVPrtApplyFamily::spec()); });
+const YVQFamilyJoin<YVPrtApplySheetEdit> joinSheetEditor([] {
+    return YVQApplySheets::editorForm(YVPrtApplyFamily::spec());
+});
 
 } // namespace

@@ -9,19 +9,10 @@ YVPrtApproveList::YVPrtApproveList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("prtApproveList"));
 }
 
-void YVPrtApproveList::openApproveWin()
-{
-    decide(true);
-}
-
-void YVPrtApproveList::openRejectWin()
-{
-    decide(false);
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVPrtApproveList> joinApprovals([] { return YVQApplySheets::approveList(YVPrtApplyFamily::spec()); },
-                                                      [] { return YVQApplySheets::deciding(YVPrtApplyFamily::spec()); });
+const YVQWorkflowJoin<YVPrtApproveList>
+    joinApprovals([] { return YVQApplySheets::approveList(YVPrtApplyFamily::spec()); },
+                  [] { return YVQApplySheets::deciding(YVPrtApplyFamily::spec()); });
 
 } // namespace

@@ -52,11 +52,6 @@ YVPrtCmnWin::YVPrtCmnWin(YVQAppWinBase *callingWindow, QWidget *parent)
     });
 }
 
-void YVPrtCmnWin::selected()
-{
-    confirm();
-}
-
 void YVPrtCmnWin::setPrt(QString prtNo, QString prtName, QString unitNo)
 {
     // An emptied list greys OK; what was kept before stays.

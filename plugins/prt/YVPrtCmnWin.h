@@ -2,6 +2,7 @@
 #define YVPRTCMNWIN_H
 
 #include "YVQPickerWin.h"
+#include "prt_names.h"
 
 // The part picker other plug-ins borrow ("YVPRT_NewPrtCmnWin"): the part type tree, the catalogue
 // of the chosen type (without its actions) over the part's detail, and OK. OK, or a double click
@@ -11,6 +12,7 @@
 class YVPrtCmnWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVPrtCmnWin)
 public:
     YVPrtCmnWin(YVQAppWinBase *callingWindow, QWidget *parent);
     static YVQPickerSpec pickerSpec();
@@ -22,8 +24,6 @@ signals:
 public slots:
     // Records the part OK hands back and enables OK (an empty number only greys OK).
     void setPrt(QString prtNo, QString prtName, QString unitNo);
-    // OK: hands back the part on show, or warns; the window closes either way.
-    void selected();
 };
 
 #endif

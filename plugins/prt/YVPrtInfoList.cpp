@@ -74,26 +74,6 @@ void YVPrtInfoList::announcePart(const QVariantMap &values)
 
 void YVPrtInfoList::changeByType(QString) {}
 
-void YVPrtInfoList::openPrtAddWin()
-{
-    openAddWin();
-}
-
-void YVPrtInfoList::openPrtEditWin()
-{
-    openEditWin();
-}
-
-void YVPrtInfoList::openPrtCopyWin()
-{
-    openCopyWin();
-}
-
-void YVPrtInfoList::deletePart()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtInfoList> joinParts(&YVPrtPartFamily::list);

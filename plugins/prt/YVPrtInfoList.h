@@ -2,6 +2,7 @@
 #define YVPRTINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "prt_names.h"
 
 // The part catalogue: the parts of the chosen part type (and of the types below it), page by
 // page, with add, copy, edit, delete, refresh and print. Add and copy need a type below the root.
@@ -9,6 +10,7 @@
 class YVPrtInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPrtInfoList)
 public:
     YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -19,10 +21,6 @@ signals:
     void selectedPrtInfo(QString prtNo, QString prtName, QString unitNo);
 
 public slots:
-    void deletePart();
-    void openPrtCopyWin();
-    void openPrtEditWin();
-    void openPrtAddWin();
     // Parts by a type code instead of a node: the tree names the node, so this does nothing.
     void changeByType(QString prtTypeCd);
     // A type node: its number, the include flag ("0": that type only; otherwise the types below

@@ -11,19 +11,9 @@ YVPrtNewSendSheet::YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
     connect(this, &YVQRecordWizard::recordAdded, this, &YVPrtNewSendSheet::refreshPrtSdsListSignal);
 }
 
-void YVPrtNewSendSheet::saveSendSheet()
-{
-    finish();
-}
-
 void YVPrtNewSendSheet::resetInput() {}
 
 void YVPrtNewSendSheet::showPage(int id)
 {
     QMetaObject::invokeMethod(this, "pageEntered", Q_ARG(int, id));
-}
-
-void YVPrtNewSendSheet::closeSendSheetWin()
-{
-    close();
 }

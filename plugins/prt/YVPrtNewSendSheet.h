@@ -2,6 +2,7 @@
 #define YVPRTNEWSENDSHEET_H
 
 #include "YVQRecordWizard.h"
+#include "prt_names.h"
 
 // "New Send Sheet": approved applications of the department (and those below it), the lines of
 // those ticked, then the header; Finish adds the sheet and a line for every ticked application
@@ -9,6 +10,7 @@
 class YVPrtNewSendSheet : public YVQRecordWizard
 {
     Q_OBJECT
+    YV_NAMES(YVPrtNewSendSheet)
 public:
     // context: "stdNo" and "deptPart", as the header's form takes them.
     YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context);
@@ -18,13 +20,10 @@ signals:
     void refreshPrtSdsListSignal();
 
 public slots:
-    // Makes the sheet from what is ticked, as Finish does.
-    void saveSendSheet();
     // The steps keep what was ticked, so there is nothing to reset.
     void resetInput();
     // Reads the step of that page, as entering it does.
     void showPage(int id);
-    void closeSendSheetWin();
 };
 
 #endif

@@ -16,11 +16,6 @@ YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
     });
 }
 
-void YVPrtSdsAdd::resetSdsInfo()
-{
-    resetInput();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtSdsAdd> joinSdsForm(&YVPrtSdsFamily::sheetForm);

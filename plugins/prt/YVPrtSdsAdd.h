@@ -2,6 +2,7 @@
 #define YVPRTSDSADD_H
 
 #include "YVQRecordDialog.h"
+#include "prt_names.h"
 
 // The header of a send sheet, added or edited: physical number (proposed
 // "P-SDS-<department>-<time>"), send and receive dates, receiver and receiving department,
@@ -9,6 +10,7 @@
 class YVPrtSdsAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPrtSdsAdd)
 public:
     // context: "stdNo" and "deptPart" (see YVPrtSdsFamily::sheetForm()).
     YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -16,9 +18,6 @@ public:
 
 signals:
     void refreshSdsListSignal(QString sdsNo, int typeFlag);
-
-public slots:
-    void resetSdsInfo();
 
 protected:
 };

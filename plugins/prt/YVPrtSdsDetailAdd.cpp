@@ -16,18 +16,6 @@ YVPrtSdsDetailAdd::YVPrtSdsDetailAdd(YVQAppWinBase *owner, QWidget *parent, int 
     });
 }
 
-void YVPrtSdsDetailAdd::openPrtSelect()
-{
-    openPicker(QStringLiteral("prtName"));
-}
-
-void YVPrtSdsDetailAdd::selectPrtID(QString prtNo, QString prtName, QString unitNo)
-{
-    takePick(QStringLiteral("prtName"), {{QStringLiteral("prtNo"), prtNo},
-                                         {QStringLiteral("prtName"), prtName},
-                                         {QStringLiteral("unitNo"), unitNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtSdsDetailAdd> joinSdsLineForm(&YVPrtSdsFamily::lineForm);

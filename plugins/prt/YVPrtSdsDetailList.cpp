@@ -16,21 +16,6 @@ YVQRecordDialog *YVPrtSdsDetailList::createLineDialog(int mode, const QString &k
     return new YVPrtSdsDetailAdd(owningWindow(), owningWindow(), mode, key, sheet());
 }
 
-void YVPrtSdsDetailList::openSendSheetAddWin()
-{
-    openAddWin();
-}
-
-void YVPrtSdsDetailList::openSendSheetEditWin()
-{
-    openEditWin();
-}
-
-void YVPrtSdsDetailList::deleteSendSheet()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtSdsDetailList> joinSdsLines(&YVPrtSdsFamily::lineList);

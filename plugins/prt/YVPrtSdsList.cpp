@@ -24,17 +24,7 @@ YVQRecordDialog *YVPrtSdsList::createDialog(int mode, const QString &key)
     return new YVPrtSdsAdd(owningWindow(), owningWindow(), mode, key, formContext());
 }
 
-void YVPrtSdsList::deleteSds()
-{
-    deleteBaseList();
-}
-
 void YVPrtSdsList::createSds() {}
-
-void YVPrtSdsList::openStartSenSheet()
-{
-    start();
-}
 
 namespace {
 

@@ -2,19 +2,19 @@
 #define YVPRTSDSLIST_H
 
 #include "YVQSendSheetList.h"
+#include "prt_names.h"
 
 // A department's send sheets in "Part Send Detail Sheet" (see YVQSendSheetList).
 class YVPrtSdsList : public YVQSendSheetList
 {
     Q_OBJECT
+    YV_NAMES(YVPrtSdsList)
 public:
     YVPrtSdsList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openStartSenSheet();
     // A sheet is made from applications in the wizard (openNewSenSheet), so this does nothing.
     void createSds();
-    void deleteSds();
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

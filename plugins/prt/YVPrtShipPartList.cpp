@@ -13,13 +13,16 @@ YVQShipStockList::Spec sheetFromStock()
 {
     YVQShipStockList::Spec s;
     s.makeSheet = {QStringLiteral("YVPrtShipPartList_EditApplySheetOrNot"), QStringLiteral("prtApplySheet")};
-    s.sheetRecord = [] { return new PrtApplySheet; };
+    s.sheetRecord = [] {
+        return new PrtApplySheet;
+    };
     s.itemProperty = QStringLiteral("prtNo");
     s.action = QT_TRANSLATE_NOOP("YVQShipStock", "PrtApplySheet");
     s.selectShip = QT_TRANSLATE_NOOP("YVQShipStock", "Please select an ship.");
     s.noSheet = QT_TRANSLATE_NOOP("YVQShipStock", "Please get the applySheetNo.");
     s.made = QT_TRANSLATE_NOOP(
-        "YVQShipStock", "Part apply sheet has finished creating,now you will edit the Part apply sheet information.");
+        "YVQShipStock",
+        "Part apply sheet has finished creating,now you will edit the Part apply sheet information.");
     s.openEditor = [](YVQAppWinBase *owner, const QString &apsNo) {
         YVPrtApplySheetEdit::open(owner, apsNo, YVPrtApplySheetEdit::WithLines);
     };
@@ -29,19 +32,10 @@ YVQShipStockList::Spec sheetFromStock()
 } // namespace
 
 YVPrtShipPartList::YVPrtShipPartList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQShipStockList(QStringLiteral("shipParts"), owner, parent, YVPrtShipStockFamily::stock(), sheetFromStock())
+    : YVQShipStockList(QStringLiteral("shipParts"), owner, parent, YVPrtShipStockFamily::stock(),
+                       sheetFromStock())
 {
     setObjectName(QStringLiteral("prtShipPartList"));
-}
-
-void YVPrtShipPartList::changeByStdID(QString stdNo, QString, QString, QString)
-{
-    follow({{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("queryType"), QStringLiteral("1")}});
-}
-
-void YVPrtShipPartList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
 namespace {

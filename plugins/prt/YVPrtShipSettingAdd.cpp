@@ -17,18 +17,6 @@ YVPrtShipSettingAdd::YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, 
     });
 }
 
-void YVPrtShipSettingAdd::selectPrtInfo(QString prtNo, QString prtName)
-{
-    if (mode() == AddMode)
-        takePick(QStringLiteral("prtName"),
-                 {{QStringLiteral("prtNo"), prtNo}, {QStringLiteral("prtName"), prtName}});
-}
-
-void YVPrtShipSettingAdd::selectPrtWin()
-{
-    openPicker(QStringLiteral("prtName"));
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPrtShipSettingAdd> joinSettingForm(&YVPrtShipStockFamily::settingForm);

@@ -2,6 +2,7 @@
 #define YVPRTSHIPSETTINGADD_H
 
 #include "YVQRecordDialog.h"
+#include "prt_names.h"
 
 // One setting of a ship, added or edited: the part (from the part picker; a stored setting keeps
 // its part), the amount the ship is to retain, the minimum below which its stock is short (both
@@ -9,6 +10,7 @@
 class YVPrtShipSettingAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPrtShipSettingAdd)
 public:
     // shipNo: the ship of the setting; prtNo, prtName: the part of a stored setting.
     YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -18,11 +20,6 @@ public:
 signals:
     // After a save: the setting's number, 0 after an add and 1 after an edit.
     void prtUpdateSignal(QString spcNo, int typeFlag);
-
-public slots:
-    // A part picked elsewhere: its number and name.
-    void selectPrtInfo(QString prtNo, QString prtName);
-    void selectPrtWin();
 };
 
 #endif

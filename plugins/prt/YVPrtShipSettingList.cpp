@@ -15,17 +15,7 @@ YVPrtShipSettingList::YVPrtShipSettingList(YVQAppWinBase *owner, QWidget *parent
     });
 }
 
-void YVPrtShipSettingList::changeByStdID(QString stdNo, QString, QString, QString)
-{
-    follow({{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("queryType"), QStringLiteral("1")}});
-}
-
 void YVPrtShipSettingList::changeByType(QString) {}
-
-void YVPrtShipSettingList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("shipNo"), shipNo}});
-}
 
 void YVPrtShipSettingList::openAddWin()
 {
@@ -35,21 +25,6 @@ void YVPrtShipSettingList::openAddWin()
         return;
     }
     YVQRecordListPane::openAddWin();
-}
-
-void YVPrtShipSettingList::openPrtAddWin()
-{
-    openAddWin();
-}
-
-void YVPrtShipSettingList::openPrtEditWin()
-{
-    openEditWin();
-}
-
-void YVPrtShipSettingList::deletePart()
-{
-    deleteBaseList();
 }
 
 YVQRecordDialog *YVPrtShipSettingList::createDialog(int mode, const QString &key)

@@ -2,6 +2,7 @@
 #define YVPRTSHIPSETTINGLIST_H
 
 #include "YVQRecordListPane.h"
+#include "prt_names.h"
 
 // The settings of the ship chosen in the window for the parts of the type chosen in the tree (and
 // of the types below it): what the ship is to retain of each part and its minimum, page by page,
@@ -10,6 +11,7 @@
 class YVPrtShipSettingList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPrtShipSettingList)
 public:
     YVPrtShipSettingList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -18,14 +20,8 @@ signals:
     void selectedPrtInfo(QString prtNo, QString prtName);
 
 public slots:
-    // A type node of the tree: its number (the other values are not needed).
-    void changeByStdID(QString stdNo, QString flag, QString stdCode, QString stdRootNo);
     // Parts by a type code instead of a node: no window offers it; the list keeps its rows.
     void changeByType(QString prtTypeCd);
-    void changeByShip(QString shipNo);
-    void openPrtAddWin();
-    void openPrtEditWin();
-    void deletePart();
     void openAddWin() override;
 
 protected:

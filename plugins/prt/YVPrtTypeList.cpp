@@ -6,11 +6,6 @@
 
 #include "PrtType.h"
 
-void YVPrtTypeList::itemClicked(QModelIndex current)
-{
-    YVQRecordListPane::itemClicked(current, QModelIndex());
-}
-
 namespace {
 
 YVQRecordFamily prtTypeListFamily()
@@ -35,11 +30,6 @@ YVPrtTypeList::YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent)
 {
     getToolbar()->hide();
     connect(this, &YVQRecordListPane::selectedItemChangedSignal, this, &YVPrtTypeList::selectItemSignals);
-}
-
-void YVPrtTypeList::itemDoubleClick(QModelIndex current, QModelIndex previous)
-{
-    itemClicked(current, previous);
 }
 
 namespace {

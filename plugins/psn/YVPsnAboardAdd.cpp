@@ -65,6 +65,15 @@ void YVPsnAboardAdd::resetInput()
 
 namespace {
 
-const YVQFamilyJoin<YVPsnAboardAdd> joinAboard(&YVPsnAboardAdd::family);
+// Made as the list of assignments makes it, from the values of the row it signs on.
+const YVQFamilyJoin<YVPsnAboardAdd> joinAboard([] {
+    YVQRecordFamily f = YVPsnAboardAdd::family();
+    f.dialog = [](YVQAppWinBase *owner, int, const QString &, const YVQDialogMaker::Context &row) {
+        return new YVPsnAboardAdd(owner, owner, row.value(QStringLiteral("eosNo")),
+                                  row.value(QStringLiteral("planUpPort")),
+                                  row.value(QStringLiteral("planUpPortName")));
+    };
+    return f;
+});
 
 } // namespace

@@ -153,7 +153,8 @@ YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
             .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select crt Keep Place."))
             .choices(YVQLookupSpec({QStringLiteral("YVPsnCrtInfoAdd_GetCrtKeepPlace"),
                                     QStringLiteral("psnCertKeepList")})
-                         .of<PsnCertKeep>(QStringLiteral("certKeepNo"), QStringLiteral("certKeepName"))),
+                         .of<PsnCertKeep>(QStringLiteral("certKeepNo"), QStringLiteral("certKeepName")))
+            .firstChoice(),
         line("certInnerCd", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtFileCode"),
              QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please input Crt File Code."))
             .at(3, 2),

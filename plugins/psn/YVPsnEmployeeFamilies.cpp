@@ -209,7 +209,8 @@ YVQRecordFamily dialog()
             .required()
             .in(basic)
             .tip(QStringLiteral(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please select duties of psn."))),
-        YVQFieldSpec::department(QStringLiteral("deptNo"), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Psn. Department"))
+        YVQFieldSpec::department(QStringLiteral("deptNo"),
+                                 QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Psn. Department"))
             .at(5, 0)
             .defaultsTo(YVQValueSpec::context(QStringLiteral("deptNo")))
             .namedBy(YVQValueSpec::context(QStringLiteral("deptName")))
@@ -267,7 +268,8 @@ YVQRecordFamily dialog()
             .at(1, 2)
             .in(more)
             .tip(QStringLiteral(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please input Blood Type of psn.")))
-            .choices(dictionary("YVPsnInfoAdd_GetBloodTypeStatus", "15")),
+            .choices(dictionary("YVPsnInfoAdd_GetBloodTypeStatus", "15"))
+            .firstChoice(false),
         line("postcode", QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Postcode"),
              QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please input Post code of psn.100"))
             .at(2, 0)
@@ -284,7 +286,8 @@ YVQRecordFamily dialog()
             .at(3, 2)
             .in(more)
             .tip(QStringLiteral(QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please select Merriage of psn.")))
-            .choices(dictionary("YVPsnInfoAdd_GetMerriageStatus", "14")),
+            .choices(dictionary("YVPsnInfoAdd_GetMerriageStatus", "14"))
+            .firstChoice(false),
         line("empNativePlace", QT_TRANSLATE_NOOP("YVPsnInfoAdd", "NativePlace"),
              QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Please input NativePlace of psn.100"))
             .at(4, 0)
@@ -309,7 +312,8 @@ YVQRecordFamily dialog()
             .choices(YVQLookupSpec({QStringLiteral("YVPsnInfoAdd_GetPolicyStatus"),
                                     QStringLiteral("psnPolicitalStatusList")})
                          .of<PsnPolicitalStatus>(QStringLiteral("policitalStatusCd"),
-                                                 QStringLiteral("policitalStatusName"))),
+                                                 QStringLiteral("policitalStatusName")))
+            .firstChoice(false),
         YVQFieldSpec::picker(QStringLiteral("educationNo"), QT_TRANSLATE_NOOP("YVPsnInfoAdd", "Education"),
                              byRequest<PsnEducation>("YVPsnInfoAdd_GetEducation", "psnEducationList",
                                                      "educationNo", "educationName"))

@@ -240,7 +240,9 @@ YVQFieldSpec shipInput(const ShipField &field)
         spec = YVQFieldSpec::combo(property, field.caption)
                    .required()
                    .choices(YVQLookupSpec({"YVPsnShipAdd_GetShipType", "orgShipTypeList"})
-                                .of<OrgShipType>("shipTypeCd", "shipTypeName"));
+                                .of<OrgShipType>("shipTypeCd", "shipTypeName"))
+                   .firstChoice(false)
+                   .keptOnReset();
         break;
     case 'D':
         // No default: a date nobody gave stays empty.

@@ -26,21 +26,6 @@ YVQShipSelect *YVRepAnnualPlanApproveList::shipSelect() const
     return m_shipSelect;
 }
 
-void YVRepAnnualPlanApproveList::changeByShip(QString shipNo)
-{
-    follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
-void YVRepAnnualPlanApproveList::approvePass()
-{
-    commands()->trigger(QStringLiteral("PASS"));
-}
-
-void YVRepAnnualPlanApproveList::approveFail()
-{
-    commands()->trigger(QStringLiteral("FAIL"));
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVRepAnnualPlanApproveList> joinInbox(&YVRepPlanFamily::approveList, [] {

@@ -2,6 +2,7 @@
 #define YVREPANNUALPLANAPPROVELIST_H
 
 #include "YVQWorkflowList.h"
+#include "rep_names.h"
 
 class YVQShipSelect;
 
@@ -11,15 +12,11 @@ class YVQShipSelect;
 class YVRepAnnualPlanApproveList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVRepAnnualPlanApproveList)
 public:
     YVRepAnnualPlanApproveList(YVQAppWinBase *owner, QWidget *parent);
 
     YVQShipSelect *shipSelect() const;
-
-public slots:
-    void approvePass();
-    void approveFail();
-    void changeByShip(QString shipNo);
 
 private:
     YVQShipSelect *m_shipSelect = nullptr;

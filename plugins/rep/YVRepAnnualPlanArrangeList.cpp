@@ -14,34 +14,9 @@ YVRepAnnualPlanArrangeList::YVRepAnnualPlanArrangeList(YVQAppWinBase *owner, QWi
             &YVRepAnnualPlanArrangeList::selectItemSignals);
 }
 
-void YVRepAnnualPlanArrangeList::changeByKey(QString annualPlanNo, QString annualPlanStatCd)
-{
-    follow({{QStringLiteral("annualPlanNo"), annualPlanNo}, {QStringLiteral("annualPlanStatCd"), annualPlanStatCd}});
-}
-
-void YVRepAnnualPlanArrangeList::openArrangeAddWin()
-{
-    openAddWin();
-}
-
-void YVRepAnnualPlanArrangeList::openArrangeEditWin()
-{
-    openEditWin();
-}
-
-void YVRepAnnualPlanArrangeList::deleteArrange()
-{
-    deleteBaseList();
-}
-
-void YVRepAnnualPlanArrangeList::arrange()
-{
-    commands()->trigger(QStringLiteral("ARRANGE"));
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVRepAnnualPlanArrangeList> joinArranges(&YVRepArrangeFamily::arrangeList,
-                                                              &YVRepArrangeFamily::workflow);
+                                                               &YVRepArrangeFamily::workflow);
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "YVRepAnnualPlanList.h"
-#include "YVQWorkflowCommands.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQWorkflowCommands.h"
 
 #include "YVRepPlanFamily.h"
 
@@ -46,23 +46,14 @@ void YVRepAnnualPlanList::changeByShip(QString shipNo)
     follow({{QStringLiteral("shipNo"), shipNo}});
 }
 
-void YVRepAnnualPlanList::deleteRepAnnualPlan()
-{
-    deleteBaseList();
-}
-
-void YVRepAnnualPlanList::submitAnnualPlan()
-{
-    commands()->trigger(QStringLiteral("SUBMIT"));
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVRepAnnualPlanList> joinPlans([] { return YVRepPlanFamily::planList(true); },
-                                                     [] { return YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}); },
-                                                     QStringLiteral("manage"));
-const YVQWorkflowJoin<YVRepAnnualPlanList> joinArrangedPlans([] { return YVRepPlanFamily::planList(false); },
-                                                             [] { return YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}); },
-                                                             QStringLiteral("arrange"));
+const YVQWorkflowJoin<YVRepAnnualPlanList>
+    joinPlans([] { return YVRepPlanFamily::planList(true); },
+              [] { return YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}); }, QStringLiteral("manage"));
+const YVQWorkflowJoin<YVRepAnnualPlanList>
+    joinArrangedPlans([] { return YVRepPlanFamily::planList(false); },
+                      [] { return YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}); },
+                      QStringLiteral("arrange"));
 
 } // namespace

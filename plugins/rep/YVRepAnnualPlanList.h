@@ -2,6 +2,7 @@
 #define YVREPANNUALPLANLIST_H
 
 #include "YVQWorkflowList.h"
+#include "rep_names.h"
 
 class YVQShipSelect;
 
@@ -13,6 +14,7 @@ class YVQShipSelect;
 class YVRepAnnualPlanList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVRepAnnualPlanList)
 public:
     YVRepAnnualPlanList(YVQAppWinBase *owner, QWidget *parent, bool manageMode);
 
@@ -25,8 +27,6 @@ signals:
 
 public slots:
     void changeByShip(QString shipNo);
-    void deleteRepAnnualPlan();
-    void submitAnnualPlan();
 
 private:
     YVQShipSelect *m_shipSelect = nullptr;

@@ -41,29 +41,9 @@ YVRepApp::YVRepApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVRepAnnualPlanApproveWin; });
 }
 
-void YVRepApp::openRepProjectWin()
-{
-    openWindow(QStringLiteral("REP_ProjectInfo"));
-}
-
-void YVRepApp::openArrangeWin()
-{
-    openWindow(QStringLiteral("REP_ArrangeInfo"));
-}
-
-void YVRepApp::openManagemetnWin()
-{
-    openWindow(QStringLiteral("REP_PlanManagementInfo"));
-}
-
 void YVRepApp::openRepFinWin()
 {
     // As the menu's entry: nothing without the finance plug-in.
     if (YVQApp *finance = YVQBorrow::lender(QLatin1String(kFinance)))
         finance->externalCall(QLatin1String(kOpen), financeWindow());
-}
-
-void YVRepApp::openAnnualPlanApproveWin()
-{
-    openWindow(QStringLiteral("REP_YearPlanApprove"));
 }

@@ -2,6 +2,7 @@
 #define YVREPAPP_H
 
 #include "YVQModuleApp.h"
+#include "rep_names.h"
 
 // The repair module's application object. It opens the module's windows by function key:
 // "REP_PlanManagementInfo" ("Annual Plan Management"), "REP_YearPlanApprove" ("Annual Plan
@@ -11,14 +12,11 @@
 class YVRepApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVRepApp)
 public:
     YVRepApp(QObject *parent, YVQWorkbench *workbench);
 public slots:
-    void openRepProjectWin();
-    void openArrangeWin();
-    void openManagemetnWin();
     void openRepFinWin();
-    void openAnnualPlanApproveWin();
 };
 
 #endif

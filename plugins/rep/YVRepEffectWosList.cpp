@@ -1,7 +1,7 @@
 #include "YVRepEffectWosList.h"
-#include "YVQReply.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQReply.h"
 
 #include "YVRepEffectWosUpdateList.h"
 #include "YVRepOrderFamily.h"
@@ -52,11 +52,6 @@ void YVRepEffectWosList::openUpdateWin()
     editor->setWindowModality(Qt::NonModal);
     connect(editor, &YVQLinkEditor::updatedSignal, this, &YVQRecordListPane::refreshList);
     editor->show();
-}
-
-void YVRepEffectWosList::changeByKey(QString repairNo, QString repairName)
-{
-    follow({{QStringLiteral("repairNo"), repairNo}, {QStringLiteral("repairName"), repairName}});
 }
 
 void YVRepEffectWosList::getListReply(YVQReply *reply)

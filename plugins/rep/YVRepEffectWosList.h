@@ -2,6 +2,7 @@
 #define YVREPEFFECTWOSLIST_H
 
 #include "YVQRecordListPane.h"
+#include "rep_names.h"
 
 // The work orders the chosen repair order affects ("Effect Wos List"), page by page; "Config"
 // opens the editor of these links (YVRepEffectWosUpdateList) on the ship's work orders. The
@@ -9,6 +10,7 @@
 class YVRepEffectWosList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVRepEffectWosList)
 public:
     YVRepEffectWosList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -18,7 +20,6 @@ public:
 
 public slots:
     void openUpdateWin();
-    void changeByKey(QString repairNo, QString repairName);
 
 private:
     QString m_repairName;

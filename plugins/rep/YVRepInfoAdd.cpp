@@ -3,7 +3,6 @@
 
 #include "YVRepEffectWosList.h"
 
-
 #include "YVQLineEdit.h"
 
 #include <QComboBox>
@@ -57,21 +56,6 @@ YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFami
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit repUpdatedSignal(key, mode == AddMode || mode == CopyMode ? 0 : 1);
     });
-}
-
-void YVRepInfoAdd::selectEquWin()
-{
-    openPicker(QStringLiteral("compName"));
-}
-
-void YVRepInfoAdd::selectEquInfo(QString compNo, QString compName)
-{
-    takePick(QStringLiteral("compName"), {{QStringLiteral("compNo"), compNo}, {QStringLiteral("compName"), compName}});
-}
-
-void YVRepInfoAdd::setUIInitEndTime()
-{
-    setInitValue();
 }
 
 namespace {

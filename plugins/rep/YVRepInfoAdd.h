@@ -3,6 +3,7 @@
 
 #include "YVQRecordDialog.h"
 #include "YVRepOrderFamily.h"
+#include "rep_names.h"
 
 class YVRepEffectWosList;
 
@@ -15,6 +16,7 @@ class YVRepEffectWosList;
 class YVRepInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVRepInfoAdd)
 public:
     YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFamily::Kind kind, const QString &repairNo,
                  const QString &workNo, const QString &shipNo);
@@ -29,12 +31,6 @@ signals:
 private:
     YVRepOrderFamily::Kind m_kind;
     YVRepEffectWosList *m_links = nullptr;
-
-public slots:
-    void selectEquWin();
-    void selectEquInfo(QString compNo, QString compName);
-    // The inputs count as unchanged from now on (once what the form shows below them is in).
-    void setUIInitEndTime();
 };
 
 #endif

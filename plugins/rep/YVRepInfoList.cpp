@@ -57,26 +57,6 @@ void YVRepInfoList::openKind(int kind, const QVariantMap &row)
                                 listParam(QStringLiteral("shipNo"))));
 }
 
-void YVRepInfoList::deleteRepAnnualPlan()
-{
-    deleteBaseList();
-}
-
-void YVRepInfoList::addFinishInfoWin()
-{
-    commands()->trigger(QStringLiteral("ADDFINISH"));
-}
-
-void YVRepInfoList::confirmFinish()
-{
-    commands()->trigger(QStringLiteral("CONFIRM"));
-}
-
-void YVRepInfoList::changeByKey(QString workNo, QString workStatCd)
-{
-    follow({{QStringLiteral("workNo"), workNo}, {QStringLiteral("workStatCd"), workStatCd}});
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVRepInfoList> joinOrders(&YVRepOrderFamily::list, &YVRepOrderFamily::workflow);

@@ -2,6 +2,7 @@
 #define YVREPINFOLIST_H
 
 #include "YVQWorkflowList.h"
+#include "rep_names.h"
 
 // The repair orders of the work chosen in "Repair Project Management", page by page: finish,
 // confirm, add, copy, edit, delete, refresh and print, each dialog action in the order dialog
@@ -10,6 +11,7 @@
 class YVRepInfoList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVRepInfoList)
 public:
     YVRepInfoList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -19,11 +21,7 @@ signals:
     void selectedEquID(QString repairEqu);
 
 public slots:
-    void deleteRepAnnualPlan();
-    void addFinishInfoWin();
-    void confirmFinish();
     void openAddWin() override;
-    void changeByKey(QString workNo, QString workStatCd);
 
 private:
     void openKind(int kind, const QVariantMap &row);

@@ -13,18 +13,9 @@ YVRepProjectDetail::YVRepProjectDetail(QWidget *parent, const QString &projectNo
     setObjectName(QStringLiteral("repProjectDetail"));
 }
 
-void YVRepProjectDetail::changeByKey(QString projectNo)
-{
-    detail()->changeByKey(projectNo);
-}
-
-void YVRepProjectDetail::refresh()
-{
-    detail()->refresh();
-}
-
 namespace {
 
-const YVQFamilyJoin<YVRepProjectDetail, YVQRecordDetailPane> joinProjectDetail(&YVRepProjectFamily::projectDetail);
+const YVQFamilyJoin<YVRepProjectDetail, YVQRecordDetailPane>
+    joinProjectDetail(&YVRepProjectFamily::projectDetail);
 
 } // namespace

@@ -2,19 +2,16 @@
 #define YVREPPROJECTDETAIL_H
 
 #include "YVRepDetailWindow.h"
+#include "rep_names.h"
 
 // "Repair Project Detail": every field of one repair project, in a window of its own; its ship is
 // the one the project window has chosen.
 class YVRepProjectDetail : public YVRepDetailWindow
 {
     Q_OBJECT
+    YV_NAMES(YVRepProjectDetail)
 public:
     YVRepProjectDetail(QWidget *parent, const QString &projectNo, const QString &shipName);
-
-public slots:
-    // Shows another project; reads the shown one again.
-    void changeByKey(QString projectNo);
-    void refresh();
 };
 
 #endif

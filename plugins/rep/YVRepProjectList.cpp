@@ -16,8 +16,12 @@
 YVRepProjectList::YVRepProjectList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("projects"), owner, parent, YVRepProjectFamily::projectList(), [this] {
         YVQWorkflow w = YVRepProjectFamily::projectWorkflow();
-        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) { complete(row); };
-        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) { showDetail(row); };
+        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) {
+            complete(row);
+        };
+        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) {
+            showDetail(row);
+        };
         return w;
     }())
 {
@@ -48,7 +52,8 @@ void YVRepProjectList::deleteBaseList()
         return;
     // A completed project goes only after a stronger question.
     if (YVQMessageBox::question(
-            this, tr("Confirm"), tr("Are you sure to delete a repair project? This repair project has been completed."),
+            this, tr("Confirm"),
+            tr("Are you sure to delete a repair project? This repair project has been completed."),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     sendRequest(family().listDelete.id, {{QStringLiteral("projectNo"), key}});
@@ -73,41 +78,9 @@ void YVRepProjectList::showDetail(const QVariantMap &row)
     detail->show();
 }
 
-void YVRepProjectList::changeByShip(QString shipNo, QString shipName)
-{
-    Q_UNUSED(shipName);
-    follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
-void YVRepProjectList::itemClicked(QModelIndex index)
-{
-    YVQRecordListPane::itemClicked(index, QModelIndex());
-}
-
-void YVRepProjectList::itemDoubleClick(QModelIndex current, QModelIndex previous)
-{
-    // Despite its name, the current row's change.
-    YVQRecordListPane::itemClicked(current, previous);
-}
-
-void YVRepProjectList::openDetailWin()
-{
-    commands()->trigger(QStringLiteral("DETAIL"));
-}
-
-void YVRepProjectList::deleteProject()
-{
-    deleteBaseList();
-}
-
-void YVRepProjectList::finishProject()
-{
-    commands()->trigger(QStringLiteral("COMPLETE"));
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVRepProjectList> joinProjects(&YVRepProjectFamily::projectList,
-                                                      &YVRepProjectFamily::projectWorkflow);
+                                                     &YVRepProjectFamily::projectWorkflow);
 
 } // namespace

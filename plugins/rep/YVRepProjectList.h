@@ -2,6 +2,7 @@
 #define YVREPPROJECTLIST_H
 
 #include "YVQWorkflowList.h"
+#include "rep_names.h"
 
 // The repair projects of the ship chosen in "Repair Project Management", page by page: complete,
 // detail, add, copy, edit, delete, refresh and print. A completed project may still be copied,
@@ -10,17 +11,12 @@
 class YVRepProjectList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVRepProjectList)
 public:
     YVRepProjectList(YVQAppWinBase *owner, QWidget *parent);
     using YVQRecordListPane::itemClicked;
 
 public slots:
-    void changeByShip(QString shipNo, QString shipName);
-    void itemClicked(QModelIndex index);
-    void itemDoubleClick(QModelIndex current, QModelIndex previous);
-    void openDetailWin();
-    void deleteProject();
-    void finishProject();
     void deleteBaseList() override;
 
 private:

@@ -2,19 +2,15 @@
 #define YVREPPRTCONSUMPTIONLIST_H
 
 #include "YVRepPartList.h"
+#include "rep_names.h"
 
 // The parts a repair order consumed.
 class YVRepPrtConsumptionList : public YVRepPartList
 {
     Q_OBJECT
+    YV_NAMES(YVRepPrtConsumptionList)
 public:
     YVRepPrtConsumptionList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    // Add, Edit and Delete of the toolbar.
-    void openPrtCmpAddWin();
-    void openPrtCmpEditWin();
-    void deletePartCmp();
 };
 
 #endif

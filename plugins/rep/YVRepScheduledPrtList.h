@@ -2,19 +2,15 @@
 #define YVREPSCHEDULEDPRTLIST_H
 
 #include "YVRepPartList.h"
+#include "rep_names.h"
 
 // The parts scheduled for a repair order.
 class YVRepScheduledPrtList : public YVRepPartList
 {
     Q_OBJECT
+    YV_NAMES(YVRepScheduledPrtList)
 public:
     YVRepScheduledPrtList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    // Add, Edit and Delete of the toolbar.
-    void openShdPrtAddWin();
-    void openShdPrtEditWin();
-    void deleteShdPart();
 };
 
 #endif

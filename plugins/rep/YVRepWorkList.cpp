@@ -16,8 +16,12 @@
 YVRepWorkList::YVRepWorkList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("works"), owner, parent, YVRepProjectFamily::workList(), [this] {
         YVQWorkflow w = YVRepProjectFamily::workWorkflow();
-        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) { complete(row); };
-        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) { showDetail(row); };
+        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) {
+            complete(row);
+        };
+        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) {
+            showDetail(row);
+        };
         return w;
     }())
 {
@@ -54,9 +58,10 @@ void YVRepWorkList::deleteBaseList()
     if (status != QLatin1String(YVRepProjectFamily::Completed))
         return;
     // A completed work goes only after a stronger question.
-    if (YVQMessageBox::question(this, tr("Confirm"),
-                                tr("Are you sure to delete a repair work? This repair project has been completed."),
-                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+    if (YVQMessageBox::question(
+            this, tr("Confirm"),
+            tr("Are you sure to delete a repair work? This repair project has been completed."),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     sendRequest(family().listDelete.id, {{QStringLiteral("workNo"), key}});
 }
@@ -80,30 +85,9 @@ void YVRepWorkList::showDetail(const QVariantMap &row)
     detail->show();
 }
 
-void YVRepWorkList::deleteEngineering()
-{
-    deleteBaseList();
-}
-
-void YVRepWorkList::openDetailWin()
-{
-    commands()->trigger(QStringLiteral("DETAIL"));
-}
-
-void YVRepWorkList::finishWork()
-{
-    commands()->trigger(QStringLiteral("COMPLETE"));
-}
-
-void YVRepWorkList::changeByKey(QString projectNo, QString projectStatCd, QString shipNo)
-{
-    follow({{QStringLiteral("projectNo"), projectNo},
-            {QStringLiteral("projectStatCd"), projectStatCd},
-            {QStringLiteral("shipNo"), shipNo}});
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVRepWorkList> joinWorks(&YVRepProjectFamily::workList, &YVRepProjectFamily::workWorkflow);
+const YVQWorkflowJoin<YVRepWorkList> joinWorks(&YVRepProjectFamily::workList,
+                                               &YVRepProjectFamily::workWorkflow);
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVREPWORKLIST_H
 
 #include "YVQWorkflowList.h"
+#include "rep_names.h"
 
 // The repair works of the project chosen in "Repair Project Management", page by page:
 // complete, detail, add, copy, edit, delete, refresh and print. A completed work may still be
@@ -10,16 +11,13 @@
 class YVRepWorkList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVRepWorkList)
 public:
     YVRepWorkList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void deleteEngineering();
-    void openDetailWin();
-    void finishWork();
     void openAddWin() override;
     void deleteBaseList() override;
-    void changeByKey(QString projectNo, QString projectStatCd, QString shipNo);
 
 private:
     void complete(const QVariantMap &row);

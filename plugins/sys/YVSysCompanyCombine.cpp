@@ -103,11 +103,6 @@ YVSysCompany::YVSysCompany(YVQAppWinBase *owner, QWidget *parent)
         reset->setObjectName(window + QStringLiteral("_COMPANY_FORM_RESET"));
 }
 
-void YVSysCompany::sendDataInitRequest()
-{
-    loadRecord();
-}
-
 QMap<QString, QString> YVSysCompany::inputValues() const
 {
     QMap<QString, QString> values;

@@ -3,6 +3,7 @@
 
 #include "YVSysCombineSettingsBase.h"
 #include "YVSysDialogBase.h"
+#include "sys_names.h"
 
 #include <QMap>
 
@@ -29,6 +30,7 @@ private:
 class YVSysCompany : public YVSysDialogBase
 {
     Q_OBJECT
+    YV_NAMES(YVSysCompany)
 public:
     YVSysCompany(YVQAppWinBase *owner, QWidget *parent);
 
@@ -38,7 +40,6 @@ public:
 public slots:
     void resetInput() override;
     void reply(QString requestId, YVQReply *reply) override;
-    void sendDataInitRequest();
 
 protected:
     void exchangeData(bool toRecord) override;

@@ -2,7 +2,6 @@
 
 #include "YVQDataEngine.h"
 #include "YVQSession.h"
-#include "YVQWebLink.h"
 #include "YVQWebLinkPage.h"
 
 #include <QNetworkCookie>
@@ -96,9 +95,4 @@ QWebEngineView *YVSysNavigationMonitorWin::webView() const
 QUrl YVSysNavigationMonitorWin::monitorUrl() const
 {
     return m_url;
-}
-
-void YVSysNavigationMonitorWin::linkClickedEvent(const QUrl &url)
-{
-    YVQWebLink::openInBrowser(url);
 }

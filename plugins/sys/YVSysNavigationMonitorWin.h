@@ -2,6 +2,7 @@
 #define YVSYSNAVIGATIONMONITORWIN_H
 
 #include "YVQAppMainWin.h"
+#include "sys_names.h"
 
 #include <QUrl>
 
@@ -16,6 +17,7 @@ class YVQWebLinkPage;
 class YVSysNavigationMonitorWin : public YVQAppMainWin
 {
     Q_OBJECT
+    YV_NAMES(YVSysNavigationMonitorWin)
 public:
     explicit YVSysNavigationMonitorWin(QWidget *parent = nullptr);
     ~YVSysNavigationMonitorWin() override;
@@ -23,9 +25,6 @@ public:
     QWebEngineView *webView() const;
     // The page's URL from the request mapping; empty when the mapping has none.
     QUrl monitorUrl() const;
-
-public slots:
-    void linkClickedEvent(const QUrl &url);
 
 private:
     void initUI();

@@ -4,6 +4,7 @@
 
 #include "YVVygHours.h"
 
+#include "YVQClock.h"
 #include "YVQFieldBinding.h"
 #include "YVQSelect.h"
 
@@ -91,6 +92,28 @@ YVVygFinishEdit::YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QV
                       voyage.value(QStringLiteral("planArrivePortName")).toString());
     if (auto *edit = qobject_cast<QDateTimeEdit *>(input(kRealArrive)))
         connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });
+    proposeArrival();
+}
+
+void YVVygFinishEdit::resetInput()
+{
+    YVQRecordDialog::resetInput();
+    proposeArrival();
+}
+
+void YVVygFinishEdit::proposeArrival()
+{
+    // A voyage arrives after it left: now is proposed, or the departure where that lies ahead (a
+    // departure recorded in advance), never a time before it that a save would refuse.
+    auto *edit = qobject_cast<QDateTimeEdit *>(input(kRealArrive));
+    if (!edit)
+        return;
+    const QDateTime now = YVQClock::now();
+    const QDateTime left = realLeave();
+    // Shown to the second, as the edit keeps it.
+    QDateTime proposed = left.isValid() && left > now ? left : now;
+    proposed.setTime(QTime(proposed.time().hour(), proposed.time().minute(), proposed.time().second()));
+    edit->setDateTime(proposed);
     changeDateTime();
 }
 
@@ -119,6 +142,16 @@ void YVVygFinishEdit::changeDateTime()
 
 namespace {
 
-const YVQFamilyJoin<YVVygFinishEdit> joinFinish(&YVVygFinishEdit::family);
+// Made as the voyage list makes it, from the values of the row it finishes.
+const YVQFamilyJoin<YVVygFinishEdit> joinFinish([] {
+    YVQRecordFamily f = YVVygFinishEdit::family();
+    f.dialog = [](YVQAppWinBase *owner, int, const QString &, const YVQDialogMaker::Context &row) {
+        QVariantMap voyage;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            voyage.insert(it.key(), it.value());
+        return new YVVygFinishEdit(owner, owner, voyage);
+    };
+    return f;
+});
 
 } // namespace

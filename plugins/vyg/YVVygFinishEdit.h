@@ -23,11 +23,15 @@ public:
 signals:
     void vygFinishUpdateSignal();
 
+public slots:
+    void resetInput() override;
+
 protected:
     QString addedKey() const override;
 
 private:
     void changeDateTime();
+    void proposeArrival();
 };
 
 #endif

@@ -19,27 +19,6 @@ void YVWhsAlertList::openPrintWin()
     openPrintDlg(tr("YVWhsAlertList"));
 }
 
-void YVWhsAlertList::changeByWhsId(QString whsNo, QString whsName)
-{
-    Q_UNUSED(whsName);
-    follow({{QStringLiteral("whsNo"), whsNo}});
-}
-
-void YVWhsAlertList::openWhsAlertAddWin()
-{
-    openAddWin();
-}
-
-void YVWhsAlertList::openWhsAlertEditWin()
-{
-    openEditWin();
-}
-
-void YVWhsAlertList::deleteWhsAlert()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsAlertList> joinAlarms(&YVWhsFamilies::alarms);

@@ -2,6 +2,7 @@
 #define YVWHSAPP_H
 
 #include "YVQModuleApp.h"
+#include "whs_names.h"
 
 // The warehouse module's application object. Its menu "Warehouse Management" opens "Warehouse
 // Info" ("WHS_BasicInfo"), "Warehouse Type" ("WHS_Type"), "Warehouse Alarm" ("WHS_Alarm"), the
@@ -15,18 +16,9 @@
 class YVWhsApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVWhsApp)
 public:
     YVWhsApp(QObject *parent, YVQWorkbench *workbench);
-
-public slots:
-    void openStockAlarmWin();
-    void openStockInfoWin();
-    void openCheckWin();
-    void openTypeWin();
-    void openInfoWin();
-    void openAlarmWin();
-    void openOutWin();
-    void openInWin();
 
 protected:
     QVariant defaultResult(const QString &command, const QVariant &arg) override;

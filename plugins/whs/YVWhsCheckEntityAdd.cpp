@@ -45,24 +45,7 @@ QMap<QString, QString> YVWhsCheckEntityAdd::saveParams() const
         {QStringLiteral("entityType"), YVQFieldBinding::value(input(QStringLiteral("entityType")))}};
 }
 
-void YVWhsCheckEntityAdd::requestComboName(int)
-{
-}
-
-void YVWhsCheckEntityAdd::openSubWin()
-{
-    openPicker(QStringLiteral("entityName"));
-}
-
-void YVWhsCheckEntityAdd::getPrtInfo(QString prtNo, QString prtName, QString unitNo)
-{
-    YVWhsEntityLine::takeEntity(this, prtNo, prtName, unitNo);
-}
-
-void YVWhsCheckEntityAdd::getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo)
-{
-    YVWhsEntityLine::takeEntity(this, materialInfoNo, materialInfoName, unitNo);
-}
+void YVWhsCheckEntityAdd::requestComboName(int) {}
 
 namespace {
 

@@ -2,6 +2,7 @@
 #define YVWHSCHECKENTITYADD_H
 
 #include "YVQRecordDialog.h"
+#include "whs_names.h"
 
 class YVQPickerWin;
 
@@ -11,6 +12,7 @@ class YVQPickerWin;
 class YVWhsCheckEntityAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVWhsCheckEntityAdd)
 public:
     YVWhsCheckEntityAdd(YVQAppWinBase *owner, QWidget *parent, const QString &wscNo);
 
@@ -27,9 +29,6 @@ protected:
 public slots:
     // The entity type changed: the entity picked stays until another is picked.
     void requestComboName(int index);
-    void openSubWin();
-    void getPrtInfo(QString prtNo, QString prtName, QString unitNo);
-    void getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

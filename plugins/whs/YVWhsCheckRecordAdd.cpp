@@ -33,12 +33,6 @@ void YVWhsCheckRecordAdd::exchangeData(bool toRecord)
         lines->follow({{QStringLiteral("wscNo"), key()}});
 }
 
-void YVWhsCheckRecordAdd::setUIInitEndTime()
-{
-    if (mode() == EditMode)
-        setInitValue();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsCheckRecordAdd> joinCheckDialog(&YVWhsCheckFamilies::checkDialog);

@@ -2,6 +2,7 @@
 #define YVWHSCHECKRECORDADD_H
 
 #include "YVQRecordDialog.h"
+#include "whs_names.h"
 
 // A stock check of one warehouse: its header (form number, checker, date, warehouse, remark) is
 // saved first (the server gives a new check its number and the status new), then it locks and
@@ -10,6 +11,7 @@
 class YVWhsCheckRecordAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVWhsCheckRecordAdd)
 public:
     YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &wscNo);
 
@@ -20,10 +22,6 @@ signals:
 protected:
     // A stored check shows its lines from the load on, not for change until it is saved again.
     void exchangeData(bool toRecord) override;
-
-public slots:
-    // An edit counts its inputs as unchanged from now on (once the lines below them are in).
-    void setUIInitEndTime();
 };
 
 #endif

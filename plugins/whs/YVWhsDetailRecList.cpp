@@ -23,11 +23,6 @@ void YVWhsDetailRecList::openPrintWin()
     openPrintDlg(tr("YVWhsDetailRecList"));
 }
 
-void YVWhsDetailRecList::changeByKey(QString wscNo)
-{
-    follow({{QStringLiteral("wscNo"), wscNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsDetailRecList> joinDifferences(&YVWhsCheckFamilies::differences);

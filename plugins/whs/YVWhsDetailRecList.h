@@ -2,11 +2,13 @@
 #define YVWHSDETAILRECLIST_H
 
 #include "YVQRecordListPane.h"
+#include "whs_names.h"
 
 // The difference lines of the stock check chosen on the left, page by page, read only.
 class YVWhsDetailRecList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsDetailRecList)
 public:
     YVWhsDetailRecList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -14,9 +16,7 @@ signals:
     void selectItemSignal(QString key);
 
 public slots:
-    void openPrintWin() override;    // The lines of that stock check.
-    void changeByKey(QString wscNo);
-
+    void openPrintWin() override;
 };
 
 #endif

@@ -26,31 +26,9 @@ void YVWhsHisRecordList::openPrintWin()
     openPrintDlg(tr("YVWhsHisRecordList"));
 }
 
-void YVWhsHisRecordList::itemClicked(QModelIndex index)
-{
-    YVQRecordListPane::itemClicked(index, QModelIndex());
-}
-
-void YVWhsHisRecordList::itemDoubleClick(QModelIndex current, QModelIndex previous)
-{
-    // Despite its name, the current row's change.
-    YVQRecordListPane::itemClicked(current, previous);
-}
-
-void YVWhsHisRecordList::submitChkRecord()
-{
-    commands()->trigger(QStringLiteral("Submit"));
-}
-
-void YVWhsHisRecordList::regulate()
-{
-    commands()->trigger(QStringLiteral("Regulate"));
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVWhsHisRecordList> joinChecks(&YVWhsCheckFamilies::checks, [] {
-    return YVWhsCheckFamilies::workflow();
-});
+const YVQWorkflowJoin<YVWhsHisRecordList> joinChecks(&YVWhsCheckFamilies::checks,
+                                                     [] { return YVWhsCheckFamilies::workflow(); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVWHSHISRECORDLIST_H
 
 #include "YVQWorkflowList.h"
+#include "whs_names.h"
 
 #include <QVariantMap>
 
@@ -11,6 +12,7 @@
 class YVWhsHisRecordList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVWhsHisRecordList)
 public:
     YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent);
     using YVQRecordListPane::itemClicked;
@@ -19,10 +21,6 @@ signals:
     void checkRecordUpdateSiganal();
 
 public slots:
-    void itemClicked(QModelIndex index);
-    void itemDoubleClick(QModelIndex current, QModelIndex previous);
-    void submitChkRecord();
-    void regulate();
     void openPrintWin() override;
 };
 

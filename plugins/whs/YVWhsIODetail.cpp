@@ -13,11 +13,6 @@ YVWhsIODetail::YVWhsIODetail(YVQAppWinBase *owner, QWidget *parent)
     getToolbar()->hide();
 }
 
-void YVWhsIODetail::changeByKey(QString wssIoNo)
-{
-    follow({{QStringLiteral("wssIoNo"), wssIoNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsIODetail> joinIODetail(&YVWhsSheetFamilies::ioDetail);

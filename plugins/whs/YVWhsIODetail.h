@@ -2,17 +2,15 @@
 #define YVWHSIODETAIL_H
 
 #include "YVQRecordListPane.h"
+#include "whs_names.h"
 
 // The lines of the sheet chosen in the tab in front, read only.
 class YVWhsIODetail : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsIODetail)
 public:
     YVWhsIODetail(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    // The lines of that sheet.
-    void changeByKey(QString wssIoNo);
 };
 
 #endif

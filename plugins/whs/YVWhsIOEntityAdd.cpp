@@ -41,7 +41,8 @@ QMap<QString, QString> YVWhsIOEntityAdd::saveParams() const
 {
     // The server's keys: the class name as prefix for most, plain ones beside them, and the
     // quantity as typed (never rounded to a few digits).
-    const QString entityNo = record() ? record()->getPropertyValue(QStringLiteral("entityNo")).toString() : QString();
+    const QString entityNo =
+        record() ? record()->getPropertyValue(QStringLiteral("entityNo")).toString() : QString();
     QMap<QString, QString> params = {
         {QStringLiteral("WhsStockInout.optType"), m_variant.optType},
         {QStringLiteral("WhsStockInout.wssIoNo"), contextValue(QStringLiteral("wssIoNo"))},
@@ -50,41 +51,24 @@ QMap<QString, QString> YVWhsIOEntityAdd::saveParams() const
          YVQFieldBinding::value(input(QStringLiteral("wsioQuantity"))).trimmed()}};
     if (m_variant.isIn()) {
         params.insert(QStringLiteral("entityRealNo"), entityNo);
-        params.insert(QStringLiteral("entityType"), YVQFieldBinding::value(input(QStringLiteral("entityType"))));
+        params.insert(QStringLiteral("entityType"),
+                      YVQFieldBinding::value(input(QStringLiteral("entityType"))));
     } else {
         params.insert(QStringLiteral("WhsStockInout.EntityNo"), entityNo);
     }
     return params;
 }
 
-void YVWhsIOEntityAdd::requestComboName(int)
-{
-}
+void YVWhsIOEntityAdd::requestComboName(int) {}
 
-void YVWhsIOEntityAdd::entityNameClear()
-{
-}
-
-void YVWhsIOEntityAdd::openSubWin()
-{
-    openPicker(QStringLiteral("entityName"));
-}
-
-void YVWhsIOEntityAdd::getPrtInfo(QString prtNo, QString prtName, QString unitNo)
-{
-    YVWhsEntityLine::takeEntity(this, prtNo, prtName, unitNo);
-}
-
-void YVWhsIOEntityAdd::getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo)
-{
-    YVWhsEntityLine::takeEntity(this, materialInfoNo, materialInfoName, unitNo);
-}
+void YVWhsIOEntityAdd::entityNameClear() {}
 
 namespace {
 
-const YVQFamilyJoin<YVWhsIOEntityAdd> joinLineAddIn([] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::in()); },
-                                                    QStringLiteral("in"));
-const YVQFamilyJoin<YVWhsIOEntityAdd> joinLineAddOut(
-    [] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::out()); }, QStringLiteral("out"));
+const YVQFamilyJoin<YVWhsIOEntityAdd>
+    joinLineAddIn([] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::in()); }, QStringLiteral("in"));
+const YVQFamilyJoin<YVWhsIOEntityAdd>
+    joinLineAddOut([] { return YVWhsSheetFamilies::lineAdd(YVWhsSheetVariant::out()); },
+                   QStringLiteral("out"));
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVWHSIOENTITYADD_H
 
 #include "YVQRecordDialog.h"
+#include "whs_names.h"
 
 class YVQPickerWin;
 struct YVWhsSheetVariant;
@@ -12,6 +13,7 @@ struct YVWhsSheetVariant;
 class YVWhsIOEntityAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVWhsIOEntityAdd)
 public:
     YVWhsIOEntityAdd(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
                      const QString &sheetNo, const QString &whsNo);
@@ -33,9 +35,6 @@ public slots:
     // The entity type changed: the entity picked stays until another is picked.
     void requestComboName(int index);
     void entityNameClear();
-    void openSubWin();
-    void getPrtInfo(QString prtNo, QString prtName, QString unitNo);
-    void getMtrInfo(QString materialInfoNo, QString materialInfoName, QString unitNo);
 };
 
 #endif

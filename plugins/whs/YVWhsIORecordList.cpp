@@ -14,26 +14,12 @@ YVWhsIORecordList::YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, cons
     setContextValue(QStringLiteral("whsNo"), whsNo);
 }
 
-void YVWhsIORecordList::openIOEntityAddWin()
-{
-    openAddWin();
-}
-
-void YVWhsIORecordList::openIOEntityModifyWin()
-{
-    openEditWin();
-}
-
-void YVWhsIORecordList::deleteEntity()
-{
-    deleteBaseList();
-}
-
 namespace {
 
-const YVQFamilyJoin<YVWhsIORecordList> joinLinesIn(
-    [] { return YVWhsSheetFamilies::sheetLines(YVWhsSheetVariant::in()); }, QStringLiteral("in"));
-const YVQFamilyJoin<YVWhsIORecordList> joinLinesOut(
-    [] { return YVWhsSheetFamilies::sheetLines(YVWhsSheetVariant::out()); }, QStringLiteral("out"));
+const YVQFamilyJoin<YVWhsIORecordList>
+    joinLinesIn([] { return YVWhsSheetFamilies::sheetLines(YVWhsSheetVariant::in()); }, QStringLiteral("in"));
+const YVQFamilyJoin<YVWhsIORecordList>
+    joinLinesOut([] { return YVWhsSheetFamilies::sheetLines(YVWhsSheetVariant::out()); },
+                 QStringLiteral("out"));
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVWHSIORECORDLIST_H
 
 #include "YVQRecordListPane.h"
+#include "whs_names.h"
 
 struct YVWhsSheetVariant;
 
@@ -11,12 +12,10 @@ struct YVWhsSheetVariant;
 class YVWhsIORecordList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsIORecordList)
 public:
-    YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant, const QString &whsNo);
-public slots:
-    void openIOEntityAddWin();
-    void openIOEntityModifyWin();
-    void deleteEntity();
+    YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
+                      const QString &whsNo);
 };
 
 #endif

@@ -42,11 +42,6 @@ void YVWhsInfoList::openPrintWin()
     openPrintDlg(tr("YVWhsInfoList"));
 }
 
-void YVWhsInfoList::deleteWarehouse()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsInfoList> joinWarehouses(&YVWhsFamilies::warehouses);

@@ -2,6 +2,7 @@
 #define YVWHSINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "whs_names.h"
 
 // The warehouses of the department chosen in the tree ("queryType" "1": with those of the
 // departments below it), page by page, with add, edit, delete, refresh and print. A new warehouse
@@ -9,11 +10,11 @@
 class YVWhsInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsInfoList)
 public:
     YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void deleteWarehouse();
     // A tree node: its number, the include flag, its name and the number of the tree's root.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
     void openAddWin() override;

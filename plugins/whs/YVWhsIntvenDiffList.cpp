@@ -14,24 +14,6 @@ YVWhsIntvenDiffList::YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("whsIntvenDiffList"));
 }
 
-void YVWhsIntvenDiffList::deleteRecord()
-{
-    deleteBaseList();
-}
-
-void YVWhsIntvenDiffList::changeByWhsNo(QString whsNo)
-{
-    // Only a warehouse replaces the one the lines are counted in.
-    if (!whsNo.isEmpty())
-        setContextValue(QStringLiteral("whsNo"), whsNo);
-}
-
-void YVWhsIntvenDiffList::initUI()
-{
-    if (YVQAction *print = getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
-        print->setVisible(false);
-}
-
 void YVWhsIntvenDiffList::getListReply(YVQReply *reply)
 {
     const bool taken = reply->rtnStatus() == YVQReplySuccess;

@@ -2,6 +2,7 @@
 #define YVWHSINTVENDIFFLIST_H
 
 #include "YVQRecordListPane.h"
+#include "whs_names.h"
 
 // The difference lines of one stock check inside its dialog: a line added by hand
 // (YVWhsCheckEntityAdd), a line's count edited (YVWhsEditCheckRecord), a line deleted. It follows
@@ -9,13 +10,9 @@
 class YVWhsIntvenDiffList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsIntvenDiffList)
 public:
     YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
-    void changeByWhsNo(QString whsNo);
-    void deleteRecord();
-    // The lines are never printed from here: the toolbar offers no Print.
-    void initUI();
 
 signals:
     // After every list answer taken (a refused one is none).

@@ -11,8 +11,6 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-
-
 namespace {
 QIcon programIcon(const char *relative)
 {
@@ -60,37 +58,18 @@ void YVWhsItemsList::openSheet(bool in)
     // Never a sheet of no warehouse.
     if (!owningWindow() || whsNo.isEmpty())
         return;
-    YVQRecordDialog *sheet = in ? static_cast<YVQRecordDialog *>(new YvWhsStockSheetIn(
-                                      owningWindow(), owningWindow(), YVQRecordDialog::AddMode, QString(), whsNo))
-                                : new YvWhsStockSheetOut(owningWindow(), owningWindow(), YVQRecordDialog::AddMode,
-                                                         QString(), whsNo);
+    YVQRecordDialog *sheet =
+        in ? static_cast<YVQRecordDialog *>(new YvWhsStockSheetIn(owningWindow(), owningWindow(),
+                                                                  YVQRecordDialog::AddMode, QString(), whsNo))
+           : new YvWhsStockSheetOut(owningWindow(), owningWindow(), YVQRecordDialog::AddMode, QString(),
+                                    whsNo);
     owningWindow()->addChildWin(sheet);
     sheet->show();
-}
-
-void YVWhsItemsList::openStockInWin()
-{
-    openSheet(true);
-}
-
-void YVWhsItemsList::openStockOutWin()
-{
-    openSheet(false);
 }
 
 void YVWhsItemsList::openPrintWin()
 {
     openPrintDlg(tr("YVWhsItemsList"));
-}
-
-void YVWhsItemsList::changeByeKey(QString whsNo)
-{
-    follow({{QStringLiteral("whsNo"), whsNo}});
-}
-
-void YVWhsItemsList::openKeepPlaceWin()
-{
-    openEditWin();
 }
 
 namespace {

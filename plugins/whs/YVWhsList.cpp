@@ -20,17 +20,6 @@ void YVWhsList::announceWarehouse(const QVariantMap &values)
     emit selectItemSignals(number, values.value(QStringLiteral("whsName")).toString());
 }
 
-void YVWhsList::itemClicked(QModelIndex index)
-{
-    YVQRecordListPane::itemClicked(index, QModelIndex());
-}
-
-void YVWhsList::itemDoubleClick(QModelIndex current, QModelIndex previous)
-{
-    // Despite its name, the current row's change.
-    YVQRecordListPane::itemClicked(current, previous);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsList> joinWarehouseList(&YVWhsFamilies::warehouseList);

@@ -2,6 +2,7 @@
 #define YVWHSLIST_H
 
 #include "YVQRecordListPane.h"
+#include "whs_names.h"
 
 // Every warehouse of the company on one page, with Refresh only: the left pane of the stock,
 // stock in/out and alarm rule windows, and lent to other plug-ins. It announces the current
@@ -11,16 +12,13 @@
 class YVWhsList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsList)
 public:
     YVWhsList(YVQAppWinBase *owner, QWidget *parent);
     using YVQRecordListPane::itemClicked;
 
 signals:
     void selectItemSignals(QString whsNo, QString whsName);
-
-public slots:
-    void itemClicked(QModelIndex index);
-    void itemDoubleClick(QModelIndex current, QModelIndex previous);
 
 private slots:
     void announceWarehouse(const QVariantMap &values);

@@ -185,7 +185,12 @@ YVQRecordFamily sheetDialog(const YVWhsSheetVariant &v)
                     .tip(v.warehouseTip)
                     .keptOnReset(),
                 YVQFieldSpec::date(v.time, v.dateCaption).at(1, 2).tip(v.dateTip).defaultsTo(YVQValueSpec::today()),
-                YVQFieldSpec::combo(v.typeNo, v.wayCaption).at(2, 0).required().tip(v.wayTip).choices(ways),
+                YVQFieldSpec::combo(v.typeNo, v.wayCaption)
+                    .at(2, 0)
+                    .required()
+                    .tip(v.wayTip)
+                    .choices(ways)
+                    .firstChoice(false),
                 memo};
     f.checks = {YVQCheckSpec::notEmpty(QStringLiteral("whsName"),
                                        QT_TRANSLATE_NOOP("YVWhsStockSheet", "Please select a warehouse name")),

@@ -15,13 +15,9 @@ YVQWindowSpec YVWhsStackIoWin::description()
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsList(win, parent); })
                    .shownWhole(),
                P::own(QStringLiteral("sheetsIn"), QT_TR_NOOP("StockSheetIn"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVWhsStockInList(win, parent);
-                      }),
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsStockInList(win, parent); }),
                P::own(QStringLiteral("sheetsOut"), QT_TR_NOOP("StockSheetOut"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) {
-                          return new YVWhsStockOutList(win, parent);
-                      }),
+                      [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsStockOutList(win, parent); }),
                P::own(QStringLiteral("lines"), QT_TR_NOOP("IO Detail"), YVQAppMainWinRightBottom,
                       [](YVQAppMainWin *win, QWidget *parent) { return new YVWhsIODetail(win, parent); })};
     const QMap<QString, QString> warehouse = {{QStringLiteral("whsNo"), QStringLiteral("whsNo")}};
@@ -49,6 +45,6 @@ YVWhsStackIoWin::YVWhsStackIoWin(QWidget *parent)
 
 void YVWhsStackIoWin::tabIndexChangedSlot(int index)
 {
-    Q_UNUSED(index);
-    showFront(YVQAppMainWinRightTop);
+    if (!showTab(YVQAppMainWinRightTop, index))
+        qWarning("YVWhsStackIoWin::tabIndexChangedSlot>> unexpected index = %d", index);
 }

@@ -13,7 +13,8 @@ public:
     static YVQWindowSpec description();
 
 public slots:
-    // The tab in front changed: the pane below follows its choice (done on every tab change).
+    // Brings the sheet list of that tab (0 stock in, 1 stock out) to the front: it reads its sheets
+    // again and the lines below follow its current sheet.
     void tabIndexChangedSlot(int index);
 };
 

@@ -21,11 +21,6 @@ void YVWhsStockAlarmList::openPrintWin()
     openPrintDlg(tr("YVWhsStockAlarmList"));
 }
 
-void YVWhsStockAlarmList::changeByeKey(QString whsNo)
-{
-    follow({{QStringLiteral("whsNo"), whsNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsStockAlarmList> joinAlarmedStock(&YVWhsStockFamilies::alarmedStock);

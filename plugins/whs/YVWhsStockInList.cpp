@@ -10,21 +10,6 @@ YVWhsStockInList::YVWhsStockInList(YVQAppWinBase *owner, QWidget *parent)
     : YVWhsStockSheetList(owner, parent, YVWhsSheetVariant::in())
 {}
 
-void YVWhsStockInList::submitStockSheetIn()
-{
-    submitSheet();
-}
-
-void YVWhsStockInList::openEnterWhsWin()
-{
-    openAddWin();
-}
-
-void YVWhsStockInList::openEditSsiWin()
-{
-    openEditWin();
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVWhsStockInList>

@@ -10,21 +10,6 @@ YVWhsStockOutList::YVWhsStockOutList(YVQAppWinBase *owner, QWidget *parent)
     : YVWhsStockSheetList(owner, parent, YVWhsSheetVariant::out())
 {}
 
-void YVWhsStockOutList::submitStockSheetOut()
-{
-    submitSheet();
-}
-
-void YVWhsStockOutList::openOutOFWhsWin()
-{
-    openAddWin();
-}
-
-void YVWhsStockOutList::openEditSsoWin()
-{
-    openEditWin();
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVWhsStockOutList>

@@ -86,8 +86,3 @@ QVariantMap YVWhsTree::selectionOf(const QVariant &node) const
             {QStringLiteral("stdName"), take("stdName")},
             {QStringLiteral("stdRootNo"), take("stdRootNo")}};
 }
-
-void YVWhsTree::refresh()
-{
-    refreshTree();
-}

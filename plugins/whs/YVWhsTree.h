@@ -2,6 +2,7 @@
 #define YVWHSTREE_H
 
 #include "YVQRecordTreePane.h"
+#include "whs_names.h"
 
 class QCheckBox;
 
@@ -15,6 +16,7 @@ class QCheckBox;
 class YVWhsTree : public YVQRecordTreePane
 {
     Q_OBJECT
+    YV_NAMES(YVWhsTree)
 public:
     YVWhsTree(YVQAppWinBase *owner, QWidget *parent);
 
@@ -23,7 +25,6 @@ public:
     QString includeFlag() const;
 
 public slots:
-    void refresh();
     // The current node's bound values (empty without a current node).
     QMap<QString, QVariant> getSelectedDeptID();
 

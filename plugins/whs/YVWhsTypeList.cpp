@@ -17,21 +17,6 @@ void YVWhsTypeList::openPrintWin()
     openPrintDlg(tr("YVWhsTypeList"));
 }
 
-void YVWhsTypeList::openWhsTypeAddWin()
-{
-    openAddWin();
-}
-
-void YVWhsTypeList::openWhsTypeEditWin()
-{
-    openEditWin();
-}
-
-void YVWhsTypeList::deleteWhsType()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWhsTypeList, YVWhsTypeAdd> joinTypes(&YVWhsFamilies::warehouseTypes);

@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +54,11 @@ YVWosInitWidget::YVWosInitWidget(YVQAppWinBase *owner, QWidget *parent)
     m_toolBar = new YVQToolBar(this);
     m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_SAVE"), tr("OK"), QStringLiteral("ok.png"),
                                QStringLiteral("WOS_WOSINIT_FORM_SAVE"));
+    // The form blocks every other window while it is open: whoever may not generate (OK stays
+    // hidden) must still have a way out besides the title bar.
+    YVQAction *close = YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_CLOSE"), m_toolBar);
+    m_toolBar->addActionByName(QStringLiteral("YVQSYSACTION_CLOSE"), close);
+    connect(close, &QAction::triggered, this, [this] { window()->close(); });
     outer->addWidget(m_toolBar);
     QGridLayout *grid = new QGridLayout;
     grid->setContentsMargins(6, 6, 6, 6);
@@ -246,4 +252,7 @@ YVWosInitWin::YVWosInitWin(QWidget *parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(new YVWosInitWidget(this, this));
     resize(450, 300);
+    // Escape leaves the form, as it leaves any dialog.
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }

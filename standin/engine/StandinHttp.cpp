@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
@@ -16,8 +17,10 @@ struct StandinHttp::Connection
 {
     quint64 id = 0;
     QTcpSocket *socket = nullptr;
+    QString peer; // the address it comes from
     QByteArray buffer;
     bool inBody = false; // the head is read, the body is coming
+    QElapsedTimer bodyStarted; // valid while the body is coming
     qint64 contentLength = 0;
     // An upload's body goes to this file as it arrives; `spooled` bytes of it are there.
     std::shared_ptr<QTemporaryFile> spool;
@@ -33,6 +36,10 @@ struct StandinHttp::Connection
     qint64 sendLeft = 0;
     bool closeAfterSend = false;
     std::shared_ptr<void> sendHold;
+    // Its share of downloads, and the time it may take: begun when the answer began.
+    QByteArray sendShare;
+    QElapsedTimer sendStarted;
+    qint64 sendWithinMs = 0;
     StandinRequest request;
     QElapsedTimer lastActivity;
     QElapsedTimer started; // valid while a request is under way
@@ -247,6 +254,24 @@ QByteArray StandinHttp::cookieValue(const QByteArray &cookieHeader, const QByteA
     return {};
 }
 
+bool StandinHttp::closeOverdue(const QByteArray &share, const QString &peer)
+{
+    Connection *most = nullptr;
+    qint64 mostOver = 0;
+    for (Connection *c : std::as_const(m_connections)) {
+        if (c->closing || !c->sending || c->sendShare != share || (!peer.isEmpty() && c->peer != peer))
+            continue;
+        const qint64 over = c->sendStarted.elapsed() - c->sendWithinMs;
+        if (over > mostOver) {
+            most = c;
+            mostOver = over;
+        }
+    }
+    if (most)
+        drop(most);
+    return most != nullptr;
+}
+
 void StandinHttp::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
@@ -297,12 +322,17 @@ void StandinHttp::admitWaiting(bool arriving)
                     s->waitForReadyRead(0);
             }
             // A request body that pauses is cut only for a newcomer just come, as ever: one that
-            // waits is let in only in place of a connection that does nothing.
+            // waits is let in only in place of a connection that does nothing, or of a body that
+            // trickles or whose address holds more than its share.
             Connection *victim = evictable(arriving);
             if (!victim) {
-                // Worth waiting only while connections just come may soon be done with.
+                // Worth waiting only while connections just come may soon be done with, or bodies
+                // that have come slowly so far may soon be judged to trickle.
+                const qint64 early = stalledMs() / 4;
                 const bool soon = std::any_of(m_connections.cbegin(), m_connections.cend(),
-                                              [](const Connection *c) { return c->fresh && !c->closing; });
+                                              [this, early](const Connection *c) {
+                                                  return !c->closing && (c->fresh || trickles(c, early));
+                                              });
                 if (!soon) {
                     while (!m_waiting.isEmpty())
                         turnAway(m_waiting.takeFirst().first);
@@ -328,6 +358,7 @@ void StandinHttp::admit(QTcpSocket *socket)
     auto *c = new Connection;
     c->id = m_nextId++;
     c->socket = socket;
+    c->peer = socket->peerAddress().toString();
     c->lastActivity.start();
     // Qt buffers what the peer sends; while a request is with the handler nothing more is taken.
     socket->setReadBufferSize(m_limits.headBytes);
@@ -362,10 +393,25 @@ void StandinHttp::admit(QTcpSocket *socket)
     read(c);
 }
 
-StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
+qint64 StandinHttp::stalledMs() const
 {
     // A request counts as arriving while its bytes keep coming; one silent this long has stalled.
-    const qint64 stalled = qMax(1, qMin(1000, m_limits.idleMs / 2));
+    return qMax(1, qMin(1000, m_limits.idleMs / 2));
+}
+
+bool StandinHttp::trickles(const Connection *c, qint64 after) const
+{
+    const qint64 elapsed = c->bodyStarted.elapsed();
+    const qint64 received = c->spooled + c->buffer.size();
+    return c->inBody && elapsed >= after && received * 1000 < m_limits.bodyMinRate * elapsed;
+}
+
+StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
+{
+    const qint64 stalled = stalledMs();
+    QHash<QString, int> perAddress;
+    for (const Connection *c : std::as_const(m_connections))
+        perAddress[c->peer] += c->closing ? 0 : 1;
     Connection *best = nullptr;
     int bestRank = 0;
     for (Connection *c : std::as_const(m_connections)) {
@@ -384,6 +430,8 @@ StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
             rank = 3; // idle between requests
         else if (!c->inBody)
             rank = 2; // a head that has not come whole
+        else if (trickles(c, stalled) || perAddress.value(c->peer) > m_limits.connectionsPerAddress)
+            rank = 1; // a body that trickles, or one of an address holding more than its share
         else if (bodies && c->lastActivity.elapsed() >= stalled)
             rank = 1; // a body that stopped coming
         else
@@ -436,6 +484,7 @@ void StandinHttp::process(Connection *c)
             if (!parseHead(c, head))
                 break;
             c->inBody = true;
+            c->bodyStarted.start();
             // An upload is written out a piece at a time; a form may need more room than a head.
             c->socket->setReadBufferSize(c->spool ? kSpoolChunk
                                                   : qMax<qint64>(m_limits.headBytes, c->contentLength));
@@ -635,6 +684,9 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
         c->sendLeft = length;
         c->closeAfterSend = close;
         c->sendHold = response.hold;
+        c->sendShare = response.share;
+        c->sendStarted.start();
+        c->sendWithinMs = m_limits.sendStallMs + length * 1000 / qMax<qint64>(1, m_limits.sendMinRate);
         return sendMore(c);
     }
     c->socket->write(response.body);

@@ -18,10 +18,13 @@ class QTcpSocket;
 // head of a request is bounded, its declared body size is checked against the handler's limit
 // before a byte of the body is read, a multipart body (an upload) goes to a file on disk as it
 // arrives and is never held in memory, a request that stalls or takes too long is dropped, and
-// when every connection is taken an idle or stalled one makes room, never a request that is still
-// arriving, nor a file the client keeps taking. Each complete request becomes a StandinRequest (form fields, cookie, uploaded file);
-// the handler answers it now or later. A file sent as an answer goes out a piece at a time as the
-// client takes it, so a client that reads slowly or not at all holds a piece, never the file.
+// when every connection is taken an idle or stalled one makes room, or a body that trickles or
+// comes from an address holding more than its share, never a request arriving at a fair rate, nor
+// a file the client keeps taking. Each complete request becomes a StandinRequest (form fields,
+// cookie, uploaded file); the handler answers it now or later. A file sent as an answer goes out a
+// piece at a time as the client takes it, so a client that reads slowly or not at all holds a
+// piece, never the file; one that takes longer than its size allows may be closed for another of
+// its share (closeOverdue).
 class StandinHttp : public QObject
 {
 public:
@@ -39,6 +42,16 @@ public:
         // A newcomer that finds every connection busy waits this long for one to make room, then
         // is answered 503.
         int waitForRoomMs = 2000;
+        // Bytes a second below which a request body still arriving (once it has come for a moment)
+        // may be closed to make room for a newcomer: a trickle holds a connection for nothing.
+        qint64 bodyMinRate = 1024;
+        // Connections of one address beyond which its request bodies still arriving may be closed to
+        // make room for a newcomer, however fast they come.
+        int connectionsPerAddress = 32;
+        // Bytes a second a file answer may take at least: one not sent within sendStallMs and the
+        // time its size takes at this rate is overdue, and may be closed for another of its share
+        // (closeOverdue).
+        qint64 sendMinRate = 64 * 1024;
         QString spoolDir; // where upload bodies are written as they arrive (empty: the temporary folder)
     };
     using Respond = std::function<void(const StandinResponse &)>;
@@ -71,6 +84,11 @@ public:
                                qint64 *offset, qint64 *size);
     static QByteArray cookieValue(const QByteArray &cookieHeader, const QByteArray &name);
 
+    // Closes the most overdue file answer of the share (StandinResponse::share), to the peer when
+    // one is given, so that its place among the share's downloads is free; false when none is
+    // overdue.
+    bool closeOverdue(const QByteArray &share, const QString &peer = QString());
+
 private:
     struct Connection;
 
@@ -92,10 +110,16 @@ private:
     void drop(Connection *c);
     void sweep();
     // The connection that may be closed for a new one: idle ones first, then requests whose head or
-    // body has stopped coming and file answers the client has stopped taking; null when every
+    // body has stopped coming, bodies that trickle or come from an address holding more than its
+    // share of the connections, and file answers the client has stopped taking; null when every
     // connection is busy with a request still arriving, an answer being made or a file taken.
     // bodies: a request body that has paused may be closed too.
     Connection *evictable(bool bodies) const;
+    // A request body still arriving slower than the limits' rate, judged once it has come for
+    // `after` ms (the window a request may pause, for a body to be closed).
+    bool trickles(const Connection *c, qint64 after) const;
+    // How long a request may send nothing and still count as arriving.
+    qint64 stalledMs() const;
 
     Handler m_handler;
     BodyLimit m_bodyLimit;

@@ -182,16 +182,10 @@ QString titleOf(const StandinContext &ctx, const StandinTable *table)
     return table && !table->title.isEmpty() ? table->title : QStringLiteral("other records");
 }
 
-// A write the store refused: for naming another company's record, or else.
-StandinResult refusedWrite(const StandinContext &ctx, const QString &message)
+// A write the store refused (one naming no record of the company is answered by
+// StandinRoutes::refusedReference, whatever road it took).
+StandinResult refusedWrite(const QString &message)
 {
-    const QString column = ctx.services.store->foreignReference();
-    if (!column.isEmpty())
-        return StandinResult::failure(
-            QStringLiteral("tiv-standin-reference-foreign"),
-            QStringLiteral("Choose one of your company's %1: the one given belongs to another company.")
-                .arg(titleOf(ctx, ctx.services.store->table(
-                                                      ctx.services.store->foreignReferenceTable()))));
     return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), message);
 }
 
@@ -201,7 +195,7 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
 {
     values.insert(table.key, key);
     if (!ctx.services.store->insert(table.name, values))
-        return refusedWrite(ctx, QStringLiteral("The record could not be saved."));
+        return refusedWrite(QStringLiteral("The record could not be saved."));
     StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}};
     query.equals.append({table.key, key});
     const QList<QVariantMap> rows = ctx.services.store->select(query);
@@ -242,10 +236,10 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
 }
 
 // The answer to a change of `changed` rows; -1 means the store refused it.
-StandinResult changeResult(const StandinContext &ctx, int changed, const QString &refusedMessage)
+StandinResult changeResult(int changed, const QString &refusedMessage)
 {
     if (changed < 0)
-        return refusedWrite(ctx, refusedMessage);
+        return refusedWrite(refusedMessage);
     if (changed == 0)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The record was not found."));
@@ -274,7 +268,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     } else {
         changed = ctx.services.store->update(table.name, where, values);
     }
-    return changeResult(ctx, changed, QStringLiteral("The record could not be saved."));
+    return changeResult(changed, QStringLiteral("The record could not be saved."));
 }
 
 // A row another row still names stays: deleting it would leave that row pointing at nothing.
@@ -319,7 +313,7 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
     }
     const int changed = remove ? ctx.services.store->remove(table.name, where)
                                : ctx.services.store->update(table.name, where, values);
-    return changeResult(ctx, changed, QStringLiteral("The record could not be changed."));
+    return changeResult(changed, QStringLiteral("The record could not be changed."));
 }
 
 StandinResult upload(StandinContext &ctx, const StandinTable *table)
@@ -403,6 +397,18 @@ QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMa
         out.insert(it.key(), it.value().toString());
     }
     return out;
+}
+
+StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
+{
+    const StandinStore &store = *ctx.services.store;
+    if (store.foreignReference().isEmpty())
+        return {};
+    // Another company's record and a number of none are refused alike.
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-reference-foreign"),
+        QStringLiteral("Choose one of your company's %1: the one given is not among them.")
+            .arg(titleOf(ctx, store.table(store.foreignReferenceTable()))));
 }
 
 StandinResult StandinRoutes::run(StandinContext &ctx)

@@ -8,6 +8,9 @@
 // The declared kinds of request: list, get, add, edit, delete, set, upload and transition.
 namespace StandinRoutes {
 StandinResult run(StandinContext &ctx);
+// The refusal of a request one of whose writes the store refused for a reference column that
+// named no record of the session's company (StandinStore::mayRefer); ok when there was none.
+StandinResult refusedReference(const StandinContext &ctx);
 
 // A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,
 // NULL columns left out (so the client's property keeps its default).

@@ -260,7 +260,7 @@ bool StandinStore::amountsOfMoney(const StandinTable &t, const QVariantMap &valu
     return true;
 }
 
-// A row of a company names in its reference columns no row of another company; a value that the
+// A row of a company names in its reference columns only rows of that company; a value that the
 // rows it changes hold already stays (an older record is saved as it stands).
 bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &values,
                                  const QList<QPair<QString, QString>> &where)
@@ -269,8 +269,7 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
         return true;
     for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
         const QString value = values.value(it.key()).toString();
-        const StandinTable *other = table(it.value());
-        if (value.isEmpty() || !values.contains(it.key()) || !other || other->companyColumn.isEmpty())
+        if (!values.contains(it.key()) || mayRefer(t, it.key(), value))
             continue;
         if (!where.isEmpty()) {
             Query held;
@@ -282,26 +281,39 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
             if (unchanged)
                 continue;
         }
-        // Another company's record is refused; a number of no record, or of one no company owns, is
-        // not another company's.
-        // (Codes each company types may name one record of each company.)
-        Query named;
-        named.table = other->name;
-        named.equals = {{t.referredColumn(it.key(), *other), value}};
-        bool own = false, foreign = false;
-        for (const QVariantMap &row : select(named)) {
-            const QString owner = row.value(other->companyColumn).toString();
-            own = own || owner == m_company;
-            foreign = foreign || (!owner.isEmpty() && owner != m_company);
-        }
-        if (foreign && !own) {
-            m_foreignReference = it.key();
-            m_foreignTable = other->name;
-            m_error = QStringLiteral("%1 names a record of another company").arg(it.key());
-            return false;
-        }
+        m_foreignReference = it.key();
+        m_foreignTable = it.value();
+        m_error = QStringLiteral("%1 names no record of the company").arg(it.key());
+        return false;
     }
     return true;
+}
+
+bool StandinStore::mayRefer(const QString &table, const QString &column, const QString &value)
+{
+    const StandinTable *t = this->table(table);
+    return t && t->references.contains(column) && mayRefer(*t, column, value);
+}
+
+bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const QString &value)
+{
+    const StandinTable *other = table(t.references.value(column));
+    // Blank names nothing (whether a value is required is the route's to say); a table all
+    // companies share is not the company's to keep to.
+    if (m_company.isEmpty() || value.isEmpty() || !other || other->companyColumn.isEmpty())
+        return true;
+    // A number of no record is refused like another company's record, so that a refusal tells
+    // nothing of what other companies hold. A record no company owns may be named by any.
+    // (Codes each company types may name one record of each company.)
+    Query named;
+    named.table = other->name;
+    named.equals = {{t.referredColumn(column, *other), value}};
+    for (const QVariantMap &row : select(named)) {
+        const QString owner = row.value(other->companyColumn).toString();
+        if (owner.isEmpty() || owner == m_company)
+            return true;
+    }
+    return false;
 }
 
 QList<const StandinTable *> StandinStore::referrers(const QString &table, const QVariantMap &row)

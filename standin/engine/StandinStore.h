@@ -46,7 +46,13 @@ public:
     // The company the writes of a request are for: rows written then name in their reference
     // columns only rows of this company (empty: no request, such as the demo data).
     void setCompany(const QString &companyNo);
-    // The reference column a write was refused for, since setCompany.
+    // Whether the company of setCompany may write the value into the table's reference column: a
+    // blank, or the key of a row of that company (or of no company) in the table it refers to.
+    // Every write of a request is held to it; an operation checking a value before it writes asks
+    // here. False for a column that declares no reference.
+    bool mayRefer(const QString &table, const QString &column, const QString &value);
+    // The reference column a write was refused for (it named another company's row, or none),
+    // since setCompany.
     QString foreignReference() const { return m_foreignReference; }
     // The table whose row that column named.
     QString foreignReferenceTable() const { return m_foreignTable; }
@@ -131,6 +137,7 @@ private:
     bool writable();
     bool ownReferences(const StandinTable &t, const QVariantMap &values,
                        const QList<QPair<QString, QString>> &where);
+    bool mayRefer(const StandinTable &t, const QString &column, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
 };
 

@@ -56,6 +56,9 @@ struct StandinResponse
     // stays empty); `hold` is kept until it is sent or the connection ends.
     QString file;
     std::shared_ptr<void> hold;
+    // The share of downloads the file counts in: one that overruns the time its size allows may
+    // be closed for another of the same share (StandinHttp::closeOverdue).
+    QByteArray share;
 
     // A small HTML page of a heading and a sentence (both shown as text, never as markup).
     static StandinResponse page(int status, const QString &title, const QString &text);

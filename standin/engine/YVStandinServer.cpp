@@ -85,6 +85,7 @@ public:
     std::optional<StandinResponse> checkRights(StandinContext &ctx);
     StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message);
     StandinResult run(StandinContext &ctx);
+    StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result);
     void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startDueWork();
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
@@ -147,6 +148,9 @@ public:
 };
 
 namespace {
+
+// The share of the downloads without a session (StandinResponse::share).
+const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
 
 // The store's note of the demo rows it holds (YVStandinServer::Private::demoFingerprint).
 const QString kDemoState = QStringLiteral("demoRows");
@@ -233,10 +237,23 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     // The shares are looked at first: they cost nothing, while telling a file that may be sent
     // searches the store, and many clients may ask at once.
     const QString user = live ? session.userNo : QString();
-    if ((!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
-        (user.isEmpty() && (downloads->anonymousByAddress.value(request.peer) >= settings.anonymousDownloadsPerAddress ||
-                            downloads->anonymous >= settings.anonymousDownloads)) ||
-        downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress)
+    const auto ownShareFull = [&] {
+        return downloads->anonymousByAddress.value(request.peer) >= settings.anonymousDownloadsPerAddress;
+    };
+    const auto anonymousShareFull = [&] {
+        return user.isEmpty() && (ownShareFull() || downloads->anonymous >= settings.anonymousDownloads);
+    };
+    const auto full = [&] {
+        return (!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
+               anonymousShareFull() ||
+               downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress;
+    };
+    // Downloads without a session that have overrun the time their size allows make room for
+    // another of theirs (one of the same address when the address's share is what is full), so
+    // that clients reading a little now and then cannot keep everyone else's updates out.
+    if (full() &&
+        !(anonymousShareFull() && isPublicFile(stored) &&
+          http->closeOverdue(kAnonymousShare, ownShareFull() ? request.peer : QString()) && !full()))
         return plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished."));
     if (!isPublicFile(stored)) {
         if (!live)
@@ -260,6 +277,8 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     StandinResponse r;
     r.contentType = "application/octet-stream";
     r.file = path;
+    if (user.isEmpty())
+        r.share = kAnonymousShare;
     r.hold = std::shared_ptr<void>(new char(0), [counts, user, peer](void *p) {
         delete static_cast<char *>(p);
         if (--counts->byAddress[peer] <= 0)
@@ -476,11 +495,22 @@ StandinResult YVStandinServer::Private::run(StandinContext &ctx)
     } else {
         result = StandinRoutes::run(ctx);
     }
-    // A write the store refused for a column of money, whatever road it took there.
-    if (!result.ok && !store.badMoney().isEmpty())
-        result = StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
+    result = storeRefusal(ctx, result);
     store.setReadOnly(false);
     store.setCompany(QString());
+    return result;
+}
+
+// A write the store refused for a reference naming no record of the company, or for a column of
+// money, whatever road it took there (a declared route or an operation's own writes): a request one
+// of whose writes was refused never answers success.
+StandinResult YVStandinServer::Private::storeRefusal(const StandinContext &ctx, const StandinResult &result)
+{
+    const StandinResult reference = StandinRoutes::refusedReference(ctx);
+    if (!reference.ok)
+        return reference;
+    if (!result.ok && !store.badMoney().isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
     return result;
 }
 
@@ -515,7 +545,7 @@ void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
             target,
             [this, job, value, respond] {
                 store.setCompany(job->ctx.hasSession ? job->ctx.session.companyNo : QString());
-                const StandinResult done = job->ctx.then(job->ctx, value);
+                const StandinResult done = storeRefusal(job->ctx, job->ctx.then(job->ctx, value));
                 store.setCompany(QString());
                 respond(answer(job->ctx, done));
             },
@@ -686,6 +716,9 @@ bool YVStandinServer::start(QString *error)
     limits.maxConnections = d->settings.maxConnections;
     limits.sendIdleMs = d->settings.downloadIdleTimeoutMs;
     limits.sendStallMs = d->settings.downloadStallMs;
+    limits.sendMinRate = d->settings.downloadMinRate;
+    limits.bodyMinRate = d->settings.requestMinRate;
+    limits.connectionsPerAddress = d->settings.connectionsPerAddress;
     // Upload bodies are written beside the file store, where they end up; what a stopped run left
     // there is thrown away.
     limits.spoolDir = QDir(d->files.directory()).filePath(QStringLiteral(".incoming"));

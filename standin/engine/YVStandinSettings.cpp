@@ -28,11 +28,14 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.downloadsPerAddress = ini.value("downloadsPerAddress", s.downloadsPerAddress).toInt();
     s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();
+    s.downloadMinRate = ini.value("downloadMinRate", s.downloadMinRate).toLongLong();
     s.anonymousDownloadsPerAddress =
         ini.value("anonymousDownloadsPerAddress", s.anonymousDownloadsPerAddress).toInt();
     s.anonymousDownloads = ini.value("anonymousDownloads", s.anonymousDownloads).toInt();
     s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
     s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
+    s.requestMinRate = ini.value("requestMinRate", s.requestMinRate).toLongLong();
+    s.connectionsPerAddress = ini.value("connectionsPerAddress", s.connectionsPerAddress).toInt();
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();
     s.maxConnections = ini.value("maxConnections", s.maxConnections).toInt();
     s.loginFreeFailures = ini.value("loginFreeFailures", s.loginFreeFailures).toInt();

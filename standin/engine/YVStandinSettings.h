@@ -28,12 +28,18 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int downloadsPerAddress = 16;                // downloads to one address under way at once
     int downloadIdleTimeoutMs = 60000;           // a download the client takes nothing of for this long is dropped
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
+    // Bytes a second a download takes at least: one not done within downloadStallMs and the time its
+    // size takes at this rate may be closed for another download without a session when their
+    // share is full.
+    qint64 downloadMinRate = 64 * 1024;
     // Downloads without a session (published update files) under way at once, from one address and
     // in all: a small share of the connections, so that those stalled cannot keep log-ins out.
     int anonymousDownloadsPerAddress = 4;
     int anonymousDownloads = 32;
     int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
     int requestTimeoutMs = 60000;      // a request must arrive whole within this
+    qint64 requestMinRate = 1024;      // bytes a second: a body arriving slower may make room for a newcomer
+    int connectionsPerAddress = 32;    // beyond these, an address's bodies arriving may make room
     int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this
     int maxConnections = 256;          // beyond this the stalest idle connection makes room
     int loginFreeFailures = 5;         // log-in attempts of one name checked at once before they are paced

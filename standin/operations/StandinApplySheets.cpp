@@ -54,16 +54,6 @@ QVariantMap sheetOf(const Kind &k, StandinContext &ctx, const QString &apsNo)
     return sheet.value(kCompany).toString() == ctx.session.companyNo ? sheet : QVariantMap();
 }
 
-// A department of the session company's organisation (or none at all).
-bool ownDepartment(StandinContext &ctx, const QString &deptNo)
-{
-    if (deptNo.isEmpty())
-        return true;
-    const QVariantMap dept =
-        ctx.services.store->selectOne(QStringLiteral("org_info"), QStringLiteral("stdNo"), deptNo);
-    return dept.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo;
-}
-
 StandinResult answerOne(StandinContext &ctx, const QString &table, const QVariantMap &row)
 {
     StandinResult result;
@@ -79,9 +69,6 @@ StandinResult addSheet(const Kind &k, StandinContext &ctx)
     QVariantMap row;
     for (const QString &field : kHeader)
         row.insert(field, ctx.param(QStringLiteral("TDto.") + field));
-    if (!ownDepartment(ctx, row.value(QStringLiteral("applyDepart")).toString()))
-        return refuse(k, QStringLiteral("department"),
-                      QStringLiteral("The department is not one of the company's."));
     row.insert(QStringLiteral("apsNo"), store.nextKey(k.sheets));
     row.insert(kCompany, ctx.session.companyNo);
     row.insert(QStringLiteral("apsStatCd"), kNew);
@@ -89,6 +76,7 @@ StandinResult addSheet(const Kind &k, StandinContext &ctx)
     row.insert(QStringLiteral("applierNo"), ctx.session.userNo);
     row.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     row.insert(QStringLiteral("oprTime"), nowText(ctx));
+    // The store holds the department to the company's own (the sheets' reference).
     if (!store.insert(k.sheets, row))
         return refuse(k, QStringLiteral("store"), QStringLiteral("The application could not be stored."));
     return answerOne(ctx, k.sheets, row);
@@ -175,8 +163,7 @@ StandinResult checkLine(const Kind &k, StandinContext &ctx, const QVariantMap &v
     if (!validQuantity(values.value(QStringLiteral("asdPrtQty")).toString()))
         return refuse(k, QStringLiteral("quantity"), k.quantityMessage);
     const QString itemNo = values.value(k.itemColumn).toString();
-    const QVariantMap item = ctx.services.store->selectOne(k.itemTable, k.itemColumn, itemNo);
-    if (itemNo.isEmpty() || item.value(kCompany).toString() != ctx.session.companyNo)
+    if (itemNo.isEmpty() || !ctx.services.store->mayRefer(k.lines, k.itemColumn, itemNo))
         return refuse(k, k.itemRefusal, k.itemMessage);
     return StandinResult();
 }

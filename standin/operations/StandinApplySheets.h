@@ -21,7 +21,6 @@ struct Kind
     QString copyRight;         // the right to copy a sheet, "PRT_APPLY_LIST_COPY"
     QString drawUpRight;       // the right to draw a sheet up from a ship's stock
     QString itemColumn;        // the part or material a line names, "prtNo"
-    QString itemTable;         // where it must be the company's
     QString itemRefusal;       // error code and message when it is not
     QString itemMessage;
     QStringList lineFields; // the line fields a client writes

@@ -15,7 +15,6 @@ void StandinMtrApplyOperations::registerOperations(StandinOperations &operations
     materials.copyRight = QStringLiteral("MTR_APPLY_LIST_COPY");
     materials.drawUpRight = QStringLiteral("MTR_SHIPLIST_LIST_EDITAPPLYLIST");
     materials.itemColumn = QStringLiteral("materialInfoNo");
-    materials.itemTable = QStringLiteral("mtr_material_info");
     materials.itemRefusal = QStringLiteral("material");
     materials.itemMessage = QStringLiteral("Please select a material.");
     materials.lineFields = {QStringLiteral("materialInfoNo"), QStringLiteral("asdPrtQty"),

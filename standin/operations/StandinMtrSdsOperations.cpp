@@ -11,7 +11,6 @@ void StandinMtrSdsOperations::registerOperations(StandinOperations &operations)
     materials.sheets = QStringLiteral("mtr_send_sheet");
     materials.lines = QStringLiteral("mtr_send_detail");
     materials.itemColumn = QStringLiteral("materialInfoNo");
-    materials.itemTable = QStringLiteral("mtr_material_info");
     materials.itemRefusal = QStringLiteral("material");
     materials.itemMessage = QStringLiteral("Please select a material");
     materials.countMessage = QStringLiteral("mrt count can not be zero");

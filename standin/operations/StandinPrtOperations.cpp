@@ -15,7 +15,6 @@ void StandinPrtOperations::registerOperations(StandinOperations &operations)
     parts.copyRight = QStringLiteral("PRT_APPLY_LIST_COPY");
     parts.drawUpRight = QStringLiteral("PRT_SHIPLIST_LIST_EDITAPPLYLIST");
     parts.itemColumn = QStringLiteral("prtNo");
-    parts.itemTable = QStringLiteral("prt_part_info");
     parts.itemRefusal = QStringLiteral("part");
     parts.itemMessage = QStringLiteral("Please select a part");
     parts.lineFields = {QStringLiteral("prtNo"), QStringLiteral("asdPrtQty"), QStringLiteral("asdQtyUnit"),

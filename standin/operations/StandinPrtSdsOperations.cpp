@@ -11,7 +11,6 @@ void StandinPrtSdsOperations::registerOperations(StandinOperations &operations)
     parts.sheets = QStringLiteral("prt_send_sheet");
     parts.lines = QStringLiteral("prt_send_detail");
     parts.itemColumn = QStringLiteral("prtNo");
-    parts.itemTable = QStringLiteral("prt_part_info");
     parts.itemRefusal = QStringLiteral("part");
     parts.itemMessage = QStringLiteral("Please select a part.");
     parts.countMessage = QStringLiteral("count can not be zero.or less zero.");

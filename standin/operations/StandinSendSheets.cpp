@@ -56,14 +56,12 @@ QVariantMap lineOf(StandinContext &ctx, const Kind &kind, const QString &ssdNo)
     return line.value(kCompany).toString() == ctx.session.companyNo ? line : QVariantMap();
 }
 
-// A receiving department of the session company's organisation.
-bool ownDepartment(StandinContext &ctx, const QString &deptNo)
+// A receiving department of the session company's organisation: what the sheets' table declares
+// of its reference.
+bool ownDepartment(StandinContext &ctx, const Kind &kind, const QString &deptNo)
 {
-    if (deptNo.trimmed().isEmpty())
-        return false;
-    const QVariantMap dept =
-        ctx.services.store->selectOne(QStringLiteral("org_info"), QStringLiteral("stdNo"), deptNo.trimmed());
-    return dept.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo;
+    return !deptNo.trimmed().isEmpty() &&
+           ctx.services.store->mayRefer(kind.sheets, QStringLiteral("sdsReceiveDept"), deptNo.trimmed());
 }
 
 StandinResult answerOne(StandinContext &ctx, const QString &table, const QVariantMap &row)
@@ -86,7 +84,7 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
         row.value(QStringLiteral("sdsReceivePerson")).toString().trimmed().isEmpty())
         return refuse(kind, QStringLiteral("required"),
                       QStringLiteral("Please input a physical number and a receiver."));
-    if (!ownDepartment(ctx, row.value(QStringLiteral("sdsReceiveDept")).toString()))
+    if (!ownDepartment(ctx, kind, row.value(QStringLiteral("sdsReceiveDept")).toString()))
         return refuse(kind, QStringLiteral("department"),
                       QStringLiteral("Please select receive department."));
     row.insert(QStringLiteral("sdsNo"), store.nextKey(kind.sheets));
@@ -141,7 +139,7 @@ StandinResult sheetHasLines(StandinContext &ctx, const Kind &kind, const QVarian
 StandinResult sheetDepartment(StandinContext &ctx, const Kind &kind)
 {
     if (ctx.hasParam(QStringLiteral("sdsReceiveDept")) &&
-        !ownDepartment(ctx, ctx.param(QStringLiteral("sdsReceiveDept"))))
+        !ownDepartment(ctx, kind, ctx.param(QStringLiteral("sdsReceiveDept"))))
         return refuse(kind, QStringLiteral("department"),
                       QStringLiteral("Please select receive department."));
     return StandinResult();
@@ -155,8 +153,7 @@ StandinResult checkLine(StandinContext &ctx, const Kind &kind, const QVariantMap
     if (!ok || !(count > 0))
         return refuse(kind, QStringLiteral("count"), kind.countMessage);
     const QString itemNo = values.value(kind.itemColumn).toString();
-    const QVariantMap item = ctx.services.store->selectOne(kind.itemTable, kind.itemColumn, itemNo);
-    if (itemNo.isEmpty() || item.value(kCompany).toString() != ctx.session.companyNo)
+    if (itemNo.isEmpty() || !ctx.services.store->mayRefer(kind.lines, kind.itemColumn, itemNo))
         return refuse(kind, kind.itemRefusal, kind.itemMessage);
     return StandinResult();
 }

@@ -20,7 +20,6 @@ struct Kind
     QString window;      // the rights' window, "PRT_SENDSHEET"
     QString sheets, lines;
     QString itemColumn;  // the part or material a line names, "prtNo"
-    QString itemTable;   // where it must be the company's
     QString itemRefusal; // error code and message when it is not
     QString itemMessage;
     QString countMessage;

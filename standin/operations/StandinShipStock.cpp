@@ -328,8 +328,7 @@ StandinResult addSetting(const Kind &k, StandinContext &ctx)
         return refuse(k, QStringLiteral("ship"), QStringLiteral("Please select ship."));
     const QString shipNo = ship.value(QStringLiteral("shipNo")).toString();
     const QString itemNo = ctx.param(prefix + k.itemColumn).trimmed();
-    const QVariantMap item = store.selectOne(k.itemTable, k.itemColumn, itemNo);
-    if (itemNo.isEmpty() || item.value(kCompany).toString() != ctx.session.companyNo)
+    if (itemNo.isEmpty() || !store.mayRefer(k.settings, k.itemColumn, itemNo))
         return refuse(k, QStringLiteral("item"), k.itemMessage);
     const QString wanted = ctx.param(prefix + k.wanted).trimmed();
     const QString minimum = ctx.param(prefix + k.minimum).trimmed();

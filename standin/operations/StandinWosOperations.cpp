@@ -462,7 +462,8 @@ StandinResult addTemporary(StandinContext &ctx)
         return refuse(QStringLiteral("badDate"), QStringLiteral("Please select Plan date."));
     QVariantMap order = newOrder(ctx, text(job, "shipNo"));
     order.insert("woSrcCd", kSourceTemporary);
-    order.insert("jobNo", jobNo);
+    // The temporary job is no maintenance job: it is named as the order's source.
+    order.insert("woSrcNo", jobNo);
     order.insert("woName", text(job, "jobName"));
     order.insert("woPlanDate", plan.toString(kDateFormat));
     order.insert("compNo", text(job, "compNo"));
@@ -967,7 +968,27 @@ StandinResult generate(StandinContext &ctx)
     s.transaction();
     if (g.resetAll)
         reset(ctx, shipNo, g);
+    // The run is recorded first: the orders it makes name it.
     const QString wihNo = s.nextKey(kRuns);
+    const QVariantMap run = {{"wihNo", wihNo},
+                             {"shipNo", shipNo},
+                             {"oprNo", ctx.session.userNo},
+                             {"oprTime", nowText(ctx)},
+                             {"wihTimerNum", 0},
+                             {"wihDateNum", 0},
+                             {"wihIsRegular", g.regular ? "1" : "0"},
+                             {"wihIsResetAll", g.resetAll ? "1" : "0"},
+                             {"wihIsClearHistory", g.clearHistory ? "1" : "0"},
+                             {"jobTypeRule1", g.timed ? "1" : "0"},
+                             {"jobTypeRule2", g.dated ? "1" : "0"},
+                             {"wihStartDate", g.start.toString(kDateFormat)},
+                             {"wihEndDate", g.end.toString(kDateFormat)},
+                             {"memo", ctx.param("memo")},
+                             {"companyNo", ctx.session.companyNo}};
+    if (!s.insert(kRuns, run)) {
+        s.rollback();
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The run could not be recorded."));
+    }
     int timedCount = 0;
     int datedCount = 0;
     for (const QVariantMap &job : jobs) {
@@ -982,22 +1003,7 @@ StandinResult generate(StandinContext &ctx)
         }
         (cycle.timed ? timedCount : datedCount) += made;
     }
-    const QVariantMap run = {{"wihNo", wihNo},
-                             {"shipNo", shipNo},
-                             {"oprNo", ctx.session.userNo},
-                             {"oprTime", nowText(ctx)},
-                             {"wihTimerNum", timedCount},
-                             {"wihDateNum", datedCount},
-                             {"wihIsRegular", g.regular ? "1" : "0"},
-                             {"wihIsResetAll", g.resetAll ? "1" : "0"},
-                             {"wihIsClearHistory", g.clearHistory ? "1" : "0"},
-                             {"jobTypeRule1", g.timed ? "1" : "0"},
-                             {"jobTypeRule2", g.dated ? "1" : "0"},
-                             {"wihStartDate", g.start.toString(kDateFormat)},
-                             {"wihEndDate", g.end.toString(kDateFormat)},
-                             {"memo", ctx.param("memo")},
-                             {"companyNo", ctx.session.companyNo}};
-    if (!s.insert(kRuns, run)) {
+    if (s.update(kRuns, {{"wihNo", wihNo}}, {{"wihTimerNum", timedCount}, {"wihDateNum", datedCount}}) != 1) {
         s.rollback();
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The run could not be recorded."));
     }

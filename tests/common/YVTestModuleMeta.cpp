@@ -6,21 +6,21 @@
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
-#include "YVQRecordListPane.h"
-#include "YVQReply.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflow.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopeGuard>
 #include <QTabWidget>
-#include <QTableView>
 
-#include <QtTest>
 #include <memory>
+#include <QtTest>
 
 using namespace YVTestMeta;
 using namespace YVTestPanes;
@@ -128,26 +128,39 @@ QList<YVQAppWinBase *> childWindows(YVQAppWinBase *window)
     return windows;
 }
 
-// The form's slot shows a new window of the class among the child windows of the form or of its
-// window; the window is closed again.
-bool opensPicker(YVQAppWinBase *form, const char *slot, const QByteArray &pickerClass)
+// The form's slot opens a picker of the class: one more visible window of that class afterwards,
+// which is closed again.
+bool opensPicker(QObject *form, const char *slot, const char *picker)
 {
-    const auto children = [form] {
-        QList<YVQAppWinBase *> windows = form->childWins();
-        if (YVQAppWinBase *owner = form->parentWin())
-            windows += owner->childWins();
+    const auto shown = [picker] {
+        QList<QWidget *> windows;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->isVisible() && widget->isWindow() && widget->inherits(picker))
+                windows.append(widget);
+        }
         return windows;
     };
-    const QList<YVQAppWinBase *> before = children();
-    if (!QMetaObject::invokeMethod(form, slot))
+    const QList<QWidget *> before = shown();
+    if (!form || !QMetaObject::invokeMethod(form, slot))
         return false;
-    for (YVQAppWinBase *window : children()) {
-        if (!before.contains(window) && window->inherits(pickerClass.constData()) && window->isVisible()) {
-            delete window;
-            return true;
-        }
-    }
-    return false;
+    QList<QWidget *> opened = shown();
+    for (QWidget *window : before)
+        opened.removeAll(window);
+    if (opened.size() != 1)
+        return false;
+    delete opened.first();
+    return true;
+}
+
+// Invokes the slot with the texts as its arguments.
+bool invokeWithTexts(QObject *object, const char *slot, const QStringList &texts)
+{
+    QList<QGenericArgument> args;
+    for (const QString &text : texts)
+        args.append(Q_ARG(QString, text));
+    args.resize(10);
+    return QMetaObject::invokeMethod(object, slot, args[0], args[1], args[2], args[3], args[4], args[5],
+                                     args[6], args[7], args[8], args[9]);
 }
 
 } // namespace
@@ -331,12 +344,13 @@ void Test::forwardedSlotsDoTheirWork()
         QVERIFY(handsBackPick(m_scan.object(call.pane), slot, call.made));
         return;
     }
-    if (call.kind == Call::OpensPicker) {
+    if (call.kind == Call::OpensPicker && call.function.isEmpty()) {
+        // A form an opener opened.
         if (m_setup.ready)
             QVERIFY(m_setup.ready(m_env));
         auto *form = qobject_cast<YVQAppWinBase *>(m_scan.object(call.pane));
         QVERIFY2(form && form->isVisible(), qPrintable(call.pane + QStringLiteral(" is not open")));
-        QVERIFY(opensPicker(form, slot, call.made));
+        QVERIFY(opensPicker(form, slot, call.made.constData()));
         return;
     }
     m_env.open(call.function);
@@ -347,6 +361,23 @@ void Test::forwardedSlotsDoTheirWork()
     QObject *pane = find(window, call.pane.toLatin1().constData());
     QVERIFY(pane);
     auto *list = qobject_cast<YVQRecordListPane *>(pane);
+    if (call.kind == Call::OpensPicker) {
+        QVERIFY(opensPicker(pane, slot, call.made.constData()));
+        return;
+    }
+    if (call.kind == Call::BringsUp) {
+        // The list holds none of the values first, so that only the slot can bring it up.
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isPending(list->family().listGet.id), YVTestWaitMs);
+        const QVariantMap values = followed(call.follow);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            list->setListParam(it.key(), QString());
+        QVERIFY(invokeWithTexts(list, slot, call.texts));
+        QTRY_VERIFY_WITH_TIMEOUT(following(list, call.follow) &&
+                                     !window->isPending(list->family().listGet.id) && rows(list) > 0,
+                                 YVTestWaitMs);
+        return;
+    }
     if (!call.follow.isEmpty()) {
         // Followed again while the panes it is linked to still announce what they load.
         QVERIFY(list);
@@ -403,33 +434,45 @@ Call &Call::goneFrom(const QString &tableColumn)
 
 Call opensWindow(const QString &title, const char *slot)
 {
-    return {Call::OpensWindow, slot, {}, title, {}, {}, {}, {}, {}};
+    return {Call::OpensWindow, slot, {}, title, {}, {}, {}, {}, {}, {}};
 }
 
 Call opensDialog(const QString &function, const QString &window, const QString &pane, const char *slot,
                  const char *form)
 {
-    return {Call::OpensDialog, slot, function, window, pane, form, {}, {}, {}};
+    return {Call::OpensDialog, slot, function, window, pane, form, {}, {}, {}, {}};
 }
 
 Call deletes(const QString &function, const QString &window, const QString &pane, const char *slot)
 {
-    return {Call::Deletes, slot, function, window, pane, {}, {}, {}, {}};
+    return {Call::Deletes, slot, function, window, pane, {}, {}, {}, {}, {}};
 }
 
 Call handsBack(const char *picker, const char *slot, const char *signal)
 {
-    return {Call::HandsBack, slot, {}, {}, QLatin1String(picker), signal, {}, {}, {}};
+    return {Call::HandsBack, slot, {}, {}, QLatin1String(picker), signal, {}, {}, {}, {}};
+}
+
+Call opensPicker(const QString &function, const QString &window, const char *form, const char *slot,
+                 const char *picker)
+{
+    return {Call::OpensPicker, slot, function, window, QLatin1String(form), picker, {}, {}, {}, {}};
+}
+
+Call bringsUp(const QString &function, const QString &window, const QString &pane, const char *slot,
+              const QStringList &texts, const QString &paramValue)
+{
+    return {Call::BringsUp, slot, function, window, pane, {}, paramValue, {}, {}, texts};
 }
 
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
 {
-    return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}};
+    return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}, {}};
 }
 
 Call opensPicker(const char *form, const char *slot, const char *picker)
 {
-    return {Call::OpensPicker, slot, {}, {}, QLatin1String(form), picker, {}, {}, {}};
+    return {Call::OpensPicker, slot, {}, {}, QLatin1String(form), picker, {}, {}, {}, {}};
 }
 
 int run(int argc, char **argv, Module module, Setup setup)

@@ -20,19 +20,21 @@ namespace YVTestModuleMeta {
 // A slot called by name as a peer would, doing its work; made by the makers below.
 struct Call
 {
-    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab, OpensPicker };
+    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab, OpensPicker, BringsUp };
     Kind kind;
     QByteArray slot;
     QString function; // the function key of the pane's window (OpensWindow, HandsBack: none)
     QString window;   // that window's title, or the one the application's slot opens
     QString pane;     // the pane's object or class name; HandsBack: the picker's class; BringsTab: the
-                      // list of the tab, whose index the window's slot is given; OpensPicker: the
-                      // form's class
+                      // list of the tab, whose index the window's slot is given; OpensPicker: the form
     QByteArray made;  // OpensDialog: the form's class; HandsBack: the signal the pick goes back by;
                       // OpensPicker: the picker's class
-    QString follow;   // "param=value&..." the list follows first, as from the pane linked to it
+    QString follow;   // "param=value&..." the list follows first, as from the pane linked to it;
+                      // BringsUp: the values the slot makes it follow
     QString row;      // Deletes: the key of the row chosen (empty: the first row)
     QString stored;   // Deletes: "table.column" of the stand-in's store where the row's key stands
+    // BringsUp: the slot's arguments.
+    QStringList texts;
 
     // The list follows "param=value&param=value..." first.
     Call &following(const QString &paramValue);
@@ -53,12 +55,20 @@ Call deletes(const QString &function, const QString &window, const QString &pane
 // The open picker of the class (an opener opened it), with a row it can hand back current: its slot
 // hands the pick back through the signal, once, and the picker closes.
 Call handsBack(const char *picker, const char *slot, const char *signal);
-// The open form of the class (an opener opened it): its slot shows a new picker of the class, a
-// child window of the form or of the form's window (closed again).
+// The open form of the class (an opener opened it): its slot opens a picker of the class, shown as
+// a window of its own (it is closed again).
 Call opensPicker(const char *form, const char *slot, const char *picker);
 // The window's slot, given the index of the list's tab, brings it to the front and the list reads
 // itself again, also while it is in front already; an index beyond the tabs changes nothing.
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot);
+// The open form of the class in the window (an opener opened it): its slot opens a picker of the
+// class, shown as a window of its own (it is closed again).
+Call opensPicker(const QString &function, const QString &window, const char *form, const char *slot,
+                 const char *picker);
+// The list's slot, called with the texts, brings the list up: it follows "param=value&..." and shows
+// the rows it loads for them (it held none of the values before).
+Call bringsUp(const QString &function, const QString &window, const QString &pane, const char *slot,
+              const QStringList &texts, const QString &paramValue);
 
 // A slot of a list that opens a form, called to meet the form's class; the form's own slot, when
 // named, is called then to meet the picker or dialog it opens in turn.

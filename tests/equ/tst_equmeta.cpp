@@ -1,7 +1,8 @@
-// The equipment classes as other code reaches them: a row per class with its base and the signals
-// and slots callers name, and the forwarded slots called by name doing their work
-// (YVTestModuleMeta): the application's open slots open the window, the add slots the form, the
-// delete slots ask and send the delete.
+// The equipment classes as other code reaches them: a row per class of the names table
+// (plugins/equ/equ.names) with its base and the signals and slots callers name, and the forwarded
+// slots called by name doing their work (YVTestModuleMeta): the application's open slots open the
+// window, the add and edit slots the form, the delete slots ask and delete, the part form's slot
+// opens its picker, the pickers hand their pick back.
 #include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -12,124 +13,25 @@
 #include "YVQRecordListPane.h"
 #include "YVQShipSelect.h"
 
+#include "YVTestPath.h"
 #include <QCheckBox>
-#include <algorithm>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
+#include <algorithm>
 
-using YVTestMeta::ClassCase;
 using YVTestModuleMeta::Call;
 using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::handsBack;
 using YVTestModuleMeta::Opener;
 using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensPicker;
 using YVTestModuleMeta::opensWindow;
 using namespace YVTestPanes;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Equ.");
-
-// Signals and slots in the order of their declaration.
-QList<ClassCase> classCases()
-{
-    return {
-        {"YVEquAppPlugin", "QObject", {}, {}},
-        {"YVEquApp",
-         "YVQApp",
-         {},
-         {"openManageWin()", "openEquPartWin()", "openEquJobWin()", "openEquCounterWin()", "openEquBluprintWin()"}},
-        {"YVEquMainWin", "YVQAppMainWin", {}, {}},
-        {"YVEquCwbtTree",
-         "YVQWidget",
-         {"selectedItemChangedSignalThree(QString,QString,QString)"},
-         {"refreshTree()", "reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)"}},
-        {"YVEquInfoList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)", "sendShipEquSingal(QString,QString)",
-          "selectedEquInfo(QString,QString)"},
-         {"changeByStdID(QString,QString,QString)", "changeByShip(QString)", "refresh()", "openAddWin()",
-          "openEditWin()", "openCopyWin()", "deleteEquipment()", "openSelfPrintDlg()",
-          "itemClicked(QModelIndex,QModelIndex)"}},
-        {"YVEquInfoAdd",
-         "YVQAppSubWin",
-         {"equUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVEquJobList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString,QString)", "itemClicked(QModelIndex,QModelIndex)", "refresh()",
-          "reply(QString,YVQReply*)", "openAddWin()", "openEditWin()", "openCopyWin()", "deleteJobInfo()",
-          "openSelfPrintDlg()"}},
-        {"YVEquJobAdd",
-         "YVQAppSubWin",
-         {"jobUpdatedSignal(QString,int)"},
-         {"getJobByKey(QString)", "saveInfo()", "resetInput()", "selectFromtemplate()", "reply(QString,YVQReply*)",
-          "requestWorkInfo(int)", "startTime(int)"}},
-        {"YVEquJobSelectWin",
-         "YVQAppSubWin",
-         {"sendJobSignal(QString)"},
-         {"setJobId(QString)", "selected()", "refresh()"}},
-        {"YVEquPmsTree",
-         "YVQWidget",
-         {"selectedItemChangedSignal(QString,QString)"},
-         {"refreshTree()", "reply(QString,YVQReply*)", "nodeItemClicked(QModelIndex)"}},
-        {"YVEquPmsList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString,QString)", "refresh()", "reply(QString,YVQReply*)",
-          "itemClicked(QModelIndex,QModelIndex)"}},
-        {"YVEquPmsDetail", "YVQWidget", {}, {"changeByKey(QString)", "reply(QString,YVQReply*)"}},
-        {"YVEquPartList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString,QString)", "openPartAddWin()", "openPartEditWin()", "deletePart()", "refresh()",
-          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVEquPartAdd",
-         "YVQAppSubWin",
-         {"partUpdatedSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "openSelectWin()", "reply(QString,YVQReply*)",
-          "getPrtInfo(QString,QString,QString)"}},
-        {"YVEquCounterList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "openCounterAddWin()", "openTimeSum()", "deleteCounter()", "refresh()",
-          "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVEquBlueprintSelectList",
-         "YVQAppSubWin",
-         {"blueprintSelected(QString)"},
-         {"changeByType(QString)", "refresh()", "reply(QString,YVQReply*)", "confirmBlueprint()",
-          "nodeDoubleClicked(QModelIndex)"}},
-        {"YVEquInfoDetail", "YVQWidget", {}, {"changeByKey(QString)"}},
-        {"YVEquCounterAdd", "YVQAppSubWin", {"counterUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVEquBlueprintPreview", "YVQAppSubWin", {}, {"reply(QString,YVQReply*)"}},
-        {"YVEquCounterTimeSumList",
-         "YVQAppSubWin",
-         {"timeSumUpdatedSignal(QString)"},
-         {"openTimeSumAdd()", "deleteTimeSum()", "printTimeSum()", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVEquCmnWin",
-         "YVQAppSubWin",
-         {"sendEquInfoSignal(QString,QString)", "sendShipSignal(QString)"},
-         {"setEqu(QString,QString)", "selected()", "refresh()", "printPage()"}},
-        {"YVEquCounterTimeSumAdd",
-         "YVQAppSubWin",
-         {"timeSumUpdatedSignal()"},
-         {"saveInfo()", "resetInput()", "printTimeSum()", "countSum(QString)", "reply(QString,YVQReply*)",
-          "changeDateTime(QDateTime)"}},
-        {"YVEquBlueprintList",
-         "YVQDataListView",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openAddWin()", "openEditWin()",
-          "deleteEquBlueprint()", "previewEquBlueprint()", "openSelfPrintDlg()"}},
-        {"YVEquBlueprintAdd",
-         "YVQAppSubWin",
-         {"blueprintAddRefresh(QString,int)"},
-         {"scanBlueprint()", "selectBlueprint()", "reply(QString,YVQReply*)", "saveBlueprintInfo()", "resetInput()",
-          "selectBlueprintID(QString)", "saveInfo()", "setBlueprintInfo(QVariant)"}},
-    };
-}
 
 // A pane's slot that opens a form, called to meet the form; a form's slot, called on the form the
 // pane opened, to meet the picker it opens.
@@ -145,8 +47,14 @@ const QList<Opener> kOpeners = {
 QList<Call> callCases()
 {
     return {
-        opensWindow("Equ.", "openEquJobWin"),
         opensDialog("EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartAddWin", "YVEquPartAdd"),
+        opensDialog("EQU_BasicInfo", "Equ.", "YVEquPartList", "openPartEditWin", "YVEquPartAdd")
+            .following("compNo=100001"),
+        // The part form an opener opened borrows the spare-parts picker.
+        opensPicker("YVEquPartAdd", "openSelectWin", "YVQPickerWin"),
+        // The template and drawing pickers the job and drawing forms of the openers opened.
+        handsBack("YVEquJobSelectWin", "selected", "sendJobSignal(QString)"),
+        handsBack("YVEquBlueprintSelectList", "confirmBlueprint", "blueprintSelected(QString)"),
         deletes("EQU_BasicInfo", "Equ.", "YVEquJobList", "deleteJobInfo"),
         deletes("EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "deleteEquBlueprint")
             .goneFrom("equ_comp_bp.cbpNo"),
@@ -154,6 +62,8 @@ QList<Call> callCases()
         deletes("EQU_BasicInfo", "Equ.", "YVEquInfoList", "deleteEquipment")
             .choosing("100002")
             .goneFrom("equ_component.compNo"),
+        // Last: the window is closed first, with the forms and pickers the openers opened.
+        opensWindow("Equ.", "openEquJobWin"),
     };
 }
 
@@ -170,7 +80,8 @@ bool showEquipment(YVTestEnv &env)
     QWidget *tree = find(win, "YVEquCwbtTree");
     auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
     auto *box = tree ? tree->findChild<QCheckBox *>(QStringLiteral("includeChildren")) : nullptr;
-    if (!view || !box || !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
+    if (!view || !box ||
+        !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
         return false;
     box->setChecked(true);
     if (!list || !clickTreeNode(tree, 6))
@@ -191,34 +102,42 @@ bool showEquipment(YVTestEnv &env)
         YVTestWaitMs);
 }
 
-// The window ready, and the equipment picker that other plug-ins borrow lent once into it, so that
-// the scan meets the picker too.
-bool showEquipmentAndLendPicker(YVTestEnv &env)
+// The window ready, with what other plug-ins borrow lent into it once, so that the scan meets it
+// too: the equipment picker, and the ship field with the ship list its button opens.
+bool showEquipmentAndLend(YVTestEnv &env)
 {
     if (!showEquipment(env))
         return false;
     auto *win = env.window(kTitle);
-    const QList<QWidget *> held = win->findChildren<QWidget *>();
-    if (std::any_of(held.cbegin(), held.cend(), [](QWidget *w) { return w->inherits("YVEquCmnWin"); }))
+    const auto held = [win](const char *className) {
+        const QList<QWidget *> widgets = win->findChildren<QWidget *>();
+        return std::any_of(widgets.cbegin(), widgets.cend(),
+                           [className](QWidget *w) { return w->inherits(className); });
+    };
+    const auto lend = [&env, win](const char *command, QVariantMap arg) {
+        arg.insert(QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(win));
+        arg.insert(QStringLiteral("parent"), QVariant::fromValue<QObject *>(win));
+        return env.app()->externalCall(QLatin1String(command), arg).value<QObject *>();
+    };
+    if (!held("YVEquCmnWin") && !lend("YVEQU_NewCmnWin", {{QStringLiteral("param"), QStringLiteral("S001")}}))
+        return false;
+    if (held("YVEquShipSelect"))
         return true;
-    const QVariantMap arg{{QStringLiteral("parentWin"), QVariant::fromValue<QObject *>(win)},
-                          {QStringLiteral("parent"), QVariant::fromValue<QObject *>(win)},
-                          {QStringLiteral("param"), QStringLiteral("S001")}};
-    return env.app()->externalCall(QStringLiteral("YVEQU_NewCmnWin"), arg).value<QObject *>();
+    QObject *field = lend("YVEQU_NewShipSelect", {});
+    return field && QMetaObject::invokeMethod(field, "openShipWin");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return YVTestModuleMeta::run(
-        argc, argv,
-        {yvTestPath(YV_EQU_PLUGIN),
-         QStringLiteral("Yorvan.TivApp.Equ"),
-         {QStringLiteral("YVEqu")},
-         {QStringLiteral("EQU_BasicInfo")},
-         classCases(),
-         {},
-         callCases()},
-        {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipmentAndLendPicker, kOpeners});
+    return YVTestModuleMeta::run(argc, argv,
+                                 {yvTestPath(YV_EQU_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Equ"),
+                                  {QStringLiteral("YVEqu")},
+                                  {QStringLiteral("EQU_BasicInfo")},
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{yvTestPath(YV_EQU_PART_PICKER)}, {}, showEquipmentAndLend, kOpeners});
 }

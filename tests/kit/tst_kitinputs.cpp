@@ -8,6 +8,10 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
+#include "YVQReply.h"
+
+#include "YVQAction.h"
+#include "YVQEditToolBar.h"
 
 #include <YVQDtoModel.h>
 
@@ -40,6 +44,15 @@ public:
     }
     // What a save sends of the record as it stands (as loaded, not retyped).
     QMap<QString, QString> sentOfRecord() const { return saveParams(); }
+    // Offers the units of an answer in the combo input of the property, as a lookup of the class's own.
+    bool offerUnits(const QString &property, const QVariantList &units)
+    {
+        YVQReply reply;
+        reply.setBodyData(units);
+        KitUnit prototype;
+        return fillLookupCombo(property, &reply, &prototype, QStringLiteral("unitCd"),
+                               QStringLiteral("unitName"));
+    }
     // Shows a record as a load does.
     void load(const YVQDtoObject *loaded)
     {
@@ -370,6 +383,68 @@ private slots:
             << QStringList{"groupName", "partName", "memo"}
             << QStringList{"groupName", "pickGroup", "partName", "memo", "unitCd", "dueDate"};
     }
+    void firstChoiceOnceTheChoicesArrive_data()
+    {
+        QTest::addColumn<bool>("againOnReset");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("afterReset");
+        QTest::newRow("chosen again by a reset") << true << false << 0;
+        QTest::newRow("emptied by a reset") << false << false << -1;
+        QTest::newRow("kept by a reset") << false << true << 1;
+    }
+    // A combo that presets its first entry shows it once its choices are in, and the dialog takes
+    // that as its starting value; a reset chooses it again, empties it or keeps the user's, as
+    // declared.
+    void firstChoiceOnceTheChoicesArrive()
+    {
+        QFETCH(bool, againOnReset);
+        QFETCH(bool, kept);
+        QFETCH(int, afterReset);
+        YVQRecordFamily family = costFamily();
+        YVQFieldSpec unit = YVQFieldSpec::combo("unitCd", "Unit").at(0, 0).firstChoice(againOnReset);
+        if (kept)
+            unit.keptOnReset();
+        family.inputs = {unit};
+        Form form(family);
+        auto *combo = qobject_cast<QComboBox *>(form.input(QStringLiteral("unitCd")));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), -1); // nothing to choose yet
+        QVERIFY(form.offerUnits(QStringLiteral("unitCd"),
+                                {QVariantMap{{"unitCd", "CNY"}, {"unitName", "Yuan"}},
+                                 QVariantMap{{"unitCd", "USD"}, {"unitName", "Dollar"}}}));
+        QCOMPARE(YVQFieldBinding::value(combo), QStringLiteral("CNY"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.getSaveOrNot());
+        combo->setCurrentIndex(1);
+        QVERIFY(form.getSaveOrNot());
+        form.editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->trigger();
+        QCOMPARE(combo->currentIndex(), afterReset);
+        QVERIFY(!form.getSaveOrNot());
+    }
+
+    // What the form's own class sets after the kit built it (a value it works out) is no change:
+    // closing the untouched dialog asks nothing; what the user changes still is one.
+    void valuesTheFormSetsItselfAreNoChange()
+    {
+        struct Working : Form
+        {
+            explicit Working(const YVQRecordFamily &family)
+                : Form(family)
+            {
+                YVQFieldBinding::setValue(input(QStringLiteral("costNo")), QStringLiteral("C-1"));
+            }
+        };
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::line("costNo", "Number").at(0, 0)};
+        Working form(family);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.getSaveOrNot());
+        QTest::keyClicks(form.input(QStringLiteral("costNo")), "2");
+        QVERIFY(form.getSaveOrNot());
+    }
+
     void tabOrder()
     {
         QFETCH(QStringList, declared);

@@ -386,7 +386,9 @@ void TstRepProjects::projects()
     action(list, "DETAIL")->trigger();
     QPointer<YVQAppWinBase> second = win->childWins().last();
     QVERIFY(first && second && first != second);
-    QCOMPARE(first->size(), QSize(500, 350));
+    // The size asked for, grown to show every field whole.
+    QVERIFY(first->width() >= 500 && first->height() >= 350);
+    QCOMPARE(first->size(), first->size().expandedTo(first->minimumSizeHint()));
     QTRY_COMPARE_WITH_TIMEOUT(value(first, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261120080000"),
                               YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(value(second, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20261101080000"),
@@ -577,7 +579,8 @@ void TstRepProjects::works()
     QPointer<YVQAppWinBase> detail = win->childWins().last();
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("workStatName")), QStringLiteral("Completed"),
                               YVTestWaitMs);
-    QCOMPARE(detail->size(), QSize(500, 350));
+    QVERIFY(detail->width() >= 500 && detail->height() >= 350);
+    QCOMPARE(detail->size(), detail->size().expandedTo(detail->minimumSizeHint()));
     QCOMPARE(value(detail, QStringLiteral("vendorName")), QStringLiteral("North Sea Engine Parts"));
 
     // The copy goes; the completed work asks the stronger question first.

@@ -1072,11 +1072,15 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     const Answer foreign = post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
                                 {{"TDto.empName", "Stranger"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", "DU01"}});
     QCOMPARE(foreign.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
-    QCOMPARE(foreign.message, QStringLiteral("Choose one of your company's duties: the one given belongs to another company."));
+    QCOMPARE(foreign.message,
+             QStringLiteral("Choose one of your company's duties: the one given is not among them."));
     QCOMPARE(post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
-                  {{"TDto.empName", "Stranger"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", "DU01"}, {"language", "chn"}})
+                  {{"TDto.empName", "Stranger"},
+                   {"TDto.deptNo", deptNode},
+                   {"TDto.empDuties", "DU01"},
+                   {"language", "chn"}})
                  .message,
-             QStringLiteral("请选择本公司的职务：所给的属于其他公司。"));
+             QStringLiteral("请选择本公司的职务：所给的不在其中。"));
     const Answer employee = post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
                                  {{"TDto.empName", "First Mate"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", ownDuty}});
     QVERIFY2(employee.ok(), qPrintable(employee.message));

@@ -42,6 +42,8 @@ private slots:
     void roleMenuEditorShowsTheGrantsOfMenus();
     void companyRecordsNameOnlyTheirOwn_data();
     void companyRecordsNameOnlyTheirOwn();
+    void referencesNameRowsOfTheCompany_data();
+    void referencesNameRowsOfTheCompany();
     void namesAndCodesStayWithinTheCompany();
     void storedFilesStayWithTheirCompany_data();
     void storedFilesStayWithTheirCompany();
@@ -548,6 +550,126 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
              "the second company may save these");
     if (!refusal.isEmpty())
         QCOMPARE(answer.errorCode, refusal);
+    QVERIFY(snapshot() == before);
+}
+
+void TestStandinGrants::referencesNameRowsOfTheCompany_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message"); // empty: saved
+
+    // The declared routes of equipment, as the second company: its vendor "100004", the demo
+    // company's "100002", and a number of no vendor.
+    const QString vendor =
+        QStringLiteral("Choose one of your company's vendors: the one given is not among them.");
+    const auto with = [](Params params, const Params &more) {
+        params.insert(more);
+        return params;
+    };
+    const Params equipment{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}};
+    QTest::newRow("equipment added with a vendor of no company")
+        << "C002-boss"
+        << "equ"
+        << "YVEquInfoAdd_AddEqu" << with(equipment, Params{{"TDto.compMaker", "ZZZ"}}) << "eng" << vendor;
+    QTest::newRow("equipment added with its own vendor")
+        << "C002-boss"
+        << "equ"
+        << "YVEquInfoAdd_AddEqu" << with(equipment, Params{{"TDto.compMaker", "100004"}}) << "eng"
+        << QString();
+    QTest::newRow("equipment edited to another company's vendor")
+        << "C002-boss"
+        << "equ"
+        << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}} << "eng" << vendor;
+    QTest::newRow("equipment edited to a vendor of no company")
+        << "C002-boss"
+        << "equ"
+        << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "ZZZ"}} << "chn"
+        << "请选择本公司的供应商：所给的不在其中。";
+    QTest::newRow("equipment edited to no vendor")
+        << "C002-boss"
+        << "equ"
+        << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", ""}, {"compName", "Winch"}}
+        << "eng" << QString();
+
+    // The application sheets' operations, as the demo company: the second company's root "900", a
+    // number of no unit, and the demo company's own department "110".
+    const QString unit = QStringLiteral(
+        "Choose one of your company's units of the organisation: the one given is not among them.");
+    const Params sheet{{"TDto.apsCd", "P-APS-REF"}, {"TDto.applier", "A"}};
+    const Params header{{"apsNo", "100001"}};
+    QTest::newRow("sheet added for another company's department")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_AddApply" << with(sheet, Params{{"TDto.applyDepart", "900"}}) << "eng" << unit;
+    QTest::newRow("sheet added for a department of no company")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_AddApply" << with(sheet, Params{{"TDto.applyDepart", "ZZZ"}}) << "chn"
+        << "请选择本公司的组织机构单位：所给的不在其中。";
+    QTest::newRow("sheet added for its own department")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_AddApply" << with(sheet, Params{{"TDto.applyDepart", "110"}}) << "eng" << QString();
+    QTest::newRow("sheet edited to another company's department")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_EditApply" << with(header, Params{{"applyDepart", "900"}}) << "eng" << unit;
+    QTest::newRow("sheet edited to a department of no company")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_EditApply" << with(header, Params{{"applyDepart", "ZZZ"}}) << "eng" << unit;
+    QTest::newRow("sheet copied, its copy edited to a department of no company")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplySheetEdit_EditApply" << Params{{"apsNo", "COPY"}, {"applyDepart", "ZZZ"}} << "eng"
+        << unit;
+    QTest::newRow("sheet edited to its own department")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_EditApply" << with(header, Params{{"applyDepart", "110"}, {"memo", "own"}}) << "eng"
+        << QString();
+    QTest::newRow("sheet edited to no department")
+        << "C001-admin"
+        << "prt"
+        << "YVPrtApplyAdd_EditApply" << with(header, Params{{"applyDepart", ""}, {"memo", "none"}}) << "eng"
+        << QString();
+}
+
+// A reference column names a row of the caller's company or none: another company's row and a
+// number of no row are refused alike, in the caller's language, whether a declared route or an
+// operation of its own writes it, and the store stays as it was.
+void TestStandinGrants::referencesNameRowsOfTheCompany()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    as(user);
+    if (params.value("apsNo") == QLatin1String("COPY")) {
+        // The caller's own copy, which the copy's editor saves.
+        const Answer copy =
+            post("prt", "YVPrtApplyList_CopyApplySheetOrNot", "prtApplySheet", {{"apsNo", "100001"}});
+        QVERIFY2(copy.ok(), qPrintable(copy.message));
+        params.insert("apsNo", copy.record().value("apsNo").toString());
+    }
+    YVQDataEngine::getYVQDataEngine()->setLanguage(language);
+    const Snapshot before = snapshot();
+    const Answer answer = post(group, service, QString(), params);
+    YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    if (message.isEmpty()) {
+        QVERIFY2(answer.ok(), qPrintable(answer.errorCode + " " + answer.message));
+        QVERIFY(snapshot() != before);
+        return;
+    }
+    QCOMPARE(answer.status, QStringLiteral("failed"));
+    QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
+    QCOMPARE(answer.message, message);
     QVERIFY(snapshot() == before);
 }
 

@@ -300,6 +300,10 @@ const QMap<QString, QMap<QString, QString>> kSyncParams = {
 // A warehouse goes with its stock and alarm rules.
 const QMap<QString, QMap<QString, QString>> kWhsParams = {
     {"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}},
+    // New sheets name a warehouse still there once WH001 is gone.
+    {"YVWhsStockSheetIn_AddIn", {{"whsStockSheetIn.whsNo", "WH002"}, {"whsStockSheetIn.handler", "Probe"}}},
+    {"YVWhsStockSheetOut_AddOut",
+     {{"whsStockSheetOut.whsNo", "WH002"}, {"whsStockSheetOut.handler", "Probe"}}},
     {"YVWhsStockSheetIn_EditIn", {{"ssiNo", "SI003"}, {"handler", "Probe"}}},
     {"YVWhsStockSheetIn_DeleteSheet", {{"ssiNo", "SI002"}}},
     {"YVWhsStockSheetIn_submit", {{"wssIoNo", "SI003"}, {"optType", "in"}}},

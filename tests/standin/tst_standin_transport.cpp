@@ -1,5 +1,6 @@
 // The client's connections and the stand-in's together: handlers that open boxes and wait lose no
-// answer, and downloads nobody reads cannot keep a log-in out.
+// answer, neither downloads nobody reads nor bodies that trickle keep a log-in out, and downloads
+// read a little now and then keep no other address's update out.
 #include "YVQHttpAccess.h"
 #include "YVStandinServer.h"
 #include "YVTestNestedLoops.h"
@@ -13,6 +14,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -66,7 +68,10 @@ private slots:
 
     void nestedLoopsInHandlersLoseNoAnswer();
     void stalledDownloadsLeaveRoomForALogIn();
+    void slowBodiesLeaveRoomForALogIn_data();
+    void slowBodiesLeaveRoomForALogIn();
     void stalledDownloadMakesRoomWhenConnectionsRunOut();
+    void overdueDownloadsMakeRoomForAnotherAddress();
 
 private:
     QTemporaryDir m_root;
@@ -160,6 +165,74 @@ void TestStandinTransport::stalledDownloadsLeaveRoomForALogIn()
     QCOMPARE(sending, m_standin->settings().anonymousDownloads);
 }
 
+void TestStandinTransport::slowBodiesLeaveRoomForALogIn_data()
+{
+    QTest::addColumn<int>("addresses"); // the attacker's, each with an equal part of the connections
+    QTest::addColumn<int>("piece");     // bytes each connection sends of its body every 0.4 s
+    // Slower than the stand-in's least rate of a body, from as few connections of each address as
+    // a client may hold.
+    QTest::newRow("bodies that trickle") << 30 << 1;
+    // Faster than that rate, from one address holding far more than its share.
+    QTest::newRow("bodies of one address") << 1 << 2048;
+}
+
+// Three hundred connections each send a log-in's head and then a little of its body every 0.4 s,
+// for longer than a test takes: every connection the stand-in takes is held by a body still
+// arriving. A user's log-in still finds room at once, in place of one of them.
+void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
+{
+    QFETCH(int, addresses);
+    QFETCH(int, piece);
+    const int connections = m_standin->settings().maxConnections;
+    const int attackers = 300;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const quint16 port = m_standin->server()->port();
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int i = 0; i < attackers; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i % addresses)));
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        // A log-in's head, its body as long as a form may be.
+        socket->write("POST /auth/YVTIVlogin_Login HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
+                      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                      QByteArray::number(m_standin->settings().formBodyLimit) + "\r\n\r\n" +
+                      QByteArray(piece, 'a'));
+        held.push_back(std::move(socket));
+    }
+    int ticks = 0;
+    QTimer drip;
+    drip.setInterval(400);
+    QObject::connect(&drip, &QTimer::timeout, &drip, [&] {
+        ++ticks;
+        for (const auto &socket : held) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->write(QByteArray(piece, 'a'));
+        }
+    });
+    drip.start();
+    const auto open = [&held] {
+        return int(std::count_if(held.cbegin(), held.cend(), [](const auto &s) {
+            return s->state() == QAbstractSocket::ConnectedState;
+        }));
+    };
+    // The bodies have come for well over the second a request may pause (the stand-in may take
+    // their heads a while after they were sent), and hold every connection.
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 5, YVTestWaitMs);
+    QVERIFY2(open() >= connections, qPrintable(QString::number(open())));
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const qint64 waited = clock.elapsed();
+    qInfo("%d bodies of %d addresses held the stand-in's %d connections; a log-in was answered in %lld ms",
+          attackers, addresses, connections, waited);
+    QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
+    // It took the place of one; the others still come.
+    QTRY_VERIFY_WITH_TIMEOUT(open() <= connections - 1, YVTestWaitMs);
+    QVERIFY2(open() >= connections - 8, qPrintable(QString::number(open())));
+}
+
 // Every connection carries a logged-in user's download that the client has stopped taking: once
 // they have stalled a little while, a newcomer's log-in closes one and is answered.
 void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
@@ -194,6 +267,59 @@ void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(held.cbegin(), held.cend(),
                                          [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; }),
                              YVTestWaitMs);
+}
+
+// Nine addresses ask four update files each, without a session, and each takes a little of them now
+// and then, so that none stalls: thirty-two fill the share of downloads without a session, the rest
+// are refused. Once they have taken longer than their size allows at the least rate, a tenth
+// address's download takes the place of the most overdue one and comes whole (the one closed may
+// still get what the system had buffered for it, so its end is not waited for here).
+void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
+{
+    const qint64 size = 16 * kMiB;
+    YVStandinSettings &settings = m_standin->settings();
+    settings.downloadStallMs = 300;
+    settings.downloadMinRate = 16 * kMiB; // a download may take 1.3 s
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QString path = publishedFile(server, size);
+    QVERIFY(!path.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int address = 0; address < 9; ++address) {
+        const QHostAddress from(QStringLiteral("127.0.0.%1").arg(address + 2));
+        for (int i = 0; i < settings.anonymousDownloadsPerAddress; ++i)
+            slow.push_back(stalledDownload(from, server->port(), path));
+    }
+    // Each answer's status, kept as it comes: what is read of the file goes.
+    std::vector<int> codes(slow.size(), 0);
+    const auto count = [&slow, &codes](int code) {
+        for (size_t i = 0; i < slow.size(); ++i)
+            codes[i] = codes[i] != 0 ? codes[i] : status(slow[i].get());
+        return int(std::count(codes.cbegin(), codes.cend(), code));
+    };
+    QTimer sip;
+    sip.setInterval(100);
+    QObject::connect(&sip, &QTimer::timeout, &sip, [&] {
+        count(200);
+        for (size_t i = 0; i < slow.size(); ++i) {
+            if (codes[i] == 200)
+                slow[i]->read(4096);
+        }
+    });
+    sip.start();
+    QTRY_COMPARE_WITH_TIMEOUT(count(200) + count(429), int(slow.size()), YVTestWaitMs);
+    QCOMPARE(count(200), settings.anonymousDownloads);
+
+    QByteArray body;
+    QTRY_COMPARE_WITH_TIMEOUT(m_standin->get(path, &body), 200, YVTestWaitMs);
+    const qint64 servedMs = clock.elapsed();
+    QCOMPARE(body.size(), size);
+    qInfo("%d downloads read a little now and then; another address's was served whole %lld ms after they "
+          "began",
+          settings.anonymousDownloads, servedMs);
 }
 
 QTEST_MAIN(TestStandinTransport)

@@ -900,7 +900,34 @@ void TstWosManage::rightsShowCommands()
     QTRY_VERIFY_WITH_TIMEOUT(!init->isPending(rightsRead), YVTestWaitMs);
     QVERIFY(!ok->isVisible());
     QVERIFY(!ok->isEnabled());
-    init->close();
+    // The form is modal over the main window: he leaves it by Close, or by Escape.
+    YVQAction *close = find(init, "wosInitWidget")
+                           ->findChild<YVQToolBar *>()
+                           ->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE"));
+    QVERIFY(close && close->isVisible() && close->isEnabled());
+    // Every option shows whole, the disabled "Clear History" too.
+    for (const char *name :
+         {"common", "allNew", "clearHistory", "timed", "dated", "beginDate", "endDate", "memo"}) {
+        auto *option = init->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(option && option->isVisible(), name);
+        QRect shown = option->rect();
+        for (const QWidget *w = option; w != init; w = w->parentWidget())
+            shown = shown.translated(w->pos()) & w->parentWidget()->rect();
+        QCOMPARE(shown.size(), option->size());
+    }
+    close->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+    m_env.open(QStringLiteral("WOS_InitInfo"));
+    init = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->inherits("YVWosInitWin") && widget->isVisible())
+            init = qobject_cast<YVQAppWinBase *>(widget);
+    }
+    QVERIFY(init);
+    init->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(init));
+    QTest::keyClick(init, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
 }
 
 void TstWosManage::partListColumnsAtTheirWidths_data()

@@ -648,7 +648,7 @@
     <name>YVFinBudget</name>
     <message>
         <source>Std Name</source>
-        <translation>Std Name</translation>
+        <translation>Budget Item</translation>
     </message>
     <message>
         <source>Please select a budget no.</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>Cry Name</source>
-        <translation>Cry Name</translation>
+        <translation>Currency</translation>
     </message>
     <message>
         <source>Please select a pice of ship fin budget</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>money</source>
-        <translation>money</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Currency</source>

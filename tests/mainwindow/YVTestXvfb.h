@@ -1,0 +1,30 @@
+#ifndef YVTESTXVFB_H
+#define YVTESTXVFB_H
+
+#include <QString>
+
+#include <sys/types.h>
+
+// A virtual X display of the test program's own, for what only shows on a real window system
+// (window sizes, nested layouts as the X server answers them). Made before the application object:
+// it starts Xvfb on a display number the server chooses itself, so test programs running side by
+// side never meet, and points the program at it (DISPLAY, the xcb platform). Where Xvfb is missing
+// or does not start, nothing changes and reason() says why; the server is stopped with the object.
+class YVTestXvfb
+{
+public:
+    YVTestXvfb(int width, int height);
+    ~YVTestXvfb();
+    YVTestXvfb(const YVTestXvfb &) = delete;
+    YVTestXvfb &operator=(const YVTestXvfb &) = delete;
+
+    bool isRunning() const;
+    // Why there is no display (empty while there is one).
+    QString reason() const;
+
+private:
+    pid_t m_pid = -1;
+    QString m_reason;
+};
+
+#endif

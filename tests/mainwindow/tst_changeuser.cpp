@@ -1,0 +1,382 @@
+// Changes of user on a real window system (an X display of the program's own): the main window with
+// its two-row menu bar at the usual screen sizes, each work-station group in front when the user
+// changes, in English and Chinese. The work station refills its lists while the menu bar and the
+// dock change size; no resize may feed back into itself (a watchdog counts how deep a widget's
+// resizes nest). And what the last user chose (his ship) does not pass to the next one.
+#include "YVTestEnv.h"
+#include "YVTestShare.h"
+#include "YVTestWait.h"
+#include "YVTestXvfb.h"
+
+#include "YVLoginWin.h"
+#include "YVQAppWinBase.h"
+#include "YVQMainWindow.h"
+#include "YVQReply.h"
+#include "YVQShipSelect.h"
+#include "YVQSkin.h"
+#include "YVQWorkbench.h"
+
+#include "YVQDialogSeam.h"
+
+#include "YVTestPath.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Counts how deep each widget's resize events nest within one another. A layout that settles may
+// resize a widget again once or twice inside its own resize; one that feeds back on itself nests
+// without end until the stack is gone. Above the bound the event is dropped, which ends the loop,
+// and the widget is named: the test fails instead of the program crashing.
+class ResizeWatch : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    static constexpr int Bound = 16;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::Resize)
+            return QApplication::notify(receiver, event);
+        if (++m_depth[receiver] > Bound) {
+            if (m_tripped.isEmpty())
+                m_tripped = describe(receiver);
+            --m_depth[receiver];
+            return true;
+        }
+        const bool done = QApplication::notify(receiver, event);
+        if (--m_depth[receiver] == 0)
+            m_depth.remove(receiver);
+        return done;
+    }
+
+    // The widget whose resizes nested beyond the bound since the last reset, or empty.
+    QString tripped() const { return m_tripped; }
+    void reset() { m_tripped.clear(); }
+
+private:
+    static QString describe(QObject *object)
+    {
+        QStringList chain;
+        for (QObject *o = object; o; o = o->parent())
+            chain << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('(') + o->objectName() +
+                         QLatin1Char(')');
+        return QStringLiteral("resizes nested more than %1 deep in %2")
+            .arg(Bound)
+            .arg(chain.join(QStringLiteral(" < ")));
+    }
+
+    QHash<QObject *, int> m_depth;
+    QString m_tripped;
+};
+
+ResizeWatch *watch()
+{
+    return static_cast<ResizeWatch *>(qApp);
+}
+
+// Set by main(): why the program has no display of its own, empty when it has one.
+QString &noDisplay()
+{
+    static QString reason;
+    return reason;
+}
+
+} // namespace
+
+class TstChangeUser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanupTestCase();
+    void changeOfUserWithEachGroupInFront_data();
+    void changeOfUserWithEachGroupInFront();
+    void shipOfTheLastUserIsNotKept_data();
+    void shipOfTheLastUserIsNotKept();
+
+private:
+    YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
+    // The client started in that language (again, when it runs in another one), logged in.
+    void startIn(const QString &language);
+    void logIn(const QString &user, const QString &language = QString());
+    void changeUserTo(const QString &user);
+    bool listsAnswered() const;
+
+    std::unique_ptr<YVTestEnv> m_env;
+    QString m_language;
+    QString m_user;
+};
+
+void TstChangeUser::cleanupTestCase()
+{
+    if (m_env)
+        m_env->stop();
+}
+
+void TstChangeUser::startIn(const QString &language)
+{
+    if (m_env && m_language == language)
+        return;
+    if (m_env)
+        m_env->stop();
+    m_env = std::make_unique<YVTestEnv>();
+    m_language.clear();
+    // The tree's translation sets, as an installation has them.
+    for (const char *folder : {"chn", "eng"}) {
+        const QDir from(yvTestPath(YV_TREE_TRANSLATIONS "/") + folder);
+        const QString to = m_env->root() + QStringLiteral("/data/translation/") + folder;
+        QVERIFY(QDir().mkpath(to));
+        for (const QString &file : from.entryList({"*.qm"}, QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(file), to + QLatin1Char('/') + file));
+    }
+    // And the skin the program starts with (the selected tab's title in bold, so the work station
+    // is as wide as the group in front needs).
+    const QString skin = QStringLiteral("/res/skin/default/style.qss");
+    QVERIFY(QDir().mkpath(m_env->root() + QStringLiteral("/res/skin/default")));
+    QVERIFY(QFile::copy(yvTestPath(YV_TREE_SKIN), m_env->root() + skin));
+    QString error;
+    QVERIFY2(m_env->start(&error), qPrintable(error));
+    YVQSkin::apply(QStringLiteral("default"));
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    logIn(QStringLiteral("admin"), language);
+    m_language = language;
+}
+
+void TstChangeUser::logIn(const QString &user, const QString &language)
+{
+    YVLoginWin *login = YVQWorkbench::instance()->loginWin();
+    QTRY_VERIFY_WITH_TIMEOUT(login && login->isVisible(), YVTestWaitMs);
+    QLineEdit *userEdit = login->findChild<QLineEdit *>("userNameEdit");
+    QLineEdit *passwordEdit = login->findChild<QLineEdit *>("passwordEdit");
+    QComboBox *languageBox = login->findChild<QComboBox *>("languageBox");
+    QPushButton *button = login->findChild<QPushButton *>("loginButton");
+    QVERIFY(userEdit && passwordEdit && languageBox && button);
+    QVERIFY(userEdit->isEnabled());
+    userEdit->clear();
+    QTest::keyClicks(userEdit, user);
+    if (!language.isEmpty() && languageBox->isEnabled())
+        languageBox->setCurrentIndex(language == QLatin1String("chn") ? 0 : 1);
+    QTest::keyClicks(passwordEdit, user == QLatin1String("admin") ? YVTestEnv::adminPassword()
+                                                                  : YVTestEnv::officerPassword());
+    YVQDialogSeam::pushAnswer(QMessageBox::No); // no new password now
+    // The log-in, the menus and the lists' answers run in one event loop, as in the program (no
+    // loop of the test's ends between the menus and the lists).
+    auto *station = mainWin()->findChild<YVQAppWinBase *>(QStringLiteral("YVQWorkStation"));
+    QVERIFY(station);
+    QSignalSpy menus(mainWin(), &YVQMainWindow::loadMenuFinished);
+    QEventLoop loop;
+    auto check = [&] {
+        if (!menus.isEmpty() && listsAnswered())
+            loop.quit();
+    };
+    connect(station, &YVQAppWinBase::requestEnd, &loop, check, Qt::QueuedConnection);
+    connect(mainWin(), &YVQMainWindow::loadMenuFinished, &loop, check, Qt::QueuedConnection);
+    // An answer handled next after the menus' (the user's details, say) has the window laid out
+    // before the loop comes round to deleting what the work station's refill let go.
+    QMetaObject::Connection layOut = connect(mainWin(), &YVQMainWindow::loadMenuFinished, &loop, [] {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); },
+            Qt::QueuedConnection);
+    });
+    QTimer::singleShot(YVTestWaitMs, &loop, &QEventLoop::quit);
+    QTest::mouseClick(button, Qt::LeftButton);
+    loop.exec();
+    disconnect(layOut);
+    QVERIFY(!menus.isEmpty());
+    QVERIFY(listsAnswered());
+    QTRY_VERIFY_WITH_TIMEOUT(mainWin()->isVisible(), YVTestWaitMs);
+    m_user = user;
+}
+
+void TstChangeUser::changeUserTo(const QString &user)
+{
+    QAction *change = nullptr;
+    for (QAction *a : mainWin()->findChildren<QAction *>()) {
+        if (a->text() == QCoreApplication::translate("YVQMainWindow", "Change User"))
+            change = a;
+    }
+    QVERIFY(change);
+    change->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(YVQWorkbench::instance()->loginWin()->isVisible(), YVTestWaitMs);
+    QVERIFY(!mainWin()->isVisible());
+    logIn(user);
+}
+
+bool TstChangeUser::listsAnswered() const
+{
+    // Each list's view is named after its request.
+    auto *station = mainWin()->findChild<YVQAppWinBase *>(QStringLiteral("YVQWorkStation"));
+    for (const QTableView *view : station->findChildren<QTableView *>()) {
+        if (station->isPending(view->objectName()))
+            return false;
+    }
+    return true;
+}
+
+void TstChangeUser::changeOfUserWithEachGroupInFront_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    // A language runs in a client of its own: rows of one language stand together.
+    const QList<QSize> sizes = {QSize(1366, 768), QSize(1600, 1000), QSize(1920, 1080)};
+    int row = 0;
+    for (const char *language : {"eng", "chn"}) {
+        for (const QSize &size : sizes) {
+            if (YVTestShare::takes(row++, 2 * int(sizes.size())))
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+        }
+    }
+}
+
+void TstChangeUser::changeOfUserWithEachGroupInFront()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    if (!noDisplay().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay()));
+    startIn(language);
+    if (QTest::currentTestFailed())
+        return;
+    YVQMainWindow *main = mainWin();
+    main->setWindowState(Qt::WindowNoState);
+    main->setGeometry(QRect(QPoint(0, 0), size));
+    QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs);
+    QMenuBar *bar = main->menuBar();
+    QTabWidget *outer = main->findChild<QTabWidget *>("workStationTabs");
+    QTabWidget *groups = main->findChild<QTabWidget *>("workStationGroups");
+    QDockWidget *dock = main->findChild<QDockWidget *>(QStringLiteral("workStationDock"));
+    QVERIFY(outer && groups && dock);
+
+    // To the other user, back, to the same user again, to the other.
+    for (int step = 0; step < 4; ++step) {
+        // The user has looked at every list before (each page laid out as things stood then).
+        outer->setCurrentIndex(0);
+        QVERIFY(groups->count() > 0);
+        for (int g = 0; g < groups->count(); ++g) {
+            groups->setCurrentIndex(g);
+            QToolBox *box = groups->currentWidget()->findChild<QToolBox *>();
+            QVERIFY(box);
+            for (int i = 0; i < box->count(); ++i) {
+                box->setCurrentIndex(i);
+                QTRY_VERIFY_WITH_TIMEOUT(box->widget(i)->isVisible(), YVTestWaitMs);
+            }
+            box->setCurrentIndex(0);
+        }
+        groups->setCurrentIndex(qMin(step, groups->count() - 1));
+        // And widens the work station to read the group in front; the pages behind keep the size
+        // they were last shown at.
+        const int width = dock->width() + 24;
+        main->resizeDocks({dock}, {width}, Qt::Horizontal);
+        QTRY_COMPARE_WITH_TIMEOUT(dock->width(), width, YVTestWaitMs);
+        const QString front = groups->tabText(groups->currentIndex());
+        QTRY_VERIFY_WITH_TIMEOUT(groups->currentWidget()->isVisible(), YVTestWaitMs);
+        watch()->reset();
+
+        const QString other =
+            m_user == QLatin1String("admin") ? QStringLiteral("officer") : QStringLiteral("admin");
+        changeUserTo(step == 2 ? m_user : other);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(watch()->tripped().isEmpty(),
+                 qPrintable(QStringLiteral("%1 in front: %2").arg(front, watch()->tripped())));
+
+        // What the user sees: the menus of the new log-in once each, and the list in front of
+        // each group filling its tool box, neither larger nor smaller.
+        QStringList menus;
+        for (QAction *a : bar->actions())
+            menus << (a->menu() ? a->menu()->objectName() : QString());
+        for (const char *name : {"systemMenu", "windowsMenu", "helpMenu"})
+            QVERIFY2(menus.count(QLatin1String(name)) == 1, qPrintable(menus.join(QStringLiteral(" | "))));
+        outer->setCurrentIndex(0);
+        for (int g = 0; g < groups->count(); ++g) {
+            groups->setCurrentIndex(g);
+            QToolBox *box = groups->currentWidget()->findChild<QToolBox *>();
+            QVERIFY(box && box->count() > 0);
+            QWidget *page = box->currentWidget();
+            auto *area = qobject_cast<QScrollArea *>(page->parentWidget()->parentWidget());
+            QVERIFY(area);
+            QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), YVTestWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(page->size(), area->viewport()->size(), YVTestWaitMs);
+        }
+        QVERIFY2(watch()->tripped().isEmpty(), qPrintable(watch()->tripped()));
+    }
+}
+
+void TstChangeUser::shipOfTheLastUserIsNotKept_data()
+{
+    QTest::addColumn<QByteArray>("installation");
+    QTest::addColumn<QString>("shipAfter");
+    QTest::addColumn<QString>("shipNameAfter");
+    // Ashore the next user chooses his ship himself; on board it is the installation's ship.
+    QTest::newRow("ashore") << QByteArray("<ship_info><companyNo>C001</companyNo><shipNo></shipNo><shipName>"
+                                          "</shipName><finishConfig>Y</finishConfig></ship_info>")
+                            << QString() << QString();
+    QTest::newRow("on board") << QByteArray("<ship_info><companyNo>C001</companyNo><shipNo>S001</shipNo>"
+                                            "<shipName>Northern Star</shipName><finishConfig>Y</finishConfig>"
+                                            "</ship_info>")
+                              << "S001"
+                              << "Northern Star";
+}
+
+void TstChangeUser::shipOfTheLastUserIsNotKept()
+{
+    QFETCH(QByteArray, installation);
+    QFETCH(QString, shipAfter);
+    QFETCH(QString, shipNameAfter);
+    startIn(m_language.isEmpty() ? QStringLiteral("eng") : m_language);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray original = m_env->readConfig(QStringLiteral("ship.xml"));
+    QVERIFY(m_env->writeConfig(QStringLiteral("ship.xml"), installation));
+    auto restore = qScopeGuard([&] { m_env->writeConfig(QStringLiteral("ship.xml"), original); });
+
+    // The administrator picks a ship in a window's ship field, as from its ship list.
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    {
+        YVQShipSelect pick(nullptr);
+        pick.changeByKey(QStringLiteral("S002"), QStringLiteral("Southern Cross"));
+    }
+    QCOMPARE(wb->getShipNo(), QStringLiteral("S002"));
+
+    changeUserTo(QStringLiteral("officer"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(wb->getShipNo(), shipAfter);
+    QCOMPARE(wb->getShipName(), shipNameAfter);
+    // A window the new user opens starts from that ship, not from the last user's.
+    YVQShipSelect field(nullptr);
+    QCOMPARE(field.getShipNo(), shipAfter);
+    QCOMPARE(field.getShipName(), shipNameAfter);
+    QCOMPARE(field.findChild<QLineEdit *>()->text(), shipNameAfter);
+}
+
+int main(int argc, char **argv)
+{
+    // The display goes after the application object, which is connected to it.
+    YVTestXvfb display(1920, 1080);
+    noDisplay() = display.reason();
+    ResizeWatch app(argc, argv);
+    TstChangeUser test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_changeuser.moc"
