@@ -80,13 +80,6 @@ void YVCrtApplyList::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
-void YVCrtApplyList::openCrtChkEditWin(QString crtReqListNo)
-{
-    // The edit's lock holds for a key given by name as for the current row's.
-    if (permits(QStringLiteral("YVQSYSACTION_EDIT")))
-        showDialog(createDialog(YVQRecordDialog::EditMode, crtReqListNo));
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtApplyList> joinApplyList(&YVCrtApplyList::family);

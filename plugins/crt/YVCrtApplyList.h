@@ -19,7 +19,6 @@ public slots:
     // The tree's selection: the type's number and the number of its root.
     void changeByType(QString stdNo, QString stdRootNo);
     void openAddWin() override;
-    void openCrtChkEditWin(QString crtReqListNo);
 
 private:
     QString m_rootNo;

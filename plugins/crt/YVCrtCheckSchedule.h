@@ -17,8 +17,7 @@ public:
     using YVQRecordListPane::refreshList;
 
 public slots:
-    void openAddWin() override; // The checks of that certificate, whatever its status.
-    void openCrtChkEditWin(QString crtChkInfoNo);
+    void openAddWin() override;
 };
 
 #endif

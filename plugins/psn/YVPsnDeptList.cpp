@@ -39,7 +39,7 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
     // Nothing to list or act on before the tree has announced a unit.
     getToolbar()->setEnabled(false);
     const QList<AddAction> adds = {
-        {"CORPDEPT", QT_TR_NOOP("Corp Dept"), &YVPsnDeptList::openCorpDeptWin, {kCompany, kCorpDept}},
+        {"CORPDEPT", QT_TR_NOOP("Corp Dept"), &YVPsnDeptList::oenCorpDeptWin, {kCompany, kCorpDept}},
         {"FLEET", QT_TR_NOOP("Fleet"), &YVPsnDeptList::openFleetWin, {kCompany}},
         {"SHIP", QT_TR_NOOP("Ship"), &YVPsnDeptList::openShipWin, {kCompany, kFleet}},
         {"SHIPDEPT", QT_TR_NOOP("Shipdept"), &YVPsnDeptList::openShipDeptWin, {kShip}}};
@@ -85,26 +85,6 @@ void YVPsnDeptList::changeByKey(QString stdNo, QString includeFlag, QString, QSt
     follow({{QStringLiteral("stdNo"), stdNo},
             {QStringLiteral("queryType"),
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
-}
-
-void YVPsnDeptList::openCorpDeptWin()
-{
-    openUnitDialog(kCorpDept, YVQRecordDialog::AddMode, QString(), m_stdNo);
-}
-
-void YVPsnDeptList::openFleetWin()
-{
-    openUnitDialog(kFleet, YVQRecordDialog::AddMode, QString(), m_stdNo);
-}
-
-void YVPsnDeptList::openShipWin()
-{
-    openUnitDialog(kShip, YVQRecordDialog::AddMode, QString(), m_stdNo);
-}
-
-void YVPsnDeptList::openShipDeptWin()
-{
-    openUnitDialog(kShipDept, YVQRecordDialog::AddMode, QString(), m_stdNo);
 }
 
 void YVPsnDeptList::openEditWin()

@@ -37,10 +37,6 @@ signals:
 public slots:
     // A tree node: its number, the include flag, name and organisation type code.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
-    void openCorpDeptWin();
-    void openFleetWin();
-    void openShipWin();
-    void openShipDeptWin();
     void openEditWin() override;
     void deleteBaseList() override;
     // The tree's unit alone: the list takes its unit with changeByKey.

@@ -197,6 +197,8 @@ private slots:
     void typeTreeAddEditDelete();
     void childTypesConfigured();
     void applicationsPerType();
+    void editOfAKeyGivenByName_data();
+    void editOfAKeyGivenByName();
     void listsShowAModelGivenByName_data();
     void listsShowAModelGivenByName();
     void officerSeesAndDoesLess();
@@ -1179,6 +1181,80 @@ void TstCrt::applicationsPerType()
     action(applications, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kRequests, added).isEmpty(), YVTestWaitMs);
     QVERIFY(m_env.closeWindows({kApplyWin}));
+}
+
+// The schedule and application lists edit a record given by its key, whichever row is current, as
+// the edit of the current row does (the edit's lock holds); without a current row nothing opens.
+void TstCrt::editOfAKeyGivenByName_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QVariantMap>("follow");
+    QTest::addColumn<QByteArray>("pane");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    // The schedules of the Classification Certificate CLS-04 (CRT004).
+    QTest::newRow("check schedule") << QStringLiteral("CRT_BasicInfo") << kInfo
+                                    << QVariantMap{{"crtNo", "CRT004"}} << QByteArray("crtCheckSchedule")
+                                    << QStringLiteral("CHK002") << QStringLiteral("CHK004")
+                                    << QByteArray("YVCrtCheckAdd") << kChecks << QStringLiteral("crtChkAddr");
+    // The applications of the whole company (the tree's root).
+    QTest::newRow("application") << QStringLiteral("CRT_Apply") << kApplyWin << QVariantMap()
+                                 << QByteArray("crtApplyList") << QStringLiteral("REQ001")
+                                 << QStringLiteral("REQ002") << QByteArray("YVCrtApplyAdd") << kRequests
+                                 << QStringLiteral("crtReqPeople");
+}
+
+void TstCrt::editOfAKeyGivenByName()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, window);
+    QFETCH(QVariantMap, follow);
+    QFETCH(QByteArray, pane);
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, form);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    m_env.open(function);
+    YVQAppWinBase *win = m_env.window(window);
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, pane.constData());
+    QVERIFY(list);
+    // Followed again while the panes linked to the list still announce what they load.
+    const auto shown = [&] {
+        for (auto it = follow.cbegin(); it != follow.cend(); ++it) {
+            if (list->listParam(it.key()) != it.value().toString()) {
+                list->follow(follow);
+                return false;
+            }
+        }
+        return !win->isPending(list->family().listGet.id) && keys(list).contains(key) &&
+               selectKey(list, current);
+    };
+    QVERIFY(QTest::qWaitFor(shown, YVTestWaitMs));
+    QVERIFY(win->childWins().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, key)));
+    QCOMPARE(win->childWins().size(), 1);
+    QPointer<YVQAppWinBase> dialog = win->childWins().first();
+    QVERIFY(dialog->inherits(form.constData()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    const QString stored = m_env.server()->record(table, key).value(field).toString();
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(value(dialog, field), stored);
+    delete dialog;
+
+    // No current row: the edit's lock says so and nothing opens.
+    list->getTableView()->setCurrentIndex(QModelIndex());
+    QVERIFY(list->currentKey().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, key)));
+    QVERIFY(win->childWins().isEmpty());
+    QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
+    if (window != kInfo)
+        QVERIFY(m_env.closeWindows({window}));
 }
 
 void TstCrt::listsShowAModelGivenByName_data()
