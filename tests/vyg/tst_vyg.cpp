@@ -161,6 +161,7 @@ private slots:
     void finishedRecordsStayFinished_data();
     void finishedRecordsStayFinished();
     void planOnAPickedLineEditStart();
+    void planFormTakesALineByName();
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
     void voyageListAnnouncesWithAnEmptyText();
@@ -388,6 +389,29 @@ void TstVyg::planOnAPickedLineEditStart()
     QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_StartNavigation")));
 }
 
+// The plan form's getLineInfo, as a line picker calls it: the line and its ports go into the form
+// and the voyage is named after the line; nothing is sent.
+void TstVyg::planFormTakesALineByName()
+{
+    QPointer<YVQRecordDialog> form = addForm();
+    QVERIFY(form);
+    const int stateBefore = state(form);
+    const int voyagesBefore = m_env.server()->records(kVoyages).size();
+    QVERIFY(QMetaObject::invokeMethod(
+        form, "getLineInfo", Q_ARG(QString, QStringLiteral("CP002")),
+        Q_ARG(QString, QStringLiteral("Qingdao - Shanghai")), Q_ARG(QString, QStringLiteral("100002")),
+        Q_ARG(QString, QStringLiteral("Qianwan")), Q_ARG(QString, QStringLiteral("100001")),
+        Q_ARG(QString, QStringLiteral("Yangshan"))));
+    QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QStringLiteral("Qingdao - Shanghai"));
+    QCOMPARE(value(form, QStringLiteral("planStartPortName")), QStringLiteral("Qianwan"));
+    QCOMPARE(value(form, QStringLiteral("planArrivePortName")), QStringLiteral("Yangshan"));
+    QCOMPARE(value(form, QStringLiteral("voyageName")), QStringLiteral("Qingdao - Shanghai_2026-12-14"));
+    QCOMPARE(state(form), stateBefore);
+    QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    form->close();
+}
+
 void TstVyg::takeOverAnotherVoyage()
 {
     const int voyagesBefore = m_env.server()->records(kVoyages).size();
@@ -608,9 +632,10 @@ void TstVyg::crewAssignment()
                                   YVTestWaitMs);
     save(form);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a person."));
-    // The person as the crew plug-in's picker hands it back.
-    form->takePick(QStringLiteral("empName"), {{QStringLiteral("empNo"), QStringLiteral("E104")},
-                                               {QStringLiteral("empName"), QStringLiteral("Marco Rossi")}});
+    // The person as the crew plug-in's picker hands it back, by the form's slot's name.
+    QVERIFY(QMetaObject::invokeMethod(form, "setEmpInfo", Q_ARG(QString, QStringLiteral("E104")),
+                                      Q_ARG(QString, QStringLiteral("Marco Rossi"))));
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
     fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("COOK"));
     fill(form, QStringLiteral("planDownDate"), QStringLiteral("2027-01-04"));
     save(form);
