@@ -899,9 +899,10 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       move + R"(}}]})")
         << "workflow \"w\" is read by a reader and moves by no transition";
     QTest::newRow("lock by an unknown reader")
-        << QByteArray(R"({"module": "bad", )" + QByteArray(read).replace("auth.user", "b.nobody") +
-                      R"(, "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "auth.userEnable",)"
-                      R"( "right": "B_GO", "table": "bad_t", "onlyWhile": {"workflow": "w", "statuses": ["1"]}}]})")
+        << QByteArray(
+               R"({"module": "bad", )" + QByteArray(read).replace("auth.user", "b.nobody") +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "auth.userEnable",)"
+               R"( "right": "B_GO", "table": "bad_t", "onlyWhile": {"workflow": "w", "statuses": ["1"]}}]})")
         << "locks by workflow w, whose reader b.nobody is unknown";
     // An action belongs to one window; one that shows another's pane borrows it as lent.
     QTest::newRow("action of two windows")
