@@ -11,6 +11,8 @@
 // What a "page" route answers: a whole HTTP answer (a page, a script, a file) instead of the
 // JSON envelope.
 using StandinPageOperation = std::function<StandinResponse(StandinContext &)>;
+// What a workflow's "reader" is: the record the key names, as the client reads it.
+using StandinRecordReader = std::function<QVariantMap(const StandinContext &, const QString &key)>;
 
 // Operations with logic of their own, registered in C++ under the name that a module file's
 // "custom" route gives in "operation" (and the checks its "transition" routes name). An
@@ -59,6 +61,18 @@ public:
         return it == m_checks.constEnd() ? nullptr : &it.value();
     }
 
+    // Readers that a workflow names in "reader": the record its key parameter names, as the
+    // client reads it (empty when there is none within the session's scope).
+    void addRecordReader(const QString &name, StandinRecordReader reader)
+    {
+        m_recordReaders.insert(name, std::move(reader));
+    }
+    const StandinRecordReader *findRecordReader(const QString &name) const
+    {
+        auto it = m_recordReaders.constFind(name);
+        return it == m_recordReaders.constEnd() ? nullptr : &it.value();
+    }
+
     // Work on the store at every start, once it holds the demo rows and passwords (the resource
     // trees the module files declare); false with a reason stops the start.
     using Preparation = std::function<bool(StandinServices &, QString *reason)>;
@@ -77,6 +91,7 @@ private:
     QSet<QString> m_readers;
     QMap<QString, StandinTransitions::Check> m_checks;
     QMap<QString, StandinPageOperation> m_pages;
+    QMap<QString, StandinRecordReader> m_recordReaders;
     QList<Preparation> m_preparations;
 };
 

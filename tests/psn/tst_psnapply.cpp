@@ -159,14 +159,17 @@ void TstPsnApply::applyToDecision_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("title");
     QTest::newRow("approved") << "Shore leave in Shanghai"
                               << "Approved"
                               << "Are you sure to approve a piece of psn application?"
-                              << "030001";
+                              << "030001"
+                              << "Approve";
     QTest::newRow("rejected") << "Extra rest days"
                               << "Rejected"
                               << "Are you sure to reject a piece of psn application?"
-                              << "040001";
+                              << "040001"
+                              << "Reject";
 }
 
 void TstPsnApply::applyToDecision()
@@ -175,6 +178,7 @@ void TstPsnApply::applyToDecision()
     QFETCH(QString, command);
     QFETCH(QString, question);
     QFETCH(QString, status);
+    QFETCH(QString, title);
     // The officer writes the application; the administrator, who approves for the unit, submits
     // and decides it (nobody decides on his own).
     QVERIFY(closeAll());
@@ -305,6 +309,7 @@ void TstPsnApply::applyToDecision()
     decide = qobject_cast<YVQTransitionDialog *>(approve->childWins().last());
     QVERIFY(decide);
     QVERIFY(decide->inherits("YVPsnApproveMsgEdit"));
+    QCOMPARE(decide->name(), title);
     QSignalSpy decided(decide, SIGNAL(psnApproveUpdateSignal()));
     QTRY_COMPARE_WITH_TIMEOUT(state(decide), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
     QCOMPARE(value(decide, QStringLiteral("comment")), QString());
