@@ -5,7 +5,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
-#include "YVTestStandin.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
 #include <QDir>
@@ -114,7 +114,7 @@ private:
 
 } // namespace
 
-class TestStandinLimits : public QObject
+class TestStandinLimits : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
 
@@ -143,16 +143,11 @@ private:
     bool loginAdmin();
     std::unique_ptr<QTcpSocket> connectRaw();
     QByteArray sessionCookie() const;
-
-    QTemporaryDir m_root;
-    std::unique_ptr<YVTestStandin> m_standin;
-    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinLimits::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+    QVERIFY(makeInstallRoot());
 }
 
 void TestStandinLimits::init()
@@ -162,32 +157,24 @@ void TestStandinLimits::init()
 
 void TestStandinLimits::cleanup()
 {
-    m_server = nullptr;
     if (m_standin)
         m_standin->clearCookies();
-    m_standin.reset();
+    dropStandin();
 }
 
 bool TestStandinLimits::startServer(int maxConnections, int idleMs,
                                     const std::function<void(YVStandinSettings &)> &adjust)
 {
-    m_server = nullptr;
-    m_standin = std::make_unique<YVTestStandin>();
-    YVStandinSettings &settings = m_standin->settings();
-    settings.formBodyLimit = kFormLimit;
-    settings.uploadBodyLimit = kUploadLimit;
-    settings.requestIdleTimeoutMs = idleMs;
-    settings.requestTimeoutMs = kRequestMs;
-    settings.maxConnections = maxConnections;
-    if (adjust)
-        adjust(settings);
-    QString error;
-    if (!m_standin->start(&error)) {
-        qWarning("%s", qPrintable(error));
-        return false;
-    }
-    m_server = m_standin->server();
-    return true;
+    return startStandin([&](YVTestStandin &standin) {
+        YVStandinSettings &settings = standin.settings();
+        settings.formBodyLimit = kFormLimit;
+        settings.uploadBodyLimit = kUploadLimit;
+        settings.requestIdleTimeoutMs = idleMs;
+        settings.requestTimeoutMs = kRequestMs;
+        settings.maxConnections = maxConnections;
+        if (adjust)
+            adjust(settings);
+    });
 }
 
 bool TestStandinLimits::loginAdmin()
