@@ -19,8 +19,10 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -31,6 +33,8 @@
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidgetItem>
+#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
@@ -66,6 +70,11 @@ signals:
     void dtoModel(YVQDtoModel *);
     void subWindow(QMdiSubWindow *);
     void trayActivation(QSystemTrayIcon::ActivationReason);
+    void treeItem(QTreeWidgetItem *, int);
+    void point(QPoint);
+    void url(QUrl);
+    void keyEvent(QKeyEvent *);
+    void contextMenu(QContextMenuEvent *);
 
 public slots:
     void hit() {}
@@ -218,7 +227,8 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
     MetaProbe probe;
     QStringList refused;
     for (const QString &listed : c.signalList) {
-        const QByteArray signal = "2" + QMetaObject::normalizedSignature(carried(c, listed, mended).toLatin1());
+        const QByteArray signal =
+            "2" + QMetaObject::normalizedSignature(carried(c, listed, mended).toLatin1());
         if (!QObject::connect(object, signal.constData(), &probe, SLOT(hit())))
             refused.append(listed);
     }
@@ -317,10 +327,12 @@ bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot)
         return false;
     const int asked = YVQDialogSeam::shownCount();
     YVQDialogSeam::pushAnswer(QMessageBox::No);
-    if (!QMetaObject::invokeMethod(list, slot) || YVQDialogSeam::shownCount() != asked + 1 || owner->isPending(del))
+    if (!QMetaObject::invokeMethod(list, slot) || YVQDialogSeam::shownCount() != asked + 1 ||
+        owner->isPending(del))
         return false;
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
-    return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 && owner->isPending(del);
+    return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 &&
+           owner->isPending(del);
 }
 
 bool handsBackPick(QObject *object, const char *slot, const QByteArray &signal)

@@ -6,21 +6,21 @@
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
-#include "YVQTransitionDialog.h"
-#include "YVQWorkflow.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
+#include "YVQTransitionDialog.h"
+#include "YVQWorkflow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableView>
 
-#include <memory>
 #include <QtTest>
+#include <memory>
 
 using namespace YVTestMeta;
 using namespace YVTestPanes;
@@ -229,6 +229,12 @@ void Test::initTestCase()
     }
     collectCommentDialogs();
     m_scan.collectTopLevel();
+    if (m_setup.meet) {
+        for (const QObject *object : m_setup.meet(m_env))
+            m_scan.collectTree(object);
+        // And the windows they opened.
+        m_scan.collectTopLevel();
+    }
 }
 
 YVQAppWinBase *Test::firstWindow() const

@@ -105,6 +105,9 @@ struct Setup
     // call on a window's pane or on an open form; false when it could not.
     std::function<bool(YVTestEnv &env)> ready;
     QList<Opener> openers;
+    // Objects no window of the module makes (a singleton, a kit widget or window no pane builds),
+    // met besides once the windows and forms are open; the caller keeps them alive.
+    std::function<QObjectList(YVTestEnv &env)> meet;
 };
 
 class Test : public QObject
