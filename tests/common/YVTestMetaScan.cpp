@@ -34,7 +34,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidgetItem>
-#include <QUrl>
 #include <QVariant>
 #include <QWidget>
 
@@ -72,7 +71,6 @@ signals:
     void trayActivation(QSystemTrayIcon::ActivationReason);
     void treeItem(QTreeWidgetItem *, int);
     void point(QPoint);
-    void url(QUrl);
     void keyEvent(QKeyEvent *);
     void contextMenu(QContextMenuEvent *);
 

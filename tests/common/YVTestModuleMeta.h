@@ -107,7 +107,7 @@ struct Setup
     QList<Opener> openers;
     // Objects no window of the module makes (a singleton, a kit widget or window no pane builds),
     // met besides once the windows and forms are open; the caller keeps them alive.
-    std::function<QObjectList(YVTestEnv &env)> meet;
+    std::function<QObjectList(YVTestEnv &env)> meet = {};
 };
 
 class Test : public QObject
