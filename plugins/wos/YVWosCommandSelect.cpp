@@ -77,9 +77,9 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     m_all = new YVQRadioButton(group);
     m_all->setObjectName(QStringLiteral("wosAll"));
     m_all->setText(tr("All"));
-    for (QWidget *w : {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month),
-                       static_cast<QWidget *>(m_onDate), static_cast<QWidget *>(m_date),
-                       static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month), static_cast<QWidget *>(m_onDate),
+          static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
         groupRow->addWidget(w);
     row->addWidget(group);
     row->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
@@ -110,7 +110,8 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     connect(m_commands, &YVQWorkflowCommands::transitionDone, this,
             [this](const QString &woNo) { confirmToSearch(woNo, 1); });
 
-    connect(m_shipSelect, &YVQShipSelect::shipChanged, this, [this](const QString &shipNo) { changeByShip(shipNo); });
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
+            [this](const QString &shipNo) { changeByShip(shipNo); });
     for (YVQRadioButton *radio : {m_week, m_month, m_onDate, m_all})
         connect(radio, &QRadioButton::toggled, this, &YVWosCommandSelect::reactToToggle);
     connect(m_onDate, &QRadioButton::toggled, m_date, &QWidget::setEnabled);
@@ -213,20 +214,10 @@ void YVWosCommandSelect::firstSearch()
         emit wosCommandSignal(QString(), 1, QString(), QString(), m_shipNo, m_optType);
 }
 
-void YVWosCommandSelect::refreshInfoList()
-{
-    confirmToSearch(QString(), 0);
-}
-
 void YVWosCommandSelect::reactToToggle(bool checked)
 {
     if (checked)
         refreshInfoList();
-}
-
-void YVWosCommandSelect::dateChangedSlot(QDate)
-{
-    refreshInfoList();
 }
 
 void YVWosCommandSelect::warn(const QString &text, const QString &detail)
@@ -243,62 +234,13 @@ void YVWosCommandSelect::openAddWin()
     }
     auto *dialog = new YVWosCurInfoAdd(m_owner, m_owner, m_shipNo);
     // The new work order is selected once the list has it.
-    connect(dialog, &YVQRecordDialog::updatedSignal, this, [this](const QString &woNo) { confirmToSearch(woNo, 1); });
+    connect(dialog, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &woNo) { confirmToSearch(woNo, 1); });
     if (m_owner)
         m_owner->addChildWin(dialog);
     // Not modal: several dialogs may be open while the list stays usable.
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();
-}
-
-void YVWosCommandSelect::changeFileStatus()
-{
-    m_commands->trigger(QStringLiteral("FILED"));
-}
-
-void YVWosCommandSelect::changeArrangeStatus()
-{
-    m_commands->trigger(QStringLiteral("ARRANGE"));
-}
-
-void YVWosCommandSelect::changeArrangeAgainStatus()
-{
-    m_commands->trigger(QStringLiteral("ARRANGEAGAIN"));
-}
-
-void YVWosCommandSelect::changeCancelStatus()
-{
-    m_commands->trigger(QStringLiteral("CANCLE"));
-}
-
-void YVWosCommandSelect::changeLeaveStatus()
-{
-    m_commands->trigger(QStringLiteral("LEGACY"));
-}
-
-void YVWosCommandSelect::changeDefectStatus()
-{
-    m_commands->trigger(QStringLiteral("DEFECT"));
-}
-
-void YVWosCommandSelect::changeDefectAddStatus()
-{
-    m_commands->trigger(QStringLiteral("DEFECTADD"));
-}
-
-void YVWosCommandSelect::changeFinishStatus()
-{
-    m_commands->trigger(QStringLiteral("FINISH"));
-}
-
-void YVWosCommandSelect::openEditWin()
-{
-    m_commands->trigger(QStringLiteral("EDITCURWOS"));
-}
-
-void YVWosCommandSelect::reply(QString requestId, YVQReply *reply)
-{
-    m_commands->reply(requestId, reply);
 }
 
 void YVWosCommandSelect::openRepProjectWin()
@@ -310,7 +252,8 @@ void YVWosCommandSelect::openRepProjectWin()
 void YVWosCommandSelect::openSelfPrintDlg()
 {
     if (m_shipNo.isEmpty()) {
-        warn(tr("Please select a ship"), tr("In order to print wos information of ship,please select a ship."));
+        warn(tr("Please select a ship"),
+             tr("In order to print wos information of ship,please select a ship."));
         return;
     }
     emit sendPrintSignal(tr("YVWosInfo"));

@@ -119,6 +119,30 @@ bool bringsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
            tabs->currentIndex() == index && !window->isPending(get) && read == 2;
 }
 
+// The window's slot, given the index of the list's tab, makes the list read itself again (the tab
+// stays as it is); given another tab's index, it sends nothing.
+bool rereadsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
+{
+    int index = -1;
+    QTabWidget *tabs = list ? tabOf(window, list, &index) : nullptr;
+    if (!tabs || tabs->count() < 2)
+        return false;
+    const QString get = list->family().listGet.id;
+    if (!QTest::qWaitFor([&] { return !window->isPending(get); }, YVTestWaitMs))
+        return false;
+    int read = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &YVQAppWinBase::requestEnd, list,
+                         [&read, get](const QString &name, YVQReply *) { read += name == get ? 1 : 0; });
+    const auto stopCounting = qScopeGuard([counting] { QObject::disconnect(counting); });
+    const int shown = tabs->currentIndex();
+    if (!QMetaObject::invokeMethod(window, slot, Q_ARG(int, index)) ||
+        !QTest::qWaitFor([&] { return read == 1 && !window->isPending(get); }, YVTestWaitMs))
+        return false;
+    return QMetaObject::invokeMethod(window, slot, Q_ARG(int, index == 0 ? 1 : 0)) &&
+           !window->isPending(get) && read == 1 && tabs->currentIndex() == shown;
+}
+
 // The child windows of the window and theirs, in the order they were added.
 QList<YVQAppWinBase *> childWindows(YVQAppWinBase *window)
 {
@@ -402,6 +426,10 @@ void Test::forwardedSlotsDoTheirWork()
         QVERIFY(bringsTab(window, list, slot));
         return;
     }
+    if (call.kind == Call::RereadsTab) {
+        QVERIFY(rereadsTab(window, list, slot));
+        return;
+    }
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
     QVERIFY(!call.row.isEmpty() ? selectKey(list, call.row) : selectRow(list, cell(list, 0, 0)));
@@ -472,6 +500,11 @@ Call bringsUp(const QString &function, const QString &window, const QString &pan
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
 {
     return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}, {}};
+}
+
+Call rereadsTab(const QString &function, const QString &window, const QString &list, const char *slot)
+{
+    return {Call::RereadsTab, slot, function, window, list, {}, {}, {}, {}, {}};
 }
 
 Call opensPicker(const char *form, const char *slot, const char *picker)
