@@ -77,9 +77,9 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     m_all = new YVQRadioButton(group);
     m_all->setObjectName(QStringLiteral("wosAll"));
     m_all->setText(tr("All"));
-    for (QWidget *w :
-         {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month), static_cast<QWidget *>(m_onDate),
-          static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
+    for (QWidget *w : {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month),
+                       static_cast<QWidget *>(m_onDate), static_cast<QWidget *>(m_date),
+                       static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
         groupRow->addWidget(w);
     row->addWidget(group);
     row->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
@@ -110,8 +110,7 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     connect(m_commands, &YVQWorkflowCommands::transitionDone, this,
             [this](const QString &woNo) { confirmToSearch(woNo, 1); });
 
-    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
-            [this](const QString &shipNo) { changeByShip(shipNo); });
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this, [this](const QString &shipNo) { changeByShip(shipNo); });
     for (YVQRadioButton *radio : {m_week, m_month, m_onDate, m_all})
         connect(radio, &QRadioButton::toggled, this, &YVWosCommandSelect::reactToToggle);
     connect(m_onDate, &QRadioButton::toggled, m_date, &QWidget::setEnabled);
@@ -234,8 +233,7 @@ void YVWosCommandSelect::openAddWin()
     }
     auto *dialog = new YVWosCurInfoAdd(m_owner, m_owner, m_shipNo);
     // The new work order is selected once the list has it.
-    connect(dialog, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &woNo) { confirmToSearch(woNo, 1); });
+    connect(dialog, &YVQRecordDialog::updatedSignal, this, [this](const QString &woNo) { confirmToSearch(woNo, 1); });
     if (m_owner)
         m_owner->addChildWin(dialog);
     // Not modal: several dialogs may be open while the list stays usable.
@@ -252,8 +250,7 @@ void YVWosCommandSelect::openRepProjectWin()
 void YVWosCommandSelect::openSelfPrintDlg()
 {
     if (m_shipNo.isEmpty()) {
-        warn(tr("Please select a ship"),
-             tr("In order to print wos information of ship,please select a ship."));
+        warn(tr("Please select a ship"), tr("In order to print wos information of ship,please select a ship."));
         return;
     }
     emit sendPrintSignal(tr("YVWosInfo"));

@@ -23,10 +23,10 @@ YVQRecordFamily YVWosInfoList::family(bool openMode)
         return new WosWorkOrderList;
     };
     f.keyProperty = QStringLiteral("woNo");
-    f.bound = {QStringLiteral("compNo"),    QStringLiteral("woStatusCd"),  QStringLiteral("woDept"),
-               QStringLiteral("stdName"),   QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
-               QStringLiteral("woName"),    QStringLiteral("compName"),    QStringLiteral("woCd"),
-               QStringLiteral("woContent"), QStringLiteral("jobClassName")};
+    f.bound = {QStringLiteral("compNo"),       QStringLiteral("woStatusCd"), QStringLiteral("woDept"),
+               QStringLiteral("stdName"),      QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
+               QStringLiteral("woName"),       QStringLiteral("compName"),   QStringLiteral("woCd"),
+               QStringLiteral("woContent"),    QStringLiteral("jobClassName")};
     f.columns = {YVQColumnSpec("woCd", QT_TR_NOOP("Wos. Code")).wide(130),
                  YVQColumnSpec("woName", QT_TR_NOOP("Wos. Name")).wide(160),
                  YVQColumnSpec("compName", QT_TR_NOOP("comp. Name")).wide(100),
@@ -110,8 +110,7 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
     for (int row = 0; m_open && row < model->rowCount(); ++row) {
         const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
         QVariantMap entry;
-        for (const char *key :
-             {"woNo", "woCd", "woName", "compNo", "woPlanDate", "woContent", "jobClassName"})
+        for (const char *key : {"woNo", "woCd", "woName", "compNo", "woPlanDate", "woContent", "jobClassName"})
             entry.insert(QLatin1String(key), values.value(QLatin1String(key)).toString());
         entries.append(entry);
     }
@@ -129,9 +128,7 @@ void YVWosInfoList::updateModel(YVQDtoModel *model)
 
 void YVWosInfoList::announce(const QVariantMap &row)
 {
-    const auto value = [&row](const char *key) {
-        return row.value(QLatin1String(key)).toString();
-    };
+    const auto value = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
     const QString woNo = value("woNo");
     if (row.isEmpty() || !woNo.isEmpty())
         emit selectedItemChangedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),

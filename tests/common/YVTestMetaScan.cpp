@@ -18,8 +18,8 @@
 #include "YVTestWait.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -225,8 +225,7 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
     MetaProbe probe;
     QStringList refused;
     for (const QString &listed : c.signalList) {
-        const QByteArray signal =
-            "2" + QMetaObject::normalizedSignature(carried(c, listed, mended).toLatin1());
+        const QByteArray signal = "2" + QMetaObject::normalizedSignature(carried(c, listed, mended).toLatin1());
         if (!QObject::connect(object, signal.constData(), &probe, SLOT(hit())))
             refused.append(listed);
     }
@@ -325,12 +324,10 @@ bool asksAndSendsDelete(YVQRecordListPane *list, const char *slot)
         return false;
     const int asked = YVQDialogSeam::shownCount();
     YVQDialogSeam::pushAnswer(QMessageBox::No);
-    if (!QMetaObject::invokeMethod(list, slot) || YVQDialogSeam::shownCount() != asked + 1 ||
-        owner->isPending(del))
+    if (!QMetaObject::invokeMethod(list, slot) || YVQDialogSeam::shownCount() != asked + 1 || owner->isPending(del))
         return false;
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
-    return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 &&
-           owner->isPending(del);
+    return QMetaObject::invokeMethod(list, slot) && YVQDialogSeam::shownCount() == asked + 2 && owner->isPending(del);
 }
 
 bool handsBackPick(QObject *object, const char *slot, const QByteArray &signal)

@@ -6,21 +6,21 @@
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
-#include "YVQRecordListPane.h"
-#include "YVQReply.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflow.h"
+#include "YVQRecordListPane.h"
+#include "YVQReply.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopeGuard>
 #include <QTabWidget>
-#include <QTableView>
 
-#include <QtTest>
 #include <memory>
+#include <QtTest>
 
 using namespace YVTestMeta;
 using namespace YVTestPanes;
