@@ -175,6 +175,6 @@ void YVAuthUserList::openPsnDetailWin()
 
 namespace {
 
-const YVQFamilyJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily);
+const YVQWorkflowJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily, &YVAuthUserList::lockCommands);
 
 } // namespace
