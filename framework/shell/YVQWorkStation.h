@@ -4,15 +4,10 @@
 #include "YVQAppWinBase.h"
 
 #include <QMap>
-#include <QSet>
 #include <QString>
 
-class QToolBox;
-class QHBoxLayout;
 class YVQDtoModel;
 class YVQReply;
-class YVQTabWidget;
-class YVQTableView;
 
 // The panel the main window docks beside its work area: the "Navigation" tab holds the
 // navigation tree, the "AgencyIssues" tab the user's pending work in eighteen lists (work orders,
@@ -22,7 +17,7 @@ class YVQTableView;
 // items (compared by whole action names); only shown lists are asked for. A list whose refresh
 // fails keeps what it showed and says so in its title. When a refresh brings a list more rows
 // than it had, trayMessageSignal asks for a notice. A double-click on a list opens its module
-// window.
+// window. The lists themselves are declared in YVQWorkStationLists.
 class YVQWorkStation : public YVQAppWinBase
 {
     Q_OBJECT
@@ -68,6 +63,26 @@ public slots:
 
 private:
     void sendListRequest(const QString &name, const QMap<QString, QString> &params);
+    // Each list's model updater forwards to updateModel.
+    void updateMyWosModel(YVQDtoModel *model);
+    void updateMyCrtOutOfDateAlarmModel(YVQDtoModel *model);
+    void updateMyCrtAlarmModel(YVQDtoModel *model);
+    void updateMyWhsAlarmModel(YVQDtoModel *model);
+    void updateMyShipPrtAlarmModel(YVQDtoModel *model);
+    void updateMyShipMtrAlarmModel(YVQDtoModel *model);
+    void updateMyPrtApplyModel(YVQDtoModel *model);
+    void updateMyMtrApplyModel(YVQDtoModel *model);
+    void updateMyRepPlanApplyModel(YVQDtoModel *model);
+    void updateMyPsnApplyModel(YVQDtoModel *model);
+    void updateMyShipBudgetApplyModel(YVQDtoModel *model);
+    void updateMyBillApplyModel(YVQDtoModel *model);
+    void updateMyPrtApproveModel(YVQDtoModel *model);
+    void updateMyMtrApproveModel(YVQDtoModel *model);
+    void updateMyRepPlanApproveModel(YVQDtoModel *model);
+    void updateMyPsnApproveModel(YVQDtoModel *model);
+    void updateMyShipBudgetApproveModel(YVQDtoModel *model);
+    void updateMyBillApproveModel(YVQDtoModel *model);
+
     void updateModel(int list, YVQDtoModel *model);
     void updateItemText(int list);
     void openList(int list);
