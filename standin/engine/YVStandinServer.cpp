@@ -3,7 +3,6 @@
 #include "StandinLocks.h"
 
 #include "StandinAuth.h"
-#include "StandinAuthResourceOperations.h"
 #include "StandinConfigWriter.h"
 #include "StandinDemoFiles.h"
 #include "StandinFiles.h"
@@ -12,8 +11,8 @@
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinRecords.h"
-#include "StandinRights.h"
 #include "StandinResourceNames.h"
+#include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
@@ -784,6 +783,10 @@ bool YVStandinServer::prepare(QString *error)
         if (r.transition && !r.transition->check.isEmpty() && !d->operations.findCheck(r.transition->check))
             return fail(QStringLiteral("route %1/%2 names unknown check %3")
                             .arg(r.group, r.service, r.transition->check));
+        if (r.lock && !r.lock->workflow->reader.isEmpty() &&
+            !d->operations.findRecordReader(r.lock->workflow->reader))
+            return fail(QStringLiteral("route %1/%2 locks by workflow %3, whose reader %4 is unknown")
+                            .arg(r.group, r.service, r.lock->workflow->name, r.lock->workflow->reader));
         if (r.kind == QLatin1String("page") && !d->operations.findPage(r.operation))
             return fail(QStringLiteral("route %1/%2 names unknown page operation %3")
                             .arg(r.group, r.service, r.operation));
@@ -808,21 +811,10 @@ bool YVStandinServer::prepare(QString *error)
         return fail(reason);
     for (const StandinAuth::NewPassword &p : passwords)
         d->newPasswords.append({p.loginName, p.password});
-    if (!StandinAuthResourceOperations::syncTrees(d->services) ||
-        !StandinAuthResourceOperations::expandRoleGrants(d->services))
-        return fail(QStringLiteral("the resource trees could not be stored: %1").arg(d->store.lastError()));
-    // The demo company may use everything; a company the wizard makes, what it is given.
-    QStringList demoCompanies;
-    for (const StandinSeedRows &rows : d->modules.seedRows()) {
-        for (const QJsonValue &row : rows.rows) {
-            if (rows.table == QLatin1String("org_company"))
-                demoCompanies << row.toObject().value("companyNo").toString();
-        }
+    for (const StandinOperations::Preparation &prepareStore : d->operations.preparations()) {
+        if (!prepareStore(d->services, &reason))
+            return fail(reason);
     }
-    if (d->settings.seedDemo &&
-        !StandinAuthResourceOperations::grantDemoCompanies(d->services, demoCompanies))
-        return fail(
-            QStringLiteral("the demo company's resources could not be stored: %1").arg(d->store.lastError()));
     // A demo file is the company's whose demo row names it, as an upload of its users would be.
     if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
         return fail(reason);

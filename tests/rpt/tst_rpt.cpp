@@ -42,8 +42,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <memory>
 #include "YVTestPath.h"
+#include <memory>
 
 using namespace YVTestPanes;
 
@@ -79,6 +79,7 @@ private slots:
     void reportsWithoutAShip_data();
     void reportsWithoutAShip();
     void pageCarriesTheSessionAndFollowsTheShip();
+    void windowSlotsReachTheReport();
     void exportIsSavedWhereChosen();
     void exportNotSaved();
     void pageFileOfferedForSaving_data();
@@ -114,7 +115,6 @@ private:
     // the download leaves nothing behind.
     bool savedWhole(const QString &target, const QByteArray &sent);
     void logInAgain(const QString &password);
-    bool post(const QString &service, const QMap<QString, QString> &params);
 
     YVTestEnv m_env{yvTestPath(YV_RPT_PLUGIN), QStringLiteral("Yorvan.TivApp.Rpt")};
     QTemporaryDir m_out;
@@ -140,8 +140,10 @@ void TstRpt::initTestCase()
     QTRY_COMPARE_WITH_TIMEOUT(YVQWorkbench::instance()->getAppSession("COMPANY_NO").toString(),
                               QStringLiteral("C001"), YVTestWaitMs);
     // mlee's role holds the report menu, but none of the window's rights.
-    QVERIFY(post(QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
-                 {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}}));
+    YVQAppWinBase sender;
+    QCOMPARE(answerCode(&sender, QStringLiteral("auth"), QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
+                        {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}}),
+             QString());
 }
 
 void TstRpt::cleanupTestCase()
@@ -152,17 +154,6 @@ void TstRpt::cleanupTestCase()
 void TstRpt::init()
 {
     YVQDialogSeam::reset();
-}
-
-bool TstRpt::post(const QString &service, const QMap<QString, QString> &params)
-{
-    YVQAppWinBase win;
-    int status = -1;
-    connect(&win, &YVQAppWinBase::requestEnd, &win,
-            [&status](const QString &, YVQReply *r) { status = r->rtnStatus(); });
-    if (!win.request(service, QStringLiteral("auth"), service, QString(), params))
-        return false;
-    return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
 }
 
 YVQAppMainWin *TstRpt::reportWindow()
@@ -389,6 +380,35 @@ void TstRpt::pageCarriesTheSessionAndFollowsTheShip()
     QVERIFY(pageShows(QStringLiteral("Ship S002")));
     QVERIFY(!script(QStringLiteral("document.body.innerText")).contains(QLatin1String("WO-2026-001")));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
+}
+
+// The window's slots as callers name them reach its report pane: the report of a tree node, and the
+// ship it is shown for (getShip, and refresh with the ship and its name).
+void TstRpt::windowSlotsReachTheReport()
+{
+    const auto address = [this] {
+        return view()->url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    };
+    QVERIFY(
+        QMetaObject::invokeMethod(reportWindow(), "changeByRptID", Q_ARG(QString, QStringLiteral("300025"))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        address(), QStringLiteral("/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001"),
+        YVTestWaitMs);
+    QVERIFY(
+        QMetaObject::invokeMethod(reportWindow(), "changeByRptID", Q_ARG(QString, QStringLiteral("300002"))));
+    QVERIFY(QMetaObject::invokeMethod(reportWindow(), "getShip", Q_ARG(QString, QStringLiteral("S001"))));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S001"),
+                              YVTestWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(reportWindow(), "refresh", Q_ARG(QString, QStringLiteral("S002")),
+                                      Q_ARG(QString, QStringLiteral("Southern Cross"))));
+    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S002"),
+                              YVTestWaitMs);
+    QVERIFY(pageShows(QStringLiteral("Ship S002")));
+    // The pane follows the window's own ship again.
+    QVERIFY(
+        QMetaObject::invokeMethod(reportWindow(), "getShip", Q_ARG(QString, reportWindow()->getShipNo())));
 }
 
 void TstRpt::exportIsSavedWhereChosen()
