@@ -1,8 +1,8 @@
 // The certificate dictionaries whose lists show names only (check types, check statuses), a save
 // the server refuses, and the alarm unit of a crew certificate type, against the stand-in.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -83,9 +83,15 @@ QStringList comboKeys(QWidget *dialog, const QString &property)
 
 } // namespace
 
-class TstSysCertificates : public QObject
+class TstSysCertificates : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysCertificates()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -100,39 +106,27 @@ private slots:
 private:
     bool openNode(int node, const char *combine, const char *listName, const QString &table);
     YVQDataListView *list(const char *name) const { return find<YVQDataListView>(m_win, name); }
-
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysCertificates::initTestCase()
 {
     m_env.addModuleDir(yvTestPath(YV_TEST_MODULES));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstSysCertificates::cleanupTestCase()
 {
-    delete m_win.data();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysCertificates::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstSysCertificates::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 bool TstSysCertificates::openNode(int node, const char *combine, const char *listName, const QString &table)

@@ -1,9 +1,9 @@
 // The currencies of the settings window, as a user meets them: the real settings plug-in loaded by
 // the workbench, its main window opened by function key, the currency node clicked in its tree,
 // and every change checked in the stand-in's store.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -43,9 +43,15 @@ const QString kTable = QStringLiteral("cmn_currency");
 
 } // namespace
 
-class TstSysCurrency : public QObject
+class TstSysCurrency : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysCurrency()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -74,7 +80,9 @@ private slots:
     void rightsShowGrantedActionsOnly();
 
 private:
+    // Logs in as that user, opens the window again and shows the currencies (the officer's rights).
     bool openSettings(const QString &user, const QString &password);
+    bool showCurrencies();
     void closeSettings();
     YVQDataListView *list() const;
     QWidget *detail() const;
@@ -91,38 +99,30 @@ private:
     static void save(QWidget *dialog);
     static int state(QWidget *dialog) { return YVTestPanes::state(dialog); }
 
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
     bool m_openedByTree = false;
 };
 
 void TstSysCurrency::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
+    QVERIFY(startWindow());
     QCOMPARE(m_env.server()->records(kTable).size(), 5);
-    QVERIFY(m_env.app());
-    QVERIFY(openSettings(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(showCurrencies());
 }
 
 void TstSysCurrency::cleanupTestCase()
 {
-    closeSettings();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysCurrency::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstSysCurrency::cleanup()
 {
     // No test leaves a dialog behind for the next.
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 bool TstSysCurrency::openSettings(const QString &user, const QString &password)
@@ -131,12 +131,15 @@ bool TstSysCurrency::openSettings(const QString &user, const QString &password)
         qWarning("log-in of %s refused", qPrintable(user));
         return false;
     }
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    if (!m_win) {
+    if (!window()) {
         qWarning("no settings window");
         return false;
     }
+    return showCurrencies();
+}
+
+bool TstSysCurrency::showCurrencies()
+{
     // The user clicks the currency node of the tree the server delivered.
     if (!YVTestPanes::clickTreeNode(YVTestPanes::find(m_win, "YVSysTree"), 53)) {
         qWarning("no currency node in the tree");

@@ -1,11 +1,11 @@
 // Every dictionary family of the settings window, as a user meets it: the node clicked in the
 // settings tree, the list, the detail, add, edit and delete, each change checked in the stand-in's
 // store. A new family joins with one row of familyCases().
-#include "YVTestEnv.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -591,9 +591,15 @@ bool settled(QWidget *dialog)
 
 } // namespace
 
-class TstSysDict : public QObject
+class TstSysDict : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysDict()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -627,9 +633,6 @@ private:
     // The stored rows the family's list shows, and the one of them with the code.
     QList<QVariantMap> shown(const Family &f) const;
     QVariantMap stored(const Family &f, const QString &code) const;
-
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysDict::families()
@@ -664,33 +667,24 @@ QVariantMap TstSysDict::stored(const Family &f, const QString &code) const
 
 void TstSysDict::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(startWindow());
     // The workbench works on the first demo ship: counter groups are listed per ship.
     YVQWorkbench::instance()->setShipNo(QStringLiteral("S001"), false);
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    QVERIFY(m_win);
 }
 
 void TstSysDict::cleanupTestCase()
 {
-    delete m_win.data();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysDict::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstSysDict::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 bool TstSysDict::openNode(const Family &f)

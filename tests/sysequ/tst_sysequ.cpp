@@ -2,10 +2,10 @@
 // stand-in: unit boxes that offer exactly their unit type and keep a stored unit outside it, the
 // unit lookup's types taken as bound values, items without delete, codes numbered by the server
 // and selected again after a save.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -58,9 +58,15 @@ const QVariantMap kJobClass = {{"jobClassCd", "D"},
 
 } // namespace
 
-class TstSysEqu : public QObject
+class TstSysEqu : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysEqu()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -83,38 +89,26 @@ private:
     // Sends a request through the settings window and answers its status and data.
     int send(const QString &service, const QString &group, const QString &listKey,
              const QMap<QString, QString> &params, QVariant *data = nullptr);
-
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysEqu::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstSysEqu::cleanupTestCase()
 {
-    delete m_win.data();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysEqu::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstSysEqu::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 bool TstSysEqu::openNode(int node, const char *combine, const char *listName, const QString &table)

@@ -2,9 +2,9 @@
 // table: pickers that fill from the stand-in and save the picked number, the vendors of the
 // session's company only, codes the server refuses, list answers that failed, a node clicked
 // again while its list is on its way, and an Add right withheld.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -94,9 +94,15 @@ int sendAndWait(YVQAppWinBase *window, const QString &id, const QString &listKey
 
 } // namespace
 
-class TstSysGeography : public QObject
+class TstSysGeography : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysGeography()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -117,13 +123,12 @@ private slots:
     void withheldAddRightHidesAdd();
 
 private:
+    // Logs in as that user and opens the window again (the officer's withheld right).
     bool openSettings(const QString &user, const QString &password);
     YVQDataListView *list(const Node &n) const { return find<YVQDataListView>(m_win, n.list); }
     QWidget *pickWindow(YVQSelect *picker);
 
     QTemporaryDir m_modules;
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysGeography::initTestCase()
@@ -142,28 +147,22 @@ void TstSysGeography::initTestCase()
                    .toUtf8());
     file.close();
     m_env.addModuleDir(m_modules.path());
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(openSettings(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(startWindow());
 }
 
 void TstSysGeography::cleanupTestCase()
 {
-    delete m_win.data();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysGeography::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstSysGeography::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 bool TstSysGeography::openSettings(const QString &user, const QString &password)
@@ -171,9 +170,7 @@ bool TstSysGeography::openSettings(const QString &user, const QString &password)
     delete m_win.data();
     if (!m_env.login(user, password))
         return false;
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    return m_win;
+    return window() != nullptr;
 }
 
 QWidget *TstSysGeography::pickWindow(YVQSelect *picker)

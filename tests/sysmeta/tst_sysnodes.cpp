@@ -4,9 +4,9 @@
 // list's selection signal is declared once, in the list base, so a connection made through the
 // base reaches the detail; a slot invoked by name runs the pane's own behaviour, and the dialog's
 // update signal is the dialog class's own. A new node joins with one row of metaCases().
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -112,13 +112,19 @@ const QMetaObject *metaOf(const QObject *object, const char *className)
 
 } // namespace
 
-class TstSysNodes : public QObject
+class TstSysNodes : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysNodes()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init() { YVQDialogSeam::reset(); }
+    void init() { resetDialogs(); }
     void cleanup();
 
     void nodeShowsItsClasses_data();
@@ -129,33 +135,21 @@ private slots:
 
 private:
     bool openNode(const MetaCase &c);
-
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysNodes::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstSysNodes::cleanupTestCase()
 {
-    delete m_win.data();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysNodes::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 void TstSysNodes::nodeShowsItsClasses_data()

@@ -1,8 +1,8 @@
 // Settings nodes whose behaviour goes beyond the dictionary table: counter groups kept per ship,
 // the company form, and duties and units whose department or unit type is not among the choices.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAction.h"
 #include "YVQApp.h"
@@ -27,9 +27,15 @@
 
 using namespace YVTestPanes;
 
-class TstSysOrganisation : public QObject
+class TstSysOrganisation : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstSysOrganisation()
+        : YVTestWindowSuite(yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys"),
+                            QStringLiteral("SYS_Settings"), QStringLiteral("System Settings"))
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -49,41 +55,29 @@ private:
     QStringList groupsOf(const QString &ship) const;
     // Sends a request through the settings window and waits for its answer.
     bool send(const QString &service, const QString &listKey, const QMap<QString, QString> &params);
-
-    YVTestEnv m_env{yvTestPath(YV_SYS_PLUGIN), QStringLiteral("Yorvan.TivApp.Sys")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstSysOrganisation::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(startWindow());
     // The login window keeps the user's company in the application session; the company form reads it.
     YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
-    m_env.open(QStringLiteral("SYS_Settings"));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.app()->findWindowByName(QStringLiteral("System Settings")));
-    QVERIFY(m_win);
     QTRY_COMPARE_WITH_TIMEOUT(int(m_win->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
 }
 
 void TstSysOrganisation::cleanupTestCase()
 {
-    delete m_win.data();
-    m_env.stop();
+    stopWindow();
 }
 
 void TstSysOrganisation::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstSysOrganisation::cleanup()
 {
-    if (m_win) {
-        for (YVQAppWinBase *child : m_win->childWins())
-            delete child;
-    }
+    closeDialogs();
 }
 
 bool TstSysOrganisation::openNode(int node, const char *combine)
