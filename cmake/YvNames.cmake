@@ -35,3 +35,23 @@ function(yv_names_rows target table)
     VERBATIM)
   target_sources(${target} PRIVATE "${_out}/${_stem}_names_rows.cpp")
 endfunction()
+
+# yv_meta_test(NAME MODULE PLUGIN [WEBENGINE] [PATHS NAME="path" ...] [DEPENDS TARGET ...]): a
+# module's meta test, the program NAME built from NAME.cpp with the class rows of
+# plugins/MODULE/MODULE.names, given the plug-in's file as YV_<MODULE>_PLUGIN and built after it;
+# PATHS and DEPENDS name whatever else it loads (test peers, module tables).
+function(yv_meta_test name module plugin)
+  cmake_parse_arguments(A "WEBENGINE" "" "PATHS;DEPENDS" ${ARGN})
+  set(_webengine)
+  if(A_WEBENGINE)
+    set(_webengine WEBENGINE)
+  endif()
+  yv_test(${name}
+    SOURCES ${name}.cpp
+    LIBS YVQtCore YVQtGui YVQDataEngine yvtestenv Qt6::Widgets
+    ${_webengine} TIMEOUT 300)
+  yv_names_rows(${name} "${CMAKE_SOURCE_DIR}/plugins/${module}/${module}.names")
+  string(TOUPPER "${module}" _upper)
+  yv_test_paths(${name} YV_${_upper}_PLUGIN="$<TARGET_FILE:${plugin}>" ${A_PATHS})
+  add_dependencies(${name} ${plugin} ${A_DEPENDS})
+endfunction()
