@@ -16,7 +16,7 @@
 class QWidget;
 class YVQAppWinBase;
 class YVQDtoObject;
-class YVQPickerWin;
+class YVQPickerWinBase;
 class YVQRecordDialog;
 
 // The columns, inputs and form groups of a record family's panes and dialogs (see YVQRecordFamily.h).
@@ -52,9 +52,9 @@ struct YVQColumnSpec
 // the picked row back into the form. Three ways to pick:
 // - byRequest(): the framework's pick field (YVQSelect). Its value is the picked record's key, it
 //   shows the name, and its pick list is filled by the request and shows the columns.
-// - window(): a picker window (YVQPickerWin) of the plug-in's own, made by the function
-//   (YVQPickers::window() makes one from its description).
-// - lent(): the picker window another plug-in lends for its New command (YVQBorrow::borrowPicker,
+// - window(): a pick window (YVQPickerWinBase, a YVQPickerWin say) of the plug-in's own, made by
+//   the function (YVQPickers::window() makes one from its description).
+// - lent(): the picker window another plug-in lends for its New command (YVQPickerWinBase::borrow,
 //   with the dialog as the borrowing window, "param" and what lentWith() adds); without it nothing
 //   opens and a warning names the missing plug-in.
 // With window() and lent(), the input is a read-only box showing the picked name property; the
@@ -68,7 +68,7 @@ struct YVQFieldPicker
     QString keyProperty;
     QString nameProperty;
     QList<YVQColumnSpec> columns;
-    std::function<YVQPickerWin *(YVQRecordDialog *dialog)> makeWindow;
+    std::function<YVQPickerWinBase *(YVQRecordDialog *dialog)> makeWindow;
     QString appKey;
     QString newCommand;
     // What a lent picker's New command carries besides "param" (the lender's own switches).
@@ -89,7 +89,7 @@ struct YVQFieldPicker
         p.request = request;
         return p;
     }
-    static YVQFieldPicker window(std::function<YVQPickerWin *(YVQRecordDialog *)> make)
+    static YVQFieldPicker window(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make)
     {
         YVQFieldPicker p;
         p.makeWindow = std::move(make);

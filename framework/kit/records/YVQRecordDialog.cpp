@@ -1,7 +1,6 @@
 #include "YVQRecordDialog.h"
 
 #include "YVQAppMainWin.h"
-#include "YVQBorrow.h"
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"
 #include "YVQDeptSelect.h"
@@ -10,7 +9,7 @@
 #include "YVQOwnSize.h"
 #include "YVQPaneRequest.h"
 #include "YVQFollower.h"
-#include "YVQPickerWin.h"
+#include "YVQPickerWinBase.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSelect.h"
@@ -403,7 +402,7 @@ void YVQRecordDialog::buildForm()
         }
         // Beside the input before it, in its cell (the two share a box: the same grid).
         QHBoxLayout *besideRow = field.beside && !d->properties.isEmpty()
-                                     ? YVQFormGroups::rowInCell(d->cells.value(d->properties.last()))
+                                     ? YVQFieldBinding::rowInCell(d->cells.value(d->properties.last()))
                                      : nullptr;
         if (besideRow)
             besideRow->addWidget(placed, 1);
@@ -1539,11 +1538,12 @@ void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &
     QVariantMap lentArgs = spec.lentArgs;
     if (!lentArgs.contains(QStringLiteral("param")))
         lentArgs.insert(QStringLiteral("param"), QVariant());
-    YVQPickerWin *window = spec.makeWindow ? spec.makeWindow(this)
-                                           : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this, lentArgs);
+    YVQPickerWinBase *window =
+        spec.makeWindow ? spec.makeWindow(this)
+                        : YVQPickerWinBase::borrow(spec.appKey, spec.newCommand, this, this, lentArgs);
     if (!window)
         return;
-    connect(window, &YVQPickerWin::picked, this,
+    connect(window, &YVQPickerWinBase::picked, this,
             [this, property, spec](const QVariantMap &values) { takePick(property, spec, values); });
     YVQAppWinBase *keeper = spec.ownerKeepsWindow && d->owner ? d->owner : this;
     keeper->addChildWin(window);
