@@ -1,45 +1,21 @@
 #include "YVCompanyMenuConfig.h"
 
-#include "AuthUiResource.h"
-
-#include <QCoreApplication>
+#include "YVAuthResourceTree.h"
 
 YVQLinkEditorSpec YVCompanyMenuConfig::spec()
 {
-    YVQLinkEditorSpec s;
-    s.context = "YVCompanyMenuConfig";
-    s.module = QStringLiteral("auth");
-    s.title = QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "Edit Company Menu Resource");
-    s.ownerLabel = QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "Company Name");
-    s.view = YVQLinkEditorSpec::CheckTree;
-    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
-    s.linksRequest = QStringLiteral("YVCompanyMenuConfig_GetChildList");
-    s.ownerParam = QStringLiteral("companyNo");
-    s.linksListKey = QStringLiteral("authCompanyUiResourceList");
-    s.linkItemKey = QStringLiteral("stdNo");
-    s.linkNumber = QStringLiteral("companyUiNo");
-    s.candidatesRequest = QStringLiteral("YVCompanyResourceConfig_GetAllList");
-    s.candidatesParams = {{QStringLiteral("stdRootNo"), QStringLiteral("100000")}};
-    s.candidatesListKey = QStringLiteral("authUiResourceList");
-    s.prototype = [] {
-        AuthUiResource *node = new AuthUiResource;
-        node->setKeyProperty(QStringLiteral("stdNo"));
-        node->setCheckableProperty(QStringLiteral("stdNo"));
-        node->setShowProperties({QStringLiteral("stdNo")});
-        return node;
-    };
-    s.addRequest = QStringLiteral("YVCompanyResourceConfig_AddAuthRes");
-    s.addOwnerParam = QStringLiteral("TDto.companyNo");
-    s.addItemParam = QStringLiteral("TDto.stdNo");
-    s.deleteRequest = QStringLiteral("YVCompanyResourceConfig_DelAuthRes");
-    s.deleteParam = QStringLiteral("companyUiNo");
-    s.nothingChanged = QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "You didn't config a company menu resource, it is no needed to save.");
-    s.added = QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "A company menu resource has been edited successfully.");
-    s.deleted = s.added;
-    return s;
+    return YVAuthResourceTree::company(
+        "YVCompanyMenuConfig",
+        {QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "Edit Company Menu Resource"),
+         QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "Company Name"),
+         QT_TRANSLATE_NOOP("YVCompanyMenuConfig",
+                           "You didn't config a company menu resource, it is no needed to save."),
+         QT_TRANSLATE_NOOP("YVCompanyMenuConfig", "A company menu resource has been edited successfully.")},
+        "100000");
 }
 
-YVCompanyMenuConfig::YVCompanyMenuConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo, const QString &companyName)
+YVCompanyMenuConfig::YVCompanyMenuConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo,
+                                         const QString &companyName)
     : YVQLinkEditor(owner, parent, companyNo, companyName, spec())
 {
     connect(this, &YVQLinkEditor::updatedSignal, this, &YVCompanyMenuConfig::comMenuUpdatedSignal);

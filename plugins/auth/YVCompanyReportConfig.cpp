@@ -1,45 +1,22 @@
 #include "YVCompanyReportConfig.h"
 
-#include "AuthUiResource.h"
-
-#include <QCoreApplication>
+#include "YVAuthResourceTree.h"
 
 YVQLinkEditorSpec YVCompanyReportConfig::spec()
 {
-    YVQLinkEditorSpec s;
-    s.context = "YVCompanyReportConfig";
-    s.module = QStringLiteral("auth");
-    s.title = QT_TRANSLATE_NOOP("YVCompanyReportConfig", "Edit Company Report Resource");
-    s.ownerLabel = QT_TRANSLATE_NOOP("YVCompanyReportConfig", "Company Name");
-    s.view = YVQLinkEditorSpec::CheckTree;
-    s.propagation = YVQLinkEditorSpec::ToDescendantsAndAncestors;
-    s.linksRequest = QStringLiteral("YVCompanyReportConfig_GetChildList");
-    s.ownerParam = QStringLiteral("companyNo");
-    s.linksListKey = QStringLiteral("authCompanyUiResourceList");
-    s.linkItemKey = QStringLiteral("stdNo");
-    s.linkNumber = QStringLiteral("companyUiNo");
-    s.candidatesRequest = QStringLiteral("YVCompanyResourceConfig_GetAllList");
-    s.candidatesParams = {{QStringLiteral("stdRootNo"), QStringLiteral("300000")}};
-    s.candidatesListKey = QStringLiteral("authUiResourceList");
-    s.prototype = [] {
-        AuthUiResource *node = new AuthUiResource;
-        node->setKeyProperty(QStringLiteral("stdNo"));
-        node->setCheckableProperty(QStringLiteral("stdNo"));
-        node->setShowProperties({QStringLiteral("stdNo")});
-        return node;
-    };
-    s.addRequest = QStringLiteral("YVCompanyResourceConfig_AddAuthRes");
-    s.addOwnerParam = QStringLiteral("TDto.companyNo");
-    s.addItemParam = QStringLiteral("TDto.stdNo");
-    s.deleteRequest = QStringLiteral("YVCompanyResourceConfig_DelAuthRes");
-    s.deleteParam = QStringLiteral("companyUiNo");
-    s.nothingChanged = QT_TRANSLATE_NOOP("YVCompanyReportConfig", "You didn't config a company report resource, it is no needed to save.");
-    s.added = QT_TRANSLATE_NOOP("YVCompanyReportConfig", "A company report resource has been edited successfully.");
-    s.deleted = s.added;
-    return s;
+    return YVAuthResourceTree::company(
+        "YVCompanyReportConfig",
+        {QT_TRANSLATE_NOOP("YVCompanyReportConfig", "Edit Company Report Resource"),
+         QT_TRANSLATE_NOOP("YVCompanyReportConfig", "Company Name"),
+         QT_TRANSLATE_NOOP("YVCompanyReportConfig",
+                           "You didn't config a company report resource, it is no needed to save."),
+         QT_TRANSLATE_NOOP("YVCompanyReportConfig",
+                           "A company report resource has been edited successfully.")},
+        "300000");
 }
 
-YVCompanyReportConfig::YVCompanyReportConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo, const QString &companyName)
+YVCompanyReportConfig::YVCompanyReportConfig(YVQAppWinBase *owner, QWidget *parent, const QString &companyNo,
+                                             const QString &companyName)
     : YVQLinkEditor(owner, parent, companyNo, companyName, spec())
 {
     connect(this, &YVQLinkEditor::updatedSignal, this, &YVCompanyReportConfig::comReportUpdatedSignal);

@@ -27,6 +27,7 @@
 
 #include <YVQDtoModel.h>
 
+#include <QDate>
 #include <QGridLayout>
 #include <QLineEdit>
 

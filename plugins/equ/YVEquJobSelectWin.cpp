@@ -9,6 +9,7 @@
 #include "EquPmsInfo.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 
 YVEquPmsTree::YVEquPmsTree(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordTreePane(

@@ -1,5 +1,6 @@
 #include "YVPsnContractAlarmWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQListWindow.h"
 #include "YVQRecordFamily.h"
 
 #include "YVPsnContractDetail.h"
@@ -31,28 +32,17 @@ YVPsnContractAlarmList::YVPsnContractAlarmList(YVQAppWinBase *owner, QWidget *pa
 YVQWindowSpec YVPsnContractAlarmWin::description()
 {
     using P = YVQWindowPane;
-    using L = YVQPaneLink;
-    YVQWindowSpec w;
-    w.rightsCode = QStringLiteral("PSN_CONTRACTALARM");
-    w.panes = {P::own(QStringLiteral("tree"), QT_TR_NOOP("Dept Tree"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) {
-                          auto *tree = new YVPsnDeptTree(win, parent);
-                          tree->setCheckBoxText(tr("Include Child Department contract Alarm"));
-                          return tree;
-                      }),
-               P::own(QStringLiteral("list"), QT_TR_NOOP("Contract Alarm List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnContractAlarmList(win, parent); }),
-               P::own(QStringLiteral("detail"), QT_TR_NOOP("Contract Detail"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnContractDetail(win, parent); })};
-    w.links = {L::signalTo(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal, QStringLiteral("list"),
-                           {QStringLiteral("stdNo"), QStringLiteral("queryType")}),
-               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
-                          QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey)};
-    w.leftStretch = 2;
-    w.rightStretch = 5;
-    w.topStretch = 3;
-    w.bottomStretch = 2;
-    return w;
+    P tree = P::of<YVPsnDeptTree>(QStringLiteral("tree"), QT_TR_NOOP("Dept Tree"));
+    tree.prepare = [](QWidget *pane) {
+        static_cast<YVPsnDeptTree *>(pane)->setCheckBoxText(tr("Include Child Department contract Alarm"));
+    };
+    return YVQListWindow(QStringLiteral("PSN_CONTRACTALARM"))
+        .chosenIn(tree, YVQPaneLink::signalTo(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal,
+                                              QStringLiteral("list"),
+                                              {QStringLiteral("stdNo"), QStringLiteral("queryType")}))
+        .list(P::of<YVPsnContractAlarmList>(QStringLiteral("list"), QT_TR_NOOP("Contract Alarm List")))
+        .detail(P::of<YVPsnContractDetail>(QStringLiteral("detail"), QT_TR_NOOP("Contract Detail")))
+        .shares(2, 5, 3, 2);
 }
 
 YVPsnContractAlarmWin::YVPsnContractAlarmWin(QWidget *parent)

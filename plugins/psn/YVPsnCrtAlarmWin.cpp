@@ -1,5 +1,6 @@
 #include "YVPsnCrtAlarmWin.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQListWindow.h"
 #include "YVQRecordFamily.h"
 
 #include "YVPsnCrtDetail.h"
@@ -35,28 +36,17 @@ YVPsnCrtAlarmList::YVPsnCrtAlarmList(YVQAppWinBase *owner, QWidget *parent)
 YVQWindowSpec YVPsnCrtAlarmWin::description()
 {
     using P = YVQWindowPane;
-    using L = YVQPaneLink;
-    YVQWindowSpec w;
-    w.rightsCode = QStringLiteral("PSN_CRTALARM");
-    w.panes = {P::own(QStringLiteral("tree"), QT_TR_NOOP("Dept Tree"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) {
-                          auto *tree = new YVPsnDeptTree(win, parent);
-                          tree->setCheckBoxText(tr("Include Child Department Cert. Alarm"));
-                          return tree;
-                      }),
-               P::own(QStringLiteral("list"), QT_TR_NOOP("Certificate Alarm List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnCrtAlarmList(win, parent); }),
-               P::own(QStringLiteral("detail"), QT_TR_NOOP("Certificate Detail"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVPsnCrtDetail(win, parent); })};
-    w.links = {L::signalTo(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal, QStringLiteral("list"),
-                           {QStringLiteral("stdNo"), QStringLiteral("queryType")}),
-               L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
-                          QStringLiteral("detail"), &YVQRecordDetailPane::changeByKey)};
-    w.leftStretch = 2;
-    w.rightStretch = 5;
-    w.topStretch = 3;
-    w.bottomStretch = 2;
-    return w;
+    P tree = P::of<YVPsnDeptTree>(QStringLiteral("tree"), QT_TR_NOOP("Dept Tree"));
+    tree.prepare = [](QWidget *pane) {
+        static_cast<YVPsnDeptTree *>(pane)->setCheckBoxText(tr("Include Child Department Cert. Alarm"));
+    };
+    return YVQListWindow(QStringLiteral("PSN_CRTALARM"))
+        .chosenIn(tree, YVQPaneLink::signalTo(QStringLiteral("tree"), &YVPsnDeptTree::showChildDeptSignal,
+                                              QStringLiteral("list"),
+                                              {QStringLiteral("stdNo"), QStringLiteral("queryType")}))
+        .list(P::of<YVPsnCrtAlarmList>(QStringLiteral("list"), QT_TR_NOOP("Certificate Alarm List")))
+        .detail(P::of<YVPsnCrtDetail>(QStringLiteral("detail"), QT_TR_NOOP("Certificate Detail")))
+        .shares(2, 5, 3, 2);
 }
 
 YVPsnCrtAlarmWin::YVPsnCrtAlarmWin(QWidget *parent)

@@ -1,39 +1,30 @@
 #include "YVVygPlanManagementWin.h"
 
+#include "YVQListWindow.h"
 #include "YVVygNumInfoDetail.h"
 #include "YVVygPersonList.h"
 #include "YVVygPlanAnchorList.h"
-#include "YVVygPrePareList.h"
-#include "YVVygPlanItemList.h"
 #include "YVVygPlanInfoList.h"
+#include "YVVygPlanItemList.h"
+#include "YVVygPrePareList.h"
 
 YVQWindowSpec YVVygPlanManagementWin::description()
 {
     using P = YVQWindowPane;
-    using L = YVQPaneLink;
-    const QMap<QString, QString> voyage{{QStringLiteral("voyageNo"), QStringLiteral("voyageNo")}};
-    YVQWindowSpec w;
-    w.rightsCode = QStringLiteral("VYG_PLAN");
-    w.panes = {P::own(QStringLiteral("voyages"), QT_TR_NOOP("Vyg. PlanInfo List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPlanInfoList(win, parent, true); }),
-               P::own(QStringLiteral("detail"), QT_TR_NOOP("Vyg. NumInfo Detail"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygNumInfoDetail(win, parent); }),
-               P::own(QStringLiteral("prepare"), QT_TR_NOOP("Vyg. Prepare List"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPrePareList(win, parent); }),
-               P::own(QStringLiteral("anchorages"), QT_TR_NOOP("Vyg. PlanAnchor List"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPlanAnchorList(win, parent, true); }),
-               P::own(QStringLiteral("items"), QT_TR_NOOP("Vyg. PlanItem List"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPlanItemList(win, parent, false); }),
-               P::own(QStringLiteral("crew"), QT_TR_NOOP("Vyg. Assign Person List"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPersonList(win, parent, false); })};
-    for (const QString &follower : QStringList{QStringLiteral("detail"), QStringLiteral("prepare"), QStringLiteral("anchorages"), QStringLiteral("items"), QStringLiteral("crew")})
-        w.links.append(L::follow(QStringLiteral("voyages"), follower, voyage));
-    // The anchorage dialog holds an arrival against the voyage's real start.
-    w.links.append(L::selectionTo(QStringLiteral("voyages"), {QStringLiteral("realLeaveTime")},
-                                  QStringLiteral("anchorages"), &YVVygPlanAnchorList::changeByTime));
-    w.topStretch = 2;
-    w.bottomStretch = 1;
-    return w;
+    return YVQListWindow(QStringLiteral("VYG_PLAN"))
+        .list(P::of<YVVygPlanInfoList>(QStringLiteral("voyages"), QT_TR_NOOP("Vyg. PlanInfo List"), true))
+        .following(
+            {P::of<YVVygNumInfoDetail>(QStringLiteral("detail"), QT_TR_NOOP("Vyg. NumInfo Detail")),
+             P::of<YVVygPrePareList>(QStringLiteral("prepare"), QT_TR_NOOP("Vyg. Prepare List")),
+             P::of<YVVygPlanAnchorList>(QStringLiteral("anchorages"), QT_TR_NOOP("Vyg. PlanAnchor List"),
+                                        true),
+             P::of<YVVygPlanItemList>(QStringLiteral("items"), QT_TR_NOOP("Vyg. PlanItem List"), false),
+             P::of<YVVygPersonList>(QStringLiteral("crew"), QT_TR_NOOP("Vyg. Assign Person List"), false)},
+            {{QStringLiteral("voyageNo"), QStringLiteral("voyageNo")}})
+        // The anchorage dialog holds an arrival against the voyage's real start.
+        .link(YVQPaneLink::selectionTo(QStringLiteral("voyages"), {QStringLiteral("realLeaveTime")},
+                                       QStringLiteral("anchorages"), &YVVygPlanAnchorList::changeByTime))
+        .shares(0, 0, 2, 1);
 }
 
 YVVygPlanManagementWin::YVVygPlanManagementWin(QWidget *parent)

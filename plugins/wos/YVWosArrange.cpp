@@ -61,7 +61,7 @@ YVWosArrange::YVWosArrange(YVQAppWinBase *owner, QWidget *parent, const QVariant
                            const QString &shipNo)
     : YVWosOrderDialog(
           owner, parent, woNo.toString(),
-          YVWosWorkflow::transition(arrange ? QStringLiteral("Arrange") : QStringLiteral("Arrange Again")),
+          YVWosWorkflow::transition(arrange ? QStringLiteral("ARRANGE") : QStringLiteral("ARRANGEAGAIN")),
           family(), shipNo)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this,

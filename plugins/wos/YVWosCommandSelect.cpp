@@ -91,20 +91,20 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
 
     m_toolBar = new YVQToolBar(this);
     outer->addWidget(m_toolBar);
-    const auto does = [&workflow](const char *name, std::function<void(const QVariantMap &)> run) {
-        if (YVQTransition *t = workflow.transition(QLatin1String(name)))
-            t->run = std::move(run);
-    };
-    does("Add CurWos", [this](const QVariantMap &) { openAddWin(); });
-    does("Edit CurWos", [this](const QVariantMap &) {
-        if (m_shipNo.isEmpty())
-            warn(tr("Please select a ship at first."));
-        else
-            m_commands->start(QStringLiteral("Edit CurWos"));
-    });
-    does("Add RepWorkOrder", [this](const QVariantMap &) { openRepProjectWin(); });
-    does("Refresh", [this](const QVariantMap &) { refreshInfoList(); });
-    does("Print", [this](const QVariantMap &) { openSelfPrintDlg(); });
+    if (m_management) {
+        workflow.runs(QStringLiteral("ADDCURWOS"), [this](const QVariantMap &) { openAddWin(); });
+        workflow.runs(QStringLiteral("EDITCURWOS"), [this](const QVariantMap &) {
+            if (m_shipNo.isEmpty())
+                warn(tr("Please select a ship at first."));
+            else
+                m_commands->start(QStringLiteral("EDITCURWOS"));
+        });
+    } else {
+        workflow.runs(QStringLiteral("ADDREPWORKORDER"),
+                      [this](const QVariantMap &) { openRepProjectWin(); });
+    }
+    workflow.runs(QStringLiteral("REFRESH"), [this](const QVariantMap &) { refreshInfoList(); });
+    workflow.runs(QStringLiteral("PRINT"), [this](const QVariantMap &) { openSelfPrintDlg(); });
     m_commands = new YVQWorkflowCommands(workflow, owner, m_toolBar, this);
     // A changed work order is selected again once the list has been searched again.
     connect(m_commands, &YVQWorkflowCommands::transitionDone, this,
@@ -253,47 +253,47 @@ void YVWosCommandSelect::openAddWin()
 
 void YVWosCommandSelect::changeFileStatus()
 {
-    m_commands->trigger(QStringLiteral("Filed"));
+    m_commands->trigger(QStringLiteral("FILED"));
 }
 
 void YVWosCommandSelect::changeArrangeStatus()
 {
-    m_commands->trigger(QStringLiteral("Arrange"));
+    m_commands->trigger(QStringLiteral("ARRANGE"));
 }
 
 void YVWosCommandSelect::changeArrangeAgainStatus()
 {
-    m_commands->trigger(QStringLiteral("Arrange Again"));
+    m_commands->trigger(QStringLiteral("ARRANGEAGAIN"));
 }
 
 void YVWosCommandSelect::changeCancelStatus()
 {
-    m_commands->trigger(QStringLiteral("Cancel"));
+    m_commands->trigger(QStringLiteral("CANCLE"));
 }
 
 void YVWosCommandSelect::changeLeaveStatus()
 {
-    m_commands->trigger(QStringLiteral("Legacy"));
+    m_commands->trigger(QStringLiteral("LEGACY"));
 }
 
 void YVWosCommandSelect::changeDefectStatus()
 {
-    m_commands->trigger(QStringLiteral("Defect"));
+    m_commands->trigger(QStringLiteral("DEFECT"));
 }
 
 void YVWosCommandSelect::changeDefectAddStatus()
 {
-    m_commands->trigger(QStringLiteral("Defect Add"));
+    m_commands->trigger(QStringLiteral("DEFECTADD"));
 }
 
 void YVWosCommandSelect::changeFinishStatus()
 {
-    m_commands->trigger(QStringLiteral("Finish"));
+    m_commands->trigger(QStringLiteral("FINISH"));
 }
 
 void YVWosCommandSelect::openEditWin()
 {
-    m_commands->trigger(QStringLiteral("Edit CurWos"));
+    m_commands->trigger(QStringLiteral("EDITCURWOS"));
 }
 
 void YVWosCommandSelect::reply(QString requestId, YVQReply *reply)

@@ -21,7 +21,7 @@ QDate dateOf(QWidget *dialog, const char *property)
 // The finish of a work order left with a defect ("200004") is its improvement.
 YVQTransition finishing(const QString &statusCd)
 {
-    YVQTransition t = YVWosWorkflow::transition(QStringLiteral("Finish"));
+    YVQTransition t = YVWosWorkflow::transition(QStringLiteral("FINISH"));
     if (statusCd == QLatin1String("200004")) {
         t.title = QStringLiteral(QT_TRANSLATE_NOOP("YVWosCompleteEdit", "Improve Edit"));
         t.done = QStringLiteral(

@@ -26,7 +26,7 @@ YVQRecordFamily YVWosDefectEdit::family()
 YVWosDefectEdit::YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool defect)
     : YVWosOrderDialog(
           owner, parent, woNo.toString(),
-          YVWosWorkflow::transition(defect ? QStringLiteral("Defect") : QStringLiteral("Defect Add")),
+          YVWosWorkflow::transition(defect ? QStringLiteral("DEFECT") : QStringLiteral("DEFECTADD")),
           family())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this,

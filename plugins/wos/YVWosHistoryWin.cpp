@@ -36,23 +36,17 @@ YVQWindowSpec YVWosHistoryWin::description()
                  {QStringLiteral("requestKey"), QStringLiteral("YVEquCwbtTree_GetNoStandardTreeList")},
                  {QStringLiteral("returnMessage"), QStringLiteral("equIndustryStdList")},
                  {QStringLiteral("checkBoxShow"), tr("Include Child Equ.")}}),
-        P::own(QStringLiteral("group"), QT_TR_NOOP("Wos. History List"), YVQAppMainWinRightTop,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVWosHistoryGroup(win, parent); }),
+        P::of<YVWosHistoryGroup>(QStringLiteral("group"), QT_TR_NOOP("Wos. History List"))
+            .at(YVQAppMainWinRightTop),
         equList,
-        P::own(QStringLiteral("history"), QString(), YVQAppMainWinRightTop,
-               [](YVQAppMainWin *win, QWidget *parent) { return new YVWosHistoryInfoList(win, parent); })
-            .in(QStringLiteral("group")),
-        P::own(QStringLiteral("detail"), QT_TR_NOOP("Wos. Info Detail"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosInfoDetail(win, parent, QString(), QStringLiteral("0"));
-               }),
-        P::own(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled"), YVQAppMainWinRightBottom,
-               [](YVQAppMainWin *win, QWidget *parent) {
-                   return new YVWosScheduledPrtList(win, parent, false);
-               }),
-        P::own(
-            QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption"), YVQAppMainWinRightBottom,
-            [](YVQAppMainWin *win, QWidget *parent) { return new YVWosPrtConsumption(win, parent, false); }),
+        P::of<YVWosHistoryInfoList>(QStringLiteral("history"), QString()).in(QStringLiteral("group")),
+        P::of<YVWosInfoDetail>(QStringLiteral("detail"), QT_TR_NOOP("Wos. Info Detail"), QString(),
+                               QStringLiteral("0"))
+            .at(YVQAppMainWinRightBottom),
+        P::of<YVWosScheduledPrtList>(QStringLiteral("scheduled"), QT_TR_NOOP("Wos. Part Scheduled"), false)
+            .at(YVQAppMainWinRightBottom),
+        P::of<YVWosPrtConsumption>(QStringLiteral("consumed"), QT_TR_NOOP("Part Consumption"), false)
+            .at(YVQAppMainWinRightBottom),
         P::lent(QStringLiteral("equDetail"), QT_TR_NOOP("Equ. Info Detail"), YVQAppMainWinRightBottom, kEqu,
                 QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"))};
     w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("tree"), ship),

@@ -45,7 +45,7 @@ YVQRecordFamily YVWosInfoAdd::family()
 namespace {
 YVQTransition editing(bool update)
 {
-    YVQTransition t = YVWosWorkflow::transition(QStringLiteral("Edit CurWos"));
+    YVQTransition t = YVWosWorkflow::transition(QStringLiteral("EDITCURWOS"));
     t.params.insert(QStringLiteral("updateType"), update ? QStringLiteral("0") : QStringLiteral("1"));
     return t;
 }

@@ -9,7 +9,8 @@
 // transition (adding a temporary work order, refresh, print, the repair project) their `run`.
 namespace YVWosWorkflow {
 YVQWorkflow workflow(bool openView);
-// The transition of a command of either view ("Arrange", "Arrange Again", ...).
+// The transition of a command of either view by its name ("ARRANGE", "ARRANGEAGAIN", ...); an
+// empty one, with an error in the log, for a name neither view knows.
 YVQTransition transition(const QString &name);
 } // namespace YVWosWorkflow
 

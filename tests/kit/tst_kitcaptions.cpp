@@ -138,9 +138,8 @@ private slots:
         QCOMPARE(dialog.name(), QStringLiteral("<Add Thing>"));
         QCOMPARE(dialog.input(QStringLiteral("name"))->statusTip(), QStringLiteral("<Type the name.>"));
 
-        // A links list's action.
+        // A links list's action, as it is made.
         CaptionLinks links;
-        links.ensurePolished();
         QCOMPARE(links.getToolbar()->findActionByName(QStringLiteral("CONFIG"))->text(), QStringLiteral("<Config>"));
     }
 

@@ -10,13 +10,14 @@
 #include "YVQAppMainWin.h"
 #include "YVQLinkEditor.h"
 #include "YVQLinksList.h"
+#include "YVQListWindow.h"
 #include "YVQMainWindow.h"
 #include "YVQModuleApp.h"
-#include "YVQPaneWindow.h"
 #include "YVQPaneRequest.h"
+#include "YVQPaneWindow.h"
 #include "YVQPickerWin.h"
-#include "YVQRecordDialog.h"
 #include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
 #include "YVQSelectionSource.h"
@@ -38,6 +39,7 @@
 
 #include "sample/KitRecords.h"
 
+#include "YVTestPath.h"
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,16 +47,16 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardItem>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -183,6 +185,60 @@ public:
     }
 };
 
+// A pane of a described window that a YVQWindowPane::of() makes: named after its argument, it
+// hands on what is chosen in it and keeps what it is handed.
+class NamedPane : public YVQWidget
+{
+    Q_OBJECT
+public:
+    NamedPane(YVQAppMainWin *, QWidget *parent, const QString &name)
+        : YVQWidget(parent)
+    {
+        setObjectName(name);
+    }
+    QString taken;
+
+signals:
+    void chosen(QString value);
+
+public slots:
+    void take(QString value) { taken = value; }
+};
+
+// The panes' titles in their context, marked.
+class ListWindowTexts : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QByteArray(context) == "KitListWindow" ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                                                      : QString();
+    }
+};
+
+// A window around one list, declared by its parts.
+class ListWin : public YVQPaneWindow
+{
+public:
+    ListWin()
+        : YVQPaneWindow(false, nullptr)
+    {
+        using P = YVQWindowPane;
+        const auto named = [](const char *name) {
+            return P::of<NamedPane>(QLatin1String(name), QLatin1String(name), QLatin1String(name));
+        };
+        build(YVQListWindow(QString())
+                  .translatedIn("KitListWindow")
+                  .list(named("list"))
+                  .chosenIn(named("tree"), YVQPaneLink::between(QStringLiteral("tree"), &NamedPane::chosen,
+                                                                QStringLiteral("list"), &NamedPane::take))
+                  .besideList(named("calendar"))
+                  .below(named("first"))
+                  .below(named("second"))
+                  .shares(1, 3, 2, 1));
+    }
+};
+
 QTabWidget *tabsOf(QWidget *page)
 {
     QWidget *w = page;
@@ -202,6 +258,7 @@ private slots:
 
     void linksFollowAndEmptySelectionClears();
     void groupsNestAndHoldTabs();
+    void listWindowPlacesItsParts();
     void lentPanesWithALenderAbsent();
     void absentPaneSaysSo();
     void columnsKeepTheirShares();
@@ -335,6 +392,36 @@ void TstKitWindows::groupsNestAndHoldTabs()
     auto *outer = qobject_cast<QSplitter *>(second->parentWidget()->parentWidget());
     QVERIFY(outer && outer->orientation() == Qt::Horizontal);
     QVERIFY(outer->isAncestorOf(first));
+}
+
+void TstKitWindows::listWindowPlacesItsParts()
+{
+    ListWindowTexts texts;
+    QCoreApplication::installTranslator(&texts);
+    ListWin win;
+    QCoreApplication::removeTranslator(&texts);
+    // The list and what stands beside it above, the chosen pane on the left, the rest below, each
+    // tab titled in the declared context.
+    const auto titles = [&win](YVQAppMainWinPos position) {
+        QStringList shown;
+        for (int i = 0; i < win.getTabWidget(position)->count(); ++i)
+            shown << win.getTabWidget(position)->tabText(i);
+        return shown;
+    };
+    QCOMPARE(titles(YVQAppMainWinLeft), QStringList{QStringLiteral("<tree>")});
+    QCOMPARE(titles(YVQAppMainWinRightTop),
+             (QStringList{QStringLiteral("<list>"), QStringLiteral("<calendar>")}));
+    QCOMPARE(titles(YVQAppMainWinRightBottom),
+             (QStringList{QStringLiteral("<first>"), QStringLiteral("<second>")}));
+    QCOMPARE(win.pane(QStringLiteral("first"))->objectName(), QStringLiteral("first"));
+    // The list follows the pane on the left.
+    emit win.pane<NamedPane>(QStringLiteral("tree"))->chosen(QStringLiteral("G7"));
+    QCOMPARE(win.pane<NamedPane>(QStringLiteral("list"))->taken, QStringLiteral("G7"));
+    // The declared shares.
+    QCOMPARE(win.getHSplitter()->widget(0)->sizePolicy().horizontalStretch(), 1);
+    QCOMPARE(win.getHSplitter()->widget(1)->sizePolicy().horizontalStretch(), 3);
+    QCOMPARE(win.getVSplitter()->widget(0)->sizePolicy().verticalStretch(), 2);
+    QCOMPARE(win.getVSplitter()->widget(1)->sizePolicy().verticalStretch(), 1);
 }
 
 void TstKitWindows::lentPanesWithALenderAbsent()

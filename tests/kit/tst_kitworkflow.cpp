@@ -11,6 +11,7 @@
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQDecision.h"
 #include "YVQSendSheets.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
@@ -23,6 +24,8 @@
 #include "YVQListToolBar.h"
 #include "YVQRecordDialog.h"
 #include "YVQSelectionSource.h"
+#include "YVQToolBar.h"
+#include "YVQWidget.h"
 
 #include "YVStandinServer.h"
 
@@ -92,6 +95,7 @@ private slots:
     void decisionRefusedFromWrongStatus();
     void rightsHideAndRefuse();
     void sendSheetsFromTheirSpec();
+    void unknownCommandNameIsAnError();
 
 private:
     YVQAppMainWin *openWindow(const char *function, const char *title);
@@ -797,6 +801,36 @@ void TstKitWorkflow::sendSheetsFromTheirSpec()
     QVERIFY(!wizard.contains(QStringLiteral("sdsReceiveDept")));
     spec.detailedChecks = true;
     QCOMPARE(checked(YVQSendSheets::headerForm(spec)), wizard);
+}
+
+void TstKitWorkflow::unknownCommandNameIsAnError()
+{
+    // A forward or strip naming a command the workflow lacks is told so, and the log says which.
+    YVQWidget host;
+    YVQToolBar bar(&host);
+    YVQWorkflow w;
+    w.keyProperty = QStringLiteral("applyNo");
+    w.transitions << YVQDecision()
+                         .named(QStringLiteral("KNOWN"), QStringLiteral("Known"))
+                         .withoutRow()
+                         .sentDirectly()
+                         .transition();
+    int ran = 0;
+    QVERIFY(w.runs(QStringLiteral("KNOWN"), [&ran](const QVariantMap &) { ++ran; }));
+    QTest::ignoreMessage(QtCriticalMsg, "YVQWorkflow::runs: the workflow has no command \"GONE\".");
+    QVERIFY(!w.runs(QStringLiteral("GONE"), [&ran](const QVariantMap &) { ++ran; }));
+    QVERIFY(!w.transition(QStringLiteral("GONE")));
+
+    YVQWorkflowCommands commands(w, nullptr, &bar, &host);
+    QVERIFY(commands.trigger(QStringLiteral("KNOWN")));
+    QCOMPARE(ran, 1);
+    QVERIFY(bar.findActionByName(QStringLiteral("KNOWN")));
+    QTest::ignoreMessage(QtCriticalMsg, "YVQWidget: the workflow has no command \"GONE\".");
+    QVERIFY(!commands.trigger(QStringLiteral("GONE")));
+    QTest::ignoreMessage(QtCriticalMsg, "YVQWidget: the workflow has no command \"Known\".");
+    QVERIFY(!commands.start(QStringLiteral("Known")));
+    QCOMPARE(ran, 1);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
 QTEST_MAIN(TstKitWorkflow)

@@ -6,6 +6,7 @@
 // the spare parts and once for the materials; YV_TEST_MODULES ("prt", "mtr") keeps the rows of
 // those modules only.
 #include "YVTestEnv.h"
+#include "YVTestModules.h"
 #include "YVTestPanes.h"
 #include "YVTestSendSheets.h"
 #include "YVTestWait.h"
@@ -138,11 +139,9 @@ bool shownWith(const QString &text, const QString &detail)
     return false;
 }
 
-// Whether the rows of the module run (YV_TEST_MODULES, when set, names those that do).
 bool selected(const Module &m)
 {
-    const QString only = qEnvironmentVariable("YV_TEST_MODULES");
-    return only.isEmpty() || only.split(QLatin1Char(',')).contains(s(m.module));
+    return yvTestModuleRuns(m.module);
 }
 
 bool shownWith(const QString &text)

@@ -5,6 +5,7 @@
 // the actions a user without them neither sees nor may use. Each test runs once for the spare parts
 // and once for the materials; YV_TEST_MODULES ("prt", "mtr") keeps the rows of those modules only.
 #include "YVTestEnv.h"
+#include "YVTestModules.h"
 #include "YVTestPanes.h"
 #include "YVTestSendSheets.h"
 #include "YVTestWait.h"
@@ -93,11 +94,9 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-// Whether the rows of the module run (YV_TEST_MODULES, when set, names those that do).
 bool selected(const Module &m)
 {
-    const QString only = qEnvironmentVariable("YV_TEST_MODULES");
-    return only.isEmpty() || only.split(QLatin1Char(',')).contains(s(m.module));
+    return yvTestModuleRuns(m.module);
 }
 
 } // namespace

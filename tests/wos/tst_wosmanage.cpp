@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -80,6 +81,8 @@ private slots:
     void historyAndJobWindows();
     void lendCommonPartPicker();
     void traceModePanel();
+    void forwardsNameTheirCommands_data();
+    void forwardsNameTheirCommands();
     void shipChangeClearsSelection();
     void reopenRefreshesOnce();
     void rightsShowCommands();
@@ -283,20 +286,20 @@ void TstWosManage::commandsFollowStatus()
     QFETCH(bool, open);
     QFETCH(QString, finishText);
     QVERIFY(choose(woNo));
-    for (const char *name : {"Arrange", "Edit CurWos", "Legacy", "Cancel"})
+    for (const char *name : {"ARRANGE", "EDITCURWOS", "LEGACY", "CANCLE"})
         QCOMPARE(command(name)->isEnabled(), open);
-    QCOMPARE(command("Defect")->isEnabled(), !open);
-    QCOMPARE(command("Finish")->isEnabled(), !open);
+    QCOMPARE(command("DEFECT")->isEnabled(), !open);
+    QCOMPARE(command("FINISH")->isEnabled(), !open);
     if (!open)
-        QCOMPARE(command("Finish")->text(), finishText);
-    for (const char *name : {"Add CurWos", "Refresh", "Print"})
+        QCOMPARE(command("FINISH")->text(), finishText);
+    for (const char *name : {"ADDCURWOS", "REFRESH", "PRINT"})
         QVERIFY(command(name)->isEnabled());
 }
 
 void TstWosManage::editDialog()
 {
     QVERIFY(choose(QStringLiteral("WO102")));
-    YVQRecordDialog *dialog = trigger("Edit CurWos");
+    YVQRecordDialog *dialog = trigger("EDITCURWOS");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     // The departments of the work order's ship, its own chosen.
@@ -318,7 +321,7 @@ void TstWosManage::editDialog()
     QCOMPARE(selectedWoNo(), QStringLiteral("WO102"));
 
     // Without a ship duty: the box whose one button names what is missing; nothing is sent.
-    dialog = trigger("Edit CurWos");
+    dialog = trigger("EDITCURWOS");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     YVQFieldBinding::setValue(dialog->input(QStringLiteral("shipDutiesNo")), QString());
@@ -339,17 +342,17 @@ void TstWosManage::statusChanges_data()
     QTest::addColumn<QString>("after");
 
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    QTest::newRow("arrange") << "WO101" << "Arrange" << QVariantMap{{"memo", "Crew of two"}}
+    QTest::newRow("arrange") << "WO101" << "ARRANGE" << QVariantMap{{"memo", "Crew of two"}}
                              << "A work order has been arranged successfully." << "100004";
-    QTest::newRow("defect") << "WO104" << "Defect" << QVariantMap{{"woDefect", "  Liner scored"}}
+    QTest::newRow("defect") << "WO104" << "DEFECT" << QVariantMap{{"woDefect", "  Liner scored"}}
                             << "A defect has been edited successfully." << "200004";
-    QTest::newRow("improve") << "WO104" << "Finish" << QVariantMap{{"woExecDate", today}}
+    QTest::newRow("improve") << "WO104" << "FINISH" << QVariantMap{{"woExecDate", today}}
                              << "An improve has been edited successfully." << "200005";
-    QTest::newRow("complete") << "WO101" << "Finish" << QVariantMap{{"woExecDate", today}}
+    QTest::newRow("complete") << "WO101" << "FINISH" << QVariantMap{{"woExecDate", today}}
                               << "A complete has been edited successfully." << "";
-    QTest::newRow("cancel") << "WO102" << "Cancel" << QVariantMap{{"memo", "Not needed"}}
+    QTest::newRow("cancel") << "WO102" << "CANCLE" << QVariantMap{{"memo", "Not needed"}}
                             << "A cancel has been edited successfully." << "100006";
-    QTest::newRow("legacy") << "WO103" << "Legacy" << QVariantMap{} << "A leaveout has been edited successfully."
+    QTest::newRow("legacy") << "WO103" << "LEGACY" << QVariantMap{} << "A leaveout has been edited successfully."
                             << "100005";
 }
 
@@ -373,7 +376,7 @@ void TstWosManage::statusChanges()
         QVERIFY2(stored.startsWith(QLatin1String("20000")) && stored != QLatin1String("200004"), qPrintable(stored));
     else
         QCOMPARE(stored, after);
-    if (command == QLatin1String("Defect"))
+    if (command == QLatin1String("DEFECT"))
         QCOMPARE(m_env.server()->record("wos_work_order", woNo).value("woDefect").toString(),
                  QStringLiteral("  Liner scored"));
     // Still open: selected again, in its new colour; closed: gone from the open list.
@@ -393,7 +396,7 @@ void TstWosManage::dialogChecks()
 {
     QVERIFY(choose(QStringLiteral("WO105")));
     // A finish date after today is refused; declining the question sends nothing.
-    YVQRecordDialog *dialog = trigger("Finish");
+    YVQRecordDialog *dialog = trigger("FINISH");
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Improve Edit"));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
@@ -413,7 +416,7 @@ void TstWosManage::dialogChecks()
     QCOMPARE(status(QStringLiteral("WO105")), QStringLiteral("200004"));
 
     // A defect of blanks only is refused.
-    dialog = trigger("Defect");
+    dialog = trigger("DEFECT");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
     YVQFieldBinding::setValue(dialog->input(QStringLiteral("woDefect")), QStringLiteral("   "));
@@ -426,7 +429,7 @@ void TstWosManage::dialogChecks()
 void TstWosManage::temporaryWorkOrder()
 {
     const int before = m_env.server()->records(QStringLiteral("wos_work_order")).size();
-    YVQRecordDialog *add = trigger("Add CurWos");
+    YVQRecordDialog *add = trigger("ADDCURWOS");
     QVERIFY(add && add->inherits("YVWosCurInfoAdd"));
     // Nothing chosen yet: refused.
     save(add);
@@ -788,7 +791,7 @@ void TstWosManage::traceModePanel()
     // It opens on the month, though its first search lists every closed work order.
     QVERIFY(trace->findChild<YVQRadioButton *>(QStringLiteral("wosMonth"))->isChecked());
     QCOMPARE(traceList->getTableView()->model()->columnCount(), 10);
-    QVERIFY(!commandOf(trace, "Arrange"));
+    QVERIFY(!commandOf(trace, "ARRANGE"));
     auto act = [&](const char *name) { return commandOf(trace, name); };
     auto choose = [&](const char *woNo, const char *code, const char *archive) {
         QMetaObject::invokeMethod(trace, "setWosID", Q_ARG(QString, QLatin1String(woNo)),
@@ -797,24 +800,24 @@ void TstWosManage::traceModePanel()
     };
     choose("WO106", "200001", "1");
     // Filing a filed work order says so.
-    act("Filed")->trigger();
+    act("FILED")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This work order can't be filed since it has been filed."));
     // The window's granted actions may arrive after the list.
-    QTRY_VERIFY_WITH_TIMEOUT(act("Defect Add")->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(act("DEFECTADD")->isEnabled(), YVTestWaitMs);
     choose("WO109", "100005", "0");
-    QVERIFY(act("Filed")->isEnabled());
-    QVERIFY(!act("Defect Add")->isEnabled());
+    QVERIFY(act("FILED")->isEnabled());
+    QVERIFY(!act("DEFECTADD")->isEnabled());
     choose("", "", "");
-    act("Filed")->trigger();
+    act("FILED")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to file."));
-    act("Arrange Again")->trigger();
+    act("ARRANGEAGAIN")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to change status."));
     QVERIFY(!traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
 
     // Filing: the list is searched again on the server's answer, not before.
     QVERIFY(selectRow(traceList, woCd(QStringLiteral("WO107"))));
     QSignalSpy search(trace, SIGNAL(wosCommandSignal(QString, int, QString, QString, QString, QString)));
-    act("Filed")->trigger();
+    act("FILED")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to file the work order?"));
     QVERIFY(traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
     QCOMPARE(search.count(), 0);
@@ -834,6 +837,57 @@ void TstWosManage::traceModePanel()
     delete traceWin.data();
 }
 
+void TstWosManage::forwardsNameTheirCommands_data()
+{
+    QTest::addColumn<bool>("management");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("warning");
+    const QString change = QStringLiteral("Please select a wos. to change status.");
+    for (const char *slot : {"changeArrangeStatus", "changeCancelStatus", "changeLeaveStatus",
+                             "changeDefectStatus", "changeFinishStatus"})
+        QTest::newRow(slot) << true << slot << change;
+    QTest::newRow("openEditWin") << true << "openEditWin"
+                                 << "Please select edited wos";
+    QTest::newRow("changeArrangeAgainStatus") << false << "changeArrangeAgainStatus" << change;
+    QTest::newRow("changeDefectAddStatus") << false << "changeDefectAddStatus" << change;
+    QTest::newRow("changeFileStatus") << false << "changeFileStatus"
+                                      << "Please select a wos. to file.";
+}
+
+void TstWosManage::forwardsNameTheirCommands()
+{
+    // Called by name with no work order chosen, each forward reaches its command, which asks for
+    // one (a name the strip's workflow lacks would do nothing but log an error).
+    QFETCH(bool, management);
+    QFETCH(QString, slot);
+    QFETCH(QString, warning);
+    QWidget *strip = panel();
+    if (!management) {
+        m_env.open(QStringLiteral("WOS_TraceInfo"));
+        QWidget *traceWin = m_env.window(QStringLiteral("Wos. Trace"));
+        QVERIFY(traceWin);
+        strip = find(traceWin, "wosCommandSelect");
+    }
+    const auto guard = qScopeGuard([&] {
+        if (!management) {
+            m_env.closeWindows({QStringLiteral("Wos. Trace")});
+            return;
+        }
+        // The management strip follows the list's row again.
+        const QVariantMap row = list()->getCurrentRowData();
+        QMetaObject::invokeMethod(strip, "setWosID", Q_ARG(QString, row.value("woNo").toString()),
+                                  Q_ARG(QString, row.value("woStatusCd").toString()),
+                                  Q_ARG(QString, row.value("woDept").toString()),
+                                  Q_ARG(QString, row.value("stdName").toString()),
+                                  Q_ARG(QString, row.value("woIsarchive").toString()));
+    });
+    QVERIFY(QMetaObject::invokeMethod(strip, "setWosID", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
+                                      Q_ARG(QString, QString()), Q_ARG(QString, QString()),
+                                      Q_ARG(QString, QString())));
+    QVERIFY(QMetaObject::invokeMethod(strip, slot.toLatin1().constData()));
+    QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+}
+
 void TstWosManage::shipChangeClearsSelection()
 {
     QVERIFY(choose(QStringLiteral("WO105")));
@@ -841,11 +895,11 @@ void TstWosManage::shipChangeClearsSelection()
     // The work order of the other ship is no longer the panel's, even before the list answers.
     QCOMPARE(selectedWoNo(), QString());
     YVQDialogSeam::reset();
-    command("Finish")->trigger();
+    command("FINISH")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to change status."));
     // Edit asks for a work order first, before anything of the ship.
     const int children = m_win->childWins().size();
-    command("Edit CurWos")->trigger();
+    command("EDITCURWOS")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select edited wos"));
     QCOMPARE(m_win->childWins().size(), children);
     QVERIFY(waitForList());
@@ -871,7 +925,7 @@ void TstWosManage::reopenRefreshesOnce()
 void TstWosManage::rightsShowCommands()
 {
     // The administrator sees every command.
-    QTRY_VERIFY_WITH_TIMEOUT(command("Legacy")->isVisible() && command("Arrange")->isVisible(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(command("LEGACY")->isVisible() && command("ARRANGE")->isVisible(), YVTestWaitMs);
 
     // The officer: refresh, print and defect, but not leave out (its own right).
     QVERIFY(m_env.closeWindows({kTitle}));
@@ -880,9 +934,9 @@ void TstWosManage::rightsShowCommands()
     m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
     QVERIFY(m_win);
     QTRY_VERIFY_WITH_TIMEOUT(m_win->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
-    QVERIFY(command("Defect")->isVisible());
-    QVERIFY(command("Refresh")->isVisible());
-    for (const char *hidden : {"Legacy", "Arrange", "Cancel", "Finish", "Add CurWos", "Edit CurWos"})
+    QVERIFY(command("DEFECT")->isVisible());
+    QVERIFY(command("REFRESH")->isVisible());
+    for (const char *hidden : {"LEGACY", "ARRANGE", "CANCLE", "FINISH", "ADDCURWOS", "EDITCURWOS"})
         QVERIFY2(!command(hidden)->isVisible(), hidden);
 
     // Nor is the generation's OK offered to him: it stays hidden and disabled once his rights are in.

@@ -109,7 +109,8 @@ QString YVQPickerWin::text(const QString &source) const
 void YVQPickerWin::build()
 {
     const YVQPickerSpec &spec = d->spec;
-    setName(text(spec.title));
+    // A plain call: build() runs in the constructor, where no override could take part.
+    YVQAppWinBase::setName(text(spec.title));
     YVQAppWinBase *sender = spec.throughOwner ? d->owner.data() : this;
 
     QVBoxLayout *layout = new QVBoxLayout;

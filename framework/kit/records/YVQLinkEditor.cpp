@@ -63,7 +63,8 @@ YVQLinkEditor::YVQLinkEditor(YVQAppWinBase *owner, QWidget *parent, const QStrin
     layout->addWidget(m_view, 1);
     setAppLayout(layout);
     resize(spec.size.width(), spec.size.height());
-    setName(text(spec.title));
+    // A plain call: while this constructor runs, no override of a derived class could take part.
+    YVQAppWinBase::setName(text(spec.title));
 
     connect(m_toolBar->findActionByName(QStringLiteral("YVQSYSACTION_SAVE")), &QAction::triggered, this,
             &YVQLinkEditor::saveInfo);

@@ -8,13 +8,14 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-#include <QEvent>
-
 namespace {
 
-// The family with the owner's key as the parameter it needs and its name as a value it keeps.
-YVQRecordFamily ownedBy(YVQRecordFamily family, const YVQLinksConfig &links)
+// The family with the owner's key as the parameter it needs and its name as a value it keeps; its
+// texts are the list's class's (its name) unless it names their context itself.
+YVQRecordFamily ownedBy(YVQRecordFamily family, const QString &name, const YVQLinksConfig &links)
 {
+    if (family.textContext.isEmpty())
+        family.textContext = name.toUtf8();
     if (!family.upstreamParams.contains(links.ownerParam))
         family.upstreamParams.append(links.ownerParam);
     if (!links.nameParam.isEmpty() && !family.contextParams.contains(links.nameParam))
@@ -26,7 +27,7 @@ YVQRecordFamily ownedBy(YVQRecordFamily family, const YVQLinksConfig &links)
 
 YVQLinksList::YVQLinksList(const QString &name, YVQAppWinBase *owner, QWidget *parent,
                            const YVQRecordFamily &family, const YVQLinksConfig &links)
-    : YVQRecordListPane(name, owner, parent, ownedBy(family, links))
+    : YVQRecordListPane(name, owner, parent, ownedBy(family, name, links))
     , m_links(links)
 {
     if (YVQAction *action = getToolbar()->findActionByName(m_links.action)) {
@@ -34,15 +35,6 @@ YVQLinksList::YVQLinksList(const QString &name, YVQAppWinBase *owner, QWidget *p
         connect(action, &QAction::triggered, this, &YVQLinksList::openLinksEditor);
     }
     getToolbar()->setEnabled(false);
-}
-
-bool YVQLinksList::event(QEvent *event)
-{
-    if (event->type() == QEvent::Polish) {
-        if (YVQAction *action = getToolbar()->findActionByName(m_links.action))
-            action->setText(text(m_links.text));
-    }
-    return YVQRecordListPane::event(event);
 }
 
 const YVQLinksConfig &YVQLinksList::links() const

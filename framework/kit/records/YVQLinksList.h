@@ -23,10 +23,12 @@ struct YVQLinksConfig
     Make editor;
 };
 
-// A list of one owner's links with the owner's editor of them. It follows its owner (followOwner):
-// without a key it is empty and its toolbar disabled, as it is when built; with one it loads the
-// owner's links. Its action opens the owner's link editor, and a save there reads the list again;
-// without an owner (once the list has loaded, its toolbar stays) the action warns instead.
+// A list of one owner's links with the owner's editor of them. Its name is its class's: the texts
+// of its family and links are translated in that context, as they are made, unless the family
+// names another. It follows its owner (followOwner): without a key it is empty and its toolbar
+// disabled, as it is when built; with one it loads the owner's links. Its action opens the owner's
+// link editor, and a save there reads the list again; without an owner (once the list has loaded,
+// its toolbar stays) the action warns instead.
 class YVQTCORE_EXPORT YVQLinksList : public YVQRecordListPane
 {
     Q_OBJECT
@@ -42,11 +44,6 @@ public slots:
     void openLinksEditor();
     // Edit on a links list is the owner's link editor, as callers reaching it by name expect.
     void openEditWin() override;
-
-protected:
-    // Names the action again once the list's own class is there: in the constructor its texts are
-    // translated in this base's context, not its class's.
-    bool event(QEvent *event) override;
 
 private:
     YVQLinksConfig m_links;

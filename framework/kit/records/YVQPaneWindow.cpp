@@ -166,6 +166,13 @@ YVQWindowPane YVQWindowPane::in(const QString &groupId) const
     return pane;
 }
 
+YVQWindowPane YVQWindowPane::at(YVQAppMainWinPos where) const
+{
+    YVQWindowPane pane = *this;
+    pane.position = where;
+    return pane;
+}
+
 YVQWindowPane YVQWindowPane::orSaying(const QString &text) const
 {
     YVQWindowPane pane = *this;
@@ -239,15 +246,15 @@ QWidget *YVQPaneWindow::makePane(const YVQWindowPane &spec, QWidget *parent)
     return m_borrowed.back()->borrow(this, parent, spec.lendArgs);
 }
 
-QWidget *YVQPaneWindow::absentPane(const YVQWindowPane &spec, QWidget *parent)
+QWidget *YVQPaneWindow::absentPane(const YVQWindowPane &spec, QWidget *parent, const char *context)
 {
     if (spec.absentText.isEmpty())
         return nullptr;
     YVQWidget *stand = new YVQWidget(parent);
     stand->setObjectName(QStringLiteral("absent_") + spec.id);
     QVBoxLayout *layout = new QVBoxLayout(stand);
-    QLabel *text = new QLabel(
-        QCoreApplication::translate(metaObject()->className(), spec.absentText.toUtf8().constData()), stand);
+    QLabel *text =
+        new QLabel(QCoreApplication::translate(context, spec.absentText.toUtf8().constData()), stand);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
@@ -256,7 +263,9 @@ QWidget *YVQPaneWindow::absentPane(const YVQWindowPane &spec, QWidget *parent)
 
 void YVQPaneWindow::build(const YVQWindowSpec &spec)
 {
-    const char *context = metaObject()->className();
+    const QByteArray textContext =
+        spec.textContext.isEmpty() ? QByteArray(metaObject()->className()) : spec.textContext;
+    const char *context = textContext.constData();
     int wholeSide = -1;
     for (const YVQWindowPane &paneSpec : spec.panes) {
         // A pane inside a group stands in its splitter, or in its tab widget as a tab.
@@ -276,7 +285,7 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         // What stands in for a missing pane is no pane: no link reaches it.
         const bool present = widget != nullptr;
         if (!present)
-            widget = absentPane(paneSpec, container);
+            widget = absentPane(paneSpec, container, context);
         if (!widget)
             continue;
         if (present) {
@@ -306,7 +315,8 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
             new YVQOwnSize(widget);
         YVQWidget *tab = qobject_cast<YVQWidget *>(widget);
         if (!tab) {
-            qWarning("%s: the pane %s cannot stand in a tab.", context, qPrintable(paneSpec.id));
+            qWarning("%s: the pane %s cannot stand in a tab.", metaObject()->className(),
+                     qPrintable(paneSpec.id));
             continue;
         }
         addAppWidget(QCoreApplication::translate(context, paneSpec.title.toUtf8().constData()),

@@ -44,6 +44,15 @@ struct YVQTCORE_EXPORT YVQWindowPane
     bool wholeColumns = false;
 
     static YVQWindowPane own(const QString &id, const QString &title, YVQAppMainWinPos position, Maker make);
+    // A pane of class T, made as T(window, parent, arguments...); on the left unless at() or a
+    // window maker (YVQListWindow) places it elsewhere.
+    template<class T, class... Args>
+    static YVQWindowPane of(const QString &id, const QString &title, Args... arguments)
+    {
+        return own(id, title, YVQAppMainWinLeft, [arguments...](YVQAppMainWin *window, QWidget *parent) {
+            return new T(window, parent, arguments...);
+        });
+    }
     static YVQWindowPane lent(const QString &id, const QString &title, YVQAppMainWinPos position,
                               const QString &lender, const QString &newCommand, const QString &deleteCommand,
                               const QVariantMap &lendArgs = QVariantMap());
@@ -56,6 +65,7 @@ struct YVQTCORE_EXPORT YVQWindowPane
     static YVQWindowPane tabs(const QString &id, const QString &title, YVQAppMainWinPos position,
                               bool tabBarBelow = false);
     YVQWindowPane in(const QString &groupId) const;
+    YVQWindowPane at(YVQAppMainWinPos where) const;
     // With absentText set (see there).
     YVQWindowPane orSaying(const QString &text) const;
     // A list to choose from (the warehouses whose sheets the window shows, say), shown with every
@@ -69,6 +79,8 @@ struct YVQTCORE_EXPORT YVQWindowPane
 struct YVQWindowSpec
 {
     QString rightsCode;
+    // The translation context of the panes' texts; empty: the window's class.
+    QByteArray textContext;
     QList<YVQWindowPane> panes;
     QList<YVQPaneLink> links;
     // The ship on show goes to the ship's followers once the window is built.
@@ -84,8 +96,9 @@ struct YVQWindowSpec
 
 // A module main window built from a YVQWindowSpec: the derived class calls build() in its
 // constructor. The kit makes the panes (a lent pane whose lender is absent is left out, with its
-// links, and with its tab unless the pane says what stands there instead), puts each in its tab, connects the links, and asks the window's rights last.
-// Lent panes go back to their lenders before the window's own panes go.
+// links, and with its tab unless the pane says what stands there instead), puts each in its tab, connects the
+// links, and asks the window's rights last. Lent panes go back to their lenders before the window's own panes
+// go.
 class YVQTCORE_EXPORT YVQPaneWindow : public YVQAppMainWin
 {
     Q_OBJECT
@@ -112,7 +125,7 @@ protected:
 
 private:
     QWidget *makePane(const YVQWindowPane &spec, QWidget *parent);
-    QWidget *absentPane(const YVQWindowPane &spec, QWidget *parent);
+    QWidget *absentPane(const YVQWindowPane &spec, QWidget *parent, const char *context);
 
     QMap<QString, QPointer<QWidget>> m_panes;
     QMap<YVQAppMainWinPos, QList<QPointer<QWidget>>> m_frontSources;

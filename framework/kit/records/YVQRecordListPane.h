@@ -138,7 +138,8 @@ protected:
     // false while a required declared parameter is empty.
     virtual bool readyToLoad() const;
     virtual void sendRequest(QString requestId, QMap<QString, QString> params);
-    virtual void initActions();
+    // The toolbar's actions, put there by the constructor (hence no virtual).
+    void initActions();
     void updateModel(YVQDtoModel *model) override;
     virtual void getListReply(YVQReply *reply);
     virtual void deleteReply(YVQReply *reply);

@@ -13,7 +13,8 @@ class YVQReply;
 
 // The list of a pick window: one request fills it (no paging); OK or a double-click hands the
 // current row's key and name (and its bound values) on and closes the pick window.
-class YVQSelectList : public YVQDataListView
+// Nothing derives from it: the constructor's first refresh() is the list's own.
+class YVQSelectList final : public YVQDataListView
 {
     Q_OBJECT
 public:

@@ -12,7 +12,8 @@ class YVQReply;
 
 // The company's ships (number and name), loaded at once; OK or a double-click hands the current
 // ship on and closes the window that holds the list; Print prints the list.
-class YVQTCORE_EXPORT YVQShipList : public YVQDataListView
+// Nothing derives from it: the constructor's first refresh() is the list's own.
+class YVQTCORE_EXPORT YVQShipList final : public YVQDataListView
 {
     Q_OBJECT
 public:

@@ -3,11 +3,11 @@
 
 #include "YVQWorkflow.h"
 
-// A decision on a record that waits for the user (approve, reject, a check with its idea): a
-// transition taken in the kit's comment dialog (YVQTransitionDialog), whose save asks the question
-// and sends the request with the record's key, the decision's flag, the comment and the work item
-// the user holds. Every part is named; a module writes what its decisions share once and each
-// decision from it:
+// A command of a workflow by its named parts (YVQTransition). By default a decision on a record
+// that waits for the user (approve, reject, a check with its idea): a transition taken in the kit's
+// comment dialog (YVQTransitionDialog), whose save asks the question and sends the request with the
+// record's key, the decision's flag, the comment and the work item the user holds. A module writes
+// what its commands share once and each command from it:
 //
 //     const YVQDecision decide = YVQDecision()
 //         .request({"YVPrtApproveAdd_Approve"})
@@ -20,7 +20,10 @@
 //                          .transition();
 //
 // The comment dialog's title is the command's text unless titled() names another; the work item
-// goes as "workItemId" unless withoutWorkItem() (a check of a record nobody holds).
+// goes as "workItemId" unless withoutWorkItem() (a check of a record nobody holds). Other commands
+// of a strip are named the same way: a change made in a form of the module's (inDialog()), one sent
+// at once after its question (sentDirectly()), or a command that is no transition (withoutRow(),
+// its work given by the strip's owner, YVQWorkflow::runs()).
 class YVQDecision
 {
 public:
@@ -103,7 +106,58 @@ public:
         return *this;
     }
 
-    // The comment dialog.
+    YVQDecision &refuse(const YVQRefusal &refusal)
+    {
+        m_t.refuse(refusal);
+        return *this;
+    }
+    // Greyed while a refusal holds for the row, instead of refusing with its message.
+    YVQDecision &greying()
+    {
+        m_t.greying();
+        return *this;
+    }
+
+    // Its place on the toolbar: after a separator; a system action ("YVQSYSACTION_PRINT") in place
+    // of text and icon; another text for rows of a status.
+    YVQDecision &separated()
+    {
+        m_t.separatorBefore = true;
+        return *this;
+    }
+    YVQDecision &systemAction(const QString &name)
+    {
+        m_t.sysAction = name;
+        return *this;
+    }
+    YVQDecision &textFor(const QString &status, const QString &text)
+    {
+        m_t.textByStatus.insert(status, text);
+        return *this;
+    }
+
+    // Taken in a form of the module's, made for the row with the owner window as owner and parent;
+    // titled() then names the form's title (empty: the form's own).
+    YVQDecision &inDialog(std::function<YVQRecordDialog *(YVQAppWinBase *owner, const QVariantMap &row)> make)
+    {
+        m_t.input = YVQTransition::Form;
+        m_t.dialog = std::move(make);
+        return *this;
+    }
+    // Sent at once, after its question when it asks one.
+    YVQDecision &sentDirectly()
+    {
+        m_t.input = YVQTransition::Direct;
+        return *this;
+    }
+    // Acts without a chosen row.
+    YVQDecision &withoutRow()
+    {
+        m_t.needsRow = false;
+        return *this;
+    }
+
+    // The comment dialog (or the form).
     YVQDecision &titled(const QString &title)
     {
         m_title = title;
@@ -165,6 +219,8 @@ public:
     {
         YVQTransition t = m_t;
         t.comment.title = m_title.isEmpty() ? t.text : m_title;
+        if (t.input == YVQTransition::Form)
+            t.title = m_title;
         return t;
     }
 

@@ -36,6 +36,28 @@ const YVQTransition *YVQWorkflow::transition(const QString &name) const
     return const_cast<YVQWorkflow *>(this)->transition(name);
 }
 
+YVQTransition *YVQWorkflow::command(const QString &name, const char *asker)
+{
+    YVQTransition *t = transition(name);
+    if (!t)
+        qCritical("%s: the workflow has no command \"%s\".", asker, qUtf8Printable(name));
+    return t;
+}
+
+const YVQTransition *YVQWorkflow::command(const QString &name, const char *asker) const
+{
+    return const_cast<YVQWorkflow *>(this)->command(name, asker);
+}
+
+bool YVQWorkflow::runs(const QString &name, std::function<void(const QVariantMap &row)> run)
+{
+    YVQTransition *t = command(name, "YVQWorkflow::runs");
+    if (!t)
+        return false;
+    t->run = std::move(run);
+    return true;
+}
+
 void YVQWorkflow::paintRows(QAbstractItemModel *model) const
 {
     if (!model)

@@ -159,6 +159,13 @@ struct YVQTCORE_EXPORT YVQWorkflow
     QColor colour(const QString &code) const;
     YVQTransition *transition(const QString &name);
     const YVQTransition *transition(const QString &name) const;
+    // The command of that name, asked for by someone who counts on it being there (a forward, a
+    // strip): null, with an error in the log naming the asker, when the workflow has none.
+    YVQTransition *command(const QString &name, const char *asker);
+    const YVQTransition *command(const QString &name, const char *asker) const;
+    // Gives the named command the work it does (a command that is no transition); false, with the
+    // error in the log, when the workflow has no such command.
+    bool runs(const QString &name, std::function<void(const QVariantMap &row)> run);
     // Gives every cell of a list model's rows its status's colour (the status read from the row's
     // bound values); rows of a status not listed stay as they are.
     void paintRows(QAbstractItemModel *model) const;

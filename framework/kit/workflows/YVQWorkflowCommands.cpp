@@ -194,23 +194,28 @@ void YVQWorkflowCommands::warn(const QString &message, const QString &detail)
                         QMessageBox::Ok);
 }
 
-void YVQWorkflowCommands::trigger(const QString &name)
+bool YVQWorkflowCommands::trigger(const QString &name)
 {
-    const YVQTransition *t = d->workflow.transition(name);
-    if (!t || refused(*t))
-        return;
-    if (t->run) {
+    const YVQTransition *t = d->workflow.command(name, d->host->metaObject()->className());
+    if (!t)
+        return false;
+    if (refused(*t))
+        return true;
+    if (t->run)
         t->run(row());
-        return;
-    }
-    go(*t);
+    else
+        go(*t);
+    return true;
 }
 
-void YVQWorkflowCommands::start(const QString &name)
+bool YVQWorkflowCommands::start(const QString &name)
 {
-    const YVQTransition *t = d->workflow.transition(name);
-    if (t && !refused(*t))
+    const YVQTransition *t = d->workflow.command(name, d->host->metaObject()->className());
+    if (!t)
+        return false;
+    if (!refused(*t))
         go(*t);
+    return true;
 }
 
 void YVQWorkflowCommands::go(const YVQTransition &found)

@@ -51,11 +51,12 @@ public:
 public slots:
     // The row announced (of commands that follow no list); texts and greying follow it.
     void setRow(const QVariantMap &announced);
-    // What the command's action does.
-    void trigger(const QString &name);
+    // What the command's action does. False, with an error in the log, when the workflow has no
+    // command of that name.
+    bool trigger(const QString &name);
     // The transition of the command for the current row (a command's `run` may end in it); its
-    // refusals hold here too.
-    void start(const QString &name);
+    // refusals hold here too. False as trigger() is.
+    bool start(const QString &name);
     // An answer of the owner window: the commands take the one to their own pending request.
     void reply(QString requestId, YVQReply *reply);
 

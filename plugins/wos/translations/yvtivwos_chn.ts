@@ -1042,7 +1042,11 @@
     </message>
 </context>
 <context>
-    <name>YVWosManagementWin</name>
+    <name>YVWosOrderWindow</name>
+    <message>
+        <source>Wos. Calendar</source>
+        <translation>工单日历</translation>
+    </message>
     <message>
         <source>Wos. Info List</source>
         <translation>工单列表</translation>
@@ -1062,10 +1066,6 @@
     <message>
         <source>Wos. Equ. Detail</source>
         <translation>设备详情</translation>
-    </message>
-    <message>
-        <source>Wos. Calendar</source>
-        <translation>工单日历</translation>
     </message>
 </context>
 <context>
@@ -1278,29 +1278,6 @@
     <message>
         <source>Temp Job List</source>
         <translation>临时工作列表</translation>
-    </message>
-</context>
-<context>
-    <name>YVWosTraceWin</name>
-    <message>
-        <source>Wos. Info List</source>
-        <translation>工单列表</translation>
-    </message>
-    <message>
-        <source>Wos. Info Detail</source>
-        <translation>工单详情</translation>
-    </message>
-    <message>
-        <source>Wos. Part Scheduled </source>
-        <translation>预定备件</translation>
-    </message>
-    <message>
-        <source>Wos. Part Consumption</source>
-        <translation>备件消耗</translation>
-    </message>
-    <message>
-        <source>Wos. Equ. Detail</source>
-        <translation>设备详情</translation>
     </message>
 </context>
 </TS>

@@ -1042,7 +1042,11 @@
     </message>
 </context>
 <context>
-    <name>YVWosManagementWin</name>
+    <name>YVWosOrderWindow</name>
+    <message>
+        <source>Wos. Calendar</source>
+        <translation>Wos. Calendar</translation>
+    </message>
     <message>
         <source>Wos. Info List</source>
         <translation>Wos. Info List</translation>
@@ -1062,10 +1066,6 @@
     <message>
         <source>Wos. Equ. Detail</source>
         <translation>Wos. Equ. Detail</translation>
-    </message>
-    <message>
-        <source>Wos. Calendar</source>
-        <translation>Wos. Calendar</translation>
     </message>
 </context>
 <context>
@@ -1278,29 +1278,6 @@
     <message>
         <source>Temp Job List</source>
         <translation>Temp Job List</translation>
-    </message>
-</context>
-<context>
-    <name>YVWosTraceWin</name>
-    <message>
-        <source>Wos. Info List</source>
-        <translation>Wos. Info List</translation>
-    </message>
-    <message>
-        <source>Wos. Info Detail</source>
-        <translation>Wos. Info Detail</translation>
-    </message>
-    <message>
-        <source>Wos. Part Scheduled </source>
-        <translation>Wos. Part Scheduled </translation>
-    </message>
-    <message>
-        <source>Wos. Part Consumption</source>
-        <translation>Wos. Part Consumption</translation>
-    </message>
-    <message>
-        <source>Wos. Equ. Detail</source>
-        <translation>Wos. Equ. Detail</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "../sample/KitRecords.h"
 #include "YVQRecordFamily.h"
 
+#include "YVQListWindow.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordListPane.h"
@@ -73,35 +74,30 @@ const QMap<QString, QString> kGroup{{QStringLiteral("stdNo"), QStringLiteral("gr
 YVQWindowSpec KitWindowsWin::description()
 {
     using P = YVQWindowPane;
-    YVQWindowSpec w;
-    w.rightsCode = QStringLiteral("KITW_MANAGE");
-    w.panes = {P::own(QStringLiteral("groups"), QStringLiteral("Groups"), YVQAppMainWinLeft, groupTree),
-               P::own(QStringLiteral("parts"), QStringLiteral("Parts"), YVQAppMainWinRightTop,
-                      YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts"))),
-               P::own(QStringLiteral("detail"), QStringLiteral("Part"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) {
-                          auto *detail = new YVQRecordDetailPane(win, parent, partFamily());
-                          detail->setObjectName(QStringLiteral("detail"));
-                          return detail;
-                      }),
-               P::own(QStringLiteral("units"), QStringLiteral("Units"), YVQAppMainWinRightBottom,
-                      YVQPickerSpec::familyList(unitFamily(), QStringLiteral("units"))),
-               P::lent(QStringLiteral("borrowed"), QStringLiteral("Borrowed"), YVQAppMainWinRightBottom,
+    return YVQListWindow(QStringLiteral("KITW_MANAGE"))
+        .chosenIn(P::own(QStringLiteral("groups"), QStringLiteral("Groups"), YVQAppMainWinLeft, groupTree),
+                  YVQPaneLink::follow(QStringLiteral("groups"), QStringLiteral("parts"), kGroup))
+        .list(P::own(QStringLiteral("parts"), QStringLiteral("Parts"), YVQAppMainWinRightTop,
+                     YVQPickerSpec::familyList(partFamily(), QStringLiteral("parts"))))
+        .following({P::own(QStringLiteral("detail"), QStringLiteral("Part"), YVQAppMainWinRightBottom,
+                           [](YVQAppMainWin *win, QWidget *parent) {
+                               auto *detail = new YVQRecordDetailPane(win, parent, partFamily());
+                               detail->setObjectName(QStringLiteral("detail"));
+                               return detail;
+                           })},
+                   {})
+        .below(P::own(QStringLiteral("units"), QStringLiteral("Units"), YVQAppMainWinRightBottom,
+                      YVQPickerSpec::familyList(unitFamily(), QStringLiteral("units"))))
+        .below(P::lent(QStringLiteral("borrowed"), QStringLiteral("Borrowed"), YVQAppMainWinRightBottom,
                        QStringLiteral("Yorvan.TivApp.KitSample"), QStringLiteral("YVKIT_NewPartList"),
                        QStringLiteral("YVKIT_DelPartList"),
-                       {{QStringLiteral("groupNo"), QStringLiteral("102")}}),
-               P::lent(QStringLiteral("absent"), QStringLiteral("Absent"), YVQAppMainWinRightBottom,
-                       QStringLiteral("Yorvan.TivApp.KitAbsent"), QStringLiteral("YVKITABSENT_NewPane"),
-                       QStringLiteral("YVKITABSENT_DelPane"))};
-    w.links = {YVQPaneLink::follow(QStringLiteral("groups"), QStringLiteral("parts"), kGroup),
-               YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("detail")),
-               // Links of a pane that is not there are left out.
-               YVQPaneLink::follow(QStringLiteral("parts"), QStringLiteral("absent"))};
-    w.leftStretch = 1;
-    w.rightStretch = 2;
-    w.topStretch = 1;
-    w.bottomStretch = 4;
-    return w;
+                       {{QStringLiteral("groupNo"), QStringLiteral("102")}}))
+        // Links of a pane that is not there are left out.
+        .following({P::lent(QStringLiteral("absent"), QStringLiteral("Absent"), YVQAppMainWinRightBottom,
+                            QStringLiteral("Yorvan.TivApp.KitAbsent"), QStringLiteral("YVKITABSENT_NewPane"),
+                            QStringLiteral("YVKITABSENT_DelPane"))},
+                   {})
+        .shares(1, 2, 1, 4);
 }
 
 KitWindowsWin::KitWindowsWin()
