@@ -195,6 +195,6 @@ void YVAuthUserList::deleteUser()
 
 namespace {
 
-const YVQFamilyJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily);
+const YVQWorkflowJoin<YVAuthUserList> joinUsers(&YVAuthUserList::userFamily, &YVAuthUserList::lockCommands);
 
 } // namespace

@@ -32,33 +32,3 @@ YVCrtApp::YVCrtApp(QObject *parent, YVQWorkbench *workbench)
         QString::fromLatin1(QT_TRANSLATE_NOOP("YVCrtApp", "Certificate Alarm Overdue")),
         [] { return new YVCrtAlarmOverdueWin; }, false);
 }
-
-void YVCrtApp::openManageWin()
-{
-    openWindow(QStringLiteral("CRT_BasicInfo"));
-}
-
-void YVCrtApp::openApplyWin()
-{
-    openWindow(QStringLiteral("CRT_Apply"));
-}
-
-void YVCrtApp::openCheckWin()
-{
-    openWindow(QStringLiteral("CRT_Check"));
-}
-
-void YVCrtApp::openTypeWin()
-{
-    openWindow(QStringLiteral("CRT_Type"));
-}
-
-void YVCrtApp::openAlarmCheckWin()
-{
-    openWindow(QStringLiteral("CRT_AlarmCheck"));
-}
-
-void YVCrtApp::openAlarmOverdueWin()
-{
-    openWindow(QStringLiteral("CRT_AlarmOverdue"));
-}

@@ -2,6 +2,7 @@
 #define YVCRTAPP_H
 
 #include "YVQModuleApp.h"
+#include "crt_names.h"
 
 // The certificates module's application object. Its windows, by function key: "CRT_BasicInfo"
 // the certificate register "Certificate Info", "CRT_Apply" the applications "Certificate Apply",
@@ -12,15 +13,9 @@
 class YVCrtApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVCrtApp)
 public:
     YVCrtApp(QObject *parent, YVQWorkbench *workbench);
-public slots:
-    void openManageWin();
-    void openApplyWin();
-    void openCheckWin();
-    void openTypeWin();
-    void openAlarmCheckWin();
-    void openAlarmOverdueWin();
 };
 
 #endif

@@ -82,11 +82,6 @@ YVCrtApplyAdd::YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     });
 }
 
-void YVCrtApplyAdd::resetCrtApply()
-{
-    resetInput();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtApplyAdd> joinApplyAdd(&YVCrtApplyAdd::family);

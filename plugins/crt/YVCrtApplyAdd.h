@@ -2,6 +2,7 @@
 #define YVCRTAPPLYADD_H
 
 #include "YVQRecordDialog.h"
+#include "crt_names.h"
 
 // The certificate application dialog: adds an application for a certificate type (Add; the type
 // comes in the context as "stdNo") or edits one (Edit; the key is the application's number): the
@@ -10,15 +11,13 @@
 class YVCrtApplyAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVCrtApplyAdd)
 public:
     YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &stdNo);
     static YVQRecordFamily family();
 signals:
     void crtApplyUpdatedSignal(QString key, int mode);
     void refreshParentSignal();
-
-public slots:
-    void resetCrtApply();
 };
 
 #endif

@@ -35,11 +35,6 @@ YVCrtApplyDetail::YVCrtApplyDetail(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("crtApplyDetail"));
 }
 
-void YVCrtApplyDetail::changeByApplyId(QString crtReqListNo, QString stdNo)
-{
-    follow({{QStringLiteral("crtReqListNo"), crtReqListNo}, {QStringLiteral("stdNo"), stdNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtApplyDetail> joinApplyDetail(&YVCrtApplyDetail::family);

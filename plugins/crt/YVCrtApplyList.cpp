@@ -39,7 +39,8 @@ YVQRecordFamily YVCrtApplyList::family()
     f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
         return new YVCrtApplyAdd(owner, owner, mode, key,
-                                 mode == YVQRecordDialog::AddMode ? context.value(QStringLiteral("stdNo")) : QString());
+                                 mode == YVQRecordDialog::AddMode ? context.value(QStringLiteral("stdNo"))
+                                                                  : QString());
     };
     return f;
 }
@@ -77,23 +78,6 @@ void YVCrtApplyList::openAddWin()
         return;
     }
     YVQRecordListPane::openAddWin();
-}
-
-void YVCrtApplyList::modifyCheck()
-{
-    openEditWin();
-}
-
-void YVCrtApplyList::deleteCheck()
-{
-    deleteBaseList();
-}
-
-void YVCrtApplyList::openCrtChkEditWin(QString crtReqListNo)
-{
-    // The edit's lock holds for a key given by name as for the current row's.
-    if (permits(QStringLiteral("YVQSYSACTION_EDIT")))
-        showDialog(createDialog(YVQRecordDialog::EditMode, crtReqListNo));
 }
 
 namespace {

@@ -169,11 +169,12 @@ YVQRecordFamily YVCrtCheckAdd::family()
             "crtChkFrequency",
             QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please set the cerficicate's check frequency"))};
     // A schedule being added shows its certificate's names; a stored one brings them itself.
-    f.reads = {YVQFormRead({QStringLiteral("YVCrtChkAdd_GetCrtInfo"), QStringLiteral("crtCertificateInfoList")})
-                   .with(QStringLiteral("crtNo"), YVQValueSpec::context(QStringLiteral("crtNo")))
-                   .onlyWhenAdding()
-                   .filling(QStringLiteral("crtName"), QStringLiteral("crtName"))
-                   .filling(QStringLiteral("crtNameEn"), QStringLiteral("crtNameEn"))};
+    f.reads = {
+        YVQFormRead({QStringLiteral("YVCrtChkAdd_GetCrtInfo"), QStringLiteral("crtCertificateInfoList")})
+            .with(QStringLiteral("crtNo"), YVQValueSpec::context(QStringLiteral("crtNo")))
+            .onlyWhenAdding()
+            .filling(QStringLiteral("crtName"), QStringLiteral("crtName"))
+            .filling(QStringLiteral("crtNameEn"), QStringLiteral("crtNameEn"))};
     f.resetFocus = QStringLiteral("crtChkAddr");
     f.dialogSize = QSize(500, 350);
     return f;
@@ -199,7 +200,8 @@ YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtCheckAdd::crtChkUpdatedSignal);
     unitBeside(grid(), input(QStringLiteral("crtChkFerr")), input(kForwardUnit));
     unitBeside(grid(), input(QStringLiteral("crtChkBerr")), input(kBackwardUnit));
-    unitBeside(grid(), input(QStringLiteral("crtChkFrequency")), input(QStringLiteral("crtChkFrequencyUnit")));
+    unitBeside(grid(), input(QStringLiteral("crtChkFrequency")),
+               input(QStringLiteral("crtChkFrequencyUnit")));
     // One unit for both tolerances: a choice in either box is the other's too.
     for (const auto &pair :
          {std::make_pair(kForwardUnit, kBackwardUnit), std::make_pair(kBackwardUnit, kForwardUnit)}) {
@@ -207,11 +209,6 @@ YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
             connect(box, &QComboBox::currentIndexChanged, this,
                     [this, pair] { mirrorUnits(pair.first, pair.second); });
     }
-}
-
-void YVCrtCheckAdd::resetCrtCheck()
-{
-    resetInput();
 }
 
 void YVCrtCheckAdd::mirrorUnits(const QString &from, const QString &to)

@@ -2,6 +2,7 @@
 #define YVCRTCHECKADD_H
 
 #include "YVQRecordDialog.h"
+#include "crt_names.h"
 
 // The check schedule dialog: adds a check schedule to a certificate (Add; the certificate comes in
 // the context as "crtNo") or edits one (Edit; the key is the schedule's number). It shows the
@@ -12,6 +13,7 @@
 class YVCrtCheckAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVCrtCheckAdd)
 public:
     YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &crtNo,
                   const QString &crtChkInfoNo = QString(), bool checkTitles = false);
@@ -22,11 +24,6 @@ signals:
     void crtChkUpdatedSignal(QString crtChkInfoNo, int mode);
     // For callers that connect it by name; the dialog's own flows do not emit it.
     void refreshParentSignal();
-
-public slots:
-    // The form as it was opened: a new schedule's defaults, or the schedule as loaded (or as the
-    // last save attempt left it).
-    void resetCrtCheck();
 
 protected:
     bool checkMore() override;

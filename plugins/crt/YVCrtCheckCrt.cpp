@@ -147,11 +147,6 @@ void YVCrtCheckCrt::exchangeData(bool toRecord)
         result->setCurrentIndex(0);
 }
 
-void YVCrtCheckCrt::resetCrtCheckCrt()
-{
-    resetInput();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtCheckCrt> joinCheckCrt(&YVCrtCheckCrt::family);

@@ -2,6 +2,7 @@
 #define YVCRTCHECKCRT_H
 
 #include "YVQRecordDialog.h"
+#include "crt_names.h"
 
 // The check recording dialog: records that the scheduled check (the key, the schedule's number) was
 // carried out: its date, place, person, organisation, result and remark. For the check type that
@@ -10,6 +11,7 @@
 class YVCrtCheckCrt : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVCrtCheckCrt)
 public:
     // checkType: the schedule's check type number, which decides the offer of the next check;
     // checkTitle: titled "Modify Check" (as the due-check alarm opens it).
@@ -20,9 +22,6 @@ public:
 signals:
     void crtApplyUpdatedSignal(QString key, int mode);
     void refreshParentSignal();
-
-public slots:
-    void resetCrtCheckCrt();
 
 protected:
     void exchangeData(bool toRecord) override;

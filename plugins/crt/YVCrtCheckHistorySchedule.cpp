@@ -43,11 +43,6 @@ YVCrtCheckHistorySchedule::YVCrtCheckHistorySchedule(YVQAppWinBase *owner, QWidg
     getToolbar()->setEnabled(false);
 }
 
-void YVCrtCheckHistorySchedule::changeByCrtId(QString crtNo)
-{
-    follow({{QStringLiteral("crtNo"), crtNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtCheckHistorySchedule> joinCheckHistorySchedule(&YVCrtCheckHistorySchedule::family);

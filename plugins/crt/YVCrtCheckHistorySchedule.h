@@ -2,6 +2,7 @@
 #define YVCRTCHECKHISTORYSCHEDULE_H
 
 #include "YVQRecordListPane.h"
+#include "crt_names.h"
 
 // The checks carried out on the certificate it follows ("crtNo"), page by page: when, by whom,
 // where, of which kind and with which result. It only reads. A tab of "Certificate Info" and of
@@ -9,11 +10,11 @@
 class YVCrtCheckHistorySchedule : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVCrtCheckHistorySchedule)
 public:
     YVCrtCheckHistorySchedule(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
-public slots:
-    void changeByCrtId(QString crtNo);
+    using YVQRecordListPane::refreshList;
 };
 
 #endif

@@ -111,32 +111,11 @@ void YVCrtCheckList::openCheckWin()
                                  row.value(QStringLiteral("crtChkTypeNo")).toString()));
 }
 
-void YVCrtCheckList::changeByType(QString stdNo, QString stdRootNo)
-{
-    Q_UNUSED(stdRootNo);
-    follow({{QStringLiteral("stdNo"), stdNo}});
-}
-
-void YVCrtCheckList::modifyCheck()
-{
-    openEditWin();
-}
-
 void YVCrtCheckList::openCrtChkEditWin(QString crtChkInfoNo, QString crtNo)
 {
     Q_UNUSED(crtNo);
     if (crtChkInfoNo == currentKey())
         openEditWin();
-}
-
-void YVCrtCheckList::deleteCheck()
-{
-    deleteBaseList();
-}
-
-void YVCrtCheckList::refreshList(YVQDtoModel *model)
-{
-    updateModel(model);
 }
 
 namespace {

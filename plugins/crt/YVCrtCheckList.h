@@ -2,6 +2,7 @@
 #define YVCRTCHECKLIST_H
 
 #include "YVQRecordListPane.h"
+#include "crt_names.h"
 
 class YVQDtoModel;
 
@@ -12,6 +13,7 @@ class YVQDtoModel;
 class YVCrtCheckList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVCrtCheckList)
 public:
     YVCrtCheckList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
@@ -20,14 +22,8 @@ public:
 public slots:
     void openEditWin() override;
     void openCheckWin();
-    // The schedules of a certificate type (the root is not needed to list them).
-    void changeByType(QString stdNo, QString stdRootNo);
-    void modifyCheck();
     // Edits the schedule of the key when it is the current row's (the row says whether it is done).
     void openCrtChkEditWin(QString crtChkInfoNo, QString crtNo);
-    void deleteCheck();
-    // Shows the model as the list's own answer does.
-    void refreshList(YVQDtoModel *model);
 
 private:
     // The current row's schedule, unless its check is carried out (then a warning and empty).

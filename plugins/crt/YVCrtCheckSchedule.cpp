@@ -78,33 +78,6 @@ void YVCrtCheckSchedule::openAddWin()
     YVQRecordListPane::openAddWin();
 }
 
-void YVCrtCheckSchedule::changeByCrtId(QString crtNo, QString crtStatusNo)
-{
-    follow({{QStringLiteral("crtNo"), crtNo}, {QStringLiteral("crtStatusNo"), crtStatusNo}});
-}
-
-void YVCrtCheckSchedule::modifyCheck()
-{
-    openEditWin();
-}
-
-void YVCrtCheckSchedule::deleteCheck()
-{
-    deleteBaseList();
-}
-
-void YVCrtCheckSchedule::changeByCrtType(QString crtNo)
-{
-    follow({{QStringLiteral("crtNo"), crtNo}});
-}
-
-void YVCrtCheckSchedule::openCrtChkEditWin(QString crtChkInfoNo)
-{
-    // The edit's lock holds for a key given by name as for the current row's.
-    if (permits(QStringLiteral("YVQSYSACTION_EDIT")))
-        showDialog(createDialog(YVQRecordDialog::EditMode, crtChkInfoNo));
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtCheckSchedule> joinCheckSchedule(&YVCrtCheckSchedule::family);

@@ -2,6 +2,7 @@
 #define YVCRTCHECKSCHEDULE_H
 
 #include "YVQRecordListPane.h"
+#include "crt_names.h"
 
 // The open check schedules of the certificate it follows ("crtNo", with its status
 // "crtStatusNo"), page by page: add (not to an invalid certificate), edit and cancel, in the check
@@ -9,18 +10,14 @@
 class YVCrtCheckSchedule : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVCrtCheckSchedule)
 public:
     YVCrtCheckSchedule(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
+    using YVQRecordListPane::refreshList;
 
 public slots:
-    void changeByCrtId(QString crtNo, QString crtStatusNo);
-    void modifyCheck();
-    void deleteCheck();
-    void openAddWin() override;    // The checks of that certificate, whatever its status.
-    void changeByCrtType(QString crtNo);
-    void openCrtChkEditWin(QString crtChkInfoNo);
-
+    void openAddWin() override;
 };
 
 #endif

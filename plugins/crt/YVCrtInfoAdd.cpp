@@ -241,9 +241,8 @@ YVCrtInfoAdd::YVCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
         setForever(false);
     if (auto *issue = qobject_cast<QDateEdit *>(input(kIssue)))
         connect(issue, &QDateEdit::dateChanged, this, &YVCrtInfoAdd::issueDateChanged);
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit crtUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    connect(this, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &key, int mode) { emit crtUpdatedSignal(key, mode == EditMode ? 1 : 0); });
 }
 
 bool YVCrtInfoAdd::isForever() const
@@ -321,29 +320,10 @@ QMap<QString, QString> YVCrtInfoAdd::saveParams() const
     return params;
 }
 
-void YVCrtInfoAdd::effictiveNotWay(bool checked)
-{
-    // Only a tick shows the due date again.
-    if (checked)
-        setForever(false);
-}
-
-void YVCrtInfoAdd::dateChange(QDate date)
-{
-    issueDateChanged(date);
-}
-
-void YVCrtInfoAdd::effictiveWay(bool checked)
-{
-    // Only a tick hides the due date.
-    if (checked)
-        setForever(true);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtInfoAdd> joinInfoAdd([] { return YVCrtInfoAdd::family(YVCrtInfoAdd::Add); });
-const YVQFamilyJoin<YVCrtInfoAdd> joinInfoExchange([] { return YVCrtInfoAdd::family(YVCrtInfoAdd::Exchange); },
-                                                   QStringLiteral("exchange"));
+const YVQFamilyJoin<YVCrtInfoAdd>
+    joinInfoExchange([] { return YVCrtInfoAdd::family(YVCrtInfoAdd::Exchange); }, QStringLiteral("exchange"));
 
 } // namespace

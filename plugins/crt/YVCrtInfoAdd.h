@@ -2,6 +2,7 @@
 #define YVCRTINFOADD_H
 
 #include "YVQRecordDialog.h"
+#include "crt_names.h"
 
 #include <QDate>
 
@@ -20,6 +21,7 @@ class YVQRadioButton;
 class YVCrtInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVCrtInfoAdd)
 public:
     enum CrtMode { Add = AddMode, Edit = EditMode, Exchange = CopyMode };
 
@@ -30,9 +32,6 @@ public:
     bool isForever() const;
 
 public slots:
-    void dateChange(QDate date);
-    void effictiveWay(bool checked);
-    void effictiveNotWay(bool checked);
     void resetInput() override;
     void setForever(bool forGood);
 

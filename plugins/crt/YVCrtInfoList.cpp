@@ -5,7 +5,6 @@
 
 #include "YVCrtInfoAdd.h"
 
-
 #include "YVQListToolBar.h"
 
 #include "CrtCompleteInfo.h"
@@ -53,10 +52,12 @@ YVQRecordFamily YVCrtInfoList::family()
     // edit is of the certificate's own.
     f.dialogContext = {{QStringLiteral("stdNo"), YVQValueSpec::listValue(QStringLiteral("stdNo"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
-        return new YVCrtInfoAdd(owner, owner, mode, mode == YVCrtInfoAdd::Add ? context.value(QStringLiteral("stdNo")) : key);
+        return new YVCrtInfoAdd(owner, owner, mode,
+                                mode == YVCrtInfoAdd::Add ? context.value(QStringLiteral("stdNo")) : key);
     };
     f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
-                   .needs(QStringLiteral("stdNo"), QT_TRANSLATE_NOOP("YVCrtInfoList", "Please choose a certificate type first."))};
+                   .needs(QStringLiteral("stdNo"),
+                          QT_TRANSLATE_NOOP("YVCrtInfoList", "Please choose a certificate type first."))};
     return f;
 }
 
@@ -84,9 +85,12 @@ YVQWorkflow YVCrtInfoList::workflow()
     invalid.done =
         QStringLiteral(QT_TRANSLATE_NOOP("YVCrtInfoList", "A certificate has been Invalid successfully."));
     // A certificate already invalid (or of a status no one knows) is told why.
-    invalid.refusedIn({kInvalidStatus},
-                      QT_TRANSLATE_NOOP("YVCrtInfoList", "This certificate has already been  invalid.you can not invalid again."))
-        .onlyWhile({kValidStatus}, QT_TRANSLATE_NOOP("YVCrtInfoList", "Only a valid certificate can be made invalid."));
+    invalid
+        .refusedIn({kInvalidStatus},
+                   QT_TRANSLATE_NOOP("YVCrtInfoList",
+                                     "This certificate has already been  invalid.you can not invalid again."))
+        .onlyWhile({kValidStatus},
+                   QT_TRANSLATE_NOOP("YVCrtInfoList", "Only a valid certificate can be made invalid."));
     w.transitions = {invalid};
     return w;
 }
@@ -104,34 +108,9 @@ YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
             [this](const QString &crtNo) { emit crtInvalidSignal(crtNo, 3); });
 }
 
-void YVCrtInfoList::changeByType(QString stdNo, QString stdRootNo)
-{
-    Q_UNUSED(stdRootNo);
-    follow({{QStringLiteral("stdNo"), stdNo}});
-}
-
-void YVCrtInfoList::openCrtAddWin()
-{
-    openAddWin();
-}
-
-void YVCrtInfoList::openCrtEditWin()
-{
-    openEditWin();
-}
-
-void YVCrtInfoList::deleteCrt()
-{
-    deleteBaseList();
-}
-
-void YVCrtInfoList::invalidCrt()
-{
-    commands()->trigger(kInvalid);
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVCrtInfoList> joinInfoList(&YVCrtInfoList::family, [] { return YVCrtInfoList::workflow(); });
+const YVQWorkflowJoin<YVCrtInfoList> joinInfoList(&YVCrtInfoList::family,
+                                                  [] { return YVCrtInfoList::workflow(); });
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVCRTINFOLIST_H
 
 #include "YVQWorkflowList.h"
+#include "crt_names.h"
 
 // The certificates of the chosen type (and the types below it) that are not out of date, page by
 // page: add (under the chosen type), edit, delete and invalidate. Its selection is the
@@ -10,17 +11,12 @@
 class YVCrtInfoList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVCrtInfoList)
 public:
     YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
     // The certificate's statuses and its invalidation, refused for a certificate not valid.
     static YVQWorkflow workflow();
-public slots:
-    void changeByType(QString stdNo, QString stdRootNo);
-    void openCrtAddWin();
-    void openCrtEditWin();
-    void deleteCrt();
-    void invalidCrt();
 
 signals:
     // The current certificate and its status; two empty texts when there is none.

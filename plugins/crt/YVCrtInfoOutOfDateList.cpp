@@ -54,12 +54,6 @@ void YVCrtInfoOutOfDateList::paintOutOfDate(YVQRecordListPane *list)
     list->getTableView()->setStyleSheet(QStringLiteral("QTableView::item{color: rgb(170, 0, 0);}"));
 }
 
-void YVCrtInfoOutOfDateList::changeByType(QString stdNo, QString stdRootNo)
-{
-    Q_UNUSED(stdRootNo);
-    follow({{QStringLiteral("stdNo"), stdNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtInfoOutOfDateList> joinInfoOutOfDateList(&YVCrtInfoOutOfDateList::family);

@@ -48,9 +48,3 @@ YVCrtManageWin::YVCrtManageWin(QWidget *parent)
 {
     build(description());
 }
-
-void YVCrtManageWin::tabIndexChangedSlot(int index)
-{
-    if (!showTab(YVQAppMainWinRightTop, index))
-        qWarning("YVCrtManageWin::tabIndexChangedSlot>> unexpected index = %d", index);
-}

@@ -2,6 +2,7 @@
 #define YVCRTMANAGEWIN_H
 
 #include "YVQPaneWindow.h"
+#include "crt_names.h"
 
 // "Certificate Info" (window code "CRT_INFO"), the certificate register: the type tree on the
 // left, the valid and the out-of-date certificates of the chosen type as two tabs upper right, and
@@ -10,14 +11,10 @@
 class YVCrtManageWin : public YVQPaneWindow
 {
     Q_OBJECT
+    YV_NAMES(YVCrtManageWin)
 public:
     explicit YVCrtManageWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
-
-public slots:
-    // Brings the list of that tab (0 valid, 1 out of date) to the front: it is read again and the
-    // certificate's tabs follow it.
-    void tabIndexChangedSlot(int index);
 };
 
 #endif

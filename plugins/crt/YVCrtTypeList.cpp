@@ -70,16 +70,6 @@ void YVCrtTypeList::openConfigWin()
     editor->show();
 }
 
-void YVCrtTypeList::changeByType(QString stdNo, QString stdName, bool leaf)
-{
-    changeByType(stdNo, stdName, leaf ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void YVCrtTypeList::openTypeEditWin()
-{
-    openConfigWin();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVCrtTypeList> joinTypeList(&YVCrtTypeList::family);

@@ -2,12 +2,14 @@
 #define YVCRTTYPELIST_H
 
 #include "YVQRecordListPane.h"
+#include "crt_names.h"
 
 // The certificate types filed under the type chosen in the tree, page by page. Config, for a leaf
 // only, edits which types are filed there in the link editor.
 class YVCrtTypeList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVCrtTypeList)
 public:
     YVCrtTypeList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
@@ -17,9 +19,6 @@ public slots:
     // leaf: "1" for a leaf of the tree.
     void changeByType(QString stdNo, QString stdName, QString leaf);
     void openConfigWin();
-    // The tree's selection as its signal carries it.
-    void changeByType(QString stdNo, QString stdName, bool leaf);
-    void openTypeEditWin();
 
 private:
     QString m_typeName;

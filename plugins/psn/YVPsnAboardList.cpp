@@ -9,7 +9,6 @@
 
 #include "PsnEmployeeOnShipInfo.h"
 
-
 namespace {
 const QString kAboard = QStringLiteral("ABOARD");
 } // namespace
@@ -49,12 +48,12 @@ YVPsnAboardList::YVPsnAboardList(YVQAppWinBase *owner, QWidget *parent)
     if (YVQAction *aboard = getToolbar()->findActionByName(kAboard)) {
         aboard->setText(tr("Aboard"));
         aboard->setIcon(YVQAction::installedIcon(QStringLiteral("add.png")));
-        connect(aboard, &QAction::triggered, this, &YVPsnAboardList::openAboardWin);
+        connect(aboard, &QAction::triggered, this, &YVPsnAboardList::openAddWin);
     }
     getToolbar()->setEnabled(false);
 }
 
-void YVPsnAboardList::openAboardWin()
+void YVPsnAboardList::openAddWin()
 {
     const QMap<QString, QVariant> row = getCurrentRowData();
     const QString eosNo = row.value(QStringLiteral("eosNo")).toString();
@@ -67,11 +66,6 @@ void YVPsnAboardList::openAboardWin()
         showDialog(new YVPsnAboardAdd(owningWindow(), owningWindow(), eosNo,
                                       row.value(QStringLiteral("planUpPort")).toString(),
                                       row.value(QStringLiteral("planUpPortName")).toString()));
-}
-
-void YVPsnAboardList::changeByKey(QString voyageNo)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo}});
 }
 
 namespace {

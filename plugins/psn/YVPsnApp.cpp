@@ -74,38 +74,3 @@ YVPsnApp::YVPsnApp(QObject *parent, YVQWorkbench *workbench)
                     return new YVPsnSelectWin(owner, parent, all);
                 });
 }
-
-void YVPsnApp::openInfoWin()
-{
-    openWindow(QStringLiteral("PSN_BasicInfo"));
-}
-
-void YVPsnApp::openShipOnOffWin(int tab)
-{
-    openWindow(QStringLiteral("PSN_ShipUp"), QString::number(tab));
-}
-
-void YVPsnApp::openPsnApplyWin()
-{
-    openWindow(QStringLiteral("PSN_Apply"));
-}
-
-void YVPsnApp::openPsnApproveWin()
-{
-    openWindow(QStringLiteral("PSN_Approve"));
-}
-
-void YVPsnApp::openPsnContractAlarmWin()
-{
-    openWindow(QStringLiteral("PSN_ContractAlarm"));
-}
-
-void YVPsnApp::openPsnCertAlarmWin()
-{
-    openWindow(QStringLiteral("PSN_CrtAlarm"));
-}
-
-void YVPsnApp::openDeptWin()
-{
-    openWindow(QStringLiteral("PSN_Department"));
-}

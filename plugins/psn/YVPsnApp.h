@@ -2,6 +2,7 @@
 #define YVPSNAPP_H
 
 #include "YVQModuleApp.h"
+#include "psn_names.h"
 
 // The crew module's application object: its menu "Person Management" and the seven windows it
 // opens by function key ("PSN_Department": the organisation window "Psn. Department", ...). It
@@ -13,16 +14,9 @@
 class YVPsnApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVPsnApp)
 public:
     YVPsnApp(QObject *parent, YVQWorkbench *workbench);
-public slots:
-    void openInfoWin();
-    void openShipOnOffWin(int tab);
-    void openPsnApplyWin();
-    void openPsnApproveWin();
-    void openPsnContractAlarmWin();
-    void openPsnCertAlarmWin();
-    void openDeptWin();
 };
 
 #endif

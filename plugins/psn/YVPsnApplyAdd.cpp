@@ -16,16 +16,6 @@ YVPsnApplyAdd::YVPsnApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     });
 }
 
-void YVPsnApplyAdd::openSelectEmpWin()
-{
-    openPicker(QStringLiteral("empName"));
-}
-
-void YVPsnApplyAdd::getSelectEmpInfo(QString empNo, QString empName)
-{
-    takePick(QStringLiteral("empName"), {{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPsnApplyAdd> joinApplyForm(&YVPsnApplyFamily::applyForm);

@@ -2,6 +2,7 @@
 #define YVPSNAPPLYADD_H
 
 #include "YVQRecordDialog.h"
+#include "psn_names.h"
 
 // One crew application, added or edited: the applicant picked in "Select Person" (every employee
 // shown), the type from the server's list, the date (today for a new one), content, reason and
@@ -9,16 +10,13 @@
 class YVPsnApplyAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPsnApplyAdd)
 public:
     YVPsnApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key);
 
 signals:
     // The saved application's number; 0 added, 1 edited.
     void psnApplyUpdateSignal(QString psnApplyNo, int mode);
-
-public slots:
-    void openSelectEmpWin();
-    void getSelectEmpInfo(QString empNo, QString empName);
 };
 
 #endif

@@ -8,8 +8,3 @@ YVPsnApplyHisList::YVPsnApplyHisList(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("psnApplyHisList"));
 }
-
-void YVPsnApplyHisList::openSelfPrintDlg()
-{
-    openPrintWin();
-}

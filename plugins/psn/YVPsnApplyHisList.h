@@ -9,9 +9,6 @@ class YVPsnApplyHisList : public YVQWorkflowHistory
     Q_OBJECT
 public:
     YVPsnApplyHisList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    void openSelfPrintDlg();
 };
 
 #endif

@@ -12,26 +12,6 @@ YVPsnApplyList::YVPsnApplyList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnApplyList"));
 }
 
-void YVPsnApplyList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
-void YVPsnApplyList::deletePsnApply()
-{
-    deleteBaseList();
-}
-
-void YVPsnApplyList::submitApply()
-{
-    commands()->trigger(QStringLiteral("SUBMIT"));
-}
-
-void YVPsnApplyList::changeByKey(QString deptNo, QString includeFlag, QString, QString)
-{
-    follow({{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("queryType"), includeFlag}});
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVPsnApplyList> joinApplications(&YVPsnApplyFamily::applyList, [] {

@@ -2,6 +2,7 @@
 #define YVPSNAPPLYLIST_H
 
 #include "YVQWorkflowList.h"
+#include "psn_names.h"
 
 // The crew applications of the unit chosen in the organisation tree (with those of the units below
 // it when the tree's box is ticked), page by page: submit (with the chosen unit), add, edit,
@@ -10,15 +11,9 @@
 class YVPsnApplyList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVPsnApplyList)
 public:
     YVPsnApplyList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    void deletePsnApply();
-    void submitApply();
-    void openSelfPrintDlg();    // The applications of the unit the tree chose, with its units below it or without.
-    void changeByKey(QString deptNo, QString includeFlag, QString stdName, QString orgTypeCd);
-
 };
 
 #endif

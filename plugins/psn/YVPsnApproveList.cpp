@@ -12,31 +12,6 @@ YVPsnApproveList::YVPsnApproveList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnApproveList"));
 }
 
-void YVPsnApproveList::changeByKey(QString stdNo, QString, QString, QString)
-{
-    follow({{QStringLiteral("stdNo"), stdNo}});
-}
-
-void YVPsnApproveList::refresh()
-{
-    refreshList();
-}
-
-void YVPsnApproveList::approveApply()
-{
-    commands()->trigger(QStringLiteral("Approved"));
-}
-
-void YVPsnApproveList::rejectApply()
-{
-    commands()->trigger(QStringLiteral("Rejected"));
-}
-
-void YVPsnApproveList::openSelfPrintDlg()
-{
-    openPrintWin();
-}
-
 namespace {
 
 const YVQWorkflowJoin<YVPsnApproveList> joinApprovals(&YVPsnApplyFamily::approveList, [] {

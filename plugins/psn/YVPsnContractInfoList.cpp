@@ -40,20 +40,26 @@ YVQRecordFamily YVPsnContractInfoList::listFamily()
     f.columns = {
         YVQColumnSpec("contractCd", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractCd")).wide(150),
         YVQColumnSpec("contractDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractDate")).wide(180),
-        YVQColumnSpec("contractStDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractStDate")).wide(90),
-        YVQColumnSpec("contractEdDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractEdDate")).wide(120),
+        YVQColumnSpec("contractStDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractStDate"))
+            .wide(90),
+        YVQColumnSpec("contractEdDate", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "contractEdDate"))
+            .wide(120),
         YVQColumnSpec("attachName", QT_TRANSLATE_NOOP("YVPsnContractInfoList", "attachName"))};
     f.toolbar = QStringList{kDownload, QStringLiteral("|")} + f.toolbar;
-    f.listGet = {QStringLiteral("YVPsnContractInfoList_GetContractList"), QStringLiteral("psnContractInfoList")};
+    f.listGet = {QStringLiteral("YVPsnContractInfoList_GetContractList"),
+                 QStringLiteral("psnContractInfoList")};
     f.listDelete = {QStringLiteral("YVPsnContractInfoList_DelContract")};
     // The server deletes only a record of the employee the list shows.
     f.deleteParams = {QStringLiteral("empNo")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit.");
-    f.selectToEditDetail = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to delete.");
+    f.selectToEditDetail =
+        QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to delete.");
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Are you sure to delete this pice of contract info ?");
-    f.deleted = QT_TRANSLATE_NOOP("YVPsnContractInfoList", "A pice of contract has been deleted successfully.");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVPsnContractInfoList", "A pice of contract has been deleted successfully.");
     // A new record goes to the employee chosen above the tabs.
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
         return new YVPsnContractInfoAdd(owner, owner, mode, key, context.value(QStringLiteral("empNo")));
@@ -91,7 +97,8 @@ void YVPsnContractInfoList::downLoadContractInfo()
         return;
     // The stored path goes into the address encoded, so no part of it can change the address.
     if (owningWindow()->download(QLatin1String(DownloadRequest), QStringLiteral("psn"),
-                                 QLatin1String(DownloadRequest), YVQDownloadCache::urlSuffix(path), QString()))
+                                 QLatin1String(DownloadRequest), YVQDownloadCache::urlSuffix(path),
+                                 QString()))
         m_fetching = path;
 }
 
@@ -143,9 +150,10 @@ YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
     f.dialogEdit = {QStringLiteral("YVPsnContractInfoAdd_EditContract")};
     f.addTitle = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Add Contract.");
     f.editTitle = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Edit Contract.");
-    f.added = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "A piece of Contract information has been added successfully.");
-    f.edited =
-        QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "A piece of Contract information has been edited successfully.");
+    f.added = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd",
+                                "A piece of Contract information has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd",
+                                 "A piece of Contract information has been edited successfully.");
     const auto date = [](const char *property, const char *caption, const char *tip) {
         return YVQFieldSpec::date(QLatin1String(property), QLatin1String(caption))
             .tip(QLatin1String(tip))
@@ -165,84 +173,58 @@ YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
         date("contractEdDate", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "EndDate"),
              QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract End Date."))
             .at(1, 2),
-        YVQFieldSpec::memo(QStringLiteral("contractContent"), QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Contranct"))
+        YVQFieldSpec::memo(QStringLiteral("contractContent"),
+                           QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Contranct"))
             .at(2, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Input Contranct.")),
         // A new contract always names its attachment's code (empty without one); an edit keeps it.
-        YVQFieldSpec::file("attachCode", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Annx"),
-                           YVQFileUpload({QLatin1String(UploadRequest), QStringLiteral("cmnAttachment")})
-                               .answering(QStringLiteral("attachCode"))
-                               .choosing(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "All files(*.*)"))
-                               .shownIn(QStringLiteral("attachFile"))
-                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Scan"),
-                                          YVQFileUpload::PushButton)
-                               .saying(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "The attachment could not be sent."),
-                                       QT_TRANSLATE_NOOP("YVPsnContractInfoAdd",
-                                                         "The server did not say under which code it stored the "
-                                                         "attachment."))
-                               .onlyWhenAdding())
+        YVQFieldSpec::file(
+            "attachCode", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Annx"),
+            YVQFileUpload({QLatin1String(UploadRequest), QStringLiteral("cmnAttachment")})
+                .answering(QStringLiteral("attachCode"))
+                .choosing(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "All files(*.*)"))
+                .shownIn(QStringLiteral("attachFile"))
+                .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Scan"),
+                           YVQFileUpload::PushButton)
+                .saying(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "The attachment could not be sent."),
+                        QT_TRANSLATE_NOOP("YVPsnContractInfoAdd",
+                                          "The server did not say under which code it stored the "
+                                          "attachment."))
+                .onlyWhenAdding())
             .at(3, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please selected Annx."))};
     // A contract is signed no later than it starts, and ends after it starts.
-    f.checks = {YVQCheckSpec::custom(QStringLiteral("contractDate"),
-                                     QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Sign date can not early than start date"),
-                                     [](QWidget *dialog) {
-                                         const QDate sign = YVPsnTabFamily::dateOf(dialog, "contractDate");
-                                         const QDate start = YVPsnTabFamily::dateOf(dialog, "contractStDate");
-                                         return !sign.isValid() || !start.isValid() || sign <= start;
-                                     }),
-                YVQCheckSpec::custom(QStringLiteral("contractStDate"),
-                                     QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "End date can not early than start date."),
-                                     [](QWidget *dialog) {
-                                         const QDate start = YVPsnTabFamily::dateOf(dialog, "contractStDate");
-                                         const QDate end = YVPsnTabFamily::dateOf(dialog, "contractEdDate");
-                                         return !start.isValid() || !end.isValid() || start < end;
-                                     })};
+    f.checks = {YVQCheckSpec::custom(
+                    QStringLiteral("contractDate"),
+                    QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Sign date can not early than start date"),
+                    [](QWidget *dialog) {
+                        const QDate sign = YVPsnTabFamily::dateOf(dialog, "contractDate");
+                        const QDate start = YVPsnTabFamily::dateOf(dialog, "contractStDate");
+                        return !sign.isValid() || !start.isValid() || sign <= start;
+                    }),
+                YVQCheckSpec::custom(
+                    QStringLiteral("contractStDate"),
+                    QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "End date can not early than start date."),
+                    [](QWidget *dialog) {
+                        const QDate start = YVPsnTabFamily::dateOf(dialog, "contractStDate");
+                        const QDate end = YVPsnTabFamily::dateOf(dialog, "contractEdDate");
+                        return !start.isValid() || !end.isValid() || start < end;
+                    })};
     f.resetFocus = QStringLiteral("contractCd");
     f.dialogSize = QSize(520, 260);
     return f;
 }
 
-YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                           const QString &empNo)
+YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
+                                           const QString &key, const QString &empNo)
     : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnContractInfoAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit contractListUpdateSignal(key, mode == EditMode ? 1 : 0);
     });
-}
-
-void YVPsnContractInfoAdd::openScanWin()
-{
-    chooseFile(QStringLiteral("attachCode"));
-}
-
-void YVPsnContractInfoList::openContractAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnContractInfoList::openContractEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnContractInfoList::deleteContractItem()
-{
-    deleteBaseList();
-}
-
-void YVPsnContractInfoAdd::upLoadContractInfo()
-{
-    saveInfo();
-}
-
-void YVPsnContractInfoList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 class QLineEdit;
 
@@ -11,6 +12,7 @@ class QLineEdit;
 class YVPsnContractInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnContractInfoList)
 public:
     static const char *const DownloadRequest;
     static YVQRecordFamily listFamily();
@@ -21,15 +23,9 @@ signals:
     void selectedContractChangedSignal(QString empNo, QString contractNo);
 
 public slots:
-    void openContractAddWin();
-    void openContractEditWin();
-    void deleteContractItem();
     void downLoadContractInfo();
-    // The records of that employee.
-    void changeByKey(QString empNo);
 
 protected:
-
 private slots:
     void downloadReply(const QString &requestId, YVQReply *reply);
 
@@ -44,6 +40,7 @@ private:
 class YVPsnContractInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPsnContractInfoAdd)
 public:
     static const char *const UploadRequest;
     static YVQRecordFamily dialogFamily();
@@ -53,10 +50,6 @@ public:
 
 signals:
     void contractListUpdateSignal(QString key, int mode);
-
-public slots:
-    void upLoadContractInfo();
-    void openScanWin();
 };
 
 #endif

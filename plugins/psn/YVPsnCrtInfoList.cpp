@@ -16,7 +16,6 @@
 #include "PsnCertKeep.h"
 #include "PsnCertType.h"
 
-
 namespace {
 
 const QString kPreview = QStringLiteral("PREVIEW");
@@ -115,12 +114,15 @@ YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
     f.addTitle = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Add Crt Info.");
     f.editTitle = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Edit Crt Info.");
     f.added = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "A piece of crt information has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "A piece of crt information has been edited successfully.");
+    f.edited =
+        QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "A piece of crt information has been edited successfully.");
     const YVQFieldPicker types =
-        YVQFieldPicker::byRequest({QStringLiteral("YVPsnCrtInfoAdd_GetCrtType"), QStringLiteral("psnCertTypeList")})
+        YVQFieldPicker::byRequest(
+            {QStringLiteral("YVPsnCrtInfoAdd_GetCrtType"), QStringLiteral("psnCertTypeList")})
             .of<PsnCertType>(QStringLiteral("certTypeNo"), QStringLiteral("certTypeName"))
             .column(QStringLiteral("certTypeNo"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "certTypeNo"), 180)
-            .column(QStringLiteral("certTypeName"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "certTypeName"), 180);
+            .column(QStringLiteral("certTypeName"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "certTypeName"),
+                    180);
     using YVPsnTabFamily::line;
     f.inputs = {
         YVQFieldSpec::picker("certTypeNo", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtType"), types)
@@ -157,19 +159,20 @@ YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
              QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please input Crt File Code."))
             .at(3, 2),
         // A new certificate always names a scan path (empty without one); an edit keeps the stored one.
-        YVQFieldSpec::file("certImagePath", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtBlueprint"),
-                           YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
-                                             .inModule(QStringLiteral("cmn")))
-                               .choosing(QT_TRANSLATE_NOOP(
-                                   "YVPsnCrtInfoAdd",
-                                   "All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)"))
-                               .shownIn(QStringLiteral("scanFile"))
-                               .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "scan"),
-                                          YVQFileUpload::PushButton)
-                               .saying(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "The scan could not be sent."),
-                                       QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd",
-                                                         "The server did not say where it stored the scan."))
-                               .onlyWhenAdding())
+        YVQFieldSpec::file(
+            "certImagePath", QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtBlueprint"),
+            YVQFileUpload(YVQRequestSpec(QLatin1String(UploadRequest), QStringLiteral("cmnAttachment"))
+                              .inModule(QStringLiteral("cmn")))
+                .choosing(QT_TRANSLATE_NOOP(
+                    "YVPsnCrtInfoAdd",
+                    "All image files(*.bmp *.jpg *.png);;bmp(*.bmp);;jpg(*.jpg);;png(*.png)"))
+                .shownIn(QStringLiteral("scanFile"))
+                .browsedBy(QStringLiteral("scan"), QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "scan"),
+                           YVQFileUpload::PushButton)
+                .saying(
+                    QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "The scan could not be sent."),
+                    QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "The server did not say where it stored the scan."))
+                .onlyWhenAdding())
             .at(4, 0)
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select Crt Blueprint."))};
@@ -181,17 +184,18 @@ YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
         };
     };
     // Equal dates pass.
-    f.checks = {YVQCheckSpec::custom(QStringLiteral("certIssueDate"),
-                                     QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd",
-                                                       "Crt Effect Date can not early than Crt Sign Date."),
-                                     dates("certIssueDate", "validityStDate")),
-                YVQCheckSpec::custom(QStringLiteral("validityStDate"),
-                                     QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd",
-                                                       "Crt Uneffect Date can not early than Crt Effect Date."),
-                                     dates("validityStDate", "validityEdDate")),
-                YVQCheckSpec::notEmpty(QStringLiteral("certTypeNo"),
-                                       QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select a CrtType."))
-                    .detailed(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtType can not be null."))};
+    f.checks = {
+        YVQCheckSpec::custom(
+            QStringLiteral("certIssueDate"),
+            QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Crt Effect Date can not early than Crt Sign Date."),
+            dates("certIssueDate", "validityStDate")),
+        YVQCheckSpec::custom(
+            QStringLiteral("validityStDate"),
+            QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Crt Uneffect Date can not early than Crt Effect Date."),
+            dates("validityStDate", "validityEdDate")),
+        YVQCheckSpec::notEmpty(QStringLiteral("certTypeNo"),
+                               QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "Please select a CrtType."))
+            .detailed(QT_TRANSLATE_NOOP("YVPsnCrtInfoAdd", "CrtType can not be null."))};
     f.resetFocus = QStringLiteral("certTypeNo");
     f.dialogSize = QSize(560, 220);
     return f;
@@ -205,36 +209,6 @@ YVPsnCrtInfoAdd::YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit crtInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
     });
-}
-
-void YVPsnCrtInfoAdd::openScanWin()
-{
-    chooseFile(QStringLiteral("certImagePath"));
-}
-
-void YVPsnCrtInfoList::openPsnCreAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnCrtInfoList::openPsnCreEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnCrtInfoList::deleteCrtInfo()
-{
-    deleteBaseList();
-}
-
-void YVPsnCrtInfoAdd::saveCrtInfoUpLoad()
-{
-    saveInfo();
-}
-
-void YVPsnCrtInfoList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
 }
 
 namespace {

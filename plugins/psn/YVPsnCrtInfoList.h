@@ -3,6 +3,7 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 #include <QPointer>
 
@@ -13,6 +14,7 @@ class YVPsnCrtInfoPreview;
 class YVPsnCrtInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnCrtInfoList)
 public:
     static YVQRecordFamily listFamily();
 
@@ -22,13 +24,7 @@ public:
     YVPsnCrtInfoPreview *previewWindow() const;
 
 public slots:
-    void openPsnCreAddWin();
-    void openPsnCreEditWin();
-    void deleteCrtInfo();
     void previewCrtInfo();
-    // The records of that employee.
-    void changeByKey(QString empNo);
-
 
 private:
     QPointer<YVPsnCrtInfoPreview> m_preview;
@@ -43,18 +39,16 @@ signals:
 class YVPsnCrtInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPsnCrtInfoAdd)
 public:
     static const char *const UploadRequest;
     static YVQRecordFamily dialogFamily();
 
-    YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &empNo);
+    YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                    const QString &empNo);
 
 signals:
     void crtInfoUpdatedSignal(QString key, int mode);
-
-public slots:
-    void saveCrtInfoUpLoad();
-    void openScanWin();
 };
 
 #endif

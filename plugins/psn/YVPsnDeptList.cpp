@@ -39,7 +39,7 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
     // Nothing to list or act on before the tree has announced a unit.
     getToolbar()->setEnabled(false);
     const QList<AddAction> adds = {
-        {"CORPDEPT", QT_TR_NOOP("Corp Dept"), &YVPsnDeptList::openCorpDeptWin, {kCompany, kCorpDept}},
+        {"CORPDEPT", QT_TR_NOOP("Corp Dept"), &YVPsnDeptList::oenCorpDeptWin, {kCompany, kCorpDept}},
         {"FLEET", QT_TR_NOOP("Fleet"), &YVPsnDeptList::openFleetWin, {kCompany}},
         {"SHIP", QT_TR_NOOP("Ship"), &YVPsnDeptList::openShipWin, {kCompany, kFleet}},
         {"SHIPDEPT", QT_TR_NOOP("Shipdept"), &YVPsnDeptList::openShipDeptWin, {kShip}}};
@@ -57,7 +57,8 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
         const YVPSNDEPT_DETAIL_KEY key = detailKeyOf(row.value(QStringLiteral("orgTypeCd")).toString());
         emit selectedItemChangedSignal(
-            key == YVPSNDEPT_NO_DETAIL ? QString() : row.value(QStringLiteral("orgEntityNo")).toString(), key);
+            key == YVPSNDEPT_NO_DETAIL ? QString() : row.value(QStringLiteral("orgEntityNo")).toString(),
+            key);
     });
 }
 
@@ -84,26 +85,6 @@ void YVPsnDeptList::changeByKey(QString stdNo, QString includeFlag, QString, QSt
     follow({{QStringLiteral("stdNo"), stdNo},
             {QStringLiteral("queryType"),
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
-}
-
-void YVPsnDeptList::openCorpDeptWin()
-{
-    openUnitDialog(kCorpDept, YVQRecordDialog::AddMode, QString(), m_stdNo);
-}
-
-void YVPsnDeptList::openFleetWin()
-{
-    openUnitDialog(kFleet, YVQRecordDialog::AddMode, QString(), m_stdNo);
-}
-
-void YVPsnDeptList::openShipWin()
-{
-    openUnitDialog(kShip, YVQRecordDialog::AddMode, QString(), m_stdNo);
-}
-
-void YVPsnDeptList::openShipDeptWin()
-{
-    openUnitDialog(kShipDept, YVQRecordDialog::AddMode, QString(), m_stdNo);
 }
 
 void YVPsnDeptList::openEditWin()
@@ -136,21 +117,6 @@ void YVPsnDeptList::deleteBaseList()
 void YVPsnDeptList::changeByTree(QString stdNo)
 {
     Q_UNUSED(stdNo);
-}
-
-void YVPsnDeptList::refreshTree()
-{
-    emit refreshDeptTree();
-}
-
-void YVPsnDeptList::oenCorpDeptWin()
-{
-    openCorpDeptWin();
-}
-
-void YVPsnDeptList::deleteDept()
-{
-    deleteBaseList();
 }
 
 void YVPsnDeptList::deleteReply(YVQReply *reply)

@@ -2,6 +2,7 @@
 #define YVPSNDEPTLIST_H
 
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // Which detail pane of the organisation window shows a unit of the list, by the unit's kind.
 enum YVPSNDEPT_DETAIL_KEY {
@@ -20,6 +21,7 @@ enum YVPSNDEPT_DETAIL_KEY {
 class YVPsnDeptList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnDeptList)
 public:
     YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -35,18 +37,10 @@ signals:
 public slots:
     // A tree node: its number, the include flag, name and organisation type code.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
-    void openCorpDeptWin();
-    void openFleetWin();
-    void openShipWin();
-    void openShipDeptWin();
     void openEditWin() override;
     void deleteBaseList() override;
     // The tree's unit alone: the list takes its unit with changeByKey.
     void changeByTree(QString stdNo);
-    // Asks the tree to read its units again.
-    void refreshTree() override;
-    void oenCorpDeptWin();
-    void deleteDept();
 
 protected:
     void deleteReply(YVQReply *reply) override;

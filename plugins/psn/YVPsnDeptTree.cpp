@@ -57,11 +57,6 @@ QString YVPsnDeptTree::includeFlag() const
     return !m_checkBox->isHidden() && m_checkBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QMap<QString, QVariant> YVPsnDeptTree::getSelectedDeptID() const
-{
-    return currentNodeData().toMap();
-}
-
 void YVPsnDeptTree::announce(const QVariant &node)
 {
     const QVariantMap values = node.toMap();

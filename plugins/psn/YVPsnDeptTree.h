@@ -2,6 +2,7 @@
 #define YVPSNDEPTTREE_H
 
 #include "YVQRecordTreePane.h"
+#include "psn_names.h"
 
 class QCheckBox;
 
@@ -15,6 +16,7 @@ class QCheckBox;
 class YVPsnDeptTree : public YVQRecordTreePane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnDeptTree)
 public:
     YVPsnDeptTree(YVQAppWinBase *owner, QWidget *parent, bool hideToolBar = false);
 
@@ -22,11 +24,6 @@ public:
     void setCheckBoxText(const QString &text);
     // "1" while the include-children box is ticked, else "0".
     QString includeFlag() const;
-
-public slots:
-    // The bound values of the current node ("stdNo", "stdName", "stdCode", "stdRootNo",
-    // "orgTypeCd"), whether it is a unit or not; empty without one.
-    QMap<QString, QVariant> getSelectedDeptID() const;
 
 signals:
     void selectedItemChangedSignal(QString stdNo, QString stdName);

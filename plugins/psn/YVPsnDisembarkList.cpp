@@ -9,7 +9,6 @@
 
 #include "PsnEmployeeOnShipInfo.h"
 
-
 namespace {
 const QString kDisembark = QStringLiteral("DISEMBARK");
 } // namespace
@@ -50,12 +49,12 @@ YVPsnDisembarkList::YVPsnDisembarkList(YVQAppWinBase *owner, QWidget *parent)
     if (YVQAction *disembark = getToolbar()->findActionByName(kDisembark)) {
         disembark->setText(tr("Disembark"));
         disembark->setIcon(YVQAction::installedIcon(QStringLiteral("download.jpg")));
-        connect(disembark, &QAction::triggered, this, &YVPsnDisembarkList::openDisembarkWin);
+        connect(disembark, &QAction::triggered, this, &YVPsnDisembarkList::openAddWin);
     }
     getToolbar()->setEnabled(false);
 }
 
-void YVPsnDisembarkList::openDisembarkWin()
+void YVPsnDisembarkList::openAddWin()
 {
     const QMap<QString, QVariant> row = getCurrentRowData();
     const QString eosNo = row.value(QStringLiteral("eosNo")).toString();
@@ -77,11 +76,6 @@ void YVPsnDisembarkList::openDisembarkWin()
                                          row.value(QStringLiteral("planDownPort")).toString(),
                                          row.value(QStringLiteral("planDownPortName")).toString(),
                                          row.value(QStringLiteral("realUpDate")).toString()));
-}
-
-void YVPsnDisembarkList::changeByKey(QString voyageNo)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo}});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #define YVPSNDISEMBARKLIST_H
 
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // The crew of the chosen voyage who have signed on, with their real sign-on and planned sign-off;
 // "Disembark" signs the chosen one off in the sign-off dialog. Those signed off stay listed, so
@@ -9,14 +10,14 @@
 class YVPsnDisembarkList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnDisembarkList)
 public:
     YVPsnDisembarkList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
 
 public slots:
-    void openDisembarkWin();    // The crew of that voyage.
-    void changeByKey(QString voyageNo);
-
+    // "Disembark": the chosen person signs off in the sign-off dialog.
+    void openAddWin() override;
 };
 
 #endif

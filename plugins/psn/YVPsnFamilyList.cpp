@@ -149,26 +149,6 @@ YVPsnFamilyAdd::YVPsnFamilyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
             [this](const QString &key, int mode) { emit familyUpdateSignal(key, mode == EditMode ? 1 : 0); });
 }
 
-void YVPsnFamilyList::openFamilyListAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnFamilyList::openFamilyListEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnFamilyList::deleteFamilyListInfo()
-{
-    deleteBaseList();
-}
-
-void YVPsnFamilyList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPsnFamilyList> joinFamilyList(&YVPsnFamilyList::listFamily);

@@ -3,23 +3,18 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // The family members of the employee chosen in "Psn. Information", with add, edit, delete and
 // print.
 class YVPsnFamilyList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnFamilyList)
 public:
     static YVQRecordFamily listFamily();
 
     YVPsnFamilyList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    void openFamilyListAddWin();
-    void openFamilyListEditWin();
-    void deleteFamilyListInfo();    // The records of that employee.
-    void changeByKey(QString empNo);
-
 };
 
 // Adds a family member to the employee, or edits one: kinship, sex and political status come

@@ -1,6 +1,6 @@
 #include "YVPsnInfoAdd.h"
-#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQFormGroups.h"
 #include "YVQRecordFamily.h"
 
 #include "YVPsnEmployeeFamilies.h"
@@ -27,21 +27,6 @@ void YVPsnInfoAdd::exchangeData(bool toRecord)
     if (!toRecord && dept && record())
         dept->setDept(record()->property("deptNo").toString(), record()->property("stdName").toString());
     YVQRecordDialog::exchangeData(toRecord);
-}
-
-void YVPsnInfoAdd::openScanWin()
-{
-    chooseFile(QStringLiteral("photoPath"));
-}
-
-void YVPsnInfoAdd::upLoadImage()
-{
-    saveInfo();
-}
-
-void YVPsnInfoAdd::changeText(bool on)
-{
-    YVQFormGroups::unfoldIn(this, on);
 }
 
 namespace {

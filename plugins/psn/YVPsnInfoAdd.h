@@ -2,6 +2,7 @@
 #define YVPSNINFOADD_H
 
 #include "YVQRecordDialog.h"
+#include "psn_names.h"
 
 // Adds or edits an employee: thirty-three inputs in two boxes, the second folded behind ">>",
 // and a photo chosen on disk (the family's file input, uploaded before the record is saved; an edit
@@ -10,6 +11,7 @@
 class YVPsnInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPsnInfoAdd)
 public:
     static const char *const UploadRequest;
 
@@ -19,13 +21,6 @@ public:
 
 signals:
     void psnAddUpdateSignal(QString key, int mode);
-
-public slots:
-    void openScanWin();
-    // Sends the photo picked, if any, then saves (what Save does).
-    void upLoadImage();
-    // Shows (true) or hides the folded boxes, as ">>" does.
-    void changeText(bool on);
 
 protected:
     void exchangeData(bool toRecord) override;

@@ -1,6 +1,6 @@
 #include "YVPsnInfoDetail.h"
-#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQFormGroups.h"
 #include "YVQRecordFamily.h"
 
 #include "YVPsnEmployeeFamilies.h"
@@ -60,11 +60,6 @@ void YVPsnInfoDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
     m_photo->showStored(record.property("photoPath").toString());
-}
-
-void YVPsnInfoDetail::changeText(bool on)
-{
-    YVQFormGroups::unfoldIn(this, on);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #define YVPSNINFODETAIL_H
 
 #include "YVQRecordDetailPane.h"
+#include "psn_names.h"
 
 class YVPsnPhotoLabel;
 
@@ -12,6 +13,7 @@ class YVPsnPhotoLabel;
 class YVPsnInfoDetail : public YVQRecordDetailPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnInfoDetail)
 public:
     YVPsnInfoDetail(YVQAppWinBase *owner, QWidget *parent);
 
@@ -23,8 +25,6 @@ signals:
 
 public slots:
     void changeByKey(QString key) override;
-    // Shows (true) or hides the folded boxes, as ">>" does.
-    void changeText(bool on);
 
 protected:
     void fillFields(const YVQDtoObject &record) override;

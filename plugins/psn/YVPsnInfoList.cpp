@@ -35,33 +35,6 @@ void YVPsnInfoList::changeByKey(QString stdNo, QString includeFlag, QString stdN
              includeFlag == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
-void YVPsnInfoList::showAllPeopleSlot(bool showAll)
-{
-    // Outside select mode the list always holds every employee of the unit.
-    useListGet(m_selectMode && !showAll ? family().otherListGets.value(0).id : QString());
-}
-
-void YVPsnInfoList::openEmpAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnInfoList::openEmpEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnInfoList::deleteEmployee()
-{
-    deleteBaseList();
-}
-
-void YVPsnInfoList::itemDoubleClicked(QModelIndex index)
-{
-    Q_UNUSED(index);
-    emit selectfinished();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPsnInfoList> joinEmployees([] { return YVPsnEmployeeFamilies::list(); });

@@ -2,6 +2,7 @@
 #define YVPSNINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // The employees of the unit chosen in the organisation tree (with "queryType" "1" those of the
 // units below it too), page by page, with add, edit, delete and print. The unit's number and name
@@ -10,6 +11,7 @@
 class YVPsnInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnInfoList)
 public:
     YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false);
 
@@ -22,13 +24,6 @@ signals:
 public slots:
     // A tree node: its number, the include flag, name and organisation type code.
     void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
-    // In select mode: all employees (true) or those free to go on board (false), from the next
-    // refresh on; it sends nothing itself.
-    void showAllPeopleSlot(bool showAll);
-    void openEmpAddWin();
-    void openEmpEditWin();
-    void deleteEmployee();
-    void itemDoubleClicked(QModelIndex index);
 
 private:
     const bool m_selectMode;

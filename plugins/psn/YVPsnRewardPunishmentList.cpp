@@ -254,26 +254,6 @@ void YVPsnRewardPunishmentRelief::exchangeData(bool toRecord)
                                   YVQClock::today().toString(Qt::ISODate));
 }
 
-void YVPsnRewardPunishmentList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
-}
-
-void YVPsnRewardPunishmentList::openRewardPunishmentListAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnRewardPunishmentList::openRewardPunishmentListEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnRewardPunishmentList::deleteRewardPunishmentListInfo()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPsnRewardPunishmentList> joinRewardList(&YVPsnRewardPunishmentList::listFamily);

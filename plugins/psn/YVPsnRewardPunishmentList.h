@@ -3,12 +3,14 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // The rewards and punishments of the employee chosen in "Psn. Information", with add, edit,
 // delete, print and the relief of a punishment.
 class YVPsnRewardPunishmentList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnRewardPunishmentList)
 public:
     static YVQRecordFamily listFamily();
 
@@ -17,12 +19,6 @@ public:
 public slots:
     // Opens the relief dialog of the current record, unless it is relieved already.
     void reliefWin();
-    // The records of that employee.
-    void changeByKey(QString empNo);
-    void openRewardPunishmentListAddWin();
-    void openRewardPunishmentListEditWin();
-    void deleteRewardPunishmentListInfo();
-
 };
 
 // Adds a reward or punishment to the employee, or edits one; its date is not later than today.

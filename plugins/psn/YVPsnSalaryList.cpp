@@ -88,7 +88,9 @@ YVQRecordFamily YVPsnSalaryList::listFamily()
 YVPsnSalaryList::YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(QStringLiteral("wages"), owner, parent, listFamily(), [this] {
         YVQWorkflow w = sendCommand();
-        w.transition(kSend)->run = [this](const QVariantMap &row) { askToPay(row); };
+        w.transition(kSend)->run = [this](const QVariantMap &row) {
+            askToPay(row);
+        };
         return w;
     }())
 {
@@ -106,11 +108,6 @@ YVPsnSalaryList::YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent)
 YVPsnSalaryParollSelect *YVPsnSalaryList::historyWindow() const
 {
     return m_history;
-}
-
-void YVPsnSalaryList::sendSalary()
-{
-    commands()->trigger(kSend);
 }
 
 void YVPsnSalaryList::askToPay(const QVariantMap &row)
@@ -211,26 +208,6 @@ YVPsnSalaryAdd::YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
     // The amount is a money field: its count in ten thousands of the chosen currency beside it.
     YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(QStringLiteral("wageAmount"))),
                               qobject_cast<QComboBox *>(input(QStringLiteral("unitNo"))));
-}
-
-void YVPsnSalaryList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
-}
-
-void YVPsnSalaryList::openSalaryAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnSalaryList::openSalaryEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnSalaryList::deleteSalaryInfo()
-{
-    deleteBaseList();
 }
 
 namespace {

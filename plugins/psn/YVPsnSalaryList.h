@@ -4,6 +4,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQWorkflowList.h"
+#include "psn_names.h"
 
 #include <QPointer>
 
@@ -15,6 +16,7 @@ class YVPsnSalaryParollSelect;
 class YVPsnSalaryList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVPsnSalaryList)
 public:
     static const char *const SendRequest;
 
@@ -28,13 +30,7 @@ public:
     YVPsnSalaryParollSelect *historyWindow() const;
 
 public slots:
-    void sendSalary();
     void openSalarySendWin();
-    // The records of that employee.
-    void changeByKey(QString empNo);
-    void openSalaryAddWin();
-    void openSalaryEditWin();
-    void deleteSalaryInfo();
 
 private:
     void askToPay(const QVariantMap &row);

@@ -23,7 +23,9 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec()
             QCoreApplication::translate("YVPsnSelectWin", "Include Child Department Person"));
         return tree;
     };
-    s.list = [](YVQAppWinBase *owner, QWidget *parent) { return new YVPsnInfoList(owner, parent, true); };
+    s.list = [](YVQAppWinBase *owner, QWidget *parent) {
+        return new YVPsnInfoList(owner, parent, true);
+    };
     s.detail = [](YVQAppWinBase *owner, QWidget *parent) {
         return new YVPsnInfoDetail(owner, parent);
     };
@@ -49,17 +51,6 @@ YVPsnSelectWin::YVPsnSelectWin(YVQAppWinBase *owner, QWidget *parent, QVariant s
     connect(this, &YVPsnSelectWin::showPeopleTypeSignal, qobject_cast<YVPsnInfoList *>(list()),
             &YVPsnInfoList::showAllPeopleSlot);
     emit showPeopleTypeSignal(showAllPeople.toBool());
-}
-
-void YVPsnSelectWin::setPsn(QString empNo, QString empName)
-{
-    if (!empNo.isEmpty())
-        keepPick({{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
-}
-
-void YVPsnSelectWin::selected()
-{
-    confirm();
 }
 
 void YVPsnSelectWin::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 #define YVPSNSELECTWIN_H
 
 #include "YVQPickerWin.h"
+#include "psn_names.h"
 
 // "Select Person": the organisation tree, the employees of the chosen unit and the card of the
 // current one. OK (or a double click) hands back the employee's number and name and closes; while
@@ -11,6 +12,7 @@
 class YVPsnSelectWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVPsnSelectWin)
 public:
     static YVQPickerSpec pickerSpec();
 
@@ -21,12 +23,6 @@ signals:
     // Once, when the picker is made: which employees its list offers (before the tree's first
     // answer chooses a unit).
     void showPeopleTypeSignal(bool showAllPeople);
-
-public slots:
-    // The person OK hands back (an empty number changes nothing).
-    void setPsn(QString empNo, QString empName);
-    // OK.
-    void selected();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,7 +1,7 @@
 #include "YVPsnShipAdd.h"
 
-#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQFormGroups.h"
 #include "YVQRecordFamily.h"
 
 #include "YVPsnOrgFamilies.h"
@@ -36,8 +36,3 @@ namespace {
 const YVQFamilyJoin<YVPsnShipAdd> joinShipDialog(&YVPsnOrgFamilies::shipDialog);
 
 } // namespace
-
-void YVPsnShipAdd::changeText(bool on)
-{
-    YVQFormGroups::unfoldIn(this, on);
-}

@@ -2,6 +2,7 @@
 #define YVPSNSHIPADD_H
 
 #include "YVQRecordDialog.h"
+#include "psn_names.h"
 
 // Adds a ship under the company or a fleet, or edits its particulars: fifty-nine inputs in five
 // boxes, the two technical ones unfolded by ">>". A new ship's code is proposed as "SHIP-", the
@@ -9,6 +10,7 @@
 class YVPsnShipAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPsnShipAdd)
 public:
     // parentNo: the organisation node a new unit goes under (empty for an edit); key: the unit's own
     // record number (edit).
@@ -18,10 +20,6 @@ public:
 signals:
     // A save went through: the unit's number, 0 after an add, 1 after an edit.
     void shipInfoAddRefresh(QString shipNo, int mode);
-
-public slots:
-    // Shows (true) or hides the technical boxes, as ">>" does.
-    void changeText(bool on);
 };
 
 #endif

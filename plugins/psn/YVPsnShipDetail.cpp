@@ -1,6 +1,6 @@
 #include "YVPsnShipDetail.h"
-#include "YVQFormGroups.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQFormGroups.h"
 #include "YVQRecordFamily.h"
 
 #include "YVPsnOrgFamilies.h"
@@ -9,11 +9,6 @@ YVPsnShipDetail::YVPsnShipDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(owner, parent, YVPsnOrgFamilies::shipDetail())
 {
     setObjectName(QStringLiteral("shipDetail"));
-}
-
-void YVPsnShipDetail::changeText(bool on)
-{
-    YVQFormGroups::unfoldIn(this, on);
 }
 
 namespace {

@@ -39,9 +39,3 @@ YVPsnSignOnOffWin::YVPsnSignOnOffWin(QWidget *parent)
 {
     build(description());
 }
-
-void YVPsnSignOnOffWin::tabIndexChangedSlot(int index)
-{
-    Q_UNUSED(index);
-    showFront(YVQAppMainWinRightTop);
-}

@@ -2,6 +2,7 @@
 #define YVPSNSIGNONOFFWIN_H
 
 #include "YVQPaneWindow.h"
+#include "psn_names.h"
 
 // "Psn. Sign On Off" (window code "PSN_SHIPONOFF"): the ship selector (its choice becomes the
 // workbench's ship, which other windows then start with) over the ship's voyages; the chosen
@@ -11,13 +12,10 @@
 class YVPsnSignOnOffWin : public YVQPaneWindow
 {
     Q_OBJECT
+    YV_NAMES(YVPsnSignOnOffWin)
 public:
     explicit YVPsnSignOnOffWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
-
-public slots:
-    // The tab in front changed: the pane below follows its choice (done on every tab change).
-    void tabIndexChangedSlot(int index);
 };
 
 #endif

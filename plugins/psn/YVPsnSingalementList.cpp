@@ -124,12 +124,6 @@ void YVPsnSingalementAdd::exchangeData(bool toRecord)
         showUnit();
 }
 
-void YVPsnSingalementAdd::selectItemUnitName(int index)
-{
-    if (index >= 0)
-        showUnit();
-}
-
 void YVPsnSingalementAdd::showUnit()
 {
     const QString type = YVQFieldBinding::value(input(QStringLiteral("looksTypeCd")));
@@ -144,26 +138,6 @@ void YVPsnSingalementAdd::showUnit()
         }
     }
     YVQFieldBinding::setValue(input(QStringLiteral("unitName")), unit);
-}
-
-void YVPsnSingalementList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
-}
-
-void YVPsnSingalementList::openSingalementAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnSingalementList::openSingalementEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnSingalementList::deleteSingalementInfo()
-{
-    deleteBaseList();
 }
 
 namespace {

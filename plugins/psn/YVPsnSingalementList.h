@@ -3,23 +3,18 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // The looks of the employee chosen in "Psn. Information" (height, weight ...: one value per looks
 // type, in the type's unit), with add, edit, delete and print.
 class YVPsnSingalementList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnSingalementList)
 public:
     static YVQRecordFamily listFamily();
 
     YVPsnSingalementList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    // The records of that employee.
-    void changeByKey(QString empNo);    void openSingalementAddWin();
-    void openSingalementEditWin();
-    void deleteSingalementInfo();
-
 };
 
 // Adds a looks value to the employee, or edits one; the chosen type shows its unit beside the
@@ -27,6 +22,7 @@ public slots:
 class YVPsnSingalementAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVPsnSingalementAdd)
 public:
     static YVQRecordFamily dialogFamily();
 
@@ -36,10 +32,6 @@ public:
 signals:
     // A save went through: the entry's number, 0 after an add, 1 after an edit.
     void SingalementUpdateSignal(QString psnLooksNo, int mode);
-
-public slots:
-    // The type at the index was chosen: its unit is shown.
-    void selectItemUnitName(int index);
 
 protected:
     void exchangeData(bool toRecord) override;

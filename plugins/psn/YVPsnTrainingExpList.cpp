@@ -119,26 +119,6 @@ YVPsnTrainingExpAdd::YVPsnTrainingExpAdd(YVQAppWinBase *owner, QWidget *parent, 
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnTrainingExpAdd::trainingListUpdateSignal);
 }
 
-void YVPsnTrainingExpList::changeByKey(QString empNo)
-{
-    follow({{QStringLiteral("empNo"), empNo}});
-}
-
-void YVPsnTrainingExpList::openTraningAddWin()
-{
-    openAddWin();
-}
-
-void YVPsnTrainingExpList::openTraningEditWin()
-{
-    openEditWin();
-}
-
-void YVPsnTrainingExpList::deleteTraningInfo()
-{
-    deleteBaseList();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPsnTrainingExpList> joinTrainingList(&YVPsnTrainingExpList::listFamily);

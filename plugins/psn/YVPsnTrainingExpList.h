@@ -3,22 +3,17 @@
 
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "psn_names.h"
 
 // The training of the employee chosen in "Psn. Information", with add, edit, delete and print.
 class YVPsnTrainingExpList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVPsnTrainingExpList)
 public:
     static YVQRecordFamily listFamily();
 
     YVPsnTrainingExpList(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    // The records of that employee.
-    void changeByKey(QString empNo);    void openTraningAddWin();
-    void openTraningEditWin();
-    void deleteTraningInfo();
-
 };
 
 // Adds a training to the employee, or edits one; it ends no earlier than it starts.

@@ -37,11 +37,6 @@ YVPsnVoyageList::YVPsnVoyageList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("psnVoyageList"));
 }
 
-void YVPsnVoyageList::changeByKey(QString shipNo)
-{
-    follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVPsnVoyageList> joinShipVoyages(&YVPsnVoyageList::family);

@@ -8,8 +8,3 @@ YVRptApp::YVRptApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("RPT_System"), QT_TRANSLATE_NOOP("YVRptApp", "Report system"),
                   [] { return new YVRptMainWin; });
 }
-
-void YVRptApp::openManageWin()
-{
-    openWindow(QStringLiteral("RPT_System"));
-}

@@ -9,11 +9,12 @@ YVQWindowSpec YVRptMainWin::description()
 {
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("RPT_SYSTEM");
-    w.panes = {YVQWindowPane::own(QStringLiteral("tree"), QT_TR_NOOP("Rpt. Tree"), YVQAppMainWinLeft,
-                                  [](YVQAppMainWin *win, QWidget *parent) { return new YVRptTree(win, parent); }),
-               YVQWindowPane::own(
-                   QStringLiteral("report"), QT_TR_NOOP("Rpt. Report"), YVQAppMainWinRightBottom,
-                   [](YVQAppMainWin *win, QWidget *parent) { return new YVRptReportPane(win, parent); })};
+    w.panes = {
+        YVQWindowPane::own(QStringLiteral("tree"), QT_TR_NOOP("Rpt. Tree"), YVQAppMainWinLeft,
+                           [](YVQAppMainWin *win, QWidget *parent) { return new YVRptTree(win, parent); }),
+        YVQWindowPane::own(
+            QStringLiteral("report"), QT_TR_NOOP("Rpt. Report"), YVQAppMainWinRightBottom,
+            [](YVQAppMainWin *win, QWidget *parent) { return new YVRptReportPane(win, parent); })};
     w.links = {YVQPaneLink::selectionTo(QStringLiteral("tree"), {QStringLiteral("stdNo")},
                                         QStringLiteral("report"), &YVRptReportPane::changeByRptID),
                YVQPaneLink::selectionTo(QStringLiteral("ship"), {QStringLiteral("shipNo")},
@@ -29,36 +30,8 @@ YVRptMainWin::YVRptMainWin(QWidget *parent)
     build(description());
 }
 
-void YVRptMainWin::initUI()
-{
-}
+void YVRptMainWin::initUI() {}
 
-void YVRptMainWin::changeByRptID(QString rptId)
-{
-    pane<YVRptReportPane>(QStringLiteral("report"))->changeByRptID(rptId);
-}
+void YVRptMainWin::loadFinishedEvent(bool) {}
 
-void YVRptMainWin::getShip(QString shipNo)
-{
-    pane<YVRptReportPane>(QStringLiteral("report"))->changeByShip(shipNo);
-}
-
-void YVRptMainWin::refresh(QString shipNo, QString)
-{
-    getShip(shipNo);
-}
-
-void YVRptMainWin::loadFinishedEvent(bool)
-{
-}
-
-void YVRptMainWin::networkReplyFinishedEvent(QNetworkReply *reply)
-{
-    if (reply)
-        pane<YVRptReportPane>(QStringLiteral("report"))
-            ->fetchFile(reply->request().url(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
-}
-
-void YVRptMainWin::reply(QString, YVQReply *)
-{
-}
+void YVRptMainWin::reply(QString, YVQReply *) {}

@@ -2,6 +2,7 @@
 #define YVRPTMAINWIN_H
 
 #include "YVQPaneWindow.h"
+#include "rpt_names.h"
 
 class QNetworkReply;
 class YVQReply;
@@ -12,6 +13,7 @@ class YVQReply;
 class YVRptMainWin : public YVQPaneWindow
 {
     Q_OBJECT
+    YV_NAMES(YVRptMainWin)
 public:
     explicit YVRptMainWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
@@ -19,15 +21,8 @@ public:
 public slots:
     // The panes are built with the window: nothing is left to build.
     void initUI();
-    void changeByRptID(QString rptId);
-    // The ship's reports: the report shown follows the ship.
-    void getShip(QString shipNo);
-    void refresh(QString shipNo, QString shipName);
     // The report pane watches its page's downloads from the start: a finished load adds nothing.
     void loadFinishedEvent(bool ok);
-    // A reply of the page's resources: a file (its content type names an application) is fetched
-    // again by the report pane and offered for saving.
-    void networkReplyFinishedEvent(QNetworkReply *reply);
     // The window sends no request of its own (the report pane fetches a file through its page,
     // with the session), so no answer is its to take.
     void reply(QString requestId, YVQReply *reply);

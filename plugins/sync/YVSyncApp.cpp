@@ -35,23 +35,3 @@ YVSyncApp::YVSyncApp(QObject *parent, YVQWorkbench *workbench)
         dialogKind(QStringLiteral("SYNC_Separate"), QStringLiteral(QT_TR_NOOP("Sync. Ship Isolate")),
                    QStringLiteral(QT_TR_NOOP("Ship Seperate")), [] { return new YVSyncShipIsolateWin; }));
 }
-
-void YVSyncApp::openImmediateSyncWin()
-{
-    openWindow(QStringLiteral("SYNC_ImmediateSync"));
-}
-
-void YVSyncApp::openExtractWin()
-{
-    openWindow(QStringLiteral("SYNC_Export"));
-}
-
-void YVSyncApp::openImportWin()
-{
-    openWindow(QStringLiteral("SYNC_Import"));
-}
-
-void YVSyncApp::openShipIsolateWin()
-{
-    openWindow(QStringLiteral("SYNC_Separate"));
-}

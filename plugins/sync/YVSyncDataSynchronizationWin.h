@@ -2,6 +2,7 @@
 #define YVSYNCDATASYNCHRONIZATIONWIN_H
 
 #include "YVQAppWinBase.h"
+#include "sync_names.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,7 @@ class YVQWindowRights;
 class YVSyncDataSynchronizationWin : public YVQAppWinBase
 {
     Q_OBJECT
+    YV_NAMES(YVSyncDataSynchronizationWin)
     Q_PROPERTY(int syncState READ syncState)
     Q_PROPERTY(int buttonMode READ buttonMode)
 public:
@@ -44,27 +46,6 @@ public:
 public slots:
     void reply(const QString &name, YVQReply *reply);
     void showPage();
-    // The path choosers and path buttons of the stages' choices, by the names callers use.
-    void openScan4nShipWin();
-    void openScan4n1ShipOneWin();
-    void openScan4n1ShipTwoWin();
-    void openScan4n2ShipWin();
-    void openScan4n3ShipWin();
-    void openScan4nBankWin();
-    void openScan4n1BankWin();
-    void openScan4n2BankWin();
-    void openScan4n3BankOneWin();
-    void openScan4n3BankTwoWin();
-    void enabledWindow(bool on);
-    void enabledButton4n3TwoBank(bool on);
-    void enabledButton4n3OneBank(bool on);
-    void enabledButton4n2Bank(bool on);
-    void enabledButton4n1Bank(bool on);
-    void enabled4nBank(bool on);
-    void enabledButton4n2(bool on);
-    void enabledButton4n3(bool on);
-    void enabledButton4n1One(bool on);
-    void enabledButton4n1Two(bool on);
 
 private:
     enum PathKind { NoPath, FolderPath, FilePath };

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +45,10 @@ YVSyncImportWin::YVSyncImportWin(QWidget *parent)
     m_scan = new YVQPushButton(this);
     m_scan->setObjectName(QStringLiteral("scan"));
     m_scan->setText(tr("Scan"));
+    // A small fixed button beside the field, grown only where its text would not fit in it.
+    const QFontMetrics metrics(m_scan->font());
+    m_scan->setFixedSize(
+        QSize(38, 18).expandedTo(QSize(metrics.horizontalAdvance(m_scan->text()) + 8, metrics.height() + 4)));
     m_fileRow->addWidget(m_fileLabel);
     m_fileRow->addWidget(m_file);
     m_fileRow->addWidget(m_scan);

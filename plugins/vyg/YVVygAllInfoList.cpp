@@ -15,15 +15,19 @@ YVQRecordFamily YVVygAllInfoList::family()
         return new VygVoyageInfo;
     };
     f.keyProperty = QStringLiteral("voyageNo");
-    f.bound = {QStringLiteral("comPassgaeNo"),   QStringLiteral("comPassgaeName"), QStringLiteral("planStartPort"),
-               QStringLiteral("planStartPortName"), QStringLiteral("planArrivePort"), QStringLiteral("planArrivePortName"),
-               QStringLiteral("voyageName"),     QStringLiteral("voyageNameEn"),   QStringLiteral("memo"),
-               QStringLiteral("voyageStatusCd")};
+    f.bound = {QStringLiteral("comPassgaeNo"),   QStringLiteral("comPassgaeName"),
+               QStringLiteral("planStartPort"),  QStringLiteral("planStartPortName"),
+               QStringLiteral("planArrivePort"), QStringLiteral("planArrivePortName"),
+               QStringLiteral("voyageName"),     QStringLiteral("voyageNameEn"),
+               QStringLiteral("memo"),           QStringLiteral("voyageStatusCd")};
     f.columns = {
         YVQColumnSpec("voyageName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "Voyage Name")).wide(80),
-        YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "Start Port Name")).wide(120),
-        YVQColumnSpec("planArrivePortName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "Arrive Port Name")).wide(100),
-        YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "voyageStatusName")).wide(100)};
+        YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "Start Port Name"))
+            .wide(120),
+        YVQColumnSpec("planArrivePortName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "Arrive Port Name"))
+            .wide(100),
+        YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygAllInfoList", "voyageStatusName"))
+            .wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH")};
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.listGet = {QStringLiteral("YVVygAllInfoList_GetVygInfoList"), QStringLiteral("vygVoyageInfoList")};
@@ -51,13 +55,9 @@ YVVygAllInfoList::YVVygAllInfoList(YVQAppWinBase *owner, QWidget *parent, const 
     setObjectName(QStringLiteral("YVVygAllInfoList"));
 }
 
-void YVVygAllInfoList::changeByShip(QString shipNo)
-{
-    list()->follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
 namespace {
 
-const YVQFamilyJoin<YVQRecordListPane> joinTemplates(&YVVygAllInfoList::family, QStringLiteral("vygTemplates"));
+const YVQFamilyJoin<YVQRecordListPane> joinTemplates(&YVVygAllInfoList::family,
+                                                     QStringLiteral("vygTemplates"));
 
 } // namespace

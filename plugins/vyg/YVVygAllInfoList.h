@@ -2,6 +2,7 @@
 #define YVVYGALLINFOLIST_H
 
 #include "YVQPickerWin.h"
+#include "vyg_names.h"
 
 // The voyage template picker of the plan form: the ship's voyages; OK (or a double click) hands
 // the chosen voyage back, whose plan the form takes over. Nothing is copied on the server until
@@ -9,14 +10,11 @@
 class YVVygAllInfoList : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVVygAllInfoList)
 public:
     YVVygAllInfoList(YVQAppWinBase *owner, QWidget *parent, const QString &shipNo);
     static YVQPickerSpec description(const QString &shipNo);
     static YVQRecordFamily family();
-
-public slots:
-    // The voyages of another ship.
-    void changeByShip(QString shipNo);
 };
 
 #endif

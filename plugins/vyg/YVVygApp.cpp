@@ -27,27 +27,9 @@ YVVygApp::YVVygApp(QObject *parent, YVQWorkbench *workbench)
         kind.tabPane = YVQAppMainWinRightTop;
         kind.tab = TabFromParam;
         kind.menuKeepsTab = true;
-        kind.make = [] { return new YVVygItemManagementWin; };
+        kind.make = [] {
+            return new YVVygItemManagementWin;
+        };
         addWindowKind(kind);
     }
-}
-
-void YVVygApp::openLineManagementWin()
-{
-    openWindow(QStringLiteral("VYG_ShippingLine"));
-}
-
-void YVVygApp::openPlanManagementWin()
-{
-    openWindow(QStringLiteral("VYG_PassagePlan"));
-}
-
-void YVVygApp::openTraceManagementWin()
-{
-    openWindow(QStringLiteral("VYG_PassageTrace"));
-}
-
-void YVVygApp::openItemManagementWin(int param)
-{
-    openWindow(QStringLiteral("VYG_ItemImplement"), param);
 }

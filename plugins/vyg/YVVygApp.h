@@ -2,6 +2,7 @@
 #define YVVYGAPP_H
 
 #include "YVQModuleApp.h"
+#include "vyg_names.h"
 
 // The voyage module's application object. Its windows, by function key: "VYG_ShippingLine" the
 // company's shipping lines "Vyg. LineManagement", "VYG_PassagePlan" the voyage plans "Vyg.
@@ -11,13 +12,9 @@
 class YVVygApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVVygApp)
 public:
     YVVygApp(QObject *parent, YVQWorkbench *workbench);
-public slots:
-    void openLineManagementWin();
-    void openPlanManagementWin();
-    void openTraceManagementWin();
-    void openItemManagementWin(int param);
 };
 
 #endif

@@ -26,10 +26,13 @@ YVQFieldPicker crewPortPicker()
 YVQFieldPicker dutyPicker()
 {
     YVQFieldPicker duty =
-        YVQFieldPicker::byRequest({QStringLiteral("YVSysDutyList_GetDutyList"), QStringLiteral("cmnShipDutiesList")})
+        YVQFieldPicker::byRequest(
+            {QStringLiteral("YVSysDutyList_GetDutyList"), QStringLiteral("cmnShipDutiesList")})
             .of<CmnShipDuties>(QStringLiteral("shipDutiesCd"), QStringLiteral("shipDutiesName"))
-            .column(QStringLiteral("shipDutiesCd"), QT_TRANSLATE_NOOP("YVVygAssignmentWin", "ShipDuties Code"), 175)
-            .column(QStringLiteral("shipDutiesName"), QT_TRANSLATE_NOOP("YVVygAssignmentWin", "ShipDuties Name"), 175);
+            .column(QStringLiteral("shipDutiesCd"),
+                    QT_TRANSLATE_NOOP("YVVygAssignmentWin", "ShipDuties Code"), 175)
+            .column(QStringLiteral("shipDutiesName"),
+                    QT_TRANSLATE_NOOP("YVVygAssignmentWin", "ShipDuties Name"), 175);
     duty.request.inModule(QStringLiteral("sys"));
     return duty;
 }
@@ -48,7 +51,8 @@ YVQRecordFamily YVVygAssignmentWin::family()
         return new PsnEmployeeOnShipInfo;
     };
     f.keyProperty = QStringLiteral("eosNo");
-    f.dialogGet = {QStringLiteral("YVVygAssignmentWin_GetAssignPersonInfo"), QStringLiteral("psnEmployeeOnShipInfoList")};
+    f.dialogGet = {QStringLiteral("YVVygAssignmentWin_GetAssignPersonInfo"),
+                   QStringLiteral("psnEmployeeOnShipInfoList")};
     f.dialogAdd = {QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"), QStringLiteral("psnEmployeeOnShip")};
     f.dialogEdit = {QStringLiteral("YVVygAssignmentWin_EditPersonOnShip")};
     f.addParams = {{QStringLiteral("voyageNo"), YVQValueSpec::context(QStringLiteral("voyageNo"))}};
@@ -58,19 +62,20 @@ YVQRecordFamily YVVygAssignmentWin::family()
     f.edited = QT_TRANSLATE_NOOP("YVVygAssignmentWin", "A person has been assigned successfully.");
     // The person of a stored assignment stays: the edit sends the loaded record's number. Only
     // those free to go on board are offered.
-    const YVQFieldPicker person = YVQFieldPicker::lent(QStringLiteral("Yorvan.TivApp.Psn"),
-                                                       QStringLiteral("YVPSN_NewPsnSelectWin"))
-                                      .lentWith(QStringLiteral("isShowAllPeople"), false)
-                                      .showing(QStringLiteral("empName"))
-                                      .handing(QStringLiteral("empNo"), QStringLiteral("empNo"))
-                                      .button(QStringLiteral("selectPerson"))
-                                      .onlyWhenAdding();
+    const YVQFieldPicker person =
+        YVQFieldPicker::lent(QStringLiteral("Yorvan.TivApp.Psn"), QStringLiteral("YVPSN_NewPsnSelectWin"))
+            .lentWith(QStringLiteral("isShowAllPeople"), false)
+            .showing(QStringLiteral("empName"))
+            .handing(QStringLiteral("empNo"), QStringLiteral("empNo"))
+            .button(QStringLiteral("selectPerson"))
+            .onlyWhenAdding();
     f.inputs = {
         YVQFieldSpec::picker("empName", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Person Name"), person)
             .at(0, 0)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a person.")),
-        YVQFieldSpec::picker("shipDutiesNo", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Duty Name"), dutyPicker())
+        YVQFieldSpec::picker("shipDutiesNo", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Duty Name"),
+                             dutyPicker())
             .at(0, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a ship duty.")),
@@ -82,24 +87,30 @@ YVQRecordFamily YVVygAssignmentWin::family()
             .at(1, 2)
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Plan Disembark Date."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("planDownDate"))),
-        YVQFieldSpec::picker("planUpPort", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Plan Start Port"), crewPortPicker())
+        YVQFieldSpec::picker("planUpPort", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Plan Start Port"),
+                             crewPortPicker())
             .at(2, 0)
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select port of go on aboard."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("planUpPort"))),
-        YVQFieldSpec::picker("planDownPort", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Plan End Port"), crewPortPicker())
+        YVQFieldSpec::picker("planDownPort", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Plan End Port"),
+                             crewPortPicker())
             .at(2, 2)
             .tip(QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select port of go off aboard."))
             .defaultsTo(YVQValueSpec::context(QStringLiteral("planDownPort")))};
     f.checks = {
         YVQCheckSpec::notEmpty("empName", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a person.")),
-        YVQCheckSpec::notEmpty("shipDutiesNo", QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a duty.")),
+        YVQCheckSpec::notEmpty("shipDutiesNo",
+                               QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Please select a duty.")),
         YVQCheckSpec::custom(
             "planUpDate",
-            QT_TRANSLATE_NOOP("YVVygAssignmentWin", "Plan abroad date should be earlier than plan disembark date."),
+            QT_TRANSLATE_NOOP("YVVygAssignmentWin",
+                              "Plan abroad date should be earlier than plan disembark date."),
             [](QWidget *dialog) {
                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                const QString up = form ? YVQFieldBinding::value(form->input(QStringLiteral("planUpDate"))) : QString();
-                const QString down = form ? YVQFieldBinding::value(form->input(QStringLiteral("planDownDate"))) : QString();
+                const QString up =
+                    form ? YVQFieldBinding::value(form->input(QStringLiteral("planUpDate"))) : QString();
+                const QString down =
+                    form ? YVQFieldBinding::value(form->input(QStringLiteral("planDownDate"))) : QString();
                 return up.isEmpty() || down.isEmpty() || up <= down;
             })};
     f.resetFocus = QStringLiteral("empName");
@@ -109,12 +120,13 @@ YVQRecordFamily YVVygAssignmentWin::family()
 
 YVVygAssignmentWin::YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, const QString &key,
                                        const QVariantMap &voyage)
-    : YVQRecordDialog(owner, parent, key.isEmpty() ? AddMode : EditMode, key, family(),
-                      {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
-                       {QStringLiteral("planUpDate"), dayOf(voyage.value(QStringLiteral("planLeaveTime")))},
-                       {QStringLiteral("planDownDate"), dayOf(voyage.value(QStringLiteral("planArriveTime")))},
-                       {QStringLiteral("planUpPort"), voyage.value(QStringLiteral("planStartPort")).toString()},
-                       {QStringLiteral("planDownPort"), voyage.value(QStringLiteral("planArrivePort")).toString()}})
+    : YVQRecordDialog(
+          owner, parent, key.isEmpty() ? AddMode : EditMode, key, family(),
+          {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
+           {QStringLiteral("planUpDate"), dayOf(voyage.value(QStringLiteral("planLeaveTime")))},
+           {QStringLiteral("planDownDate"), dayOf(voyage.value(QStringLiteral("planArriveTime")))},
+           {QStringLiteral("planUpPort"), voyage.value(QStringLiteral("planStartPort")).toString()},
+           {QStringLiteral("planDownPort"), voyage.value(QStringLiteral("planArrivePort")).toString()}})
 {
     setObjectName(QStringLiteral("YVVygAssignmentWin"));
     // Callers that connect by name hear of every save as an edit of the crew.
@@ -125,23 +137,6 @@ YVVygAssignmentWin::YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, co
 QString YVVygAssignmentWin::addedKey() const
 {
     return contextValue(QStringLiteral("voyageNo"));
-}
-
-void YVVygAssignmentWin::openPsnSlectWin()
-{
-    openPicker(QStringLiteral("empName"));
-}
-
-void YVVygAssignmentWin::setEmpInfo(QString empNo, QString empName)
-{
-    takePick(QStringLiteral("empName"),
-             {{QStringLiteral("empNo"), empNo}, {QStringLiteral("empName"), empName}});
-}
-
-void YVVygAssignmentWin::setPsnInfo(QVariant records)
-{
-    if (record() && record()->parse(records, 0))
-        exchangeData(false);
 }
 
 namespace {

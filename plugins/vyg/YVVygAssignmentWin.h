@@ -2,6 +2,7 @@
 #define YVVYGASSIGNMENTWIN_H
 
 #include "YVQRecordDialog.h"
+#include "vyg_names.h"
 
 // The crew assignment of a voyage: the person (the crew plug-in's "Select Person", only when
 // adding: an edit keeps the stored person), the ship duty, the planned boarding and disembarking
@@ -10,6 +11,7 @@
 class YVVygAssignmentWin : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVVygAssignmentWin)
 public:
     // key: the assignment's number (edit) or empty (add, from the voyage row).
     YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, const QString &key, const QVariantMap &voyage);
@@ -21,13 +23,6 @@ signals:
 protected:
     // A new assignment re-selects its voyage in the voyage list that opened the form.
     QString addedKey() const override;
-
-public slots:
-    void openPsnSlectWin();
-    void setEmpInfo(QString empNo, QString empName);
-    // A list of assignment records as the load answers it: the first fills the form (one that
-    // cannot be read leaves the form as it is).
-    void setPsnInfo(QVariant records);
 };
 
 #endif

@@ -30,55 +30,59 @@ YVQRecordFamily YVVygFinishEdit::family()
     f.addPrefix = QString();
     f.addParams = {{QStringLiteral("voyageNo"), YVQValueSpec::context(QStringLiteral("voyageNo"))}};
     f.addTitle = QT_TRANSLATE_NOOP("YVVygFinishEdit", "Voyage Finish Edit");
-    f.added = QT_TRANSLATE_NOOP("YVVygFinishEdit", "A piece of vyg real information has been finished successfully.");
+    f.added = QT_TRANSLATE_NOOP("YVVygFinishEdit",
+                                "A piece of vyg real information has been finished successfully.");
     YVQFieldPicker port =
         YVQFieldPicker::byRequest({QStringLiteral("YVPsnShipAdd_GetPort"), QStringLiteral("cmnPortList")})
             .of<CmnPort>(QStringLiteral("portNo"), QStringLiteral("portName"))
             .column(QStringLiteral("portNo"), QT_TRANSLATE_NOOP("YVVygFinishEdit", "Port Code"), 175)
             .column(QStringLiteral("portName"), QT_TRANSLATE_NOOP("YVVygFinishEdit", "Port Name"), 175);
     port.request.inModule(QStringLiteral("psn"));
-    f.inputs = {YVQFieldSpec::picker("realArrivePort", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Real Arrive Port"), port)
-                    .at(0, 0)
-                    .required()
-                    .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port of voyage"))
-                    .defaultsTo(YVQValueSpec::context(QStringLiteral("planArrivePort"))),
-                YVQFieldSpec::dateTime(kRealArrive, QT_TRANSLATE_NOOP("YVVygFinishEdit", "Real Arrive Time"))
-                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
-                    .at(0, 2)
-                    .required()
-                    .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please Select real arriving time of voyage")),
-                YVQFieldSpec::line("sailingTime", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Sail Time"))
-                    .at(1, 0)
-                    .readOnly()
-                    .unit(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Hour"))
-                    .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please input Sailing Time of the ship.")),
-                YVQFieldSpec::line("range", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Range"))
-                    .at(1, 2)
-                    .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
-                    .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please input Range Time of the ship."))};
-    f.checks = {YVQCheckSpec::notEmpty("realArrivePort",
-                                       QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port.")),
-                YVQCheckSpec::custom(kRealArrive,
-                                     QT_TRANSLATE_NOOP("YVVygFinishEdit",
-                                                       "The real arrival must not be before the real departure."),
-                                     [](QWidget *dialog) {
-                                         const auto *form = qobject_cast<const YVVygFinishEdit *>(dialog);
-                                         if (!form)
-                                             return true;
-                                         const QDateTime left = form->realLeave();
-                                         const auto *edit = qobject_cast<const QDateTimeEdit *>(form->input(kRealArrive));
-                                         return !left.isValid() || !edit || edit->dateTime() >= left;
-                                     })};
+    f.inputs = {
+        YVQFieldSpec::picker("realArrivePort", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Real Arrive Port"), port)
+            .at(0, 0)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port of voyage"))
+            .defaultsTo(YVQValueSpec::context(QStringLiteral("planArrivePort"))),
+        YVQFieldSpec::dateTime(kRealArrive, QT_TRANSLATE_NOOP("YVVygFinishEdit", "Real Arrive Time"))
+            .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
+            .at(0, 2)
+            .required()
+            .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please Select real arriving time of voyage")),
+        YVQFieldSpec::line("sailingTime", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Sail Time"))
+            .at(1, 0)
+            .readOnly()
+            .unit(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Hour"))
+            .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please input Sailing Time of the ship.")),
+        YVQFieldSpec::line("range", QT_TRANSLATE_NOOP("YVVygFinishEdit", "Range"))
+            .at(1, 2)
+            .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
+            .tip(QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please input Range Time of the ship."))};
+    f.checks = {
+        YVQCheckSpec::notEmpty("realArrivePort",
+                               QT_TRANSLATE_NOOP("YVVygFinishEdit", "Please select real arriving port.")),
+        YVQCheckSpec::custom(
+            kRealArrive,
+            QT_TRANSLATE_NOOP("YVVygFinishEdit", "The real arrival must not be before the real departure."),
+            [](QWidget *dialog) {
+                const auto *form = qobject_cast<const YVVygFinishEdit *>(dialog);
+                if (!form)
+                    return true;
+                const QDateTime left = form->realLeave();
+                const auto *edit = qobject_cast<const QDateTimeEdit *>(form->input(kRealArrive));
+                return !left.isValid() || !edit || edit->dateTime() >= left;
+            })};
     f.resetFocus = QStringLiteral("realArrivePort");
     f.dialogSize = QSize(460, 120);
     return f;
 }
 
 YVVygFinishEdit::YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), family(),
-                      {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
-                       {QStringLiteral("planArrivePort"), voyage.value(QStringLiteral("planArrivePort")).toString()},
-                       {QStringLiteral("realLeaveTime"), voyage.value(QStringLiteral("realLeaveTime")).toString()}})
+    : YVQRecordDialog(
+          owner, parent, AddMode, QString(), family(),
+          {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
+           {QStringLiteral("planArrivePort"), voyage.value(QStringLiteral("planArrivePort")).toString()},
+           {QStringLiteral("realLeaveTime"), voyage.value(QStringLiteral("realLeaveTime")).toString()}})
 {
     setObjectName(QStringLiteral("YVVygFinishEdit"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVVygFinishEdit::vygFinishUpdateSignal);
@@ -122,7 +126,8 @@ QDateTime YVVygFinishEdit::realLeave() const
 {
     const QString text = contextValue(QStringLiteral("realLeaveTime"));
     const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = text.size() > 11 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
+    const QTime time =
+        text.size() > 11 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
@@ -133,11 +138,6 @@ void YVVygFinishEdit::changeDateTime()
     const QDateTime left = YVQFieldBinding::value(input(kRealArrive)).isEmpty() ? QDateTime() : realLeave();
     YVQFieldBinding::setValue(input(QStringLiteral("sailingTime")),
                               YVVygHours::between(left, edit ? edit->dateTime() : QDateTime()));
-}
-
-void YVVygFinishEdit::changeDateTime(QDateTime)
-{
-    changeDateTime();
 }
 
 namespace {

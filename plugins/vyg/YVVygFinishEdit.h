@@ -2,6 +2,7 @@
 #define YVVYGFINISHEDIT_H
 
 #include "YVQRecordDialog.h"
+#include "vyg_names.h"
 
 #include <QDateTime>
 
@@ -11,6 +12,7 @@
 class YVVygFinishEdit : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVVygFinishEdit)
 public:
     // The row of the voyage list: "voyageNo", "planArrivePort", "planArrivePortName", "realLeaveTime".
     YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage);
@@ -30,10 +32,6 @@ protected:
 private:
     void changeDateTime();
     void proposeArrival();
-
-public slots:
-    // A time of the form changed: the hours between the two times again.
-    void changeDateTime(QDateTime dateTime);
 };
 
 #endif

@@ -15,11 +15,13 @@ YVQRecordFamily YVVygItemAlarmList::family()
     };
     f.keyProperty = QStringLiteral("itemPlanNo");
     f.bound = {QStringLiteral("voyageNo"), QStringLiteral("itemStatusCd")};
-    f.columns = {YVQColumnSpec("itemPlanName", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "itemPlanName")).wide(120),
-                 YVQColumnSpec("planDesc", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "Plan Context")).wide(200),
-                 YVQColumnSpec("planTime", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "planTime")).wide(150),
-                 YVQColumnSpec("itemStatusName", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "itemStatusName")).wide(100)};
-    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+    f.columns = {
+        YVQColumnSpec("itemPlanName", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "itemPlanName")).wide(120),
+        YVQColumnSpec("planDesc", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "Plan Context")).wide(200),
+        YVQColumnSpec("planTime", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "planTime")).wide(150),
+        YVQColumnSpec("itemStatusName", QT_TRANSLATE_NOOP("YVVygItemAlarmList", "itemStatusName")).wide(100)};
+    f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                 QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("voyageNo")};
     f.listGet = {QStringLiteral("YVVygItemAlarmList_GetAlarmList"), QStringLiteral("vygItemPlanInfoList")};
     // Refresh and print stay at hand before a voyage is chosen.
@@ -33,14 +35,8 @@ YVVygItemAlarmList::YVVygItemAlarmList(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("vygItemAlarmList"));
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
         emit selectedItemChangedSignal(row.value(QStringLiteral("voyageNo")).toString(),
-                                       row.value(QStringLiteral("itemPlanNo")).toString(),
-                                       QString());
+                                       row.value(QStringLiteral("itemPlanNo")).toString(), QString());
     });
-}
-
-void YVVygItemAlarmList::changeByKey(QString voyageNo)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo}});
 }
 
 namespace {

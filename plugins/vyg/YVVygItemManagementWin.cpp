@@ -16,15 +16,17 @@ YVQWindowSpec YVVygItemManagementWin::description()
                                       {QStringLiteral("itemStatusCd"), QStringLiteral("itemStatusCd")}};
     YVQWindowSpec w;
     w.rightsCode = QStringLiteral("VYG_ITME");
-    w.panes = {P::own(QStringLiteral("voyages"), QT_TR_NOOP("Voyage Number List"), YVQAppMainWinLeft,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygItemVygNumList(win, parent); }),
-               P::own(QStringLiteral("items"), QT_TR_NOOP("Plan Item List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPlanItemList(win, parent, true); }),
-               P::own(QStringLiteral("alarms"), QT_TR_NOOP("Alarm Item List"), YVQAppMainWinRightTop,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygItemAlarmList(win, parent); }),
-               P::own(QStringLiteral("executions"), QT_TR_NOOP("Implement Item List"), YVQAppMainWinRightBottom,
-                      [](YVQAppMainWin *win, QWidget *parent) { return new YVVygTraceItemList(win, parent); })};
-    w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("voyages"), {{QStringLiteral("shipNo"), QStringLiteral("shipNo")}}),
+    w.panes = {
+        P::own(QStringLiteral("voyages"), QT_TR_NOOP("Voyage Number List"), YVQAppMainWinLeft,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVVygItemVygNumList(win, parent); }),
+        P::own(QStringLiteral("items"), QT_TR_NOOP("Plan Item List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVVygPlanItemList(win, parent, true); }),
+        P::own(QStringLiteral("alarms"), QT_TR_NOOP("Alarm Item List"), YVQAppMainWinRightTop,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVVygItemAlarmList(win, parent); }),
+        P::own(QStringLiteral("executions"), QT_TR_NOOP("Implement Item List"), YVQAppMainWinRightBottom,
+               [](YVQAppMainWin *win, QWidget *parent) { return new YVVygTraceItemList(win, parent); })};
+    w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("voyages"),
+                         {{QStringLiteral("shipNo"), QStringLiteral("shipNo")}}),
                L::follow(QStringLiteral("voyages"), QStringLiteral("items"), voyage),
                L::follow(QStringLiteral("voyages"), QStringLiteral("alarms"), voyage),
                L::follow(QStringLiteral("items"), QStringLiteral("executions"), item).whileShown(),
@@ -39,10 +41,4 @@ YVVygItemManagementWin::YVVygItemManagementWin(QWidget *parent)
     : YVQPaneWindow(true, parent)
 {
     build(description());
-}
-
-void YVVygItemManagementWin::tabIndexChangedSlot(int index)
-{
-    if (!showTab(YVQAppMainWinRightTop, index))
-        qWarning("YVVygItemManagementWin::tabIndexChangedSlot>> unexpected index = %d", index);
 }

@@ -2,6 +2,7 @@
 #define YVVYGITEMMANAGEMENTWIN_H
 
 #include "YVQPaneWindow.h"
+#include "vyg_names.h"
 
 // "Vyg. ItemManagement" (window code "VYG_ITME"): the voyages of the window's ship on the left,
 // the chosen voyage's planned items ("Plan Item List", finished there) and the items the server
@@ -10,14 +11,10 @@
 class YVVygItemManagementWin : public YVQPaneWindow
 {
     Q_OBJECT
+    YV_NAMES(YVVygItemManagementWin)
 public:
     explicit YVVygItemManagementWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
-
-public slots:
-    // Brings the list of that tab (0 planned items, 1 alarms) to the front: it is read again and
-    // the execution records follow it.
-    void tabIndexChangedSlot(int index);
 };
 
 #endif

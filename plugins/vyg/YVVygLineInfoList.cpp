@@ -27,12 +27,13 @@ YVQRecordFamily YVVygLineInfoList::family(bool manage)
     f.keyProperty = QStringLiteral("comPassgaeNo");
     f.bound = {QStringLiteral("comPassgaeName"), QStringLiteral("startPort"), QStringLiteral("startPortName"),
                QStringLiteral("arrivePort"), QStringLiteral("arrivePortName")};
-    f.columns = {YVQColumnSpec("comPassgaeName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "shipLine Name")).wide(140),
-                 YVQColumnSpec("startPortName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "Start Port")).wide(120),
-                 YVQColumnSpec("arrivePortName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "Arrive Port")).wide(120),
-                 YVQColumnSpec("passageTypeName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "shipLine Type"))
-                     .wide(120)};
-    f.listGet = {QStringLiteral("YVVygLineInfoList_GetShipLineList"), QStringLiteral("vygCompanyPassageInfoList")};
+    f.columns = {
+        YVQColumnSpec("comPassgaeName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "shipLine Name")).wide(140),
+        YVQColumnSpec("startPortName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "Start Port")).wide(120),
+        YVQColumnSpec("arrivePortName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "Arrive Port")).wide(120),
+        YVQColumnSpec("passageTypeName", QT_TRANSLATE_NOOP("YVVygLineInfoList", "shipLine Type")).wide(120)};
+    f.listGet = {QStringLiteral("YVVygLineInfoList_GetShipLineList"),
+                 QStringLiteral("vygCompanyPassageInfoList")};
     f.options = YVQRecordFamily::Paged;
     if (!manage) {
         f.toolbar = {kPick, QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
@@ -75,24 +76,11 @@ void YVVygLineInfoList::getSelectLineInfo()
         warn(tr("Please select a ship"), QString());
         return;
     }
-    const auto value = [&row](const char *property) { return row.value(QLatin1String(property)).toString(); };
+    const auto value = [&row](const char *property) {
+        return row.value(QLatin1String(property)).toString();
+    };
     emit selectedLineInfoSignal(value("comPassgaeNo"), value("comPassgaeName"), value("startPort"),
                                 value("startPortName"), value("arrivePort"), value("arrivePortName"));
-}
-
-void YVVygLineInfoList::openShipLineAddWin()
-{
-    openAddWin();
-}
-
-void YVVygLineInfoList::editShipLineAddWin()
-{
-    openEditWin();
-}
-
-void YVVygLineInfoList::delShipLine()
-{
-    deleteBaseList();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #define YVVYGLINEINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "vyg_names.h"
 
 // The company's shipping lines, page by page: add, edit and delete in the line dialog; the chosen
 // line drives its detail and its standard preparation items. Made to pick (manage false), it has
@@ -9,6 +10,7 @@
 class YVVygLineInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVVygLineInfoList)
 public:
     Q_INVOKABLE YVVygLineInfoList(YVQAppWinBase *owner, QWidget *parent, bool manage = true);
     static YVQRecordFamily family(bool manage = true);
@@ -19,9 +21,6 @@ signals:
                                 QString startPortName, QString arrivePort, QString arrivePortName);
 
 public slots:
-    void openShipLineAddWin();
-    void editShipLineAddWin();
-    void delShipLine();
     void getSelectLineInfo();
 };
 

@@ -18,23 +18,32 @@ YVQRecordFamily YVVygLinePrePareList::family()
         return new VygComPassagePrepare;
     };
     f.keyProperty = QStringLiteral("cppNo");
-    f.columns = {YVQColumnSpec("prepareContent", QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Prepare Context")).wide(120),
-                 YVQColumnSpec("prepareDesc", QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Prepare Desc")).wide(180)};
+    f.columns = {
+        YVQColumnSpec("prepareContent", QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Prepare Context"))
+            .wide(120),
+        YVQColumnSpec("prepareDesc", QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Prepare Desc")).wide(180)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("comPassgaeNo")};
-    f.listGet = {QStringLiteral("YVVygLinePrePareList_GetLinePreList"), QStringLiteral("vygComPassagePrepareList")};
+    f.listGet = {QStringLiteral("YVVygLinePrePareList_GetLinePreList"),
+                 QStringLiteral("vygComPassagePrepareList")};
     f.listDelete = {QStringLiteral("YVVygLinePrePareList_DelPrepareInfo")};
-    f.selectToEdit = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Please select a piece of prepare info to edit.");
-    f.selectToEditDetail = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Please select a piece of prepare info to edit");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Please select a piece of prepare info to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Are you sure to delete this piece of prepare info ?");
-    f.deleted = QT_TRANSLATE_NOOP("YVVygLinePrePareList", "A piece of prepare has been deleted successfully.");
+    f.selectToEdit =
+        QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Please select a piece of prepare info to edit.");
+    f.selectToEditDetail =
+        QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Please select a piece of prepare info to edit");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Please select a piece of prepare info to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVVygLinePrePareList", "Are you sure to delete this piece of prepare info ?");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVVygLinePrePareList", "A piece of prepare has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     // A standard item of the line on show.
-    f.dialogContext = {{QStringLiteral("comPassgaeNo"), YVQValueSpec::listValue(QStringLiteral("comPassgaeNo"))}};
+    f.dialogContext = {
+        {QStringLiteral("comPassgaeNo"), YVQValueSpec::listValue(QStringLiteral("comPassgaeNo"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
                   const QMap<QString, QString> &c) -> YVQRecordDialog * {
         const QString line = c.value(QStringLiteral("comPassgaeNo"));
@@ -50,26 +59,6 @@ YVVygLinePrePareList::YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent
 {
     setObjectName(QStringLiteral("vygLinePrepareList"));
     getToolbar()->setEnabled(false);
-}
-
-void YVVygLinePrePareList::openPrepareAddWin()
-{
-    openAddWin();
-}
-
-void YVVygLinePrePareList::openPrepareEditWin()
-{
-    openEditWin();
-}
-
-void YVVygLinePrePareList::deletePrepare()
-{
-    deleteBaseList();
-}
-
-void YVVygLinePrePareList::changeByKey(QString comPassgaeNo)
-{
-    follow({{QStringLiteral("comPassgaeNo"), comPassgaeNo}});
 }
 
 namespace {

@@ -19,25 +19,33 @@ YVQRecordFamily YVVygPersonList::family(bool onBoard)
         return new PsnEmployeeOnShipInfo;
     };
     f.keyProperty = QStringLiteral("eosNo");
-    f.bound = {QStringLiteral("empNo"),          QStringLiteral("empName"),          QStringLiteral("shipDutiesNo"),
-               QStringLiteral("planUpPortName"), QStringLiteral("planDownPortName"), QStringLiteral("planUpPort"),
-               QStringLiteral("planDownPort")};
-    f.columns = {YVQColumnSpec("empCd", QT_TRANSLATE_NOOP("YVVygPersonList", "Employee Code")).wide(80),
-                 YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVVygPersonList", "Employee Name")).wide(80),
-                 YVQColumnSpec("shipDutiesName", QT_TRANSLATE_NOOP("YVVygPersonList", "Duties")).wide(80),
-                 YVQColumnSpec("planUpDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Up Date")).wide(100),
-                 YVQColumnSpec("planDownDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Dowm Date")).wide(100),
-                 YVQColumnSpec("planUpPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Up Port")).wide(100),
-                 YVQColumnSpec("planDownPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Down Port")).wide(100)};
+    f.bound = {
+        QStringLiteral("empNo"),          QStringLiteral("empName"),          QStringLiteral("shipDutiesNo"),
+        QStringLiteral("planUpPortName"), QStringLiteral("planDownPortName"), QStringLiteral("planUpPort"),
+        QStringLiteral("planDownPort")};
+    f.columns = {
+        YVQColumnSpec("empCd", QT_TRANSLATE_NOOP("YVVygPersonList", "Employee Code")).wide(80),
+        YVQColumnSpec("empName", QT_TRANSLATE_NOOP("YVVygPersonList", "Employee Name")).wide(80),
+        YVQColumnSpec("shipDutiesName", QT_TRANSLATE_NOOP("YVVygPersonList", "Duties")).wide(80),
+        YVQColumnSpec("planUpDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Up Date")).wide(100),
+        YVQColumnSpec("planDownDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Dowm Date")).wide(100),
+        YVQColumnSpec("planUpPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Up Port")).wide(100),
+        YVQColumnSpec("planDownPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Plan Down Port")).wide(100)};
     if (onBoard) {
-        f.columns.append(YVQColumnSpec("realUpDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Date")).wide(100));
-        f.columns.append(YVQColumnSpec("realUpPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Port")).wide(100));
-        f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
-        f.listGet = {QStringLiteral("YVVygPersonList_GetVygOnBoardPsnInfoList"), QStringLiteral("psnEmployeeOnShipInfoList")};
+        f.columns.append(
+            YVQColumnSpec("realUpDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Date")).wide(100));
+        f.columns.append(
+            YVQColumnSpec("realUpPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Port")).wide(100));
+        f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_PRINT")};
+        f.listGet = {QStringLiteral("YVVygPersonList_GetVygOnBoardPsnInfoList"),
+                     QStringLiteral("psnEmployeeOnShipInfoList")};
     } else {
         f.toolbar = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("YVQSYSACTION_DEL"),
-                     QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
-        f.listGet = {QStringLiteral("YVVygPersonList_GetVygToBoardPsnInfoList"), QStringLiteral("psnEmployeeOnShipInfoList")};
+                     QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_PRINT")};
+        f.listGet = {QStringLiteral("YVVygPersonList_GetVygToBoardPsnInfoList"),
+                     QStringLiteral("psnEmployeeOnShipInfoList")};
         f.listDelete = {QStringLiteral("YVVygAssignmentWin_DelPersonOnShip")};
     }
     f.upstreamParams = {QStringLiteral("voyageNo")};
@@ -60,16 +68,6 @@ YVVygPersonList::YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onB
 {
     setObjectName(onBoard ? QStringLiteral("vygOnBoardList") : QStringLiteral("vygAssignList"));
     getToolbar()->setEnabled(false);
-}
-
-void YVVygPersonList::changeByVyg(QString voyageNo)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo}});
-}
-
-void YVVygPersonList::deleteInfo()
-{
-    deleteBaseList();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #define YVVYGPERSONLIST_H
 
 #include "YVQRecordListPane.h"
+#include "vyg_names.h"
 
 // The crew of the voyage chosen in the voyage list: in the plan window those assigned to go on
 // board (edit and delete in the assignment dialog), in the trace window those on board, read only
@@ -9,12 +10,10 @@
 class YVVygPersonList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVVygPersonList)
 public:
     YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onBoard);
     static YVQRecordFamily family(bool onBoard);
-public slots:
-    void changeByVyg(QString voyageNo);
-    void deleteInfo();
 };
 
 #endif

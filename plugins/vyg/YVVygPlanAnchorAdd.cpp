@@ -32,7 +32,8 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
         return new VoyageAnchorage;
     };
     f.keyProperty = QStringLiteral("anchorageNo");
-    f.dialogGet = {QStringLiteral("YVVygPlanAnchorAdd_GetAnchorInfo"), QStringLiteral("voyageAnchorageInfoList")};
+    f.dialogGet = {QStringLiteral("YVVygPlanAnchorAdd_GetAnchorInfo"),
+                   QStringLiteral("voyageAnchorageInfoList")};
     f.dialogAdd = {QStringLiteral("YVVygPlanAnchorAdd_AddAnchorage"), QStringLiteral("voyageAnchorage")};
     f.dialogEdit = {QStringLiteral("YVVygPlanAnchorAdd_EditAnchorage")};
     f.addParams = {{QStringLiteral("voyageNo"), YVQValueSpec::context(QStringLiteral("voyageNo"))},
@@ -40,10 +41,13 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
     f.addTitle = planned ? QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Add Anchorage Budget")
                          : QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Add practicalAnchorage Budget");
     f.editTitle = QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Edit Anchorage Budget");
-    f.added = QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "A piece of vyg budget information has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "A piece of vyg budget information has been edited successfully.");
+    f.added = QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd",
+                                "A piece of vyg budget information has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd",
+                                 "A piece of vyg budget information has been edited successfully.");
     const YVQFieldPicker port =
-        YVQFieldPicker::byRequest({QStringLiteral("YVVygPlanAnchorAdd_GetPort"), QStringLiteral("cmnPortList")})
+        YVQFieldPicker::byRequest(
+            {QStringLiteral("YVVygPlanAnchorAdd_GetPort"), QStringLiteral("cmnPortList")})
             .of<Port>(QStringLiteral("portNo"), QStringLiteral("portName"))
             .column(QStringLiteral("portNo"), QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Port No"), 180)
             .column(QStringLiteral("portName"), QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Port Name"), 180);
@@ -72,23 +76,32 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
                     .span(3)
                     .tip(QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please Input Memo."))};
     f.checks = {
-        YVQCheckSpec::notEmpty("portNo", QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select a plan anchor port.")),
-        YVQCheckSpec::custom(kStayArrive,
-                             QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Arriving date should be earlier than leaving date."),
-                             [](QWidget *dialog) { return stayTimeOf(dialog, kStayArrive).date() <= stayTimeOf(dialog, kStayLeave).date(); }),
+        YVQCheckSpec::notEmpty("portNo",
+                               QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Please select a plan anchor port.")),
         YVQCheckSpec::custom(
             kStayArrive,
-            QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "The arriving date can not be earlier than the voyage's real start."),
+            QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Arriving date should be earlier than leaving date."),
+            [](QWidget *dialog) {
+                return stayTimeOf(dialog, kStayArrive).date() <= stayTimeOf(dialog, kStayLeave).date();
+            }),
+        YVQCheckSpec::custom(
+            kStayArrive,
+            QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd",
+                              "The arriving date can not be earlier than the voyage's real start."),
             [](QWidget *dialog) {
                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                const QDate start = form ? QDate::fromString(form->contextValue(QStringLiteral("realStart")).left(10),
-                                                             QStringLiteral("yyyy-MM-dd"))
-                                         : QDate();
+                const QDate start =
+                    form ? QDate::fromString(form->contextValue(QStringLiteral("realStart")).left(10),
+                                             QStringLiteral("yyyy-MM-dd"))
+                         : QDate();
                 return !start.isValid() || start <= stayTimeOf(dialog, kStayArrive).date();
             }),
-        YVQCheckSpec::custom(kStayArrive,
-                             QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Arriving time should be earlier than leaving time."),
-                             [](QWidget *dialog) { return stayTimeOf(dialog, kStayArrive) < stayTimeOf(dialog, kStayLeave); })};
+        YVQCheckSpec::custom(
+            kStayArrive,
+            QT_TRANSLATE_NOOP("YVVygPlanAnchorAdd", "Arriving time should be earlier than leaving time."),
+            [](QWidget *dialog) {
+                return stayTimeOf(dialog, kStayArrive) < stayTimeOf(dialog, kStayLeave);
+            })};
     f.resetFocus = QStringLiteral("portNo");
     f.dialogSize = QSize(460, 220);
     return f;
@@ -113,13 +126,9 @@ YVVygPlanAnchorAdd::YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, in
 
 void YVVygPlanAnchorAdd::changeDateTime()
 {
-    YVQFieldBinding::setValue(input(QStringLiteral("anchorageTime")),
-                              YVVygHours::between(stayTimeOf(this, kStayArrive), stayTimeOf(this, kStayLeave)));
-}
-
-void YVVygPlanAnchorAdd::changeDateTime(QDateTime)
-{
-    changeDateTime();
+    YVQFieldBinding::setValue(
+        input(QStringLiteral("anchorageTime")),
+        YVVygHours::between(stayTimeOf(this, kStayArrive), stayTimeOf(this, kStayLeave)));
 }
 
 namespace {

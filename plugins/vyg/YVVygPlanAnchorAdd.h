@@ -2,6 +2,7 @@
 #define YVVYGPLANANCHORADD_H
 
 #include "YVQRecordDialog.h"
+#include "vyg_names.h"
 
 #include <QDateTime>
 
@@ -11,22 +12,18 @@
 class YVVygPlanAnchorAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVVygPlanAnchorAdd)
 public:
-    YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &voyageNo,
-                       bool planned, const QString &realStart);
+    YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                       const QString &voyageNo, bool planned, const QString &realStart);
     static YVQRecordFamily family(bool planned);
 
 signals:
     void anchorDetailListUpdatedSignal(QString key, int mode);
 
 protected:
-
 private:
     void changeDateTime();
-
-public slots:
-    // A time of the form changed: the hours between the two times again.
-    void changeDateTime(QDateTime dateTime);
 };
 
 #endif

@@ -21,27 +21,34 @@ YVQRecordFamily YVVygPlanAnchorList::family()
     };
     f.keyProperty = QStringLiteral("anchorageNo");
     f.bound = {QStringLiteral("voyageNo")};
-    f.columns = {YVQColumnSpec("portName", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "portName")).wide(120),
-                 YVQColumnSpec("arrivePortTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "arrivePortTime")).wide(180),
-                 YVQColumnSpec("leavePortTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "leavePortTime")).wide(180),
-                 YVQColumnSpec("anchorageTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "anchorageTime")).wide(100),
-                 YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "unitName")).wide(100)};
+    f.columns = {
+        YVQColumnSpec("portName", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "portName")).wide(120),
+        YVQColumnSpec("arrivePortTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "arrivePortTime")).wide(180),
+        YVQColumnSpec("leavePortTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "leavePortTime")).wide(180),
+        YVQColumnSpec("anchorageTime", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "anchorageTime")).wide(100),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "unitName")).wide(100)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("voyageNo")};
-    f.listGet = {QStringLiteral("YVVygPlanAnchorList_GetAnchorageList"), QStringLiteral("voyageAnchorageInfoList")};
+    f.listGet = {QStringLiteral("YVVygPlanAnchorList_GetAnchorageList"),
+                 QStringLiteral("voyageAnchorageInfoList")};
     f.listDelete = {QStringLiteral("YVVygPlanAnchorList_DelAnchorageInfo")};
-    f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Please select a piece of anchorage info to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Please select a piece of anchorage info to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Are you sure to delete this pice of anchorage info ?");
-    f.deleted = QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "A piece of anchorage info has been deleted successfully.");
+    f.selectToEdit =
+        QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Please select a piece of anchorage info to edit.");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Please select a piece of anchorage info to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "Are you sure to delete this pice of anchorage info ?");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVVygPlanAnchorList", "A piece of anchorage info has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     // A stay of the voyage on show; an actual one ("1") is checked against the real departure.
-    f.dialogContext = {{QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))},
-                       {QStringLiteral("recordType"), YVQValueSpec::listValue(QStringLiteral("recordType"))},
-                       {QStringLiteral("realLeaveTime"), YVQValueSpec::listValue(QStringLiteral("realLeaveTime"))}};
+    f.dialogContext = {
+        {QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))},
+        {QStringLiteral("recordType"), YVQValueSpec::listValue(QStringLiteral("recordType"))},
+        {QStringLiteral("realLeaveTime"), YVQValueSpec::listValue(QStringLiteral("realLeaveTime"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
                   const QMap<QString, QString> &c) -> YVQRecordDialog * {
         const QString voyage = c.value(QStringLiteral("voyageNo"));
@@ -67,31 +74,6 @@ YVVygPlanAnchorList::YVVygPlanAnchorList(YVQAppWinBase *owner, QWidget *parent, 
 bool YVVygPlanAnchorList::planned() const
 {
     return m_planned;
-}
-
-void YVVygPlanAnchorList::changeByTime(const QString &realLeaveTime)
-{
-    setContextValue(QStringLiteral("realLeaveTime"), realLeaveTime);
-}
-
-void YVVygPlanAnchorList::openPlanAnchorAddWin()
-{
-    openAddWin();
-}
-
-void YVVygPlanAnchorList::openPlanAnchorEditWin()
-{
-    openEditWin();
-}
-
-void YVVygPlanAnchorList::deletePlanAnchor()
-{
-    deleteBaseList();
-}
-
-void YVVygPlanAnchorList::changeByKey(QString voyageNo, QString)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo}});
 }
 
 namespace {

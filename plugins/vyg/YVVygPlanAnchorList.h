@@ -2,6 +2,7 @@
 #define YVVYGPLANANCHORLIST_H
 
 #include "YVQRecordListPane.h"
+#include "vyg_names.h"
 
 // The anchorages of the voyage chosen in the voyage list: the planned ones (record type "0", the
 // plan window) or the actual ones ("1", the trace window), with add, edit and delete in their
@@ -9,20 +10,12 @@
 class YVVygPlanAnchorList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVVygPlanAnchorList)
 public:
     YVVygPlanAnchorList(YVQAppWinBase *owner, QWidget *parent, bool planned);
     static YVQRecordFamily family();
 
     bool planned() const;
-
-public slots:
-    void openPlanAnchorAddWin();
-    void openPlanAnchorEditWin();
-    void deletePlanAnchor();
-    // The real start of the chosen voyage (empty while it has not started).
-    void changeByTime(const QString &realLeaveTime);
-    // The records of that voyage (the second text is not used).
-    void changeByKey(QString voyageNo, QString unused);
 
 private:
     bool m_planned = true;

@@ -72,9 +72,13 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
     f.addParams = {{QStringLiteral("shipNo"), YVQValueSpec::context(QStringLiteral("shipNo"))}};
     f.addTitle = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Add Plan Info.");
     f.editTitle = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Edit Plan Info.");
-    f.added = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "A piece of vyg information has been added successfully.");
-    f.edited = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "A piece of vyg budget information has been edited successfully.");
-    f.formHint = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "If you select from exist voyage,the system will acquiescently \n add sail prepare information which you selected.");
+    f.added =
+        QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "A piece of vyg information has been added successfully.");
+    f.edited = QT_TRANSLATE_NOOP("YVVygPlanInfoAdd",
+                                 "A piece of vyg budget information has been edited successfully.");
+    f.formHint =
+        QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "If you select from exist voyage,the system will acquiescently "
+                                              "\n add sail prepare information which you selected.");
     const QString names = QStringLiteral("^.{0,100}$");
     f.inputs = {
         YVQFieldSpec::line("voyageCd", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Code"))
@@ -114,13 +118,13 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
             .matching(names)
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please input English Name of the voyage.")),
         YVQFieldSpec::dateTime(kPlanLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Start Time"))
-                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
+            .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
             .at(4, 0)
             .span(2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please Select The Plan Start Time.")),
         YVQFieldSpec::dateTime(kPlanArrive, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan Arrive Time"))
-                    .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
+            .shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
             .at(4, 3)
             .span(2)
             .required()
@@ -143,10 +147,14 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Please Input Memo."))};
     f.checks = {
-        YVQCheckSpec::notEmpty(kLine, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan line name can not be null.")),
-        YVQCheckSpec::notEmpty("planStartPortName", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start port can not be null.")),
-        YVQCheckSpec::notEmpty("planArrivePortName", QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "End port can not be null.")),
-        YVQCheckSpec::custom(kPlanLeave, QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start Time can not beyoned Arrive Time."),
+        YVQCheckSpec::notEmpty(kLine,
+                               QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Plan line name can not be null.")),
+        YVQCheckSpec::notEmpty("planStartPortName",
+                               QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start port can not be null.")),
+        YVQCheckSpec::notEmpty("planArrivePortName",
+                               QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "End port can not be null.")),
+        YVQCheckSpec::custom(kPlanLeave,
+                             QT_TRANSLATE_NOOP("YVVygPlanInfoAdd", "Start Time can not beyoned Arrive Time."),
                              [](QWidget *dialog) {
                                  auto *form = qobject_cast<YVQRecordDialog *>(dialog);
                                  return form && planTimeOf(form, kPlanLeave) < planTimeOf(form, kPlanArrive);
@@ -158,8 +166,9 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
 
 YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &shipNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(),
-                      {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("codeShip"), shipNo + QLatin1Char('-')}})
+    : YVQRecordDialog(
+          owner, parent, mode, key, family(),
+          {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("codeShip"), shipNo + QLatin1Char('-')}})
 {
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
@@ -215,8 +224,9 @@ void YVVygPlanInfoAdd::takeTemplate(const QVariantMap &voyage)
     takePick(kLine, templatePick(), voyage);
     // The copy is a new voyage: a code of its own, planned from today at the times of day the
     // form holds.
-    YVQFieldBinding::setValue(input(QStringLiteral("voyageCd")),
-                              resolve(YVQValueSpec::documentNumber(QStringLiteral("VYG-"), {QStringLiteral("codeShip")})));
+    YVQFieldBinding::setValue(
+        input(QStringLiteral("voyageCd")),
+        resolve(YVQValueSpec::documentNumber(QStringLiteral("VYG-"), {QStringLiteral("codeShip")})));
     for (const QString &property : {kPlanLeave, kPlanArrive}) {
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
             edit->setDateTime(QDateTime(YVQClock::today(), edit->time()));
@@ -237,8 +247,9 @@ QMap<QString, QString> YVVygPlanInfoAdd::saveParams() const
 
 void YVVygPlanInfoAdd::changeDateTime()
 {
-    YVQFieldBinding::setValue(input(QStringLiteral("sailingTime")),
-                              YVVygHours::between(planTimeOf(this, kPlanLeave), planTimeOf(this, kPlanArrive)));
+    YVQFieldBinding::setValue(
+        input(QStringLiteral("sailingTime")),
+        YVVygHours::between(planTimeOf(this, kPlanLeave), planTimeOf(this, kPlanArrive)));
 }
 
 void YVVygPlanInfoAdd::lineNameChanged(const QString &name)
@@ -250,27 +261,6 @@ void YVVygPlanInfoAdd::lineNameChanged(const QString &name)
         return;
     YVQFieldBinding::setValue(input(QStringLiteral("voyageName")),
                               name + QLatin1Char('_') + YVQClock::today().toString(Qt::ISODate));
-}
-
-void YVVygPlanInfoAdd::changeDateTime(QDateTime)
-{
-    changeDateTime();
-}
-
-void YVVygPlanInfoAdd::openComLineWin()
-{
-    openPicker(kLine);
-}
-
-void YVVygPlanInfoAdd::getLineInfo(QString comPassgaeNo, QString comPassgaeName, QString startPort,
-                                   QString startPortName, QString arrivePort, QString arrivePortName)
-{
-    takePick(kLine, {{QStringLiteral("comPassgaeNo"), comPassgaeNo},
-                     {QStringLiteral("comPassgaeName"), comPassgaeName},
-                     {QStringLiteral("startPort"), startPort},
-                     {QStringLiteral("startPortName"), startPortName},
-                     {QStringLiteral("arrivePort"), arrivePort},
-                     {QStringLiteral("arrivePortName"), arrivePortName}});
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #define YVVYGPLANINFOADD_H
 
 #include "YVQRecordDialog.h"
+#include "vyg_names.h"
 
 #include <QDateTime>
 
@@ -19,8 +20,10 @@ class YVVygAllInfoList;
 class YVVygPlanInfoAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVVygPlanInfoAdd)
 public:
-    YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, const QString &shipNo);
+    YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
+                     const QString &shipNo);
     static YVQRecordFamily family();
 
     // The voyage whose plan was taken over; empty until one is.
@@ -34,11 +37,6 @@ signals:
 public slots:
     void addFromExistVyg();
     void takeTemplate(const QVariantMap &voyage);
-    // A time of the form changed: the hours between the two times again.
-    void changeDateTime(QDateTime dateTime);
-    void openComLineWin();
-    void getLineInfo(QString comPassgaeNo, QString comPassgaeName, QString startPort, QString startPortName,
-                     QString arrivePort, QString arrivePortName);
 
 protected:
     QMap<QString, QString> saveParams() const override;

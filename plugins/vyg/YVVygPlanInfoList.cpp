@@ -32,27 +32,35 @@ YVQRecordFamily YVVygPlanInfoList::family(bool planMode)
         return new VygVoyageInfo;
     };
     f.keyProperty = QStringLiteral("voyageNo");
-    f.bound = {QStringLiteral("planStartPort"),  QStringLiteral("planStartPortName"), QStringLiteral("planArrivePort"),
-               QStringLiteral("planArrivePortName"), QStringLiteral("comPassgaeName"), QStringLiteral("voyageStatusCd"),
-               QStringLiteral("planLeaveTime"),  QStringLiteral("planArriveTime"),    QStringLiteral("realLeaveTime")};
+    f.bound = {QStringLiteral("planStartPort"),  QStringLiteral("planStartPortName"),
+               QStringLiteral("planArrivePort"), QStringLiteral("planArrivePortName"),
+               QStringLiteral("comPassgaeName"), QStringLiteral("voyageStatusCd"),
+               QStringLiteral("planLeaveTime"),  QStringLiteral("planArriveTime"),
+               QStringLiteral("realLeaveTime")};
     f.columns = {
         YVQColumnSpec("voyageName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Voyage Name")).wide(80),
         YVQColumnSpec("voyageNameEn", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Voyage Name En")).wide(120),
-        YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Start Port Name")).wide(100),
-        YVQColumnSpec("planArrivePortName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Arrive Port Name")).wide(100),
-        planMode ? YVQColumnSpec("planLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "plan Leave Time")).wide(150)
-                 : YVQColumnSpec("realLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Real Leave Time")).wide(150),
+        YVQColumnSpec("planStartPortName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Start Port Name"))
+            .wide(100),
+        YVQColumnSpec("planArrivePortName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Arrive Port Name"))
+            .wide(100),
+        planMode ? YVQColumnSpec("planLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "plan Leave Time"))
+                       .wide(150)
+                 : YVQColumnSpec("realLeaveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Real Leave Time"))
+                       .wide(150),
         YVQColumnSpec("planArriveTime", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "plan Arrive Time")).wide(150),
-        YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "voyageStatusName")).wide(80)};
+        YVQColumnSpec("voyageStatusName", QT_TRANSLATE_NOOP("YVVygPlanInfoList", "voyageStatusName"))
+            .wide(80)};
     // In plan mode the new plan leads the toolbar, before the voyage commands (the constructor
     // moves it there).
     if (planMode)
-        f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"), QStringLiteral("YVQSYSACTION_EDIT"),
-                     QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("|"),
+        f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
+                     QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                      QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                      QStringLiteral("YVQSYSACTION_PRINT")};
     else
-        f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
+        f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
+                     QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("shipNo")};
     f.listGet = {planMode ? QStringLiteral("YVVygPlanInfoList_GetVygPlanInfoList")
                           : QStringLiteral("YVVygPlanInfoList_GetVygTraceInfoList"),
@@ -68,17 +76,24 @@ YVQRecordFamily YVVygPlanInfoList::family(bool planMode)
         // A new voyage needs the ship; only a voyage not yet under way may go (the server refuses
         // the others as well).
         f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
-                       .needs(QStringLiteral("shipNo"), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a ship.")),
+                       .needs(QStringLiteral("shipNo"),
+                              QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a ship.")),
                    YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
-                       .refusedIn({QLatin1String(Started)}, QT_TRANSLATE_NOOP("YVVygPlanInfoList", "This plan started,can not delete."))
+                       .refusedIn({QLatin1String(Started)},
+                                  QT_TRANSLATE_NOOP("YVVygPlanInfoList", "This plan started,can not delete."))
                        .refusedIn({QLatin1String(Finished)},
-                                  QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage has been finished,can not delete."))};
+                                  QT_TRANSLATE_NOOP("YVVygPlanInfoList",
+                                                    "The voyage has been finished,can not delete."))};
     }
     f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit.");
-    f.selectToEditDetail = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to delete this piece of vyg plan info ?");
-    f.deleted = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage info has been deleted successfully.");
+    f.selectToEditDetail =
+        QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to edit");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to delete this piece of vyg plan info ?");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage info has been deleted successfully.");
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -90,9 +105,10 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
     w.textContext = "YVVygPlanInfoList";
     w.keyProperty = QStringLiteral("voyageNo");
     w.statusProperty = QStringLiteral("voyageStatusCd");
-    w.statuses = {{QLatin1String(Started), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Navigation Started"),
-                   QColor(255, 255, 171)},
-                  {QLatin1String(Finished), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finished"), QColor(204, 255, 204)}};
+    w.statuses = {
+        {QLatin1String(Started), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Navigation Started"),
+         QColor(255, 255, 171)},
+        {QLatin1String(Finished), QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finished"), QColor(204, 255, 204)}};
     if (planMode) {
         YVQTransition start;
         start.name = QStringLiteral("StartNavigation");
@@ -102,22 +118,29 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         // A started voyage cannot start again, nor can a finished one start anew (said as every
         // command of the list says a status that does not fit). The other statuses (planned,
         // filed) are the server's own, so the rule names those it refuses.
-        start.refusedIn({QLatin1String(Started)},
-                        QT_TRANSLATE_NOOP("YVVygPlanInfoList", "This of plan has already started,can not start again."))
-            .refusedIn({QLatin1String(Finished)},
-                       QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage status did't match operate processing."));
+        start
+            .refusedIn({QLatin1String(Started)},
+                       QT_TRANSLATE_NOOP("YVVygPlanInfoList",
+                                         "This of plan has already started,can not start again."))
+            .refusedIn(
+                {QLatin1String(Finished)},
+                QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage status did't match operate processing."));
         start.to = QLatin1String(Started);
-        start.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to start.");
+        start.selectFirst =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan info to start.");
         start.request = {QStringLiteral("YVVygPlanInfoList_StartNavigation")};
         start.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to start navigation?");
-        start.done = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage Start Navigation successfully.");
+        start.done =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage Start Navigation successfully.");
         YVQTransition assign;
         assign.name = QStringLiteral("ASSIGN");
         assign.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "AssignPsn");
         assign.icon = QStringLiteral("config.png");
         assign.right = QStringLiteral("VYG_PLAN_LIST_ASSIGN");
-        assign.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign.");
-        assign.selectFirstDetail = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign");
+        assign.selectFirst =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign.");
+        assign.selectFirstDetail =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign");
         w.transitions = {assign, start};
     } else {
         YVQTransition finish;
@@ -125,49 +148,58 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         finish.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Finish");
         finish.icon = QStringLiteral("complete.png");
         finish.right = QStringLiteral("VYG_TRACE_LIST_FINISH");
-        const char *mismatch = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage status did't match operate processing.");
-        finish.refusedIn({QLatin1String(Finished)},
-                         QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage has been finished,can't be finished again."))
+        const char *mismatch =
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage status did't match operate processing.");
+        finish
+            .refusedIn({QLatin1String(Finished)},
+                       QT_TRANSLATE_NOOP("YVVygPlanInfoList",
+                                         "The voyage has been finished,can't be finished again."))
             .onlyWhile({QLatin1String(Started)}, QLatin1String(mismatch));
         finish.to = QLatin1String(Finished);
-        finish.selectFirst =
-            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to finish navigation.");
-        finish.selectFirstDetail =
-            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to finish navigation");
+        finish.selectFirst = QT_TRANSLATE_NOOP(
+            "YVVygPlanInfoList", "Please select a plan voyage information to finish navigation.");
+        finish.selectFirstDetail = QT_TRANSLATE_NOOP(
+            "YVVygPlanInfoList", "Please select a plan voyage information to finish navigation");
         YVQTransition file;
         file.name = QStringLiteral("Filed");
         file.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Filed");
         file.icon = QStringLiteral("filed.png");
         file.right = QStringLiteral("VYG_TRACE_LIST_FILE");
         file.onlyWhile({QLatin1String(Finished)}, QLatin1String(mismatch));
-        file.selectFirst =
-            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to filed navigation.");
-        file.selectFirstDetail =
-            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a plan voyage information to filed navigation");
+        file.selectFirst = QT_TRANSLATE_NOOP("YVVygPlanInfoList",
+                                             "Please select a plan voyage information to filed navigation.");
+        file.selectFirstDetail = QT_TRANSLATE_NOOP(
+            "YVVygPlanInfoList", "Please select a plan voyage information to filed navigation");
         file.request = {QStringLiteral("YVVygPlanInfoList_filedNavigation")};
         file.question = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Are you sure to filed navigation?");
-        file.done =
-            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "A piece of plan voyage has been filed Navigation successfully.");
+        file.done = QT_TRANSLATE_NOOP("YVVygPlanInfoList",
+                                      "A piece of plan voyage has been filed Navigation successfully.");
         w.transitions = {finish, file};
     }
     return w;
 }
 
 YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool planMode)
-    : YVQWorkflowList(QStringLiteral("voyages"), owner, parent, family(planMode), [this, planMode] {
-        YVQWorkflow w = workflow(planMode);
-        if (YVQTransition *assign = w.transition(QStringLiteral("ASSIGN")))
-            assign->run = [this](const QVariantMap &row) { openAssignWin(row); };
-        if (YVQTransition *finish = w.transition(QStringLiteral("Finish")))
-            finish->run = [this](const QVariantMap &row) { finishNavigation(row); };
-        return w;
-    }())
+    : YVQWorkflowList(QStringLiteral("voyages"), owner, parent, family(planMode),
+                      [this, planMode] {
+                          YVQWorkflow w = workflow(planMode);
+                          if (YVQTransition *assign = w.transition(QStringLiteral("ASSIGN")))
+                              assign->run = [this](const QVariantMap &row) {
+                                  openAssignWin(row);
+                              };
+                          if (YVQTransition *finish = w.transition(QStringLiteral("Finish")))
+                              finish->run = [this](const QVariantMap &row) {
+                                  finishNavigation(row);
+                              };
+                          return w;
+                      }())
     , m_planMode(planMode)
 {
     setObjectName(planMode ? QStringLiteral("vygPlanList") : QStringLiteral("vygTraceList"));
     if (planMode)
         putNewPlanFirst();
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {
+        emit selectedItemChangedSignal(row.value(QStringLiteral("voyageNo")).toString(), QString());
         emit realStatrtTimeSignal(row.value(QStringLiteral("realLeaveTime")).toString());
     });
     m_shipSelect = new YVQShipSelect(owner, this, QVariant());
@@ -211,11 +243,6 @@ YVQShipSelect *YVVygPlanInfoList::shipSelect() const
     return m_shipSelect;
 }
 
-void YVVygPlanInfoList::changeByShip(const QString &shipNo)
-{
-    follow({{QStringLiteral("shipNo"), shipNo}});
-}
-
 void YVVygPlanInfoList::openAssignWin(const QVariantMap &row)
 {
     if (!owningWindow() || row.value(QStringLiteral("voyageNo")).toString().isEmpty())
@@ -231,31 +258,6 @@ void YVVygPlanInfoList::finishNavigation(const QVariantMap &row)
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
     showDialog(new YVVygFinishEdit(owningWindow(), owningWindow(), row));
-}
-
-void YVVygPlanInfoList::openAssignWin()
-{
-    commands()->trigger(QStringLiteral("ASSIGN"));
-}
-
-void YVVygPlanInfoList::deletePlanInfo()
-{
-    deleteBaseList();
-}
-
-void YVVygPlanInfoList::startNavigation()
-{
-    commands()->trigger(QStringLiteral("StartNavigation"));
-}
-
-void YVVygPlanInfoList::finishNavigation()
-{
-    commands()->trigger(QStringLiteral("Finish"));
-}
-
-void YVVygPlanInfoList::filedNavigation()
-{
-    commands()->trigger(QStringLiteral("Filed"));
 }
 
 namespace {

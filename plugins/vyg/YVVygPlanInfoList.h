@@ -2,6 +2,7 @@
 #define YVVYGPLANINFOLIST_H
 
 #include "YVQWorkflowList.h"
+#include "vyg_names.h"
 
 class YVQShipSelect;
 
@@ -12,6 +13,7 @@ class YVQShipSelect;
 class YVVygPlanInfoList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVVygPlanInfoList)
 public:
     // Statuses the client knows: the others (planned, filed) are the server's own.
     static const char *const Started;
@@ -28,14 +30,11 @@ public:
 signals:
     // After the selection: the chosen voyage's real leave time (empty without one).
     void realStatrtTimeSignal(QString realLeaveTime);
+    // After the selection: the chosen voyage (empty without one) and an empty text, for the panes
+    // that take a voyage with a second text.
+    void selectedItemChangedSignal(QString voyageNo, QString unused);
 
 public slots:
-    void openAssignWin();
-    void deletePlanInfo();
-    void startNavigation();
-    void finishNavigation();
-    void filedNavigation();
-    void changeByShip(const QString &shipNo);
     // The crew assignment form for the voyage of the row.
     void openAssignWin(const QVariantMap &row);
     // The finish form for the started voyage of the row, after a question.

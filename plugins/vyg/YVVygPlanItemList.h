@@ -2,6 +2,7 @@
 #define YVVYGPLANITEMLIST_H
 
 #include "YVQWorkflowList.h"
+#include "vyg_names.h"
 
 // The items planned for the voyage chosen in the voyage list: add, edit and delete in their
 // dialog; with `finishing` (the trace window) also "Finished" after a question. A finished item
@@ -9,18 +10,13 @@
 class YVVygPlanItemList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVVygPlanItemList)
 public:
     static const char *const Done;
 
     YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool finishing);
     static YVQRecordFamily family();
     static YVQWorkflow workflow(bool finishing);
-public slots:
-    void openPlanItemAddWin();
-    void openPlanItemEditWin();
-    void deletePlanItem();
-    void finishedPlanItem();    // The records of that voyage (the second text is not used).
-    void changeByKey(QString voyageNo, QString unused);
 
 signals:
     // The current item's voyage, number and status; three empty texts when there is none.

@@ -23,19 +23,23 @@ YVQRecordFamily YVVygPrePareList::family()
     };
     f.keyProperty = QStringLiteral("voyagePrepareNo");
     f.bound = {QStringLiteral("voyageNo"), QStringLiteral("cppNo"), QStringLiteral("dictId")};
-    f.columns = {YVQColumnSpec("prepareContent", QT_TRANSLATE_NOOP("YVVygPrePareList", "prepare Content")).wide(120),
-                 YVQColumnSpec("prepareDesc", QT_TRANSLATE_NOOP("YVVygPrePareList", "prepare Desc")).wide(180),
-                 YVQColumnSpec("dictName", QT_TRANSLATE_NOOP("YVVygPrePareList", "prepare Status")).wide(90)};
+    f.columns = {
+        YVQColumnSpec("prepareContent", QT_TRANSLATE_NOOP("YVVygPrePareList", "prepare Content")).wide(120),
+        YVQColumnSpec("prepareDesc", QT_TRANSLATE_NOOP("YVVygPrePareList", "prepare Desc")).wide(180),
+        YVQColumnSpec("dictName", QT_TRANSLATE_NOOP("YVVygPrePareList", "prepare Status")).wide(90)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("voyageNo")};
-    f.listGet = {QStringLiteral("YVVygPrePareList_GetPrepareDetailList"), QStringLiteral("vygVoyagePrepareInfoList")};
+    f.listGet = {QStringLiteral("YVVygPrePareList_GetPrepareDetailList"),
+                 QStringLiteral("vygVoyagePrepareInfoList")};
     f.listDelete = {QStringLiteral("YVVygPrePareList_DelPrepareInfo")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to edit.");
-    f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to delete.");
-    f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPrePareList", "Are you sure to delete this pice of prepare info ?");
+    f.selectToDelete =
+        QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to delete.");
+    f.deleteQuestion =
+        QT_TRANSLATE_NOOP("YVVygPrePareList", "Are you sure to delete this pice of prepare info ?");
     f.deleted = QT_TRANSLATE_NOOP("YVVygPrePareList", "A pice of prepare has been deleted successfully.");
     // A new item goes to the voyage on show.
     f.dialogContext = {{QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))}};
@@ -45,13 +49,17 @@ YVQRecordFamily YVVygPrePareList::family()
         return voyage.isEmpty() ? nullptr : new YVVygPrePareAdd(owner, owner, mode, key, voyage);
     };
     // A finished item stays as it was finished.
-    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
-                   .refusedIn({QLatin1String(Done)},
-                              QT_TRANSLATE_NOOP("YVVygPrePareList", "The piece of prepare info has been finished , can't be edited again."))
-                   .guarding({QStringLiteral("YVVygPrePareAdd_EditPrepare")}),
-               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
-                   .refusedIn({QLatin1String(Done)},
-                              QT_TRANSLATE_NOOP("YVVygPrePareList", "The piece of prepare info has been finished,can not delete."))};
+    f.locks = {
+        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+            .refusedIn(
+                {QLatin1String(Done)},
+                QT_TRANSLATE_NOOP("YVVygPrePareList",
+                                  "The piece of prepare info has been finished , can't be edited again."))
+            .guarding({QStringLiteral("YVVygPrePareAdd_EditPrepare")}),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .refusedIn({QLatin1String(Done)},
+                       QT_TRANSLATE_NOOP("YVVygPrePareList",
+                                         "The piece of prepare info has been finished,can not delete."))};
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
     return f;
 }
@@ -63,7 +71,8 @@ YVQWorkflow YVVygPrePareList::workflow()
     w.textContext = "YVVygPrePareList";
     w.keyProperty = QStringLiteral("voyagePrepareNo");
     w.statusProperty = QStringLiteral("dictId");
-    w.statuses = {{QLatin1String(Done), QT_TRANSLATE_NOOP("YVVygPrePareList", "Finished"), QColor(204, 255, 204), false}};
+    w.statuses = {{QLatin1String(Done), QT_TRANSLATE_NOOP("YVVygPrePareList", "Finished"),
+                   QColor(204, 255, 204), false}};
     YVQTransition finish;
     finish.name = QStringLiteral("Finished");
     finish.text = QT_TRANSLATE_NOOP("YVVygPrePareList", "Finished");
@@ -71,9 +80,11 @@ YVQWorkflow YVVygPrePareList::workflow()
     finish.right = QStringLiteral("VYG_PLAN_PRELIST_FINISH");
     // Open statuses are the server's own: the rule names the one it refuses.
     finish.refusedIn({QLatin1String(Done)},
-                     QT_TRANSLATE_NOOP("YVVygPrePareList", "The prepare info has been finished, can't be finished again."));
+                     QT_TRANSLATE_NOOP("YVVygPrePareList",
+                                       "The prepare info has been finished, can't be finished again."));
     finish.to = QLatin1String(Done);
-    finish.selectFirst = QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to finished.");
+    finish.selectFirst =
+        QT_TRANSLATE_NOOP("YVVygPrePareList", "Please select a piece of prepare info to finished.");
     finish.request = {QStringLiteral("YVVygPrePareList_FinishedPrepare")};
     finish.question = QT_TRANSLATE_NOOP("YVVygPrePareList", "Are you sure to finish this prepare info ?");
     finish.done = QT_TRANSLATE_NOOP("YVVygPrePareList", "A pice of prepare finished successfully.");
@@ -88,33 +99,9 @@ YVVygPrePareList::YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent)
     getToolbar()->setEnabled(false);
 }
 
-void YVVygPrePareList::finishedPrepare()
-{
-    commands()->trigger(QStringLiteral("Finished"));
-}
-
-void YVVygPrePareList::openPrepareAddWin()
-{
-    openAddWin();
-}
-
-void YVVygPrePareList::openPrepareEditWin()
-{
-    openEditWin();
-}
-
-void YVVygPrePareList::deletePrepare()
-{
-    deleteBaseList();
-}
-
-void YVVygPrePareList::changeByKey(QString voyageNo)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo}});
-}
-
 namespace {
 
-const YVQWorkflowJoin<YVVygPrePareList> joinPrepareList(&YVVygPrePareList::family, &YVVygPrePareList::workflow);
+const YVQWorkflowJoin<YVVygPrePareList> joinPrepareList(&YVVygPrePareList::family,
+                                                        &YVVygPrePareList::workflow);
 
 } // namespace

@@ -2,6 +2,7 @@
 #define YVVYGPREPARELIST_H
 
 #include "YVQWorkflowList.h"
+#include "vyg_names.h"
 
 // The preparation items of the voyage chosen in the voyage list: add, edit and delete in their
 // dialog, and "Finished" after a question; a finished item ("120001") is neither edited, deleted
@@ -9,19 +10,13 @@
 class YVVygPrePareList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVVygPrePareList)
 public:
     static const char *const Done;
 
     YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
     static YVQWorkflow workflow();
-public slots:
-    void finishedPrepare();
-    void openPrepareAddWin();
-    void openPrepareEditWin();
-    void deletePrepare();    // The preparations of that voyage.
-    void changeByKey(QString voyageNo);
-
 };
 
 #endif

@@ -22,21 +22,27 @@ YVQRecordFamily YVVygTraceItemList::family()
     };
     f.keyProperty = QStringLiteral("itemExecuteNo");
     f.bound = {QStringLiteral("voyageNo"), QStringLiteral("itemPlanNo")};
-    f.columns = {YVQColumnSpec("itemExecuteName", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute item name")).wide(140),
-                 YVQColumnSpec("itemExecuteNameEn", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Item english name")).wide(140),
-                 YVQColumnSpec("executeDate", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute Date")).wide(100),
-                 YVQColumnSpec("executeDesc", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute Description")).wide(180)};
+    f.columns = {
+        YVQColumnSpec("itemExecuteName", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute item name"))
+            .wide(140),
+        YVQColumnSpec("itemExecuteNameEn", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Item english name"))
+            .wide(140),
+        YVQColumnSpec("executeDate", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute Date")).wide(100),
+        YVQColumnSpec("executeDesc", QT_TRANSLATE_NOOP("YVVygTraceItemList", "Execute Description"))
+            .wide(180)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStringLiteral("YVQSYSACTION_EDIT"),
                  QStringLiteral("YVQSYSACTION_DEL"),     QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.upstreamParams = {QStringLiteral("itemPlanNo")};
-    f.listGet = {QStringLiteral("YVVygTraceItemList_GetItemList_itemPlanNo"), QStringLiteral("vygItemExecuteList")};
+    f.listGet = {QStringLiteral("YVVygTraceItemList_GetItemList_itemPlanNo"),
+                 QStringLiteral("vygItemExecuteList")};
     f.listDelete = {QStringLiteral("YVVygTraceItemList_DelItemList")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Please select an item implement to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Please select an item implement to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygTraceItemList", "Are you sure to delete an item implement? ");
-    f.deleted = QT_TRANSLATE_NOOP("YVVygTraceItemList", "A trace item implement has been deleted successfully.");
+    f.deleted =
+        QT_TRANSLATE_NOOP("YVVygTraceItemList", "A trace item implement has been deleted successfully.");
     // Enabled by the first item's records, the toolbar stays so when no item is chosen.
     f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     // The item's status comes with the item and is not sent: a finished item's records are listed,
@@ -50,9 +56,10 @@ YVQRecordFamily YVVygTraceItemList::family()
     f.locks[0].guarding({QStringLiteral("YVVygTraceItemAdd_AddItem")});
     f.locks[1].guarding({QStringLiteral("YVVygTraceItemAdd_EditItem")});
     // A record is kept for the item on show and its voyage; a finished item takes none.
-    f.dialogContext = {{QStringLiteral("itemPlanNo"), YVQValueSpec::listValue(QStringLiteral("itemPlanNo"))},
-                       {QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))},
-                       {QStringLiteral("itemStatusCd"), YVQValueSpec::listValue(QStringLiteral("itemStatusCd"))}};
+    f.dialogContext = {
+        {QStringLiteral("itemPlanNo"), YVQValueSpec::listValue(QStringLiteral("itemPlanNo"))},
+        {QStringLiteral("voyageNo"), YVQValueSpec::listValue(QStringLiteral("voyageNo"))},
+        {QStringLiteral("itemStatusCd"), YVQValueSpec::listValue(QStringLiteral("itemStatusCd"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
                   const QMap<QString, QString> &c) -> YVQRecordDialog * {
         // Without an item (the toolbar stays once one was shown) the form opens all the same; the
@@ -82,28 +89,6 @@ void YVVygTraceItemList::follow(const QVariantMap &params)
     YVQRecordListPane::follow(params);
     if (readOnly())
         getToolbar()->setEnabled(false);
-}
-
-void YVVygTraceItemList::changeByKey(QString voyageNo, QString itemPlanNo, QString itemStatusCd)
-{
-    follow({{QStringLiteral("voyageNo"), voyageNo},
-            {QStringLiteral("itemPlanNo"), itemPlanNo},
-            {QStringLiteral("itemStatusCd"), itemStatusCd}});
-}
-
-void YVVygTraceItemList::openTraceItemAddWin()
-{
-    openAddWin();
-}
-
-void YVVygTraceItemList::editTraceItemAddWin()
-{
-    openEditWin();
-}
-
-void YVVygTraceItemList::delTraceItem()
-{
-    deleteBaseList();
 }
 
 void YVVygTraceItemList::getListReply(YVQReply *reply)

@@ -2,6 +2,7 @@
 #define YVVYGTRACEITEMLIST_H
 
 #include "YVQRecordListPane.h"
+#include "vyg_names.h"
 
 // The execution records of the voyage item chosen above ("itemPlanNo", with its voyage and
 // status): add, edit and delete in their form, except for a finished item ("100040"), whose
@@ -9,19 +10,13 @@
 class YVVygTraceItemList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVVygTraceItemList)
 public:
     YVVygTraceItemList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
 
     bool readOnly() const;
     void follow(const QVariantMap &params) override;
-
-public slots:
-    // The item chosen above: its voyage, number and status.
-    void changeByKey(QString voyageNo, QString itemPlanNo, QString itemStatusCd);
-    void openTraceItemAddWin();
-    void editTraceItemAddWin();
-    void delTraceItem();
 
 protected:
     void getListReply(YVQReply *reply) override;

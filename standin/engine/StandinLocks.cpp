@@ -1,6 +1,7 @@
 #include "StandinLocks.h"
 
 #include "StandinAuth.h"
+#include "StandinOperations.h"
 #include "StandinStore.h"
 
 #include <QJsonArray>
@@ -87,6 +88,25 @@ StandinResult refuse(const QString &code, const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-record-") + code, message);
 }
 
+// The workflow's record the key names within the session's scope: through the workflow's reader,
+// or the stored row (empty when there is none).
+QVariantMap record(StandinContext &ctx, const StandinWorkflow &w, const QString &key)
+{
+    if (!w.reader.isEmpty()) {
+        const StandinRecordReader *reader =
+            ctx.services.operations ? ctx.services.operations->findRecordReader(w.reader) : nullptr;
+        return reader ? (*reader)(ctx, key) : QVariantMap();
+    }
+    StandinStore::Query query;
+    query.table = w.table;
+    query.equals = {{w.key, key}};
+    for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
+        query.equals.append({it.key(), sessionValue(ctx, it.value())});
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
 } // namespace
 
 std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
@@ -137,7 +157,8 @@ bool StandinLocks::validate(const StandinLock &lock, const QString &routeTable,
                             QString *error)
 {
     const StandinWorkflow &w = *lock.workflow;
-    if (!hasColumn(w.table, w.status))
+    // A reader's record is what the client reads: its status need be no stored column.
+    if (w.reader.isEmpty() && !hasColumn(w.table, w.status))
         return fail(error, where + QStringLiteral(": onlyWhile reads unknown column %1 of %2").arg(w.status, w.table));
     const QString table = lock.table.isEmpty() ? routeTable : lock.table;
     if (!lock.of.isEmpty() && !hasColumn(table, lock.of))
@@ -163,25 +184,20 @@ StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)
             allowed << a.statuses;
     }
     for (const QString &key : keys) {
-        StandinStore::Query query;
-        query.table = w.table;
-        query.equals = {{w.key, key}};
-        for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
-            query.equals.append({it.key(), sessionValue(ctx, it.value())});
-        query.limit = 1;
-        const QList<QVariantMap> rows = ctx.services.store->select(query);
-        if (rows.isEmpty())
+        const QVariantMap row = record(ctx, w, key);
+        if (row.isEmpty())
             return refuse(QStringLiteral("notFound"), QStringLiteral("%1 %2 does not exist.").arg(w.noun, key));
-        QString status = rows.first().value(w.status).toString();
+        QString status = row.value(w.status).toString();
         if (status.isEmpty())
             status = w.initial;
         if (!allowed.contains(status)) {
             const QString message = lock.messages.value(status, lock.message);
             return refuse(QStringLiteral("wrongStatus"),
-                          message.isEmpty() ? StandinTransitions::wrongStatusText(ctx, w, rows.first(), status, lock.verb)
-                                            : message);
+                          message.isEmpty()
+                              ? StandinTransitions::wrongStatusText(ctx, w, row, status, lock.verb)
+                              : message);
         }
-        if (lock.holderWhile.contains(status) && rows.first().value(w.holder).toString() != ctx.session.userNo)
+        if (lock.holderWhile.contains(status) && row.value(w.holder).toString() != ctx.session.userNo)
             return StandinResult::failure(QStringLiteral("tiv-standin-transition-notHolder"),
                                           QStringLiteral("This waits for another user's decision."));
     }

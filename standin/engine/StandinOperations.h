@@ -10,6 +10,8 @@
 // What a "page" route answers: a whole HTTP answer (a page, a script, a file) instead of the
 // JSON envelope.
 using StandinPageOperation = std::function<StandinResponse(StandinContext &)>;
+// What a workflow's "reader" is: the record the key names, as the client reads it.
+using StandinRecordReader = std::function<QVariantMap(const StandinContext &, const QString &key)>;
 
 // Operations with logic of their own, registered in C++ under the name that a module file's
 // "custom" route gives in "operation" (and the checks its "transition" routes name). An
@@ -58,6 +60,18 @@ public:
         return it == m_checks.constEnd() ? nullptr : &it.value();
     }
 
+    // Readers that a workflow names in "reader": the record its key parameter names, as the
+    // client reads it (empty when there is none within the session's scope).
+    void addRecordReader(const QString &name, StandinRecordReader reader)
+    {
+        m_recordReaders.insert(name, std::move(reader));
+    }
+    const StandinRecordReader *findRecordReader(const QString &name) const
+    {
+        auto it = m_recordReaders.constFind(name);
+        return it == m_recordReaders.constEnd() ? nullptr : &it.value();
+    }
+
     // Every operation the stand-in brings: the framework's own, then those of the modules.
     // A module that needs logic adds a file with its operations and one call here.
     static void registerBuiltins(StandinOperations &operations);
@@ -67,6 +81,7 @@ private:
     QSet<QString> m_readers;
     QMap<QString, StandinTransitions::Check> m_checks;
     QMap<QString, StandinPageOperation> m_pages;
+    QMap<QString, StandinRecordReader> m_recordReaders;
 };
 
 #endif

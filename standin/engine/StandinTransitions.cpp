@@ -339,7 +339,7 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
 {
     if (!knownKeys(o,
                    {"table", "key", "keyParam", "status", "initial", "session", "noun", "code", "statusNames",
-                    "workItem", "author", "history", "comment"},
+                    "workItem", "author", "history", "reader", "comment"},
                    where, error))
         return nullptr;
     auto w = std::make_shared<StandinWorkflow>();
@@ -364,6 +364,7 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     w->workItem = item.value("id").toString();
     w->holder = item.value("holder").toString();
     w->authors = strings(o.value("author"));
+    w->reader = o.value("reader").toString();
     const QJsonObject history = o.value("history").toObject();
     if (!knownKeys(history, {"table", "values"}, where + QStringLiteral(": history"), error))
         return nullptr;
@@ -405,6 +406,10 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
         return failed<StandinTransitionSpec>(
             error,
             where + QStringLiteral(" names unknown workflow \"%1\"").arg(o.value("workflow").toString()));
+    if (!spec->workflow->reader.isEmpty())
+        return failed<StandinTransitionSpec>(
+            error, where + QStringLiteral(": workflow \"%1\" is read by a reader and moves by no transition")
+                               .arg(spec->workflow->name));
     spec->choose = o.value("choose").toString();
     spec->params = strings(o.value("params"));
     spec->given = strings(o.value("given"));

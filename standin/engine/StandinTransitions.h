@@ -56,6 +56,10 @@ struct StandinWorkflow
     QStringList authors;
     QString historyTable;
     QMap<QString, StandinSource> history;
+    // A registered reader that finds the record by its key parameter and answers it as the client
+    // reads it, the status a column of that answer (empty: the stored row by its key). Only
+    // locks read such a record; no transition moves it.
+    QString reader;
 };
 
 // One move of a route: the statuses it leaves from and the one it goes to (none: the status

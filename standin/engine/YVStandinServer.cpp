@@ -784,6 +784,10 @@ bool YVStandinServer::prepare(QString *error)
         if (r.transition && !r.transition->check.isEmpty() && !d->operations.findCheck(r.transition->check))
             return fail(QStringLiteral("route %1/%2 names unknown check %3")
                             .arg(r.group, r.service, r.transition->check));
+        if (r.lock && !r.lock->workflow->reader.isEmpty() &&
+            !d->operations.findRecordReader(r.lock->workflow->reader))
+            return fail(QStringLiteral("route %1/%2 locks by workflow %3, whose reader %4 is unknown")
+                            .arg(r.group, r.service, r.lock->workflow->name, r.lock->workflow->reader));
         if (r.kind == QLatin1String("page") && !d->operations.findPage(r.operation))
             return fail(QStringLiteral("route %1/%2 names unknown page operation %3")
                             .arg(r.group, r.service, r.operation));

@@ -365,4 +365,9 @@ void StandinAuthUserOperations::registerOperations(StandinOperations &operations
     operations.add("auth.resetPassword", resetPassword);
     operations.addReader("auth.loginHistory", loginHistory);
     operations.addReader("psn.employeeList", employeeList);
+    // The user a login name names, as the list shows it: its lock is the client's "isLocked".
+    operations.addRecordReader("auth.user", [](const StandinContext &ctx, const QString &loginName) {
+        const QVariantMap user = findUser(ctx, loginName);
+        return user.isEmpty() ? QVariantMap() : userJson(ctx, user).toVariantMap();
+    });
 }

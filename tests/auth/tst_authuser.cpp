@@ -20,6 +20,7 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -29,10 +30,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -72,6 +73,9 @@ private slots:
     void detailAndHistoryFollowSelection();
     void addEditDelete();
     void lockUnlockAndLogin();
+    void serverRefusesTheLockTheUserHas_data();
+    void serverRefusesTheLockTheUserHas();
+    void employeePickerNamesEachDepartment();
     void rowCommandsRefuseOnceTheListEmpties_data();
     void rowCommandsRefuseOnceTheListEmpties();
     void resetPasswordNeverShown();
@@ -432,6 +436,74 @@ void TstAuthUser::lockUnlockAndLogin()
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 2, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("You cannot lock your own account."));
     QCOMPARE(user("admin").value("enabled").toString(), QStringLiteral("1"));
+}
+
+void TstAuthUser::serverRefusesTheLockTheUserHas_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("enabled"); // the user's state the request is refused in
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("unlock an unlocked user") << "YVAuthUserList_Enabled"
+                                             << "1"
+                                             << "This user is not be locked.";
+    QTest::newRow("lock a locked user") << "YVAuthUserList_Disabled"
+                                        << "0"
+                                        << "This user has been locked.";
+}
+
+// The server holds the rule the list's commands declare: a request sent past the client (another
+// client's list, shown before the user changed) changes nothing and says why.
+void TstAuthUser::serverRefusesTheLockTheUserHas()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, enabled);
+    QFETCH(QString, refusal);
+    const QString login = QStringLiteral("mlee");
+    const QMap<QString, QString> params{{"loginName", "C001-" + login}};
+    const auto unlocked = qScopeGuard([&] {
+        if (user(login).value("enabled").toString() == QLatin1String("0"))
+            ask(window(), "test_unlock", "auth", "YVAuthUserList_Enabled", params);
+    });
+    if (user(login).value("enabled").toString() != enabled) {
+        const QString other =
+            enabled == QLatin1String("1") ? "YVAuthUserList_Enabled" : "YVAuthUserList_Disabled";
+        QCOMPARE(answerCode(window(), "auth", other, params), QString());
+    }
+    QCOMPARE(user(login).value("enabled").toString(), enabled);
+    const QVariantMap before = user(login);
+    const Answer answer = ask(window(), "test_again", "auth", service, params);
+    QCOMPARE(answer.status, int(YVQReplyFailed));
+    QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-record-wrongStatus"));
+    QCOMPARE(answer.message, refusal);
+    QCOMPARE(user(login), before);
+}
+
+// Every employee of the picker names his department, whether or not his record stores its name
+// (one filed by the crew window stores only the department's number).
+void TstAuthUser::employeePickerNamesEachDepartment()
+{
+    YVQAppMainWin *win = window();
+    // A ship's department: the crew window's employees, whose records store only its number.
+    choose("511", "0");
+    QVERIFY(waitForRows(users(), 0));
+    QPointer<YVQAppWinBase> dialog = openDialog(win, users(), "YVQSYSACTION_ADD", "YVAuthUserAdd");
+    QVERIFY(dialog);
+    QToolButton *pick = dialog->findChild<QToolButton *>("pickEmployee");
+    QVERIFY(pick);
+    pick->click();
+    QPointer<YVQAppWinBase> picker = win->childWins().last();
+    QVERIFY(picker->inherits("YVAuthSelectEmployeeWin"));
+    QTableView *table = picker->findChild<QTableView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() == 2, YVTestWaitMs);
+    for (int row = 0; row < 2; ++row) {
+        const QString code = table->model()->index(row, 0).data().toString();
+        QVERIFY2(code == QLatin1String("EMP101") || code == QLatin1String("EMP102"), qPrintable(code));
+        QCOMPARE(table->model()->index(row, 2).data().toString(), QStringLiteral("Deck Department"));
+    }
+    QVERIFY(m_env.server()->record("psn_employee", "E101").value("deptName").toString().isEmpty());
+    picker->close();
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
 }
 
 void TstAuthUser::rowCommandsRefuseOnceTheListEmpties_data()

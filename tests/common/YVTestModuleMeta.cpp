@@ -339,6 +339,8 @@ void Test::forwardedSlotsDoTheirWork()
         return;
     }
     if (call.kind == Call::HandsBack) {
+        if (m_setup.ready)
+            QVERIFY(m_setup.ready(m_env));
         QVERIFY(handsBackPick(m_scan.object(call.pane), slot, call.made));
         return;
     }

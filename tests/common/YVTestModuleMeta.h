@@ -101,8 +101,9 @@ struct Setup
     QStringList plugins;
     QStringList moduleDirs;
     // Brings the windows into the state the openers and calls act in (a ship chosen, a row
-    // current, a form's input filled), after the windows of the functions are open and before each
-    // call on a window's pane or on an open form; false when it could not.
+    // current, a form's input filled, a picker's list filled), after the windows of the functions
+    // are open and before each call on a window's pane or on an open form or picker; false when it
+    // could not.
     std::function<bool(YVTestEnv &env)> ready;
     QList<Opener> openers;
 };

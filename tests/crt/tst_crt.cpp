@@ -2,8 +2,8 @@
 // Info" (type tree, the valid and the out-of-date certificates, the card following the list in
 // front), the certificate dialog (add, edit, exchange, its defaults and checks), invalidation, the
 // overdue alarm and the rights of the actions. Every change is checked in the store.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -28,19 +28,19 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItem>
-#include <QMutex>
 #include <QTableView>
 #include <QUrlQuery>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -197,6 +197,10 @@ private slots:
     void typeTreeAddEditDelete();
     void childTypesConfigured();
     void applicationsPerType();
+    void editOfAKeyGivenByName_data();
+    void editOfAKeyGivenByName();
+    void listsShowAModelGivenByName_data();
+    void listsShowAModelGivenByName();
     void officerSeesAndDoesLess();
 
 private:
@@ -498,9 +502,11 @@ void TstCrt::addEditInvalidateDelete()
     QCOMPARE(again.errorCode, QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(status(added), QStringLiteral("100002"));
     // A certificate its check schedules still name stays, and the refusal says so in the user's words.
-    const Answer used = post(m_win, QStringLiteral("YVCrtInfoList_DelCrt"), {{QStringLiteral("crtNo"), QStringLiteral("CRT001")}});
+    const Answer used = post(m_win, QStringLiteral("YVCrtInfoList_DelCrt"),
+                             {{QStringLiteral("crtNo"), QStringLiteral("CRT001")}});
     QCOMPARE(used.errorCode, QStringLiteral("tiv-standin-record-inUse"));
-    QCOMPARE(used.message, QStringLiteral("The record is still used by check schedules: it cannot be deleted."));
+    QCOMPARE(used.message,
+             QStringLiteral("The record is still used by check schedules: it cannot be deleted."));
     QVERIFY(!m_env.server()->record(kCertificates, QStringLiteral("CRT001")).isEmpty());
     // The status is named as the command names it, not as one out of date.
     QVERIFY2(again.message.endsWith(QStringLiteral(" is \"Invalid\" and cannot be made invalid.")),
@@ -712,7 +718,8 @@ void TstCrt::schedulesInTheRegister()
     for (const char *value : {"crtChkFerr", "crtChkBerr", "crtChkFrequency"}) {
         const QString unit = QLatin1String(value) + QStringLiteral("Unit");
         QWidget *box = dialog->findChild<QWidget *>(unit);
-        QVERIFY2(box && box->parentWidget() == dialog->findChild<QWidget *>(QLatin1String(value))->parentWidget(),
+        QVERIFY2(box && box->parentWidget() ==
+                            dialog->findChild<QWidget *>(QLatin1String(value))->parentWidget(),
                  value);
     }
     for (QLabel *label : dialog->findChildren<QLabel *>())
@@ -1062,16 +1069,18 @@ void TstCrt::childTypesConfigured()
     QPointer<YVQLinkEditor> editor = win->findChild<YVQLinkEditor *>(QStringLiteral("crtTypeChild"));
     QVERIFY(editor);
     QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
-    QCOMPARE(lastSent(QStringLiteral("YVCrtTypeChild_GetChildList")).queryItemValue(QStringLiteral("crtStdNoAst")),
-             QStringLiteral("1"));
+    QCOMPARE(
+        lastSent(QStringLiteral("YVCrtTypeChild_GetChildList")).queryItemValue(QStringLiteral("crtStdNoAst")),
+        QStringLiteral("1"));
     YVQDtoModel *catalogue = editor->candidates();
     QStringList ticked = catalogue->getSelectedKeyList();
     ticked.sort();
     QCOMPARE(ticked, (QStringList{QStringLiteral("100103"), QStringLiteral("100104")}));
     // The type is not offered under itself; the server refuses it there and under a type filed
     // below it, whatever a client sends.
-    QCOMPARE(lastSent(QStringLiteral("YVCrtTypeChild_GetAllList")).queryItemValue(QStringLiteral("stdParent")),
-             QStringLiteral("100101"));
+    QCOMPARE(
+        lastSent(QStringLiteral("YVCrtTypeChild_GetAllList")).queryItemValue(QStringLiteral("stdParent")),
+        QStringLiteral("100101"));
     for (int row = 0; row < catalogue->rowCount(); ++row)
         QVERIFY(catalogue->item(row, 0)->data(YVQDtoModel::KeyRole).toString() != QLatin1String("100101"));
     for (const char *parent : {"100101", "100103"})
@@ -1124,8 +1133,9 @@ void TstCrt::applicationsPerType()
     QCOMPARE(value(detail, QStringLiteral("crtReqOperationTime")), QStringLiteral("2026-11-20 09:30:00"));
     QCOMPARE(value(detail, QStringLiteral("stdName")), QStringLiteral("International Load Line Certificate"));
     // The application is read with its type.
-    QCOMPARE(lastSent(QStringLiteral("YVCrtApplyDetail_GetCrtApplyInfo")).queryItemValue(QStringLiteral("stdNo")),
-             QStringLiteral("100103"));
+    QCOMPARE(
+        lastSent(QStringLiteral("YVCrtApplyDetail_GetCrtApplyInfo")).queryItemValue(QStringLiteral("stdNo")),
+        QStringLiteral("100103"));
 
     // Add for the chosen type: applied for, entered by the user.
     QPointer<YVQAppWinBase> dialog = openDialog(win, applications, "YVQSYSACTION_ADD", "YVCrtApplyAdd");
@@ -1171,6 +1181,123 @@ void TstCrt::applicationsPerType()
     action(applications, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kRequests, added).isEmpty(), YVTestWaitMs);
     QVERIFY(m_env.closeWindows({kApplyWin}));
+}
+
+// The schedule and application lists edit a record given by its key, whichever row is current, as
+// the edit of the current row does (the edit's lock holds); without a current row nothing opens.
+void TstCrt::editOfAKeyGivenByName_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QVariantMap>("follow");
+    QTest::addColumn<QByteArray>("pane");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    // The schedules of the Classification Certificate CLS-04 (CRT004).
+    QTest::newRow("check schedule") << QStringLiteral("CRT_BasicInfo") << kInfo
+                                    << QVariantMap{{"crtNo", "CRT004"}} << QByteArray("crtCheckSchedule")
+                                    << QStringLiteral("CHK002") << QStringLiteral("CHK004")
+                                    << QByteArray("YVCrtCheckAdd") << kChecks << QStringLiteral("crtChkAddr");
+    // The applications of the whole company (the tree's root).
+    QTest::newRow("application") << QStringLiteral("CRT_Apply") << kApplyWin << QVariantMap()
+                                 << QByteArray("crtApplyList") << QStringLiteral("REQ001")
+                                 << QStringLiteral("REQ002") << QByteArray("YVCrtApplyAdd") << kRequests
+                                 << QStringLiteral("crtReqPeople");
+}
+
+void TstCrt::editOfAKeyGivenByName()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, window);
+    QFETCH(QVariantMap, follow);
+    QFETCH(QByteArray, pane);
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, form);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    m_env.open(function);
+    YVQAppWinBase *win = m_env.window(window);
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, pane.constData());
+    QVERIFY(list);
+    // Followed again while the panes linked to the list still announce what they load.
+    const auto shown = [&] {
+        for (auto it = follow.cbegin(); it != follow.cend(); ++it) {
+            if (list->listParam(it.key()) != it.value().toString()) {
+                list->follow(follow);
+                return false;
+            }
+        }
+        return !win->isPending(list->family().listGet.id) && keys(list).contains(key) &&
+               selectKey(list, current);
+    };
+    QVERIFY(QTest::qWaitFor(shown, YVTestWaitMs));
+    QVERIFY(win->childWins().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, key)));
+    QCOMPARE(win->childWins().size(), 1);
+    QPointer<YVQAppWinBase> dialog = win->childWins().first();
+    QVERIFY(dialog->inherits(form.constData()));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    const QString stored = m_env.server()->record(table, key).value(field).toString();
+    QVERIFY(!stored.isEmpty());
+    QCOMPARE(value(dialog, field), stored);
+    delete dialog;
+
+    // No current row: the edit's lock says so and nothing opens.
+    list->getTableView()->setCurrentIndex(QModelIndex());
+    QVERIFY(list->currentKey().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, key)));
+    QVERIFY(win->childWins().isEmpty());
+    QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
+    if (window != kInfo)
+        QVERIFY(m_env.closeWindows({window}));
+}
+
+void TstCrt::listsShowAModelGivenByName_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("check schedules by type") << "CRT_Check" << kCheck << "crtCheckList";
+    QTest::newRow("a certificate's check schedules") << "CRT_BasicInfo" << kInfo << "crtCheckSchedule";
+    QTest::newRow("a certificate's check history") << "CRT_BasicInfo" << kInfo << "crtCheckHistory";
+    QTest::newRow("applications") << "CRT_Apply" << kApplyWin << "crtApplyList";
+}
+
+void TstCrt::listsShowAModelGivenByName()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, title);
+    QFETCH(QString, list);
+    const bool wasOpen = m_env.window(title);
+    m_env.open(function);
+    YVQAppWinBase *win = m_env.window(title);
+    QVERIFY(win);
+    auto *pane = find<YVQRecordListPane>(win, list.toLatin1().constData());
+    QVERIFY(pane);
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(pane->family().listGet.id), YVTestWaitMs);
+    // Left as the next tests find it: a window opened here is closed, one open before reads its
+    // list again.
+    const auto restore = qScopeGuard([this, wasOpen, title, win, pane] {
+        if (!wasOpen) {
+            m_env.closeWindows({title});
+            return;
+        }
+        pane->refresh();
+        (void)QTest::qWaitFor([&] { return !win->isPending(pane->family().listGet.id); }, YVTestWaitMs);
+    });
+    auto *model = new YVQDtoModel;
+    auto *item = new QStandardItem(QStringLiteral("Given by name"));
+    item->setData(QVariantMap{{pane->family().keyProperty, QStringLiteral("GIVEN")}}, YVQDtoModel::KeyRole);
+    model->appendRow(item);
+    QVERIFY(QMetaObject::invokeMethod(pane, "refreshList", Q_ARG(YVQDtoModel *, model)));
+    QCOMPARE(pane->getTableView()->model(), model);
+    QCOMPARE(cell(pane, 0, 0), QStringLiteral("Given by name"));
+    QCOMPARE(pane->currentKey(), QStringLiteral("GIVEN"));
 }
 
 void TstCrt::officerSeesAndDoesLess()

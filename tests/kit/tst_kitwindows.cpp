@@ -239,6 +239,41 @@ public:
     }
 };
 
+// A form beside a list in a group of panes, in a column of its own.
+class FormBesideListWin : public YVQPaneWindow
+{
+public:
+    FormBesideListWin()
+        : YVQPaneWindow(false, nullptr)
+    {
+        using P = YVQWindowPane;
+        YVQRecordFamily family;
+        family.module = QStringLiteral("kit");
+        family.record = [] {
+            return new KitPart;
+        };
+        family.keyProperty = QStringLiteral("partNo");
+        family.detailFields = {YVQFieldSpec::line("partNo", "Part No").at(0, 0),
+                               YVQFieldSpec::line("partName", "Name").at(0, 2),
+                               YVQFieldSpec::line("memo", "Remark").at(1, 0)};
+        YVQWindowSpec w;
+        w.panes = {P::own(QStringLiteral("left"), QStringLiteral("Left"), YVQAppMainWinLeft,
+                          [](YVQAppMainWin *, QWidget *parent) { return new YVQWidget(parent); }),
+                   P::group(QStringLiteral("pair"), QStringLiteral("Pair"), YVQAppMainWinRightTop),
+                   P::own(QStringLiteral("list"), QStringLiteral("List"), YVQAppMainWinRightTop,
+                          [](YVQAppMainWin *, QWidget *parent) { return new YVQWidget(parent); })
+                       .in(QStringLiteral("pair")),
+                   P::own(QStringLiteral("detail"), QStringLiteral("Detail"), YVQAppMainWinRightTop,
+                          [family](YVQAppMainWin *win, QWidget *parent) {
+                              return new YVQRecordDetailPane(win, parent, family);
+                          })
+                       .in(QStringLiteral("pair"))};
+        w.leftStretch = 1;
+        w.rightStretch = 1;
+        build(w);
+    }
+};
+
 QTabWidget *tabsOf(QWidget *page)
 {
     QWidget *w = page;
@@ -264,6 +299,7 @@ private slots:
     void columnsKeepTheirShares();
     void followersFollowTheTabInFront();
     void detailInTabsKeepsItsFields();
+    void formBesideAListGetsItsWidth();
     void tabChosenByFunctionKey_data();
     void tabChosenByFunctionKey();
     void handOverEntries();
@@ -531,6 +567,29 @@ void TstKitWindows::detailInTabsKeepsItsFields()
     auto *area = qobject_cast<QScrollArea *>(detail->parentWidget()->parentWidget());
     QVERIFY(area);
     QTRY_VERIFY(area->horizontalScrollBar()->maximum() > 0);
+}
+
+void TstKitWindows::formBesideAListGetsItsWidth()
+{
+    // A form beside a list in a group takes its whole width, scroll bar included, where an even
+    // share would cut its right column; its column takes what it needs from the other first.
+    FormBesideListWin win;
+    win.resize(900, 500);
+    win.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&win));
+    auto *detail = win.pane<YVQRecordDetailPane>(QStringLiteral("detail"));
+    QVERIFY(detail);
+    auto *area = qobject_cast<QScrollArea *>(detail->parentWidget()->parentWidget());
+    auto *pair = qobject_cast<QSplitter *>(win.pane(QStringLiteral("list"))->parentWidget());
+    QVERIFY(area && pair && pair->indexOf(area) == 1);
+    const int own = area->sizeHint().width();
+    QVERIFY2(own > 900 / 4, "the fixture's even share leaves the form its own width");
+    QTRY_VERIFY2(pair->sizes().value(1) >= own,
+                 qPrintable(QStringLiteral("%1 < %2").arg(pair->sizes().value(1)).arg(own)));
+    QTRY_COMPARE(area->horizontalScrollBar()->maximum(), 0);
+    for (const QLineEdit *field : detail->findChildren<QLineEdit *>())
+        QVERIFY(area->viewport()->rect().contains(
+            QRect(field->mapTo(area->viewport(), QPoint(0, 0)), field->size())));
 }
 
 void TstKitWindows::followersFollowTheTabInFront()

@@ -11,9 +11,9 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordTreePane.h"
-#include "YVQTreeView.h"
 #include "YVQReply.h"
 #include "YVQTransitionDialog.h"
+#include "YVQTreeView.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
 #include "YVQWorkflowList.h"
@@ -27,14 +27,14 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
-#include <QSignalSpy>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -202,14 +202,17 @@ void TstPsnApply::applyToDecision_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("title");
     QTest::newRow("approved") << "Shore leave in Shanghai"
                               << "Approved"
                               << "Are you sure to approve a piece of psn application?"
-                              << "030001";
+                              << "030001"
+                              << "Approve";
     QTest::newRow("rejected") << "Extra rest days"
                               << "Rejected"
                               << "Are you sure to reject a piece of psn application?"
-                              << "040001";
+                              << "040001"
+                              << "Reject";
 }
 
 void TstPsnApply::applyToDecision()
@@ -218,6 +221,7 @@ void TstPsnApply::applyToDecision()
     QFETCH(QString, command);
     QFETCH(QString, question);
     QFETCH(QString, status);
+    QFETCH(QString, title);
     // The officer writes the application; the administrator, who approves for the unit, submits
     // and decides it (nobody decides on his own).
     QVERIFY(closeAll());
@@ -317,7 +321,8 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(stored(no).value("deptNo").toString(), QStringLiteral("512"));
     QCOMPARE(stored(no).value("workHolder").toString(), QStringLiteral("U001"));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == no &&
-                                 list->getCurrentRowData().value("applyStatusCd").toString() == QLatin1String("020001"),
+                                 list->getCurrentRowData().value("applyStatusCd").toString() ==
+                                     QLatin1String("020001"),
                              YVTestWaitMs);
     fill(late, QStringLiteral("memo"), QStringLiteral("Too late"));
     save(late);
@@ -347,6 +352,7 @@ void TstPsnApply::applyToDecision()
     decide = qobject_cast<YVQTransitionDialog *>(approve->childWins().last());
     QVERIFY(decide);
     QVERIFY(decide->inherits("YVPsnApproveMsgEdit"));
+    QCOMPARE(decide->name(), title);
     QSignalSpy decided(decide, SIGNAL(psnApproveUpdateSignal()));
     QTRY_COMPARE_WITH_TIMEOUT(state(decide), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
     QCOMPARE(value(decide, QStringLiteral("comment")), QString());
@@ -385,7 +391,8 @@ void TstPsnApply::refusedByStatus()
         const char *del;
         const char *submit;
     } cases[] = {{"PSA001", "This application has been submitted and can not be edited.",
-                  "This application has been submitted and can not be deleted.", "This application has been submitted."},
+                  "This application has been submitted and can not be deleted.",
+                  "This application has been submitted."},
                  {"PSA004", "This application has passed approval and can not be edited.",
                   "This application has passed approval and can not be deleted.",
                   "This application has been pass approve.Can not be submitted again."}};

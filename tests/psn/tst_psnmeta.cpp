@@ -1,108 +1,124 @@
-// The crew approval classes as other code reaches them: by the names of their signals and slots.
-// Each class, as the approval window places and opens it, derives from the base its callers take it
-// for and carries every listed signal and slot under its normalised signature; the comment dialog
-// is the one both decisions open.
-#include "YVTestEnv.h"
-#include "YVTestMeta.h"
+// The crew classes as other code reaches them: a row per class of the names table
+// (plugins/psn/psn.names) with its base and the signals and slots callers name, and the forwarded
+// slots called by name doing their work (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
+#include "YVTestPath.h"
 #include "YVTestWait.h"
 
-#include "YVQAppMainWin.h"
-#include "YVQDialogSeam.h"
-#include "YVQWorkflowList.h"
+#include "YVQAppWinBase.h"
+#include "YVQRecordListPane.h"
 
-#include <QPointer>
+#include <QAbstractItemModel>
+
+#include <QApplication>
+#include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
-using namespace YVTestPanes;
-using namespace YVTestMeta;
+using YVTestModuleMeta::bringsTab;
+using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::handsBack;
+using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensPicker;
+using YVTestModuleMeta::opensWindow;
 
 namespace {
 
-const QString kApprove = QStringLiteral("Psn. Approve");
+const QStringList kFunctions = {QStringLiteral("PSN_BasicInfo"),     QStringLiteral("PSN_Apply"),
+                                QStringLiteral("PSN_Approve"),       QStringLiteral("PSN_ShipUp"),
+                                QStringLiteral("PSN_ContractAlarm"), QStringLiteral("PSN_CrtAlarm"),
+                                QStringLiteral("PSN_Department")};
+
+const char *const kInfo = "Psn. Information";
+const char *const kApprove = "Psn. Approve";
+const char *const kSignOnOff = "Psn. Sign On Off";
+
+// The wage payments and the preview of a certificate's scan of the employee E101, and the person
+// picker of a new application.
+const QList<YVTestModuleMeta::Opener> kOpeners = {
+    {"PSN_BasicInfo", kInfo, "YVPsnSalaryList", "openSalarySendWin", nullptr, "empNo=E101"},
+    {"PSN_BasicInfo", kInfo, "psnCrtInfoList", "previewCrtInfo", nullptr, nullptr},
+    {"PSN_Apply", "Psn. Apply", "YVPsnApplyList", "openAddWin", "openSelectEmpWin", nullptr},
+};
+
+// The certificates of Wang Hai (E101) show his certificate of competency, which has a scan to
+// preview; an open person picker lists the Engine Department of the Northern Star, whose people it
+// can hand back.
+bool ready(YVTestEnv &env)
+{
+    YVQAppWinBase *info = env.window(QLatin1String(kInfo));
+    auto *certificates = info ? YVTestPanes::find<YVQRecordListPane>(info, "psnCrtInfoList") : nullptr;
+    if (!certificates)
+        return false;
+    if (certificates->currentKey() != QLatin1String("PC101")) {
+        if (certificates->listParam(QStringLiteral("empNo")) != QLatin1String("E101"))
+            certificates->follow({{QStringLiteral("empNo"), QStringLiteral("E101")}});
+        const auto chosen = [certificates] {
+            QAbstractItemModel *model = certificates->getTableView()->model();
+            for (int row = 0; model && row < model->rowCount(); ++row) {
+                certificates->getTableView()->setCurrentIndex(model->index(row, 0));
+                if (certificates->currentKey() == QLatin1String("PC101"))
+                    return true;
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(chosen, YVTestWaitMs))
+            return false;
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || !top->inherits("YVPsnSelectWin"))
+            continue;
+        auto *people = YVTestPanes::find<YVQRecordListPane>(top, "YVPsnInfoList");
+        if (!people)
+            return false;
+        if (people->listParam(QStringLiteral("deptNo")) != QLatin1String("512") &&
+            !YVTestPanes::clickTreeNode(top, QStringLiteral("stdNo"), QStringLiteral("512")))
+            return false;
+    }
+    return true;
+}
+
+QList<Call> callCases()
+{
+    return {
+        opensWindow("Psn. Department", "openDeptWin"),
+        // The family, certificates and wages of Wang Hai (E101).
+        opensDialog("PSN_BasicInfo", kInfo, "psnFamilyList", "openFamilyListAddWin", "YVPsnFamilyAdd")
+            .following(QStringLiteral("empNo=E101")),
+        opensDialog("PSN_BasicInfo", kInfo, "psnCrtInfoList", "openPsnCreEditWin", "YVPsnCrtInfoAdd")
+            .following(QStringLiteral("empNo=E101")),
+        deletes("PSN_BasicInfo", kInfo, "psnFamilyList", "deleteFamilyListInfo")
+            .following(QStringLiteral("empNo=E101"))
+            .choosing(QStringLiteral("MB102"))
+            .goneFrom(QStringLiteral("psn_family.memberNo")),
+        // Both decisions on the application waiting for the administrator open the comment dialog.
+        opensDialog("PSN_Approve", kApprove, "psnApproveList", "approveApply", "YVPsnApproveMsgEdit")
+            .following(QStringLiteral("stdNo=1")),
+        opensDialog("PSN_Approve", kApprove, "psnApproveList", "rejectApply", "YVPsnApproveMsgEdit")
+            .following(QStringLiteral("stdNo=1")),
+        // The application form opened above: its person picker, and a person handed back.
+        opensPicker("YVPsnApplyAdd", "openSelectEmpWin", "YVPsnSelectWin"),
+        handsBack("YVPsnSelectWin", "selected", "sendPsnInfoSignal(QString,QString)"),
+        // Signing on and off on the voyage VY007 of the Northern Star.
+        opensDialog("PSN_ShipUp", kSignOnOff, "psnAboardList", "openAddWin", "YVPsnAboardAdd")
+            .following(QStringLiteral("voyageNo=VY007")),
+        bringsTab("PSN_ShipUp", kSignOnOff, "psnAboardList", "tabIndexChangedSlot")
+            .following(QStringLiteral("voyageNo=VY007")),
+    };
+}
 
 } // namespace
 
-class TstPsnMeta : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void approvalWindowAndList();
-    void commentDialogOfBothDecisions_data();
-    void commentDialogOfBothDecisions();
-
-private:
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
-    QPointer<YVQWorkflowList> m_inbox;
-};
-
-void TstPsnMeta::initTestCase()
-{
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = m_env.openGranted("PSN_Approve", kApprove);
-    QVERIFY(m_win);
-    m_inbox = find<YVQWorkflowList>(m_win, "psnApproveList");
-    QVERIFY(m_inbox);
-    // Wang Hai's PSA001 waits for the administrator.
-    QTRY_VERIFY_WITH_TIMEOUT(selectRow(m_inbox, QStringLiteral("Wang Hai")) &&
-                                 m_inbox->currentKey() == QLatin1String("PSA001"),
-                             YVTestWaitMs);
+    return YVTestModuleMeta::run(argc, argv,
+                                 {yvTestPath(YV_PSN_PLUGIN),
+                                  QStringLiteral("Yorvan.TivApp.Psn"),
+                                  {QStringLiteral("YVPsn")},
+                                  kFunctions,
+                                  {},
+                                  {},
+                                  callCases()},
+                                 {{}, {}, ready, kOpeners});
 }
-
-void TstPsnMeta::cleanupTestCase()
-{
-    m_env.closeWithChildren({kApprove});
-    m_env.stop();
-}
-
-void TstPsnMeta::approvalWindowAndList()
-{
-    const QMetaObject *win = m_win->metaObject();
-    QCOMPARE(win->className(), "YVPsnApproveWin");
-    QVERIFY(derives(win, "YVQAppMainWin"));
-    const QMetaObject *list = m_inbox->metaObject();
-    QCOMPARE(list->className(), "YVPsnApproveList");
-    QVERIFY(derives(list, "YVQDataListView"));
-    QCOMPARE(missing(list, {"selectedItemChangedSignal(QString)"},
-                     {"changeByKey(QString,QString,QString,QString)", "refresh()",
-                      "itemClicked(QModelIndex,QModelIndex)", "approveApply()", "rejectApply()",
-                      "reply(QString,YVQReply*)", "openSelfPrintDlg()"}),
-             QStringList());
-}
-
-void TstPsnMeta::commentDialogOfBothDecisions_data()
-{
-    QTest::addColumn<QString>("slot");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("approve") << "approveApply"
-                             << "Approve";
-    QTest::newRow("reject") << "rejectApply"
-                            << "Reject";
-}
-
-void TstPsnMeta::commentDialogOfBothDecisions()
-{
-    QFETCH(QString, slot);
-    QFETCH(QString, title);
-    const int before = m_win->childWins().size();
-    QVERIFY(QMetaObject::invokeMethod(m_inbox, slot.toLatin1().constData()));
-    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), before + 1, YVTestWaitMs);
-    QPointer<YVQAppWinBase> dialog = m_win->childWins().last();
-    const QMetaObject *meta = dialog->metaObject();
-    QCOMPARE(meta->className(), "YVPsnApproveMsgEdit");
-    QVERIFY(derives(meta, "YVQAppSubWin"));
-    QCOMPARE(missing(meta, {"psnApproveUpdateSignal()"},
-                     {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}),
-             QStringList());
-    QCOMPARE(dialog->name(), title);
-    delete dialog.data();
-}
-
-QTEST_MAIN(TstPsnMeta)
-#include "tst_psnmeta.moc"

@@ -79,6 +79,7 @@ private slots:
     void reportsWithoutAShip_data();
     void reportsWithoutAShip();
     void pageCarriesTheSessionAndFollowsTheShip();
+    void windowSlotsReachTheReport();
     void exportIsSavedWhereChosen();
     void exportNotSaved();
     void pageFileOfferedForSaving_data();
@@ -389,6 +390,35 @@ void TstRpt::pageCarriesTheSessionAndFollowsTheShip()
     QVERIFY(pageShows(QStringLiteral("Ship S002")));
     QVERIFY(!script(QStringLiteral("document.body.innerText")).contains(QLatin1String("WO-2026-001")));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
+}
+
+// The window's slots as callers name them reach its report pane: the report of a tree node, and the
+// ship it is shown for (getShip, and refresh with the ship and its name).
+void TstRpt::windowSlotsReachTheReport()
+{
+    const auto address = [this] {
+        return view()->url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    };
+    QVERIFY(
+        QMetaObject::invokeMethod(reportWindow(), "changeByRptID", Q_ARG(QString, QStringLiteral("300025"))));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        address(), QStringLiteral("/rpt/YVSysGetRptTree_GetPrtApplySheet?__format=HTML&companyNo=C001"),
+        YVTestWaitMs);
+    QVERIFY(
+        QMetaObject::invokeMethod(reportWindow(), "changeByRptID", Q_ARG(QString, QStringLiteral("300002"))));
+    QVERIFY(QMetaObject::invokeMethod(reportWindow(), "getShip", Q_ARG(QString, QStringLiteral("S001"))));
+    QTRY_COMPARE_WITH_TIMEOUT(view()->url().path(), QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01"),
+                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S001"),
+                              YVTestWaitMs);
+    QVERIFY(QMetaObject::invokeMethod(reportWindow(), "refresh", Q_ARG(QString, QStringLiteral("S002")),
+                                      Q_ARG(QString, QStringLiteral("Southern Cross"))));
+    QTRY_COMPARE_WITH_TIMEOUT(QUrlQuery(view()->url()).queryItemValue("shipNo"), QStringLiteral("S002"),
+                              YVTestWaitMs);
+    QVERIFY(pageShows(QStringLiteral("Ship S002")));
+    // The pane follows the window's own ship again.
+    QVERIFY(
+        QMetaObject::invokeMethod(reportWindow(), "getShip", Q_ARG(QString, reportWindow()->getShipNo())));
 }
 
 void TstRpt::exportIsSavedWhereChosen()

@@ -887,6 +887,23 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st",)"
                       R"( "workItem": {"id": "wi", "holder": "who"}}}})")
         << "a work item needs the record's \"author\" column";
+    // A record a reader answers as the client reads it only locks: nothing stored moves it, and the
+    // reader must be one the stand-in has.
+    const QByteArray read =
+        R"("tables": {"bad_t": {"key": "k", "columns": ["k"]}}, "windows": {"B": ["B_GO"]},)"
+        R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "shown", "reader": "auth.user"}})";
+    QTest::newRow("transition of a read record")
+        << QByteArray(R"({"module": "bad", )" + read +
+                      R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
+                      R"( "transition": {"workflow": "w", )" +
+                      move + R"(}}]})")
+        << "workflow \"w\" is read by a reader and moves by no transition";
+    QTest::newRow("lock by an unknown reader")
+        << QByteArray(
+               R"({"module": "bad", )" + QByteArray(read).replace("auth.user", "b.nobody") +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "auth.userEnable",)"
+               R"( "right": "B_GO", "table": "bad_t", "onlyWhile": {"workflow": "w", "statuses": ["1"]}}]})")
+        << "locks by workflow w, whose reader b.nobody is unknown";
     // An action belongs to one window; one that shows another's pane borrows it as lent.
     QTest::newRow("action of two windows")
         << QByteArray(R"({"module": "bad", "windows": {"B": ["B_L_DEL"], "C": ["B_L_DEL"]}})")

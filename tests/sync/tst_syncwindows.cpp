@@ -17,13 +17,13 @@
 #include "YVQLineEdit.h"
 #include "YVQPushButton.h"
 
+#include "YVTestPath.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace SyncTest;
 
@@ -388,6 +388,11 @@ void TstSyncWindows::importUploadsTheChosenPackage()
     win->resize(win->width() + 300, win->height());
     QTRY_VERIFY_WITH_TIMEOUT(win->layout()->geometry().width() > 217 + 300, YVTestWaitMs);
     QCOMPARE(field->width(), 217);
+    // Beside it a small fixed button that shows its whole text.
+    QPushButton *scan = button(win, "scan");
+    QCOMPARE(scan->minimumSize(), scan->maximumSize());
+    QVERIFY(scan->width() >= 38 && scan->height() >= 18 && scan->width() < 60);
+    QVERIFY(scan->fontMetrics().horizontalAdvance(scan->text()) <= scan->width() - 4);
     QVERIFY(press(win, "import"));
     QVERIFY(shown(QStringLiteral("The file is not a synchronisation package.")));
     QVERIFY(button(win, "import")->isEnabled() && button(win, "scan")->isEnabled());
@@ -440,7 +445,8 @@ void TstSyncWindows::officerHoldsOnlyTheExtract()
     QMetaObject::invokeMethod(import, "importSync");
     QVERIFY(QTest::qWaitFor([&import] { return workState(import) == 2; }, YVTestWaitMs));
     // The right is named as the user knows it, not by its code.
-    QVERIFY(shown(QStringLiteral("You may not do this: it needs the right Import Shore Data (Form: Import).")));
+    QVERIFY(
+        shown(QStringLiteral("You may not do this: it needs the right Import Shore Data (Form: Import).")));
     QVERIFY(closeAndWait(import));
 
     // Separation likewise, and the wizard cannot read the log.
@@ -449,7 +455,8 @@ void TstSyncWindows::officerHoldsOnlyTheExtract()
     QVERIFY(!button(isolate, "start")->isVisible());
     QMetaObject::invokeMethod(isolate, "ectractSync");
     QVERIFY(QTest::qWaitFor([&isolate] { return workState(isolate) == 2; }, YVTestWaitMs));
-    QVERIFY(shown(QStringLiteral("You may not do this: it needs the right Ship Separation (Form: Isolate).")));
+    QVERIFY(
+        shown(QStringLiteral("You may not do this: it needs the right Ship Separation (Form: Isolate).")));
     QVERIFY(closeAndWait(isolate));
 
     YVQDialogSeam::reset();

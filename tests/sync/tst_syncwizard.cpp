@@ -15,12 +15,12 @@
 #include "YVQRadioButton.h"
 #include "YVQToolButton.h"
 
+#include "YVTestPath.h"
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace SyncTest;
 
@@ -45,6 +45,8 @@ private slots:
     void packageSavedUnderShipNameAndDate();
     void officeImportsAChosenPackage();
     void refusedStepAndUnusablePackages();
+    void pathSlotsByName_data();
+    void pathSlotsByName();
 
 private:
     YVQAppWinBase *openWizard() { return open(m_env.app(), QStringLiteral("SYNC_ImmediateSync"), kWizard); }
@@ -308,6 +310,66 @@ void TstSyncWizard::refusedStepAndUnusablePackages()
         QVERIFY(button(win, "cancel")->isEnabled());
     }
     QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("../outside.zip"))));
+}
+
+void TstSyncWizard::pathSlotsByName_data()
+{
+    // The slot, the stage's option group (1 to 8) and the option whose path it acts on (counted from
+    // 0), and whether it asks for the path (or enables the path button).
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<bool>("asks");
+    const struct
+    {
+        const char *slot;
+        int group;
+        int option;
+        bool asks;
+    } rows[] = {
+        {"openScan4nShipWin", 1, 1, true},        {"openScan4n1ShipOneWin", 2, 1, true},
+        {"openScan4n1ShipTwoWin", 2, 2, true},    {"openScan4n2ShipWin", 3, 1, true},
+        {"openScan4n3ShipWin", 4, 1, true},       {"openScan4nBankWin", 5, 1, true},
+        {"openScan4n1BankWin", 6, 1, true},       {"openScan4n2BankWin", 7, 1, true},
+        {"openScan4n3BankOneWin", 8, 1, true},    {"openScan4n3BankTwoWin", 8, 2, true},
+        {"enabledWindow", 1, 1, false},           {"enabledButton4n1One", 2, 1, false},
+        {"enabledButton4n1Two", 2, 2, false},     {"enabledButton4n2", 3, 1, false},
+        {"enabledButton4n3", 4, 1, false},        {"enabled4nBank", 5, 1, false},
+        {"enabledButton4n1Bank", 6, 1, false},    {"enabledButton4n2Bank", 7, 1, false},
+        {"enabledButton4n3OneBank", 8, 1, false}, {"enabledButton4n3TwoBank", 8, 2, false},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.slot) << QString::fromLatin1(row.slot) << row.group << row.option << row.asks;
+}
+
+void TstSyncWizard::pathSlotsByName()
+{
+    QFETCH(QString, slot);
+    QFETCH(int, group);
+    QFETCH(int, option);
+    QFETCH(bool, asks);
+    QPointer<YVQAppWinBase> win = openWizard();
+    QVERIFY(win);
+    auto *box = win->findChild<QGroupBox *>(QStringLiteral("group%1").arg(group));
+    QVERIFY(box);
+    const QList<YVQRadioButton *> options = box->findChildren<YVQRadioButton *>();
+    QVERIFY(option < options.size());
+    const QString request = options.at(option)->objectName();
+    auto *field = box->findChild<YVQLineEdit *>(request + QStringLiteral("_path"));
+    auto *browse = box->findChild<YVQPushButton *>(request + QStringLiteral("_browse"));
+    QVERIFY(field && browse);
+    const QByteArray name = slot.toLatin1();
+    if (asks) {
+        const QString path = m_folder.filePath(slot);
+        YVQDialogSeam::pushFile(path);
+        QVERIFY(QMetaObject::invokeMethod(win, name.constData()));
+        QCOMPARE(field->text(), QDir::toNativeSeparators(path));
+        return;
+    }
+    for (bool on : {true, false, true}) {
+        QVERIFY(QMetaObject::invokeMethod(win, name.constData(), Q_ARG(bool, on)));
+        QCOMPARE(browse->isEnabled(), on);
+    }
 }
 
 QTEST_MAIN(TstSyncWizard)

@@ -4,8 +4,8 @@
 // trace window (finishing, filing, actual anchorages), the plan form's hours and checks,
 // what the stand-in refuses whatever a client sends, and the rights of the actions. Every change is
 // checked in the store.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -13,12 +13,12 @@
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQPaneRequest.h"
 #include "YVQPaneWindow.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
-#include "YVQPaneRequest.h"
 #include "YVQReply.h"
 #include "YVQSelect.h"
 #include "YVQShipSelect.h"
@@ -35,6 +35,7 @@
 
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -47,7 +48,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -89,8 +89,8 @@ YVQRecordListPane *tab(QObject *win, const char *name, const QString &voyage, in
     auto *list = find<YVQRecordListPane>(win, name);
     if (!list || !QTest::qWaitFor(
                      [&] {
-                         return list->listParam(QStringLiteral("voyageNo")) == voyage && rows(list) == rowCount &&
-                                list->getToolbar()->isEnabled() &&
+                         return list->listParam(QStringLiteral("voyageNo")) == voyage &&
+                                rows(list) == rowCount && list->getToolbar()->isEnabled() &&
                                 !list->requests()->isWaiting(list->family().listGet.id);
                      },
                      YVTestWaitMs))
@@ -161,8 +161,10 @@ private slots:
     void finishedRecordsStayFinished_data();
     void finishedRecordsStayFinished();
     void planOnAPickedLineEditStart();
+    void planFormTakesALineByName();
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
+    void voyageListAnnouncesWithAnEmptyText();
     void crewAssignment();
     void assignmentTakesTheFirstRecord_data();
     void assignmentTakesTheFirstRecord();
@@ -188,7 +190,10 @@ private slots:
 
 private:
     YVQPaneWindow *openWin(const char *function, const QString &title, const QString &shipNo = QString());
-    YVQRecordListPane *voyages(QObject *win) const { return find<YVQRecordListPane>(win, "YVVygPlanInfoList"); }
+    YVQRecordListPane *voyages(QObject *win) const
+    {
+        return find<YVQRecordListPane>(win, "YVVygPlanInfoList");
+    }
     // An add form of the plan window, ready.
     QPointer<YVQRecordDialog> addForm();
 
@@ -257,21 +262,23 @@ void TstVyg::menuAndWindows()
     QCOMPARE(openWin("VYG_PassagePlan", kPlanWin), m_plan.data());
     QTRY_COMPARE_WITH_TIMEOUT(rows(voyages(m_plan)), 3, YVTestWaitMs);
     // The list follows its own ship selector, and the detail the chosen voyage.
-    voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
-    QTRY_VERIFY_WITH_TIMEOUT(rows(voyages(m_plan)) == 4 && selectKey(voyages(m_plan), QStringLiteral("VY006")),
-                             YVTestWaitMs);
+    voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S002"),
+                                                               QStringLiteral("S002"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rows(voyages(m_plan)) == 4 && selectKey(voyages(m_plan), QStringLiteral("VY006")), YVTestWaitMs);
     auto *detail = find<YVQRecordDetailPane>(m_plan, "vygNumInfoDetail");
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("comPassgaeName")), QStringLiteral("Singapore - Tilbury"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("comPassgaeName")),
+                              QStringLiteral("Singapore - Tilbury"), YVTestWaitMs);
     QCOMPARE(value(detail, QStringLiteral("planStartPortName")), QStringLiteral("Pasir Panjang"));
-    voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    voyages(m_plan)->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"),
+                                                               QStringLiteral("S001"));
     QTRY_COMPARE_WITH_TIMEOUT(rows(voyages(m_plan)), 3, YVTestWaitMs);
     // The plan list's commands: a new plan first, each voyage command on its own.
     QStringList commands;
     for (QAction *action : voyages(m_plan)->getToolbar()->actions())
         commands << (action->isSeparator() ? QStringLiteral("|") : action->text());
-    QCOMPARE(commands, QStringList({"NewPlanVyg", "|", "AssignPsn", "|", "StartNavigation", "|", "Edit", "Delete", "|",
-                                    "Refresh", "|", "Print"}));
+    QCOMPARE(commands, QStringList({"NewPlanVyg", "|", "AssignPsn", "|", "StartNavigation", "|", "Edit",
+                                    "Delete", "|", "Refresh", "|", "Print"}));
 }
 
 void TstVyg::planOnAPickedLineEditStart()
@@ -282,19 +289,21 @@ void TstVyg::planOnAPickedLineEditStart()
     QVERIFY(value(form, QStringLiteral("voyageCd")).startsWith(QStringLiteral("VYG-S001-20261214")));
     // Above the inputs, what taking over another voyage brings along; the take-over stands
     // before Close.
-    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("yvFormHint"))->text(),
-             QStringLiteral("If you select from exist voyage,the system will acquiescently \n add sail prepare "
-                            "information which you selected."));
+    QCOMPARE(
+        form->findChild<QLabel *>(QStringLiteral("yvFormHint"))->text(),
+        QStringLiteral("If you select from exist voyage,the system will acquiescently \n add sail prepare "
+                       "information which you selected."));
     QStringList commands;
     for (QAction *action : form->editToolBar()->actions()) {
         if (!action->isSeparator())
             commands << action->text();
     }
-    QCOMPARE(commands, QStringList({QStringLiteral("Save"), QStringLiteral("Reset"), QStringLiteral("selectFromVoyage"),
-                                    QStringLiteral("Close")}));
+    QCOMPARE(commands, QStringList({QStringLiteral("Save"), QStringLiteral("Reset"),
+                                    QStringLiteral("selectFromVoyage"), QStringLiteral("Close")}));
     // The line picker: moving the cursor picks nothing, OK does.
     form->findChild<YVQToolButton *>(QStringLiteral("selectLine"))->click();
-    QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("comPassgaeName")));
+    QPointer<YVQPickerWin> picker =
+        qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("comPassgaeName")));
     QVERIFY(picker);
     QCOMPARE(picker->size(), QSize(400, 300));
     QTRY_COMPARE_WITH_TIMEOUT(rows(picker->list()), 3, YVTestWaitMs);
@@ -368,14 +377,39 @@ void TstVyg::planOnAPickedLineEditStart()
                              YVTestWaitMs);
     start->trigger();
     QVERIFY(shownWith(QStringLiteral("This of plan has already started,can not start again.")));
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"), {{QStringLiteral("voyageNo"), added}}),
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
+                  {{QStringLiteral("voyageNo"), added}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
     // A finished voyage does not start anew: the list says its status does not fit.
     QVERIFY(selectKey(list, QStringLiteral("VY001")));
     YVQDialogSeam::reset();
     start->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The voyage status did't match operate processing."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The voyage status did't match operate processing."));
     QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_StartNavigation")));
+}
+
+// The plan form's getLineInfo, as a line picker calls it: the line and its ports go into the form
+// and the voyage is named after the line; nothing is sent.
+void TstVyg::planFormTakesALineByName()
+{
+    QPointer<YVQRecordDialog> form = addForm();
+    QVERIFY(form);
+    const int stateBefore = state(form);
+    const int voyagesBefore = m_env.server()->records(kVoyages).size();
+    QVERIFY(QMetaObject::invokeMethod(
+        form, "getLineInfo", Q_ARG(QString, QStringLiteral("CP002")),
+        Q_ARG(QString, QStringLiteral("Qingdao - Shanghai")), Q_ARG(QString, QStringLiteral("100002")),
+        Q_ARG(QString, QStringLiteral("Qianwan")), Q_ARG(QString, QStringLiteral("100001")),
+        Q_ARG(QString, QStringLiteral("Yangshan"))));
+    QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QStringLiteral("Qingdao - Shanghai"));
+    QCOMPARE(value(form, QStringLiteral("planStartPortName")), QStringLiteral("Qianwan"));
+    QCOMPARE(value(form, QStringLiteral("planArrivePortName")), QStringLiteral("Yangshan"));
+    QCOMPARE(value(form, QStringLiteral("voyageName")), QStringLiteral("Qingdao - Shanghai_2026-12-14"));
+    QCOMPARE(state(form), stateBefore);
+    QCOMPARE(m_env.server()->records(kVoyages).size(), voyagesBefore);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    form->close();
 }
 
 void TstVyg::takeOverAnotherVoyage()
@@ -430,7 +464,8 @@ void TstVyg::takeOverAnotherVoyage()
             copy = voyage.value("voyageNo").toString();
     }
     QVERIFY(!copy.isEmpty());
-    QCOMPARE(m_env.server()->record(kVoyages, copy).value("comPassgaeNo").toString(), QStringLiteral("CP001"));
+    QCOMPARE(m_env.server()->record(kVoyages, copy).value("comPassgaeNo").toString(),
+             QStringLiteral("CP001"));
     // The template's preparation items come with the copy, open again as one added by hand.
     QStringList copied;
     for (const QVariantMap &item : m_env.server()->records(kVoyagePrepares)) {
@@ -440,7 +475,8 @@ void TstVyg::takeOverAnotherVoyage()
         }
     }
     copied.sort();
-    QCOMPARE(copied, QStringList({QStringLiteral("Bunkers for 40 days"), QStringLiteral("Suez canal papers")}));
+    QCOMPARE(copied,
+             QStringList({QStringLiteral("Bunkers for 40 days"), QStringLiteral("Suez canal papers")}));
     // A voyage of nobody's company cannot be the template.
     QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
                   {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
@@ -478,14 +514,16 @@ void TstVyg::planTabsKeepTheVoyage()
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyagePrepares, item).value("dictId").toString(),
                               QStringLiteral("120001"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(prepare->currentKey() == item &&
-                                 prepare->getCurrentRowData().value(QStringLiteral("dictId")) == QStringLiteral("120001"),
+                                 prepare->getCurrentRowData().value(QStringLiteral("dictId")) ==
+                                     QStringLiteral("120001"),
                              YVTestWaitMs);
     finish->trigger();
     QVERIFY(shownWith(QStringLiteral("The prepare info has been finished, can't be finished again.")));
     action(prepare, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The piece of prepare info has been finished , can't be edited again."));
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygPrePareList_FinishedPrepare"), {{QStringLiteral("voyagePrepareNo"), item}}),
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygPrePareList_FinishedPrepare"),
+                  {{QStringLiteral("voyagePrepareNo"), item}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
 
     // Planned anchorages: the stay in hours, planned ("0") and counted in hours.
@@ -519,7 +557,8 @@ void TstVyg::planTabsKeepTheVoyage()
     QTRY_VERIFY_WITH_TIMEOUT(anchors->currentKey() == anchorage, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(anchors, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("vyg_anchorage"), anchorage).isEmpty(),
+                             YVTestWaitMs);
 
     // Item plans: no Finished here; add, edit, delete.
     YVQRecordListPane *items = tab(m_plan, "vygPlanItemList", QStringLiteral("VY003"), 1);
@@ -547,7 +586,28 @@ void TstVyg::planTabsKeepTheVoyage()
     QTRY_VERIFY_WITH_TIMEOUT(items->currentKey() == plan, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(items, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("vyg_item_plan"), plan).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("vyg_item_plan"), plan).isEmpty(),
+                             YVTestWaitMs);
+}
+
+void TstVyg::voyageListAnnouncesWithAnEmptyText()
+{
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 1, YVTestWaitMs);
+    QSignalSpy pair(list, SIGNAL(selectedItemChangedSignal(QString, QString)));
+    QSignalSpy alone(list, SIGNAL(selectedItemChangedSignal(QString)));
+    QVERIFY(pair.isValid() && alone.isValid());
+    // Each voyage chosen goes out by both signals: alone, and with an empty second text.
+    const QModelIndex current = list->getTableView()->currentIndex();
+    for (int row : {current.row() == 0 ? 1 : 0, current.row() == 0 ? 0 : 1}) {
+        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
+        const QString voyage = list->currentKey();
+        QVERIFY(!voyage.isEmpty());
+        QCOMPARE(alone.last().at(0).toString(), voyage);
+        QCOMPARE(pair.last().at(0).toString(), voyage);
+        QCOMPARE(pair.last().at(1).toString(), QString());
+    }
+    QCOMPARE(pair.size(), alone.size());
 }
 
 void TstVyg::crewAssignment()
@@ -560,20 +620,22 @@ void TstVyg::crewAssignment()
     // A new assignment starts from the voyage's planned dates and ports.
     m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_ASSIGN"))->trigger();
     QPointer<YVQRecordDialog> form;
-    QTRY_VERIFY_WITH_TIMEOUT((form = m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (form = m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))), YVTestWaitMs);
     QCOMPARE(form->windowTitle(), QStringLiteral("Assign Person"));
     QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-05"));
     QCOMPARE(value(form, QStringLiteral("planDownPort")), QStringLiteral("100004"));
     // Both port pickers show their port's name, though they look it up under one request name.
     for (const auto &port : {qMakePair(QStringLiteral("planUpPort"), QStringLiteral("Yangshan")),
                              qMakePair(QStringLiteral("planDownPort"), QStringLiteral("Waltershof"))})
-        QTRY_COMPARE_WITH_TIMEOUT(form->findChild<YVQSelect *>(port.first)->getItemName(), port.second, YVTestWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(form->findChild<YVQSelect *>(port.first)->getItemName(), port.second,
+                                  YVTestWaitMs);
     save(form);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a person."));
-    // The person as the crew plug-in's picker hands it back.
-    form->takePick(QStringLiteral("empName"),
-                   {{QStringLiteral("empNo"), QStringLiteral("E104")}, {QStringLiteral("empName"), QStringLiteral("Marco Rossi")}});
+    // The person as the crew plug-in's picker hands it back, by the form's slot's name.
+    QVERIFY(QMetaObject::invokeMethod(form, "setEmpInfo", Q_ARG(QString, QStringLiteral("E104")),
+                                      Q_ARG(QString, QStringLiteral("Marco Rossi"))));
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
     fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("COOK"));
     fill(form, QStringLiteral("planDownDate"), QStringLiteral("2027-01-04"));
     save(form);
@@ -585,7 +647,8 @@ void TstVyg::crewAssignment()
     QCOMPARE(m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size(), before + 1);
     QString added;
     for (const QVariantMap &row : m_env.server()->records(QStringLiteral("psn_employee_on_ship"))) {
-        if (row.value("empNo").toString() == QLatin1String("E104") && row.value("voyageNo").toString() == QLatin1String("VY003"))
+        if (row.value("empNo").toString() == QLatin1String("E104") &&
+            row.value("voyageNo").toString() == QLatin1String("VY003"))
             added = row.value("eosNo").toString();
     }
     QVERIFY(!added.isEmpty());
@@ -595,10 +658,12 @@ void TstVyg::crewAssignment()
     QCOMPARE(stored.value("planUpPort").toString(), QStringLiteral("100001"));
     QCOMPARE(stored.value("planDownDate").toString(), QStringLiteral("2027-01-05"));
     // The voyage stays chosen, and its crew shows the new person.
-    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY003") && selectKey(crew, added), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY003") && selectKey(crew, added),
+                             YVTestWaitMs);
 
     // An edit keeps the person: the picker is off, the stored person is sent.
-    form = qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
+    form =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
     QVERIFY(form);
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
@@ -609,17 +674,19 @@ void TstVyg::crewAssignment()
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     stored = m_env.server()->record(QStringLiteral("psn_employee_on_ship"), added);
     QCOMPARE(stored.value("shipDutiesNo").toString(), QStringLiteral("2NDENG"));
-    QTRY_VERIFY_WITH_TIMEOUT(selectKey(crew, added) && cell(crew, crew->getTableView()->currentIndex().row(), 2) ==
-                                                             QLatin1String("Second Engineer"),
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(crew, added) && cell(crew, crew->getTableView()->currentIndex().row(),
+                                                            2) == QLatin1String("Second Engineer"),
                              YVTestWaitMs);
     QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E104"));
     QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY003"));
     // A failed save keeps the form open with its input.
-    form = qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
+    form =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_plan, crew, "YVQSYSACTION_EDIT", "YVVygAssignmentWin"));
     QVERIFY(form);
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     // Gone meanwhile (another user deleted it): the save fails.
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"), {{QStringLiteral("eosNo"), added}}),
+    QCOMPARE(post(m_plan, QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"),
+                  {{QStringLiteral("eosNo"), added}}),
              QString());
     fill(form, QStringLiteral("planUpDate"), QStringLiteral("2027-01-03"));
     save(form);
@@ -712,8 +779,8 @@ void TstVyg::personPickerGoesWithTheForm()
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
     m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_ASSIGN"))->trigger();
     QPointer<YVQRecordDialog> form;
-    QTRY_VERIFY_WITH_TIMEOUT((form = m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (form = m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))), YVTestWaitMs);
     // The crew plug-in's picker belongs to the form that borrowed it, and goes when the form goes.
     form->findChild<QAbstractButton *>(QStringLiteral("selectPerson"))->click();
     QPointer<QWidget> picker = form->pickWindow(QStringLiteral("empName"));
@@ -771,15 +838,16 @@ void TstVyg::plannerWithoutCrewRightsPicks()
     QVERIFY(assign && assign->isVisible());
     assign->trigger();
     QPointer<YVQRecordDialog> form;
-    QTRY_VERIFY_WITH_TIMEOUT((form = plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (form = plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin"))), YVTestWaitMs);
     form->findChild<QAbstractButton *>(QStringLiteral("selectPerson"))->click();
     QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("empName")));
     QVERIFY(picker);
     QCOMPARE(pickerCodes(picker), onShore(m_env.server()));
     QVERIFY(selectRow(picker->list(), QStringLiteral("EMP104")));
     auto *card = picker->findChild<QWidget *>(QStringLiteral("psnInfoDetail"));
-    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Marco Rossi"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Marco Rossi"),
+                              YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
     picker->okAction()->trigger();
     QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
@@ -788,8 +856,8 @@ void TstVyg::plannerWithoutCrewRightsPicks()
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     QCOMPARE(m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size(), before + 1);
-    const QList<QVariantMap> stored = m_env.rowsOf(QStringLiteral("psn_employee_on_ship"), QStringLiteral("voyageNo"),
-                                                   QStringLiteral("VY003"));
+    const QList<QVariantMap> stored = m_env.rowsOf(QStringLiteral("psn_employee_on_ship"),
+                                                   QStringLiteral("voyageNo"), QStringLiteral("VY003"));
     bool assigned = false;
     for (const QVariantMap &row : stored)
         assigned = assigned || (row.value("empNo").toString() == QLatin1String("E104") &&
@@ -807,16 +875,16 @@ void TstVyg::anchorageChecks_data()
     const QDate start(2026, 12, 10); // the real start of VY002, at 6:40
     QTest::newRow("no port") << QString() << QDateTime(start, QTime(8, 0)) << QDateTime(start, QTime(9, 0))
                              << "Please select a plan anchor port.";
-    QTest::newRow("arrival the day after") << "100002" << QDateTime(start.addDays(2), QTime(8, 0))
-                                           << QDateTime(start.addDays(1), QTime(9, 0))
-                                           << "Arriving date should be earlier than leaving date.";
-    QTest::newRow("before the real start") << "100002" << QDateTime(start.addDays(-1), QTime(23, 0))
-                                           << QDateTime(start, QTime(1, 0))
-                                           << "The arriving date can not be earlier than the voyage's real start.";
+    QTest::newRow("arrival the day after")
+        << "100002" << QDateTime(start.addDays(2), QTime(8, 0)) << QDateTime(start.addDays(1), QTime(9, 0))
+        << "Arriving date should be earlier than leaving date.";
+    QTest::newRow("before the real start")
+        << "100002" << QDateTime(start.addDays(-1), QTime(23, 0)) << QDateTime(start, QTime(1, 0))
+        << "The arriving date can not be earlier than the voyage's real start.";
     QTest::newRow("equal times") << "100002" << QDateTime(start, QTime(9, 0)) << QDateTime(start, QTime(9, 0))
                                  << "Arriving time should be earlier than leaving time.";
-    QTest::newRow("the start day, before its hour") << "100002" << QDateTime(start, QTime(1, 0))
-                                                    << QDateTime(start, QTime(2, 0)) << QString();
+    QTest::newRow("the start day, before its hour")
+        << "100002" << QDateTime(start, QTime(1, 0)) << QDateTime(start, QTime(2, 0)) << QString();
 }
 
 void TstVyg::anchorageChecks()
@@ -850,7 +918,10 @@ void TstVyg::anchorageChecks()
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     QCOMPARE(m_env.server()->records(QStringLiteral("vyg_anchorage")).size(), before + 1);
     QTRY_VERIFY_WITH_TIMEOUT(anchors->currentKey().startsWith(QStringLiteral("AN1")), YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(QStringLiteral("vyg_anchorage"), anchors->currentKey()).value("recordType").toString(),
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("vyg_anchorage"), anchors->currentKey())
+                 .value("recordType")
+                 .toString(),
              QStringLiteral("1"));
 }
 
@@ -867,7 +938,8 @@ void TstVyg::traceFinishesAStartedVoyage()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     finish->trigger();
     QPointer<YVQRecordDialog> form;
-    QTRY_VERIFY_WITH_TIMEOUT((form = trace->findChild<YVQRecordDialog *>(QStringLiteral("YVVygFinishEdit"))), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((form = trace->findChild<YVQRecordDialog *>(QStringLiteral("YVVygFinishEdit"))),
+                             YVTestWaitMs);
     QCOMPARE(form->windowTitle(), QStringLiteral("Voyage Finish Edit"));
     QCOMPARE(value(form, QStringLiteral("realArrivePort")), QStringLiteral("100005"));
     // Left 2026-12-01 1:15: an arrival before it is refused by the form and by the server.
@@ -876,7 +948,8 @@ void TstVyg::traceFinishesAStartedVoyage()
     QVERIFY(shownWith(QStringLiteral("The real arrival must not be before the real departure.")));
     QVERIFY(form && !trace->isPending(QStringLiteral("YVVygFinishEdit_EditRealInfo")));
     QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}, {QStringLiteral("realArrivePort"), QStringLiteral("100005")},
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")},
+                   {QStringLiteral("realArrivePort"), QStringLiteral("100005")},
                    {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-1 1:14:59")}}),
              QStringLiteral("tiv-standin-transition-refused"));
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY006")).value("voyageStatusCd").toString(),
@@ -895,13 +968,15 @@ void TstVyg::traceFinishesAStartedVoyage()
     QCOMPARE(stored.value("range").toString(), QStringLiteral("8310.5"));
     QVERIFY(shownWith(QStringLiteral("A piece of vyg real information has been finished successfully.")));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY006") &&
-                                 list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) == QStringLiteral("100030"),
+                                 list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) ==
+                                     QStringLiteral("100030"),
                              YVTestWaitMs);
     finish->trigger();
     QVERIFY(shownWith(QStringLiteral("The voyage has been finished,can't be finished again.")));
     // Not twice, whatever a client sends.
     QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")}, {QStringLiteral("realArrivePort"), QStringLiteral("100003")},
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")},
+                   {QStringLiteral("realArrivePort"), QStringLiteral("100003")},
                    {QStringLiteral("realArriveTime"), QStringLiteral("2027-1-1 0:00:00")}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
 }
@@ -933,7 +1008,8 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     QVERIFY(selectKey(list, QStringLiteral("VY003")));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kVoyages, QStringLiteral("VY003")).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kVoyages, QStringLiteral("VY003")).isEmpty(),
+                             YVTestWaitMs);
     for (const QVariantMap &item : m_env.server()->records(kVoyagePrepares))
         QVERIFY(item.value("voyageNo").toString() != QLatin1String("VY003"));
     for (const char *voyage : {"VY001", "VY002", "VY004"})
@@ -1031,7 +1107,8 @@ void TstVyg::traceFilesAFinishedVoyage()
         QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
                       {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
                  QStringLiteral("tiv-standin-transition-wrongStatus"));
-    QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_filedNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+    QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_filedNavigation"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
              QStringLiteral("100030"));
@@ -1051,8 +1128,10 @@ void TstVyg::itemWindowTabsAndExecutions()
     YVQTabWidget *tabs = win->getTabWidget(YVQAppMainWinRightTop);
     QVERIFY(tabs);
     QCOMPARE(tabs->currentIndex(), 1);
-    const QList<QPair<const char *, const char *>> opens = {
-        {"VYG_ItemImplement", "0"}, {"VYG_ItemImplement", "1"}, {"VYG_ItemAlarm", "0"}, {"VYG_ItemAlarm", "5"}};
+    const QList<QPair<const char *, const char *>> opens = {{"VYG_ItemImplement", "0"},
+                                                            {"VYG_ItemImplement", "1"},
+                                                            {"VYG_ItemAlarm", "0"},
+                                                            {"VYG_ItemAlarm", "5"}};
     const QList<int> expected = {0, 1, 0, 0};
     for (int i = 0; i < opens.size(); ++i) {
         QCOMPARE(openItem(opens.at(i).first, opens.at(i).second), win.data());
@@ -1089,7 +1168,8 @@ void TstVyg::itemWindowTabsAndExecutions()
                   {{QStringLiteral("TDto.itemPlanNo"), QStringLiteral("IP003")},
                    {QStringLiteral("TDto.itemExecuteName"), QStringLiteral("Sneaked in")}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
-    QCOMPARE(post(win, QStringLiteral("YVVygTraceItemList_DelItemList"), {{QStringLiteral("itemExecuteNo"), QStringLiteral("IE001")}}),
+    QCOMPARE(post(win, QStringLiteral("YVVygTraceItemList_DelItemList"),
+                  {{QStringLiteral("itemExecuteNo"), QStringLiteral("IE001")}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
     // An open item: a record added to it.
     QVERIFY(selectKey(items, QStringLiteral("IP002")));
@@ -1104,7 +1184,8 @@ void TstVyg::itemWindowTabsAndExecutions()
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(executions->currentKey().startsWith(QStringLiteral("IE1")), YVTestWaitMs);
-    const QVariantMap stored = m_env.server()->record(QStringLiteral("vyg_item_execute"), executions->currentKey());
+    const QVariantMap stored =
+        m_env.server()->record(QStringLiteral("vyg_item_execute"), executions->currentKey());
     QCOMPARE(stored.value("itemPlanNo").toString(), QStringLiteral("IP002"));
     QCOMPARE(stored.value("voyageNo").toString(), QStringLiteral("VY002"));
     QCOMPARE(stored.value("executeDate").toString(), QStringLiteral("2026-12-11 10:20:00"));
@@ -1210,25 +1291,34 @@ void TstVyg::finishedRecordsStayFinished_data()
         << QVariantMap{{"voyagePrepareNo", "VP002"}} << refused
         << QVariantMap{{"prepareContent", "Suez canal papers"}};
     QTest::newRow("edit a finished item plan")
-        << "YVVygPlanItemAdd_EditPlanItem" << "vyg_item_plan" << "IP003"
-        << QVariantMap{{"itemPlanNo", "IP003"}, {"itemPlanName", "Changed after the fact"}} << refused
-        << QVariantMap{{"itemPlanName", "Hold inspection"}, {"itemStatusCd", "100040"}};
-    QTest::newRow("delete a finished item plan")
-        << "YVVygPlanItemList_DelPlanItemInfo" << "vyg_item_plan" << "IP003"
-        << QVariantMap{{"itemPlanNo", "IP003"}} << refused << QVariantMap{{"itemPlanName", "Hold inspection"}};
+        << "YVVygPlanItemAdd_EditPlanItem"
+        << "vyg_item_plan"
+        << "IP003" << QVariantMap{{"itemPlanNo", "IP003"}, {"itemPlanName", "Changed after the fact"}}
+        << refused << QVariantMap{{"itemPlanName", "Hold inspection"}, {"itemStatusCd", "100040"}};
+    QTest::newRow("delete a finished item plan") << "YVVygPlanItemList_DelPlanItemInfo"
+                                                 << "vyg_item_plan"
+                                                 << "IP003" << QVariantMap{{"itemPlanNo", "IP003"}} << refused
+                                                 << QVariantMap{{"itemPlanName", "Hold inspection"}};
     QTest::newRow("an edit does not finish a preparation item")
         << "YVVygPrePareAdd_EditPrepare" << kVoyagePrepares << "VP001"
-        << QVariantMap{{"voyagePrepareNo", "VP001"}, {"prepareContent", "Bunkers for 40 days"},
-                       {"dictId", "120001"}, {"voyageNo", "VY002"}}
+        << QVariantMap{{"voyagePrepareNo", "VP001"},
+                       {"prepareContent", "Bunkers for 40 days"},
+                       {"dictId", "120001"},
+                       {"voyageNo", "VY002"}}
         << QString() << QVariantMap{{"dictId", "120002"}, {"voyageNo", "VY003"}};
     QTest::newRow("an edit does not finish an item plan")
-        << "YVVygPlanItemAdd_EditPlanItem" << "vyg_item_plan" << "IP001"
-        << QVariantMap{{"itemPlanNo", "IP001"}, {"itemPlanName", "Lifeboat drill"}, {"itemStatusCd", "100040"},
+        << "YVVygPlanItemAdd_EditPlanItem"
+        << "vyg_item_plan"
+        << "IP001"
+        << QVariantMap{{"itemPlanNo", "IP001"},
+                       {"itemPlanName", "Lifeboat drill"},
+                       {"itemStatusCd", "100040"},
                        {"voyageNo", "VY002"}}
         << QString() << QVariantMap{{"itemStatusCd", "100010"}, {"voyageNo", "VY003"}};
     QTest::newRow("a record of nobody")
-        << "YVVygPlanItemAdd_EditPlanItem" << "vyg_item_plan" << "IP999"
-        << QVariantMap{{"itemPlanNo", "IP999"}, {"itemPlanName", "Nothing"}}
+        << "YVVygPlanItemAdd_EditPlanItem"
+        << "vyg_item_plan"
+        << "IP999" << QVariantMap{{"itemPlanNo", "IP999"}, {"itemPlanName", "Nothing"}}
         << "tiv-standin-record-notFound" << QVariantMap();
 }
 
@@ -1263,8 +1353,8 @@ void TstVyg::linesAndTheirPreparation()
     // A line's detail the server refuses: the server's word first, then the pane's own, empty.
     auto *detail = find<YVQRecordDetailPane>(win, "vygLineDetail");
     const QString detailGet = QStringLiteral("YVVygLineInfoDetail_getInfo");
-    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(detailGet) && !value(detail, QStringLiteral("comPassgaeCd")).isEmpty(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !win->isPending(detailGet) && !value(detail, QStringLiteral("comPassgaeCd")).isEmpty(), YVTestWaitMs);
     const int shownBefore = YVQDialogSeam::shownCount();
     detail->changeByKey(QStringLiteral("CP001"));
     QVERIFY(win->isPending(detailGet));
@@ -1277,7 +1367,8 @@ void TstVyg::linesAndTheirPreparation()
     win->requestFinished(detailGet, &refused);
     QCOMPARE(YVQDialogSeam::shownCount(), shownBefore + 2);
     QCOMPARE(YVQDialogSeam::shown().at(shownBefore).text, QStringLiteral("The line is being renamed."));
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the Crop. shipLine's detail info."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Failed to get the Crop. shipLine's detail info."));
     QCOMPARE(value(detail, QStringLiteral("comPassgaeCd")), QString());
     QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(detailGet), YVTestWaitMs);
 
@@ -1304,7 +1395,8 @@ void TstVyg::linesAndTheirPreparation()
     QCOMPARE(stored.value("arrivePort").toString(), QStringLiteral("100005"));
     QCOMPARE(stored.value("passageTypeCd").toString(), QStringLiteral("3"));
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C001"));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("arrivePortName")), QStringLiteral("Tilbury"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("arrivePortName")), QStringLiteral("Tilbury"),
+                              YVTestWaitMs);
     QCOMPARE(value(detail, QStringLiteral("passageTypeName")), QStringLiteral("Feeder line"));
 
     // Edit it: the stored ports shown, a remark added.
@@ -1315,11 +1407,12 @@ void TstVyg::linesAndTheirPreparation()
     fill(form, QStringLiteral("memo"), QStringLiteral("Short sea feeder."));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kLines, line).value("memo").toString(), QStringLiteral("Short sea feeder."));
+    QCOMPARE(m_env.server()->record(kLines, line).value("memo").toString(),
+             QStringLiteral("Short sea feeder."));
 
     // Its preparation items: none yet; add, edit, delete.
-    QTRY_VERIFY_WITH_TIMEOUT(lines->currentKey() == line && rows(items) == 0 && items->getToolbar()->isEnabled(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        lines->currentKey() == line && rows(items) == 0 && items->getToolbar()->isEnabled(), YVTestWaitMs);
     form = qobject_cast<YVQRecordDialog *>(openDialog(win, items, "YVQSYSACTION_ADD", "YVVygLinePrePareAdd"));
     QVERIFY(form);
     fill(form, {{QStringLiteral("prepareContent"), QStringLiteral("Elbe pilot")},
@@ -1329,19 +1422,22 @@ void TstVyg::linesAndTheirPreparation()
     QTRY_VERIFY_WITH_TIMEOUT(items->currentKey().startsWith(QStringLiteral("CPP1")), YVTestWaitMs);
     const QString item = items->currentKey();
     QCOMPARE(m_env.server()->record(kLinePrepares, item).value("comPassgaeNo").toString(), line);
-    form = qobject_cast<YVQRecordDialog *>(openDialog(win, items, "YVQSYSACTION_EDIT", "YVVygLinePrePareAdd"));
+    form =
+        qobject_cast<YVQRecordDialog *>(openDialog(win, items, "YVQSYSACTION_EDIT", "YVVygLinePrePareAdd"));
     QVERIFY(form);
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     fill(form, QStringLiteral("memo"), QStringLiteral("Agent: Elbe Marine"));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kLinePrepares, item).value("memo").toString(), QStringLiteral("Agent: Elbe Marine"));
+    QCOMPARE(m_env.server()->record(kLinePrepares, item).value("memo").toString(),
+             QStringLiteral("Agent: Elbe Marine"));
     QCOMPARE(m_env.server()->record(kLinePrepares, item).value("comPassgaeNo").toString(), line);
     // A line with items stays; once they are gone, it goes.
     QVERIFY(selectKey(lines, line));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(lines, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVVygLineInfoList_DelShipLineList")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVVygLineInfoList_DelShipLineList")),
+                             YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kLines, line).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(lines->currentKey() == line && selectKey(items, item), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
@@ -1367,19 +1463,26 @@ void TstVyg::officerSeesAndDoesLess()
         QStringList hidden;
     };
     const QList<Expect> windows = {
-        {"VYG_PassagePlan", kPlanWin,
+        {"VYG_PassagePlan",
+         kPlanWin,
          {"VYG_PLAN_LIST_ADD", "VYG_PLAN_LIST_EDIT", "VYG_PLAN_LIST_REFRESH", "VYG_PLAN_PRELIST_ADD",
           "VYG_PLAN_ANCHORLIST_REFRESH", "VYG_PLAN_ASSIGNLIST_REFRESH"},
          {"VYG_PLAN_LIST_START", "VYG_PLAN_LIST_DEL", "VYG_PLAN_LIST_ASSIGN", "VYG_PLAN_PRELIST_FINISH",
           "VYG_PLAN_ANCHORLIST_ADD", "VYG_PLAN_ITEMLIST_DEL", "VYG_PLAN_ASSIGNLIST_EDIT"}},
         // The trace's reads go with finishing or filing a voyage, which he may not: no command is
         // offered there, not even the plan's Refresh lent to it, which would send a refused read.
-        {"VYG_PassageTrace", kTraceWin, {},
-         {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH", "VYG_TRACE_LIST_FILE", "VYG_TRACE_LIST_FINISH",
-          "VYG_PLAN_ITEMLIST_FINISH"}},
-        {"VYG_ItemImplement", kItemWin, {"VYG_ITME_VYGLIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH"},
+        {"VYG_PassageTrace",
+         kTraceWin,
+         {},
+         {"VYG_PLAN_LIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH", "VYG_TRACE_LIST_FILE",
+          "VYG_TRACE_LIST_FINISH", "VYG_PLAN_ITEMLIST_FINISH"}},
+        {"VYG_ItemImplement",
+         kItemWin,
+         {"VYG_ITME_VYGLIST_REFRESH", "VYG_PLAN_ITEMLIST_REFRESH"},
          {"VYG_TRACE_ITEMLIST_ADD", "VYG_PLAN_ITEMLIST_FINISH"}},
-        {"VYG_ShippingLine", kLineWin, {"VYG_PASSAGEINFO_LIST_REFRESH", "VYG_PASSAGEINFO_PRELIST_REFRESH"},
+        {"VYG_ShippingLine",
+         kLineWin,
+         {"VYG_PASSAGEINFO_LIST_REFRESH", "VYG_PASSAGEINFO_PRELIST_REFRESH"},
          {"VYG_PASSAGEINFO_LIST_ADD", "VYG_PASSAGEINFO_LIST_DEL", "VYG_PASSAGEINFO_PRELIST_ADD"}}};
     YVQDialogSeam::reset();
     for (const Expect &e : windows) {
@@ -1412,23 +1515,29 @@ void TstVyg::officerSeesAndDoesLess()
     // What is hidden, the stand-in refuses.
     YVQAppWinBase *plan = m_env.window(kPlanWin);
     const QString missing = QStringLiteral("tiv-standin-right-missing");
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"), {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_filedNavigation"), {{QStringLiteral("voyageNo"), QStringLiteral("VY001")}}),
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_filedNavigation"),
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY001")}}),
              missing);
     QCOMPARE(post(plan, QStringLiteral("YVVygLineInfoAdd_AddShipLine"),
                   {{QStringLiteral("TDto.comPassgaeName"), QStringLiteral("Sneaked in")}}),
              missing);
     QCOMPARE(post(plan, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY002")}, {QStringLiteral("realArrivePort"), QStringLiteral("100001")},
+                  {{QStringLiteral("voyageNo"), QStringLiteral("VY002")},
+                   {QStringLiteral("realArrivePort"), QStringLiteral("100001")},
                    {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-12 6:00:00")}}),
              missing);
     QCOMPARE(post(plan, QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")}, {QStringLiteral("TDto.empNo"), QStringLiteral("E101")}}),
+                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
+                   {QStringLiteral("TDto.empNo"), QStringLiteral("E101")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanItemList_FinishedPlanItem"), {{QStringLiteral("itemPlanNo"), QStringLiteral("IP002")}}),
+    QCOMPARE(post(plan, QStringLiteral("YVVygPlanItemList_FinishedPlanItem"),
+                  {{QStringLiteral("itemPlanNo"), QStringLiteral("IP002")}}),
              missing);
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY007")).value("voyageStatusCd").toString(),
              QStringLiteral("100010"));
@@ -1447,21 +1556,23 @@ void TstVyg::tabOrders_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("plan form") << "YVVygPlanInfoAdd"
-                               << QStringList{"voyageCd",     "comPassgaeName", "selectLine",   "planStartPortName",
-                                              "planArrivePortName", "voyageName", "voyageNameEn", "planLeaveTime",
-                                              "planArriveTime", "sailingTime", "range",        "memo"};
+    QTest::newRow("plan form")
+        << "YVVygPlanInfoAdd"
+        << QStringList{"voyageCd",           "comPassgaeName", "selectLine",   "planStartPortName",
+                       "planArrivePortName", "voyageName",     "voyageNameEn", "planLeaveTime",
+                       "planArriveTime",     "sailingTime",    "range",        "memo"};
     QTest::newRow("finish form") << "YVVygFinishEdit"
                                  << QStringList{"realArrivePort", "realArriveTime", "sailingTime", "range"};
     QTest::newRow("preparation") << "YVVygPrePareAdd" << QStringList{"prepareContent", "prepareDesc", "memo"};
     QTest::newRow("line") << "YVVygLineInfoAdd"
-                          << QStringList{"comPassgaeName", "comPassgaeNameEn", "comPassgaeCd", "passageTypeCd",
-                                         "startPort",      "arrivePort",       "memo"};
-    QTest::newRow("line preparation") << "YVVygLinePrePareAdd"
-                                      << QStringList{"prepareContent", "prepareDesc", "memo"};
+                          << QStringList{
+                                 "comPassgaeName", "comPassgaeNameEn", "comPassgaeCd", "passageTypeCd",
+                                 "startPort",      "arrivePort",       "memo"};
+    QTest::newRow("line preparation")
+        << "YVVygLinePrePareAdd" << QStringList{"prepareContent", "prepareDesc", "memo"};
     QTest::newRow("execution") << "YVVygTraceItemAdd"
-                               << QStringList{"itemExecuteName", "itemExecuteNameEn", "executeDate", "executeDesc",
-                                              "memo"};
+                               << QStringList{"itemExecuteName", "itemExecuteNameEn", "executeDate",
+                                              "executeDesc", "memo"};
 }
 
 void TstVyg::tabOrders()
@@ -1531,14 +1642,15 @@ void TstVyg::lineListPicksALine()
     QCOMPARE(ok->text(), QStringLiteral("Ok"));
     QVERIFY(!ok->icon().isNull());
     QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 3, YVTestWaitMs);
-    QSignalSpy picked(lines.data(), SIGNAL(selectedLineInfoSignal(QString, QString, QString, QString, QString, QString)));
+    QSignalSpy picked(lines.data(),
+                      SIGNAL(selectedLineInfoSignal(QString, QString, QString, QString, QString, QString)));
     QVERIFY(selectKey(lines, QStringLiteral("CP001")));
     ok->trigger();
     QCOMPARE(picked.size(), 1);
     const QVariantMap line = m_env.server()->record(kLines, QStringLiteral("CP001"));
     QStringList expected;
-    for (const char *property : {"comPassgaeNo", "comPassgaeName", "startPort", "startPortName", "arrivePort",
-                                 "arrivePortName"})
+    for (const char *property :
+         {"comPassgaeNo", "comPassgaeName", "startPort", "startPortName", "arrivePort", "arrivePortName"})
         expected << line.value(QLatin1String(property)).toString();
     QStringList handed;
     for (const QVariant &value : picked.first())

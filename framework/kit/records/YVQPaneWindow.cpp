@@ -14,8 +14,10 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -94,7 +96,9 @@ private:
 };
 
 // A form standing in a group of panes: where the group gives it less than its own size, it
-// scrolls; the panes beside it keep their share.
+// scrolls. Its own width is the form's whole width with room for the vertical scroll bar, which a
+// form taller than its tab shows, so that a form given its own width is never cut at its right
+// edge; its own height stays the scroll area's, which leaves the panes above their share.
 class FormArea : public QScrollArea
 {
 public:
@@ -106,7 +110,34 @@ public:
         setWidget(form);
         new YVQOwnSize(form);
     }
+
+    QSize sizeHint() const override
+    {
+        QSize own = QScrollArea::sizeHint();
+        // Asked already while the form is being put in.
+        if (widget())
+            own.setWidth(widget()->sizeHint().width() + 2 * frameWidth() +
+                         verticalScrollBar()->sizeHint().width());
+        return own;
+    }
 };
+
+// The side of a splitter that holds a form area (0 or 1), -1 when neither or both do.
+int formSide(const QSplitter *splitter, const QList<QPointer<FormArea>> &forms)
+{
+    int side = -1;
+    for (const QPointer<FormArea> &form : forms) {
+        for (int i = 0; form && i < splitter->count(); ++i) {
+            QWidget *pane = splitter->widget(i);
+            if (pane != form && !pane->isAncestorOf(form))
+                continue;
+            if (side >= 0 && side != i)
+                return -1;
+            side = i;
+        }
+    }
+    return side;
+}
 
 } // namespace
 
@@ -267,6 +298,8 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         spec.textContext.isEmpty() ? QByteArray(metaObject()->className()) : spec.textContext;
     const char *context = textContext.constData();
     int wholeSide = -1;
+    QList<QPointer<FormArea>> forms;
+    QList<QSplitter *> groups;
     for (const YVQWindowPane &paneSpec : spec.panes) {
         // A pane inside a group stands in its splitter, or in its tab widget as a tab.
         QSplitter *group = nullptr;
@@ -280,7 +313,9 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
             if (!group && !tabs)
                 continue;
         }
-        QWidget *container = group ? static_cast<QWidget *>(group) : tabs ? static_cast<QWidget *>(tabs) : this;
+        QWidget *container = group  ? static_cast<QWidget *>(group)
+                             : tabs ? static_cast<QWidget *>(tabs)
+                                    : this;
         QWidget *widget = makePane(paneSpec, container);
         // What stands in for a missing pane is no pane: no link reaches it.
         const bool present = widget != nullptr;
@@ -300,9 +335,13 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
                     wholeSide = paneSpec.position == YVQAppMainWinLeft ? 0 : 1;
             }
         }
-        if ((group || tabs) && qobject_cast<YVQRecordDetailPane *>(widget))
-            widget = new FormArea(widget, group ? static_cast<QWidget *>(group) : tabs);
+        if ((group || tabs) && qobject_cast<YVQRecordDetailPane *>(widget)) {
+            forms.append(new FormArea(widget, group ? static_cast<QWidget *>(group) : tabs));
+            widget = forms.last();
+        }
         if (group) {
+            if (!groups.contains(group))
+                groups.append(group);
             group->addWidget(widget);
             continue;
         }
@@ -341,7 +380,23 @@ void YVQPaneWindow::build(const YVQWindowSpec &spec)
         splitter->setStretchFactor(1, second);
         new SplitterShares(splitter, first, second, whole);
     };
-    keepShares(getHSplitter(), spec.leftStretch, spec.rightStretch, wholeSide);
+    // A form beside a list in a group gets its own width (the list keeps at least its smallest):
+    // an even share would hide its right column behind a scroll bar in a window of the screen's
+    // width. The column holding such a group gets its own width first too, where no list is shown
+    // whole.
+    QSplitter *columns = getHSplitter();
+    for (QSplitter *group : std::as_const(groups)) {
+        const int side =
+            group->orientation() == Qt::Horizontal && group->count() == 2 ? formSide(group, forms) : -1;
+        if (side < 0)
+            continue;
+        new SplitterShares(group, 1, 1, side);
+        for (int column = 0; wholeSide < 0 && columns && column < columns->count(); ++column) {
+            if (columns->widget(column)->isAncestorOf(group))
+                wholeSide = column;
+        }
+    }
+    keepShares(columns, spec.leftStretch, spec.rightStretch, wholeSide);
     keepShares(getVSplitter(), spec.topStretch, spec.bottomStretch, -1);
 
     // The window's ship, as a pane named "ship" announces it.
