@@ -74,24 +74,24 @@ QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QLis
     return out;
 }
 
+qsizetype pageStart(const StandinContext &ctx, StandinResult &result)
+{
+    const auto number = [&ctx](const QString &name, int fallback, int high) {
+        bool ok = false;
+        const int value = ctx.param(name).trimmed().toInt(&ok);
+        return ok ? qBound(1, value, high) : fallback;
+    };
+    result.hasPage = true;
+    result.pageSize = number(QStringLiteral("pageSize"), 10, 1000);
+    result.curPage = number(QStringLiteral("curPage"), 1, 1000000);
+    return qsizetype(result.curPage - 1) * result.pageSize;
+}
+
 StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
 {
     sortRows(ctx, table, rows);
     StandinResult result;
-    result.totalCount = int(rows.size());
-    result.recordCount = int(rows.size());
-    if (ctx.route.paged) {
-        bool ok = false;
-        int size = ctx.param(QStringLiteral("pageSize")).trimmed().toInt(&ok);
-        size = ok ? qBound(1, size, 1000) : 10;
-        int page = ctx.param(QStringLiteral("curPage")).trimmed().toInt(&ok);
-        page = ok ? qBound(1, page, 1000000) : 1;
-        result.hasPage = true;
-        result.pageSize = size;
-        result.curPage = page;
-        rows = rows.mid(qsizetype(page - 1) * size, size);
-    }
-    result.data = answerRows(ctx, table, rows);
+    result.data = answerRows(ctx, table, paged(ctx, result, rows));
     return result;
 }
 

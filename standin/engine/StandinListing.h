@@ -19,6 +19,16 @@ QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QStri
 void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows);
 // The rows with the route's lookups applied, as the client reads them.
 QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
+// The page a request asks for ("curPage" from 1, "pageSize" up to 1000; by default the first ten
+// rows), noted in the result's page record: the offset of its first row.
+qsizetype pageStart(const StandinContext &ctx, StandinResult &result);
+// Every row counted in the result, and the page the request asks for kept when the route is paged.
+template<class Row> QList<Row> paged(const StandinContext &ctx, StandinResult &result, const QList<Row> &rows)
+{
+    result.totalCount = int(rows.size());
+    result.recordCount = result.totalCount;
+    return ctx.route.paged ? rows.mid(pageStart(ctx, result), result.pageSize) : rows;
+}
 // Sorted, paged when the route is, answered.
 StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
 // A number as plain decimal text: no exponent, no trailing zeros ("10000.5", "4000").

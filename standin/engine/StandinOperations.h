@@ -4,6 +4,7 @@
 #include "StandinContext.h"
 #include "StandinTransitions.h"
 
+#include <QList>
 #include <QMap>
 #include <QSet>
 
@@ -72,8 +73,17 @@ public:
         return it == m_recordReaders.constEnd() ? nullptr : &it.value();
     }
 
-    // Every operation the stand-in brings: the framework's own, then those of the modules.
-    // A module that needs logic adds a file with its operations and one call here.
+    // Work on the store at every start, once it holds the demo rows and passwords (the resource
+    // trees the module files declare); false with a reason stops the start.
+    using Preparation = std::function<bool(StandinServices &, QString *reason)>;
+    void addPreparation(Preparation preparation) { m_preparations.append(std::move(preparation)); }
+    const QList<Preparation> &preparations() const { return m_preparations; }
+
+    // What fills a registry with the operations of the modules. The operations folder hands its
+    // registration over when the library loads, so that the engine names none of them.
+    using Registration = void (*)(StandinOperations &);
+    static bool addRegistration(Registration registration);
+    // Every operation the stand-in brings: the framework's own, then those handed over.
     static void registerBuiltins(StandinOperations &operations);
 
 private:
@@ -82,6 +92,7 @@ private:
     QMap<QString, StandinTransitions::Check> m_checks;
     QMap<QString, StandinPageOperation> m_pages;
     QMap<QString, StandinRecordReader> m_recordReaders;
+    QList<Preparation> m_preparations;
 };
 
 #endif

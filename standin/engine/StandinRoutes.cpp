@@ -1,6 +1,7 @@
 #include "StandinRoutes.h"
 
 #include "StandinFiles.h"
+#include "StandinListing.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
 
@@ -31,23 +32,6 @@ QList<QPair<QString, QString>> scope(const StandinContext &ctx)
 QString keyParam(const StandinContext &ctx, const StandinTable &table)
 {
     return ctx.route.keyParam.isEmpty() ? table.key : ctx.route.keyParam;
-}
-
-QJsonValue rowsToJson(StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
-{
-    QJsonArray out;
-    for (QVariantMap &row : rows) {
-        StandinRoutes::applyLookups(ctx, row);
-        out.append(StandinRoutes::rowToJson(table, row));
-    }
-    return out;
-}
-
-int intParam(const StandinContext &ctx, const QString &name, int fallback, int low, int high)
-{
-    bool ok = false;
-    const int v = ctx.param(name).trimmed().toInt(&ok);
-    return ok ? qBound(low, v, high) : fallback;
 }
 
 StandinResult list(StandinContext &ctx, const StandinTable &table)
@@ -87,16 +71,13 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     StandinResult result;
     int total = 0;
     if (ctx.route.paged) {
-        result.hasPage = true;
-        result.pageSize = intParam(ctx, QStringLiteral("pageSize"), 10, 1, 1000);
-        result.curPage = intParam(ctx, QStringLiteral("curPage"), 1, 1, 1000000);
+        query.offset = int(StandinListing::pageStart(ctx, result));
         query.limit = result.pageSize;
-        query.offset = (result.curPage - 1) * result.pageSize;
     }
     const QList<QVariantMap> rows = ctx.services.store->select(query, &total);
     result.totalCount = total;
     result.recordCount = total;
-    result.data = rowsToJson(ctx, table, rows);
+    result.data = StandinListing::answerRows(ctx, table, rows);
     return result;
 }
 
@@ -132,7 +113,7 @@ StandinResult get(StandinContext &ctx, const StandinTable &table)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The record was not found."));
     StandinResult result;
-    result.data = rowsToJson(ctx, table, rows);
+    result.data = StandinListing::answerRows(ctx, table, rows);
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include "StandinLocks.h"
 
 #include "StandinAuth.h"
-#include "StandinAuthResourceOperations.h"
 #include "StandinConfigWriter.h"
 #include "StandinDemoFiles.h"
 #include "StandinFiles.h"
@@ -12,8 +11,8 @@
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinRecords.h"
-#include "StandinRights.h"
 #include "StandinResourceNames.h"
+#include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
@@ -812,21 +811,10 @@ bool YVStandinServer::prepare(QString *error)
         return fail(reason);
     for (const StandinAuth::NewPassword &p : passwords)
         d->newPasswords.append({p.loginName, p.password});
-    if (!StandinAuthResourceOperations::syncTrees(d->services) ||
-        !StandinAuthResourceOperations::expandRoleGrants(d->services))
-        return fail(QStringLiteral("the resource trees could not be stored: %1").arg(d->store.lastError()));
-    // The demo company may use everything; a company the wizard makes, what it is given.
-    QStringList demoCompanies;
-    for (const StandinSeedRows &rows : d->modules.seedRows()) {
-        for (const QJsonValue &row : rows.rows) {
-            if (rows.table == QLatin1String("org_company"))
-                demoCompanies << row.toObject().value("companyNo").toString();
-        }
+    for (const StandinOperations::Preparation &prepareStore : d->operations.preparations()) {
+        if (!prepareStore(d->services, &reason))
+            return fail(reason);
     }
-    if (d->settings.seedDemo &&
-        !StandinAuthResourceOperations::grantDemoCompanies(d->services, demoCompanies))
-        return fail(
-            QStringLiteral("the demo company's resources could not be stored: %1").arg(d->store.lastError()));
     // A demo file is the company's whose demo row names it, as an upload of its users would be.
     if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
         return fail(reason);

@@ -6,6 +6,7 @@
 #include "StandinResourceNames.h"
 #include "StandinRights.h"
 #include "StandinStore.h"
+#include "YVStandinSettings.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -316,21 +317,8 @@ StandinResult roleResources(StandinContext &ctx)
         });
     }
     StandinResult result;
-    result.totalCount = int(rows.size());
-    result.recordCount = int(rows.size());
-    if (ctx.route.paged) {
-        bool ok = false;
-        int size = ctx.param(QStringLiteral("pageSize")).trimmed().toInt(&ok);
-        size = ok ? qBound(1, size, 1000) : 10;
-        int page = ctx.param(QStringLiteral("curPage")).trimmed().toInt(&ok);
-        page = ok ? qBound(1, page, 1000000) : 1;
-        result.hasPage = true;
-        result.pageSize = size;
-        result.curPage = page;
-        rows = rows.mid(qsizetype(page - 1) * size, size);
-    }
     QJsonArray out;
-    for (const QVariantMap &row : rows)
+    for (const QVariantMap &row : StandinListing::paged(ctx, result, rows))
         out.append(nodeJson(ctx, row));
     result.data = out;
     return result;
@@ -628,8 +616,41 @@ bool StandinAuthResourceOperations::syncTrees(StandinServices &services)
     return services.store->commit();
 }
 
+namespace {
+
+// At every start: the trees, the grants of whole menus and windows as nodes, and every node for the
+// demo companies (the demo company may use everything; a company the wizard makes, what it is
+// given).
+bool prepareTrees(StandinServices &services, QString *reason)
+{
+    if (!StandinAuthResourceOperations::syncTrees(services) ||
+        !StandinAuthResourceOperations::expandRoleGrants(services)) {
+        *reason =
+            QStringLiteral("the resource trees could not be stored: %1").arg(services.store->lastError());
+        return false;
+    }
+    if (!services.settings->seedDemo)
+        return true;
+    QStringList demoCompanies;
+    for (const StandinSeedRows &rows : services.modules->seedRows()) {
+        for (const QJsonValue &row : rows.rows) {
+            if (rows.table == QLatin1String("org_company"))
+                demoCompanies << row.toObject().value("companyNo").toString();
+        }
+    }
+    if (!StandinAuthResourceOperations::grantDemoCompanies(services, demoCompanies)) {
+        *reason = QStringLiteral("the demo company's resources could not be stored: %1")
+                      .arg(services.store->lastError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void StandinAuthResourceOperations::registerOperations(StandinOperations &operations)
 {
+    operations.addPreparation(prepareTrees);
     operations.addReader("auth.uiTree", uiTree);
     operations.addReader("auth.roleResources", roleResources);
     operations.add("auth.roleResourceAdd", roleResourceAdd);

@@ -194,24 +194,11 @@ void addShipFields(const QVariantMap &ship, QJsonObject &row)
 }
 
 // The rows, paged when the route is.
-StandinResult answer(const StandinContext &ctx, QList<QJsonObject> rows)
+StandinResult answer(const StandinContext &ctx, const QList<QJsonObject> &rows)
 {
     StandinResult result;
-    result.totalCount = int(rows.size());
-    result.recordCount = int(rows.size());
-    if (ctx.route.paged) {
-        bool ok = false;
-        int size = ctx.param(QStringLiteral("pageSize")).trimmed().toInt(&ok);
-        size = ok ? qBound(1, size, 1000) : 10;
-        int page = ctx.param(QStringLiteral("curPage")).trimmed().toInt(&ok);
-        page = ok ? qBound(1, page, 1000000) : 1;
-        result.hasPage = true;
-        result.pageSize = size;
-        result.curPage = page;
-        rows = rows.mid(qsizetype(page - 1) * size, size);
-    }
     QJsonArray out;
-    for (const QJsonObject &row : rows)
+    for (const QJsonObject &row : StandinListing::paged(ctx, result, rows))
         out.append(row);
     result.data = out;
     return result;

@@ -1,5 +1,6 @@
 #include "StandinWosOperations.h"
 
+#include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -216,27 +217,16 @@ void sortByPlanDate(QList<QVariantMap> &rows, bool descending)
     });
 }
 
-int intParam(const StandinContext &ctx, const QString &name, int fallback, int low, int high)
-{
-    bool ok = false;
-    const int v = ctx.param(name).trimmed().toInt(&ok);
-    return ok ? qBound(low, v, high) : fallback;
-}
-
 // One page of rows, with the page record the paged panes read.
 StandinResult page(const StandinContext &ctx, const QList<QVariantMap> &rows,
                    const std::function<QJsonObject(const QVariantMap &)> &toJson)
 {
     StandinResult result;
-    result.hasPage = true;
-    result.pageSize = intParam(ctx, QStringLiteral("pageSize"), 10, 1, 1000);
-    result.curPage = intParam(ctx, QStringLiteral("curPage"), 1, 1, 1000000);
     result.totalCount = int(rows.size());
     result.recordCount = result.totalCount;
     QJsonArray out;
-    const qsizetype from = qsizetype(result.curPage - 1) * result.pageSize;
-    for (qsizetype i = from; i < rows.size() && i < from + result.pageSize; ++i)
-        out.append(toJson(rows.at(i)));
+    for (const QVariantMap &row : rows.mid(StandinListing::pageStart(ctx, result), result.pageSize))
+        out.append(toJson(row));
     result.data = out;
     return result;
 }

@@ -17,13 +17,13 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -53,7 +53,6 @@ private:
     YVQAppWinBase *openEditor(YVQAppMainWin *win, YVQDataListView *pane, const char *cls);
     // Ticks or unticks the candidate with the key.
     bool tick(YVQAppWinBase *editor, const QString &key, bool on);
-    QList<QVariantMap> rows(const QString &table, const QString &column, const QString &value) const;
     bool send(const QString &service, const QMap<QString, QString> &params);
     bool logInAs(const QString &loginName, const QString &password);
     void chooseUser(YVQAppMainWin *win, const QString &deptNo, const QString &empNo);
@@ -114,8 +113,8 @@ bool TstAuthRoles::tick(YVQAppWinBase *editor, const QString &key, bool on)
         for (int row = 0; row < parent->rowCount(); ++row) {
             QStandardItem *item = parent->child(row, 0);
             const QVariant data = item->data(Qt::UserRole + 1);
-            const QString itemKey = data.typeId() == QMetaType::QVariantMap ? data.toMap().first().toString()
-                                                                             : data.toString();
+            const QString itemKey =
+                data.typeId() == QMetaType::QVariantMap ? data.toMap().first().toString() : data.toString();
             if (itemKey == key)
                 return item;
             if (QStandardItem *found = walk(item))
@@ -128,16 +127,6 @@ bool TstAuthRoles::tick(YVQAppWinBase *editor, const QString &key, bool on)
         return false;
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     return true;
-}
-
-QList<QVariantMap> TstAuthRoles::rows(const QString &table, const QString &column, const QString &value) const
-{
-    QList<QVariantMap> out;
-    for (const QVariantMap &r : m_env.server()->records(table)) {
-        if (r.value(column).toString() == value)
-            out.append(r);
-    }
-    return out;
 }
 
 bool TstAuthRoles::send(const QString &service, const QMap<QString, QString> &params)
@@ -176,13 +165,14 @@ void TstAuthRoles::roleWindowAddsEditsDeletes()
     fill(dialog, "roleNameEn", "Chief Officer");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    const QList<QVariantMap> added = rows("auth_role", "roleName", "Chief Officer");
+    const QList<QVariantMap> added = m_env.rowsOf("auth_role", "roleName", "Chief Officer");
     QCOMPARE(added.size(), 1);
     const QString roleNo = added.first().value("roleNo").toString();
     QCOMPARE(added.first().value("companyNo").toString(), QStringLiteral("C001"));
     QCOMPARE(added.first().value("allRights").toString(), QString());
     QVERIFY(waitForRows(roles, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(cell(roles, roles->getTableView()->currentIndex().row(), 0), roleNo, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(roles, roles->getTableView()->currentIndex().row(), 0), roleNo,
+                              YVTestWaitMs);
 
     dialog = openDialog(win, roles, "YVQSYSACTION_EDIT", "YVAuthRoleAdd");
     QVERIFY(dialog);
@@ -191,36 +181,40 @@ void TstAuthRoles::roleWindowAddsEditsDeletes()
     fill(dialog, "memo", "Deck and cargo");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(rows("auth_role", "roleNo", roleNo).value(0).value("memo").toString(), QStringLiteral("Deck and cargo"));
+    QCOMPARE(m_env.rowsOf("auth_role", "roleNo", roleNo).value(0).value("memo").toString(),
+             QStringLiteral("Deck and cargo"));
 
     QVERIFY(selectRow(roles, roleNo));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(roles, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(rows("auth_role", "roleNo", roleNo).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.rowsOf("auth_role", "roleNo", roleNo).isEmpty(), YVTestWaitMs);
     QVERIFY(waitForRows(roles, 4));
     // The role the administrator holds cannot be deleted.
     QVERIFY(selectRow(roles, "R_ADMIN"));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(roles, "YVQSYSACTION_DEL")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("You cannot delete a role you hold yourself."),
-                              YVTestWaitMs);
-    QCOMPARE(rows("auth_role", "roleNo", "R_ADMIN").size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("You cannot delete a role you hold yourself."), YVTestWaitMs);
+    QCOMPARE(m_env.rowsOf("auth_role", "roleNo", "R_ADMIN").size(), 1);
 }
 
 void TstAuthRoles::grantsReachTheNextLogin()
 {
-    QVERIFY(send("YVAuthUserResetPsw_ResetPassword", {{"loginName", "C001-jchen"}, {"password", "Jchen-pass-1"}}));
+    QVERIFY(send("YVAuthUserResetPsw_ResetPassword",
+                 {{"loginName", "C001-jchen"}, {"password", "Jchen-pass-1"}}));
     // The auditor role gets the user administration authority (the user window and the rights menu).
     YVQAppMainWin *win = window(kRoles, QStringLiteral("AUTH_RoleInfo"));
     QVERIFY(waitForRows(list(win, "YVAuthRoleList"), 4));
     QVERIFY(selectRow(list(win, "YVAuthRoleList"), "R_AUDIT"));
     QVERIFY(waitForRows(list(win, "YVAuthRoleAuthList"), 0));
-    QPointer<YVQAppWinBase> editor = openEditor(win, list(win, "YVAuthRoleAuthList"), "YVAuthRoleAuthUpdateList");
+    QPointer<YVQAppWinBase> editor =
+        openEditor(win, list(win, "YVAuthRoleAuthList"), "YVAuthRoleAuthUpdateList");
     QVERIFY(editor);
     QVERIFY(tick(editor, "AU003", true));
     save(editor);
     QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
-    QCOMPARE(rows("auth_role_auth", "roleNo", "R_AUDIT").value(0).value("authNo").toString(), QStringLiteral("AU003"));
+    QCOMPARE(m_env.rowsOf("auth_role_auth", "roleNo", "R_AUDIT").value(0).value("authNo").toString(),
+             QStringLiteral("AU003"));
     QVERIFY(waitForRows(list(win, "YVAuthRoleAuthList"), 1));
 
     // jchen gets the auditor role in the user window's role editor.
@@ -234,13 +228,14 @@ void TstAuthRoles::grantsReachTheNextLogin()
     QVERIFY(tick(editor, "R_AUDIT", true));
     save(editor);
     QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
-    QCOMPARE(rows("auth_user_role", "userNo", "U003").size(), 2);
+    QCOMPARE(m_env.rowsOf("auth_user_role", "userNo", "U003").size(), 2);
     QVERIFY(waitForRows(userRoles, 2));
 
     // At jchen's next log-in the user window offers its actions; without the grant it does not.
     auto actionsShown = [this]() {
         YVQAppMainWin *w = window(kUsers, QStringLiteral("AUTH_UserInfo"));
-        if (!w || !QTest::qWaitFor([w] { return w->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
+        if (!w ||
+            !QTest::qWaitFor([w] { return w->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
             return -1;
         return int(action(list(w, "YVAuthUserList"), "YVQSYSACTION_ADD")->isVisible());
     };
@@ -257,7 +252,7 @@ void TstAuthRoles::grantsReachTheNextLogin()
     QVERIFY(tick(editor, "AU003", false));
     save(editor);
     QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
-    QVERIFY(rows("auth_role_auth", "roleNo", "R_AUDIT").isEmpty());
+    QVERIFY(m_env.rowsOf("auth_role_auth", "roleNo", "R_AUDIT").isEmpty());
 
     QVERIFY(logInAs("C001-jchen", "Jchen-pass-1"));
     QCOMPARE(actionsShown(), 0);
@@ -280,7 +275,7 @@ void TstAuthRoles::editorsKeepLinksTheyDoNotShow()
     save(editor);
     QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), YVTestWaitMs);
     // The grant under a node the tree does not show survives the save.
-    const QList<QVariantMap> links = rows("auth_user_dept", "userNo", "U004");
+    const QList<QVariantMap> links = m_env.rowsOf("auth_user_dept", "userNo", "U004");
     QStringList granted;
     for (const QVariantMap &l : links)
         granted << l.value("stdNo").toString();
@@ -294,20 +289,21 @@ void TstAuthRoles::failedAddIsReportedAndEditorStays()
 {
     YVQAppMainWin *users = window(kUsers, QStringLiteral("AUTH_UserInfo"));
     chooseUser(users, "200", "E004");
-    QPointer<YVQAppWinBase> editor = openEditor(users, list(users, "YVAuthUserRoleList"), "YVAuthUserRoleUpdateList");
+    QPointer<YVQAppWinBase> editor =
+        openEditor(users, list(users, "YVAuthUserRoleList"), "YVAuthUserRoleUpdateList");
     QVERIFY(editor);
     // The auditor role goes away while the editor shows it.
     QVERIFY(send("YVAuthRoleList_DelRoleInfo", {{"roleNo", "R_AUDIT"}}));
     QVERIFY(tick(editor, "R_AUDIT", true));
     QVERIFY(tick(editor, "R_OFFICER", true));
     save(editor);
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Some changes could not be saved."),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Some changes could not be saved."), YVTestWaitMs);
     QVERIFY(YVQDialogSeam::lastShown().detail.contains("does not exist"));
     QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
     QVERIFY(editor->isVisible());
     QStringList held;
-    for (const QVariantMap &l : rows("auth_user_role", "userNo", "U004"))
+    for (const QVariantMap &l : m_env.rowsOf("auth_user_role", "userNo", "U004"))
         held << l.value("roleNo").toString();
     held.sort();
     QCOMPARE(held, (QStringList{"R_CREW", "R_OFFICER"}));

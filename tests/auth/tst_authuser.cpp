@@ -91,7 +91,6 @@ private:
     QVariantMap user(const QString &name) const;
     // A log-in of its own, beside the workbench's session: true when the stand-in lets the user in.
     bool canLogIn(const QString &loginName, const QString &password);
-    bool shownWith(const QString &text) const;
 
     YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
 };
@@ -194,15 +193,6 @@ bool TstAuthUser::canLogIn(const QString &loginName, const QString &password)
     const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return body.value("rtn").toObject().value("status").toString() == QLatin1String("success");
-}
-
-bool TstAuthUser::shownWith(const QString &text) const
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
 }
 
 void TstAuthUser::opensOnceWithBorrowedTree()
@@ -337,7 +327,7 @@ void TstAuthUser::addEditDelete()
     fill(dialog, "passwordAgain", "Secret pass1 ");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A user has been added successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("A user has been added successfully."), YVTestWaitMs);
     // The prefix is added because the name does not begin with it (it only contains it).
     const QVariantMap added = user("xC001-lwei");
     QCOMPARE(added.value("empNo").toString(), QStringLiteral("E008"));
@@ -402,7 +392,7 @@ void TstAuthUser::lockUnlockAndLogin()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(users(), "ENABLED")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(user("tberg").value("enabled").toString(), QStringLiteral("1"), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A user has been started successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("A user has been started successfully."), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(listedLock("E005"), QStringLiteral("0"), YVTestWaitMs);
 
     // With a known password, the lock is what the next log-in meets.
@@ -596,7 +586,7 @@ void TstAuthUser::resetPasswordNeverShown()
     fill(reset, "passwordAgain", secret);
     save(reset);
     QTRY_VERIFY_WITH_TIMEOUT(!reset || !reset->isVisible(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("Password edited successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("Password edited successfully."), YVTestWaitMs);
     QVERIFY(user("jchen").value("passwordHash").toString() != hashBefore);
     QVERIFY(canLogIn("C001-jchen", secret));
     // The detail and the list read the user again: no password comes with it.

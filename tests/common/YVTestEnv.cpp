@@ -13,6 +13,7 @@
 #include "YVQWorkbench.h"
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QTest>
-#include "YVTestPath.h"
 
 YVTestEnv::YVTestEnv() = default;
 
@@ -112,8 +112,7 @@ bool YVTestEnv::startServer(quint16 port, QString *error)
         const QString frameworkOnly = m_dir.filePath(QStringLiteral("modules"));
         const QString file = frameworkOnly + QStringLiteral("/framework.json");
         if (!QDir().mkpath(frameworkOnly) ||
-            (!QFile::exists(file) &&
-             !QFile::copy(yvTestPath(YV_STANDIN_MODULES "/framework.json"), file))) {
+            (!QFile::exists(file) && !QFile::copy(yvTestPath(YV_STANDIN_MODULES "/framework.json"), file))) {
             *error = QStringLiteral("the framework's module file could not be copied");
             return false;
         }
@@ -190,12 +189,25 @@ YVStandinServer *YVTestEnv::server() const
 
 QList<QVariantMap> YVTestEnv::rowsOf(const QString &table, const QString &column, const QString &value) const
 {
+    return rowsOf(table, QVariantMap{{column, value}});
+}
+
+QList<QVariantMap> YVTestEnv::rowsOf(const QString &table, const QVariantMap &values) const
+{
     QList<QVariantMap> found;
     for (const QVariantMap &row : m_server->records(table)) {
-        if (row.value(column).toString() == value)
+        bool all = true;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            all = all && row.value(it.key()).toString() == it.value().toString();
+        if (all)
             found.append(row);
     }
     return found;
+}
+
+QString YVTestEnv::stored(const QString &table, const QString &key, const QString &column) const
+{
+    return m_server->record(table, key).value(column).toString();
 }
 
 void YVTestEnv::advanceClock(qint64 seconds)
@@ -232,11 +244,26 @@ QVariant YVTestEnv::open(const QString &function, const QString &param)
 
 YVQAppMainWin *YVTestEnv::openGranted(const QString &function, const QString &title, const QString &ship)
 {
-    auto *win = openWindow<YVQAppMainWin>(function, title);
+    open(function);
+    YVQAppMainWin *win = granted(title);
+    YVTestPanes::chooseShip(win, ship);
+    return win;
+}
+
+YVQAppMainWin *YVTestEnv::openGrantedByAny(const QString &function, const QString &title)
+{
+    for (YVQApp *app : YVQWorkbench::instance()->apps())
+        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
+                          QVariantMap{{QStringLiteral("function"), function}});
+    return granted(title);
+}
+
+YVQAppMainWin *YVTestEnv::granted(const QString &title) const
+{
+    auto *win = qobject_cast<YVQAppMainWin *>(window(title));
     if (!win ||
         !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
         return nullptr;
-    YVTestPanes::chooseShip(win, ship);
     return win;
 }
 

@@ -68,6 +68,10 @@ public:
     YVStandinServer *server() const;
     // The stand-in's stored rows of the table whose column holds the value.
     QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
+    // The same for rows whose columns hold all these values.
+    QList<QVariantMap> rowsOf(const QString &table, const QVariantMap &values) const;
+    // The stored value of a column of the table's record with that key (empty without one).
+    QString stored(const QString &table, const QString &key, const QString &column) const;
     // Moves the stand-in's clock (sessions age by it) forward.
     void advanceClock(qint64 seconds);
     // The application object of the constructor's plug-in, found by its key.
@@ -91,6 +95,12 @@ public:
     // never came.
     YVQAppMainWin *openGranted(const QString &function, const QString &title,
                                const QString &ship = QString());
+    // The open main window of that title once the server has granted its rights (however it was
+    // opened); null when there is none or its rights never came.
+    YVQAppMainWin *granted(const QString &title) const;
+    // The same for a window whose plug-in need not be the constructor's: every loaded plug-in is
+    // asked to open the function's window, and those that do not know it leave it.
+    YVQAppMainWin *openGrantedByAny(const QString &function, const QString &title);
     // Closes the open main windows of these titles and waits until each has gone.
     bool closeWindows(const QStringList &titles);
     // Deletes the child windows (dialogs, pickers) of these main windows first, then closes them.

@@ -7,6 +7,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
 #include "YVQRecordDialog.h"
+#include "YVQRecordListPane.h"
 #include "YVQReply.h"
 #include "YVQShipSelect.h"
 
@@ -23,9 +24,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
-#include <QStyledItemDelegate>
 #include <QtTest>
 
 #include <functional>
@@ -103,16 +104,33 @@ bool YVTestPanes::clickTreeNode(QWidget *root, const QString &property, const QS
     });
 }
 
+QModelIndex YVTestPanes::treeNode(QAbstractItemModel *model, const QString &property, const QString &value)
+{
+    return findNode(model, QModelIndex(), [&](const QModelIndex &index) {
+        return index.data(YVQDtoModel::KeyRole).toMap().value(property).toString() == value;
+    });
+}
+
 bool YVTestPanes::treeLoaded(QWidget *root)
 {
     QTreeView *view = root ? root->findChild<QTreeView *>() : nullptr;
-    return view && QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs);
+    return view &&
+           QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs);
 }
 
 bool YVTestPanes::dialogShown(const QString &text)
 {
     for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
         if (s.text == text)
+            return true;
+    }
+    return false;
+}
+
+bool YVTestPanes::dialogShown(const QString &text, const QString &detailEnd)
+{
+    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
+        if (s.text == text && s.detail.endsWith(detailEnd))
             return true;
     }
     return false;
@@ -169,6 +187,31 @@ bool YVTestPanes::selectRow(YVQDataListView *list, const QString &firstColumn)
 YVQAction *YVTestPanes::action(YVQDataListView *list, const char *name)
 {
     return list ? list->getToolbar()->findActionByName(QLatin1String(name)) : nullptr;
+}
+
+bool YVTestPanes::selectKey(YVQRecordListPane *list, const QString &key)
+{
+    QTableView *view = list ? list->getTableView() : nullptr;
+    if (!view || !view->model())
+        return false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        // A row is bound to its record's values, or to its key alone.
+        const QVariant bound = index.data(YVQDtoModel::KeyRole);
+        const QString rowKey = bound.typeId() == QMetaType::QVariantMap
+                                   ? bound.toMap().value(list->family().keyProperty).toString()
+                                   : bound.toString();
+        if (rowKey == key) {
+            view->setCurrentIndex(index);
+            return list->currentKey() == key;
+        }
+    }
+    return false;
+}
+
+bool YVTestPanes::waitForKey(YVQRecordListPane *list, const QString &key)
+{
+    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
 }
 
 QString YVTestPanes::value(QWidget *pane, const QString &property)
@@ -231,9 +274,26 @@ YVQAppWinBase *YVTestPanes::openDialog(YVQAppWinBase *owner, YVQDataListView *li
     return dialog->inherits(dialogClass) ? dialog : nullptr;
 }
 
+YVQAppWinBase *YVTestPanes::newChild(YVQAppWinBase *owner, int before, const char *dialogClass,
+                                     int readyState)
+{
+    if (!owner || owner->childWins().size() != before + 1)
+        return nullptr;
+    YVQAppWinBase *child = owner->childWins().last();
+    if (!child->inherits(dialogClass) ||
+        !QTest::qWaitFor([&] { return state(child) == readyState; }, YVTestWaitMs))
+        return nullptr;
+    return child;
+}
+
 int YVTestPanes::state(QWidget *dialog)
 {
     return dialog ? dialog->property("winState").toInt() : -1;
+}
+
+bool YVTestPanes::ready(QWidget *dialog)
+{
+    return QTest::qWaitFor([dialog] { return state(dialog) == 2 || state(dialog) == 0; }, YVTestWaitMs);
 }
 
 QStringList YVTestPanes::tabWalk(QWidget *dialog, const QStringList &names)
@@ -304,6 +364,14 @@ void YVTestPanes::chooseShip(QWidget *win, const QString &ship)
         return;
     if (auto *select = win->findChild<YVQShipSelect *>())
         select->changeByKey(ship, ship);
+}
+
+QVariantMap YVTestPanes::values(std::initializer_list<std::pair<const char *, const char *>> pairs)
+{
+    QVariantMap m;
+    for (const auto &v : pairs)
+        m.insert(QLatin1String(v.first), QLatin1String(v.second));
+    return m;
 }
 
 YVTestPanes::Answer YVTestPanes::ask(YVQAppWinBase *win, const QString &key, const QString &module,

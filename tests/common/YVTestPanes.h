@@ -6,6 +6,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <initializer_list>
+#include <utility>
+
+class QAbstractItemModel;
+class QModelIndex;
 class QObject;
 class QTableView;
 class QTreeView;
@@ -14,6 +19,7 @@ class YVQAction;
 class YVQAppWinBase;
 class YVQDataListView;
 class YVQRecordDialog;
+class YVQRecordListPane;
 
 // What a window test does with the record panes of a window, as a user would: find a pane by its
 // class or object name, click a tree node, read a list's rows and cells and a detail's fields,
@@ -34,14 +40,23 @@ bool clickTreeNode(QWidget *root, qint64 id);
 // The same for the node whose bound values carry the property with this value (e.g. "stdNo").
 bool clickTreeNode(QWidget *root, const QString &property, const QString &value);
 
+// The first node (depth first) of the model whose bound values carry the property with this value;
+// invalid when there is none.
+QModelIndex treeNode(QAbstractItemModel *model, const QString &property, const QString &value);
+
 // Waits until the first tree view under root has loaded rows; false when it never does.
 bool treeLoaded(QWidget *root);
 
-// Whether a message box or dialog with this text has been shown (through the dialog seam).
+// Whether a message box or dialog with this text has been shown (through the dialog seam); with a
+// detail, one whose detailed text ends so.
 bool dialogShown(const QString &text);
+bool dialogShown(const QString &text, const QString &detailEnd);
 
 // A column's texts, sorted.
 QStringList sortedColumn(YVQDataListView *list, int column);
+
+// Waits until the dialog is ready or new (a dialog without a load); false when it never is.
+bool ready(QWidget *dialog);
 
 // Rows of a list (-1 without a model), a cell's text, the row whose first column is the text.
 int rows(YVQDataListView *list);
@@ -51,6 +66,10 @@ bool waitForRows(YVQDataListView *list, int count);
 // Makes the row with that first column current; false when the list has no such row.
 bool selectRow(YVQDataListView *list, const QString &firstColumn);
 YVQAction *action(YVQDataListView *list, const char *name);
+// Makes the row of the record with that key current, as a click on it would; false when the list
+// shows no such row (waitForKey: not within the wait).
+bool selectKey(YVQRecordListPane *list, const QString &key);
+bool waitForKey(YVQRecordListPane *list, const QString &key);
 
 // The value of the input or field named after the property under the pane (line edit, memo,
 // combo box, picker, check box, date edit); "<none>" when there is none.
@@ -67,6 +86,9 @@ void save(QWidget *dialog);
 // opened or it does not inherit dialogClass).
 YVQAppWinBase *openDialog(YVQAppWinBase *owner, YVQDataListView *list, const char *action,
                           const char *dialogClass);
+// The child window the owner opened since it had `before` of them, once it is in that window state;
+// null when none opened, it does not inherit dialogClass or it never gets there.
+YVQAppWinBase *newChild(YVQAppWinBase *owner, int before, const char *dialogClass, int readyState);
 // The dialog's window state (0 new, 1 busy, 2 ready, 3 done).
 int state(QWidget *dialog);
 // Shows the dialog with its folded boxes unfolded, puts the focus into the widget named by the
@@ -84,6 +106,9 @@ YVQRecordDialog *declaredDialog(const QString &family, YVQAppWinBase *owner,
 void closeChildren(YVQAppWinBase *win);
 // Chooses the ship in the window's ship select, as the user would; nothing without a ship or a select.
 void chooseShip(QWidget *win, const QString &ship);
+
+// The parameters of a request, from pairs of texts ({{"apsNo", "100001"}}).
+QVariantMap values(std::initializer_list<std::pair<const char *, const char *>> pairs);
 
 // The server's answer to a request a window sent as a client without the button would.
 struct Answer

@@ -22,23 +22,6 @@
 #include <QTreeView>
 #include <QtTest>
 
-namespace {
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-} // namespace
-
 YVTestSendSheets::YVTestSendSheets(YVTestEnv &env, const QString &module, const QString &function,
                                    const QString &title)
     : m_env(env)
@@ -55,11 +38,7 @@ void YVTestSendSheets::setTables(const QString &sheets, const QString &lines)
 
 YVQAppMainWin *YVTestSendSheets::openWindow()
 {
-    // The window's plug-in need not be the environment's first one: every plug-in is asked, and
-    // those that do not know the function leave it.
-    for (YVQApp *app : YVQWorkbench::instance()->apps())
-        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{QStringLiteral("function"), m_function}});
-    return m_env.openGranted(m_function, m_title);
+    return m_env.openGrantedByAny(m_function, m_title);
 }
 
 bool YVTestSendSheets::closeAll()
@@ -67,54 +46,14 @@ bool YVTestSendSheets::closeAll()
     return m_env.closeWithChildren({m_title});
 }
 
-QPair<QString, QString> YVTestSendSheets::post(YVQAppWinBase *win, const QString &service,
-                                               const QMap<QString, QString> &params)
-{
-    const YVTestPanes::Answer answer =
-        YVTestPanes::ask(win, QStringLiteral("test_") + service, m_module, service, params);
-    return {answer.status < 0 ? QStringLiteral("no answer") : QString::number(answer.status),
-            answer.errorCode};
-}
-
-QList<QVariantMap> YVTestSendSheets::rowsOf(const QString &table, const QString &column,
-                                            const QString &value) const
-{
-    return m_env.rowsOf(table, column, value);
-}
-
 QList<QVariantMap> YVTestSendSheets::linesOf(const QString &sdsNo) const
 {
-    return rowsOf(m_lines, QStringLiteral("sdsNo"), sdsNo);
+    return m_env.rowsOf(m_lines, QStringLiteral("sdsNo"), sdsNo);
 }
 
 QVariantMap YVTestSendSheets::sheet(const QString &sdsNo) const
 {
     return m_env.server()->record(m_sheets, sdsNo);
-}
-
-bool YVTestSendSheets::shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-bool YVTestSendSheets::clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    QModelIndex node;
-    if (!view || !QTest::qWaitFor(
-                     [&] {
-                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                         return node.isValid();
-                     },
-                     YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
 }
 
 int YVTestSendSheets::wizardRows(YVQRecordWizard *wizard, int step)
@@ -156,11 +95,11 @@ QString YVTestSendSheets::refusedUnchanged(const QString &service, const QString
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
-    const QPair<QString, QString> answer = post(win, service, sent);
-    if (answer.first == QLatin1String("0"))
+    const QString answer = YVTestPanes::answerCode(win, m_module, service, sent);
+    if (answer.isEmpty())
         return QStringLiteral("the server took it");
-    if (!answer.second.endsWith(code))
-        return QStringLiteral("refused with ") + answer.second;
+    if (!answer.endsWith(code))
+        return QStringLiteral("refused with ") + answer;
     if (sheet(sdsNo) != before)
         return QStringLiteral("the sheet changed");
     if (linesOf(sdsNo) != lines)
@@ -193,20 +132,11 @@ QString YVTestSendSheets::startEditDeleteRefused(YVQAppMainWin *win, const QStri
         {{QStringLiteral("sdsNo"), QStringLiteral("100001")}, {QStringLiteral("memo"), QStringLiteral("x")}}};
     const QList<QVariantMap> sheets = m_env.server()->records(m_sheets);
     for (int i = 0; i < services.size() && i < params.size(); ++i) {
-        const QPair<QString, QString> answer = post(win, services.at(i), params.at(i));
-        if (answer.second != QLatin1String("tiv-standin-right-missing"))
-            return services.at(i) + QStringLiteral(" was not refused: ") + answer.first + QLatin1Char(' ') +
-                   answer.second;
+        const QString answer = YVTestPanes::answerCode(win, m_module, services.at(i), params.at(i));
+        if (answer != QLatin1String("tiv-standin-right-missing"))
+            return services.at(i) + QStringLiteral(" was not refused: ") + answer;
     }
     if (m_env.server()->records(m_sheets) != sheets)
         return QStringLiteral("the sheets changed");
     return {};
-}
-
-QVariantMap YVTestSendSheets::values(std::initializer_list<std::pair<const char *, const char *>> pairs)
-{
-    QVariantMap m;
-    for (const auto &v : pairs)
-        m.insert(QLatin1String(v.first), QLatin1String(v.second));
-    return m;
 }

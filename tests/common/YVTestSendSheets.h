@@ -3,18 +3,16 @@
 
 #include <QList>
 #include <QMap>
-#include <QPair>
 #include <QString>
 #include <QVariantMap>
 
-class QWidget;
 class YVQAppMainWin;
 class YVQAppWinBase;
 class YVQRecordWizard;
 class YVTestEnv;
 
 // The send-sheet window of a plug-in (spare parts, materials) against the stand-in: opening and
-// closing it, the organisation tree, the store, the server's answers and the refusals both
+// closing it, the store, the server's answers and the refusals both
 // plug-ins' sheets share. The checks return what went wrong, empty when all held.
 class YVTestSendSheets
 {
@@ -26,17 +24,9 @@ public:
 
     YVQAppMainWin *openWindow();
     bool closeAll();
-    // A request of the window's module: its status ("no answer" when none came) and error code.
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &service,
-                                 const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
     QList<QVariantMap> linesOf(const QString &sdsNo) const;
     QVariantMap sheet(const QString &sdsNo) const;
 
-    // Whether a message with the text has been shown since YVQDialogSeam::reset().
-    static bool shownWith(const QString &text);
-    // Chooses the department stdNo in the organisation tree pane.
-    static bool clickNode(QWidget *treePane, const QString &stdNo);
     // The rows of the wizard's step (-1 when there is no table).
     static int wizardRows(YVQRecordWizard *wizard, int step);
     // Makes the wizard's line asdNo one the server will refuse (a quantity below 0 in each of
@@ -51,8 +41,6 @@ public:
     // (the dialog's and the wizard's), refresh and the lines' add shown; the stand-in refuses the
     // requests to start, delete and edit (in this order) for the missing right, and the sheets stay.
     QString startEditDeleteRefused(YVQAppMainWin *win, const QString &window, const QStringList &services);
-    // The parameters of a request, from pairs of texts.
-    static QVariantMap values(std::initializer_list<std::pair<const char *, const char *>> pairs);
 
 private:
     YVTestEnv &m_env;

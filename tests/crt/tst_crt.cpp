@@ -86,17 +86,6 @@ QStringList codes(YVQDataListView *list)
     return texts;
 }
 
-// Makes the row of the key current; false when the list has no such row.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    for (int row = 0; row < rows(list); ++row) {
-        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
-        if (list->currentKey() == key)
-            return true;
-    }
-    return false;
-}
-
 QStringList keys(YVQRecordListPane *list)
 {
     QStringList all;
@@ -158,15 +147,6 @@ QUrlQuery lastSent(const QString &service)
     return QUrlQuery();
 }
 
-// A request of the window's own, as a client without the button would send it: the answer's
-// return record.
-Answer post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
-{
-    Answer answer = ask(window, QStringLiteral("test_") + service, QStringLiteral("crt"), service, params);
-    if (answer.sent && answer.status < 0)
-        answer.errorCode = QStringLiteral("no answer");
-    return answer;
-}
 } // namespace
 
 class TstCrt : public QObject
@@ -497,13 +477,14 @@ void TstCrt::addEditInvalidateDelete()
         dialogShown(QStringLiteral("This certificate has already been  invalid.you can not invalid again.")));
     QVERIFY(!m_win->isPending(QStringLiteral("YVCrtInfoList_InvalidCrt")));
     // The server holds to the move from valid only, whatever a client sends.
-    const Answer again =
-        post(m_win, QStringLiteral("YVCrtInfoList_InvalidCrt"), {{QStringLiteral("crtNo"), added}});
+    const Answer again = ask(m_win, QStringLiteral("test_again"), QStringLiteral("crt"),
+                             QStringLiteral("YVCrtInfoList_InvalidCrt"), {{QStringLiteral("crtNo"), added}});
     QCOMPARE(again.errorCode, QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(status(added), QStringLiteral("100002"));
     // A certificate its check schedules still name stays, and the refusal says so in the user's words.
-    const Answer used = post(m_win, QStringLiteral("YVCrtInfoList_DelCrt"),
-                             {{QStringLiteral("crtNo"), QStringLiteral("CRT001")}});
+    const Answer used =
+        ask(m_win, QStringLiteral("test_used"), QStringLiteral("crt"), QStringLiteral("YVCrtInfoList_DelCrt"),
+            {{QStringLiteral("crtNo"), QStringLiteral("CRT001")}});
     QCOMPARE(used.errorCode, QStringLiteral("tiv-standin-record-inUse"));
     QCOMPARE(used.message,
              QStringLiteral("The record is still used by check schedules: it cannot be deleted."));
@@ -1084,10 +1065,9 @@ void TstCrt::childTypesConfigured()
     for (int row = 0; row < catalogue->rowCount(); ++row)
         QVERIFY(catalogue->item(row, 0)->data(YVQDtoModel::KeyRole).toString() != QLatin1String("100101"));
     for (const char *parent : {"100101", "100103"})
-        QCOMPARE(post(win, QStringLiteral("YVCrtTypeChild_AddCrtType"),
-                      {{QStringLiteral("crtCertificateType.stdParent"), QLatin1String(parent)},
-                       {QStringLiteral("crtCertificateType.crtStdNo"), QStringLiteral("100101")}})
-                     .errorCode,
+        QCOMPARE(answerCode(win, QStringLiteral("crt"), QStringLiteral("YVCrtTypeChild_AddCrtType"),
+                            {{QStringLiteral("crtCertificateType.stdParent"), QLatin1String(parent)},
+                             {QStringLiteral("crtCertificateType.crtStdNo"), QStringLiteral("100101")}}),
                  QStringLiteral("tiv-standin-request-refused"));
     QVERIFY(filedUnder(m_env.server(), QStringLiteral("100101")).size() == 3 &&
             filedUnder(m_env.server(), QStringLiteral("100103")).isEmpty());
@@ -1324,26 +1304,22 @@ void TstCrt::officerSeesAndDoesLess()
     QTRY_VERIFY_WITH_TIMEOUT(settled() && rows(valid()) > 0, YVTestWaitMs);
     // What is hidden, the stand-in refuses.
     const QString missing = QStringLiteral("tiv-standin-right-missing");
-    QCOMPARE(post(m_win, QStringLiteral("YVCrtInfoList_InvalidCrt"),
-                  {{QStringLiteral("crtNo"), QStringLiteral("CRT004")}})
-                 .errorCode,
+    QCOMPARE(answerCode(m_win, QStringLiteral("crt"), QStringLiteral("YVCrtInfoList_InvalidCrt"),
+                        {{QStringLiteral("crtNo"), QStringLiteral("CRT004")}}),
              missing);
-    QCOMPARE(post(m_win, QStringLiteral("YVCrtInfoAdd_AddCrt"),
-                  {{QStringLiteral("CrtCertificateInfo.crtName"), QStringLiteral("Sneaked in")},
-                   {QStringLiteral("CrtCertificateInfo.stdNo"), QStringLiteral("100101")}})
-                 .errorCode,
+    QCOMPARE(answerCode(m_win, QStringLiteral("crt"), QStringLiteral("YVCrtInfoAdd_AddCrt"),
+                        {{QStringLiteral("CrtCertificateInfo.crtName"), QStringLiteral("Sneaked in")},
+                         {QStringLiteral("CrtCertificateInfo.stdNo"), QStringLiteral("100101")}}),
              missing);
     QCOMPARE(status(QStringLiteral("CRT004")), QStringLiteral("100001"));
-    QCOMPARE(post(m_win, QStringLiteral("YVCrtChkAdd_AddCrtChk"),
-                  {{QStringLiteral("crtCertificateChkInfo.crtNo"), QStringLiteral("CRT004")}})
-                 .errorCode,
+    QCOMPARE(answerCode(m_win, QStringLiteral("crt"), QStringLiteral("YVCrtChkAdd_AddCrtChk"),
+                        {{QStringLiteral("crtCertificateChkInfo.crtNo"), QStringLiteral("CRT004")}}),
              missing);
-    QCOMPARE(post(m_win, QStringLiteral("YVCrtCheckCrt_SaveCrtChkInfo"),
-                  {{QStringLiteral("crtChkInfoNo"), QStringLiteral("CHK004")},
-                   {QStringLiteral("dictId"), QStringLiteral("020001")},
-                   {QStringLiteral("crtChkDate"), QStringLiteral("2026-12-01")},
-                   {QStringLiteral("crtOrgNo"), QStringLiteral("100004")}})
-                 .errorCode,
+    QCOMPARE(answerCode(m_win, QStringLiteral("crt"), QStringLiteral("YVCrtCheckCrt_SaveCrtChkInfo"),
+                        {{QStringLiteral("crtChkInfoNo"), QStringLiteral("CHK004")},
+                         {QStringLiteral("dictId"), QStringLiteral("020001")},
+                         {QStringLiteral("crtChkDate"), QStringLiteral("2026-12-01")},
+                         {QStringLiteral("crtOrgNo"), QStringLiteral("100004")}}),
              missing);
     QCOMPARE(m_env.server()->record(kChecks, QStringLiteral("CHK004")).value("crtChkStatusNo").toString(),
              QStringLiteral("100001"));
@@ -1399,14 +1375,12 @@ void TstCrt::officerSeesAndDoesLess()
         QVERIFY(m_env.closeWindows({title}));
     }
     const int types = m_env.server()->records(kTypes).size();
-    QCOMPARE(post(m_win, QStringLiteral("YVCrtTypeAdd_AddCrtType"),
-                  {{QStringLiteral("CrtCertificateType.stdParent"), QStringLiteral("100000")},
-                   {QStringLiteral("CrtCertificateType.stdName"), QStringLiteral("Sneaked in")}})
-                 .errorCode,
+    QCOMPARE(answerCode(m_win, QStringLiteral("crt"), QStringLiteral("YVCrtTypeAdd_AddCrtType"),
+                        {{QStringLiteral("CrtCertificateType.stdParent"), QStringLiteral("100000")},
+                         {QStringLiteral("CrtCertificateType.stdName"), QStringLiteral("Sneaked in")}}),
              missing);
-    QCOMPARE(post(m_win, QStringLiteral("YVCrtApplyList_DelCrtChk"),
-                  {{QStringLiteral("reqListNo"), QStringLiteral("REQ002")}})
-                 .errorCode,
+    QCOMPARE(answerCode(m_win, QStringLiteral("crt"), QStringLiteral("YVCrtApplyList_DelCrtChk"),
+                        {{QStringLiteral("reqListNo"), QStringLiteral("REQ002")}}),
              missing);
     QCOMPARE(m_env.server()->records(kTypes).size(), types);
     QVERIFY(!m_env.server()->record(kRequests, QStringLiteral("REQ002")).isEmpty());

@@ -1,8 +1,8 @@
 // The equipment plug-in as a user meets it, against the stand-in: the window "Equ." on each of
 // its tabs, the selection from ship to code tree to equipment list to detail, the equipment
 // dialog's add, copy, edit and delete checked in the store, and the panes other plug-ins borrow.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -30,6 +30,7 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGraphicsScene>
@@ -45,22 +46,12 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Equ.");
-
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 
 QObject *objectOf(const QVariant &value)
 {
@@ -107,13 +98,9 @@ private:
     bool chooseShip(const QString &shipNo, const QString &shipName);
     bool includeChildren(QWidget *treePane, bool on);
     QList<QVariantMap> equipment(const QString &shipNo) const;
-    QVariantMap stored(const QString &compNo) const;
-    QVariantMap storedRow(const QString &table, const QString &keyColumn, const QString &key) const;
     // Opens the window on the tab and lists the equipment of the ship S001 with the row of the
     // equipment current.
     bool showEquipment(const QString &function, const QString &compNo);
-    // Makes the row whose key is the given one current.
-    static bool selectKey(YVQRecordListPane *pane, const QString &key);
     // Calls the lender the way a borrowing plug-in does.
     QVariant lend(const QString &command, const QVariant &arg) const
     {
@@ -190,40 +177,6 @@ QList<QVariantMap> TstEqu::equipment(const QString &shipNo) const
             result.append(record);
     }
     return result;
-}
-
-QVariantMap TstEqu::stored(const QString &compNo) const
-{
-    for (const QVariantMap &record : m_env.server()->records(QStringLiteral("equ_component"))) {
-        if (record.value(QStringLiteral("compNo")).toString() == compNo)
-            return record;
-    }
-    return {};
-}
-
-QVariantMap TstEqu::storedRow(const QString &table, const QString &keyColumn, const QString &key) const
-{
-    for (const QVariantMap &record : m_env.server()->records(table)) {
-        if (record.value(keyColumn).toString() == key)
-            return record;
-    }
-    return {};
-}
-
-bool TstEqu::selectKey(YVQRecordListPane *pane, const QString &key)
-{
-    QAbstractItemModel *model = pane ? pane->getTableView()->model() : nullptr;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        const QVariant data = model->index(row, 0).data(YVQDtoModel::KeyRole);
-        const QString rowKey = data.typeId() == QMetaType::QVariantMap
-                                   ? data.toMap().value(pane->family().keyProperty).toString()
-                                   : data.toString();
-        if (rowKey == key) {
-            pane->getTableView()->setCurrentIndex(model->index(row, 0));
-            return pane->currentKey() == key;
-        }
-    }
-    return false;
 }
 
 bool TstEqu::showEquipment(const QString &function, const QString &compNo)
@@ -351,18 +304,18 @@ void TstEqu::addCopyEditDeleteEquipment()
     fill(dialog, QStringLiteral("compNameEn"), QStringLiteral("Diesel generator No. 2"));
     // The last check: no supervising department.
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select a supervisor department")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a supervisor department")));
     QCOMPARE(state(dialog), 2);
     fill(dialog, QStringLiteral("supervisorDeptCd"), QStringLiteral("100002"));
     fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-B"));
     fill(dialog, QStringLiteral("compMaker"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("an equipment has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("an equipment has been added successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(list(), 2));
     const QString added = list()->currentKey();
-    QVariantMap record = stored(added);
+    QVariantMap record = m_env.server()->record(QStringLiteral("equ_component"), added);
     QCOMPARE(record.value("compName").toString(), QStringLiteral("Diesel generator No. 2"));
     QCOMPARE(record.value("compCd").toString(), QStringLiteral("602XXXXXXXXXXX"));
     QCOMPARE(record.value("stdNo").toString(), QStringLiteral("310220"));
@@ -404,7 +357,7 @@ void TstEqu::addCopyEditDeleteEquipment()
     QVERIFY(waitForRows(list(), 3));
     const QString copied = list()->currentKey();
     QVERIFY(copied != added);
-    record = stored(copied);
+    record = m_env.server()->record(QStringLiteral("equ_component"), copied);
     QCOMPARE(record.value("compName").toString(), QStringLiteral("Diesel generator No. 3"));
     QCOMPARE(record.value("compModel").toString(), QStringLiteral("6L23-B"));
     QCOMPARE(record.value("compMaker").toString(), QStringLiteral("100002"));
@@ -439,23 +392,27 @@ void TstEqu::addCopyEditDeleteEquipment()
     fill(dialog, QStringLiteral("compModel"), QStringLiteral("6L23-C"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("an equipment has been edit successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("an equipment has been edit successfully.")),
                              YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(copied).value("compModel").toString(), QStringLiteral("6L23-C"),
-                              YVTestWaitMs);
-    QCOMPARE(stored(copied).value("compCwbtCd").toString(), QStringLiteral("602"));
-    QCOMPARE(stored(copied).value("compName").toString(), QStringLiteral("Diesel generator No. 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_env.server()->record(QStringLiteral("equ_component"), copied).value("compModel").toString(),
+        QStringLiteral("6L23-C"), YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(QStringLiteral("equ_component"), copied).value("compCwbtCd").toString(),
+             QStringLiteral("602"));
+    QCOMPARE(m_env.server()->record(QStringLiteral("equ_component"), copied).value("compName").toString(),
+             QStringLiteral("Diesel generator No. 3"));
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), copied, YVTestWaitMs);
 
     // Delete after the question.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(stored(copied).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_component"), copied).isEmpty(),
+                             YVTestWaitMs);
     // The store changes before the client reads the answer that brings the message.
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("An equipment has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("An equipment has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(list(), 4));
-    QVERIFY(!stored(added).isEmpty());
+    QVERIFY(!m_env.server()->record(QStringLiteral("equ_component"), added).isEmpty());
 }
 
 void TstEqu::lentPanesComeAndGo_data()
@@ -585,7 +542,7 @@ void TstEqu::pickerHandsBackTheEquipmentOnShow()
     QTRY_VERIFY_WITH_TIMEOUT(!ok->isEnabled(), YVTestWaitMs);
     QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
     QCOMPARE(handed.count(), 0);
-    QVERIFY(shownWith(QStringLiteral("Please select a equipmet.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a equipmet.")));
     QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), YVTestWaitMs);
 
     // The equipment chosen on screen is handed back, and the picker closes.
@@ -630,7 +587,7 @@ void TstEqu::shipFieldLooksUpTheChosenShip()
 
     // A ship the server does not know: the server's word, then the field's, and no ship announced.
     QVERIFY(QMetaObject::invokeMethod(field, "changeByKey", Q_ARG(QString, QStringLiteral("S999"))));
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Failed to get the ship's information.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Failed to get the ship's information.")),
                              YVTestWaitMs);
     QCOMPARE(field->findChild<YVQLineEdit *>(QStringLiteral("shipName"))->text(), QString());
     QCOMPARE(chosen.count(), 1);
@@ -663,10 +620,10 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A job has been added successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been added successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 3));
     const QString timed = jobs->currentKey();
-    QVariantMap job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), timed);
+    QVariantMap job = m_env.server()->record(QStringLiteral("equ_job"), timed);
     QCOMPARE(job.value("jobName").toString(), QStringLiteral("Turbocharger wash"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("720"));
     QCOMPARE(job.value("jobCycleUnit").toString(), QStringLiteral("100011"));
@@ -705,7 +662,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 4));
     const QString dated = jobs->currentKey();
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), dated);
+    job = m_env.server()->record(QStringLiteral("equ_job"), dated);
     QCOMPARE(job.value("jobTypeCd").toString(), QStringLiteral("100002"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("1"));
     QCOMPARE(job.value("jobCycleUnit").toString(), dateUnit);
@@ -724,7 +681,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(waitForRows(jobs, 5));
     const QString copied = jobs->currentKey();
     QVERIFY(copied != timed);
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), copied);
+    job = m_env.server()->record(QStringLiteral("equ_job"), copied);
     QCOMPARE(job.value("jobName").toString(), QStringLiteral("Turbocharger wash, compressor side"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("720"));
 
@@ -741,8 +698,9 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(!qobject_cast<YVQRecordDialog *>(dialog.data())->getSaveOrNot());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A job has been edited successfully.")), YVTestWaitMs);
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A job has been edited successfully.")),
+                             YVTestWaitMs);
+    job = m_env.server()->record(QStringLiteral("equ_job"), QStringLiteral("100001"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("8000"));
     QCOMPARE(job.value("jobStartDate").toString(), QStringLiteral("2026-01-05"));
     QTRY_COMPARE_WITH_TIMEOUT(jobs->currentKey(), QStringLiteral("100001"), YVTestWaitMs);
@@ -756,7 +714,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    job = storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), QStringLiteral("100001"));
+    job = m_env.server()->record(QStringLiteral("equ_job"), QStringLiteral("100001"));
     QCOMPARE(job.value("jobClassCd").toString(), QStringLiteral("A"));
     QCOMPARE(job.value("jobCycle").toString(), QStringLiteral("24"));
 
@@ -764,7 +722,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QVERIFY(selectKey(jobs, dated));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(jobs, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(storedRow(QStringLiteral("equ_job"), QStringLiteral("jobNo"), dated).isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_job"), dated).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 4));
 }
@@ -837,7 +795,7 @@ void TstEqu::fittedPartsFromThePartPicker()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Please select part name.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Please select part name.")), YVTestWaitMs);
     const int windows = m_win->childWins().size();
     dialog->findChild<QToolButton *>(QStringLiteral("pickPart"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), windows + 1, YVTestWaitMs);
@@ -853,14 +811,15 @@ void TstEqu::fittedPartsFromThePartPicker()
     QCOMPARE(value(dialog, QStringLiteral("ecpUnit")), QStringLiteral("100005"));
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("0"));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("The use quantity of part can not <=0.")));
+    QVERIFY(dialogShown(QStringLiteral("The use quantity of part can not <=0.")));
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been added successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been added successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(parts, before + 1));
     const QString added = parts->currentKey();
-    QVariantMap part = storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added);
+    QVariantMap part = m_env.server()->record(QStringLiteral("equ_comp_part"), added);
     QCOMPARE(part.value("ecpPartNo").toString(), QStringLiteral("100002"));
     QCOMPARE(part.value("compNo").toString(), QStringLiteral("100001"));
     QCOMPARE(part.value("shipNo").toString(), QStringLiteral("S001"));
@@ -880,17 +839,16 @@ void TstEqu::fittedPartsFromThePartPicker()
     fill(dialog, QStringLiteral("ecpUsedNum"), QStringLiteral("5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added)
-                                  .value("ecpUsedNum")
-                                  .toDouble(),
-                              5.0, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_env.server()->record(QStringLiteral("equ_comp_part"), added).value("ecpUsedNum").toDouble(), 5.0,
+        YVTestWaitMs);
 
     // Remove.
     QTRY_COMPARE_WITH_TIMEOUT(parts->currentKey(), added, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(parts, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        storedRow(QStringLiteral("equ_comp_part"), QStringLiteral("ecpNo"), added).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_comp_part"), added).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(parts, before));
 }
 
@@ -912,11 +870,11 @@ void TstEqu::counterBoundSummedAndUnbound()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, counters, "YVQSYSACTION_ADD", "YVEquCounterAdd");
     QVERIFY(dialog);
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select a counter")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a counter")));
     fill(dialog, QStringLiteral("ctgNo"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A counter has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A counter has been added successfully.")),
                              YVTestWaitMs);
     QCOMPARE(binding(), QStringLiteral("100002"));
     QVERIFY(waitForRows(counters, 1));
@@ -924,7 +882,7 @@ void TstEqu::counterBoundSummedAndUnbound()
     // One counter per equipment.
     const int windows = m_win->childWins().size();
     action(counters, "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The equipment has been bind a counter , can't bind another.")));
+    QVERIFY(dialogShown(QStringLiteral("The equipment has been bind a counter , can't bind another.")));
     QCOMPARE(m_win->childWins().size(), windows);
 
     // Its time sums: 10 000 h, then half an hour; the server's total is listed.
@@ -975,7 +933,7 @@ void TstEqu::counterBoundSummedAndUnbound()
     QCOMPARE(value(add, QStringLiteral("wclSumValue")), QStringLiteral("10001.83"));
     fill(add, QStringLiteral("wclValue"), QStringLiteral("2"));
     save(add);
-    QVERIFY(shownWith(QStringLiteral("sum time can not large than count time.")));
+    QVERIFY(dialogShown(QStringLiteral("sum time can not large than count time.")));
     delete add.data();
     delete sums.data();
 
@@ -1012,7 +970,7 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     QVERIFY(dialog);
     QVERIFY(value(dialog, QStringLiteral("blueprintCd")).startsWith(QLatin1String("E-BP-100003-")));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select a Blueprint")));
+    QVERIFY(dialogShown(QStringLiteral("Please select a Blueprint")));
     YVQDialogSeam::pushFile(file);
     dialog->findChild<QToolButton *>(QStringLiteral("scan"))->click();
     QCOMPARE(YVQDialogSeam::lastShown().detail, QStringLiteral("(*.bmp *.jpg *.png)"));
@@ -1021,14 +979,14 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     fill(dialog, QStringLiteral("blueprintCd"), QStringLiteral("BP-602-01"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("New blueprint has been added successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("New blueprint has been added successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 1));
     const QString link = drawings->currentKey();
-    const QVariantMap linkRow = storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link);
+    const QVariantMap linkRow = m_env.server()->record(QStringLiteral("equ_comp_bp"), link);
     QCOMPARE(linkRow.value("compNo").toString(), QStringLiteral("100003"));
-    const QVariantMap drawing = storedRow(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
-                                          linkRow.value("blueprintNo").toString());
+    const QVariantMap drawing =
+        m_env.server()->record(QStringLiteral("cmn_blueprint"), linkRow.value("blueprintNo").toString());
     QCOMPARE(drawing.value("blueprintName").toString(), QStringLiteral("Generator cooling section"));
     QVERIFY(drawing.value("blueprintPath").toString().endsWith(QLatin1String(".png")));
 
@@ -1074,7 +1032,8 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 2));
-    QCOMPARE(storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), drawings->currentKey())
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("equ_comp_bp"), drawings->currentKey())
                  .value("blueprintNo")
                  .toString(),
              QStringLiteral("100002"));
@@ -1088,16 +1047,14 @@ void TstEqu::drawingsUploadedLinkedPreviewedAndUnlinked()
     fill(dialog, QStringLiteral("blueprintNameEn"), QStringLiteral("Generator cooling section (en)"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(storedRow(QStringLiteral("cmn_blueprint"), QStringLiteral("blueprintNo"),
-                       linkRow.value("blueprintNo").toString())
-                 .value("blueprintNameEn")
-                 .toString(),
+    QCOMPARE(m_env.stored(QStringLiteral("cmn_blueprint"), linkRow.value("blueprintNo").toString(),
+                          QStringLiteral("blueprintNameEn")),
              QStringLiteral("Generator cooling section (en)"));
     QTRY_COMPARE_WITH_TIMEOUT(drawings->currentKey(), link, YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(drawings, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        storedRow(QStringLiteral("equ_comp_bp"), QStringLiteral("cbpNo"), link).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_comp_bp"), link).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(drawings, 1));
 }
 
@@ -1146,7 +1103,7 @@ void TstEqu::listAsksForAShipBeforeItLoads()
     // Whatever the tree hands over, without a ship the list says what it needs and asks nothing.
     QVERIFY(QMetaObject::invokeMethod(lent, "changeByStdID", Q_ARG(QString, stdNo), Q_ARG(QString, "1"),
                                       Q_ARG(QString, stdCode)));
-    QVERIFY(shownWith(QStringLiteral("You can see equipment information after selecting a ship.")));
+    QVERIFY(dialogShown(QStringLiteral("You can see equipment information after selecting a ship.")));
     QVERIFY(!borrower.isPending(QStringLiteral("YVEquInfoList_GetInfoList")));
     QVERIFY(!lent->getToolbar()->isEnabled());
 
@@ -1170,11 +1127,11 @@ void TstEqu::emptiedListKeepsItsCommandsAndSaysWhatIsMissing()
     for (const char *name : {"YVQSYSACTION_ADD", "COPY", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
         QVERIFY2(action(list(), name)->isEnabled(), name);
     action(list(), "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
+    QVERIFY(dialogShown(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
     action(list(), "YVQSYSACTION_EDIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Please select an equipment to edit.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select an equipment to edit.")));
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Please select an equipment to delete.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select an equipment to delete.")));
     QVERIFY(m_win->childWins().isEmpty());
 }
 

@@ -21,13 +21,14 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
-#include "YVQListToolBar.h"
 #include "YVQLineEdit.h"
+#include "YVQListToolBar.h"
 
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -38,7 +39,6 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -53,10 +53,12 @@ template<class T> T *named(QObject *root, const char *name)
 bool pickNode(QWidget *tree, const QString &stdNo)
 {
     auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;
-    if (!view || !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
+    if (!view ||
+        !QTest::qWaitFor([&] { return view->model() && view->model()->rowCount() > 0; }, YVTestWaitMs))
         return false;
-    const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"),
-                                                       -1, Qt::MatchRecursive | Qt::MatchWildcard);
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("*"), -1,
+                             Qt::MatchRecursive | Qt::MatchWildcard);
     for (const QModelIndex &index : found) {
         if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo) {
             view->setCurrentIndex(index);
@@ -75,14 +77,6 @@ QStringList headers(YVQDataListView *list)
     return titles;
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstFinBills : public QObject
@@ -174,13 +168,8 @@ QStringList TstFinBills::historyComments(const QString &accountNo) const
 
 YVQTransitionDialog *TstFinBills::transitionDialog(YVQAppMainWin *win, int before)
 {
-    if (win->childWins().size() != before + 1)
-        return nullptr;
-    auto *dialog = qobject_cast<YVQTransitionDialog *>(win->childWins().last());
-    if (!dialog ||
-        !QTest::qWaitFor([&] { return state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
-        return nullptr;
-    return dialog;
+    return qobject_cast<YVQTransitionDialog *>(
+        newChild(win, before, "YVQTransitionDialog", YVQTransitionDialog::StateReady));
 }
 
 void TstFinBills::menuOpensEachWindowOnce()
@@ -268,13 +257,14 @@ void TstFinBills::billFromEntryToFiling()
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("accountStatusCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("workHolder").toString(), QStringLiteral("U002"));
-    QTRY_COMPARE_WITH_TIMEOUT(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 2), QStringLiteral("Submitted"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(bills, rowOf(bills, QStringLiteral("BILL-T-001")), 2),
+                              QStringLiteral("Submitted"), YVTestWaitMs);
     // Applied once: a second application says so and sends nothing.
-    QTRY_COMPARE_WITH_TIMEOUT(bills->getCurrentRowData().value("accountStatusCd").toString(), QStringLiteral("020001"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(bills->getCurrentRowData().value("accountStatusCd").toString(),
+                              QStringLiteral("020001"), YVTestWaitMs);
     apply->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This bill has apply to pay the monye.you can not apply."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This bill has apply to pay the monye.you can not apply."));
     QVERIFY(!bills->owningWindow()->isPending(QStringLiteral("YVFinBillInfoList_applyPayment")));
 
     // Approved from the officer's inbox with a comment (nobody approves his own bill).
@@ -320,8 +310,8 @@ void TstFinBills::billFromEntryToFiling()
     QVERIFY(payment);
     // Payee, date and memo: the payer stays the bill's, the memo starts the bill's check comment.
     QCOMPARE(payment->windowTitle(), QStringLiteral("Bill Payment Info"));
-    QCOMPARE(payment->properties(),
-             (QStringList{QStringLiteral("payee"), QStringLiteral("paymentDate"), QStringLiteral("collateOpinion")}));
+    QCOMPARE(payment->properties(), (QStringList{QStringLiteral("payee"), QStringLiteral("paymentDate"),
+                                                 QStringLiteral("collateOpinion")}));
     fill(payment, QStringLiteral("payee"), QStringLiteral("Harbour Supplies"));
     fill(payment, QStringLiteral("paymentDate"), QStringLiteral("2026-06-30"));
     fill(payment, QStringLiteral("collateOpinion"), QStringLiteral("Paid by transfer"));
@@ -334,7 +324,7 @@ void TstFinBills::billFromEntryToFiling()
     QCOMPARE(bill(no).value("memo").toString(), QString());
     QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("010001"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A piece of fin bill payment information has been edited successfully.")),
+        dialogShown(QStringLiteral("A piece of fin bill payment information has been edited successfully.")),
         YVTestWaitMs);
     QVERIFY(waitForRows(payments, 1));
 
@@ -347,7 +337,8 @@ void TstFinBills::billFromEntryToFiling()
     QVERIFY(selectRow(checks, QStringLiteral("BILL-T-001")));
     // Filing waits for the check.
     action(checks, "FILED")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of bill has not been checked can not file on."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This piece of bill has not been checked can not file on."));
     QVERIFY(!check->isPending(QStringLiteral("YVFinBillCheckList_SureToFileOn")));
     children = check->childWins().size();
     action(checks, "CHECKCORRECT")->trigger();
@@ -357,11 +348,13 @@ void TstFinBills::billFromEntryToFiling()
     QCOMPARE(value(correct, QStringLiteral("comment")), QStringLiteral("Paid by transfer"));
     fill(correct, QStringLiteral("comment"), QStringLiteral("Checked against the receipt"));
     save(correct);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The check idea will mearge the last,are you sure?"));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The check idea will mearge the last,are you sure?"));
     QTRY_COMPARE_WITH_TIMEOUT(bill(no).value("collateCd").toString(), QStringLiteral("020001"), YVTestWaitMs);
     QCOMPARE(bill(no).value("collateOpinion").toString(), QStringLiteral("Checked against the receipt"));
     QTRY_VERIFY_WITH_TIMEOUT(checks->currentKey() == no &&
-                                 checks->getCurrentRowData().value("collateCd").toString() == QLatin1String("020001"),
+                                 checks->getCurrentRowData().value("collateCd").toString() ==
+                                     QLatin1String("020001"),
                              YVTestWaitMs);
     children = check->childWins().size();
     action(checks, "CHECKCORRECT")->trigger();
@@ -372,7 +365,7 @@ void TstFinBills::billFromEntryToFiling()
                               YVTestWaitMs);
     QCOMPARE(bill(no).value("collateCd").toString(), QStringLiteral("040001"));
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A pice of Bill Check has been file on  successfully.")), YVTestWaitMs);
+        dialogShown(QStringLiteral("A pice of Bill Check has been file on  successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(checks, 1));
     QVERIFY(closeAll());
 }
@@ -383,15 +376,16 @@ void TstFinBills::columnsOfEachWindow_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("columns");
-    const QStringList decided = {"Account Code",   "Account Project", "Account Status", "Account Cost",
-                                 "Currency",       "Payment Person",  "Payment Date"};
+    const QStringList decided = {"Account Code", "Account Project", "Account Status", "Account Cost",
+                                 "Currency",     "Payment Person",  "Payment Date"};
     QTest::newRow("bill management") << "FIN_BillBasic"
                                      << "Bill Management"
                                      << "finBillInfoList" << decided;
     QTest::newRow("bill approval") << "FIN_BillApprove"
                                    << "Bill Approval"
                                    << "finBillApprovalList" << decided;
-    const QStringList paid = {"Account Cd", "Std Name", "Org Name", "Account Cost", "Cry Name", "Account Status Name"};
+    const QStringList paid = {"Account Cd",   "Std Name", "Org Name",
+                              "Account Cost", "Cry Name", "Account Status Name"};
     QTest::newRow("bill payment") << "FIN_BillPay"
                                   << "Fin. Bill Payment"
                                   << "finBillPaymentInfoList" << paid;
@@ -452,28 +446,26 @@ void TstFinBills::commentDialogs_data()
                             << "Reject"
                             << "Approval message"
                             << "Rejected" << QString();
-    QTest::newRow("check correct, comment stored")
-        << "FIN_BillCheck"
-        << "Fin. ShipBudget Bill Check"
-        << "finBillCheckList"
-        << "S001"
-        << "BILL-2026-021"
-        << "CHECKCORRECT"
-        << "Check Correct"
-        << "Bill Check Idea"
-        << "Receipt from the agent attached."
-        << "The check idea will mearge the last,are you sure?";
-    QTest::newRow("check error, none stored")
-        << "FIN_BillCheck"
-        << "Fin. ShipBudget Bill Check"
-        << "finBillCheckList"
-        << "S002"
-        << "BILL-2026-032"
-        << "CHECKERROR"
-        << "Check Error"
-        << "Bill Check Idea"
-        << "Approve fail"
-        << "The check idea will mearge the last,are you sure?";
+    QTest::newRow("check correct, comment stored") << "FIN_BillCheck"
+                                                   << "Fin. ShipBudget Bill Check"
+                                                   << "finBillCheckList"
+                                                   << "S001"
+                                                   << "BILL-2026-021"
+                                                   << "CHECKCORRECT"
+                                                   << "Check Correct"
+                                                   << "Bill Check Idea"
+                                                   << "Receipt from the agent attached."
+                                                   << "The check idea will mearge the last,are you sure?";
+    QTest::newRow("check error, none stored") << "FIN_BillCheck"
+                                              << "Fin. ShipBudget Bill Check"
+                                              << "finBillCheckList"
+                                              << "S002"
+                                              << "BILL-2026-032"
+                                              << "CHECKERROR"
+                                              << "Check Error"
+                                              << "Bill Check Idea"
+                                              << "Approve fail"
+                                              << "The check idea will mearge the last,are you sure?";
 }
 
 void TstFinBills::commentDialogs()
@@ -488,7 +480,8 @@ void TstFinBills::commentDialogs()
     QFETCH(QString, caption);
     QFETCH(QString, comment);
     QFETCH(QString, question);
-    YVQAppMainWin *win = m_env.openGranted(function.toLatin1().constData(), title.toLatin1().constData(), ship);
+    YVQAppMainWin *win =
+        m_env.openGranted(function.toLatin1().constData(), title.toLatin1().constData(), ship);
     QVERIFY(win);
     auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
     QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) > 0, YVTestWaitMs);
@@ -533,14 +526,16 @@ void TstFinBills::dateRange_data()
     QTest::addColumn<QDate>("end");
     QTest::addColumn<int>("rows");
     // Demo bills of the ship: business date 2 March, invoice 5 March, account 6 March 2026.
-    QTest::newRow("business date in range")
-        << "businessDate" << "Business Date" << QDate(2026, 3, 1) << QDate(2026, 3, 2) << 6;
-    QTest::newRow("end day included") << "accountDate" << "Bill Date" << QDate(2026, 3, 6) << QDate(2026, 3, 6) << 6;
+    QTest::newRow("business date in range") << "businessDate"
+                                            << "Business Date" << QDate(2026, 3, 1) << QDate(2026, 3, 2) << 6;
+    QTest::newRow("end day included") << "accountDate"
+                                      << "Bill Date" << QDate(2026, 3, 6) << QDate(2026, 3, 6) << 6;
     QTest::newRow("invoice date before the range")
-        << "invoiceDate" << "Receipt Date" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
+        << "invoiceDate"
+        << "Receipt Date" << QDate(2026, 3, 6) << QDate(2026, 3, 31) << 0;
     QTest::newRow("payment date: only paid bills")
-        << "paymentDate" << "Payment Date" << QDate(2026, 1, 1) << QDate(2026, 12, 31)
-        << 2; // the two paid demo bills
+        << "paymentDate"
+        << "Payment Date" << QDate(2026, 1, 1) << QDate(2026, 12, 31) << 2; // the two paid demo bills
 }
 
 void TstFinBills::dateRange()
@@ -741,14 +736,17 @@ void TstFinBills::serverRefusesOutOfTurn()
     YVQDialogSeam::reset();
     // The client refuses before anything is sent ...
     checks->commands()->start(QStringLiteral("FILED"));
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of bill has not been checked can not file on."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This piece of bill has not been checked can not file on."));
     QVERIFY(!check->isPending(QStringLiteral("YVFinBillCheckList_SureToFileOn")));
     // ... and the server refuses what a client sends without asking.
-    const YVTestPanes::Answer filed = YVTestPanes::ask(check, QStringLiteral("test_file"), QStringLiteral("fin"),
-                                                       QStringLiteral("YVFinBillCheckList_SureToFileOn"),
-                                                       {{QStringLiteral("accountNo"), QStringLiteral("ACC005")}});
+    const YVTestPanes::Answer filed =
+        YVTestPanes::ask(check, QStringLiteral("test_file"), QStringLiteral("fin"),
+                         QStringLiteral("YVFinBillCheckList_SureToFileOn"),
+                         {{QStringLiteral("accountNo"), QStringLiteral("ACC005")}});
     QVERIFY(filed.sent);
-    QVERIFY2(filed.errorCode.startsWith(QLatin1String("tiv-standin-transition")), qPrintable(filed.errorCode));
+    QVERIFY2(filed.errorCode.startsWith(QLatin1String("tiv-standin-transition")),
+             qPrintable(filed.errorCode));
     QCOMPARE(bill(QStringLiteral("ACC005")), unchecked);
     QVERIFY(closeAll());
 }
@@ -776,7 +774,6 @@ void TstFinBills::rightsHideAndRefuse()
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 
-
 void TstFinBills::commandsWithoutBillSayWhich_data()
 {
     QTest::addColumn<QString>("function");
@@ -790,18 +787,22 @@ void TstFinBills::commandsWithoutBillSayWhich_data()
         const char *function, *title, *list, *command, *text, *detail;
     } rows[] = {
         {"FIN_BillBasic", "Bill Management", "finBillInfoList", "YVQSYSACTION_EDIT",
-         "Please select a bill information to edit.", "Please select a bill information to edit,or you won't edit"},
+         "Please select a bill information to edit.",
+         "Please select a bill information to edit,or you won't edit"},
         {"FIN_BillBasic", "Bill Management", "finBillInfoList", "YVQSYSACTION_DEL",
-         "Please select a bill information to delete.", "Please select a bill information to delete,or you won't delete"},
+         "Please select a bill information to delete.",
+         "Please select a bill information to delete,or you won't delete"},
         {"FIN_BillBasic", "Bill Management", "finBillInfoList", "APPLYPAYMENT",
-         "Please select a bill information to apply.", "Please select a bill information to apply,or you won't apply"},
-        {"FIN_BillApprove", "Bill Approval", "finBillApprovalList", "APPROVE", "Please select a bill of unapproved.",
-         "Please select a bill of unapproved,or you can't approve."},
-        {"FIN_BillApprove", "Bill Approval", "finBillApprovalList", "REJECT", "Please select a bill of unapproved.",
-         "Please select a bill of unapproved,or you can't approve."},
+         "Please select a bill information to apply.",
+         "Please select a bill information to apply,or you won't apply"},
+        {"FIN_BillApprove", "Bill Approval", "finBillApprovalList", "APPROVE",
+         "Please select a bill of unapproved.", "Please select a bill of unapproved,or you can't approve."},
+        {"FIN_BillApprove", "Bill Approval", "finBillApprovalList", "REJECT",
+         "Please select a bill of unapproved.", "Please select a bill of unapproved,or you can't approve."},
     };
     for (const auto &r : rows)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.list), QLatin1String(r.command))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.list), QLatin1String(r.command))))
             << r.function << r.title << r.list << r.command << r.text << r.detail;
 }
 

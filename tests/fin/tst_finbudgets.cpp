@@ -3,8 +3,8 @@
 // "Budget Approvel", the store and the history agreeing at each step; the refusals by status; the
 // budget items of a ship ticked in "Ship Budget Config"; the rights of a user holding only some of
 // the actions.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -27,6 +27,7 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,7 +37,6 @@
 #include <QStandardItem>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -157,23 +157,14 @@ QStringList TstFinBudgets::itemsOf(const QString &ship) const
 
 YVQTransitionDialog *TstFinBudgets::transitionDialog(YVQAppMainWin *win, int before)
 {
-    if (win->childWins().size() != before + 1)
-        return nullptr;
-    auto *dialog = qobject_cast<YVQTransitionDialog *>(win->childWins().last());
-    if (!dialog ||
-        !QTest::qWaitFor([&] { return state(dialog) == YVQTransitionDialog::StateReady; }, YVTestWaitMs))
-        return nullptr;
-    return dialog;
+    return qobject_cast<YVQTransitionDialog *>(
+        newChild(win, before, "YVQTransitionDialog", YVQTransitionDialog::StateReady));
 }
 
 YVQRecordDialog *TstFinBudgets::childDialog(YVQAppMainWin *win, int before)
 {
-    if (win->childWins().size() != before + 1)
-        return nullptr;
-    auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
-    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
-        return nullptr;
-    return dialog;
+    return qobject_cast<YVQRecordDialog *>(
+        newChild(win, before, "YVQRecordDialog", YVQRecordDialog::StateReady));
 }
 
 void TstFinBudgets::budgetToDecision_data()
@@ -183,8 +174,16 @@ void TstFinBudgets::budgetToDecision_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("comment");
     QTest::addColumn<QString>("status");
-    QTest::newRow("passed") << "Budget to pass" << "2029-12-31" << "APPROVE" << "Approved" << "030001";
-    QTest::newRow("rejected") << "Budget to reject" << "2030-12-31" << "REJECT" << "Rejected" << "040001";
+    QTest::newRow("passed") << "Budget to pass"
+                            << "2029-12-31"
+                            << "APPROVE"
+                            << "Approved"
+                            << "030001";
+    QTest::newRow("rejected") << "Budget to reject"
+                              << "2030-12-31"
+                              << "REJECT"
+                              << "Rejected"
+                              << "040001";
 }
 
 void TstFinBudgets::budgetToDecision()
@@ -217,9 +216,10 @@ void TstFinBudgets::budgetToDecision()
     QCOMPARE(budget(no).value("orgNo").toString(), QStringLiteral("S001"));
     QCOMPARE(budget(no).value("endDate").toString().left(10), end);
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(items->listParam(QStringLiteral("budgetNo")) == no &&
-                                 !items->requests()->isWaiting(QStringLiteral("YVFinBudgetDetailList_GetBudgetDetailList")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        items->listParam(QStringLiteral("budgetNo")) == no &&
+            !items->requests()->isWaiting(QStringLiteral("YVFinBudgetDetailList_GetBudgetDetailList")),
+        YVTestWaitMs);
     QCOMPARE(rows(items), 4);
 
     // An item amount, while the budget is new: in yuan and wan yuan; the sum follows.
@@ -233,7 +233,8 @@ void TstFinBudgets::budgetToDecision()
     QCOMPARE(value(amount, QStringLiteral("unitNo")), QStringLiteral("100801"));
     QVERIFY(!amount->input(QStringLiteral("unitNo"))->isEnabled());
     fill(amount, QStringLiteral("budgetAmount"), QStringLiteral("123456.78"));
-    QCOMPARE(amount->findChild<QLineEdit *>(QStringLiteral("budgetAmountWan"))->text(), QStringLiteral("12.345678"));
+    QCOMPARE(amount->findChild<QLineEdit *>(QStringLiteral("budgetAmountWan"))->text(),
+             QStringLiteral("12.345678"));
     save(amount);
     QTRY_COMPARE_WITH_TIMEOUT(budget(no).value("sum").toString(), QStringLiteral("123456.78"), YVTestWaitMs);
     // The list and the detail show the new sum without a refresh, the budget still chosen.
@@ -252,7 +253,8 @@ void TstFinBudgets::budgetToDecision()
     QStringList captions;
     for (const QLabel *label : detail->findChildren<QLabel *>())
         captions << label->text();
-    QVERIFY(captions.contains(QStringLiteral("Budget Sum")) && captions.contains(QStringLiteral("Total Budget Sum")));
+    QVERIFY(captions.contains(QStringLiteral("Budget Sum")) &&
+            captions.contains(QStringLiteral("Total Budget Sum")));
     QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("sumUnit"))->text(), QStringLiteral("Yuan"));
     QCOMPARE(detail->findChild<QLabel *>(QStringLiteral("sumWanUnit"))->text(), QStringLiteral(" Wan Yuan"));
 
@@ -315,7 +317,8 @@ void TstFinBudgets::refusedByStatus()
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This piece of budget has already been submitted.you can not edit"));
     QCOMPARE(win->childWins().size(), children);
-    QTRY_VERIFY_WITH_TIMEOUT(rows(items) == 4 && !action(items, "YVQSYSACTION_EDIT")->isEnabled(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(items) == 4 && !action(items, "YVQSYSACTION_EDIT")->isEnabled(),
+                             YVTestWaitMs);
     QVERIFY(selectRowByKey(budgets, QStringLiteral("BUD003")));
     action(budgets, "YVQSYSACTION_DEL")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
@@ -323,7 +326,8 @@ void TstFinBudgets::refusedByStatus()
     QVERIFY(!budget(QStringLiteral("BUD003")).isEmpty());
     // Submit stays enabled and says why it does nothing.
     action(budgets, "SUBMIT")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This piece of budget has already pass check ."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This piece of budget has already pass check ."));
     QVERIFY(!win->isPending(QStringLiteral("YVFinBudgetList_SubmitFinBudget")));
     QCOMPARE(budget(QStringLiteral("BUD003")).value("budgetStatusCd").toString(), QStringLiteral("030001"));
     QVERIFY(closeAll());
@@ -356,7 +360,8 @@ void TstFinBudgets::endDateOnlyForNewBudgets()
     save(edit);
     QTRY_COMPARE_WITH_TIMEOUT(budget(QStringLiteral("BUD004")).value("memo").toString(),
                               QStringLiteral("Revised after the check"), YVTestWaitMs);
-    QCOMPARE(budget(QStringLiteral("BUD004")).value("endDate").toString().left(10), QStringLiteral("2026-06-30"));
+    QCOMPARE(budget(QStringLiteral("BUD004")).value("endDate").toString().left(10),
+             QStringLiteral("2026-06-30"));
     QVERIFY(closeAll());
 }
 
@@ -376,8 +381,9 @@ void TstFinBudgets::showAllShips()
     YVQAppMainWin *approve = m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", ship);
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
-    QTRY_VERIFY_WITH_TIMEOUT(!inbox->requests()->isWaiting(QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !inbox->requests()->isWaiting(QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList")),
+        YVTestWaitMs);
     QVERIFY(rows(inbox) <= 0);
     inbox->findChild<QCheckBox *>(QStringLiteral("showAll"))->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD001")), YVTestWaitMs);
@@ -395,12 +401,14 @@ void TstFinBudgets::configTicksItems()
     QVERIFY(waitForRows(list, 3));
     // Each item by its name and English name.
     QCOMPARE(list->getTableView()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
-    QCOMPARE(list->getTableView()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("English Name"));
+    QCOMPARE(list->getTableView()->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("English Name"));
     const auto openEditor = [&] {
         const int before = win->childWins().size();
         action(list, "CONFIG")->trigger();
-        auto *editor = win->childWins().size() == before + 1 ? qobject_cast<YVQLinkEditor *>(win->childWins().last())
-                                                             : nullptr;
+        auto *editor = win->childWins().size() == before + 1
+                           ? qobject_cast<YVQLinkEditor *>(win->childWins().last())
+                           : nullptr;
         if (editor && !QTest::qWaitFor([&] { return editor->winState() == 2; }, YVTestWaitMs))
             return static_cast<YVQLinkEditor *>(nullptr);
         return editor;
@@ -432,8 +440,8 @@ void TstFinBudgets::configTicksItems()
     tick(late->candidates(), QStringLiteral("7221"), false);
     tick(late->candidates(), QStringLiteral("7200"), true);
     late->saveInfo();
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Some changes could not be saved."),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Some changes could not be saved."), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(late->winState(), 2, YVTestWaitMs);
     QVERIFY(itemsOf(QStringLiteral("S002")).contains(QStringLiteral("7200")));
     delete late.data();

@@ -59,26 +59,6 @@ QStringList treeItems(QWidget *tree)
     return items;
 }
 
-// Makes the list's row of that key current; false when it has none.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    auto *view = list->findChild<QTableView *>();
-    if (!view || !view->model())
-        return false;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        const QVariant bound = index.data(YVQDtoModel::KeyRole);
-        const QString rowKey = bound.typeId() == QMetaType::QVariantMap
-                                   ? bound.toMap().value(list->family().keyProperty).toString()
-                                   : bound.toString();
-        if (rowKey == key) {
-            view->setCurrentIndex(index);
-            return list->currentKey() == key;
-        }
-    }
-    return false;
-}
-
 bool pickNode(QWidget *tree, const QString &stdNo)
 {
     auto *view = tree ? tree->findChild<QTreeView *>() : nullptr;

@@ -65,15 +65,6 @@ const QString kTitle = QStringLiteral("Kit Windows");
 const QString kPartsGet = QStringLiteral("YVKitPartList_GetList");
 const QMap<QString, QString> kGroup{{QStringLiteral("stdNo"), QStringLiteral("groupNo")}};
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 YVQRecordFamily partFamily()
 {
     YVQRecordFamily f;
@@ -727,7 +718,7 @@ void TstKitWindows::pickerHandsBackThePick()
     QVERIFY(selectRow(list, QStringLiteral("P102")));
     ok->trigger();
     QCOMPARE(picked.count(), 0);
-    QVERIFY(shownWith(QStringLiteral("Please pick a part with a memo.")));
+    QVERIFY(dialogShown(QStringLiteral("Please pick a part with a memo.")));
     QVERIFY(picker->isVisible());
 
     // The list announces an empty selection: OK is disabled again.
@@ -1017,7 +1008,7 @@ void TstKitWindows::linkEditorSavesIndexedRequests()
 
     // Nothing changed: said, nothing sent, the editor stays ready.
     editor->saveInfo();
-    QVERIFY(shownWith(QStringLiteral("Nothing changed.")));
+    QVERIFY(dialogShown(QStringLiteral("Nothing changed.")));
     QCOMPARE(editor->winState(), 2);
 
     // SET loses its tick, KG gains one: one indexed delete, one indexed add.
@@ -1039,7 +1030,7 @@ void TstKitWindows::linkEditorSavesIndexedRequests()
     // Another part's links are not touched.
     QCOMPARE(unitsOf(QStringLiteral("P102")), QStringList{QStringLiteral("PC")});
     // The last answer was the add's: its text, and the editor closes.
-    QVERIFY(shownWith(QStringLiteral("Units saved.")));
+    QVERIFY(dialogShown(QStringLiteral("Units saved.")));
     QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
 }
 

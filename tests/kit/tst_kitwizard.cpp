@@ -3,6 +3,7 @@
 // line per ticked row, telling which lines the server refused only after every answer is in.
 #include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestPanes.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
@@ -131,14 +132,6 @@ int rows(YVQRecordWizard *wizard, int step)
     return model ? model->rowCount() : -1;
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstKitWizard : public QObject
@@ -205,7 +198,7 @@ void TstKitWizard::stepsFollowTheTicks()
     // Nothing ticked: the step stays and says so.
     wizard->next();
     QCOMPARE(wizard->currentId(), 0);
-    QVERIFY(shownWith(QStringLiteral("Please tick a request.")));
+    QVERIFY(YVTestPanes::dialogShown(QStringLiteral("Please tick a request.")));
 
     wizard->tick(0, {QStringLiteral("KR2")});
     wizard->next();
@@ -218,7 +211,7 @@ void TstKitWizard::stepsFollowTheTicks()
     QTRY_COMPARE_WITH_TIMEOUT(rows(wizard, 1), 4, YVTestWaitMs);
     wizard->next();
     QCOMPARE(wizard->currentId(), 1);
-    QVERIFY(shownWith(QStringLiteral("Please tick a line.")));
+    QVERIFY(YVTestPanes::dialogShown(QStringLiteral("Please tick a line.")));
     wizard->close();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
 }
@@ -293,7 +286,7 @@ void TstKitWizard::finishStoresRecordAndLines()
     QVERIFY(code && dept);
     QCOMPARE(dept->text(), QStringLiteral("D1"));
     wizard->finish();
-    QVERIFY(shownWith(QStringLiteral("Please input a code.")));
+    QVERIFY(YVTestPanes::dialogShown(QStringLiteral("Please input a code.")));
     QCOMPARE(m_env.server()->records(QStringLiteral("kit_order")).size(), ordersBefore);
 
     code->setText(QStringLiteral("ORD-%1").arg(QTest::currentDataTag()));
@@ -320,7 +313,7 @@ void TstKitWizard::finishStoresRecordAndLines()
         QCOMPARE(said.value(0), QStringLiteral("The order has been added, but not all of its lines."));
         QCOMPARE(said.size(), 2);
         QVERIFY2(said.value(1).startsWith(failedPart + QStringLiteral(": ")), qPrintable(last.text));
-        QVERIFY(!shownWith(QStringLiteral("The order has been added.")));
+        QVERIFY(!YVTestPanes::dialogShown(QStringLiteral("The order has been added.")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
 }

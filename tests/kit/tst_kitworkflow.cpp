@@ -5,8 +5,8 @@
 // (by the application's status, without a row, without what they need chosen), which warn with
 // their messages and send nothing; and the stand-in's refusals (the same locks, another user's
 // work item, no approver, a missing right) that change nothing in the store.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -47,15 +47,6 @@
 using namespace YVTestPanes;
 
 namespace {
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 // The approve transition as the inbox's command sends it.
 YVQTransition approving()
 {
@@ -98,7 +89,6 @@ private slots:
     void unknownCommandNameIsAnError();
 
 private:
-    YVQAppMainWin *openWindow(const char *function, const char *title);
     bool closeAll();
     QVariantMap record(const QString &applyNo) const
     {
@@ -114,7 +104,6 @@ private:
     bool waitingForTheApprover();
 
     YVTestEnv m_env{yvTestPath(YV_KIT_SAMPLE), QStringLiteral("Yorvan.TivApp.KitSample")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstKitWorkflow::initTestCase()
@@ -134,16 +123,6 @@ void TstKitWorkflow::cleanupTestCase()
 void TstKitWorkflow::init()
 {
     YVQDialogSeam::reset();
-}
-
-YVQAppMainWin *TstKitWorkflow::openWindow(const char *function, const char *title)
-{
-    m_env.open(QLatin1String(function));
-    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(QLatin1String(title)));
-    if (m_win &&
-        !QTest::qWaitFor([&] { return m_win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return m_win;
 }
 
 bool TstKitWorkflow::closeAll()
@@ -201,11 +180,12 @@ bool TstKitWorkflow::waitingForTheApprover()
         return true;
     if (!m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()))
         return false;
-    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"));
     for (const QString &applyNo : waiting) {
         if (!win || (!submitted(applyNo) &&
                      !answerCode(win, QStringLiteral("kit"), QStringLiteral("YVKitApplyList_Submit"),
-                                 {{QStringLiteral("applyNo"), applyNo}, {QStringLiteral("submitDept"), QStringLiteral("110")}})
+                                 {{QStringLiteral("applyNo"), applyNo},
+                                  {QStringLiteral("submitDept"), QStringLiteral("110")}})
                           .isEmpty()))
             return false;
     }
@@ -214,7 +194,7 @@ bool TstKitWorkflow::waitingForTheApprover()
 
 void TstKitWorkflow::submitFollowsStatus()
 {
-    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"));
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "kitApplyList");
     auto *steps = find<YVQWorkflowHistory>(win, "kitApplyHistory");
@@ -230,7 +210,8 @@ void TstKitWorkflow::submitFollowsStatus()
     list->setListParam(QStringLiteral("chosenDept"), QStringLiteral("110"));
     submit->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Submit the application?"));
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been submitted.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The application has been submitted.")),
+                             YVTestWaitMs);
     // The work item goes to the approver of the application's department; the step is recorded.
     const QVariantMap submitted = record(QStringLiteral("KA001"));
     QCOMPARE(submitted.value("applyStatCd").toString(), QStringLiteral("100002"));
@@ -328,35 +309,41 @@ void TstKitWorkflow::refusalsSendNothing_data()
 
     const QByteArray apps = "kitApplyList";
     const QByteArray lines = "kitApplyLineList";
-    const QString submitted = QStringLiteral("The application has been submitted, it cannot be submitted again.");
+    const QString submitted =
+        QStringLiteral("The application has been submitted, it cannot be submitted again.");
     const QString edited = QStringLiteral("The application has been submitted, it cannot be edited.");
     const QString deleted = QStringLiteral("Only a new or rejected application can be deleted.");
-    const QString linesLocked = QStringLiteral("The lines of a submitted or approved application cannot change.");
-    QTest::newRow("submit a submitted one") << false << apps << QByteArray("SUBMIT") << inStatus("100002") << submitted
+    const QString linesLocked =
+        QStringLiteral("The lines of a submitted or approved application cannot change.");
+    QTest::newRow("submit a submitted one") << false << apps << QByteArray("SUBMIT") << inStatus("100002")
+                                            << submitted << "YVKitApplyList_Submit";
+    QTest::newRow("submit an approved one") << false << apps << QByteArray("SUBMIT") << inStatus("100003")
+                                            << "The application has been approved, it cannot be submitted."
                                             << "YVKitApplyList_Submit";
-    QTest::newRow("submit an approved one")
-        << false << apps << QByteArray("SUBMIT") << inStatus("100003")
-        << "The application has been approved, it cannot be submitted." << "YVKitApplyList_Submit";
-    QTest::newRow("edit a submitted one") << false << apps << QByteArray("YVQSYSACTION_EDIT") << inStatus("100002")
-                                          << edited << "YVKitApplyAdd_Get";
+    QTest::newRow("edit a submitted one") << false << apps << QByteArray("YVQSYSACTION_EDIT")
+                                          << inStatus("100002") << edited << "YVKitApplyAdd_Get";
     QTest::newRow("edit an approved one")
         << false << apps << QByteArray("YVQSYSACTION_EDIT") << inStatus("100003")
-        << "The application has been approved, it cannot be edited." << "YVKitApplyAdd_Get";
-    QTest::newRow("delete a submitted one") << false << apps << QByteArray("YVQSYSACTION_DEL") << inStatus("100002")
-                                            << deleted << "YVKitApplyList_Delete";
+        << "The application has been approved, it cannot be edited."
+        << "YVKitApplyAdd_Get";
+    QTest::newRow("delete a submitted one") << false << apps << QByteArray("YVQSYSACTION_DEL")
+                                            << inStatus("100002") << deleted << "YVKitApplyList_Delete";
     // Delete acts only from the statuses it names: one nobody declared is refused too.
     QTest::newRow("delete in an unknown status") << false << apps << QByteArray("YVQSYSACTION_DEL")
                                                  << inStatus("100009") << deleted << "YVKitApplyList_Delete";
-    QTest::newRow("add a line to a submitted one") << false << lines << QByteArray("YVQSYSACTION_ADD")
-                                                   << inStatus("100002") << linesLocked << "YVKitApplyLineAdd_Add";
-    QTest::newRow("delete a line of an approved one") << false << lines << QByteArray("YVQSYSACTION_DEL")
-                                                      << inStatus("100003") << linesLocked
-                                                      << "YVKitApplyLineList_Delete";
-    QTest::newRow("approve a new one") << true << QByteArray("kitApproveList") << QByteArray("APPROVE") << inStatus("100001", true)
-                                       << "The application waits for no decision." << "YVKitApproveAdd_Approve";
+    QTest::newRow("add a line to a submitted one")
+        << false << lines << QByteArray("YVQSYSACTION_ADD") << inStatus("100002") << linesLocked
+        << "YVKitApplyLineAdd_Add";
+    QTest::newRow("delete a line of an approved one")
+        << false << lines << QByteArray("YVQSYSACTION_DEL") << inStatus("100003") << linesLocked
+        << "YVKitApplyLineList_Delete";
+    QTest::newRow("approve a new one") << true << QByteArray("kitApproveList") << QByteArray("APPROVE")
+                                       << inStatus("100001", true) << "The application waits for no decision."
+                                       << "YVKitApproveAdd_Approve";
     QTest::newRow("approver edits a line of an approved one")
         << true << lines << QByteArray("YVQSYSACTION_EDIT") << inStatus("100003", true)
-        << "Only the lines of a submitted application can change here." << "YVKitApplyLineAdd_Get";
+        << "Only the lines of a submitted application can change here."
+        << "YVKitApplyLineAdd_Get";
 }
 
 void TstKitWorkflow::refusalsSendNothing()
@@ -373,7 +360,9 @@ void TstKitWorkflow::refusalsSendNothing()
     const auto closing = qScopeGuard([this] { closeAll(); });
     const Staged staged(m_env.server(), QStringLiteral("kit_apply"), QStringLiteral("KA003"), state);
     QVERIFY(staged.written());
-    YVQAppMainWin *win = inbox ? openWindow("KIT_Approve", "Kit Approve") : openWindow("KIT_Apply", "Kit Apply");
+    YVQAppMainWin *win = inbox
+                             ? m_env.openGranted(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"))
+                             : m_env.openGranted(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"));
     QVERIFY(win);
     auto *applications = find<YVQWorkflowList>(win, inbox ? "kitApproveList" : "kitApplyList");
     auto *pane = find<YVQRecordListPane>(win, list.constData());
@@ -440,7 +429,7 @@ void TstKitWorkflow::commandsLoseTheRowTheFollowersKeep()
 void TstKitWorkflow::linesTakeTheirContext()
 {
     QVERIFY(closeAll());
-    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"));
     QVERIFY(win);
     auto *applications = find<YVQWorkflowList>(win, "kitApplyList");
     auto *lines = find<YVQRecordListPane>(win, "kitApplyLineList");
@@ -485,27 +474,31 @@ void TstKitWorkflow::serverHoldsTheSameLocks_data()
 
     const QString locked = QStringLiteral("tiv-standin-record-wrongStatus");
     QTest::newRow("edit a submitted application")
-        << "100002" << "YVKitApplyAdd_Edit"
-        << QVariantMap{{"applyNo", "KA003"}, {"applyName", "Renamed"}} << locked;
-    QTest::newRow("delete an approved application") << "100003" << "YVKitApplyList_Delete"
-                                                   << QVariantMap{{"applyNo", "KA003"}} << locked;
+        << "100002"
+        << "YVKitApplyAdd_Edit" << QVariantMap{{"applyNo", "KA003"}, {"applyName", "Renamed"}} << locked;
+    QTest::newRow("delete an approved application")
+        << "100003"
+        << "YVKitApplyList_Delete" << QVariantMap{{"applyNo", "KA003"}} << locked;
     // Each lines right opens its own statuses; the administrator holds both, and neither opens an
     // approved application.
     QTest::newRow("add a line to an approved application")
-        << "100003" << "YVKitApplyLineAdd_Add"
-        << QVariantMap{{"TDto.applyNo", "KA003"}, {"TDto.lineName", "More"}} << locked;
-    QTest::newRow("edit a line of an approved application")
-        << "100003" << "YVKitApplyLineAdd_Edit" << QVariantMap{{"lineNo", "KL002"}, {"lineName", "Changed"}}
+        << "100003"
+        << "YVKitApplyLineAdd_Add" << QVariantMap{{"TDto.applyNo", "KA003"}, {"TDto.lineName", "More"}}
         << locked;
+    QTest::newRow("edit a line of an approved application")
+        << "100003"
+        << "YVKitApplyLineAdd_Edit" << QVariantMap{{"lineNo", "KL002"}, {"lineName", "Changed"}} << locked;
     QTest::newRow("delete a line of an approved application")
-        << "100003" << "YVKitApplyLineList_Delete" << QVariantMap{{"lineNo", "KL002"}} << locked;
+        << "100003"
+        << "YVKitApplyLineList_Delete" << QVariantMap{{"lineNo", "KL002"}} << locked;
     // Nor may a line move from an open application to a locked one.
     QTest::newRow("move a line to an approved application")
-        << "100003" << "YVKitApplyLineAdd_Edit"
+        << "100003"
+        << "YVKitApplyLineAdd_Edit"
         << QVariantMap{{"lineNo", "KL001"}, {"applyNo", "KA003"}, {"lineName", "Moved"}} << locked;
     QTest::newRow("add a line to no application")
-        << "100001" << "YVKitApplyLineAdd_Add"
-        << QVariantMap{{"TDto.applyNo", "KA999"}, {"TDto.lineName", "Orphan"}}
+        << "100001"
+        << "YVKitApplyLineAdd_Add" << QVariantMap{{"TDto.applyNo", "KA999"}, {"TDto.lineName", "Orphan"}}
         << "tiv-standin-record-notFound";
 }
 
@@ -516,7 +509,7 @@ void TstKitWorkflow::serverHoldsTheSameLocks()
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
 
-    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"));
     QVERIFY(win);
     const Staged staged(m_env.server(), QStringLiteral("kit_apply"), QStringLiteral("KA003"),
                         {{QStringLiteral("applyStatCd"), status}});
@@ -537,7 +530,7 @@ void TstKitWorkflow::decisionRefusedToOthers()
     // The administrator holds every right, but not the approver's work item: his inbox is empty,
     // and the server refuses his decision on it.
     QVERIFY(waitingForTheApprover());
-    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"));
     QVERIFY(win);
     QVERIFY(waitForRows(find<YVQWorkflowList>(win, "kitApproveList"), 0));
     const QString workItem = record(QStringLiteral("KA001")).value("workItemId").toString();
@@ -549,7 +542,7 @@ void TstKitWorkflow::inboxApproveAndReject()
     QVERIFY(waitingForTheApprover());
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"));
     QVERIFY(win);
     auto *inbox = find<YVQWorkflowList>(win, "kitApproveList");
     auto *steps = find<YVQWorkflowHistory>(win, "kitApplyHistory");
@@ -590,7 +583,7 @@ void TstKitWorkflow::inboxApproveAndReject()
     QPointer<YVQTransitionDialog> guard(dialog);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The application has been approved.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The application has been approved.")), YVTestWaitMs);
     QCOMPARE(announced.size(), 1);
     const QVariantMap approved = record(QStringLiteral("KA001"));
     QCOMPARE(approved.value("applyStatCd").toString(), QStringLiteral("100003"));
@@ -659,7 +652,7 @@ void TstKitWorkflow::thinDialogKeepsTheKitsTexts()
     QVERIFY(waitingForTheApprover());
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"));
     QVERIFY(win);
     auto *inbox = find<YVQWorkflowList>(win, "kitApproveList");
     QVERIFY(waitForRows(inbox, 2));
@@ -696,7 +689,7 @@ void TstKitWorkflow::commentFromTheStore()
     QFETCH(QString, applyNo);
     QFETCH(QString, comment);
     QFETCH(bool, fails);
-    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"));
     QVERIFY(win);
     YVQTransition t = approving();
     t.comment.param = QStringLiteral("approveNote");
@@ -720,7 +713,7 @@ void TstKitWorkflow::commentFromTheStore()
 void TstKitWorkflow::decisionRefusedFromWrongStatus()
 {
     // A new application has no decision to take, whoever asks.
-    YVQAppMainWin *win = openWindow("KIT_Approve", "Kit Approve");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Approve"), QStringLiteral("Kit Approve"));
     QVERIFY(win);
     QVERIFY(approvalRefused(win, QStringLiteral("KA003"), QString(), "wrongStatus"));
 }
@@ -730,7 +723,7 @@ void TstKitWorkflow::rightsHideAndRefuse()
     // The approver may read the applications but not submit them: hidden, and refused.
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow("KIT_Apply", "Kit Apply");
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("KIT_Apply"), QStringLiteral("Kit Apply"));
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "kitApplyList");
     QVERIFY(waitForRows(list, 4));

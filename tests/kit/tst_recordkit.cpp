@@ -126,14 +126,6 @@ QStringList comboKeys(QWidget *dialog, const QString &property)
     return keys;
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstRecordKit : public QObject
@@ -320,7 +312,7 @@ void TstRecordKit::addEditCopyDelete()
                   {QStringLiteral("memo"), QStringLiteral("Kept in store 2")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The part has been added.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The part has been added.")), YVTestWaitMs);
     const QVariantMap added = m_env.server()->record(kTable, QStringLiteral("P20270203040506"));
     QCOMPARE(added.value("partName").toString(), QStringLiteral("Gasket"));
     QCOMPARE(added.value("unitCd").toString(), QStringLiteral("SET"));
@@ -366,7 +358,7 @@ void TstRecordKit::addEditCopyDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTable, QStringLiteral("P105B")).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The part has been deleted.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The part has been deleted.")), YVTestWaitMs);
     YVQClock::setNow(QDateTime());
 }
 
@@ -717,7 +709,7 @@ void TstRecordKit::embeddedForm()
     QVERIFY(YVQFieldBinding::isReadOnly(form->findChild<QWidget *>(QStringLiteral("partNo"))));
     fill(form, QStringLiteral("partName"), QStringLiteral("Valve ten"));
     save(form);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Saved.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Saved.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P110")).value("partName").toString(),
              QStringLiteral("Valve ten"));
     // A save parameter taken from the form's context.
@@ -1146,7 +1138,7 @@ void TstRecordKit::pickWindows()
     fill(dialog,
          {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Strainer")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please pick a group.")));
+    QVERIFY(dialogShown(QStringLiteral("Please pick a group.")));
     auto *button = dialog->findChild<QToolButton *>(QStringLiteral("pickGroup"));
     QVERIFY(button && button->isEnabled());
     button->click();
@@ -1524,7 +1516,7 @@ void TstRecordKit::storedChoiceKept()
     if (!stored.isEmpty()) {
         fill(dialog, QStringLiteral("partName"), QStringLiteral("Renamed"));
         save(dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Saved.")), YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Saved.")), YVTestWaitMs);
         QCOMPARE(m_env.server()->record(kTable, part).value("unitCd").toString(), stored);
         QCOMPARE(m_env.server()->record(kTable, part).value("partName").toString(), QStringLiteral("Renamed"));
     }
@@ -1608,7 +1600,7 @@ void TstRecordKit::formReadsBeforeReady()
     }
     fill(dialog, {{QStringLiteral("partNo"), QStringLiteral("P960")}, {QStringLiteral("partName"), QStringLiteral("Gasket")}});
     save(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Added.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Added.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P960")).value("groupNo").toString(), owner);
     delete dialog;
 }
@@ -1658,19 +1650,19 @@ void TstRecordKit::savedFirstThenLines()
     QSignalSpy updated(dialog.data(), &YVQRecordDialog::updatedSignal);
     save(dialog);
     if (!opens) {
-        QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The server did not say which number the record has.")),
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The server did not say which number the record has.")),
                                  YVTestWaitMs);
         QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
         QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Header"));
         QVERIFY(!lines->isEnabled());
         QVERIFY(lines->listParam(QStringLiteral("groupNo")).isEmpty());
         QCOMPARE(updated.count(), 0);
-        QVERIFY(!shownWith(QStringLiteral("Added.")));
+        QVERIFY(!dialogShown(QStringLiteral("Added.")));
         delete dialog;
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("Added.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Added.")), YVTestWaitMs);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(updated.first().at(0).toString(), partNo);
     // Still open: the inputs locked, Save and Reset off, Close and the lines left.

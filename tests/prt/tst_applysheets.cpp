@@ -33,12 +33,12 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -65,7 +65,8 @@ struct Module
     const char *pickerRow;
     Item first, second;
     // The texts the user sees.
-    const char *addTitle, *editorTitle, *noLines, *quantityZero, *submittedAgain, *submittedEdit, *submittedDelete;
+    const char *addTitle, *editorTitle, *noLines, *quantityZero, *submittedAgain, *submittedEdit,
+        *submittedDelete;
     // The requests.
     const char *add, *submit, *copy, *remove, *edit, *approve, *reject, *lineAdd, *lineDelete;
     // Who holds a sheet of department 100 its approver submitted.
@@ -79,34 +80,116 @@ struct Module
 };
 
 const Module kModules[] = {
-    {"spare parts", "prt", "P-APS-", "PRT_PrtApply", "Part Apply", "PRT_PrtApprove", "Part Approve",
-     "prtApplyList", "prtApplyDetailList", "prtSheetDetail", "prtApplySheetEdit", "YVPrtApplyAdd",
-     "YVPrtApplyDetailAdd", "prtApproveList", "prtApplyApproveHis", "prt_apply_sheet", "prt_apply_detail",
-     "prt_apply_hist", "P-APS-110-20261202101500", "P-APS-100-20261201093000", "prtName", "prtNo", "pickPart",
-     "prtTypeTree", "100031", "prtInfoList", 1, nullptr, {"100004", "Lube oil filter element", "100007"},
-     {"100001", "Fuel injection valve", "100005"}, "Add Part Apply", "Edit Prt. Apply Sheet",
-     "This application has no detail info,can not submit", "The quantity of  material can not <=0",
+    {"spare parts",
+     "prt",
+     "P-APS-",
+     "PRT_PrtApply",
+     "Part Apply",
+     "PRT_PrtApprove",
+     "Part Approve",
+     "prtApplyList",
+     "prtApplyDetailList",
+     "prtSheetDetail",
+     "prtApplySheetEdit",
+     "YVPrtApplyAdd",
+     "YVPrtApplyDetailAdd",
+     "prtApproveList",
+     "prtApplyApproveHis",
+     "prt_apply_sheet",
+     "prt_apply_detail",
+     "prt_apply_hist",
+     "P-APS-110-20261202101500",
+     "P-APS-100-20261201093000",
+     "prtName",
+     "prtNo",
+     "pickPart",
+     "prtTypeTree",
+     "100031",
+     "prtInfoList",
+     1,
+     nullptr,
+     {"100004", "Lube oil filter element", "100007"},
+     {"100001", "Fuel injection valve", "100005"},
+     "Add Part Apply",
+     "Edit Prt. Apply Sheet",
+     "This application has no detail info,can not submit",
+     "The quantity of  material can not <=0",
      "This application has been submitted, can't be submitted again.",
      "This application has been submitted,can't be submitted again.",
-     "This application has been submitted or approved.", "YVPrtApplyAdd_AddApply",
-     "YVPrtApplyList_SubmitApplyList", "YVPrtApplyList_CopyApplySheetOrNot", "YVPrtApplyList_DelApplyList",
-     "YVPrtApplyAdd_EditApply", "YVPrtApproveAdd_Approve", "YVPrtApproveAdd_Reject",
-     "YVPrtApplyDetailAdd_AddApplyDetail", "YVPrtApplyDetailList_DelDetail", "U002", "APPROVE", "REJECT",
-     "Pass", "Fail", "P-APS-100-20261203080000", "P-APS-110-20261204140000", "part", false},
-    {"materials", "mtr", "M-APS-", "MTR_MtrApply", "Mtr. Apply", "MTR_MtrApprove", "Mtr. Approve",
-     "mtrApplyList", "mtrApplyDetailList", "mtrApplyDetail", "mtrApplySheetEdit", "YVMtrApplyAdd",
-     "YVMtrApplyDetailAdd", "mtrApproveList", "mtrApplyHistoryList", "mtr_apply_sheet", "mtr_apply_detail",
-     "mtr_apply_hist", "M-APS-110-20261202090000", "M-APS-100-20261201090000", "materialInfoName",
-     "materialInfoNo", "pickMaterial", "mtrCorpTree", "200200", "mtrCorpInfoList", 2, "232001",
-     {"MI0004", "Cotton waste", "100007"}, {"MI0006", "Paper towels", "100007"}, "Add Mtr. Apply",
-     "Copy Mtr Apply Send Sheet", "This piece of mtr apply has no detail list.can not submit",
-     "The quantity of mtr can not <=0.", "This application has been submitted ,you can not submitted again.",
+     "This application has been submitted or approved.",
+     "YVPrtApplyAdd_AddApply",
+     "YVPrtApplyList_SubmitApplyList",
+     "YVPrtApplyList_CopyApplySheetOrNot",
+     "YVPrtApplyList_DelApplyList",
+     "YVPrtApplyAdd_EditApply",
+     "YVPrtApproveAdd_Approve",
+     "YVPrtApproveAdd_Reject",
+     "YVPrtApplyDetailAdd_AddApplyDetail",
+     "YVPrtApplyDetailList_DelDetail",
+     "U002",
+     "APPROVE",
+     "REJECT",
+     "Pass",
+     "Fail",
+     "P-APS-100-20261203080000",
+     "P-APS-110-20261204140000",
+     "part",
+     false},
+    {"materials",
+     "mtr",
+     "M-APS-",
+     "MTR_MtrApply",
+     "Mtr. Apply",
+     "MTR_MtrApprove",
+     "Mtr. Approve",
+     "mtrApplyList",
+     "mtrApplyDetailList",
+     "mtrApplyDetail",
+     "mtrApplySheetEdit",
+     "YVMtrApplyAdd",
+     "YVMtrApplyDetailAdd",
+     "mtrApproveList",
+     "mtrApplyHistoryList",
+     "mtr_apply_sheet",
+     "mtr_apply_detail",
+     "mtr_apply_hist",
+     "M-APS-110-20261202090000",
+     "M-APS-100-20261201090000",
+     "materialInfoName",
+     "materialInfoNo",
+     "pickMaterial",
+     "mtrCorpTree",
+     "200200",
+     "mtrCorpInfoList",
+     2,
+     "232001",
+     {"MI0004", "Cotton waste", "100007"},
+     {"MI0006", "Paper towels", "100007"},
+     "Add Mtr. Apply",
+     "Copy Mtr Apply Send Sheet",
+     "This piece of mtr apply has no detail list.can not submit",
+     "The quantity of mtr can not <=0.",
+     "This application has been submitted ,you can not submitted again.",
      "This application has been submitted ,you can not edit again.",
-     "This application has been submitted ,you can not delete .", "YVMtrApplyAdd_AddApply",
-     "YVMtrApplyList_SubmitApplyList", "YVMtrApplyList_CopyApplySheetOrNot", "YVMtrApplyList_DelApplyList",
-     "YVMtrApplyAdd_EditApply", "YVMtrApproveAdd_Approve", "YVMtrApproveAdd_Reject",
-     "YVMtrApplyDetailAdd_AddApplyDetail", "YVMtrApplyDetailList_DeleteMtrApplyDetail", "U002", "PASS", "REFUSE",
-     "Approve Pass", "Approve Fail", "M-APS-100-20261203090000", "M-APS-110-20261204090000", "material", true},
+     "This application has been submitted ,you can not delete .",
+     "YVMtrApplyAdd_AddApply",
+     "YVMtrApplyList_SubmitApplyList",
+     "YVMtrApplyList_CopyApplySheetOrNot",
+     "YVMtrApplyList_DelApplyList",
+     "YVMtrApplyAdd_EditApply",
+     "YVMtrApproveAdd_Approve",
+     "YVMtrApproveAdd_Reject",
+     "YVMtrApplyDetailAdd_AddApplyDetail",
+     "YVMtrApplyDetailList_DeleteMtrApplyDetail",
+     "U002",
+     "PASS",
+     "REFUSE",
+     "Approve Pass",
+     "Approve Fail",
+     "M-APS-100-20261203090000",
+     "M-APS-110-20261204090000",
+     "material",
+     true},
 };
 
 // What a module says after an approval and after a save in the editor: text and detail, which
@@ -118,11 +201,14 @@ struct Said
 
 const Said kSaid[] = {
     {"A  part  has been approved successfully.", "A  part has been approved successfully.",
-     "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui.",
-     "A piece of part application has been edited successfully,you can edit detail infomation at part apply ui."},
+     "A piece of part application has been edited successfully,you can edit detail infomation at part apply "
+     "ui.",
+     "A piece of part application has been edited successfully,you can edit detail infomation at part apply "
+     "ui."},
     {"A  mrt  has been approved successfully.", "A  mrt has been approved successfully.",
      "A piece of mtr. application has been edited successfully.",
-     "A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply ui."},
+     "A piece of mtr application has been edited successfully,you can edit detail infomation at mtr apply "
+     "ui."},
 };
 
 QString s(const char *text)
@@ -130,28 +216,10 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-bool shownWith(const QString &text, const QString &detail)
-{
-    for (const YVQShownDialog &shown : YVQDialogSeam::shown()) {
-        if (shown.text == text && shown.detail.endsWith(QStringLiteral("DetailedMessage:") + detail))
-            return true;
-    }
-    return false;
-}
-
+// Whether the rows of the module run (YV_TEST_MODULES, when set, names those that do).
 bool selected(const Module &m)
 {
     return yvTestModuleRuns(m.module);
-}
-
-bool shownWith(const QString &text)
-{
-    return YVTestSendSheets::shownWith(text);
-}
-
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    return YVTestSendSheets::clickNode(treePane, stdNo);
 }
 
 YVQAction *toolAction(QWidget *window, const QString &text)
@@ -191,12 +259,7 @@ private slots:
 
 private:
     void modules();
-    YVQAppMainWin *openWindow(const char *function, const char *title);
     bool closeAll();
-    // The stand-in's answer to a request sent through the window: its status and error code.
-    QPair<QString, QString> post(YVQAppWinBase *win, const Module &m, const QString &service,
-                                 const QMap<QString, QString> &params);
-    QString stored(const Module &m, const QString &apsNo, const char *column) const;
 
     YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
@@ -234,37 +297,12 @@ void TstApplySheets::modules()
     }
 }
 
-YVQAppMainWin *TstApplySheets::openWindow(const char *function, const char *title)
-{
-    // Each plug-in is asked; the one that knows the function opens its window.
-    for (YVQApp *app : YVQWorkbench::instance()->apps())
-        app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), QVariantMap{{QStringLiteral("function"), s(function)}});
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(s(title)));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
 bool TstApplySheets::closeAll()
 {
     QStringList titles;
     for (const Module &m : kModules)
         titles << s(m.applyTitle) << s(m.approveTitle);
     return m_env.closeWithChildren(titles);
-}
-
-QPair<QString, QString> TstApplySheets::post(YVQAppWinBase *win, const Module &m, const QString &service,
-                                             const QMap<QString, QString> &params)
-{
-    const Answer answer = ask(win, QStringLiteral("test_") + service, s(m.module), service, params);
-    return {answer.status < 0 ? QStringLiteral("no answer") : QString::number(answer.status),
-            answer.errorCode};
-}
-
-QString TstApplySheets::stored(const Module &m, const QString &apsNo, const char *column) const
-{
-    return m_env.server()->record(s(m.sheets), apsNo).value(QLatin1String(column)).toString();
 }
 
 void TstApplySheets::editAddLinesSubmitCopyDelete_data()
@@ -278,7 +316,7 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     const Module &m = kModules[index];
     const QString sheets = s(m.sheets);
     const QString linesTable = s(m.lines);
-    YVQAppMainWin *win = openWindow(m.applyFunction, m.applyTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.applyFunction), s(m.applyTitle));
     QVERIFY(win);
     QWidget *tree = find(win, "prtStdTree");
     auto *list = find<YVQWorkflowList>(win, m.list);
@@ -294,7 +332,7 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     // With the departments below it, the technical department lists marine engineering's sheets
     // too; one edited there stays in its own department.
     withChildren->setChecked(true);
-    QVERIFY(clickNode(tree, QStringLiteral("100")));
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.childSheet)) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(list, s(m.childSheet)));
     QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_EDIT", m.sheetDialog);
@@ -305,13 +343,14 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     fill(dialog, QStringLiteral("wantedAddr"), QStringLiteral("Hamburg"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(m, QStringLiteral("100002"), "wantedAddr"), QStringLiteral("Hamburg"));
-    QCOMPARE(stored(m, QStringLiteral("100002"), "applyDepart"), QStringLiteral("110"));
+    QCOMPARE(m_env.stored(s(m.sheets), QStringLiteral("100002"), "wantedAddr"), QStringLiteral("Hamburg"));
+    QCOMPARE(m_env.stored(s(m.sheets), QStringLiteral("100002"), "applyDepart"), QStringLiteral("110"));
 
     // Only the department itself: its four sheets.
     withChildren->setChecked(false);
-    QVERIFY(clickNode(tree, QStringLiteral("100")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.childSheet)) < 0 && rowOf(list, s(m.ownSheet)) >= 0, YVTestWaitMs);
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("100")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.childSheet)) < 0 && rowOf(list, s(m.ownSheet)) >= 0,
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list, 4));
 
     // A new sheet proposes its code from the department and the clock, and the user as applicant.
@@ -328,7 +367,7 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     fill(dialog, {{QStringLiteral("applyDate"), QStringLiteral("2027-05-07")},
                   {QStringLiteral("wantedDate"), QStringLiteral("2027-05-06")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please ensure wanted date not earlier than apply date.")));
+    QVERIFY(dialogShown(QStringLiteral("Please ensure wanted date not earlier than apply date.")));
     fill(dialog, {{QStringLiteral("wantedDate"), QStringLiteral("2027-05-07")},
                   {QStringLiteral("wantedAddr"), QStringLiteral("Hamburg")}});
     save(dialog);
@@ -348,8 +387,8 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     YVQAction *submit = action(list, "SUBMIT");
     QVERIFY(submit && submit->isEnabled());
     submit->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(m.noLines)), YVTestWaitMs);
-    QCOMPARE(stored(m, apsNo, "apsStatCd"), QStringLiteral("100001"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(m.noLines)), YVTestWaitMs);
+    QCOMPARE(m_env.stored(s(m.sheets), apsNo, "apsStatCd"), QStringLiteral("100001"));
 
     // A new line closed untouched asks nothing.
     YVQDialogSeam::reset();
@@ -370,7 +409,7 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QVERIFY(picker);
     auto *items = find<YVQRecordListPane>(picker, m.pickerList);
     QVERIFY(items);
-    QVERIFY(clickNode(find(picker, m.pickerTree), s(m.pickerNode)));
+    QVERIFY(clickTreeNode(find(picker, m.pickerTree), QStringLiteral("stdNo"), s(m.pickerNode)));
     QVERIFY(waitForRows(items, m.pickerRows));
     if (m.pickerRow)
         QVERIFY(selectRow(items, s(m.pickerRow)));
@@ -382,7 +421,7 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QCOMPARE(value(dialog, QStringLiteral("asdQtyUnit")), s(m.first.unit));
     fill(dialog, QStringLiteral("asdPrtQty"), QStringLiteral("0.0"));
     save(dialog);
-    QVERIFY(shownWith(s(m.quantityZero)));
+    QVERIFY(dialogShown(s(m.quantityZero)));
     fill(dialog, QStringLiteral("asdPrtQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -425,8 +464,9 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     // approver wrote it, so the approver above takes it.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     submit->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(stored(m, apsNo, "apsStatCd"), QStringLiteral("100002"), YVTestWaitMs);
-    QCOMPARE(stored(m, apsNo, "workHolder"), s(m.holder));
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), apsNo, "apsStatCd"), QStringLiteral("100002"),
+                              YVTestWaitMs);
+    QCOMPARE(m_env.stored(s(m.sheets), apsNo, "workHolder"), s(m.holder));
     QCOMPARE(m_env.rowsOf(s(m.history), QStringLiteral("apsNo"), apsNo).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!action(lines, "YVQSYSACTION_ADD")->isEnabled(), YVTestWaitMs);
     // Submit stays enabled and says why it does nothing.
@@ -436,9 +476,9 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QVERIFY(!win->isPending(s(m.submit)));
     // A submitted sheet is neither edited nor deleted.
     action(list, "YVQSYSACTION_EDIT")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(m.submittedEdit)), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(m.submittedEdit)), YVTestWaitMs);
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(s(m.submittedDelete)));
+    QVERIFY(dialogShown(s(m.submittedDelete)));
     QVERIFY(m_env.server()->record(sheets, apsNo).size() > 0);
 
     // Copy: the server's new sheet opens in the editor, the logged-in employee its applicant.
@@ -453,29 +493,32 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QCOMPARE(editor->windowTitle(), s(m.editorTitle));
     const QString copyNo = editor->key();
     QVERIFY(copyNo != apsNo);
-    QCOMPARE(stored(m, copyNo, "apsStatCd"), QStringLiteral("100001"));
+    QCOMPARE(m_env.stored(s(m.sheets), copyNo, "apsStatCd"), QStringLiteral("100001"));
     QCOMPARE(m_env.rowsOf(linesTable, QStringLiteral("apsNo"), copyNo).size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(state(editor), 2, YVTestWaitMs);
-    QCOMPARE(stored(m, copyNo, "applier"), QStringLiteral("System Administrator"));
+    QCOMPARE(m_env.stored(s(m.sheets), copyNo, "applier"), QStringLiteral("System Administrator"));
     QCOMPARE(value(editor, QStringLiteral("applier")), QStringLiteral("Somebody Else"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
     // Reset shows the copy again (for the materials wanted today).
     fill(editor, {{QStringLiteral("wantedAddr"), QStringLiteral("Kiel")},
                   {QStringLiteral("wantedDate"), QStringLiteral("2030-01-01")}});
     press(editor, "YVQSYSACTION_RESET");
-    QCOMPARE(value(editor, QStringLiteral("wantedAddr")), stored(m, copyNo, "wantedAddr"));
+    QCOMPARE(value(editor, QStringLiteral("wantedAddr")), m_env.stored(s(m.sheets), copyNo, "wantedAddr"));
     QCOMPARE(value(editor, QStringLiteral("wantedDate")),
              m.resetWantsToday ? YVQClock::today().toString(QStringLiteral("yyyy-MM-dd"))
-                               : stored(m, copyNo, "wantedDate"));
+                               : m_env.stored(s(m.sheets), copyNo, "wantedDate"));
     fill(editor, {{QStringLiteral("wantedAddr"), QStringLiteral("Bremen")},
                   {QStringLiteral("wantedDate"), value(editor, QStringLiteral("applyDate"))}});
     save(editor);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(m, copyNo, "wantedAddr"), QStringLiteral("Bremen"), YVTestWaitMs);
-    QCOMPARE(stored(m, copyNo, "applier"), QStringLiteral("Somebody Else"));
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(kSaid[index].edited), s(kSaid[index].editedDetail)), YVTestWaitMs);
-    // The header pane follows the current sheet.
-    QTRY_COMPARE_WITH_TIMEOUT(value(find(win, m.detail), QStringLiteral("wantedAddr")), QStringLiteral("Bremen"),
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), copyNo, "wantedAddr"), QStringLiteral("Bremen"),
                               YVTestWaitMs);
+    QCOMPARE(m_env.stored(s(m.sheets), copyNo, "applier"), QStringLiteral("Somebody Else"));
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(kSaid[index].edited),
+                                         QStringLiteral("DetailedMessage:") + s(kSaid[index].editedDetail)),
+                             YVTestWaitMs);
+    // The header pane follows the current sheet.
+    QTRY_COMPARE_WITH_TIMEOUT(value(find(win, m.detail), QStringLiteral("wantedAddr")),
+                              QStringLiteral("Bremen"), YVTestWaitMs);
     YVQWorkbench::instance()->setAppSession(QStringLiteral("EMPLOYEE_NAME"),
                                             QStringLiteral("System Administrator"));
 
@@ -494,12 +537,13 @@ void TstApplySheets::serverRefuses_data()
     QTest::addColumn<QString>("apsNo");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("code");
-    const auto p = &YVTestSendSheets::values;
+    const auto p = &values;
     for (int index = 0; index < 2; ++index) {
         const Module &m = kModules[index];
         if (!selected(m))
             continue;
-        const auto row = [&m, index](const char *name, const char *service, const char *apsNo) -> QTestData & {
+        const auto row = [&m, index](const char *name, const char *service,
+                                     const char *apsNo) -> QTestData & {
             return QTest::addRow("%s: %s", m.row, name) << index << s(service) << s(apsNo);
         };
         const auto line = [&m](const char *apsNo, const char *item, const char *quantity) {
@@ -520,11 +564,13 @@ void TstApplySheets::serverRefuses_data()
         row("reject a new sheet", m.reject, "100001")
             << p({{"apsNo", "100001"}, {"workItemId", ""}, {"comment", "Fail"}}) << "wrongStatus";
         row("delete a submitted sheet", m.remove, "100003") << p({{"apsNo", "100003"}}) << "wrongStatus";
-        row("a line for an approved sheet", m.lineAdd, "100005") << line("100005", known, "1") << "wrongStatus";
+        row("a line for an approved sheet", m.lineAdd, "100005")
+            << line("100005", known, "1") << "wrongStatus";
         row("a line of no quantity", m.lineAdd, "100001") << line("100001", known, "0") << "quantity";
-        row("a line of an unknown item", m.lineAdd, "100001") << line("100001", "NOSUCH", "1") << s(m.unknownItem);
-        row("edit an approved sheet", m.edit, "100005") << p({{"apsNo", "100005"}, {"memo", "changed"}})
-                                                        << "wrongStatus";
+        row("a line of an unknown item", m.lineAdd, "100001")
+            << line("100001", "NOSUCH", "1") << s(m.unknownItem);
+        row("edit an approved sheet", m.edit, "100005")
+            << p({{"apsNo", "100005"}, {"memo", "changed"}}) << "wrongStatus";
     }
 }
 
@@ -536,16 +582,15 @@ void TstApplySheets::serverRefuses()
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.applyFunction, m.applyTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.applyFunction), s(m.applyTitle));
     QVERIFY(win);
     const QVariantMap before = m_env.server()->record(s(m.sheets), apsNo);
     const int lines = m_env.rowsOf(s(m.lines), QStringLiteral("apsNo"), apsNo).size();
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
-    const QPair<QString, QString> answer = post(win, m, service, sent);
-    QVERIFY2(answer.first != QLatin1String("0"), qPrintable(answer.second));
-    QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+    const QString answer = answerCode(win, s(m.module), service, sent);
+    QVERIFY2(!answer.isEmpty() && answer.endsWith(code), qPrintable(answer));
     QCOMPARE(m_env.server()->record(s(m.sheets), apsNo), before);
     QCOMPARE(m_env.rowsOf(s(m.lines), QStringLiteral("apsNo"), apsNo).size(), lines);
 }
@@ -579,7 +624,7 @@ void TstApplySheets::decide()
     const QString history = s(m.history);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(user, password));
-    YVQAppMainWin *win = openWindow(m.approveFunction, m.approveTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.approveFunction), s(m.approveTitle));
     QVERIFY(win);
     auto *inbox = find<YVQWorkflowList>(win, m.inbox);
     auto *steps = find<YVQWorkflowHistory>(win, m.steps);
@@ -587,7 +632,7 @@ void TstApplySheets::decide()
     QVERIFY(inbox && steps && tree);
     // An inbox is one department's: the tree offers no include-children box.
     QVERIFY(!tree->findChild<QCheckBox *>() || tree->findChild<QCheckBox *>()->isHidden());
-    QVERIFY(clickNode(tree, dept));
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), dept));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(inbox, apsCd));
     QCOMPARE(cell(inbox, rowOf(inbox, apsCd), 6), QStringLiteral("Submitted"));
@@ -618,18 +663,20 @@ void TstApplySheets::decide()
     QCOMPARE(value(dialog, QStringLiteral("comment")), comment);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     save(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(m, apsNo, "apsStatCd"), status, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(s(m.sheets), apsNo, "apsStatCd"), status, YVTestWaitMs);
     if (approving)
-        QTRY_VERIFY_WITH_TIMEOUT(shownWith(s(kSaid[index].approved), s(kSaid[index].approvedDetail)), YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(s(kSaid[index].approved), QStringLiteral("DetailedMessage:") +
+                                                                           s(kSaid[index].approvedDetail)),
+                                 YVTestWaitMs);
     QCOMPARE(m_env.rowsOf(history, QStringLiteral("apsNo"), apsNo).size(), before + 1);
     // Decided, the sheet leaves the inbox; its history shows the new step in the other window.
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) < 0, YVTestWaitMs);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    win = openWindow(m.applyFunction, m.applyTitle);
+    win = m_env.openGrantedByAny(s(m.applyFunction), s(m.applyTitle));
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, m.list);
-    QVERIFY(clickNode(find(win, "prtStdTree"), dept));
+    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), dept));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, apsCd) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(list, apsCd));
     steps = find<YVQWorkflowHistory>(win, m.steps);
@@ -651,11 +698,12 @@ void TstApplySheets::deleteOnlyANewSheet()
     QCOMPARE(own.size(), 1);
     const QString apsNo = own.first().value(QStringLiteral("apsNo")).toString();
     const QVariantMap before = own.first();
-    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo, {{QStringLiteral("apsStatCd"), QStringLiteral("100009")}}));
-    YVQAppMainWin *win = openWindow(m.applyFunction, m.applyTitle);
+    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo,
+                                        {{QStringLiteral("apsStatCd"), QStringLiteral("100009")}}));
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.applyFunction), s(m.applyTitle));
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, m.list);
-    QVERIFY(clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, s(m.ownSheet)) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(list, s(m.ownSheet)));
     YVQDialogSeam::reset();
@@ -664,7 +712,8 @@ void TstApplySheets::deleteOnlyANewSheet()
     QCOMPARE(YVQDialogSeam::lastShown().text, s(m.submittedDelete));
     QVERIFY(!win->isPending(s(m.remove)));
     QVERIFY(!m_env.server()->record(s(m.sheets), apsNo).isEmpty());
-    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo, {{QStringLiteral("apsStatCd"), before.value("apsStatCd")}}));
+    QVERIFY(m_env.server()->writeRecord(s(m.sheets), apsNo,
+                                        {{QStringLiteral("apsStatCd"), before.value("apsStatCd")}}));
     QVERIFY(closeAll());
 }
 
@@ -683,20 +732,21 @@ void TstApplySheets::rightsHideAndRefuse()
     };
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *apply = openWindow(m.applyFunction, m.applyTitle);
+    YVQAppMainWin *apply = m_env.openGrantedByAny(s(m.applyFunction), s(m.applyTitle));
     QVERIFY(apply);
     for (const char *name : {"_APPLY_LIST_ADD", "_APPLY_LIST_COPY", "_APPLY_LIST_EDIT", "_APPLY_LIST_DEL",
                              "_APPLY_LIST_SUBMIT", "_APPLY_DETAILLIST_ADD", "_APPLY_DETAILLIST_DEL"}) {
         YVQAction *a = named(apply, name);
         QVERIFY2(a && !a->isVisible(), name);
     }
-    for (const char *name : {"_APPLY_LIST_REFRESH", "_APPLY_DETAILLIST_REFRESH", "_APPLY_APPROVEHISTORY_REFRESH"}) {
+    for (const char *name :
+         {"_APPLY_LIST_REFRESH", "_APPLY_DETAILLIST_REFRESH", "_APPLY_APPROVEHISTORY_REFRESH"}) {
         YVQAction *a = named(apply, name);
         QVERIFY2(a && a->isVisible(), name);
     }
     YVQAction *treeRefresh = apply->findChild<YVQAction *>(QStringLiteral("COMBINATION_STD_REFRESH"));
     QVERIFY(treeRefresh && treeRefresh->isVisible());
-    YVQAppMainWin *approve = openWindow(m.approveFunction, m.approveTitle);
+    YVQAppMainWin *approve = m_env.openGrantedByAny(s(m.approveFunction), s(m.approveTitle));
     QVERIFY(approve);
     for (const char *name : {"_APPROVE_LIST_APPROVE", "_APPROVE_LIST_REJECT", "_APPROVE_LIST_REFRESH"}) {
         YVQAction *a = named(approve, name);
@@ -724,8 +774,9 @@ void TstApplySheets::rightsHideAndRefuse()
     const int sheets = m_env.server()->records(s(m.sheets)).size();
     const int lines = m_env.server()->records(s(m.lines)).size();
     for (const auto &request : hidden) {
-        const QPair<QString, QString> answer = post(apply, m, request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+        QVERIFY2(answerCode(apply, s(m.module), request.first, request.second) ==
+                     QLatin1String("tiv-standin-right-missing"),
+                 qPrintable(request.first));
     }
     QCOMPARE(m_env.server()->records(s(m.sheets)).size(), sheets);
     QCOMPARE(m_env.server()->records(s(m.lines)).size(), lines);

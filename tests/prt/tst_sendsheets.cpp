@@ -196,7 +196,7 @@ void TstSendSheets::addLinesAndStart()
     auto *list = find<YVQWorkflowList>(win, m.list);
     auto *lines = find<YVQRecordListPane>(win, m.lineList);
     QVERIFY(list && lines);
-    QVERIFY(YVTestSendSheets::clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")));
     QVERIFY(waitForRows(list, 2));
 
     // A new sheet proposes its number from the department and the clock.
@@ -210,18 +210,18 @@ void TstSendSheets::addLinesAndStart()
     // Blanks are no receiver; the receive date may not come before the send date.
     fill(dialog, {{QStringLiteral("sdsReceivePerson"), QStringLiteral("   ")}});
     save(dialog);
-    QVERIFY(YVTestSendSheets::shownWith(s(m.receiverMissing)));
+    QVERIFY(dialogShown(s(m.receiverMissing)));
     fill(dialog, {{QStringLiteral("sdsReceivePerson"), QStringLiteral("Master")},
                   {QStringLiteral("sdsSendDate"), QStringLiteral("2027-05-08")},
                   {QStringLiteral("sdsReceiveDate"), QStringLiteral("2027-05-07")}});
     save(dialog);
-    QVERIFY(YVTestSendSheets::shownWith(
+    QVERIFY(dialogShown(
         QStringLiteral("Please ensure receive date not earlier than send date.")));
     fill(dialog, {{QStringLiteral("sdsReceiveDate"), QStringLiteral("2027-05-08")},
                   {QStringLiteral("sdsReceiveAddr"), QStringLiteral("Hamburg")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    const QList<QVariantMap> added = sds.rowsOf(s(m.sheets), QStringLiteral("sdsCd"), number);
+    const QList<QVariantMap> added = m_env.rowsOf(s(m.sheets), QStringLiteral("sdsCd"), number);
     QCOMPARE(added.size(), 1);
     const QString sdsNo = added.first().value(QStringLiteral("sdsNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("sdsStatusCd")).toString(), QStringLiteral("100001"));
@@ -244,7 +244,7 @@ void TstSendSheets::addLinesAndStart()
     QVERIFY(picture(start->icon()) != picture(YVQAction::installedIcon(QStringLiteral("submit.png"))));
     start->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
-        YVTestSendSheets::shownWith(QStringLiteral("There are no detail ,you can not commit.")),
+        dialogShown(QStringLiteral("There are no detail ,you can not commit.")),
         YVTestWaitMs);
     QCOMPARE(sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(), QStringLiteral("100001"));
 
@@ -261,7 +261,7 @@ void TstSendSheets::addLinesAndStart()
     QCOMPARE(value(dialog, QStringLiteral("qtyUnit")), s(m.first.unit));
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("0.0"));
     save(dialog);
-    QVERIFY(YVTestSendSheets::shownWith(s(m.countZero)));
+    QVERIFY(dialogShown(s(m.countZero)));
     fill(dialog, QStringLiteral("prtQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -304,13 +304,13 @@ void TstSendSheets::addLinesAndStart()
                              YVTestWaitMs);
     const int children = win->childWins().size();
     start->trigger();
-    QVERIFY(YVTestSendSheets::shownWith(QStringLiteral("The piece of sds has already start.")));
+    QVERIFY(dialogShown(QStringLiteral("The piece of sds has already start.")));
     QVERIFY(!win->isPending(s(m.startService)));
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QVERIFY(
-        YVTestSendSheets::shownWith(QStringLiteral("The piece of sds has already start.you can not edit.")));
+        dialogShown(QStringLiteral("The piece of sds has already start.you can not edit.")));
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(YVTestSendSheets::shownWith(
+    QVERIFY(dialogShown(
         QStringLiteral("The piece of sds has already start.you can not delete.")));
     QCOMPARE(win->childWins().size(), children);
     QVERIFY(!sds.sheet(sdsNo).isEmpty());
@@ -340,7 +340,7 @@ void TstSendSheets::editKeepsReceivingDepartment()
     // Listed under the technical department with those below it, marine engineering's sheet is
     // edited and stays that department's.
     withChildren->setChecked(true);
-    QVERIFY(YVTestSendSheets::clickNode(tree, QStringLiteral("100")));
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, QStringLiteral("M-SDS-110-20261209110000")) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(list, QStringLiteral("M-SDS-110-20261209110000")));
     QPointer<YVQAppWinBase> dialog = openDialog(win, list, "YVQSYSACTION_EDIT", m.sheetDialog);
@@ -370,7 +370,7 @@ void TstSendSheets::wizardFromApprovedLines()
     YVQAppMainWin *win = sds.openWindow();
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, m.list);
-    QVERIFY(YVTestSendSheets::clickNode(find(win, "prtStdTree"), QStringLiteral("100")));
+    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")));
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime(QDate(2027, 6, 1), QTime(8, 0, 0)));
     action(list, "NEWSDSBYAPS")->trigger();
@@ -408,7 +408,7 @@ void TstSendSheets::wizardFromApprovedLines()
     QCOMPARE(said.value(0), s(m.linesRefused));
     QCOMPARE(said.size(), 2);
     QVERIFY2(said.value(1).startsWith(s(m.spoiledName) + QStringLiteral(": ")), qPrintable(last.text));
-    QVERIFY(!YVTestSendSheets::shownWith(s(m.done)));
+    QVERIFY(!dialogShown(s(m.done)));
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), sdsNo, YVTestWaitMs);
 
@@ -427,7 +427,7 @@ void TstSendSheets::serverRefuses_data()
     QTest::addColumn<QString>("sdsNo");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("code");
-    const auto p = &YVTestSendSheets::values;
+    const auto p = &values;
     for (int index = 0; index < 2; ++index) {
         const Module &m = kModules[index];
         if (!selected(m))

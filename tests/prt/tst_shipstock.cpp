@@ -205,50 +205,6 @@ QString s(const char *text)
     return QString::fromLatin1(text);
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &shown : YVQDialogSeam::shown()) {
-        if (shown.text == text)
-            return true;
-    }
-    return false;
-}
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-bool clickNode(QWidget *treePane, const QString &stdNo)
-{
-    QTreeView *view = treePane ? treePane->findChild<QTreeView *>() : nullptr;
-    QModelIndex node;
-    if (!view || !QTest::qWaitFor(
-                     [&] {
-                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
-                         return node.isValid();
-                     },
-                     YVTestWaitMs))
-        return false;
-    view->setCurrentIndex(node);
-    emit view->clicked(node);
-    return true;
-}
-
-void chooseShip(QWidget *owner, const char *shipNo)
-{
-    if (auto *select = owner->findChild<YVQShipSelect *>())
-        select->changeByKey(s(shipNo), s(shipNo));
-}
-
 } // namespace
 
 class TstShipStock : public QObject
@@ -280,10 +236,7 @@ private slots:
 
 private:
     void modules();
-    YVQAppMainWin *openWindow(const char *function, const char *title);
     bool closeAll();
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &module, const QString &service,
-                                 const QMap<QString, QString> &params);
 
     YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
 };
@@ -316,22 +269,6 @@ void TstShipStock::modules()
     QTest::newRow("materials") << 1;
 }
 
-YVQAppMainWin *TstShipStock::openWindow(const char *function, const char *title)
-{
-    for (const QString &key : {QStringLiteral("Yorvan.TivApp.Prt"), QStringLiteral("Yorvan.TivApp.Mtr")}) {
-        YVQApp *app = YVQWorkbench::instance()->findAppByKey(key);
-        if (app && app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"),
-                                     QVariantMap{{QStringLiteral("function"), s(function)}})
-                       .toBool())
-            break;
-    }
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(s(title)));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
 bool TstShipStock::closeAll()
 {
     QStringList titles;
@@ -344,14 +281,6 @@ bool TstShipStock::closeAll()
     return m_env.closeWithChildren(titles);
 }
 
-QPair<QString, QString> TstShipStock::post(YVQAppWinBase *win, const QString &module, const QString &service,
-                                           const QMap<QString, QString> &params)
-{
-    const Answer answer = ask(win, QStringLiteral("test_") + service, module, service, params);
-    return {answer.status < 0 ? QStringLiteral("no answer") : QString::number(answer.status),
-            answer.errorCode};
-}
-
 void TstShipStock::settingsAddEditDelete_data()
 {
     modules();
@@ -361,7 +290,7 @@ void TstShipStock::settingsAddEditDelete()
 {
     QFETCH(int, index);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.settingKey, m.settingTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.settingKey), s(m.settingTitle));
     QVERIFY(win);
     chooseShip(win, "S002");
     auto *list = find<YVQRecordListPane>(win, m.settingList);
@@ -387,7 +316,7 @@ void TstShipStock::settingsAddEditDelete()
         YVQDialogSeam::reset();
         fill(dialog, {{s(m.wanted), s(r.wanted)}, {s(m.minimum), s(r.minimum)}});
         save(dialog);
-        QVERIFY2(shownWith(s(r.refusal)), r.refusal);
+        QVERIFY2(dialogShown(s(r.refusal)), r.refusal);
     }
     // Letters and more than eight digits do not go in.
     fill(dialog, s(m.wanted), QStringLiteral("12a345678901"));
@@ -439,7 +368,7 @@ void TstShipStock::settingLoadIsChecked()
 {
     QFETCH(int, index);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.settingKey, m.settingTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.settingKey), s(m.settingTitle));
     QVERIFY(win);
     chooseShip(win, "S001");
     auto *list = find<YVQRecordListPane>(win, m.settingList);
@@ -451,11 +380,10 @@ void TstShipStock::settingLoadIsChecked()
     // The server reads no setting it is not named.
     const QString get =
         s(m.editService).replace(QStringLiteral("_EditShipSetting"), QStringLiteral("_GetShipSettingInfo"));
-    const QPair<QString, QString> unnamed =
-        post(win, s(m.module), get,
+    const QString unnamed =
+        answerCode(win, s(m.module), get,
              {{QStringLiteral("shipNo"), QStringLiteral("S001")}, {s(m.item), settings[0].value(s(m.item)).toString()}});
-    QVERIFY2(unnamed.first != QLatin1String("0") && unnamed.second.endsWith(QLatin1String("missing")),
-             qPrintable(unnamed.second));
+    QVERIFY2(unnamed.endsWith(QLatin1String("missing")), qPrintable(unnamed));
 
     // Meanwhile the row's setting and another one swapped their items: the row names an item
     // another setting now holds. The edit finds nothing under the row's number and says so; it
@@ -470,7 +398,7 @@ void TstShipStock::settingLoadIsChecked()
     const QVariantMap before = m_env.server()->record(s(m.settings), first);
     const int children = win->childWins().size();
     action(list, "YVQSYSACTION_EDIT")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("The record could not be found.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The record could not be found.")), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(win->childWins().size(), children, YVTestWaitMs);
     QCOMPARE(m_env.server()->record(s(m.settings), first), before);
     // Put back for the other tests.
@@ -488,7 +416,7 @@ void TstShipStock::stockByShipAndNode()
 {
     QFETCH(int, index);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.stockKey, m.stockTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.stockKey), s(m.stockTitle));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, m.stockList);
     QVERIFY(list);
@@ -497,7 +425,7 @@ void TstShipStock::stockByShipAndNode()
     chooseShip(win, "S001");
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
     const int onFirst = rows(list);
-    QVERIFY(clickNode(find(win, m.tree), s(m.narrowNode)));
+    QVERIFY(clickTreeNode(find(win, m.tree), QStringLiteral("stdNo"), s(m.narrowNode)));
     QVERIFY(waitForRows(list, 1));
     QCOMPARE(cell(list, 0, 0), s(m.narrowItem));
     // The detail shows the item of the current row.
@@ -518,7 +446,7 @@ void TstShipStock::alarmsAndApplication()
 {
     QFETCH(int, index);
     const Module &m = kModules[index];
-    YVQAppMainWin *alarms = openWindow(m.alarmKey, m.alarmTitle);
+    YVQAppMainWin *alarms = m_env.openGrantedByAny(s(m.alarmKey), s(m.alarmTitle));
     QVERIFY(alarms);
     auto *alarmList = find<YVQRecordListPane>(alarms, m.alarmList);
     QVERIFY(alarmList);
@@ -540,16 +468,16 @@ void TstShipStock::alarmsAndApplication()
     QCOMPARE(heading, s(m.alarmPrint));
 
     // A minimum raised above the stock on board makes a shortage.
-    const QPair<QString, QString> raised =
-        post(alarms, s(m.module), s(m.editService),
+    const QString raised =
+        answerCode(alarms, s(m.module), s(m.editService),
              {{s(m.settingNo), s(m.quietSetting)},
               {s(m.wanted), s(m.quietWanted)},
               {s(m.minimum), QString::number(QString::fromLatin1(m.quietStock).toInt() + 1)}});
-    QCOMPARE(raised.first, QStringLiteral("0"));
+    QCOMPARE(raised, QString());
     action(alarmList, "YVQSYSACTION_REFRESH")->trigger();
     QVERIFY(waitForRows(alarmList, m.shortages.size() + 1));
     // Set back, it leaves the list again.
-    post(alarms, s(m.module), s(m.editService),
+    answerCode(alarms, s(m.module), s(m.editService),
          {{s(m.settingNo), s(m.quietSetting)},
           {s(m.wanted), s(m.quietWanted)},
           {s(m.minimum), s(m.quietStock)}});
@@ -557,7 +485,7 @@ void TstShipStock::alarmsAndApplication()
     QVERIFY(waitForRows(alarmList, m.shortages.size()));
 
     // The stock window has the server draw up a sheet with a line per shortage.
-    YVQAppMainWin *win = openWindow(m.stockKey, m.stockTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.stockKey), s(m.stockTitle));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, m.stockList);
     chooseShip(win, "S001");
@@ -595,12 +523,7 @@ void TstShipStock::serverRefuses_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("code");
-    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
-        QVariantMap map;
-        for (const auto &v : values)
-            map.insert(QLatin1String(v.first), QLatin1String(v.second));
-        return map;
-    };
+    const auto p = &values;
     QTest::newRow("parts: zero spelt twice") << 0 << "YVPrtShipSettingAdd_AddShipSetting"
                                              << p({{"TDto.shipNo", "S002"},
                                                    {"TDto.prtNo", "100004"},
@@ -648,16 +571,15 @@ void TstShipStock::serverRefuses()
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.settingKey, m.settingTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.settingKey), s(m.settingTitle));
     QVERIFY(win);
     const QList<QVariantMap> settings = m_env.server()->records(s(m.settings));
     const int sheets = m_env.server()->records(s(m.sheets)).size();
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
-    const QPair<QString, QString> answer = post(win, s(m.module), service, sent);
-    QVERIFY2(answer.first != QLatin1String("0"), qPrintable(answer.second));
-    QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+    const QString answer = answerCode(win, s(m.module), service, sent);
+    QVERIFY2(!answer.isEmpty() && answer.endsWith(code), qPrintable(answer));
     QCOMPARE(m_env.server()->records(s(m.settings)), settings);
     QCOMPARE(m_env.server()->records(s(m.sheets)).size(), sheets);
 }
@@ -674,9 +596,9 @@ void TstShipStock::rightsHideAndRefuse()
     QVERIFY(closeAll());
     // The officer may look at the three windows but holds none of their actions.
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *stock = openWindow(m.stockKey, m.stockTitle);
-    YVQAppMainWin *settings = openWindow(m.settingKey, m.settingTitle);
-    YVQAppMainWin *alarms = openWindow(m.alarmKey, m.alarmTitle);
+    YVQAppMainWin *stock = m_env.openGrantedByAny(s(m.stockKey), s(m.stockTitle));
+    YVQAppMainWin *settings = m_env.openGrantedByAny(s(m.settingKey), s(m.settingTitle));
+    YVQAppMainWin *alarms = m_env.openGrantedByAny(s(m.alarmKey), s(m.alarmTitle));
     QVERIFY(stock && settings && alarms);
     const QList<QPair<YVQAppMainWin *, QString>> hidden = {
         {stock, s(m.rightsPrefixStock) + QStringLiteral("EDITAPPLYLIST")},
@@ -707,8 +629,9 @@ void TstShipStock::rightsHideAndRefuse()
     const QList<QVariantMap> before = m_env.server()->records(s(m.settings));
     const int sheets = m_env.server()->records(s(m.sheets)).size();
     for (const auto &request : refused) {
-        const QPair<QString, QString> answer = post(stock, s(m.module), request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+        QVERIFY2(answerCode(stock, s(m.module), request.first, request.second) ==
+                     QLatin1String("tiv-standin-right-missing"),
+                 qPrintable(request.first));
     }
     QCOMPARE(m_env.server()->records(s(m.settings)), before);
     QCOMPARE(m_env.server()->records(s(m.sheets)).size(), sheets);
@@ -728,7 +651,7 @@ void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
 {
     QFETCH(int, index);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.stockKey, m.stockTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.stockKey), s(m.stockTitle));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, m.stockList);
     chooseShip(win, "S001");
@@ -785,10 +708,10 @@ void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
     const QString apsCd = sheet.value("apsCd").toString();
     QVERIFY(closeAll());
 
-    YVQAppMainWin *apply = openWindow(m.applyKey, m.applyTitle);
+    YVQAppMainWin *apply = m_env.openGrantedByAny(s(m.applyKey), s(m.applyTitle));
     QVERIFY(apply);
     auto *sheets = find<YVQWorkflowList>(apply, m.applyList);
-    QVERIFY(clickNode(find(apply, "prtStdTree"), QStringLiteral("511")));
+    QVERIFY(clickTreeNode(find(apply, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("511")));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(sheets, apsCd) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(sheets, apsCd));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
@@ -800,10 +723,10 @@ void TstShipStock::drawnUpSheetIsSubmittedAndApproved()
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
 
-    YVQAppMainWin *approve = openWindow(m.approveKey, m.approveTitle);
+    YVQAppMainWin *approve = m_env.openGrantedByAny(s(m.approveKey), s(m.approveTitle));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, m.approveList);
-    QVERIFY(clickNode(find(approve, "prtStdTree"), QStringLiteral("511")));
+    QVERIFY(clickTreeNode(find(approve, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("511")));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, apsCd) >= 0, YVTestWaitMs);
     QVERIFY(selectRow(inbox, apsCd));
     const int children = approve->childWins().size();
@@ -830,33 +753,27 @@ void TstShipStock::stockInIsAMovement()
 {
     QFETCH(int, index);
     const Module &m = kModules[index];
-    YVQAppMainWin *win = openWindow(m.catalogueKey, m.catalogueTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.catalogueKey), s(m.catalogueTitle));
     QVERIFY(win);
     const QString handler = QStringLiteral("Movement ") + s(m.module);
-    QCOMPARE(post(win, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_AddIn"),
+    QCOMPARE(answerCode(win, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_AddIn"),
                   {{QStringLiteral("whsStockSheetIn.whsNo"), QStringLiteral("WH001")},
                    {QStringLiteral("whsStockSheetIn.ssiType"), QStringLiteral("WIO101")},
-                   {QStringLiteral("whsStockSheetIn.handler"), handler}})
-                 .first,
-             QStringLiteral("0"));
+                   {QStringLiteral("whsStockSheetIn.handler"), handler}}), QString());
     const QList<QVariantMap> sheets = m_env.rowsOf(QStringLiteral("whs_sheet_in"), QStringLiteral("handler"), handler);
     QCOMPARE(sheets.size(), 1);
     const QString ssiNo = sheets.first().value("ssiNo").toString();
-    QCOMPARE(post(win, QStringLiteral("whs"), QStringLiteral("YVWhsIOEntityAdd_AddData"),
+    QCOMPARE(answerCode(win, QStringLiteral("whs"), QStringLiteral("YVWhsIOEntityAdd_AddData"),
                   {{QStringLiteral("WhsStockInout.optType"), QStringLiteral("in")},
                    {QStringLiteral("WhsStockInout.wssIoNo"), ssiNo},
                    {QStringLiteral("WhsStockInout.wsioQuantity"), QStringLiteral("3.5")},
                    {QStringLiteral("WhsStockInout.UnitNo"), QStringLiteral("100005")},
                    {QStringLiteral("entityType"), s(m.entityType)},
-                   {QStringLiteral("entityRealNo"), s(m.traceItem)}})
-                 .first,
-             QStringLiteral("0"));
-    QCOMPARE(post(win, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_submit"),
-                  {{QStringLiteral("wssIoNo"), ssiNo}})
-                 .first,
-             QStringLiteral("0"));
+                   {QStringLiteral("entityRealNo"), s(m.traceItem)}}), QString());
+    QCOMPARE(answerCode(win, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_submit"),
+                  {{QStringLiteral("wssIoNo"), ssiNo}}), QString());
 
-    QVERIFY(clickNode(find(win, m.catalogueTree), s(m.traceNode)));
+    QVERIFY(clickTreeNode(find(win, m.catalogueTree), QStringLiteral("stdNo"), s(m.traceNode)));
     auto *items = find<YVQRecordListPane>(win, m.catalogueList);
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(items, s(m.traceRow)), YVTestWaitMs);
     auto *trace = find<YVQRecordListPane>(win, m.trace);
@@ -884,15 +801,13 @@ void TstShipStock::editorAndLinesOnTheirOwnRights()
     const QString module = s(m.module);
     const QString copier = QStringLiteral("C001-asilva");
     const QString password = QStringLiteral("Copier-pass-1");
-    YVQAppMainWin *win = openWindow(m.stockKey, m.stockTitle);
+    YVQAppMainWin *win = m_env.openGrantedByAny(s(m.stockKey), s(m.stockTitle));
     QVERIFY(win);
-    QCOMPARE(post(win, QStringLiteral("auth"), QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
-                  {{QStringLiteral("loginName"), copier}, {QStringLiteral("password"), password}})
-                 .first,
-             QStringLiteral("0"));
+    QCOMPARE(answerCode(win, QStringLiteral("auth"), QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
+                  {{QStringLiteral("loginName"), copier}, {QStringLiteral("password"), password}}), QString());
     QVERIFY(closeAll());
     QVERIFY(m_env.login(copier, password));
-    YVQAppMainWin *apply = openWindow(m.applyKey, m.applyTitle);
+    YVQAppMainWin *apply = m_env.openGrantedByAny(s(m.applyKey), s(m.applyTitle));
     QVERIFY(apply);
     const QString others = QStringLiteral("100001");
     const QVariantMap untouched = m_env.server()->record(s(m.sheets), others);
@@ -903,20 +818,19 @@ void TstShipStock::editorAndLinesOnTheirOwnRights()
                                       {QStringLiteral("applyDepart"), QStringLiteral("100")},
                                       {QStringLiteral("wantedAddr"), place}};
     };
-    QCOMPARE(post(apply, module, s(m.editorService), header(others, QStringLiteral("Forged"))).second,
+    QCOMPARE(answerCode(apply, module, s(m.editorService), header(others, QStringLiteral("Forged"))),
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(m_env.server()->record(s(m.sheets), others), untouched);
 
     // His own copy he completes in the editor, and only there.
-    QCOMPARE(post(apply, module, s(m.copyService), {{QStringLiteral("apsNo"), others}}).first, QStringLiteral("0"));
+    QCOMPARE(answerCode(apply, module, s(m.copyService), {{QStringLiteral("apsNo"), others}}), QString());
     const QList<QVariantMap> copies = m_env.rowsOf(s(m.sheets), QStringLiteral("copiedBy"), QStringLiteral("U006"));
     QCOMPARE(copies.size(), 1);
     const QString copy = copies.first().value("apsNo").toString();
-    QCOMPARE(post(apply, module, s(m.editorService), header(copy, QStringLiteral("Bergen"))).first,
-             QStringLiteral("0"));
+    QCOMPARE(answerCode(apply, module, s(m.editorService), header(copy, QStringLiteral("Bergen"))), QString());
     QCOMPARE(m_env.server()->record(s(m.sheets), copy).value("wantedAddr").toString(), QStringLiteral("Bergen"));
     const QVariantMap copied = m_env.server()->record(s(m.sheets), copy);
-    QCOMPARE(post(apply, module, s(m.sheetEditService), header(copy, QStringLiteral("Oslo"))).second,
+    QCOMPARE(answerCode(apply, module, s(m.sheetEditService), header(copy, QStringLiteral("Oslo"))),
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(m_env.server()->record(s(m.sheets), copy), copied);
 
@@ -928,19 +842,16 @@ void TstShipStock::editorAndLinesOnTheirOwnRights()
                                       {QStringLiteral("TDto.qtyUnit"), QStringLiteral("100005")}};
     };
     const int lines = m_env.server()->records(s(m.sendLines)).size();
-    QCOMPARE(post(apply, module, s(m.lineAddService), line(QStringLiteral("100001"))).second,
+    QCOMPARE(answerCode(apply, module, s(m.lineAddService), line(QStringLiteral("100001"))),
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(m_env.server()->records(s(m.sendLines)).size(), lines);
-    QCOMPARE(post(apply, module, s(m.wizardSheetService),
+    QCOMPARE(answerCode(apply, module, s(m.wizardSheetService),
                   {{QStringLiteral("TDto.sdsCd"), QStringLiteral("SDS-COPIER")},
                    {QStringLiteral("TDto.sdsReceivePerson"), QStringLiteral("Ana Silva")},
-                   {QStringLiteral("TDto.sdsReceiveDept"), QStringLiteral("100")}})
-                 .first,
-             QStringLiteral("0"));
+                   {QStringLiteral("TDto.sdsReceiveDept"), QStringLiteral("100")}}), QString());
     const QList<QVariantMap> made = m_env.rowsOf(s(m.sendSheets), QStringLiteral("sdsCd"), QStringLiteral("SDS-COPIER"));
     QCOMPARE(made.size(), 1);
-    QCOMPARE(post(apply, module, s(m.lineAddService), line(made.first().value("sdsNo").toString())).first,
-             QStringLiteral("0"));
+    QCOMPARE(answerCode(apply, module, s(m.lineAddService), line(made.first().value("sdsNo").toString())), QString());
     QCOMPARE(m_env.server()->records(s(m.sendLines)).size(), lines + 1);
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));

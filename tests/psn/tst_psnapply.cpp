@@ -45,19 +45,6 @@ const QString kApply = QStringLiteral("Psn. Apply");
 const QString kApprove = QStringLiteral("Psn. Approve");
 const QString kApplies = QStringLiteral("psn_apply_info");
 
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
 // Chooses the unit in the organisation tree under root, with or without the units below it.
 bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
 {
@@ -66,7 +53,8 @@ bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
     QModelIndex node;
     if (!view || !QTest::qWaitFor(
                      [&] {
-                         node = view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
+                         node = view->model() ? treeNode(view->model(), QStringLiteral("stdNo"), stdNo)
+                                              : QModelIndex();
                          return node.isValid();
                      },
                      YVTestWaitMs))
@@ -78,31 +66,6 @@ bool chooseUnit(QWidget *root, const QString &stdNo, bool withChildren = false)
     return true;
 }
 
-// Makes the row of the application current; false when the list has none.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    QAbstractItemModel *model = list->getTableView()->model();
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        if (model->index(row, 0)
-                .data(YVQDtoModel::KeyRole)
-                .toMap()
-                .value(QStringLiteral("psnApplyNo"))
-                .toString() == key) {
-            list->getTableView()->setCurrentIndex(model->index(row, 0));
-            return list->currentKey() == key;
-        }
-    }
-    return false;
-}
-
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstPsnApply : public QObject
@@ -122,7 +85,6 @@ private slots:
     void opensOnTheFirstUnit();
 
 private:
-    QVariantMap stored(const QString &no) const { return m_env.server()->record(kApplies, no); }
     QString applyByContent(const QString &content) const;
     QList<QVariantMap> history(const QString &no) const;
     // The error code of the server's answer to the request sent through the window; empty when
@@ -187,13 +149,8 @@ QString TstPsnApply::answerOf(YVQAppMainWin *win, const QString &service,
 
 YVQRecordDialog *TstPsnApply::newDialog(YVQAppMainWin *win, int before)
 {
-    if (win->childWins().size() != before + 1)
-        return nullptr;
-    auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
-    if (!dialog ||
-        !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
-        return nullptr;
-    return dialog;
+    return qobject_cast<YVQRecordDialog *>(
+        newChild(win, before, "YVQRecordDialog", YVQRecordDialog::StateReady));
 }
 
 void TstPsnApply::applyToDecision_data()
@@ -277,10 +234,10 @@ void TstPsnApply::applyToDecision()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!applyByContent(content).isEmpty(), YVTestWaitMs);
     const QString no = applyByContent(content);
-    QCOMPARE(stored(no).value("empNo").toString(), QStringLiteral("E103"));
-    QCOMPARE(stored(no).value("applyTypeName").toString(), QStringLiteral("Training"));
-    QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("010001"));
-    QCOMPARE(stored(no).value("applyUserNo").toString(), QStringLiteral("U002"));
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("empNo")), QStringLiteral("E103"));
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("applyTypeName")), QStringLiteral("Training"));
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("applyStatusCd")), QStringLiteral("010001"));
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("applyUserNo")), QStringLiteral("U002"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), no, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("empName")), QStringLiteral("Liu Yang"),
                               YVTestWaitMs);
@@ -294,7 +251,7 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(value(dialog, QStringLiteral("psnApplyContent")), content);
     fill(dialog, QStringLiteral("psnApplyCause"), QStringLiteral("Rest after a long voyage"));
     save(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("psnApplyCause").toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(kApplies, no, QStringLiteral("psnApplyCause")),
                               QStringLiteral("Rest after a long voyage"), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(closeAll());
@@ -315,11 +272,11 @@ void TstPsnApply::applyToDecision()
 
     // Submitted under the chosen unit, whose approver holds it.
     action(list, "SUBMIT")->trigger();
-    QVERIFY(shownWith(QStringLiteral("Are you sure to submit a piece of crew application? ")));
-    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"),
-                              YVTestWaitMs);
-    QCOMPARE(stored(no).value("deptNo").toString(), QStringLiteral("512"));
-    QCOMPARE(stored(no).value("workHolder").toString(), QStringLiteral("U001"));
+    QVERIFY(dialogShown(QStringLiteral("Are you sure to submit a piece of crew application? ")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(kApplies, no, QStringLiteral("applyStatusCd")),
+                              QStringLiteral("020001"), YVTestWaitMs);
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("deptNo")), QStringLiteral("512"));
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("workHolder")), QStringLiteral("U001"));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == no &&
                                  list->getCurrentRowData().value("applyStatusCd").toString() ==
                                      QLatin1String("020001"),
@@ -330,7 +287,7 @@ void TstPsnApply::applyToDecision()
                               QStringLiteral("This application has been submitted and can not be edited."),
                               YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(state(late), int(YVQRecordDialog::StateReady), YVTestWaitMs);
-    QCOMPARE(stored(no).value("memo").toString(), QString());
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("memo")), QString());
     delete late.data();
     // The list's own check says the same before anything is sent.
     action(list, "YVQSYSACTION_EDIT")->trigger();
@@ -358,13 +315,14 @@ void TstPsnApply::applyToDecision()
     QCOMPARE(value(decide, QStringLiteral("comment")), QString());
     save(decide);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the comments of approve."));
-    QCOMPARE(stored(no).value("applyStatusCd").toString(), QStringLiteral("020001"));
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("applyStatusCd")), QStringLiteral("020001"));
     fill(decide, QStringLiteral("comment"), QStringLiteral("Decided by the superintendent"));
     save(decide);
-    QVERIFY(shownWith(question));
-    QTRY_COMPARE_WITH_TIMEOUT(stored(no).value("applyStatusCd").toString(), status, YVTestWaitMs);
+    QVERIFY(dialogShown(question));
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(kApplies, no, QStringLiteral("applyStatusCd")), status,
+                              YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(decided.count(), 1, YVTestWaitMs);
-    QCOMPARE(stored(no).value("workHolder").toString(), QString());
+    QCOMPARE(m_env.stored(kApplies, no, QStringLiteral("workHolder")), QString());
     QTRY_VERIFY_WITH_TIMEOUT(!selectKey(inbox, no), YVTestWaitMs);
 
     // The history shows both steps, the newest first.
@@ -398,7 +356,7 @@ void TstPsnApply::refusedByStatus()
                   "This application has been pass approve.Can not be submitted again."}};
     for (const auto &c : cases) {
         QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QLatin1String(c.key)), YVTestWaitMs);
-        const QVariantMap before = stored(QLatin1String(c.key));
+        const QVariantMap before = m_env.server()->record(kApplies, QLatin1String(c.key));
         const int children = win->childWins().size();
         action(list, "SUBMIT")->trigger();
         QCOMPARE(YVQDialogSeam::lastShown().text, QLatin1String(c.submit));
@@ -407,7 +365,7 @@ void TstPsnApply::refusedByStatus()
         action(list, "YVQSYSACTION_DEL")->trigger();
         QCOMPARE(YVQDialogSeam::lastShown().text, QLatin1String(c.del));
         QCOMPARE(win->childWins().size(), children);
-        QCOMPARE(stored(QLatin1String(c.key)), before);
+        QCOMPARE(m_env.server()->record(kApplies, QLatin1String(c.key)), before);
     }
     QVERIFY(closeAll());
 }
@@ -489,13 +447,13 @@ void TstPsnApply::rightsHideAndRefuse()
         QVERIFY2(action(list, shown)->isVisible(), shown);
     for (const char *hidden : {"SUBMIT", "YVQSYSACTION_DEL"})
         QVERIFY2(!action(list, hidden)->isVisible(), hidden);
-    const QVariantMap before = stored(QStringLiteral("PSA002"));
+    const QVariantMap before = m_env.server()->record(kApplies, QStringLiteral("PSA002"));
     list->commands()->start(QStringLiteral("SUBMIT"));
     QTRY_VERIFY_WITH_TIMEOUT(
         YVQDialogSeam::lastShown().detail.contains(QLatin1String("tiv-standin-right-missing")), YVTestWaitMs);
     QCOMPARE(answerOf(win, QStringLiteral("YVPsnApplyList_DelApplyList"), {{"psnApplyNo", "PSA002"}}),
              QStringLiteral("tiv-standin-right-missing"));
-    QCOMPARE(stored(QStringLiteral("PSA002")), before);
+    QCOMPARE(m_env.server()->record(kApplies, QStringLiteral("PSA002")), before);
 
     YVQAppMainWin *approve = m_env.openGranted("PSN_Approve", kApprove);
     QVERIFY(approve);
@@ -507,7 +465,8 @@ void TstPsnApply::rightsHideAndRefuse()
     QCOMPARE(answerOf(approve, QStringLiteral("YVPsnApproveMsgEdit_Reject"),
                       {{"psnApplyNo", "PSA003"}, {"workItemId", "WI-PSA003"}, {"comment", "No"}}),
              QStringLiteral("tiv-standin-right-missing"));
-    QCOMPARE(stored(QStringLiteral("PSA003")).value("applyStatusCd").toString(), QStringLiteral("020001"));
+    QCOMPARE(m_env.stored(kApplies, QStringLiteral("PSA003"), QStringLiteral("applyStatusCd")),
+             QStringLiteral("020001"));
     QVERIFY(closeAll());
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }

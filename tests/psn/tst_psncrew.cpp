@@ -1,9 +1,9 @@
 // Crew certificates and contracts of an employee against the stand-in: the scan uploaded with a
 // certificate, its preview and Save As, a contract's attachment uploaded and downloaded into a
 // chosen folder, the expiry alarms of a unit, and the rights of these actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
@@ -24,6 +24,7 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,6 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -47,19 +47,6 @@ const QString kContractAlarm = QStringLiteral("Psn. Contract Alarm");
 const QString kEmployees = QStringLiteral("YVPsnInfoList_GetPsnInfoList");
 const QString kEmployee = QStringLiteral("E101");
 
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
 // Chooses the unit in the window's organisation tree, with or without the units below it.
 bool chooseUnit(QWidget *window, const QString &stdNo, bool withChildren = false)
 {
@@ -68,7 +55,8 @@ bool chooseUnit(QWidget *window, const QString &stdNo, bool withChildren = false
     if (!QTest::qWaitFor(
             [&] {
                 view = window->findChild<QTreeView *>();
-                node = view && view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
+                node = view && view->model() ? treeNode(view->model(), QStringLiteral("stdNo"), stdNo)
+                                             : QModelIndex();
                 return node.isValid();
             },
             YVTestWaitMs))
@@ -79,24 +67,6 @@ bool chooseUnit(QWidget *window, const QString &stdNo, bool withChildren = false
     view->setCurrentIndex(node);
     emit view->clicked(node);
     return true;
-}
-
-QList<QVariantMap> rowsWith(YVStandinServer *server, const QString &table, const QVariantMap &values)
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : server->records(table)) {
-        bool all = true;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            all = all && row.value(it.key()).toString() == it.value().toString();
-        if (all)
-            found << row;
-    }
-    return found;
-}
-
-bool ready(QWidget *dialog)
-{
-    return QTest::qWaitFor([dialog] { return state(dialog) == 2 || state(dialog) == 0; }, YVTestWaitMs);
 }
 
 QString inDays(int days)
@@ -123,9 +93,15 @@ QByteArray contentsOf(const QString &path)
 
 } // namespace
 
-class TstPsnCrew : public QObject
+class TstPsnCrew : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnCrew()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_BasicInfo"), kInfo)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -141,48 +117,35 @@ private slots:
     void officerHoldsOnlySomeActions();
 
 private:
-    YVQAppMainWin *openInfo();
     YVQRecordListPane *tab(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     bool chooseEmployee(const QString &empCd);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
     QTemporaryDir m_files;
 };
 
 void TstPsnCrew::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
     // The placeholder picture the build installs into the download folder.
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
-    QVERIFY(QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openInfo();
-    QVERIFY(m_win);
+    QVERIFY(
+        QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
+    QVERIFY(startWindow());
 }
 
 void TstPsnCrew::cleanupTestCase()
 {
-    m_env.closeWindows({kInfo, kCrtAlarm, kContractAlarm});
-    m_env.stop();
+    stopWindow({kCrtAlarm, kContractAlarm});
 }
 
 void TstPsnCrew::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstPsnCrew::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnCrew::openInfo()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kInfo);
+    closeDialogs();
 }
 
 bool TstPsnCrew::chooseEmployee(const QString &empCd)
@@ -210,7 +173,7 @@ void TstPsnCrew::certificateWithScan()
     QVERIFY(chooseEmployee(QStringLiteral("EMP101")));
     YVQRecordListPane *list = tab("psnCrtInfoList");
     const QString table = QStringLiteral("psn_cert");
-    const int before = rowsWith(m_env.server(), table, {{"empNo", kEmployee}}).size();
+    const int before = m_env.rowsOf(table, {{"empNo", kEmployee}}).size();
     QTRY_COMPARE_WITH_TIMEOUT(rows(list), before, YVTestWaitMs);
 
     // Added with a scan: the proposed number names the employee, the file goes up first.
@@ -233,7 +196,7 @@ void TstPsnCrew::certificateWithScan()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> stored =
-        rowsWith(m_env.server(), table, {{"empNo", kEmployee}, {"psnCertCd", "GMDSS-TEST-1"}});
+        m_env.rowsOf(table, {{"empNo", kEmployee}, {"psnCertCd", "GMDSS-TEST-1"}});
     QCOMPARE(stored.size(), 1);
     const QString certNo = stored.first().value("psnCertNo").toString();
     const QString path = stored.first().value("certImagePath").toString();
@@ -283,13 +246,16 @@ void TstPsnCrew::certificateWithScan()
     QCOMPARE(m_win->childWins().size(), children);
 
     // One whose scan the server no longer has: the placeholder picture and a warning.
-    QCOMPARE(send(QStringLiteral("YVPsnCrtInfoAdd_AddCrtInfo"),
-                  {{QStringLiteral("TDto.empNo"), kEmployee},
-                   {QStringLiteral("TDto.certTypeNo"), QStringLiteral("100001")},
-                   {QStringLiteral("TDto.certImagePath"), QStringLiteral("0000000000000000000f0999/lost.png")}}),
-             0);
-    const QString lost =
-        rowsWith(m_env.server(), table, {{"certImagePath", "0000000000000000000f0999/lost.png"}}).value(0).value("psnCertNo").toString();
+    QCOMPARE(
+        send(QStringLiteral("YVPsnCrtInfoAdd_AddCrtInfo"),
+             {{QStringLiteral("TDto.empNo"), kEmployee},
+              {QStringLiteral("TDto.certTypeNo"), QStringLiteral("100001")},
+              {QStringLiteral("TDto.certImagePath"), QStringLiteral("0000000000000000000f0999/lost.png")}}),
+        0);
+    const QString lost = m_env.rowsOf(table, {{"certImagePath", "0000000000000000000f0999/lost.png"}})
+                             .value(0)
+                             .value("psnCertNo")
+                             .toString();
     QVERIFY(!lost.isEmpty());
     action(list, "YVQSYSACTION_REFRESH")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -303,8 +269,8 @@ void TstPsnCrew::certificateWithScan()
         }(),
         YVTestWaitMs);
     action(list, "PREVIEW")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("Failed to get the cert blueprint information."),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("Failed to get the cert blueprint information."), YVTestWaitMs);
     YVQAppWinBase *failed = nullptr;
     for (YVQAppWinBase *child : m_win->childWins())
         failed = child->objectName() == QLatin1String("psnCrtInfoPreview") ? child : failed;
@@ -326,20 +292,22 @@ void TstPsnCrew::datesCheckedBeforeUpload_data()
         << "scan"
         << QVariantMap{{"certTypeNo", "100001"}, {"certIssueDate", inDays(1)}, {"validityStDate", inDays(0)}}
         << "Crt Effect Date can not early than Crt Sign Date.";
-    QTest::newRow("certificate without type") << "psnCrtInfoList"
-                                              << "YVPsnCrtInfoAdd"
-                                              << "scan" << QVariantMap{{"validityEdDate", inDays(30)}}
-                                              << "Please select a CrtType.";
+    QTest::newRow("certificate without type")
+        << "psnCrtInfoList"
+        << "YVPsnCrtInfoAdd"
+        << "scan" << QVariantMap{{"validityEdDate", inDays(30)}} << "Please select a CrtType.";
     QTest::newRow("contract ending the day it starts")
         << "psnContractInfoList"
         << "YVPsnContractInfoAdd"
-        << "scan" << QVariantMap{{"contractContent", "Deckhand"}} << "End date can not early than start date.";
-    QTest::newRow("contract signed after it starts")
-        << "psnContractInfoList"
-        << "YVPsnContractInfoAdd"
-        << "scan"
-        << QVariantMap{{"contractDate", inDays(2)}, {"contractStDate", inDays(1)}, {"contractEdDate", inDays(400)}}
-        << "Sign date can not early than start date";
+        << "scan" << QVariantMap{{"contractContent", "Deckhand"}}
+        << "End date can not early than start date.";
+    QTest::newRow("contract signed after it starts") << "psnContractInfoList"
+                                                     << "YVPsnContractInfoAdd"
+                                                     << "scan"
+                                                     << QVariantMap{{"contractDate", inDays(2)},
+                                                                    {"contractStDate", inDays(1)},
+                                                                    {"contractEdDate", inDays(400)}}
+                                                     << "Sign date can not early than start date";
 }
 
 void TstPsnCrew::datesCheckedBeforeUpload()
@@ -350,8 +318,8 @@ void TstPsnCrew::datesCheckedBeforeUpload()
     QFETCH(QVariantMap, values);
     QFETCH(QString, warning);
     QVERIFY(chooseEmployee(QStringLiteral("EMP101")));
-    QPointer<YVQAppWinBase> dialog =
-        openDialog(m_win, tab(list.toLatin1().constData()), "YVQSYSACTION_ADD", dialogClass.toLatin1().constData());
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, tab(list.toLatin1().constData()), "YVQSYSACTION_ADD",
+                                                dialogClass.toLatin1().constData());
     QVERIFY(dialog);
     QVERIFY(ready(dialog));
     const int before = state(dialog);
@@ -418,14 +386,15 @@ void TstPsnCrew::contractAttachmentDownloaded()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> stored =
-        rowsWith(m_env.server(), QStringLiteral("psn_contract"), {{"empNo", kEmployee}, {"contractCd", "CON-TEST-1"}});
+        m_env.rowsOf(QStringLiteral("psn_contract"), {{"empNo", kEmployee}, {"contractCd", "CON-TEST-1"}});
     QCOMPARE(stored.size(), 1);
     const QVariantMap attachment = m_env.server()->record(QStringLiteral("psn_contract_attach"),
                                                           stored.first().value("attachCode").toString());
     QCOMPARE(attachment.value("attachName").toString(), QStringLiteral("contract-wang.png"));
 
     // Its download copies the file fetched now, not the earlier one of that name.
-    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), stored.first().value("contractNo").toString(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), stored.first().value("contractNo").toString(),
+                              YVTestWaitMs);
     QTemporaryDir second;
     YVQDialogSeam::pushFile(second.path());
     action(list, "DOWNLOAD")->trigger();
@@ -492,11 +461,11 @@ void TstPsnCrew::alarmsOfTheChosenUnit()
                                       {"TDto.certTypeNo", "100002"}};
         QCOMPARE(send(addService, params), int(YVQReplySuccess));
     }
-    const QString key = codeColumn == QLatin1String("psnCertCd") ? QStringLiteral("psnCertNo")
-                                                                 : QStringLiteral("contractNo");
+    const QString key =
+        codeColumn == QLatin1String("psnCertCd") ? QStringLiteral("psnCertNo") : QStringLiteral("contractNo");
     const QString table = codeColumn == QLatin1String("psnCertCd") ? QStringLiteral("psn_cert")
                                                                    : QStringLiteral("psn_contract");
-    const QString soonNo = rowsWith(m_env.server(), table, {{codeColumn, soon}}).value(0).value(key).toString();
+    const QString soonNo = m_env.rowsOf(table, {{codeColumn, soon}}).value(0).value(key).toString();
     QVERIFY(!soonNo.isEmpty());
 
     m_env.open(function);
@@ -512,16 +481,17 @@ void TstPsnCrew::alarmsOfTheChosenUnit()
     QTRY_VERIFY_WITH_TIMEOUT(alarms->listParam(QStringLiteral("stdNo")) == QLatin1String("511") &&
                                  !win->isPending(alarms->currentRequestId()) && rows(alarms) > 0,
                              YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(alarms->listParam(QStringLiteral("queryType")) == QLatin1String("0"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(alarms->listParam(QStringLiteral("queryType")) == QLatin1String("0"),
+                             YVTestWaitMs);
     QStringList keys;
     for (int row = 0; row < rows(alarms); ++row) {
         alarms->getTableView()->setCurrentIndex(alarms->getTableView()->model()->index(row, 0));
         keys << alarms->currentKey();
     }
     QVERIFY(keys.contains(soonNo));
-    for (const QVariantMap &r : rowsWith(m_env.server(), table, {{codeColumn, later}}))
+    for (const QVariantMap &r : m_env.rowsOf(table, {{codeColumn, later}}))
         QVERIFY(!keys.contains(r.value(key).toString()));
-    for (const QVariantMap &r : rowsWith(m_env.server(), table, {{codeColumn, otherUnitCode}}))
+    for (const QVariantMap &r : m_env.rowsOf(table, {{codeColumn, otherUnitCode}}))
         QVERIFY(!keys.contains(r.value(key).toString()));
 
     // Its detail follows the chosen row.
@@ -531,7 +501,8 @@ void TstPsnCrew::alarmsOfTheChosenUnit()
     // With the units below the ship: the neighbour's record joins.
     QVERIFY(chooseUnit(win, QStringLiteral("510"), true));
     QTRY_VERIFY_WITH_TIMEOUT(alarms->listParam(QStringLiteral("queryType")) == QLatin1String("1") &&
-                                 !win->isPending(alarms->currentRequestId()) && rows(alarms) == keys.size() + 1,
+                                 !win->isPending(alarms->currentRequestId()) &&
+                                 rows(alarms) == keys.size() + 1,
                              YVTestWaitMs);
     QVERIFY(m_env.closeWindows({title}));
 }
@@ -540,7 +511,7 @@ void TstPsnCrew::officerHoldsOnlySomeActions()
 {
     QVERIFY(m_env.closeWindows({kInfo}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    m_win = openInfo();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
@@ -548,11 +519,11 @@ void TstPsnCrew::officerHoldsOnlySomeActions()
     {
         const char *name;
         bool shown;
-    } actions[] = {{"PSN_INFO_CRTLIST_PREVIEW", true},        {"PSN_INFO_CRTLIST_REFRESH", true},
-                   {"PSN_INFO_CRTLIST_ADD", false},           {"PSN_INFO_CRTLIST_EDIT", false},
-                   {"PSN_INFO_CRTLIST_DEL", false},           {"PSN_INFO_CONTRACTLIST_DOWNLOAD", true},
-                   {"PSN_INFO_CONTRACTLIST_REFRESH", true},   {"PSN_INFO_CONTRACTLIST_ADD", false},
-                   {"PSN_INFO_CONTRACTLIST_DEL", false},      {"PSN_INFO_CONTRACTLIST_PRINT", false}};
+    } actions[] = {{"PSN_INFO_CRTLIST_PREVIEW", true},      {"PSN_INFO_CRTLIST_REFRESH", true},
+                   {"PSN_INFO_CRTLIST_ADD", false},         {"PSN_INFO_CRTLIST_EDIT", false},
+                   {"PSN_INFO_CRTLIST_DEL", false},         {"PSN_INFO_CONTRACTLIST_DOWNLOAD", true},
+                   {"PSN_INFO_CONTRACTLIST_REFRESH", true}, {"PSN_INFO_CONTRACTLIST_ADD", false},
+                   {"PSN_INFO_CONTRACTLIST_DEL", false},    {"PSN_INFO_CONTRACTLIST_PRINT", false}};
     for (const auto &a : actions) {
         YVQAction *found = m_win->findChild<YVQAction *>(QLatin1String(a.name));
         QVERIFY2(found, a.name);
@@ -567,11 +538,12 @@ void TstPsnCrew::officerHoldsOnlySomeActions()
     {
         const char *service;
         QMap<QString, QString> params;
-    } refused[] = {{"YVPsnCrtInfoAdd_AddCrtInfo", {{"TDto.empNo", "E101"}, {"TDto.certTypeNo", "100001"}}},
-                   {"YVPsnCrtInfoList_DelCrtInfo", {{"psnCertNo", "PC102"}}},
-                   {"YVPsnContractInfoAdd_EditContract", {{"contractNo", "CT101"}, {"contractCd", "Probe"}}},
-                   {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT102"}}},
-                   {"YVPsnContractInfoAdd_AddContract", {{"TDto.empNo", "E101"}, {"TDto.contractCd", "Probe"}}}};
+    } refused[] = {
+        {"YVPsnCrtInfoAdd_AddCrtInfo", {{"TDto.empNo", "E101"}, {"TDto.certTypeNo", "100001"}}},
+        {"YVPsnCrtInfoList_DelCrtInfo", {{"psnCertNo", "PC102"}}},
+        {"YVPsnContractInfoAdd_EditContract", {{"contractNo", "CT101"}, {"contractCd", "Probe"}}},
+        {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT102"}}},
+        {"YVPsnContractInfoAdd_AddContract", {{"TDto.empNo", "E101"}, {"TDto.contractCd", "Probe"}}}};
     for (const auto &r : refused) {
         QString code;
         QVERIFY2(send(QLatin1String(r.service), r.params, &code) != YVQReplySuccess, r.service);

@@ -2,9 +2,9 @@
 // units under a node with the add actions its type allows, the detail of each kind of unit, adding,
 // editing and deleting company departments, fleets, ships and ship departments, the ship's
 // particulars, and the rights of the window's actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -27,19 +27,19 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTreeView>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QScreen>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -48,19 +48,6 @@ const QString kTitle = QStringLiteral("Psn. Department");
 const QString kNodes = QStringLiteral("org_info");
 const QString kListGet = QStringLiteral("YVPsnDeptList_GetDeptList");
 const QString kTreeGet = QStringLiteral("YVPsnDeptTree_GetTreeList");
-
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
 
 // Shown within its window, whether or not the window is on screen.
 bool onShow(const QWidget *widget)
@@ -79,9 +66,15 @@ bool shownWith(const QString &text)
 
 } // namespace
 
-class TstPsnDept : public QObject
+class TstPsnDept : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnDept()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_Department"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -107,7 +100,6 @@ private slots:
     void rightsShowOrHideActions();
 
 private:
-    YVQAppMainWin *openWindow();
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "psnDeptList"); }
     QWidget *tree() const { return find(m_win, "psnDeptTree"); }
     QTreeView *treeView() const { return tree()->findChild<QTreeView *>(); }
@@ -127,40 +119,26 @@ private:
     QStringList enabledAdds() const;
     // Sends a request through the window and waits for its answer; the answer's status.
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
-
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstPsnDept::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openWindow();
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstPsnDept::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstPsnDept::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstPsnDept::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnDept::openWindow()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_Department"), kTitle);
+    closeDialogs();
 }
 
 bool TstPsnDept::showNode(const QString &stdNo)
@@ -169,7 +147,7 @@ bool TstPsnDept::showNode(const QString &stdNo)
     if (!QTest::qWaitFor(
             [&] {
                 node = treeView() && treeView()->model() && settled()
-                           ? nodeOf(treeView()->model(), QModelIndex(), stdNo)
+                           ? treeNode(treeView()->model(), QStringLiteral("stdNo"), stdNo)
                            : QModelIndex();
                 return node.isValid();
             },
@@ -276,7 +254,8 @@ void TstPsnDept::treeKeepsWhatItShows()
     };
     for (const QVariant &body : {QVariant(QVariantList()), QVariant(QStringLiteral("<html>"))}) {
         QVERIFY(answer(body));
-        QVERIFY(treeView()->model() && nodeOf(treeView()->model(), QModelIndex(), QStringLiteral("511")).isValid());
+        QVERIFY(treeView()->model() &&
+                treeNode(treeView()->model(), QStringLiteral("stdNo"), QStringLiteral("511")).isValid());
         QCOMPARE(list()->listParam("stdNo"), QStringLiteral("1"));
         QCOMPARE(rows(list()), units);
     }
@@ -344,7 +323,8 @@ void TstPsnDept::detailFollowsTheUnitKind_data()
     QTest::newRow("company department")
         << "1"
         << "100"
-        << "corpDeptDetail" << 0 << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
+        << "corpDeptDetail" << 0
+        << QVariantMap{{"deptName", "Technical Department"}, {"deptTel", "+00 100 2010"}};
     QTest::newRow("fleet") << "1"
                            << "500"
                            << "fleetDetail" << 1
@@ -377,7 +357,7 @@ void TstPsnDept::detailFollowsTheUnitKind()
     QFETCH(int, kind);
     QFETCH(QVariantMap, values);
     // The list names the unit's own record and the kind of pane that shows it.
-    QSignalSpy announced(list(), SIGNAL(selectedItemChangedSignal(QString,YVPSNDEPT_DETAIL_KEY)));
+    QSignalSpy announced(list(), SIGNAL(selectedItemChangedSignal(QString, YVPSNDEPT_DETAIL_KEY)));
     QVERIFY(announced.isValid());
     QVERIFY(showNode(node));
     QVERIFY(selectRow(list(), unit));
@@ -454,8 +434,8 @@ void TstPsnDept::refusedDetailKeepsItsValues()
     QVERIFY(showNode(node));
     QVERIFY(selectRow(list(), unit));
     QWidget *detail = find(m_win, qPrintable(pane));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(request) && !value(detail, QStringLiteral("deptName")).isEmpty(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_win->isPending(request) && !value(detail, QStringLiteral("deptName")).isEmpty(), YVTestWaitMs);
     const QString shown = value(detail, QStringLiteral("deptName"));
     QVERIFY(QMetaObject::invokeMethod(detail, "changeByKey", Q_ARG(QString, unit)));
     QVERIFY(m_win->isPending(request));
@@ -569,8 +549,9 @@ void TstPsnDept::addEditDeleteEachKind()
         QCOMPARE(stored.value(it.key()).toString(), it.value().toString());
     // The tree reads itself again and announces its root; the new unit is one of its nodes.
     QVERIFY(treeAnnounced.count() > 0 || treeAnnounced.wait(YVTestWaitMs));
-    QTRY_VERIFY_WITH_TIMEOUT(nodeOf(treeView()->model(), {}, added.value("stdNo").toString()).isValid(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        treeNode(treeView()->model(), QStringLiteral("stdNo"), added.value("stdNo").toString()).isValid(),
+        YVTestWaitMs);
 
     // Edit: the dialog loads the unit's own record; the node takes the new name.
     QVERIFY(showNode(node));
@@ -596,9 +577,10 @@ void TstPsnDept::addEditDeleteEachKind()
     QVERIFY(shownWith(QStringLiteral("An department information has been deleted successfully.")));
     QVERIFY(server->record(kNodes, added.value("stdNo").toString()).isEmpty());
     QVERIFY(server->record(table, entityNo).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(settled() &&
-                                 !nodeOf(treeView()->model(), {}, added.value("stdNo").toString()).isValid(),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        settled() && !treeNode(treeView()->model(), QStringLiteral("stdNo"), added.value("stdNo").toString())
+                          .isValid(),
+        YVTestWaitMs);
 }
 
 void TstPsnDept::shipFormDatesAndCompany()
@@ -702,7 +684,7 @@ void TstPsnDept::rightsShowOrHideActions()
     QFETCH(bool, changes);
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(user, password));
-    m_win = openWindow();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));

@@ -2,9 +2,9 @@
 // photo fetched once, adding with a photo, editing and deleting an employee, the dialog's checks
 // before any upload, the person picker lent to a borrower, the card lent to the users window,
 // and the rights of the window's actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQBorrow.h"
@@ -51,19 +51,6 @@ const QString kListGet = QStringLiteral("YVPsnInfoList_GetPsnInfoList");
 const QString kTreeGet = QStringLiteral("YVPsnDeptTree_GetTreeList");
 const QString kPhoto = QStringLiteral("YVPsnInfoDetail_FileDownload");
 
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
 // Clicks the node of the first tree under root once the tree holds it.
 bool clickNode(QWidget *root, const QString &stdNo)
 {
@@ -72,7 +59,8 @@ bool clickNode(QWidget *root, const QString &stdNo)
     if (!QTest::qWaitFor(
             [&] {
                 view = root->findChild<QTreeView *>();
-                node = view && view->model() ? nodeOf(view->model(), QModelIndex(), stdNo) : QModelIndex();
+                node = view && view->model() ? treeNode(view->model(), QStringLiteral("stdNo"), stdNo)
+                                             : QModelIndex();
                 return node.isValid();
             },
             YVTestWaitMs))
@@ -102,9 +90,15 @@ QImage placeholder()
 
 } // namespace
 
-class TstPsnInfo : public QObject
+class TstPsnInfo : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnInfo()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_BasicInfo"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -125,7 +119,6 @@ private slots:
     void tabOrders();
 
 private:
-    YVQAppMainWin *openWindow();
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "psnInfoList"); }
     YVQRecordDetailPane *card() const { return find<YVQRecordDetailPane>(m_win, "psnInfoDetail"); }
     // Shows the employees of the unit.
@@ -134,37 +127,30 @@ private:
     QString picture(const QString &name, Qt::GlobalColor colour);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
     QTemporaryDir m_dir;
 };
 
 void TstPsnInfo::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
     // The users window borrows its tree from the spare-parts plug-in and the card from this one.
     m_env.addPlugin(yvTestPath(YV_AUTH_PLUGIN));
     m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
     // The placeholder picture the build installs into the download folder.
     QVERIFY(!placeholder().isNull());
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/tmp")));
-    QVERIFY(QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openWindow();
-    QVERIFY(m_win);
+    QVERIFY(
+        QFile::copy(yvTestPath(YV_PSN_NO_PICTURE), m_env.root() + QStringLiteral("/data/tmp/noPicture.png")));
+    QVERIFY(startWindow());
 }
 
 void TstPsnInfo::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle, QStringLiteral("User Management")});
-    m_env.stop();
+    stopWindow({QStringLiteral("User Management")});
 }
 
 void TstPsnInfo::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
     // The window's rights are in before a function opens anything from it, as a user's action can
     // only come after them (run alone, a function starts right after the window opened).
     QVERIFY(m_win);
@@ -173,12 +159,7 @@ void TstPsnInfo::init()
 
 void TstPsnInfo::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnInfo::openWindow()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kTitle);
+    closeDialogs();
 }
 
 bool TstPsnInfo::showUnit(const QString &stdNo)
@@ -212,7 +193,8 @@ void TstPsnInfo::opensOnTheFirstDepartment()
 {
     // The company at the root has no employees of its own: the window opens on its first
     // department, which lists its employees.
-    QTRY_COMPARE_WITH_TIMEOUT(list()->listParam(QStringLiteral("deptNo")), QStringLiteral("100"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list()->listParam(QStringLiteral("deptNo")), QStringLiteral("100"),
+                              YVTestWaitMs);
     auto *view = find(m_win, "psnDeptTree")->findChild<QTreeView *>();
     QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("Technical Department"));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(list(), QStringLiteral("EMP007")) >= 0, YVTestWaitMs);
@@ -263,7 +245,8 @@ void TstPsnInfo::unitListsItsEmployeesAndCardFetchesPhotoOnce()
     // An employee without a photo: the placeholder in its place.
     QVERIFY(showUnit(QStringLiteral("512")));
     QVERIFY(selectRow(list(), QStringLiteral("EMP103")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(card(), QStringLiteral("empName")), QStringLiteral("Liu Yang"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(card(), QStringLiteral("empName")), QStringLiteral("Liu Yang"),
+                              YVTestWaitMs);
     QVERIFY(photoFile().isEmpty());
     QCOMPARE(photoOf(card()), placeholder().convertToFormat(photoOf(card()).format()));
 
@@ -544,7 +527,7 @@ void TstPsnInfo::rightsShowOrHideActions()
     QFETCH(bool, changes);
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(user, password));
-    m_win = openWindow();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
@@ -581,50 +564,129 @@ void TstPsnInfo::tabOrders_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("employee") << "YVPsnInfoList"
-        << QStringList{"empCd", "empName", "empNameEn", "empStatCd", "empDuties", "deptNo", "sex",
-            "empBirthday", "empTel", "empEmail", "empDigiSign", "homeTel", "empAddr", "memo",
-            "photoFile", "scan", "formerName", "bloodGroup", "postcode", "empIdcard", "idIssuePlace",
-            "marriage", "empNativePlace", "comeDate", "religionNo", "policitalStatusCd",
-            "educationNo", "professionNo", "graduateSchool", "schoolStDate", "schoolEdDate", "hobby",
-            "speciality"};
+                              << QStringList{"empCd",
+                                             "empName",
+                                             "empNameEn",
+                                             "empStatCd",
+                                             "empDuties",
+                                             "deptNo",
+                                             "sex",
+                                             "empBirthday",
+                                             "empTel",
+                                             "empEmail",
+                                             "empDigiSign",
+                                             "homeTel",
+                                             "empAddr",
+                                             "memo",
+                                             "photoFile",
+                                             "scan",
+                                             "formerName",
+                                             "bloodGroup",
+                                             "postcode",
+                                             "empIdcard",
+                                             "idIssuePlace",
+                                             "marriage",
+                                             "empNativePlace",
+                                             "comeDate",
+                                             "religionNo",
+                                             "policitalStatusCd",
+                                             "educationNo",
+                                             "professionNo",
+                                             "graduateSchool",
+                                             "schoolStDate",
+                                             "schoolEdDate",
+                                             "hobby",
+                                             "speciality"};
     QTest::newRow("family member") << "YVPsnFamilyAdd"
-        << QStringList{"memberName", "kinshipCd", "sex", "policitalStatusCd", "birthday", "memberId", "workOrg",
-            "duties", "memberTel", "memo"};
-    QTest::newRow("reward or punishment") << "YVPsnRewardPunishmentAdd"
+                                   << QStringList{"memberName", "kinshipCd", "sex",     "policitalStatusCd",
+                                                  "birthday",   "memberId",  "workOrg", "duties",
+                                                  "memberTel",  "memo"};
+    QTest::newRow("reward or punishment")
+        << "YVPsnRewardPunishmentAdd"
         << QStringList{"rpTypeCd", "psnRpDate", "psnRpCause", "psnRpOrg", "psnRpDesc", "memo"};
     QTest::newRow("relief") << "YVPsnRewardPunishmentRelief"
-        << QStringList{"reliefPDate", "reliefPCause", "memo"};
-    QTest::newRow("looks") << "YVPsnSingalementAdd"
-        << QStringList{"looksTypeCd", "looksValue"};
-    QTest::newRow("contract") << "YVPsnContractInfoList"
+                            << QStringList{"reliefPDate", "reliefPCause", "memo"};
+    QTest::newRow("looks") << "YVPsnSingalementAdd" << QStringList{"looksTypeCd", "looksValue"};
+    QTest::newRow("contract")
+        << "YVPsnContractInfoList"
         << QStringList{"contractCd", "contractDate", "contractStDate", "contractEdDate", "contractContent",
-            "attachFile", "scan"};
+                       "attachFile", "scan"};
     QTest::newRow("application") << "YVPsnApplyAdd"
-        << QStringList{"empName", "pickApplicant", "applyTypeCd", "psnApplyDate", "psnApplyContent",
-            "psnApplyCause", "memo"};
-    QTest::newRow("sign-on") << "YVPsnAboardAdd"
-        << QStringList{"realUpDate", "realUpPort", "memo"};
+                                 << QStringList{"empName",      "pickApplicant",   "applyTypeCd",
+                                                "psnApplyDate", "psnApplyContent", "psnApplyCause",
+                                                "memo"};
+    QTest::newRow("sign-on") << "YVPsnAboardAdd" << QStringList{"realUpDate", "realUpPort", "memo"};
     QTest::newRow("sign-off") << "YVPsnDisembarkAdd"
-        << QStringList{"realDownDate", "downCause", "realDownPort", "workAppraise", "memo"};
+                              << QStringList{"realDownDate", "downCause", "realDownPort", "workAppraise",
+                                             "memo"};
     QTest::newRow("wage") << "YVPsnSalaryAdd"
-        << QStringList{"wageTypeCd", "wageAmount", "unitNo", "wageDate", "memo"};
-    QTest::newRow("company department") << "YVPsnCorpDeptAdd"
-        << QStringList{"deptName", "deptNameEn", "deptTel", "memo"};
+                          << QStringList{"wageTypeCd", "wageAmount", "unitNo", "wageDate", "memo"};
+    QTest::newRow("company department")
+        << "YVPsnCorpDeptAdd" << QStringList{"deptName", "deptNameEn", "deptTel", "memo"};
     QTest::newRow("fleet") << "YVPsnFleetDeptAdd"
-        << QStringList{"fleetCd", "fleetName", "fleetNameEn", "memo"};
+                           << QStringList{"fleetCd", "fleetName", "fleetNameEn", "memo"};
     QTest::newRow("ship department") << "YVPsnShipDeptAdd"
-        << QStringList{"deptName", "deptNameEn", "deptTel", "memo"};
+                                     << QStringList{"deptName", "deptNameEn", "deptTel", "memo"};
     QTest::newRow("ship") << "YVPsnShipAdd"
-        << QStringList{"shipTypeCd", "shipCd", "shipNameCn", "shipNameEn", "serviceDate", "compServiceDate",
-            "identityNum", "checkinNum", "buildDate", "finishDate", "manufacture", "vendor",
-            "imoNum", "definiteAnchorage", "proxy", "supervisorEnginePsn", "supervisorSeaPsn",
-            "supervisorStockPsn", "supervisorPartPsn", "supervisorPaintPsn", "supervisorElectricPsn",
-            "callNum", "telephone", "email", "mmsi", "replycode", "nbdp", "satcomtlx", "satcomtel",
-            "satcomfax", "satcomdata", "eletype", "elecapacity", "mainpower", "crane", "tanks",
-            "reftanks", "dsgspeed", "svrspeed", "relspeed", "lengthoa", "lengthbp", "breadthm",
-            "depthm", "maxheigh", "maxbth", "pitch", "sgrosston", "snetton", "grosston", "pgrosston",
-            "pnetton", "netton", "loadton", "unloadton", "ulsgauge", "lsgauge", "ultonnage",
-            "ltonnage"};
+                          << QStringList{"shipTypeCd",
+                                         "shipCd",
+                                         "shipNameCn",
+                                         "shipNameEn",
+                                         "serviceDate",
+                                         "compServiceDate",
+                                         "identityNum",
+                                         "checkinNum",
+                                         "buildDate",
+                                         "finishDate",
+                                         "manufacture",
+                                         "vendor",
+                                         "imoNum",
+                                         "definiteAnchorage",
+                                         "proxy",
+                                         "supervisorEnginePsn",
+                                         "supervisorSeaPsn",
+                                         "supervisorStockPsn",
+                                         "supervisorPartPsn",
+                                         "supervisorPaintPsn",
+                                         "supervisorElectricPsn",
+                                         "callNum",
+                                         "telephone",
+                                         "email",
+                                         "mmsi",
+                                         "replycode",
+                                         "nbdp",
+                                         "satcomtlx",
+                                         "satcomtel",
+                                         "satcomfax",
+                                         "satcomdata",
+                                         "eletype",
+                                         "elecapacity",
+                                         "mainpower",
+                                         "crane",
+                                         "tanks",
+                                         "reftanks",
+                                         "dsgspeed",
+                                         "svrspeed",
+                                         "relspeed",
+                                         "lengthoa",
+                                         "lengthbp",
+                                         "breadthm",
+                                         "depthm",
+                                         "maxheigh",
+                                         "maxbth",
+                                         "pitch",
+                                         "sgrosston",
+                                         "snetton",
+                                         "grosston",
+                                         "pgrosston",
+                                         "pnetton",
+                                         "netton",
+                                         "loadton",
+                                         "unloadton",
+                                         "ulsgauge",
+                                         "lsgauge",
+                                         "ultonnage",
+                                         "ltonnage"};
 }
 
 void TstPsnInfo::tabOrders()

@@ -1,9 +1,9 @@
 // The record tabs of the crew plug-in's employee window against the stand-in: family members,
 // rewards and punishments with their relief, looks, training and wages with their payment and its
 // history, each for the employee chosen in the employee list, and the rights of their actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
@@ -20,12 +20,12 @@
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -35,41 +35,6 @@ const QString kListGet = QStringLiteral("YVPsnInfoList_GetPsnInfoList");
 const QString kEmployee = QStringLiteral("E101");
 const QString kPayments = QStringLiteral("psn_wage_provide");
 
-QModelIndex nodeOf(QAbstractItemModel *model, const QModelIndex &parent, const QString &stdNo)
-{
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("stdNo")).toString() == stdNo)
-            return index;
-        const QModelIndex found = nodeOf(model, index, stdNo);
-        if (found.isValid())
-            return found;
-    }
-    return {};
-}
-
-// The store's rows of the table that hold every one of the values.
-QList<QVariantMap> rowsWith(YVStandinServer *server, const QString &table, const QVariantMap &values)
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : server->records(table)) {
-        bool all = true;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            all = all && row.value(it.key()).toString() == it.value().toString();
-        if (all)
-            found << row;
-    }
-    return found;
-}
-
-// A dialog that takes input: one with lookups once they are in (2), one without at once (0).
-bool ready(QWidget *dialog)
-{
-    return QTest::qWaitFor(
-        [dialog] { return YVTestPanes::state(dialog) == 2 || YVTestPanes::state(dialog) == 0; },
-        YVTestWaitMs);
-}
-
 QString today()
 {
     return YVQClock::today().toString(Qt::ISODate);
@@ -77,9 +42,15 @@ QString today()
 
 } // namespace
 
-class TstPsnRecords : public QObject
+class TstPsnRecords : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstPsnRecords()
+        : YVTestWindowSuite(yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn"),
+                            QStringLiteral("PSN_BasicInfo"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -99,46 +70,31 @@ private slots:
     void officerHoldsOnlySomeActions();
 
 private:
-    YVQAppMainWin *openWindow();
     YVQRecordListPane *employees() const { return find<YVQRecordListPane>(m_win, "psnInfoList"); }
     YVQRecordListPane *tab(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     // Shows the employees of unit 511 and chooses the employee; false when it never shows.
     bool chooseEmployee(const QString &empCd);
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
-
-    YVTestEnv m_env{yvTestPath(YV_PSN_PLUGIN), QStringLiteral("Yorvan.TivApp.Psn")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstPsnRecords::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    m_win = openWindow();
-    QVERIFY(m_win);
+    QVERIFY(startWindow());
 }
 
 void TstPsnRecords::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstPsnRecords::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstPsnRecords::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstPsnRecords::openWindow()
-{
-    return m_env.openWindow<YVQAppMainWin>(QStringLiteral("PSN_BasicInfo"), kTitle);
+    closeDialogs();
 }
 
 bool TstPsnRecords::chooseEmployee(const QString &empCd)
@@ -149,8 +105,9 @@ bool TstPsnRecords::chooseEmployee(const QString &empCd)
         if (!QTest::qWaitFor(
                 [&] {
                     view = m_win->findChild<QTreeView *>();
-                    node = view && view->model() ? nodeOf(view->model(), QModelIndex(), QStringLiteral("511"))
-                                                 : QModelIndex();
+                    node = view && view->model()
+                               ? treeNode(view->model(), QStringLiteral("stdNo"), QStringLiteral("511"))
+                               : QModelIndex();
                     return node.isValid();
                 },
                 YVTestWaitMs))
@@ -190,7 +147,7 @@ void TstPsnRecords::tabsFollowTheChosenEmployee()
         for (const Tab &t : tabs) {
             YVQRecordListPane *list = tab(t.list);
             QVERIFY2(list, t.list);
-            const int stored = rowsWith(m_env.server(), QLatin1String(t.table), {{"empNo", empNo}}).size();
+            const int stored = m_env.rowsOf(QLatin1String(t.table), {{"empNo", empNo}}).size();
             QVERIFY2(stored > 0, t.table);
             QTRY_VERIFY2_WITH_TIMEOUT(list->listParam(QStringLiteral("empNo")) == empNo &&
                                           rows(list) == stored,
@@ -216,14 +173,15 @@ void TstPsnRecords::nodeThatIsNoUnitKeepsTheEmployee()
 {
     QVERIFY(chooseEmployee(QStringLiteral("EMP101")));
     auto *card = find<QWidget>(m_win, "psnInfoDetail");
-    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Wang Hai"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Wang Hai"),
+                              YVTestWaitMs);
     YVQRecordListPane *family = tab("psnFamilyList");
-    const int members = rowsWith(m_env.server(), QStringLiteral("psn_family"), {{"empNo", kEmployee}}).size();
-    QTRY_VERIFY_WITH_TIMEOUT(family->listParam(QStringLiteral("empNo")) == kEmployee && rows(family) == members,
-                             YVTestWaitMs);
+    const int members = m_env.rowsOf(QStringLiteral("psn_family"), {{"empNo", kEmployee}}).size();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        family->listParam(QStringLiteral("empNo")) == kEmployee && rows(family) == members, YVTestWaitMs);
     // Unit 512 shown as a node of no unit (its code no longer its number).
     auto *view = m_win->findChild<QTreeView *>();
-    const QModelIndex node = nodeOf(view->model(), QModelIndex(), QStringLiteral("512"));
+    const QModelIndex node = treeNode(view->model(), QStringLiteral("stdNo"), QStringLiteral("512"));
     QVERIFY(node.isValid());
     const QVariant unit = node.data(YVQDtoModel::KeyRole);
     QVariantMap notUnit = unit.toMap();
@@ -307,7 +265,7 @@ void TstPsnRecords::addEditDelete()
     QVERIFY(chooseEmployee(QStringLiteral("EMP101")));
     YVQRecordListPane *pane = tab(list.toLatin1().constData());
     QVERIFY(pane);
-    const int before = rowsWith(m_env.server(), table, {{"empNo", kEmployee}}).size();
+    const int before = m_env.rowsOf(table, {{"empNo", kEmployee}}).size();
     QTRY_COMPARE_WITH_TIMEOUT(rows(pane), before, YVTestWaitMs);
 
     // Added for the chosen employee, starting from its defaults.
@@ -323,7 +281,7 @@ void TstPsnRecords::addEditDelete()
     QVariantMap wanted = added;
     wanted.insert(QStringLiteral("empNo"), kEmployee);
     wanted.insert(QStringLiteral("companyNo"), QStringLiteral("C001"));
-    const QList<QVariantMap> stored = rowsWith(m_env.server(), table, wanted);
+    const QList<QVariantMap> stored = m_env.rowsOf(table, wanted);
     QCOMPARE(stored.size(), 1);
     const QString recordNo = stored.first().value(key).toString();
     // The list reads again and makes the new record current.
@@ -448,7 +406,7 @@ void TstPsnRecords::recordsAreTheEmployees()
     QFETCH(QString, table);
     QFETCH(QString, key);
     QFETCH(bool, deletes);
-    const QList<QVariantMap> held = rowsWith(m_env.server(), table, {{"empNo", kEmployee}});
+    const QList<QVariantMap> held = m_env.rowsOf(table, {{"empNo", kEmployee}});
     QVERIFY(!held.isEmpty());
     const QString recordNo = held.first().value(key).toString();
     const qint64 changes = m_env.server()->changeCount();
@@ -543,12 +501,11 @@ void TstPsnRecords::wagePaidAfterTheQuestion()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(pane, "GRAND")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->records(kPayments).size(), before + 1, YVTestWaitMs);
-    const QList<QVariantMap> paid = rowsWith(m_env.server(), kPayments,
-                                             {{"empNo", kEmployee},
-                                              {"wageTypeCd", wage.value("wageTypeCd")},
-                                              {"provideAmount", wage.value("wageAmount")},
-                                              {"unitNo", wage.value("unitNo")},
-                                              {"provideDate", today()}});
+    const QList<QVariantMap> paid = m_env.rowsOf(kPayments, {{"empNo", kEmployee},
+                                                             {"wageTypeCd", wage.value("wageTypeCd")},
+                                                             {"provideAmount", wage.value("wageAmount")},
+                                                             {"unitNo", wage.value("unitNo")},
+                                                             {"provideDate", today()}});
     QCOMPARE(paid.size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
                               QStringLiteral("This kind of Salary been send successfully."), YVTestWaitMs);
@@ -558,7 +515,7 @@ void TstPsnRecords::wagePaidAfterTheQuestion()
     auto *history = find<YVQAppSubWin>(m_win, "psnSalaryParollSelect");
     QVERIFY(history);
     auto *payments = find<YVQRecordListPane>(history, "psnSalaryParollList");
-    const int mine = rowsWith(m_env.server(), kPayments, {{"empNo", kEmployee}}).size();
+    const int mine = m_env.rowsOf(kPayments, {{"empNo", kEmployee}}).size();
     QVERIFY(waitForRows(payments, mine));
     QTRY_VERIFY_WITH_TIMEOUT(action(payments, "YVQSYSACTION_REFRESH")->isVisible(), YVTestWaitMs);
     QCOMPARE(cell(payments, 0, 5), today());
@@ -572,7 +529,7 @@ void TstPsnRecords::officerHoldsOnlySomeActions()
 {
     QVERIFY(m_env.closeWindows({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    m_win = openWindow();
+    window();
     QVERIFY(m_win);
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));

@@ -2,8 +2,8 @@
 // keys open, the ship's voyages and the workbench's ship, a voyage's crew signed on and then off
 // (checked in the store), the crew the voyage module assigns, the dialogs' checks, what
 // the stand-in refuses whatever a client sends, and a user who may sign on but not off.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -27,12 +27,12 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -40,17 +40,6 @@ namespace {
 const QString kWin = QStringLiteral("Psn. Sign On Off");
 const QString kCrew = QStringLiteral("psn_employee_on_ship");
 const QDate kToday(2026, 12, 14);
-
-// Makes the row of the key current; false when the list has no such row.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    for (int row = 0; row < rows(list); ++row) {
-        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
-        if (list->currentKey() == key)
-            return true;
-    }
-    return false;
-}
 
 // The keys a list shows (sorted), once it has read the voyage and holds that many rows.
 // The keys of the voyage's rows once the list holds count of them (any number: count < 0).
@@ -72,11 +61,6 @@ QStringList keysOnceLoaded(YVQRecordListPane *list, const QString &voyage, int c
     return keys;
 }
 
-// The answer's error code of a request the window sends as a client without the button would.
-QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
-{
-    return answerCode(window, QStringLiteral("psn"), service, params);
-}
 } // namespace
 
 class TstPsnShipOnOff : public QObject
@@ -149,7 +133,7 @@ bool TstPsnShipOnOff::chooseVoyage(const QString &voyageNo)
     auto *voyages = list("psnVoyageList");
     if (!voyages)
         return false;
-    if (!QTest::qWaitFor([&] { return selectKey(voyages, voyageNo); }, YVTestWaitMs))
+    if (!waitForKey(voyages, voyageNo))
         return false;
     return true;
 }
@@ -367,10 +351,10 @@ void TstPsnShipOnOff::dialogChecks()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a port of crew aboard."));
     QVERIFY(form->isVisible());
     // Signed on meanwhile elsewhere: the server refuses, the dialog stays with its input.
-    QCOMPARE(post(m_win, QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
-                  {{QStringLiteral("eosNo"), eosNo},
-                   {QStringLiteral("realUpDate"), QStringLiteral("2026-12-10")},
-                   {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+                        {{QStringLiteral("eosNo"), eosNo},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2026-12-10")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
              QString());
     fill(form, QStringLiteral("realUpPort"), QStringLiteral("100002"));
     fill(form, QStringLiteral("memo"), QStringLiteral("Second try"));
@@ -475,7 +459,7 @@ void TstPsnShipOnOff::standinKeepsTheOrder()
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
     const QVariantMap before = m_env.server()->record(kCrew, sent.value(QStringLiteral("eosNo")));
-    QCOMPARE(post(m_win, service, sent), refusal);
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), service, sent), refusal);
     QCOMPARE(m_env.server()->record(kCrew, sent.value(QStringLiteral("eosNo"))), before);
 }
 
@@ -498,20 +482,20 @@ void TstPsnShipOnOff::officerSignsOnButNotOff()
         QVERIFY2(a && !a->isVisible(), hidden);
     }
     // What is hidden, the stand-in refuses; what is shown, it does.
-    QCOMPARE(post(m_win, QStringLiteral("YVPsnDisembarkAdd_EditDsb"),
-                  {{QStringLiteral("eosNo"), QStringLiteral("EOS004")},
-                   {QStringLiteral("realDownDate"), QStringLiteral("2026-12-20")},
-                   {QStringLiteral("downCause"), QStringLiteral("130001")}}),
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnDisembarkAdd_EditDsb"),
+                        {{QStringLiteral("eosNo"), QStringLiteral("EOS004")},
+                         {QStringLiteral("realDownDate"), QStringLiteral("2026-12-20")},
+                         {QStringLiteral("downCause"), QStringLiteral("130001")}}),
              QStringLiteral("tiv-standin-right-missing"));
     QCOMPARE(m_env.server()->record(kCrew, QStringLiteral("EOS004")).value("realDownDate").toString(),
              QString());
     QVERIFY(chooseVoyage(QStringLiteral("VY005")));
     QCOMPARE(keysOnceLoaded(list("psnDisembarkList"), QStringLiteral("VY005"), 1),
              QStringList({QStringLiteral("EOS503")}));
-    QCOMPARE(post(m_win, QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
-                  {{QStringLiteral("eosNo"), QStringLiteral("EOS501")},
-                   {QStringLiteral("realUpDate"), QStringLiteral("2027-01-10")},
-                   {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+                        {{QStringLiteral("eosNo"), QStringLiteral("EOS501")},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2027-01-10")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
              QString());
     QCOMPARE(m_env.server()->record(kCrew, QStringLiteral("EOS501")).value("realUpDate").toString(),
              QStringLiteral("2027-01-10"));

@@ -39,54 +39,14 @@ using namespace YVTestPanes;
 
 namespace {
 const QString kTitle = QStringLiteral("Repair Project Management");
+const QString kFunction = QStringLiteral("REP_ProjectInfo");
 const QString kOrders = QStringLiteral("rep_repair");
 const QString kLinks = QStringLiteral("rep_repair_wo");
-
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-// Makes the row whose key (or key property) is the key current.
-bool selectKey(YVQDataListView *list, const QString &property, const QString &key)
-{
-    auto *view = list ? list->findChild<QTableView *>() : nullptr;
-    if (!view || !view->model())
-        return false;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(property).toString() == key) {
-            view->setCurrentIndex(index);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool waitForKey(YVQRecordListPane *list, const QString &key)
-{
-    return QTest::qWaitFor(
-        [&] { return selectKey(list, list->family().keyProperty, key) && list->currentKey() == key; },
-        YVTestWaitMs);
-}
 
 QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
-}
-
-bool shownWith(const QString &text, const QString &detail)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text && s.detail.endsWith(detail))
-            return true;
-    }
-    return false;
 }
 
 // Whether a caption of the form reads the text (a required one carries its mark after it).
@@ -127,16 +87,10 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow();
-    bool closeAll();
     // The window on the work of that ship and project, its orders listed.
     YVQWorkflowList *ordersOf(YVQAppMainWin *win, const QString &ship, const QString &project,
                               const QString &work);
     YVQAppWinBase *lastChild(YVQAppMainWin *win) const;
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &service,
-                                 const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
-    QString stored(const QString &table, const QString &key, const char *column) const;
     QStringList linkedTo(const QString &repairNo) const;
 
     YVTestEnv m_env{yvTestPath(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
@@ -157,32 +111,13 @@ void TstRepOrders::initTestCase()
 void TstRepOrders::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
-    closeAll();
+    m_env.closeWithChildren({kTitle});
     m_env.stop();
 }
 
 void TstRepOrders::init()
 {
     YVQDialogSeam::reset();
-}
-
-YVQAppMainWin *TstRepOrders::openWindow()
-{
-    m_env.open(QStringLiteral("REP_ProjectInfo"));
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
-bool TstRepOrders::closeAll()
-{
-    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(kTitle))) {
-        for (YVQAppWinBase *child : win->childWins())
-            delete child;
-    }
-    return m_env.closeWindows({kTitle});
 }
 
 YVQWorkflowList *TstRepOrders::ordersOf(YVQAppMainWin *win, const QString &ship, const QString &project,
@@ -210,52 +145,17 @@ YVQAppWinBase *TstRepOrders::lastChild(YVQAppMainWin *win) const
     return win->childWins().isEmpty() ? nullptr : win->childWins().last();
 }
 
-QPair<QString, QString> TstRepOrders::post(YVQAppWinBase *win, const QString &service,
-                                           const QMap<QString, QString> &params)
-{
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c =
-        connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-            if (id == key && reply) {
-                answer.first = QString::number(reply->rtnStatus());
-                answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-            }
-        });
-    win->request(key, QStringLiteral("rep"), service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
-}
-
-QList<QVariantMap> TstRepOrders::rowsOf(const QString &table, const QString &column,
-                                        const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
-QString TstRepOrders::stored(const QString &table, const QString &key, const char *column) const
-{
-    return m_env.server()->record(table, key).value(QLatin1String(column)).toString();
-}
-
 QStringList TstRepOrders::linkedTo(const QString &repairNo) const
 {
     QStringList found;
-    for (const QVariantMap &row : rowsOf(kLinks, QStringLiteral("repairNo"), repairNo))
+    for (const QVariantMap &row : m_env.rowsOf(kLinks, QStringLiteral("repairNo"), repairNo))
         found.append(row.value(QStringLiteral("woNo")).toString());
     return sorted(found);
 }
 
 void TstRepOrders::orders()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_env.openGranted(kFunction, kTitle);
     QVERIFY(win);
     YVQWorkflowList *orders =
         ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
@@ -282,27 +182,25 @@ void TstRepOrders::orders()
                   {QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-03-10")},
                   {QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-03-10")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please input Equ")));
+    QVERIFY(dialogShown(QStringLiteral("Please input Equ")));
     auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
     form->openPicker(QStringLiteral("compName"));
     auto *picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("compName")));
     QVERIFY(picker);
     // The lender lists the equipment of the order's ship under the code chosen in its tree.
     QVERIFY(clickTreeNode(find(picker, "YVEquCwbtTree"), 601));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return selectKey(picker->list(), QStringLiteral("compNo"), QStringLiteral("100001")); },
-        YVTestWaitMs));
+    QVERIFY(waitForKey(picker->list(), QStringLiteral("100001")));
     picker->confirm();
     QCOMPARE(value(dialog, QStringLiteral("compName")), QStringLiteral("Main engine"));
     fill(dialog, QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-03-11"));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Plan begin date should be eariler than plan end date.")));
+    QVERIFY(dialogShown(QStringLiteral("Plan begin date should be eariler than plan end date.")));
     fill(dialog, {{QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-03-12")},
                   {QStringLiteral("cost"), QStringLiteral("85000")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QList<QVariantMap> added =
-        rowsOf(kOrders, QStringLiteral("repairCd"), QStringLiteral("REP-RW0001-20270308091011"));
+        m_env.rowsOf(kOrders, QStringLiteral("repairCd"), QStringLiteral("REP-RW0001-20270308091011"));
     QCOMPARE(added.size(), 1);
     const QString repairNo = added.first().value(QStringLiteral("repairNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("repairEqu")).toString(), QStringLiteral("100001"));
@@ -321,7 +219,7 @@ void TstRepOrders::orders()
     fill(dialog, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    added = rowsOf(kOrders, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
+    added = m_env.rowsOf(kOrders, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first().value(QStringLiteral("workNo")).toString(), QStringLiteral("RW0001"));
     QCOMPARE(added.first().value(QStringLiteral("repairEqu")).toString(), QStringLiteral("100001"));
@@ -335,7 +233,7 @@ void TstRepOrders::orders()
     fill(dialog, QStringLiteral("supervisor"), QStringLiteral("Technical superintendent"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kOrders, repairNo, "supervisor"), QStringLiteral("Technical superintendent"));
+    QCOMPARE(m_env.stored(kOrders, repairNo, "supervisor"), QStringLiteral("Technical superintendent"));
 
     // Not finished: it cannot be confirmed yet.
     QTRY_VERIFY_WITH_TIMEOUT(orders->currentKey() == repairNo, YVTestWaitMs);
@@ -365,13 +263,13 @@ void TstRepOrders::orders()
                   {QStringLiteral("repairFinishDate"), QStringLiteral("2027-03-11")},
                   {QStringLiteral("finishMemo"), QStringLiteral("Nozzle ring renewed")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Fact begin date should be eariler than Fact end date.")));
+    QVERIFY(dialogShown(QStringLiteral("Fact begin date should be eariler than Fact end date.")));
     fill(dialog, QStringLiteral("repairStartDate"), QStringLiteral("2027-03-11"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100030"));
-    QCOMPARE(stored(kOrders, repairNo, "repairFinishDate"), QStringLiteral("2027-03-11"));
-    QCOMPARE(stored(kOrders, repairNo, "finishOprNo"), QStringLiteral("U001"));
+    QCOMPARE(m_env.stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100030"));
+    QCOMPARE(m_env.stored(kOrders, repairNo, "repairFinishDate"), QStringLiteral("2027-03-11"));
+    QCOMPARE(m_env.stored(kOrders, repairNo, "finishOprNo"), QStringLiteral("U001"));
     QTRY_VERIFY_WITH_TIMEOUT(statusIs("100030"), YVTestWaitMs);
 
     // Confirmed, with the work orders it affects shown below the form.
@@ -383,9 +281,9 @@ void TstRepOrders::orders()
     QVERIFY(find(dialog, "repEffectWosList"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("an confirm has been edit successfully."),
+    QVERIFY(dialogShown(QStringLiteral("an confirm has been edit successfully."),
                       QStringLiteral("an confirm infor has been edit successfully.")));
-    QCOMPARE(stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100040"));
+    QCOMPARE(m_env.stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100040"));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("repairStatName")), QStringLiteral("Confirmed"),
                               YVTestWaitMs);
 
@@ -424,12 +322,12 @@ void TstRepOrders::orders()
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The work has already finished,are you sure add repair to this work."));
     QCOMPARE(win->childWins().size(), children);
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepOrders::parts()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_env.openGranted(kFunction, kTitle);
     QVERIFY(win);
     YVQWorkflowList *orders =
         ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
@@ -465,7 +363,7 @@ void TstRepOrders::parts()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QList<QVariantMap> stored =
-        rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
+        m_env.rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
     QCOMPARE(stored.size(), 2);
     QVERIFY(waitForRows(scheduled, 2));
 
@@ -488,7 +386,7 @@ void TstRepOrders::parts()
     fill(dialog, QStringLiteral("usedPartQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    stored = rowsOf(QStringLiteral("rep_used_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
+    stored = m_env.rowsOf(QStringLiteral("rep_used_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
     QCOMPARE(stored.size(), 1);
     const QString usedNo = stored.first().value(QStringLiteral("usedPartNo")).toString();
     QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100001"));
@@ -502,9 +400,9 @@ void TstRepOrders::parts()
     fill(dialog, QStringLiteral("usedPartQty"), QStringLiteral("3"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(this->stored(QStringLiteral("rep_used_part"), usedNo, "usedPartQty"), QStringLiteral("3"));
-    QCOMPARE(this->stored(QStringLiteral("rep_used_part"), usedNo, "prtNo"), QStringLiteral("100001"));
-    QCOMPARE(this->stored(QStringLiteral("rep_used_part"), usedNo, "repairNo"), QStringLiteral("RR0001"));
+    QCOMPARE(m_env.stored(QStringLiteral("rep_used_part"), usedNo, "usedPartQty"), QStringLiteral("3"));
+    QCOMPARE(m_env.stored(QStringLiteral("rep_used_part"), usedNo, "prtNo"), QStringLiteral("100001"));
+    QCOMPARE(m_env.stored(QStringLiteral("rep_used_part"), usedNo, "repairNo"), QStringLiteral("RR0001"));
 
     // Deleted after the question.
     QTRY_COMPARE_WITH_TIMEOUT(consumed->currentKey(), usedNo, YVTestWaitMs);
@@ -513,12 +411,12 @@ void TstRepOrders::parts()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("rep_used_part"), usedNo).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(consumed, 0));
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepOrders::panesReachedByTheirNames()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_env.openGranted(kFunction, kTitle);
     QVERIFY(win);
     YVQWorkflowList *orders =
         ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
@@ -542,7 +440,7 @@ void TstRepOrders::panesReachedByTheirNames()
     // Delete without an order says what is lost in its detail.
     action(orders, "YVQSYSACTION_DEL")->trigger();
     QVERIFY(
-        shownWith(QStringLiteral("Please select a piece of rep Information to delete."),
+        dialogShown(QStringLiteral("Please select a piece of rep Information to delete."),
                   QStringLiteral("Please select a piece of rep Information to delete,or you won't delete")));
 
     // A part list follows an order and its equipment handed over by name.
@@ -572,7 +470,7 @@ void TstRepOrders::panesReachedByTheirNames()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> stored =
-        rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("neededPartQty"), QStringLiteral("6"));
+        m_env.rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("neededPartQty"), QStringLiteral("6"));
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().value(QStringLiteral("repairNo")).toString(), QStringLiteral("RR0002"));
     QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100004"));
@@ -582,12 +480,12 @@ void TstRepOrders::panesReachedByTheirNames()
     QVERIFY(QMetaObject::invokeMethod(scheduled, "changeByKey", Q_ARG(QString, QString())));
     QVERIFY(waitForRows(scheduled, 0));
     QVERIFY(!scheduled->getToolbar()->isEnabled());
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepOrders::affectedWorkOrders()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_env.openGranted(kFunction, kTitle);
     QVERIFY(win);
     YVQWorkflowList *orders =
         ordersOf(win, QStringLiteral("S001"), QStringLiteral("RP0001"), QStringLiteral("RW0001"));
@@ -630,9 +528,9 @@ void TstRepOrders::affectedWorkOrders()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kOrders, QStringLiteral("RR0001")).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(linkedTo(QStringLiteral("RR0001")).isEmpty());
-    QVERIFY(rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"))
+    QVERIFY(m_env.rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"))
                 .isEmpty());
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepOrders::serverRules_data()
@@ -642,12 +540,7 @@ void TstRepOrders::serverRules_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("code");
-    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
-        QVariantMap m;
-        for (const auto &v : values)
-            m.insert(QLatin1String(v.first), QLatin1String(v.second));
-        return m;
-    };
+    const auto p = &values;
     // The order of the moves, and the status from the operation, never from the request.
     QTest::newRow("confirm a not finished order")
         << "YVRepInfoAdd_Confirm" << p({{"repairNo", "RR0004"}}) << "RR0004"
@@ -697,19 +590,19 @@ void TstRepOrders::serverRules()
     QFETCH(QString, key);
     QFETCH(QString, status);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_env.openGranted(kFunction, kTitle);
     QVERIFY(win);
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
     const QVariantMap before = m_env.server()->record(kOrders, key);
     const QStringList links = linkedTo(key);
-    const QPair<QString, QString> answer = post(win, service, sent);
-    QCOMPARE(stored(kOrders, key, "repairStatCd"), status);
+    const QString answer = answerCode(win, QStringLiteral("rep"), service, sent);
+    QCOMPARE(m_env.stored(kOrders, key, "repairStatCd"), status);
     if (code.isEmpty()) {
-        QCOMPARE(answer.first, QStringLiteral("0"));
+        QCOMPARE(answer, QString());
     } else {
-        QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+        QVERIFY2(answer.endsWith(code), qPrintable(answer));
         QCOMPARE(m_env.server()->record(kOrders, key), before);
         QCOMPARE(linkedTo(key), links);
     }
@@ -717,9 +610,9 @@ void TstRepOrders::serverRules()
 
 void TstRepOrders::rightsHideAndRefuse()
 {
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = m_env.openGranted(kFunction, kTitle);
     QVERIFY(win);
     // The officer may finish an order, never confirm one nor change what it holds.
     const QStringList hidden = {
@@ -752,13 +645,14 @@ void TstRepOrders::rightsHideAndRefuse()
          {{QStringLiteral("repairWoNo"), QStringLiteral("RWO0003")}}}};
     const QVariantMap order = m_env.server()->record(kOrders, QStringLiteral("RR0002"));
     for (const auto &request : refused) {
-        const QPair<QString, QString> answer = post(win, request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+        QVERIFY2(answerCode(win, QStringLiteral("rep"), request.first, request.second) ==
+                     QLatin1String("tiv-standin-right-missing"),
+                 qPrintable(request.first));
     }
     QCOMPARE(m_env.server()->record(kOrders, QStringLiteral("RR0002")), order);
     QVERIFY(!m_env.server()->record(QStringLiteral("rep_used_part"), QStringLiteral("RUP0001")).isEmpty());
     QVERIFY(!m_env.server()->record(kLinks, QStringLiteral("RWO0003")).isEmpty());
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 

@@ -47,37 +47,8 @@ const QString kArrange = QStringLiteral("Annual Plan Arrange");
 const QString kPlans = QStringLiteral("rep_annual_plan");
 const QString kArranges = QStringLiteral("rep_repair_arrange");
 const QString kHistory = QStringLiteral("rep_plan_hist");
+const QStringList kWindows{kManage, kApprove, kArrange};
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-// Makes the row of the key current.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    auto *view = list ? list->findChild<QTableView *>() : nullptr;
-    if (!view || !view->model())
-        return false;
-    const QString property = list->family().keyProperty;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(property).toString() == key) {
-            view->setCurrentIndex(index);
-            return list->currentKey() == key;
-        }
-    }
-    return false;
-}
-
-bool waitForKey(YVQRecordListPane *list, const QString &key)
-{
-    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
-}
 } // namespace
 
 class TstRepPlans : public QObject
@@ -100,11 +71,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow(const QString &function, const QString &title);
-    bool closeAll();
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &service, const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
-    QString stored(const QString &table, const QString &key, const char *column) const;
 
     YVTestEnv m_env{yvTestPath(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
 };
@@ -122,67 +88,13 @@ void TstRepPlans::initTestCase()
 void TstRepPlans::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
-    closeAll();
+    m_env.closeWithChildren(kWindows);
     m_env.stop();
 }
 
 void TstRepPlans::init()
 {
     YVQDialogSeam::reset();
-}
-
-YVQAppMainWin *TstRepPlans::openWindow(const QString &function, const QString &title)
-{
-    m_env.open(function);
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(title));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
-bool TstRepPlans::closeAll()
-{
-    for (const QString &title : {kManage, kApprove, kArrange}) {
-        if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(title))) {
-            for (YVQAppWinBase *child : win->childWins())
-                delete child;
-        }
-    }
-    return m_env.closeWindows({kManage, kApprove, kArrange});
-}
-
-QPair<QString, QString> TstRepPlans::post(YVQAppWinBase *win, const QString &service,
-                                          const QMap<QString, QString> &params)
-{
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c = connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-        if (id == key && reply) {
-            answer.first = QString::number(reply->rtnStatus());
-            answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-        }
-    });
-    win->request(key, QStringLiteral("rep"), service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
-}
-
-QList<QVariantMap> TstRepPlans::rowsOf(const QString &table, const QString &column, const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
-QString TstRepPlans::stored(const QString &table, const QString &key, const char *column) const
-{
-    return m_env.server()->record(table, key).value(QLatin1String(column)).toString();
 }
 
 void TstRepPlans::entryAndHandOver()
@@ -221,12 +133,12 @@ void TstRepPlans::entryAndHandOver()
     QVERIFY(first);
     m_env.open(QStringLiteral("REP_YearPlanApprove"));
     QCOMPARE(m_env.window(kApprove), first.data());
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
 }
 
 void TstRepPlans::planLifecycle()
 {
-    YVQAppMainWin *win = openWindow(QStringLiteral("REP_PlanManagementInfo"), kManage);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("REP_PlanManagementInfo"), kManage);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "repAnnualPlanList");
     auto *detail = find<YVQRecordDetailPane>(win, "repAnnualPlanDetail");
@@ -254,7 +166,7 @@ void TstRepPlans::planLifecycle()
     QCOMPARE(detailPages->tabText(1), QStringLiteral("Plan Content"));
     QVERIFY(detailPages->widget(0)->isAncestorOf(detail->field(QStringLiteral("memo"))));
     QVERIFY(detailPages->widget(1)->isAncestorOf(detail->field(QStringLiteral("planContent"))));
-    QCOMPARE(value(detail, QStringLiteral("planContent")), stored(kPlans, QStringLiteral("RAP004"), "planContent"));
+    QCOMPARE(value(detail, QStringLiteral("planContent")), m_env.stored(kPlans, QStringLiteral("RAP004"), "planContent"));
     QVERIFY(!value(detail, QStringLiteral("planContent")).isEmpty());
 
     // A new plan proposes its code from the ship and the clock, this year and the user.
@@ -284,12 +196,12 @@ void TstRepPlans::planLifecycle()
                   {QStringLiteral("estRepairStartDate"), QStringLiteral("2027-04-02")},
                   {QStringLiteral("estRepairFinishDate"), QStringLiteral("2027-04-01")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Finish date can not be earlier than begin date")));
+    QVERIFY(dialogShown(QStringLiteral("Finish date can not be earlier than begin date")));
     fill(dialog, {{QStringLiteral("estRepairFinishDate"), QStringLiteral("2027-04-02")},
                   {QStringLiteral("repairPort"), QStringLiteral("100003")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QList<QVariantMap> added = rowsOf(kPlans, QStringLiteral("annualPlanCd"), QStringLiteral("AP-S001-20270506070809"));
+    QList<QVariantMap> added = m_env.rowsOf(kPlans, QStringLiteral("annualPlanCd"), QStringLiteral("AP-S001-20270506070809"));
     QCOMPARE(added.size(), 1);
     const QString planNo = added.first().value(QStringLiteral("annualPlanNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("annualPlanStatCd")).toString(), QStringLiteral("010001"));
@@ -317,7 +229,7 @@ void TstRepPlans::planLifecycle()
     fill(dialog, QStringLiteral("annualPlanName"), QStringLiteral("2027 voyage repairs"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    added = rowsOf(kPlans, QStringLiteral("annualPlanName"), QStringLiteral("2027 voyage repairs"));
+    added = m_env.rowsOf(kPlans, QStringLiteral("annualPlanName"), QStringLiteral("2027 voyage repairs"));
     QCOMPARE(added.size(), 1);
     const QString copyNo = added.first().value(QStringLiteral("annualPlanNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("annualPlanStatCd")).toString(), QStringLiteral("010001"));
@@ -331,7 +243,7 @@ void TstRepPlans::planLifecycle()
     fill(dialog, QStringLiteral("memo"), QStringLiteral("Owner agreed"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kPlans, copyNo, "memo"), QStringLiteral("Owner agreed"));
+    QCOMPARE(m_env.stored(kPlans, copyNo, "memo"), QStringLiteral("Owner agreed"));
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
 
     // Submitted, it goes to its ship's approver (the officer: never to its author) with a step in
@@ -341,9 +253,9 @@ void TstRepPlans::planLifecycle()
     QTRY_VERIFY_WITH_TIMEOUT(submit->isEnabled(), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     submit->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(stored(kPlans, copyNo, "annualPlanStatCd"), QStringLiteral("020001"), YVTestWaitMs);
-    QCOMPARE(stored(kPlans, copyNo, "workHolder"), QStringLiteral("U002"));
-    QCOMPARE(rowsOf(kHistory, QStringLiteral("annualPlanNo"), copyNo).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(kPlans, copyNo, "annualPlanStatCd"), QStringLiteral("020001"), YVTestWaitMs);
+    QCOMPARE(m_env.stored(kPlans, copyNo, "workHolder"), QStringLiteral("U002"));
+    QCOMPARE(m_env.rowsOf(kHistory, QStringLiteral("annualPlanNo"), copyNo).size(), 1);
     QVERIFY(waitForRows(history, 1));
     QTRY_COMPARE_WITH_TIMEOUT(list->getCurrentRowData().value("annualPlanStatCd").toString(), QStringLiteral("020001"),
                               YVTestWaitMs);
@@ -355,7 +267,7 @@ void TstRepPlans::planLifecycle()
     QCOMPARE(YVQDialogSeam::shown().size(), 3);
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This piece of annual plan has already been submitted.you can not edited"));
-    QCOMPARE(stored(kPlans, copyNo, "annualPlanStatCd"), QStringLiteral("020001"));
+    QCOMPARE(m_env.stored(kPlans, copyNo, "annualPlanStatCd"), QStringLiteral("020001"));
 
     // A new plan is deleted.
     QVERIFY(waitForKey(list, planNo));
@@ -363,7 +275,7 @@ void TstRepPlans::planLifecycle()
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kPlans, planNo).isEmpty(), YVTestWaitMs);
     QVERIFY(waitForRows(list, 5));
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
 }
 
 void TstRepPlans::budgetShown_data()
@@ -386,7 +298,7 @@ void TstRepPlans::budgetShown()
     const QString plan = QStringLiteral("RAP004");
     const QVariant before = m_env.server()->record(kPlans, plan).value(QStringLiteral("budget"));
     QVERIFY(m_env.server()->writeRecord(kPlans, plan, {{QStringLiteral("budget"), budget}}));
-    YVQAppMainWin *win = openWindow(QStringLiteral("REP_PlanManagementInfo"), kManage);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("REP_PlanManagementInfo"), kManage);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "repAnnualPlanList");
     auto *detail = find<YVQRecordDetailPane>(win, "repAnnualPlanDetail");
@@ -397,7 +309,7 @@ void TstRepPlans::budgetShown()
     // The list's budget column (the fifth) as well.
     QCOMPARE(cell(list, list->getTableView()->currentIndex().row(), 4), shown);
     QVERIFY(m_env.server()->writeRecord(kPlans, plan, {{QStringLiteral("budget"), before}}));
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
 }
 
 void TstRepPlans::serverRefuses_data()
@@ -407,12 +319,7 @@ void TstRepPlans::serverRefuses_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("code");
-    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
-        QVariantMap m;
-        for (const auto &v : values)
-            m.insert(QLatin1String(v.first), QLatin1String(v.second));
-        return m;
-    };
+    const auto p = &values;
     QTest::newRow("submit an approved plan") << "YVRepAnnualPlanList_SubmitAnnualPlan" << kPlans << "RAP004"
                                              << p({{"annualPlanNo", "RAP004"}}) << "wrongStatus";
     QTest::newRow("pass with a wrong work item")
@@ -449,7 +356,7 @@ void TstRepPlans::serverRefuses()
     QFETCH(QString, key);
     QFETCH(QVariantMap, params);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow(QStringLiteral("REP_PlanManagementInfo"), kManage);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("REP_PlanManagementInfo"), kManage);
     QVERIFY(win);
     const QVariantMap before = m_env.server()->record(table, key);
     const int arranges = m_env.server()->records(kArranges).size();
@@ -457,9 +364,8 @@ void TstRepPlans::serverRefuses()
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
-    const QPair<QString, QString> answer = post(win, service, sent);
-    QVERIFY2(answer.first != QLatin1String("0"), qPrintable(answer.second));
-    QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+    const QString answer = answerCode(win, QStringLiteral("rep"), service, sent);
+    QVERIFY2(!answer.isEmpty() && answer.endsWith(code), qPrintable(answer));
     QCOMPARE(m_env.server()->record(table, key), before);
     QCOMPARE(m_env.server()->records(kArranges).size(), arranges);
     QCOMPARE(m_env.server()->records(kHistory).size(), steps);
@@ -467,7 +373,7 @@ void TstRepPlans::serverRefuses()
 
 void TstRepPlans::arrange()
 {
-    YVQAppMainWin *win = openWindow(QStringLiteral("REP_ArrangeInfo"), kArrange);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("REP_ArrangeInfo"), kArrange);
     QVERIFY(win);
     auto *plans = find<YVQWorkflowList>(win, "repAnnualPlanList");
     auto *list = find<YVQWorkflowList>(win, "repAnnualPlanArrangeList");
@@ -480,7 +386,7 @@ void TstRepPlans::arrange()
     QVERIFY(waitForKey(plans, QStringLiteral("RAP003")));
     QVERIFY(waitForRows(list, 0));
     action(list, "YVQSYSACTION_ADD")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The current plan also does not approve the annual maintenance by or has been "
+    QVERIFY(dialogShown(QStringLiteral("The current plan also does not approve the annual maintenance by or has been "
                                      "completed, maintenance arrangements can not be added")));
 
     QVERIFY(waitForKey(plans, QStringLiteral("RAP004")));
@@ -517,12 +423,12 @@ void TstRepPlans::arrange()
                   {QStringLiteral("execStartDate"), QStringLiteral("2027-01-10")},
                   {QStringLiteral("execFinishDate"), QStringLiteral("2027-01-10")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please input content of arrange.")));
+    QVERIFY(dialogShown(QStringLiteral("Please input content of arrange.")));
     fill(dialog, QStringLiteral("arrangeContent"), QStringLiteral("Steering gear"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QList<QVariantMap> added =
-        rowsOf(kArranges, QStringLiteral("arrangeCd"), QStringLiteral("APP-RAP004-20270102030405"));
+        m_env.rowsOf(kArranges, QStringLiteral("arrangeCd"), QStringLiteral("APP-RAP004-20270102030405"));
     QCOMPARE(added.size(), 1);
     const QString arrangeNo = added.first().value(QStringLiteral("arrangeNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("annualPlanNo")).toString(), QStringLiteral("RAP004"));
@@ -537,22 +443,22 @@ void TstRepPlans::arrange()
     fill(dialog, QStringLiteral("memo"), QStringLiteral("Yard slot confirmed"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kArranges, arrangeNo, "memo"), QStringLiteral("Yard slot confirmed"));
+    QCOMPARE(m_env.stored(kArranges, arrangeNo, "memo"), QStringLiteral("Yard slot confirmed"));
 
     YVQAction *arrangeAction = action(list, "ARRANGE");
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == arrangeNo && arrangeAction->isEnabled(), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     arrangeAction->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(stored(kArranges, arrangeNo, "repairArrangeStatCd"), QStringLiteral("100020"),
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(kArranges, arrangeNo, "repairArrangeStatCd"), QStringLiteral("100020"),
                               YVTestWaitMs);
-    QVERIFY(!stored(kArranges, arrangeNo, "arrangeDate").isEmpty());
+    QVERIFY(!m_env.stored(kArranges, arrangeNo, "arrangeDate").isEmpty());
 
     QVERIFY(waitForKey(list, QStringLiteral("RA0002")));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kArranges, QStringLiteral("RA0002")).isEmpty(), YVTestWaitMs);
     QVERIFY(waitForRows(list, 2));
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
 }
 
 void TstRepPlans::decide_data()
@@ -588,17 +494,17 @@ void TstRepPlans::decide()
     QFETCH(QString, status);
     QFETCH(QString, comment);
     QFETCH(QStringList, steps);
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
     QVERIFY(m_env.login(user, password));
-    YVQAppMainWin *win = openWindow(QStringLiteral("REP_YearPlanApprove"), kApprove);
+    YVQAppMainWin *win = m_env.openGranted(QStringLiteral("REP_YearPlanApprove"), kApprove);
     QVERIFY(win);
     auto *inbox = find<YVQWorkflowList>(win, "repAnnualPlanApproveList");
     auto *history = find<YVQWorkflowHistory>(win, "repAnnualPlanApproveHistoryList");
     QVERIFY(QMetaObject::invokeMethod(inbox, "changeByShip", Q_ARG(QString, ship)));
     // Only the plans waiting for this user.
     QVERIFY(waitForKey(inbox, planNo));
-    const QString holder = stored(kPlans, planNo, "workHolder");
-    for (const QVariantMap &row : rowsOf(kPlans, QStringLiteral("shipNo"), ship)) {
+    const QString holder = m_env.stored(kPlans, planNo, "workHolder");
+    for (const QVariantMap &row : m_env.rowsOf(kPlans, QStringLiteral("shipNo"), ship)) {
         if (row.value(QStringLiteral("workHolder")).toString() != holder)
             QVERIFY(!selectKey(inbox, row.value(QStringLiteral("annualPlanNo")).toString()));
     }
@@ -613,7 +519,7 @@ void TstRepPlans::decide()
         fill(dialog, QStringLiteral("memo"), QStringLiteral("Budget checked"));
         save(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-        QCOMPARE(stored(kPlans, planNo, "memo"), QStringLiteral("Budget checked"));
+        QCOMPARE(m_env.stored(kPlans, planNo, "memo"), QStringLiteral("Budget checked"));
         QTRY_COMPARE_WITH_TIMEOUT(inbox->currentKey(), planNo, YVTestWaitMs);
     }
     const int children = win->childWins().size();
@@ -628,22 +534,22 @@ void TstRepPlans::decide()
     // Blanks are no comment.
     fill(dialog, QStringLiteral("comment"), QStringLiteral("   "));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please input a approve remark.")));
+    QVERIFY(dialogShown(QStringLiteral("Please input a approve remark.")));
     fill(dialog, QStringLiteral("comment"), comment);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     save(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(stored(kPlans, planNo, "annualPlanStatCd"), status, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.stored(kPlans, planNo, "annualPlanStatCd"), status, YVTestWaitMs);
     // Each decision asks its own question.
     const QString question = command == QLatin1String("PASS")
                                  ? QStringLiteral("Are you sure to approve a piece of rep application?")
                                  : QStringLiteral("Are you sure to reject a piece of rep application?");
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(question), YVTestWaitMs);
-    QVERIFY(stored(kPlans, planNo, "workHolder").isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(question), YVTestWaitMs);
+    QVERIFY(m_env.stored(kPlans, planNo, "workHolder").isEmpty());
     // Decided, the plan leaves the inbox; both users' steps stand in its history.
     QTRY_VERIFY_WITH_TIMEOUT(!selectKey(inbox, planNo), YVTestWaitMs);
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    win = openWindow(QStringLiteral("REP_PlanManagementInfo"), kManage);
+    win = m_env.openGranted(QStringLiteral("REP_PlanManagementInfo"), kManage);
     QVERIFY(win);
     auto *list = find<YVQWorkflowList>(win, "repAnnualPlanList");
     QVERIFY(QMetaObject::invokeMethod(list, "changeByShip", Q_ARG(QString, ship)));
@@ -659,12 +565,12 @@ void TstRepPlans::decide()
     std::sort(people.begin(), people.end());
     QCOMPARE(people, steps);
     QVERIFY(comments.contains(comment));
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
 }
 
 void TstRepPlans::rightsHideAndRefuse()
 {
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     const QList<std::tuple<QString, QString, QStringList, QStringList>> windows = {
         {QStringLiteral("REP_PlanManagementInfo"), kManage,
@@ -680,7 +586,7 @@ void TstRepPlans::rightsHideAndRefuse()
          {"REP_ARRANGE_LIST_REFRESH", "REP_YEARPLAN_LIST_REFRESH"}}};
     YVQAppMainWin *any = nullptr;
     for (const auto &w : windows) {
-        YVQAppMainWin *win = openWindow(std::get<0>(w), std::get<1>(w));
+        YVQAppMainWin *win = m_env.openGranted(std::get<0>(w), std::get<1>(w));
         QVERIFY(win);
         any = win;
         for (const QString &name : std::get<2>(w)) {
@@ -711,13 +617,14 @@ void TstRepPlans::rightsHideAndRefuse()
     const int arranges = m_env.server()->records(kArranges).size();
     const QVariantMap rap003 = m_env.server()->record(kPlans, QStringLiteral("RAP003"));
     for (const auto &request : hidden) {
-        const QPair<QString, QString> answer = post(any, request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+        QVERIFY2(answerCode(any, QStringLiteral("rep"), request.first, request.second) ==
+                     QLatin1String("tiv-standin-right-missing"),
+                 qPrintable(request.first));
     }
     QCOMPARE(m_env.server()->records(kPlans).size(), plans);
     QCOMPARE(m_env.server()->records(kArranges).size(), arranges);
     QCOMPARE(m_env.server()->record(kPlans, QStringLiteral("RAP003")), rap003);
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren(kWindows));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 

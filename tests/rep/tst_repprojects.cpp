@@ -63,34 +63,6 @@ const QString kTitle = QStringLiteral("Repair Project Management");
 const QString kProjects = QStringLiteral("rep_project");
 const QString kWorks = QStringLiteral("rep_work");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    auto *view = list ? list->findChild<QTableView *>() : nullptr;
-    if (!view || !view->model())
-        return false;
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-        const QModelIndex index = view->model()->index(row, 0);
-        if (index.data(YVQDtoModel::KeyRole).toMap().value(list->family().keyProperty).toString() == key) {
-            view->setCurrentIndex(index);
-            return list->currentKey() == key;
-        }
-    }
-    return false;
-}
-
-bool waitForKey(YVQRecordListPane *list, const QString &key)
-{
-    return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
-}
 } // namespace
 
 class TstRepProjects : public QObject
@@ -113,12 +85,8 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *openWindow();
-    bool closeAll();
+    YVQAppMainWin *openBorrowed();
     YVQWorkflowList *projectList(YVQAppMainWin *win, const QString &ship, const QString &name);
-    QPair<QString, QString> post(YVQAppWinBase *win, const QString &service, const QMap<QString, QString> &params);
-    QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
-    QString stored(const QString &table, const QString &key, const char *column) const;
 
     YVTestEnv m_env{yvTestPath(YV_REP_PLUGIN), QStringLiteral("Yorvan.TivApp.Rep")};
 };
@@ -134,7 +102,7 @@ void TstRepProjects::initTestCase()
 void TstRepProjects::cleanupTestCase()
 {
     YVQClock::setNow(QDateTime());
-    closeAll();
+    m_env.closeWithChildren({kTitle});
     m_env.stop();
 }
 
@@ -143,26 +111,13 @@ void TstRepProjects::init()
     YVQDialogSeam::reset();
 }
 
-YVQAppMainWin *TstRepProjects::openWindow()
+YVQAppMainWin *TstRepProjects::openBorrowed()
 {
     // As the work orders' "Add RepWorkOrder" opens it.
-    if (!YVQBorrow::openOrTell(nullptr, QStringLiteral("Add RepWorkOrder"), QStringLiteral("Yorvan.TivApp.Rep"),
-                               QStringLiteral("REP_ProjectInfo")))
-        return nullptr;
-    auto *win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
-    if (win &&
-        !QTest::qWaitFor([&] { return win->rightsState() == YVQAppMainWin::RightsGranted; }, YVTestWaitMs))
-        return nullptr;
-    return win;
-}
-
-bool TstRepProjects::closeAll()
-{
-    if (auto *win = qobject_cast<YVQAppWinBase *>(m_env.window(kTitle))) {
-        for (YVQAppWinBase *child : win->childWins())
-            delete child;
-    }
-    return m_env.closeWindows({kTitle});
+    return YVQBorrow::openOrTell(nullptr, QStringLiteral("Add RepWorkOrder"), QStringLiteral("Yorvan.TivApp.Rep"),
+                                 QStringLiteral("REP_ProjectInfo"))
+               ? m_env.granted(kTitle)
+               : nullptr;
 }
 
 YVQWorkflowList *TstRepProjects::projectList(YVQAppMainWin *win, const QString &ship, const QString &name)
@@ -173,42 +128,9 @@ YVQWorkflowList *TstRepProjects::projectList(YVQAppMainWin *win, const QString &
     return list;
 }
 
-QPair<QString, QString> TstRepProjects::post(YVQAppWinBase *win, const QString &service,
-                                             const QMap<QString, QString> &params)
-{
-    QPair<QString, QString> answer;
-    const QString key = QStringLiteral("test_") + service;
-    QMetaObject::Connection c = connect(win, &YVQAppWinBase::requestEnd, this, [&](QString id, YVQReply *reply) {
-        if (id == key && reply) {
-            answer.first = QString::number(reply->rtnStatus());
-            answer.second = reply->rtn() ? reply->rtn()->errorCode() : QString();
-        }
-    });
-    win->request(key, QStringLiteral("rep"), service, QString(), params);
-    if (!QTest::qWaitFor([&] { return !answer.first.isEmpty(); }, YVTestWaitMs))
-        answer.first = QStringLiteral("no answer");
-    disconnect(c);
-    return answer;
-}
-
-QList<QVariantMap> TstRepProjects::rowsOf(const QString &table, const QString &column, const QString &value) const
-{
-    QList<QVariantMap> found;
-    for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(column).toString() == value)
-            found.append(row);
-    }
-    return found;
-}
-
-QString TstRepProjects::stored(const QString &table, const QString &key, const char *column) const
-{
-    return m_env.server()->record(table, key).value(QLatin1String(column)).toString();
-}
-
 void TstRepProjects::windowLayout()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     const auto tabsOf = [](QWidget *page) {
         QWidget *w = page;
@@ -277,12 +199,12 @@ void TstRepProjects::windowLayout()
         QVERIFY2(orderRows->viewport()->height() >= 3 * orderRows->verticalHeader()->defaultSectionSize(),
                  qPrintable(QString::number(orderRows->viewport()->height())));
     }
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepProjects::projects()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     // The ship as the window names it (its English name), whatever name the records give it.
     YVQWorkflowList *list = projectList(win, QStringLiteral("S001"), QStringLiteral("NORTHERN STAR"));
@@ -306,11 +228,11 @@ void TstRepProjects::projects()
                   {QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-05-02")},
                   {QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-05-01")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Plan start date should be earlier than plan end date.")));
+    QVERIFY(dialogShown(QStringLiteral("Plan start date should be earlier than plan end date.")));
     fill(dialog, QStringLiteral("repairPlanFinishDate"), QStringLiteral("2027-05-06"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QList<QVariantMap> added = rowsOf(kProjects, QStringLiteral("projectCd"), QStringLiteral("PRO-S001-20270203040506"));
+    QList<QVariantMap> added = m_env.rowsOf(kProjects, QStringLiteral("projectCd"), QStringLiteral("PRO-S001-20270203040506"));
     QCOMPARE(added.size(), 1);
     const QString projectNo = added.first().value(QStringLiteral("projectNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
@@ -326,13 +248,13 @@ void TstRepProjects::projects()
     QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("NORTHERN STAR"));
     fill(dialog, QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-06-01"));
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Plan start date should be earlier than plan end date.")));
+    QVERIFY(dialogShown(QStringLiteral("Plan start date should be earlier than plan end date.")));
     fill(dialog, {{QStringLiteral("repairPlanStartDate"), QStringLiteral("2027-05-03")},
                   {QStringLiteral("projectContent"), QStringLiteral("Boiler tubes and burner")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kProjects, projectNo, "projectContent"), QStringLiteral("Boiler tubes and burner"));
-    QCOMPARE(stored(kProjects, projectNo, "repairPlanStartDate"), QStringLiteral("2027-05-03"));
+    QCOMPARE(m_env.stored(kProjects, projectNo, "projectContent"), QStringLiteral("Boiler tubes and burner"));
+    QCOMPARE(m_env.stored(kProjects, projectNo, "repairPlanStartDate"), QStringLiteral("2027-05-03"));
 
     // Completed with its real dates and cost; then neither edited nor completed again.
     YVQAction *complete = action(list, "COMPLETE");
@@ -349,9 +271,9 @@ void TstRepProjects::projects()
                   {QStringLiteral("cost"), QStringLiteral("76500.5")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kProjects, projectNo, "projectStatCd"), QStringLiteral("100020"));
-    QCOMPARE(stored(kProjects, projectNo, "cost"), QStringLiteral("76500.5"));
-    QCOMPARE(stored(kProjects, projectNo, "repairFinishDate"), QStringLiteral("2027-05-05"));
+    QCOMPARE(m_env.stored(kProjects, projectNo, "projectStatCd"), QStringLiteral("100020"));
+    QCOMPARE(m_env.stored(kProjects, projectNo, "cost"), QStringLiteral("76500.5"));
+    QCOMPARE(m_env.stored(kProjects, projectNo, "repairFinishDate"), QStringLiteral("2027-05-05"));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == projectNo &&
                                  list->getCurrentRowData().value("projectStatCd").toString() == QLatin1String("100020"),
                              YVTestWaitMs);
@@ -371,7 +293,7 @@ void TstRepProjects::projects()
     fill(dialog, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    added = rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
+    added = m_env.rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
     QCOMPARE(added.size(), 1);
     const QString copyNo = added.first().value(QStringLiteral("projectNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
@@ -409,7 +331,7 @@ void TstRepProjects::projects()
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().icon == QMessageBox::Warning, YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kProjects, QStringLiteral("RP0001")).isEmpty());
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepProjects::copyWithoutARow_data()
@@ -426,7 +348,7 @@ void TstRepProjects::copyWithoutARow()
 {
     QFETCH(QString, list);
     QFETCH(QString, warning);
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     YVQWorkflowList *projects = projectList(win, QStringLiteral("S001"), QStringLiteral("Northern Star"));
     auto *pane = find<YVQWorkflowList>(win, list.toLatin1().constData());
@@ -439,7 +361,7 @@ void TstRepProjects::copyWithoutARow()
     QCOMPARE(YVQDialogSeam::lastShown().text, warning);
     QVERIFY(YVQDialogSeam::lastShown().detail.endsWith(QStringLiteral("DetailedMessage:") + warning));
     QCOMPARE(win->childWins().size(), children);
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepProjects::deleteLeavesAnUnknownStatus_data()
@@ -464,7 +386,7 @@ void TstRepProjects::deleteLeavesAnUnknownStatus()
     QFETCH(QString, key);
     QFETCH(QString, status);
     QFETCH(QString, table);
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     YVQWorkflowList *projects = projectList(win, QStringLiteral("S001"), QStringLiteral("Northern Star"));
     QVERIFY(waitForKey(projects, QStringLiteral("RP0001")));
@@ -485,12 +407,12 @@ void TstRepProjects::deleteLeavesAnUnknownStatus()
         QVERIFY(!pane->requests()->isWaiting(pane->family().listDelete.id));
         QVERIFY(!m_env.server()->record(table, key).isEmpty());
     }
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepProjects::works()
 {
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     YVQWorkflowList *list = projectList(win, QStringLiteral("S002"), QStringLiteral("Southern Cross"));
     auto *works = find<YVQWorkflowList>(win, "repWorkList");
@@ -509,11 +431,11 @@ void TstRepProjects::works()
                   {QStringLiteral("workTypeCd"), QStringLiteral("100003")},
                   {QStringLiteral("budget"), QStringLiteral("95000")}});
     save(dialog);
-    QVERIFY(shownWith(QStringLiteral("Please select repair vendor.")));
+    QVERIFY(dialogShown(QStringLiteral("Please select repair vendor.")));
     fill(dialog, QStringLiteral("repairVendor"), QStringLiteral("100002"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QList<QVariantMap> added = rowsOf(kWorks, QStringLiteral("workName"), QStringLiteral("Unit 4 piston overhaul"));
+    QList<QVariantMap> added = m_env.rowsOf(kWorks, QStringLiteral("workName"), QStringLiteral("Unit 4 piston overhaul"));
     QCOMPARE(added.size(), 1);
     const QString workNo = added.first().value(QStringLiteral("workNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("projectNo")).toString(), QStringLiteral("RP0003"));
@@ -530,7 +452,7 @@ void TstRepProjects::works()
     fill(dialog, QStringLiteral("chargePerson"), QStringLiteral("Second Engineer"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kWorks, workNo, "chargePerson"), QStringLiteral("Second Engineer"));
+    QCOMPARE(m_env.stored(kWorks, workNo, "chargePerson"), QStringLiteral("Second Engineer"));
 
     dialog = openDialog(win, works, "COPY", "YVRepWorkAdd");
     QVERIFY(dialog);
@@ -538,7 +460,7 @@ void TstRepProjects::works()
     fill(dialog, QStringLiteral("workName"), QStringLiteral("Unit 5 piston overhaul"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    added = rowsOf(kWorks, QStringLiteral("workName"), QStringLiteral("Unit 5 piston overhaul"));
+    added = m_env.rowsOf(kWorks, QStringLiteral("workName"), QStringLiteral("Unit 5 piston overhaul"));
     QCOMPARE(added.size(), 1);
     const QString copyNo = added.first().value(QStringLiteral("workNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("projectNo")).toString(), QStringLiteral("RP0003"));
@@ -558,13 +480,13 @@ void TstRepProjects::works()
                   {QStringLiteral("cost"), QStringLiteral("91000")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("Execute start date should be earlier than finish end date.")),
+        dialogShown(QStringLiteral("Execute start date should be earlier than finish end date.")),
         YVTestWaitMs);
     fill(dialog, QStringLiteral("repairFinishDate"), QStringLiteral("2027-01-08"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(stored(kWorks, workNo, "workStatCd"), QStringLiteral("100020"));
-    QCOMPARE(stored(kWorks, workNo, "cost"), QStringLiteral("91000"));
+    QCOMPARE(m_env.stored(kWorks, workNo, "workStatCd"), QStringLiteral("100020"));
+    QCOMPARE(m_env.stored(kWorks, workNo, "cost"), QStringLiteral("91000"));
     QTRY_VERIFY_WITH_TIMEOUT(works->currentKey() == workNo &&
                                  works->getCurrentRowData().value("workStatCd").toString() == QLatin1String("100020"),
                              YVTestWaitMs);
@@ -600,7 +522,7 @@ void TstRepProjects::works()
     list->follow({{QStringLiteral("shipNo"), QString()}, {QStringLiteral("shipName"), QString()}});
     QVERIFY(waitForRows(list, 0));
     QVERIFY(waitForRows(works, 0));
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
 void TstRepProjects::serverKeepsStatus_data()
@@ -611,12 +533,7 @@ void TstRepProjects::serverKeepsStatus_data()
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("code");
-    const auto p = [](std::initializer_list<std::pair<const char *, const char *>> values) {
-        QVariantMap m;
-        for (const auto &v : values)
-            m.insert(QLatin1String(v.first), QLatin1String(v.second));
-        return m;
-    };
+    const auto p = &values;
     // The status a client sends is never taken.
     QTest::newRow("an edit sending completed") << "YVRepProjectAdd_EditProject" << kProjects << "RP0003"
                                                << p({{"projectNo", "RP0003"}, {"projectStatCd", "100020"},
@@ -642,37 +559,36 @@ void TstRepProjects::serverKeepsStatus()
     QFETCH(QVariantMap, params);
     QFETCH(QString, status);
     QFETCH(QString, code);
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
     const QVariantMap before = m_env.server()->record(table, key);
-    const QPair<QString, QString> answer = post(win, service, sent);
+    const QString answer = answerCode(win, QStringLiteral("rep"), service, sent);
     const char *statusColumn = table == kProjects ? "projectStatCd" : "workStatCd";
-    QCOMPARE(stored(table, key, statusColumn), status);
+    QCOMPARE(m_env.stored(table, key, statusColumn), status);
     if (code.isEmpty()) {
-        QCOMPARE(answer.first, QStringLiteral("0"));
+        QCOMPARE(answer, QString());
     } else {
-        QVERIFY2(answer.second.endsWith(code), qPrintable(answer.second));
+        QVERIFY2(answer.endsWith(code), qPrintable(answer));
         QCOMPARE(m_env.server()->record(table, key), before);
     }
     // An add sending a status gets a new record all the same.
-    const QPair<QString, QString> add =
-        post(win, QStringLiteral("YVRepProjectAdd_AddProject"),
-             {{QStringLiteral("TDto.shipNo"), QStringLiteral("S002")},
-              {QStringLiteral("TDto.projectName"), QStringLiteral("Sent as completed")},
-              {QStringLiteral("TDto.projectStatCd"), QStringLiteral("100020")}});
-    QCOMPARE(add.first, QStringLiteral("0"));
-    for (const QVariantMap &row : rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("Sent as completed")))
+    QCOMPARE(answerCode(win, QStringLiteral("rep"), QStringLiteral("YVRepProjectAdd_AddProject"),
+                        {{QStringLiteral("TDto.shipNo"), QStringLiteral("S002")},
+                         {QStringLiteral("TDto.projectName"), QStringLiteral("Sent as completed")},
+                         {QStringLiteral("TDto.projectStatCd"), QStringLiteral("100020")}}),
+             QString());
+    for (const QVariantMap &row : m_env.rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("Sent as completed")))
         QCOMPARE(row.value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
 }
 
 void TstRepProjects::rightsHideAndRefuse()
 {
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
-    YVQAppMainWin *win = openWindow();
+    YVQAppMainWin *win = openBorrowed();
     QVERIFY(win);
     for (const char *pane : {"PROJECTLIST", "WORKLIST"}) {
         for (const char *name : {"ADD", "COPY", "EDIT", "DEL", "COMPLETE"}) {
@@ -697,12 +613,13 @@ void TstRepProjects::rightsHideAndRefuse()
     const int projects = m_env.server()->records(kProjects).size();
     const QVariantMap work = m_env.server()->record(kWorks, QStringLiteral("RW0004"));
     for (const auto &request : hidden) {
-        const QPair<QString, QString> answer = post(win, request.first, request.second);
-        QVERIFY2(answer.second == QLatin1String("tiv-standin-right-missing"), qPrintable(request.first));
+        QVERIFY2(answerCode(win, QStringLiteral("rep"), request.first, request.second) ==
+                     QLatin1String("tiv-standin-right-missing"),
+                 qPrintable(request.first));
     }
     QCOMPARE(m_env.server()->records(kProjects).size(), projects);
     QCOMPARE(m_env.server()->record(kWorks, QStringLiteral("RW0004")), work);
-    QVERIFY(closeAll());
+    QVERIFY(m_env.closeWithChildren({kTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
 }
 

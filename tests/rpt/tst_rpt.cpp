@@ -42,8 +42,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <memory>
 #include "YVTestPath.h"
+#include <memory>
 
 using namespace YVTestPanes;
 
@@ -115,7 +115,6 @@ private:
     // the download leaves nothing behind.
     bool savedWhole(const QString &target, const QByteArray &sent);
     void logInAgain(const QString &password);
-    bool post(const QString &service, const QMap<QString, QString> &params);
 
     YVTestEnv m_env{yvTestPath(YV_RPT_PLUGIN), QStringLiteral("Yorvan.TivApp.Rpt")};
     QTemporaryDir m_out;
@@ -141,8 +140,10 @@ void TstRpt::initTestCase()
     QTRY_COMPARE_WITH_TIMEOUT(YVQWorkbench::instance()->getAppSession("COMPANY_NO").toString(),
                               QStringLiteral("C001"), YVTestWaitMs);
     // mlee's role holds the report menu, but none of the window's rights.
-    QVERIFY(post(QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
-                 {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}}));
+    YVQAppWinBase sender;
+    QCOMPARE(answerCode(&sender, QStringLiteral("auth"), QStringLiteral("YVAuthUserResetPsw_ResetPassword"),
+                        {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}}),
+             QString());
 }
 
 void TstRpt::cleanupTestCase()
@@ -153,17 +154,6 @@ void TstRpt::cleanupTestCase()
 void TstRpt::init()
 {
     YVQDialogSeam::reset();
-}
-
-bool TstRpt::post(const QString &service, const QMap<QString, QString> &params)
-{
-    YVQAppWinBase win;
-    int status = -1;
-    connect(&win, &YVQAppWinBase::requestEnd, &win,
-            [&status](const QString &, YVQReply *r) { status = r->rtnStatus(); });
-    if (!win.request(service, QStringLiteral("auth"), service, QString(), params))
-        return false;
-    return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
 }
 
 YVQAppMainWin *TstRpt::reportWindow()

@@ -4,10 +4,10 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
-#include "YVTestSharedRows.h"
-#include "YVTestStandin.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -33,9 +32,15 @@ using Answer = YVTestAnswer;
 
 } // namespace
 
-class TestStandin : public QObject
+class TestStandin : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
+
+public:
+    // The rows of these only read, or start stand-ins of their own.
+    TestStandin()
+        : YVTestStandinSuite({"listPagesAndSorts", "workStationListsAnswer", "brokenModuleFileStopsStart"})
+    {}
 
 private slots:
     void initTestCase();
@@ -86,12 +91,6 @@ private:
     // (Re)starts the stand-in on the store of this test with these module folders.
     bool startServer(const QString &modulesDir);
     QString url(const QString &group, const QString &service) const { return m_standin->url(group, service); }
-    Answer post(const QString &group, const QString &service, const QString &listKey,
-                const Params &params = {})
-    {
-        return m_standin->post(group, service, listKey, params);
-    }
-    Answer login(const QString &user, const QString &password) { return m_standin->login(user, password); }
     // A log-in attempt that must wait its turn: the server's clock is moved on while it waits.
     QString attemptLater(const QString &user, const QString &password, int seconds);
     void clearCookies() { m_standin->clearCookies(); }
@@ -100,26 +99,18 @@ private:
     // Every table's rows by key, the login history left out (log-ins write it).
     YVTestStandin::Snapshot snapshot() const { return m_standin->snapshot(); }
 
-    QTemporaryDir m_root;
-    // The rows of these only read, or start stand-ins of their own.
-    YVTestSharedRows m_rows{{"listPagesAndSorts", "workStationListsAnswer", "brokenModuleFileStopsStart"}};
-    std::unique_ptr<YVTestStandin> m_standin;
-    YVStandinServer *m_server = nullptr;
     QDateTime m_now;
 };
 
 void TestStandin::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    // Downloads land in <install root>/data/tmp; keep them out of the build tree.
-    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
-    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+    QVERIFY(makeInstallRoot());
 }
 
 void TestStandin::init()
 {
     m_now = QDateTime(QDate(2026, 6, 1), QTime(8, 0), Qt::UTC);
-    if (m_rows.keep() && m_standin) {
+    if (keepStandin()) {
         clearCookies();
         return;
     }
@@ -131,10 +122,7 @@ void TestStandin::init()
 
 void TestStandin::cleanup()
 {
-    if (m_rows.keepAfter())
-        return;
-    m_server = nullptr;
-    m_standin.reset();
+    dropStandin();
 }
 
 bool TestStandin::startServer(const QString &modulesDir)
@@ -563,8 +551,8 @@ void TestStandin::menuFollowsGrants()
 
     // The demo officer is one consistent limited user: a window whose actions his role holds is
     // on his menu (the finance and crew-application ones among them), one he holds nothing of is not.
-    for (const char *entry : {"FIN_BillBasic", "FIN_BillApprove", "FIN_BudgetApprove", "FIN_Expense", "FIN_Payment",
-                              "PSN_PsnApply", "PSN_PsnApprove"})
+    for (const char *entry : {"FIN_BillBasic", "FIN_BillApprove", "FIN_BudgetApprove", "FIN_Expense",
+                              "FIN_Payment", "PSN_PsnApply", "PSN_PsnApprove"})
         QVERIFY2(xml.contains(QStringLiteral("action=\"%1\"").arg(entry)), entry);
     // Nor does another module's menu lead him to such a window: the ships' budgets from the repair
     // menu, the voyage trace (whose reads go with finishing and filing voyages).
@@ -578,18 +566,20 @@ void TestStandin::menuFollowsGrants()
     const auto offered = [this](const char *window) {
         QStringList names;
         for (const QVariant &row :
-             post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}}).list())
+             post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+                 .list())
             names << row.toMap().value("uiResourceName").toString();
         return names;
     };
     QVERIFY(offered("VYG_PLAN").contains("VYG_PLAN_LIST_REFRESH"));
     QCOMPARE(offered("VYG_TRACE"), QStringList());
-    for (const char *window : {"FIN_BILLBASIC", "FIN_BILLAPPORVE", "FIN_BUDGETAPPROVE", "FIN_EXPENSE", "FIN_PAYMENT",
-                               "PSN_APPLY", "PSN_APPROVE"})
-        QVERIFY2(!post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
-                      .list()
-                      .isEmpty(),
-                 window);
+    for (const char *window : {"FIN_BILLBASIC", "FIN_BILLAPPORVE", "FIN_BUDGETAPPROVE", "FIN_EXPENSE",
+                               "FIN_PAYMENT", "PSN_APPLY", "PSN_APPROVE"})
+        QVERIFY2(
+            !post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+                 .list()
+                 .isEmpty(),
+            window);
     QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
     QVERIFY(offered("VYG_TRACE").contains("VYG_PLAN_LIST_REFRESH"));
 }
@@ -662,7 +652,9 @@ void TestStandin::workStationListsAnswer_data()
     const QList<std::tuple<const char *, const char *, int, QStringList>> lists = {
         {"YVTivGetMyWos_GetWos", "wosWorkOrderListList", 13, {}}, // the pending ones of the 25
         {"YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList", 2, {}},
-        {"YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList", 2,
+        {"YVTivGetMyAlarm_GetCrtCheckAlarm",
+         "crtFilteredChkInfoList",
+         2,
          {QStringLiteral("crtName"), QStringLiteral("crtChkTypeName")}},
         {"YVTivGetMyAlarm_GetWhsStockAlarm", "whsAlarmedStockEntityList", 2, {}},
         {"YVTivGetMyAlarm_GetShipPrtAlarm", "prtShipPartAlarmList", 3, {}},
@@ -758,9 +750,10 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << "bad column name";
     // Names reach SQL only as a letter or "_" followed by letters, digits and "_", 64 at most.
     for (const char *column : {"1x", "x-y", "s\xc3\xa9", "standin_x", "sqlite_x"})
-        QTest::newRow(column) << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")") +
-                                                 column + R"("]}}})"
-                              << QStringLiteral("bad column name %1").arg(QString::fromUtf8(column));
+        QTest::newRow(column)
+            << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")") +
+                   column + R"("]}}})"
+            << QStringLiteral("bad column name %1").arg(QString::fromUtf8(column));
     QTest::newRow("65 characters")
         << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", ")" +
                       QByteArray(65, 'x') + R"("]}}})")
@@ -814,9 +807,10 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << "changes data and needs an action, not the window code B";
     // A lookup naming the module that declares its table is checked whenever that module loads.
     QTest::newRow("lookup of a loaded module's unknown table")
-        << QByteArray(R"({"module": "bad", )" + table +
-                      R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
-                      R"( "lookups": [{"column": "n", "table": "nope", "key": "k", "from": "x", "value": "n", "module": "bad"}]}]})")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
+               R"( "lookups": [{"column": "n", "table": "nope", "key": "k", "from": "x", "value": "n", "module": "bad"}]}]})")
         << "looks up unknown table nope";
     QTest::newRow("reference to an unknown table")
         << QByteArray(
@@ -883,9 +877,10 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       move + R"(}}]})")
         << "its workflow has no work item";
     QTest::newRow("approval without its author")
-        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "st", "wi", "who"]}},)"
-                      R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st",)"
-                      R"( "workItem": {"id": "wi", "holder": "who"}}}})")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "st", "wi", "who"]}},)"
+               R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st",)"
+               R"( "workItem": {"id": "wi", "holder": "who"}}}})")
         << "a work item needs the record's \"author\" column";
     // A record a reader answers as the client reads it only locks: nothing stored moves it, and the
     // reader must be one the stand-in has.
@@ -913,11 +908,13 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << "action B_L_ADD is lent to C by no window of its own";
     // A company's table naming another company table's row by its key declares the reference.
     QTest::newRow("company table naming a ship undeclared")
-        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "shipNo", "companyNo"]},)"
-                      R"( "ship_t": {"key": "shipNo", "columns": ["shipNo", "companyNo"]}}})")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "shipNo", "companyNo"]},)"
+               R"( "ship_t": {"key": "shipNo", "columns": ["shipNo", "companyNo"]}}})")
         << "table bad_t: column shipNo names a row of ship_t but declares no reference";
     QTest::newRow("money of unknown column")
-        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k"], "money": ["cost"]}}})")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k"], "money": ["cost"]}}})")
         << "table bad_t names unknown column cost";
     QTest::newRow("not JSON") << QByteArray("{\"module\": ") << "bad.json";
 }
@@ -1017,15 +1014,20 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     // them.
     for (const QString &tree : {QStringLiteral("100000"), QStringLiteral("200000")}) {
         for (const QVariant &n :
-             post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}}).list()) {
+             post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}})
+                 .list()) {
             const QString code = n.toMap().value("stdCode").toString();
-            if (code.contains("SYS_DEPT", Qt::CaseInsensitive) || code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive) ||
-                code.contains("PSN_INFO", Qt::CaseInsensitive) || code.contains("PSN_APPLY", Qt::CaseInsensitive) ||
-                code.contains("SYS_USER", Qt::CaseInsensitive) || code.contains("FIN_SHIPBUDGET", Qt::CaseInsensitive))
-                QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                              {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
-                             .status,
-                         QStringLiteral("success"));
+            if (code.contains("SYS_DEPT", Qt::CaseInsensitive) ||
+                code.contains("WHS_WHSMANAGE", Qt::CaseInsensitive) ||
+                code.contains("PSN_INFO", Qt::CaseInsensitive) ||
+                code.contains("PSN_APPLY", Qt::CaseInsensitive) ||
+                code.contains("SYS_USER", Qt::CaseInsensitive) ||
+                code.contains("FIN_SHIPBUDGET", Qt::CaseInsensitive))
+                QCOMPARE(
+                    post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                         {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.toMap().value("stdNo").toString()}})
+                        .status,
+                    QStringLiteral("success"));
         }
     }
 
@@ -1033,9 +1035,9 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     const Answer dept = post("psn", "YVPsnCorpDeptAdd_AddCurInfo", "orgDept",
                              {{"TDto.StdParent", rootNo}, {"TDto.deptName", "Technical"}});
     QVERIFY2(dept.ok(), qPrintable(dept.message));
-    const Answer ship = post("psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
-                             {{"TDto.StdParent", rootNo}, {"TDto.shipNameCn", "Second Star"},
-                              {"TDto.shipNameEn", "Second Star"}});
+    const Answer ship = post(
+        "psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
+        {{"TDto.StdParent", rootNo}, {"TDto.shipNameCn", "Second Star"}, {"TDto.shipNameEn", "Second Star"}});
     QVERIFY2(ship.ok(), qPrintable(ship.message));
     QString deptNode;
     QStringList names;
@@ -1070,7 +1072,9 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     const Answer fleetShip = post("psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
                                   {{"TDto.StdParent", fleetNode}, {"TDto.shipNameCn", "Second Wave"}});
     QVERIFY2(fleetShip.ok(), qPrintable(fleetShip.message));
-    QCOMPARE(m_server->record("org_ship", fleetShip.record().value("shipNo").toString()).value("fleetNo").toString(),
+    QCOMPARE(m_server->record("org_ship", fleetShip.record().value("shipNo").toString())
+                 .value("fleetNo")
+                 .toString(),
              fleetNo);
     // It has the standard duties, numbered for itself, so its first employee can be saved; another
     // company's duty cannot be given to one.
@@ -1086,8 +1090,9 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     QCOMPARE(duties, (QStringList{"AB", "CHENG", "CLERK", "MASTER", "SUPT"}));
     QVERIFY(!ownDuty.startsWith("DU"));
     // The refusal names the field by what it holds, in the user's language.
-    const Answer foreign = post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
-                                {{"TDto.empName", "Stranger"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", "DU01"}});
+    const Answer foreign =
+        post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
+             {{"TDto.empName", "Stranger"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", "DU01"}});
     QCOMPARE(foreign.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
     QCOMPARE(foreign.message,
              QStringLiteral("Choose one of your company's duties: the one given is not among them."));
@@ -1098,13 +1103,15 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
                    {"language", "chn"}})
                  .message,
              QStringLiteral("请选择本公司的职务：所给的不在其中。"));
-    const Answer employee = post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
-                                 {{"TDto.empName", "First Mate"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", ownDuty}});
+    const Answer employee =
+        post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee",
+             {{"TDto.empName", "First Mate"}, {"TDto.deptNo", deptNode}, {"TDto.empDuties", ownDuty}});
     QVERIFY2(employee.ok(), qPrintable(employee.message));
     const Answer warehouse = post("whs", "YVWhsInfoAdd_AddWhs", "whsWarehouse",
                                   {{"WhsWarehouse.whsName", "Main store"}, {"WhsWarehouse.orgNo", deptNode}});
     QVERIFY2(warehouse.ok(), qPrintable(warehouse.message));
-    const QVariantMap stored = m_server->record("whs_warehouse", warehouse.record().value("whsNo").toString());
+    const QVariantMap stored =
+        m_server->record("whs_warehouse", warehouse.record().value("whsNo").toString());
     QCOMPARE(stored.value("companyNo").toString(), QStringLiteral("C002"));
     QCOMPARE(stored.value("orgNo").toString(), deptNode);
 
@@ -1115,33 +1122,38 @@ void TestStandin::wizardCompanyBuildsItsOrganisation()
     for (const QVariantMap &role : m_server->records("auth_role"))
         if (role.value("companyNo") == QLatin1String("C002"))
             roleNo = role.value("roleNo").toString();
-    const Answer user = post("auth", "YVAuthUserAdd_AddUser", QString(),
-                             {{"TDto.loginName", "C002-mate"}, {"TDto.empNo", empNo}, {"TDto.password", "Mate-pass-123"}});
+    const Answer user =
+        post("auth", "YVAuthUserAdd_AddUser", QString(),
+             {{"TDto.loginName", "C002-mate"}, {"TDto.empNo", empNo}, {"TDto.password", "Mate-pass-123"}});
     QVERIFY2(user.ok(), qPrintable(user.message));
     const Answer granted = post("auth", "YVAuthUserRoleUpdateList_AddUserRole", QString(),
                                 {{"TDto.loginName", "C002-mate"}, {"TDto.roleNo", roleNo}});
     QVERIFY2(granted.ok(), qPrintable(granted.message));
     QCOMPARE(login("C002-mate", "Mate-pass-123").status, QStringLiteral("success"));
-    const Answer apply = post("psn", "YVPsnApplyAdd_AddApply", "psnApply",
-                              {{"TDto.empNo", empNo}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}});
+    const Answer apply =
+        post("psn", "YVPsnApplyAdd_AddApply", "psnApply",
+             {{"TDto.empNo", empNo}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}});
     QVERIFY2(apply.ok(), qPrintable(apply.message));
     const QString applyNo = apply.record().value("psnApplyNo").toString();
-    const Answer submitted =
-        post("psn", "YVPsnApplyList_SubmitApplyList", QString(), {{"psnApplyNo", applyNo}, {"deptNo", deptNode}});
+    const Answer submitted = post("psn", "YVPsnApplyList_SubmitApplyList", QString(),
+                                  {{"psnApplyNo", applyNo}, {"deptNo", deptNode}});
     QVERIFY2(submitted.ok(), qPrintable(submitted.message));
     QString adminNo;
     for (const QVariantMap &user : m_server->records("auth_user"))
-        if (user.value("companyNo") == QLatin1String("C002") && user.value("loginName") == QLatin1String("admin"))
+        if (user.value("companyNo") == QLatin1String("C002") &&
+            user.value("loginName") == QLatin1String("admin"))
             adminNo = user.value("userNo").toString();
     QVERIFY(!adminNo.isEmpty());
     QCOMPARE(m_server->record("psn_apply_info", applyNo).value("workHolder").toString(), adminNo);
 
     // A budget of its ship: a ship names no approver of its own, so the one above its node decides.
-    const Answer budget = post("fin", "YVFinBudgetAdd_AddFinBudget", "finBudgetInfo",
-                               {{"TDto.orgNo", ship.record().value("shipNo").toString()}, {"TDto.endDate", "2027-12-31"}});
+    const Answer budget =
+        post("fin", "YVFinBudgetAdd_AddFinBudget", "finBudgetInfo",
+             {{"TDto.orgNo", ship.record().value("shipNo").toString()}, {"TDto.endDate", "2027-12-31"}});
     QVERIFY2(budget.ok(), qPrintable(budget.message));
     const QString budgetNo = budget.record().value("budgetNo").toString();
-    const Answer budgetSubmitted = post("fin", "YVFinBudgetList_SubmitFinBudget", QString(), {{"budgetNo", budgetNo}});
+    const Answer budgetSubmitted =
+        post("fin", "YVFinBudgetList_SubmitFinBudget", QString(), {{"budgetNo", budgetNo}});
     QVERIFY2(budgetSubmitted.ok(), qPrintable(budgetSubmitted.message));
     QCOMPARE(m_server->record("fin_budget_info", budgetNo).value("workHolder").toString(), adminNo);
 }
@@ -1439,8 +1451,10 @@ void TestStandin::resourceTreesFollowTheDeclarations()
                      "routes": [{"service": "YVTstTree_Del", "kind": "delete", "action": "DEL"}]}]ROWS})";
         json.replace("ACTIONS", actions);
         json.replace("COLUMN", named ? R"(, "treeName")" : "");
-        json.replace("ROWS", named ? R"(, "rows": {"tst_tree": [{"treeNo": "T1", "treeName": "Named", "companyNo": "C001"}]})"
-                                   : "");
+        json.replace(
+            "ROWS",
+            named ? R"(, "rows": {"tst_tree": [{"treeNo": "T1", "treeName": "Named", "companyNo": "C001"}]})"
+                  : "");
         QFile f(dir.filePath("treetest.json"));
         return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
     };

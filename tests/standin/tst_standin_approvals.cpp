@@ -7,9 +7,9 @@
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QtTest>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -71,8 +71,9 @@ void TestStandinApprovals::initTestCase()
     QVERIFY(m_standin.login("C001-admin", YVTestStandin::adminPassword()).ok());
     // The fixture's users get passwords the administrator sets.
     for (const char *user : {"C001-editor", "C001-leaver", "C001-locked"})
-        QCOMPARE(m_standin.post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
-                                {{"loginName", user}, {"password", "Fixture-pass-1"}})
+        QCOMPARE(m_standin
+                     .post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
+                           {{"loginName", user}, {"password", "Fixture-pass-1"}})
                      .status,
                  QStringLiteral("success"));
     QVERIFY(m_standin.login("C001-editor", "Fixture-pass-1").ok());
@@ -101,23 +102,38 @@ void TestStandinApprovals::nobodyDecidesHisOwnRecord_data()
     QTest::addColumn<Params>("params");
 
     // Records the administrator wrote that have come to him to decide.
-    QTest::newRow("his sheet, approved") << "prt" << "YVPrtApproveAdd_Approve"
-                                         << Params{{"apsNo", "900001"}, {"workItemId", "WI-900001"}, {"comment", "Fine"}};
-    QTest::newRow("his sheet, rejected") << "prt" << "YVPrtApproveAdd_Reject"
-                                         << Params{{"apsNo", "900001"}, {"workItemId", "WI-900001"}, {"comment", "No"}};
-    QTest::newRow("his crew application") << "psn" << "YVPsnApproveMsgEdit_Approve"
-                                          << Params{{"psnApplyNo", "PSA900"}, {"workItemId", "WI-PSA900"}, {"comment", "Fine"}};
-    QTest::newRow("his bill") << "fin" << "YVFinBillApprovalEdit_billApproval"
-                              << Params{{"accountNo", "ACC900"}, {"approveFlag", "true"}, {"workItemId", "WI-ACC900"},
+    QTest::newRow("his sheet, approved")
+        << "prt"
+        << "YVPrtApproveAdd_Approve"
+        << Params{{"apsNo", "900001"}, {"workItemId", "WI-900001"}, {"comment", "Fine"}};
+    QTest::newRow("his sheet, rejected")
+        << "prt"
+        << "YVPrtApproveAdd_Reject"
+        << Params{{"apsNo", "900001"}, {"workItemId", "WI-900001"}, {"comment", "No"}};
+    QTest::newRow("his crew application")
+        << "psn"
+        << "YVPsnApproveMsgEdit_Approve"
+        << Params{{"psnApplyNo", "PSA900"}, {"workItemId", "WI-PSA900"}, {"comment", "Fine"}};
+    QTest::newRow("his bill") << "fin"
+                              << "YVFinBillApprovalEdit_billApproval"
+                              << Params{{"accountNo", "ACC900"},
+                                        {"approveFlag", "true"},
+                                        {"workItemId", "WI-ACC900"},
                                         {"comment", "Fine"}};
-    QTest::newRow("his repair plan") << "rep" << "YVRepAnnualPlanApproveAdd_Approve"
-                                     << Params{{"annualPlanNo", "RAP900"}, {"workItemId", "WI-RAP900"}, {"comment", "Fine"}};
+    QTest::newRow("his repair plan") << "rep"
+                                     << "YVRepAnnualPlanApproveAdd_Approve"
+                                     << Params{{"annualPlanNo", "RAP900"},
+                                               {"workItemId", "WI-RAP900"},
+                                               {"comment", "Fine"}};
     // Submissions that would come back to their author, every approver above being him too.
-    QTest::newRow("his sheet, submitted") << "prt" << "YVPrtApplyList_SubmitApplyList" << Params{{"apsNo", "900003"}};
+    QTest::newRow("his sheet, submitted") << "prt"
+                                          << "YVPrtApplyList_SubmitApplyList" << Params{{"apsNo", "900003"}};
     QTest::newRow("his crew application, submitted under another unit")
-        << "psn" << "YVPsnApplyList_SubmitApplyList" << Params{{"psnApplyNo", "PSA901"}, {"deptNo", "190"}};
+        << "psn"
+        << "YVPsnApplyList_SubmitApplyList" << Params{{"psnApplyNo", "PSA901"}, {"deptNo", "190"}};
     QTest::newRow("his bill, applied for payment")
-        << "fin" << "YVFinBillInfoList_applyPayment" << Params{{"accountNo", "ACC901"}};
+        << "fin"
+        << "YVFinBillInfoList_applyPayment" << Params{{"accountNo", "ACC901"}};
 }
 
 // Refused with its reason, and the store keeps what it had.
@@ -143,13 +159,17 @@ void TestStandinApprovals::submissionGoesToTheNextApprover_data()
     QTest::addColumn<QString>("unit"); // the unit a crew application keeps; empty: none
 
     // The officer's sheet of the department he approves himself goes up to the department above.
-    QTest::newRow("an approver's own sheet") << "prt" << "YVPrtApplyList_SubmitApplyList" << Params{{"apsNo", "100002"}}
-                                             << "100002" << "U001" << QString();
+    QTest::newRow("an approver's own sheet")
+        << "prt"
+        << "YVPrtApplyList_SubmitApplyList" << Params{{"apsNo", "100002"}} << "100002"
+        << "U001" << QString();
     // The unit the request names is not what chooses: the applicant is filed under 511, whose
     // approver is the officer.
     QTest::newRow("crew application named under the root")
-        << "psn" << "YVPsnApplyList_SubmitApplyList" << Params{{"psnApplyNo", "PSA002"}, {"deptNo", "1"}} << "PSA002"
-        << "U002" << "511";
+        << "psn"
+        << "YVPsnApplyList_SubmitApplyList" << Params{{"psnApplyNo", "PSA002"}, {"deptNo", "1"}} << "PSA002"
+        << "U002"
+        << "511";
 }
 
 void TestStandinApprovals::submissionGoesToTheNextApprover()
@@ -178,28 +198,46 @@ void TestStandinApprovals::onlyTheHolderChangesASubmittedSheet_data()
     QTest::addColumn<QString>("refusal"); // empty: done
 
     // The editor holds the approval window's edit actions, but the sheets wait for the administrator.
-    QTest::newRow("a part sheet's header") << "C001-editor" << "prt" << "YVPrtApplyAdd_EditApply"
-                                           << Params{{"apsNo", "100003"}, {"memo", "Taken over"}}
-                                           << "tiv-standin-transition-notHolder";
-    QTest::newRow("a material sheet's header") << "C001-editor" << "mtr" << "YVMtrApplyAdd_EditApply"
-                                               << Params{{"apsNo", "100003"}, {"memo", "Taken over"}}
-                                               << "tiv-standin-transition-notHolder";
-    QTest::newRow("a part sheet's line") << "C001-editor" << "prt" << "YVPrtApplyDetailAdd_EditApplyDetail"
-                                         << Params{{"asdNo", "100004"}, {"asdPrtQty", "50"}}
-                                         << "tiv-standin-transition-notHolder";
-    QTest::newRow("a part sheet's line deleted") << "C001-editor" << "prt" << "YVPrtApplyDetailList_DelDetail"
-                                                 << Params{{"asdNo", "100004"}} << "tiv-standin-transition-notHolder";
-    QTest::newRow("a line added to a material sheet")
-        << "C001-editor" << "mtr" << "YVMtrApplyDetailAdd_AddApplyDetail"
-        << Params{{"TDto.apsNo", "100003"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.asdPrtQty", "1"},
-                  {"TDto.asdQtyUnit", "100005"}}
+    QTest::newRow("a part sheet's header")
+        << "C001-editor"
+        << "prt"
+        << "YVPrtApplyAdd_EditApply" << Params{{"apsNo", "100003"}, {"memo", "Taken over"}}
         << "tiv-standin-transition-notHolder";
-    QTest::newRow("a material sheet's line") << "C001-editor" << "mtr" << "YVMtrApplyDetailAdd_EditApplyDetail"
-                                             << Params{{"asdNo", "100004"}, {"asdPrtQty", "50"}}
-                                             << "tiv-standin-transition-notHolder";
-    QTest::newRow("by its holder") << "C001-admin" << "prt" << "YVPrtApplyAdd_EditApply"
+    QTest::newRow("a material sheet's header")
+        << "C001-editor"
+        << "mtr"
+        << "YVMtrApplyAdd_EditApply" << Params{{"apsNo", "100003"}, {"memo", "Taken over"}}
+        << "tiv-standin-transition-notHolder";
+    QTest::newRow("a part sheet's line")
+        << "C001-editor"
+        << "prt"
+        << "YVPrtApplyDetailAdd_EditApplyDetail" << Params{{"asdNo", "100004"}, {"asdPrtQty", "50"}}
+        << "tiv-standin-transition-notHolder";
+    QTest::newRow("a part sheet's line deleted")
+        << "C001-editor"
+        << "prt"
+        << "YVPrtApplyDetailList_DelDetail" << Params{{"asdNo", "100004"}}
+        << "tiv-standin-transition-notHolder";
+    QTest::newRow("a line added to a material sheet") << "C001-editor"
+                                                      << "mtr"
+                                                      << "YVMtrApplyDetailAdd_AddApplyDetail"
+                                                      << Params{{"TDto.apsNo", "100003"},
+                                                                {"TDto.materialInfoNo", "MI0001"},
+                                                                {"TDto.asdPrtQty", "1"},
+                                                                {"TDto.asdQtyUnit", "100005"}}
+                                                      << "tiv-standin-transition-notHolder";
+    QTest::newRow("a material sheet's line")
+        << "C001-editor"
+        << "mtr"
+        << "YVMtrApplyDetailAdd_EditApplyDetail" << Params{{"asdNo", "100004"}, {"asdPrtQty", "50"}}
+        << "tiv-standin-transition-notHolder";
+    QTest::newRow("by its holder") << "C001-admin"
+                                   << "prt"
+                                   << "YVPrtApplyAdd_EditApply"
                                    << Params{{"apsNo", "100003"}, {"memo", "Checked"}} << QString();
-    QTest::newRow("its line, by its holder") << "C001-admin" << "prt" << "YVPrtApplyDetailAdd_EditApplyDetail"
+    QTest::newRow("its line, by its holder") << "C001-admin"
+                                             << "prt"
+                                             << "YVPrtApplyDetailAdd_EditApplyDetail"
                                              << Params{{"asdNo", "100004"}, {"asdPrtQty", "3"}} << QString();
 }
 
@@ -233,12 +271,16 @@ void TestStandinApprovals::workItemsMoveWithTheirHolder_data()
 
     // The leaver approves department 130 himself: its sheet goes to the approver above it; the
     // bill to the approver of its ship.
-    QTest::newRow("deleted") << "YVAuthUserList_DelUserList" << "C001-leaver" << "Leaver"
-                             << QStringList{"prt:900002", "fin:ACC950"} << QStringList{"U001", "U002"};
+    QTest::newRow("deleted") << "YVAuthUserList_DelUserList"
+                             << "C001-leaver"
+                             << "Leaver" << QStringList{"prt:900002", "fin:ACC950"}
+                             << QStringList{"U001", "U002"};
     // The crew application to the approver of its applicant's unit; the plan to its ship's (the
     // officer).
-    QTest::newRow("locked") << "YVAuthUserList_Disabled" << "C001-locked" << "Locked"
-                            << QStringList{"psn:PSA951", "rep:RAP951"} << QStringList{"U002", "U002"};
+    QTest::newRow("locked") << "YVAuthUserList_Disabled"
+                            << "C001-locked"
+                            << "Locked" << QStringList{"psn:PSA951", "rep:RAP951"}
+                            << QStringList{"U002", "U002"};
 }
 
 // Each record waits for its new holder under a new work item, with a history line saying so; the
@@ -277,8 +319,9 @@ void TestStandinApprovals::workItemsMoveWithTheirHolder()
     // The sheet that came to the administrator is his to decide now.
     if (records.contains("prt:900002")) {
         const QString item = record("prt", "900002").value("workItemId").toString();
-        QCOMPARE(m_standin.post("prt", "YVPrtApproveAdd_Approve", QString(),
-                                {{"apsNo", "900002"}, {"workItemId", item}, {"comment", "Taken over"}})
+        QCOMPARE(m_standin
+                     .post("prt", "YVPrtApproveAdd_Approve", QString(),
+                           {{"apsNo", "900002"}, {"workItemId", item}, {"comment", "Taken over"}})
                      .status,
                  QStringLiteral("success"));
     }

@@ -11,6 +11,7 @@
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
@@ -18,7 +19,6 @@
 #include <QtTest>
 #include <memory>
 #include <utility>
-#include "YVTestPath.h"
 
 namespace {
 

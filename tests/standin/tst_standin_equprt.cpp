@@ -5,10 +5,10 @@
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
 #include "YVStandinServer.h"
-#include "YVTestSharedRows.h"
-#include "YVTestStandin.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -19,22 +19,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include "YVTestPath.h"
 
 namespace {
 
 const QString kAdminPassword = YVTestStandin::adminPassword();
 const QString kOfficerPassword = YVTestStandin::officerPassword();
-using Params = YVTestStandin::Params;
-using Answer = YVTestAnswer;
+using Params = YVTestStandinSuite::Params;
+using Answer = YVTestStandinSuite::Answer;
 
-// One kind of record as its window and dialog speak to the server. "group/service" pairs.
+// One kind of record as its window and dialog speak to the server.
 struct Kind
 {
     const char *name;
     const char *table;
     const char *key;
-    const char *add; // adds answer the stored record under addKey
+    const char *group; // of every service below
+    const char *add;   // adds answer the stored record under addKey
     const char *addKey;
     const char *fields; // without the "TDto." prefix
     const char *get;
@@ -51,31 +51,31 @@ struct Kind
 
 // clang-format off
 const Kind kKinds[] = {
-    {"equipment", "equ_component", "compNo", "equ/YVEquInfoAdd_AddEqu", "equComponentAdd",
+    {"equipment", "equ_component", "compNo", "equ", "YVEquInfoAdd_AddEqu", "equComponentAdd",
      "shipNo=S001;stdNo=310211;compCwbtCd=60101;compCd=60101XXXXXXXXX;compClassCd=100002;cosCd=100001;"
      "supervisorDeptCd=100002;compName=Ballast pump;compNameEn=Ballast pump;compDate=2020-01-02;compMaker=100002;compVendor=100001",
-     "equ/YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList",
+     "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList",
      "makerName=North Sea Engine Parts;vendorName=Harbour Marine Supply;cosName=In service;supervisorDeptName=Engine",
-     "equ/YVEquInfoList_GetInfoList", "equListCwbtFindList", "shipNo=S001;stdNo=310200;queryType=1",
-     "equ/YVEquInfoAdd_EditEqu", "compName", "Ballast pump No. 2", "equ/YVEquInfoList_DelInfoList"},
-    {"job", "equ_job", "jobNo", "equ/YVEquJobAdd_AddJob", "equJob",
+     "YVEquInfoList_GetInfoList", "equListCwbtFindList", "shipNo=S001;stdNo=310200;queryType=1",
+     "YVEquInfoAdd_EditEqu", "compName", "Ballast pump No. 2", "YVEquInfoList_DelInfoList"},
+    {"job", "equ_job", "jobNo", "equ", "YVEquJobAdd_AddJob", "equJob",
      "compNo=100003;shipNo=S001;jobClassCd=A;jobTypeCd=100002;jobCd=DG-009;jobName=Air filter check;"
      "jobStartDate=2026-12-01;jobCycle=3;jobCycleUnit=100009;jobStatus=110001;jobDept=D101;shipDutiesNo=100004",
-     "equ/YVEquJobAdd_GetJobInfo", "equJobList",
+     "YVEquJobAdd_GetJobInfo", "equJobList",
      "jobClassName=Daily;jobTypeName=Dated;jobDeptName=Engine Department;shipDutiesName=Second Engineer;jobStatusName=Not started",
-     "equ/YVEquJobList_GetJobList", "equJobDetailInfoList", "compNo=100003",
-     "equ/YVEquJobAdd_EditJob", "jobCycle", "6", "equ/YVEquJobList_DelJob"},
-    {"fitted part", "equ_comp_part", "ecpNo", "equ/YVEquPartAdd_AddPart", "equCompPart",
+     "YVEquJobList_GetJobList", "equJobDetailInfoList", "compNo=100003",
+     "YVEquJobAdd_EditJob", "jobCycle", "6", "YVEquJobList_DelJob"},
+    {"fitted part", "equ_comp_part", "ecpNo", "equ", "YVEquPartAdd_AddPart", "equCompPart",
      "shipNo=S001;compNo=100004;ecpPartNo=100005;ecpUsedNum=2;ecpUnit=100005",
-     "equ/YVEquPartAdd_GetPartInfo", "equCompPartList", "prtName=Cooling fan motor;unitName=Piece",
-     "equ/YVEquPartList_GetPartList", "equCompPartListList", "compNo=100004",
-     "equ/YVEquPartAdd_EditPart", "ecpUsedNum", "3", "equ/YVEquPartList_DeletePart"},
-    {"catalogue part", "prt_part_info", "prtNo", "prt/YVPrtInfoAdd_AddPart", "prtPartInfoList",
+     "YVEquPartAdd_GetPartInfo", "equCompPartList", "prtName=Cooling fan motor;unitName=Piece",
+     "YVEquPartList_GetPartList", "equCompPartListList", "compNo=100004",
+     "YVEquPartAdd_EditPart", "ecpUsedNum", "3", "YVEquPartList_DeletePart"},
+    {"catalogue part", "prt_part_info", "prtNo", "prt", "YVPrtInfoAdd_AddPart", "prtPartInfoList",
      "stdNo=100012;prtTypeCd=100012;prtName=Thrust pad;prtNameEn=Thrust pad;prtModel=TP-9;unitNo=100005;prtMaker=100002",
-     "prt/YVPrtInfoDetail_GetPrtInfoDetail", "prtDetailPartInfoList",
+     "YVPrtInfoDetail_GetPrtInfoDetail", "prtDetailPartInfoList",
      "unitName=Piece;prtMakerName=North Sea Engine Parts;stdName=Bearings and seals;prtStatName=New",
-     "prt/YVPrtInfoList_GetPrtInfoList", "prtFindPrtListList", "stdNo=100001;queryType=1",
-     "prt/YVPrtInfoAdd_EditPart", "prtTypeCd", "100011", "prt/YVPrtInfoList_DeletePrtInfo"},
+     "YVPrtInfoList_GetPrtInfoList", "prtFindPrtListList", "stdNo=100001;queryType=1",
+     "YVPrtInfoAdd_EditPart", "prtTypeCd", "100011", "YVPrtInfoList_DeletePrtInfo"},
 };
 // clang-format on
 
@@ -83,9 +83,15 @@ const Kind kKinds[] = {
 
 Q_DECLARE_METATYPE(const Kind *)
 
-class TestStandinEquPrt : public QObject
+class TestStandinEquPrt : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
+
+public:
+    // The rows of these only read (or are refused).
+    TestStandinEquPrt()
+        : YVTestStandinSuite({"treesHaveOneRoot", "listsUnderANode", "timeSumEntriesAreChecked"})
+    {}
 
 private slots:
     void initTestCase();
@@ -109,47 +115,26 @@ private slots:
     void officerReadsButDoesNotChange();
 
 private:
-    // route: "group/service".
-    Answer post(const QString &route, const QString &listKey, const Params &params = {})
-    {
-        return m_standin->post(route.section(QLatin1Char('/'), 0, 0), route.section(QLatin1Char('/'), 1),
-                               listKey, params);
-    }
     // The bytes of a stored file, fetched as the client's download does.
     QByteArray download(const QString &storedPath) { return m_standin->downloadBytes(storedPath); }
-    bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
-
-    QTemporaryDir m_root;
-    // The rows of these only read (or are refused).
-    YVTestSharedRows m_rows{{"treesHaveOneRoot", "listsUnderANode", "timeSumEntriesAreChecked"}};
-    std::unique_ptr<YVTestStandin> m_standin;
-    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinEquPrt::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
-    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+    QVERIFY(makeInstallRoot());
 }
 
 void TestStandinEquPrt::init()
 {
-    if (m_rows.keep() && m_standin)
+    if (keepStandin())
         return;
-    m_standin = std::make_unique<YVTestStandin>();
-    QString error;
-    QVERIFY2(m_standin->start(&error), qPrintable(error));
-    m_server = m_standin->server();
-    QVERIFY(login("C001-admin", kAdminPassword));
+    QVERIFY(startStandin());
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
 }
 
 void TestStandinEquPrt::cleanup()
 {
-    if (m_rows.keepAfter())
-        return;
-    m_server = nullptr;
-    m_standin.reset();
+    dropStandin();
 }
 
 void TestStandinEquPrt::recordRoundTrip_data()
@@ -170,7 +155,7 @@ void TestStandinEquPrt::recordRoundTrip()
         add.insert("TDto." + it.key(), it.value());
     add.insert("TDto." + key, "100001"); // a client's key never chooses the record
 
-    const Answer added = post(k.add, k.addKey, add);
+    const Answer added = post(k.group, k.add, k.addKey, add);
     QVERIFY2(added.ok(), qPrintable(added.message));
     const QString newKey = added.record().value(key).toString();
     QVERIFY(!newKey.isEmpty() && newKey != QLatin1String("100001"));
@@ -178,48 +163,58 @@ void TestStandinEquPrt::recordRoundTrip()
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)
         QCOMPARE(stored.value(it.key()).toString(), it.value());
 
-    const Answer loaded = post(k.get, k.getKey, {{key, newKey}});
+    const Answer loaded = post(k.group, k.get, k.getKey, {{key, newKey}});
     QVERIFY(loaded.ok());
     const Params joined = YVTestStandin::pairs(k.joined);
     for (auto it = joined.cbegin(); it != joined.cend(); ++it)
         QCOMPARE(loaded.record().value(it.key()).toString(), it.value());
-    QVERIFY(post(k.list, k.listKey, YVTestStandin::pairs(k.listParams)).column(key).contains(newKey));
+    QVERIFY(
+        post(k.group, k.list, k.listKey, YVTestStandin::pairs(k.listParams)).column(key).contains(newKey));
 
-    QVERIFY(post(k.edit, QString(), {{key, newKey}, {k.editField, k.editValue}}).ok());
+    QVERIFY(post(k.group, k.edit, QString(), {{key, newKey}, {k.editField, k.editValue}}).ok());
     QCOMPARE(m_server->record(k.table, newKey).value(k.editField).toString(), QString::fromUtf8(k.editValue));
-    QCOMPARE(post(k.edit, QString(), {{key, "999999"}, {k.editField, "x"}}).status, QStringLiteral("failed"));
+    QCOMPARE(post(k.group, k.edit, QString(), {{key, "999999"}, {k.editField, "x"}}).status,
+             QStringLiteral("failed"));
 
-    QVERIFY(post(k.remove, QString(), {{key, newKey}}).ok());
+    QVERIFY(post(k.group, k.remove, QString(), {{key, newKey}}).ok());
     QVERIFY(m_server->record(k.table, newKey).isEmpty());
-    QCOMPARE(post(k.remove, QString(), {{key, newKey}}).status, QStringLiteral("failed"));
-    QCOMPARE(post(k.get, k.getKey, {{key, newKey}}).status, QStringLiteral("failed"));
+    QCOMPARE(post(k.group, k.remove, QString(), {{key, newKey}}).status, QStringLiteral("failed"));
+    QCOMPARE(post(k.group, k.get, k.getKey, {{key, newKey}}).status, QStringLiteral("failed"));
 }
 
 void TestStandinEquPrt::treesHaveOneRoot_data()
 {
-    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<Params>("params");
-    QTest::newRow("ship S001 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList"
+    QTest::newRow("ship S001 codes") << "equ"
+                                     << "YVEquCwbtTree_GetNoStandardTreeList"
                                      << "equIndustryStdList" << Params{{"shipNo", "S001"}};
-    QTest::newRow("ship S002 codes") << "equ/YVEquCwbtTree_GetNoStandardTreeList"
+    QTest::newRow("ship S002 codes") << "equ"
+                                     << "YVEquCwbtTree_GetNoStandardTreeList"
                                      << "equIndustryStdList" << Params{{"shipNo", "S002"}};
-    QTest::newRow("standard codes") << "equ/YVEquCwbtTree_GetStandardTreeList"
+    QTest::newRow("standard codes") << "equ"
+                                    << "YVEquCwbtTree_GetStandardTreeList"
                                     << "equIndustryStdList" << Params{};
-    QTest::newRow("template codes") << "equ/YVEquPmsTree_GetPmsTree"
+    QTest::newRow("template codes") << "equ"
+                                    << "YVEquPmsTree_GetPmsTree"
                                     << "equIndustryStdList" << Params{};
-    QTest::newRow("part types") << "prt/YVPrtTypeList_GetPrtTypeList"
+    QTest::newRow("part types") << "prt"
+                                << "YVPrtTypeList_GetPrtTypeList"
                                 << "prtTypeList" << Params{};
-    QTest::newRow("organisation") << "prt/YVPrtStdTree_GetTreeList"
+    QTest::newRow("organisation") << "prt"
+                                  << "YVPrtStdTree_GetTreeList"
                                   << "orgInfoList" << Params{};
 }
 
 void TestStandinEquPrt::treesHaveOneRoot()
 {
-    QFETCH(QString, route);
+    QFETCH(QString, group);
+    QFETCH(QString, service);
     QFETCH(QString, listKey);
     QFETCH(Params, params);
-    const Answer a = post(route, listKey, params);
+    const Answer a = post(group, service, listKey, params);
     QVERIFY(a.ok());
     QVERIFY(a.list().size() > 3);
     QStringList roots;
@@ -253,84 +248,90 @@ void TestStandinEquPrt::treesHaveOneRoot()
 
 void TestStandinEquPrt::listsUnderANode_data()
 {
-    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<QString>("key");
     QTest::addColumn<Params>("params");
     QTest::addColumn<QStringList>("expected");
-    const QString equ = "equ/YVEquInfoList_GetInfoList";
-    QTest::newRow("machinery alone") << equ << "equListCwbtFindList"
+    const QString equ = "YVEquInfoList_GetInfoList";
+    QTest::newRow("machinery alone") << "equ" << equ << "equListCwbtFindList"
                                      << "compNo"
                                      << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "0"}}
                                      << QStringList{};
     QTest::newRow("machinery and below")
-        << equ << "equListCwbtFindList"
+        << "equ" << equ << "equListCwbtFindList"
         << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "310200"}, {"queryType", "1"}}
         << QStringList{"100001", "100002", "100003"};
     QTest::newRow("main engine alone")
-        << equ << "equListCwbtFindList"
+        << "equ" << equ << "equListCwbtFindList"
         << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "310210"}, {"queryType", "0"}}
         << QStringList{"100001"};
-    QTest::newRow("no ship") << equ << "equListCwbtFindList"
+    QTest::newRow("no ship") << "equ" << equ << "equListCwbtFindList"
                              << "compNo" << Params{{"stdNo", "310200"}, {"queryType", "1"}} << QStringList{};
     QTest::newRow("other ship's node")
-        << equ << "equListCwbtFindList"
+        << "equ" << equ << "equListCwbtFindList"
         << "compNo" << Params{{"shipNo", "S002"}, {"stdNo", "310200"}, {"queryType", "1"}} << QStringList{};
     // Under the standard tree, each ship's equipment of the same codes.
     QTest::newRow("standard main engine alone")
-        << equ << "equListCwbtFindList"
+        << "equ" << equ << "equListCwbtFindList"
         << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "300210"}, {"queryType", "0"}}
         << QStringList{"100001"};
     QTest::newRow("standard machinery and below")
-        << equ << "equListCwbtFindList"
+        << "equ" << equ << "equListCwbtFindList"
         << "compNo" << Params{{"shipNo", "S002"}, {"stdNo", "300200"}, {"queryType", "1"}}
         << QStringList{"100005", "100006"};
     QTest::newRow("standard root and below")
-        << equ << "equListCwbtFindList"
+        << "equ" << equ << "equListCwbtFindList"
         << "compNo" << Params{{"shipNo", "S001"}, {"stdNo", "300000"}, {"queryType", "1"}}
         << QStringList{"100001", "100002", "100003", "100004"};
-    const QString prt = "prt/YVPrtInfoList_GetPrtInfoList";
-    QTest::newRow("mechanical and below") << prt << "prtFindPrtListList"
+    const QString prt = "YVPrtInfoList_GetPrtInfoList";
+    QTest::newRow("mechanical and below") << "prt" << prt << "prtFindPrtListList"
                                           << "prtNo" << Params{{"stdNo", "100001"}, {"queryType", "1"}}
                                           << QStringList{"100001", "100002", "100003"};
     QTest::newRow("mechanical alone")
-        << prt << "prtFindPrtListList"
+        << "prt" << prt << "prtFindPrtListList"
         << "prtNo" << Params{{"stdNo", "100001"}, {"queryType", "0"}} << QStringList{};
     QTest::newRow("second page")
-        << prt << "prtFindPrtListList"
+        << "prt" << prt << "prtFindPrtListList"
         << "prtNo" << Params{{"stdNo", "100000"}, {"queryType", "1"}, {"pageSize", "2"}, {"curPage", "2"}}
         << QStringList{"100003", "100004"};
-    const QString pms = "equ/YVEquPmsList_GetPmsList";
-    QTest::newRow("templates of the root") << pms << "equPmsInfoList"
+    const QString pms = "YVEquPmsList_GetPmsList";
+    QTest::newRow("templates of the root") << "equ" << pms << "equPmsInfoList"
                                            << "pmsCd" << Params{{"stdNo", "300000"}, {"queryType", "1"}}
                                            << QStringList{"PMS001", "PMS002", "PMS003", "PMS101", "PMS102"};
     QTest::newRow("templates of a node")
-        << pms << "equPmsInfoList"
+        << "equ" << pms << "equPmsInfoList"
         << "pmsCd" << Params{{"stdNo", "300200"}, {"queryType", "1"}} << QStringList{"PMS101"};
     // Lists of one equipment or counter list nothing without it, not every one's.
-    QTest::newRow("jobs of no equipment") << "equ/YVEquJobList_GetJobList"
+    QTest::newRow("jobs of no equipment") << "equ"
+                                          << "YVEquJobList_GetJobList"
                                           << "equJobDetailInfoList"
                                           << "jobNo" << Params{} << QStringList{};
     QTest::newRow("jobs of an equipment")
-        << "equ/YVEquJobList_GetJobList"
+        << "equ"
+        << "YVEquJobList_GetJobList"
         << "equJobDetailInfoList"
         << "jobNo" << Params{{"compNo", "100001"}} << QStringList{"100001", "100002"};
-    QTest::newRow("sums of no counter") << "equ/YVEquCounterTimeSumList_GetTimeSumList"
+    QTest::newRow("sums of no counter") << "equ"
+                                        << "YVEquCounterTimeSumList_GetTimeSumList"
                                         << "equWorkCounterLogList"
                                         << "wclNo" << Params{{"wclEndDateAod", "DESC"}} << QStringList{};
-    QTest::newRow("ship tree without ship") << "equ/YVEquCwbtTree_GetNoStandardTreeList"
+    QTest::newRow("ship tree without ship") << "equ"
+                                            << "YVEquCwbtTree_GetNoStandardTreeList"
                                             << "equIndustryStdList"
                                             << "stdNo" << Params{} << QStringList{};
 }
 
 void TestStandinEquPrt::listsUnderANode()
 {
-    QFETCH(QString, route);
+    QFETCH(QString, group);
+    QFETCH(QString, service);
     QFETCH(QString, listKey);
     QFETCH(QString, key);
     QFETCH(Params, params);
     QFETCH(QStringList, expected);
-    const Answer a = post(route, listKey, params);
+    const Answer a = post(group, service, listKey, params);
     QVERIFY(a.ok());
     QStringList got = a.column(key);
     got.sort();
@@ -339,7 +340,7 @@ void TestStandinEquPrt::listsUnderANode()
 
 void TestStandinEquPrt::jobEditTakesTheStartDateUnderItsWireName()
 {
-    const Answer edited = post("equ/YVEquJobAdd_EditJob", QString(),
+    const Answer edited = post("equ", "YVEquJobAdd_EditJob", QString(),
                                {{"jobNo", "100003"},
                                 {"jobName", "Generator lube oil change"},
                                 {"jobCycle", "750"},
@@ -355,7 +356,7 @@ void TestStandinEquPrt::jobEditTakesTheStartDateUnderItsWireName()
 
 void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
 {
-    QVERIFY(post("equ/YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).ok());
+    QVERIFY(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).ok());
     QVERIFY(m_server->record("equ_component", "100001").isEmpty());
     QVERIFY(m_server->record("equ_job", "100001").isEmpty());
     QVERIFY(m_server->record("equ_job", "100002").isEmpty());
@@ -364,26 +365,26 @@ void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
     QVERIFY(m_server->record("equ_comp_bp", "100001").isEmpty());
     QVERIFY(!m_server->record("cmn_blueprint", "100001").isEmpty()); // the drawing stays
     QVERIFY(!m_server->record("equ_job", "100003").isEmpty());       // other equipment's job stays
-    QCOMPARE(post("equ/YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).status,
+    QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).status,
              QStringLiteral("failed"));
 }
 
 void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
 {
     auto counter = [this] {
-        return post("equ/YVEquCounterList_GetCounterList", "equCompCtgList", {{"compNo", "100003"}});
+        return post("equ", "YVEquCounterList_GetCounterList", "equCompCtgList", {{"compNo", "100003"}});
     };
     QVERIFY(counter().list().isEmpty());
-    QVERIFY(
-        post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}}).ok());
+    QVERIFY(post("equ", "YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
+                .ok());
     QCOMPARE(counter().column("ctgName"), QStringList{"Generators"});
     // One counter per equipment.
-    QCOMPARE(
-        post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100001"}}).status,
-        QStringLiteral("failed"));
+    QCOMPARE(post("equ", "YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100001"}})
+                 .status,
+             QStringLiteral("failed"));
 
     // The client's total is ignored: the server sums.
-    QVERIFY(post("equ/YVEquCounterTimeSumAdd_AddData", QString(),
+    QVERIFY(post("equ", "YVEquCounterTimeSumAdd_AddData", QString(),
                  {{"ctgNo", "100002"},
                   {"wclStartDate", "2025-01-01 00:00:00"},
                   {"wclEndDate", "2026-02-21 16:00:00"},
@@ -391,7 +392,7 @@ void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
                   {"wclSumValue", "1e+04"}})
                 .ok());
     QCOMPARE(counter().record().value("wclSumValue").toString(), QStringLiteral("10000"));
-    QVERIFY(post("equ/YVEquCounterTimeSumAdd_AddData", QString(),
+    QVERIFY(post("equ", "YVEquCounterTimeSumAdd_AddData", QString(),
                  {{"ctgNo", "100002"},
                   {"wclStartDate", "2026-2-21 16:00"},
                   {"wclEndDate", "2026-2-21 16:30"},
@@ -402,28 +403,30 @@ void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
     QCOMPARE(figures.value("wclSumValue").toString(), QStringLiteral("10000.5"));
     QCOMPARE(figures.value("wclEndDate").toString(), QStringLiteral("2026-02-21 16:30:00"));
     const QVariantMap detail =
-        post("equ/YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "100003"}}).record();
+        post("equ", "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "100003"}}).record();
     QCOMPARE(detail.value("cntrSum").toString(), QStringLiteral("10000.5"));
     QCOMPARE(detail.value("cntrCur").toString(), QStringLiteral("0.5"));
 
     // Newest end date first, as the time-sum window lists them.
-    const Answer sums = post("equ/YVEquCounterTimeSumList_GetTimeSumList", "equWorkCounterLogList",
+    const Answer sums = post("equ", "YVEquCounterTimeSumList_GetTimeSumList", "equWorkCounterLogList",
                              {{"ctgNo", "100002"}, {"wclEndDateAod", "DESC"}});
     QCOMPARE(sums.column("wclSumValue"), (QStringList{"10000.5", "10000"}));
     const QString newest = sums.column("wclNo").first();
 
-    QVERIFY(post("equ/YVEquCounterTimeSumList_DeleteTimeSum", QString(), {{"wclNo", newest}}).ok());
+    QVERIFY(post("equ", "YVEquCounterTimeSumList_DeleteTimeSum", QString(), {{"wclNo", newest}}).ok());
     QCOMPARE(counter().record().value("wclSumValue").toString(), QStringLiteral("10000"));
-    QVERIFY(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
-                .ok());
+    QVERIFY(
+        post("equ", "YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
+            .ok());
     QVERIFY(counter().list().isEmpty());
-    QCOMPARE(post("equ/YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
+    QCOMPARE(
+        post("equ", "YVEquCounterList_DeleteCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100002"}})
+            .status,
+        QStringLiteral("failed"));
+    // A counter of another ship is not offered to this equipment.
+    QCOMPARE(post("equ", "YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100004"}})
                  .status,
              QStringLiteral("failed"));
-    // A counter of another ship is not offered to this equipment.
-    QCOMPARE(
-        post("equ/YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100003"}, {"ctgNo", "100004"}}).status,
-        QStringLiteral("failed"));
 }
 
 void TestStandinEquPrt::timeSumEntriesAreChecked_data()
@@ -451,7 +454,7 @@ void TestStandinEquPrt::timeSumEntriesAreChecked()
 {
     QFETCH(Params, params);
     const int before = m_server->records("equ_work_counter_log").size();
-    const Answer a = post("equ/YVEquCounterTimeSumAdd_AddData", QString(), params);
+    const Answer a = post("equ", "YVEquCounterTimeSumAdd_AddData", QString(), params);
     QCOMPARE(a.status, QStringLiteral("failed"));
     QVERIFY(!a.message.isEmpty());
     QCOMPARE(m_server->records("equ_work_counter_log").size(), before);
@@ -479,7 +482,7 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
     const int drawings = m_server->records("cmn_blueprint").size();
     for (const QString &bad : {QStringLiteral("0000000000000000000d9999/none.png"),
                                QStringLiteral("../standin.sqlite"), QStringLiteral("")}) {
-        const Answer refused = post("equ/YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
+        const Answer refused = post("equ", "YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
                                     {{"TDto.compNo", "100003"},
                                      {"TDto.blueprintPath", bad},
                                      {"TDto.blueprintName", "Pump"},
@@ -488,7 +491,7 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
     }
     QCOMPARE(m_server->records("cmn_blueprint").size(), drawings);
 
-    const Answer inserted = post("equ/YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
+    const Answer inserted = post("equ", "YVEquBlueprintAdd_InsertBlueprint", "equAddCompBp",
                                  {{"TDto.compNo", "100003"},
                                   {"TDto.blueprintPath", attachPath},
                                   {"TDto.blueprintName", "Pump section"},
@@ -501,28 +504,29 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
     const QString blueprintNo = inserted.record().value("blueprintNo").toString();
     QVERIFY(!cbpNo.isEmpty());
     const Answer linked =
-        post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}});
+        post("equ", "YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}});
     QCOMPARE(linked.column("blueprintName"), QStringList{"Pump section"});
-    const QVariantMap drawing =
-        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", blueprintNo}})
-            .record();
+    const QVariantMap drawing = post("equ", "YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList",
+                                     {{"blueprintNo", blueprintNo}})
+                                    .record();
     QCOMPARE(download(drawing.value("blueprintPath").toString()), content);
 
     // An existing drawing is linked once.
     const Params pick{{"TDto.blueprintNo", "100001"}, {"TDto.compNo", "100003"}};
-    QVERIFY(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).ok());
-    QCOMPARE(post("equ/YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).status,
+    QVERIFY(post("equ", "YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).ok());
+    QCOMPARE(post("equ", "YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint", pick).status,
              QStringLiteral("failed"));
-    QCOMPARE(
-        post("equ/YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}}).list().size(),
-        2);
+    QCOMPARE(post("equ", "YVEquBlueprintList_GetBlueList", "equCompBpInfoList", {{"compNo", "100003"}})
+                 .list()
+                 .size(),
+             2);
 
-    QVERIFY(post("equ/YVEquBlueprintAdd_EditBlueprint", QString(),
+    QVERIFY(post("equ", "YVEquBlueprintAdd_EditBlueprint", QString(),
                  {{"blueprintNo", blueprintNo}, {"blueprintName", "Pump, section A-A"}})
                 .ok());
     QCOMPARE(m_server->record("cmn_blueprint", blueprintNo).value("blueprintName").toString(),
              QStringLiteral("Pump, section A-A"));
-    QVERIFY(post("equ/YVEquBlueprintList_DelBlueprint", QString(), {{"cbpNo", cbpNo}}).ok());
+    QVERIFY(post("equ", "YVEquBlueprintList_DelBlueprint", QString(), {{"cbpNo", cbpNo}}).ok());
     QVERIFY(m_server->record("equ_comp_bp", cbpNo).isEmpty());
     QVERIFY(!m_server->record("cmn_blueprint", blueprintNo).isEmpty());
 }
@@ -530,12 +534,13 @@ void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()
 void TestStandinEquPrt::demoPicturesAreImages()
 {
     const QVariantMap drawing =
-        post("equ/YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", "100001"}})
+        post("equ", "YVEquBlueprintPreview_GetBlueprintPath", "cmnBlueprintList", {{"blueprintNo", "100001"}})
             .record();
     const QImage picture = QImage::fromData(download(drawing.value("blueprintPath").toString()));
     QCOMPARE(picture.size(), QSize(96, 64));
     const QVariantMap part =
-        post("prt/YVPrtInfoDetail_GetPrtInfoDetail", "prtDetailPartInfoList", {{"prtNo", "100001"}}).record();
+        post("prt", "YVPrtInfoDetail_GetPrtInfoDetail", "prtDetailPartInfoList", {{"prtNo", "100001"}})
+            .record();
     QVERIFY(!QImage::fromData(download(part.value("blueprintPath").toString())).isNull());
 }
 
@@ -609,9 +614,9 @@ void TestStandinEquPrt::everyRouteNamesADeclaredRight()
 
 void TestStandinEquPrt::officerReadsButDoesNotChange()
 {
-    QVERIFY(login("C001-officer", kOfficerPassword));
+    QVERIFY(login("C001-officer", kOfficerPassword).ok());
     auto granted = [this](const char *window) {
-        return post("auth/YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
+        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
             .column("uiResourceName");
     };
     const QStringList equ = granted("EQU_MANAGE");
@@ -624,11 +629,11 @@ void TestStandinEquPrt::officerReadsButDoesNotChange()
     QVERIFY(prt.contains("PRT_CORPLIST_STATUSLIST_REFRESH"));
     QVERIFY(!prt.contains("PRT_CORPLIST_LIST_ADD"));
     QVERIFY(!prt.contains("PRT_CORPLIST_LIST_DEL"));
-    QVERIFY(!post("equ/YVEquInfoList_GetInfoList", "equListCwbtFindList",
+    QVERIFY(!post("equ", "YVEquInfoList_GetInfoList", "equListCwbtFindList",
                   {{"shipNo", "S001"}, {"stdNo", "310000"}, {"queryType", "1"}})
                  .list()
                  .isEmpty());
-    QVERIFY(!post("prt/YVPrtStatusTraceList_GetStatusInfo", "whsEntityDynamicInfoList",
+    QVERIFY(!post("prt", "YVPrtStatusTraceList_GetStatusInfo", "whsEntityDynamicInfoList",
                   {{"entityRealNo", "100001"}})
                  .list()
                  .isEmpty());

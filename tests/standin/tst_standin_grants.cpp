@@ -8,12 +8,12 @@
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -56,11 +56,6 @@ private slots:
 
 private:
     void startServer(const QString &adminPassword);
-    Answer post(const QString &group, const QString &service, const QString &listKey = QString(),
-                const Params &params = {})
-    {
-        return m_standin.post(group, service, listKey, params);
-    }
     // Logs in and keeps the session cookie; as() makes it the data engine's again.
     bool login(const QString &user, const QString &password)
     {
@@ -134,7 +129,7 @@ void TestStandinGrants::changesOrKeeps(const QString &user, const QString &servi
 {
     const Snapshot before = snapshot();
     as(user);
-    const Answer answer = post("auth", service, QString(), params);
+    const Answer answer = m_standin.post("auth", service, QString(), params);
     if (refusal.isEmpty()) {
         QVERIFY2(answer.status == QLatin1String("success"),
                  qPrintable(answer.errorCode + " " + answer.message));
@@ -149,7 +144,8 @@ QString TestStandinGrants::node(const QString &root, const QString &parent, cons
 {
     as("C001-admin");
     const QVariantList nodes =
-        post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
+        m_standin
+            .post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
             .data.toList();
     QString parentNo;
     for (const QVariant &n : nodes) {
@@ -167,7 +163,10 @@ QString TestStandinGrants::node(const QString &root, const QString &parent, cons
 QString TestStandinGrants::menuOf(const QString &user)
 {
     as(user);
-    return post("auth", "YVQMainMenu_GetMenu", "menu").data.toMap().value("configString").toString();
+    return m_standin.post("auth", "YVQMainMenu_GetMenu", "menu")
+        .data.toMap()
+        .value("configString")
+        .toString();
 }
 
 void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
@@ -247,7 +246,8 @@ void TestStandinGrants::nobodyGivesMoreThanHeHolds_data()
         << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ACTION:EQU_MANAGE:EQU_BASICINFO_LIST_COPY"}}
         << QString();
     QTest::newRow("the tree's root, ticked above every node")
-        << "C001-manager" << "YVAuthResourceEdit_AddAuthResource"
+        << "C001-manager"
+        << "YVAuthResourceEdit_AddAuthResource"
         << Params{{"TDto.roleNo", "R_NARROW"}, {"TDto.stdNo", "ROOT:200000"}} << QString();
     QTest::newRow("every right without the system's")
         << "C001-chief"
@@ -301,53 +301,62 @@ void TestStandinGrants::nobodyTakesAwayMoreThanHeHolds_data()
 
     // The manager holds one action of each rights window he uses, never the administrator's rights.
     QTest::newRow("the administrator's role, by the user window's Config")
-        << "C001-manager" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
         << "tiv-auth-grant-systemRight";
     QTest::newRow("the administrator's role deleted, by the role list's Delete")
-        << "C001-manager" << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_ADMIN"}}
-        << "tiv-auth-grant-systemRight";
+        << "C001-manager"
+        << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_ADMIN"}} << "tiv-auth-grant-systemRight";
     QTest::newRow("a role with a right he lacks, from its user")
-        << "C001-manager" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR914"}}
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR914"}}
         << "tiv-auth-grant-notHeld";
     QTest::newRow("a role with a right he lacks, deleted")
-        << "C001-manager" << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_WIDE"}}
-        << "tiv-auth-grant-notHeld";
+        << "C001-manager"
+        << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_WIDE"}} << "tiv-auth-grant-notHeld";
     QTest::newRow("the last holder of every system right, by every right")
-        << "C001-chief" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
+        << "C001-chief"
+        << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
         << "tiv-auth-grant-systemRight";
     QTest::newRow("the system rights' role deleted, by every right")
-        << "C001-chief" << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_ADMIN"}}
-        << "tiv-auth-grant-systemRight";
+        << "C001-chief"
+        << "YVAuthRoleList_DelRoleInfo" << Params{{"roleNo", "R_ADMIN"}} << "tiv-auth-grant-systemRight";
     QTest::newRow("the last holder of every system right, by himself")
-        << "C001-admin" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}}
-        << "tiv-auth-grant-own";
+        << "C001-admin"
+        << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR001"}} << "tiv-auth-grant-own";
     QTest::newRow("an action he lacks, from a role")
-        << "C001-manager" << "YVAuthResourceEdit_DelAuthResource"
-        << Params{{"roleUiNo", "GRANT:R_WIDE:EQU_BASICINFO_LIST_DEL"}} << "tiv-auth-grant-notHeld";
+        << "C001-manager"
+        << "YVAuthResourceEdit_DelAuthResource" << Params{{"roleUiNo", "GRANT:R_WIDE:EQU_BASICINFO_LIST_DEL"}}
+        << "tiv-auth-grant-notHeld";
     QTest::newRow("an action of the administrator's role")
-        << "C001-manager" << "YVAuthResourceEdit_DelAuthResource"
-        << Params{{"roleUiNo", "GRANT:R_ADMIN:SYS_USER_LIST_ADD"}} << "tiv-auth-grant-notHeld";
+        << "C001-manager"
+        << "YVAuthResourceEdit_DelAuthResource" << Params{{"roleUiNo", "GRANT:R_ADMIN:SYS_USER_LIST_ADD"}}
+        << "tiv-auth-grant-notHeld";
     QTest::newRow("a report he lacks, from a role")
-        << "C001-manager" << "YVAuthReportConfigAdd_DelAuthReport"
-        << Params{{"roleUiNo", "GRANT:R_CREW:RPT_System"}} << "tiv-auth-grant-notHeld";
+        << "C001-manager"
+        << "YVAuthReportConfigAdd_DelAuthReport" << Params{{"roleUiNo", "GRANT:R_CREW:RPT_System"}}
+        << "tiv-auth-grant-notHeld";
     QTest::newRow("an authority with rights he lacks, from a role")
-        << "C001-manager" << "YVAuthRoleAuthUpdateList_DelRoleAuth" << Params{{"roleAuthNo", "RA901"}}
+        << "C001-manager"
+        << "YVAuthRoleAuthUpdateList_DelRoleAuth" << Params{{"roleAuthNo", "RA901"}}
         << "tiv-auth-grant-notHeld";
     QTest::newRow("an authority with rights he lacks, deleted")
-        << "C001-manager" << "YVAuthInfoList_DelAuthInfo" << Params{{"authNo", "AU001"}}
-        << "tiv-auth-grant-notHeld";
+        << "C001-manager"
+        << "YVAuthInfoList_DelAuthInfo" << Params{{"authNo", "AU001"}} << "tiv-auth-grant-notHeld";
     QTest::newRow("a resource he lacks, from an authority")
-        << "C001-manager" << "YVAuthResourceUpdateList_DelAuthRes" << Params{{"authResNo", "AR001"}}
+        << "C001-manager"
+        << "YVAuthResourceUpdateList_DelAuthRes" << Params{{"authResNo", "AR001"}}
         << "tiv-auth-grant-notHeld";
     QTest::newRow("a role within his rights, from its user")
-        << "C001-manager" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR915"}}
-        << QString();
+        << "C001-manager"
+        << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR915"}} << QString();
     QTest::newRow("an action he holds, from a role")
-        << "C001-manager" << "YVAuthResourceEdit_DelAuthResource"
+        << "C001-manager"
+        << "YVAuthResourceEdit_DelAuthResource"
         << Params{{"roleUiNo", "GRANT:R_NARROW:EQU_BASICINFO_LIST_REFRESH"}} << QString();
     QTest::newRow("every right of another, by the administrator")
-        << "C001-admin" << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR913"}}
-        << QString();
+        << "C001-admin"
+        << "YVAuthUserRoleUpdateList_DelUserRole" << Params{{"empRoleNo", "UR913"}} << QString();
 }
 
 // Taking away is guarded like giving: what he may not give, he may not take either, and the store
@@ -362,7 +371,9 @@ void TestStandinGrants::nobodyTakesAwayMoreThanHeHolds()
     if (QTest::currentTestFailed())
         return;
     as("C001-admin");
-    QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_ROLE"}})
+    QCOMPARE(m_standin
+                 .post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                       {{"uiResourceName", "SYS_ROLE"}})
                  .column("uiResourceName")
                  .size(),
              m_server->windows().value("SYS_ROLE").size());
@@ -374,10 +385,10 @@ void TestStandinGrants::copyIsSavedUnderCopy()
     const Params equipment{
         {"TDto.shipNo", "S001"}, {"TDto.compName", "Copied pump"}, {"TDto.compCd", "CP-1"}};
     as("C001-manager");
-    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).status,
+    QCOMPARE(m_standin.post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).status,
              QStringLiteral("success"));
     as("C001-officer");
-    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).errorCode,
+    QCOMPARE(m_standin.post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).errorCode,
              QStringLiteral("tiv-standin-right-missing"));
 }
 
@@ -387,34 +398,40 @@ void TestStandinGrants::copyIsSavedUnderCopy()
 void TestStandinGrants::windowReadsNeedAnActionThatShowsThem()
 {
     as("C001-admin");
-    QCOMPARE(post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
-                  {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}})
+    QCOMPARE(m_standin
+                 .post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
+                       {{"loginName", "C001-mlee"}, {"password", "Mlee-pass-1"}})
                  .status,
              QStringLiteral("success"));
     QVERIFY(login("C001-mlee", "Mlee-pass-1"));
     const Params admin{{"loginName", "C001-admin"}};
-    QCOMPARE(
-        post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
-            .column("uiResourceName"),
-        QStringList());
+    QCOMPARE(m_standin
+                 .post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                       {{"uiResourceName", "SYS_USER"}})
+                 .column("uiResourceName"),
+             QStringList());
     for (const char *read : {"YVAuthUserList_GetUserList", "YVAuthUserDetail_GetUserInfo",
                              "YVAuthLoginHisList_GetLoginHistoryList", "YVAuthUserRoleList_GetRoleList"})
-        QCOMPARE(post("auth", read, "authUserDetailList", admin).errorCode,
+        QCOMPARE(m_standin.post("auth", read, "authUserDetailList", admin).errorCode,
                  QStringLiteral("tiv-standin-right-missing"));
 
     as("C001-admin");
-    QCOMPARE(post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
+    QCOMPARE(
+        m_standin
+            .post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
                   {{"TDto.roleNo", "R_CREW"},
                    {"TDto.stdNo", node("200000", "WINDOW:SYS_USER", "SYS_USER_LOGINHISTORYLIST_REFRESH")}})
-                 .status,
-             QStringLiteral("success"));
+            .status,
+        QStringLiteral("success"));
     as("C001-mlee");
-    QCOMPARE(post("auth", "YVAuthLoginHisList_GetLoginHistoryList", "authLoginLogList", admin).status,
-             QStringLiteral("success"));
     QCOMPARE(
-        post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_USER"}})
-            .column("uiResourceName"),
-        (QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT", "SYS_USER_LOGINHISTORYLIST_REFRESH"}));
+        m_standin.post("auth", "YVAuthLoginHisList_GetLoginHistoryList", "authLoginLogList", admin).status,
+        QStringLiteral("success"));
+    QCOMPARE(m_standin
+                 .post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                       {{"uiResourceName", "SYS_USER"}})
+                 .column("uiResourceName"),
+             (QStringList{"SYS_USER_LOGINHISTORYLIST_PRINT", "SYS_USER_LOGINHISTORYLIST_REFRESH"}));
 }
 
 // What the company resource window takes from the company its users no longer see nor do, the
@@ -427,7 +444,8 @@ void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
     auto grantsOfC001 = [this](const QString &service) {
         QMap<QString, QString> links; // node -> link
         for (const QVariant &row :
-             post("auth", service, "authCompanyUiResourceList", {{"companyNo", "C001"}}).data.toList())
+             m_standin.post("auth", service, "authCompanyUiResourceList", {{"companyNo", "C001"}})
+                 .data.toList())
             links.insert(row.toMap().value("stdNo").toString(), row.toMap().value("companyUiNo").toString());
         return links;
     };
@@ -440,11 +458,13 @@ void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
     as("C001-admin");
     for (const QString &link : {menuLink, actionLink})
         QCOMPARE(
-            post("auth", "YVCompanyResourceConfig_DelAuthRes", QString(), {{"companyUiNo", link}}).status,
+            m_standin.post("auth", "YVCompanyResourceConfig_DelAuthRes", QString(), {{"companyUiNo", link}})
+                .status,
             QStringLiteral("success"));
     auto equipmentActions = [this] {
-        return post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
-                    {{"uiResourceName", "EQU_MANAGE"}})
+        return m_standin
+            .post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                  {{"uiResourceName", "EQU_MANAGE"}})
             .column("uiResourceName");
     };
     const QString officerMenu = menuOf("C001-officer");
@@ -453,13 +473,14 @@ void TestStandinGrants::companyResourcesNarrowWhatUsersHold()
     as("C001-admin");
     QVERIFY(!equipmentActions().contains("EQU_BASICINFO_LIST_DEL"));
     QVERIFY(equipmentActions().contains("EQU_BASICINFO_LIST_EDIT"));
-    QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100006"}}).errorCode,
+    QCOMPARE(m_standin.post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100006"}}).errorCode,
              QStringLiteral("tiv-standin-right-missing"));
     QVERIFY(!m_server->record("equ_component", "100006").isEmpty());
 
     for (const QString &stdNo : {menuNode, actionNode})
-        QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                      {{"TDto.companyNo", "C001"}, {"TDto.stdNo", stdNo}})
+        QCOMPARE(m_standin
+                     .post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                           {{"TDto.companyNo", "C001"}, {"TDto.stdNo", stdNo}})
                      .status,
                  QStringLiteral("success"));
     QVERIFY(equipmentActions().contains("EQU_BASICINFO_LIST_DEL"));
@@ -473,13 +494,14 @@ void TestStandinGrants::roleMenuEditorShowsTheGrantsOfMenus()
     for (const QVariantMap &grant : m_server->records("auth_role_grant"))
         QVERIFY2(grant.value("resourceName") != QLatin1String("M_EQU"), "a grant of a whole menu is left");
     as("C001-admin");
-    const Answer links =
-        post("auth", "YVAuthRoleMenuEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_OFFICER"}});
+    const Answer links = m_standin.post("auth", "YVAuthRoleMenuEdit_GetChildList", "authRoleUiResourceList",
+                                        {{"roleNo", "R_OFFICER"}});
     QVERIFY(links.column("stdCode").contains("MENU:M_EQU"));
     const int basic = int(links.column("stdCode").indexOf("EQU_BasicInfo"));
     QVERIFY(basic >= 0);
-    QCOMPARE(post("auth", "YVAuthRoleMenuEdit_DelAuthResource", QString(),
-                  {{"roleUiNo", links.column("roleUiNo").at(basic)}})
+    QCOMPARE(m_standin
+                 .post("auth", "YVAuthRoleMenuEdit_DelAuthResource", QString(),
+                       {{"roleUiNo", links.column("roleUiNo").at(basic)}})
                  .status,
              QStringLiteral("success"));
     const QString menu = menuOf("C001-officer");
@@ -501,20 +523,24 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn_data()
     QTest::newRow("equipment made by another company's vendor")
         << "equ"
         << "YVEquInfoAdd_AddEqu"
-        << Params{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100001"}} << QString();
+        << Params{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100001"}}
+        << QString();
     QTest::newRow("an own equipment given another company's vendor")
         << "equ"
         << "YVEquInfoAdd_EditEqu" << Params{{"compNo", "G2001"}, {"compVendor", "100002"}} << QString();
     QTest::newRow("another company's part fitted")
         << "equ"
         << "YVEquPartAdd_AddPart"
-        << Params{{"TDto.shipNo", "S900"}, {"TDto.compNo", "G2001"}, {"TDto.ecpPartNo", "100001"}} << QString();
+        << Params{{"TDto.shipNo", "S900"}, {"TDto.compNo", "G2001"}, {"TDto.ecpPartNo", "100001"}}
+        << QString();
     QTest::newRow("a part made by another company's vendor")
         << "prt"
-        << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}} << QString();
+        << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Seal"}, {"TDto.prtMaker", "100003"}}
+        << QString();
     QTest::newRow("a counter group on another company's ship")
         << "sys"
-        << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}} << QString();
+        << "YVSysCounterAdd_AddCounter" << Params{{"TDto.shipNo", "S001"}, {"TDto.ctgName", "Boiler"}}
+        << QString();
     QTest::newRow("another company's counter group renamed")
         << "sys"
         << "YVSysCounterAdd_EditCounter" << Params{{"ctgNo", "100001"}, {"ctgName", "Taken"}} << QString();
@@ -524,15 +550,19 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn_data()
     // Records of repair, crew and materials naming the demo company's ship, department and node.
     const QString foreign = QStringLiteral("tiv-standin-reference-foreign");
     QTest::newRow("an annual repair plan on another company's ship")
-        << "rep" << "YVRepAnnualPlanAdd_AddPlan" << Params{{"TDto.shipNo", "S001"}, {"TDto.annualPlanName", "Taken"}}
+        << "rep"
+        << "YVRepAnnualPlanAdd_AddPlan" << Params{{"TDto.shipNo", "S001"}, {"TDto.annualPlanName", "Taken"}}
         << foreign;
     QTest::newRow("a repair project on another company's ship")
-        << "rep" << "YVRepProjectAdd_AddProject" << Params{{"TDto.shipNo", "S001"}, {"TDto.projectName", "Taken"}}
+        << "rep"
+        << "YVRepProjectAdd_AddProject" << Params{{"TDto.shipNo", "S001"}, {"TDto.projectName", "Taken"}}
         << foreign;
     QTest::newRow("an employee in another company's department")
-        << "psn" << "YVPsnInfoAdd_AddPsnInfo" << Params{{"TDto.deptNo", "100"}, {"TDto.empName", "Taken"}} << foreign;
+        << "psn"
+        << "YVPsnInfoAdd_AddPsnInfo" << Params{{"TDto.deptNo", "100"}, {"TDto.empName", "Taken"}} << foreign;
     QTest::newRow("a material under another company's node")
-        << "mtr" << "YVMtrCorpInfoAdd_AddCorpMaterial"
+        << "mtr"
+        << "YVMtrCorpInfoAdd_AddCorpMaterial"
         << Params{{"TDto.stdNo", "200110"}, {"TDto.materialInfoName", "Taken"}} << foreign;
 }
 
@@ -544,7 +574,7 @@ void TestStandinGrants::companyRecordsNameOnlyTheirOwn()
     QFETCH(QString, refusal);
     const Snapshot before = snapshot();
     as("C002-boss");
-    const Answer answer = post(group, service, QString(), params);
+    const Answer answer = m_standin.post(group, service, QString(), params);
     QCOMPARE(answer.status, QStringLiteral("failed"));
     QVERIFY2(answer.errorCode != QLatin1String("tiv-standin-right-missing"),
              "the second company may save these");
@@ -653,14 +683,14 @@ void TestStandinGrants::referencesNameRowsOfTheCompany()
     as(user);
     if (params.value("apsNo") == QLatin1String("COPY")) {
         // The caller's own copy, which the copy's editor saves.
-        const Answer copy =
-            post("prt", "YVPrtApplyList_CopyApplySheetOrNot", "prtApplySheet", {{"apsNo", "100001"}});
+        const Answer copy = m_standin.post("prt", "YVPrtApplyList_CopyApplySheetOrNot", "prtApplySheet",
+                                           {{"apsNo", "100001"}});
         QVERIFY2(copy.ok(), qPrintable(copy.message));
         params.insert("apsNo", copy.record().value("apsNo").toString());
     }
     YVQDataEngine::getYVQDataEngine()->setLanguage(language);
     const Snapshot before = snapshot();
-    const Answer answer = post(group, service, QString(), params);
+    const Answer answer = m_standin.post(group, service, QString(), params);
     YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
     if (message.isEmpty()) {
         QVERIFY2(answer.ok(), qPrintable(answer.errorCode + " " + answer.message));
@@ -697,7 +727,10 @@ void TestStandinGrants::storedFilesStayWithTheirCompany()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Signed on both sides.");
         f.close();
-        stored = m_standin.upload("sys", "YVFileUpload", "sysFile", local).data.toMap().value("filePath").toString();
+        stored = m_standin.upload("sys", "YVFileUpload", "sysFile", local)
+                     .data.toMap()
+                     .value("filePath")
+                     .toString();
         QVERIFY(!stored.isEmpty());
     }
     QByteArray body;
@@ -713,30 +746,34 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
 {
     as("C002-boss");
     // Its own vendor it may name.
-    QCOMPARE(post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd",
-                  {{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100004"}})
+    QCOMPARE(m_standin
+                 .post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd",
+                       {{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100004"}})
                  .status,
              QStringLiteral("success"));
     // An older record naming another company's vendor answers no name of it.
     const QVariantMap detail =
-        post("equ", "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "G2001"}})
+        m_standin.post("equ", "YVEquInfoDetail_GetEquInfo", "equDetailInfoFindList", {{"compNo", "G2001"}})
             .data.toList()
             .value(0)
             .toMap();
     QCOMPARE(detail.value("compNo").toString(), QStringLiteral("G2001"));
     QVERIFY(detail.value("makerName").toString().isEmpty());
-    QVERIFY(post("equ", "YVEquInfoAdd_GetManufacturer", "cmnVendorList", {{"vendorNo", "100001"}})
+    QVERIFY(m_standin.post("equ", "YVEquInfoAdd_GetManufacturer", "cmnVendorList", {{"vendorNo", "100001"}})
                 .data.toList()
                 .isEmpty());
-    QVERIFY(post("sys", "YVSysCounterList_GetCounterInfoList", "equCounterGroupList", {{"shipNo", "S001"}})
-                .data.toList()
-                .isEmpty());
-    QVERIFY(post("equ", "YVEquCounterAdd_GetCounterName", "equCounterGroupList", {{"shipNo", "S001"}})
-                .data.toList()
-                .isEmpty());
+    QVERIFY(
+        m_standin
+            .post("sys", "YVSysCounterList_GetCounterInfoList", "equCounterGroupList", {{"shipNo", "S001"}})
+            .data.toList()
+            .isEmpty());
+    QVERIFY(
+        m_standin.post("equ", "YVEquCounterAdd_GetCounterName", "equCounterGroupList", {{"shipNo", "S001"}})
+            .data.toList()
+            .isEmpty());
     // Counter groups of its own ships carry its company.
-    const Answer group = post("sys", "YVSysCounterAdd_AddCounter", "equCounterGroup",
-                              {{"TDto.shipNo", "S900"}, {"TDto.ctgName", "Main engine"}});
+    const Answer group = m_standin.post("sys", "YVSysCounterAdd_AddCounter", "equCounterGroup",
+                                        {{"TDto.shipNo", "S900"}, {"TDto.ctgName", "Main engine"}});
     QCOMPARE(group.status, QStringLiteral("success"));
     QCOMPARE(m_server->record("equ_counter_group", group.data.toMap().value("ctgNo").toString())
                  .value("companyNo"),
@@ -744,14 +781,15 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
 
     // A currency code is the company's own: another company's is neither told nor taken.
     const Params usd{{"TDto.cryCd", "USD001"}, {"TDto.cryName", "Dollar"}};
-    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).status,
+    QCOMPARE(m_standin.post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).status,
              QStringLiteral("success"));
-    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).errorCode,
+    QCOMPARE(m_standin.post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency", usd).errorCode,
              QStringLiteral("tiv-standin-record-exists"));
-    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").column("cryCd"),
+    QCOMPARE(m_standin.post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").column("cryCd"),
              QStringList{"USD001"});
-    QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_EditCurrencyInfo", QString(),
-                  {{"cryCd", "USD001"}, {"cryName", "US dollar"}})
+    QCOMPARE(m_standin
+                 .post("sys", "YVSysCmnCurrencyAdd_EditCurrencyInfo", QString(),
+                       {{"cryCd", "USD001"}, {"cryName", "US dollar"}})
                  .status,
              QStringLiteral("success"));
     QStringList names;
@@ -762,7 +800,7 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
     names.sort();
     QCOMPARE(names, (QStringList{"C001:Dollar", "C002:US dollar"}));
     as("C001-admin");
-    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList")
+    QCOMPARE(m_standin.post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList")
                  .column("cryCd")
                  .count("USD001"),
              1);
@@ -782,9 +820,9 @@ void TestStandinGrants::resourceTypesNamedInTheClientsLanguage()
     QFETCH(QStringList, types);
     YVQDataEngine::getYVQDataEngine()->setLanguage(language);
     as("C001-admin");
-    const Answer grouped = post("auth", "YVAuthInfoResourceList_GetResInfoList", "authResourceDetailList",
-                                {{"authNo", "AU001"}});
-    const Answer all = post("auth", "YVAuthResourceUpdateList_GetAllList", "authResourceList");
+    const Answer grouped = m_standin.post("auth", "YVAuthInfoResourceList_GetResInfoList",
+                                          "authResourceDetailList", {{"authNo", "AU001"}});
+    const Answer all = m_standin.post("auth", "YVAuthResourceUpdateList_GetAllList", "authResourceList");
     YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
     QCOMPARE(grouped.column("resTypeName"), types);
     QCOMPARE(grouped.column("resTypeNameEn"), (QStringList{"Window", "Menu"}));
@@ -803,9 +841,10 @@ void TestStandinGrants::messagesComeInTheClientsLanguage_data()
                                         "您无权执行此操作：需要“用户管理（列表：删除）”权限。",
                                         "新密码至少需要 8 个字符。"};
     QTest::newRow("eng") << "eng"
-                         << QStringList{"The user name or the password is wrong.",
-                                        "You may not do this: it needs the right User Management (List: Delete).",
-                                        "The new password must have at least 8 characters."};
+                         << QStringList{
+                                "The user name or the password is wrong.",
+                                "You may not do this: it needs the right User Management (List: Delete).",
+                                "The new password must have at least 8 characters."};
 }
 
 void TestStandinGrants::messagesComeInTheClientsLanguage()
@@ -814,13 +853,14 @@ void TestStandinGrants::messagesComeInTheClientsLanguage()
     QFETCH(QStringList, messages);
     YVQDataEngine::getYVQDataEngine()->setLanguage(language);
     as(QString());
-    const Answer wrong =
-        post("auth", "YVTIVlogin_Login", QString(), {{"j_username", "C001-nobody"}, {"j_password", "x"}});
+    const Answer wrong = m_standin.post("auth", "YVTIVlogin_Login", QString(),
+                                        {{"j_username", "C001-nobody"}, {"j_password", "x"}});
     as("C001-officer");
-    const Answer right = post("auth", "YVAuthUserList_DelUserList", QString(), {{"loginName", "C001-weak"}});
-    const Answer rule =
-        post("auth", "YVTIVChangePwd_ChangePassword", QString(),
-             {{"loginName", "C001-officer"}, {"passwordOld", kOfficerPassword}, {"password", "short"}});
+    const Answer right =
+        m_standin.post("auth", "YVAuthUserList_DelUserList", QString(), {{"loginName", "C001-weak"}});
+    const Answer rule = m_standin.post(
+        "auth", "YVTIVChangePwd_ChangePassword", QString(),
+        {{"loginName", "C001-officer"}, {"passwordOld", kOfficerPassword}, {"password", "short"}});
     YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
     QCOMPARE((QStringList{wrong.message, right.message, rule.message}), messages);
 }
@@ -830,12 +870,13 @@ void TestStandinGrants::messagesComeInTheClientsLanguage()
 void TestStandinGrants::restartKeepsChosenPasswords()
 {
     as("C001-admin");
-    QCOMPARE(post("sys", "YVSysInitCompany_InitCompany", QString(),
-                  {{"TDto.companyNo", "C003"},
-                   {"TDto.companyName", "Third Shipping"},
-                   {"TDto.companyLegalPerson", "C. Third"},
-                   {"loginName", "C003-admin"},
-                   {"password", "Own-choice-3"}})
+    QCOMPARE(m_standin
+                 .post("sys", "YVSysInitCompany_InitCompany", QString(),
+                       {{"TDto.companyNo", "C003"},
+                        {"TDto.companyName", "Third Shipping"},
+                        {"TDto.companyLegalPerson", "C. Third"},
+                        {"loginName", "C003-admin"},
+                        {"password", "Own-choice-3"}})
                  .status,
              QStringLiteral("success"));
     startServer("Next-Adm1n-pw");
@@ -868,14 +909,17 @@ void TestStandinGrants::lostAdministratorComesBackByCommandLineOnly()
     }
     startServer("Next-Adm1n-pw");
     QVERIFY(login("C004-orphan", password));
-    QCOMPARE(post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", "SYS_ROLE"}})
+    QCOMPARE(m_standin
+                 .post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                       {{"uiResourceName", "SYS_ROLE"}})
                  .column("uiResourceName")
                  .size(),
              m_server->windows().value("SYS_ROLE").size());
     // Every system right is held still (by the demo administrator): the role gets none.
     for (const QVariantMap &grant : m_server->records("auth_role_grant"))
         QVERIFY(!grant.value("resourceName").toString().startsWith("SYS_UPDATE_PUBLISH") ||
-                grant.value("roleNo") == QLatin1String("R_ADMIN") || grant.value("roleNo") == QLatin1String("R_SYS"));
+                grant.value("roleNo") == QLatin1String("R_ADMIN") ||
+                grant.value("roleNo") == QLatin1String("R_SYS"));
 }
 
 QTEST_MAIN(TestStandinGrants)

@@ -5,7 +5,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
-#include "YVTestStandin.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
 #include <QDir>
@@ -114,7 +114,7 @@ private:
 
 } // namespace
 
-class TestStandinLimits : public QObject
+class TestStandinLimits : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
 
@@ -142,19 +142,12 @@ private:
                      const std::function<void(YVStandinSettings &)> &adjust = {});
     bool loginAdmin();
     std::unique_ptr<QTcpSocket> connectRaw();
-    QString post(const QString &service, const QString &listKey, const QMap<QString, QString> &params,
-                 int *rows = nullptr);
     QByteArray sessionCookie() const;
-
-    QTemporaryDir m_root;
-    std::unique_ptr<YVTestStandin> m_standin;
-    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinLimits::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+    QVERIFY(makeInstallRoot());
 }
 
 void TestStandinLimits::init()
@@ -164,38 +157,29 @@ void TestStandinLimits::init()
 
 void TestStandinLimits::cleanup()
 {
-    m_server = nullptr;
     if (m_standin)
         m_standin->clearCookies();
-    m_standin.reset();
+    dropStandin();
 }
 
 bool TestStandinLimits::startServer(int maxConnections, int idleMs,
                                     const std::function<void(YVStandinSettings &)> &adjust)
 {
-    m_server = nullptr;
-    m_standin = std::make_unique<YVTestStandin>();
-    YVStandinSettings &settings = m_standin->settings();
-    settings.formBodyLimit = kFormLimit;
-    settings.uploadBodyLimit = kUploadLimit;
-    settings.requestIdleTimeoutMs = idleMs;
-    settings.requestTimeoutMs = kRequestMs;
-    settings.maxConnections = maxConnections;
-    if (adjust)
-        adjust(settings);
-    QString error;
-    if (!m_standin->start(&error)) {
-        qWarning("%s", qPrintable(error));
-        return false;
-    }
-    m_server = m_standin->server();
-    return true;
+    return startStandin([&](YVTestStandin &standin) {
+        YVStandinSettings &settings = standin.settings();
+        settings.formBodyLimit = kFormLimit;
+        settings.uploadBodyLimit = kUploadLimit;
+        settings.requestIdleTimeoutMs = idleMs;
+        settings.requestTimeoutMs = kRequestMs;
+        settings.maxConnections = maxConnections;
+        if (adjust)
+            adjust(settings);
+    });
 }
 
 bool TestStandinLimits::loginAdmin()
 {
-    return post("YVTIVlogin_Login", QString(),
-                {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}) == QLatin1String("success");
+    return m_standin->login("C001-admin", kAdminPassword).ok();
 }
 
 std::unique_ptr<QTcpSocket> TestStandinLimits::connectRaw()
@@ -205,16 +189,6 @@ std::unique_ptr<QTcpSocket> TestStandinLimits::connectRaw()
     if (!socket->waitForConnected(YVTestWaitMs))
         return nullptr;
     return socket;
-}
-
-QString TestStandinLimits::post(const QString &service, const QString &listKey,
-                                const QMap<QString, QString> &params, int *rows)
-{
-    const QString group = service.startsWith("YVTIV") ? "auth" : "sys";
-    const YVTestAnswer a = m_standin->post(group, service, listKey, params);
-    if (rows && a.replyStatus >= 0)
-        *rows = a.list().size();
-    return a.status;
 }
 
 QByteArray TestStandinLimits::sessionCookie() const
@@ -249,9 +223,7 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
     QFETCH(bool, withSession);
     QFETCH(bool, refused);
     if (withSession)
-        QCOMPARE(post("YVTIVlogin_Login", QString(),
-                      {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-                 QStringLiteral("success"));
+        QVERIFY(loginAdmin());
     std::unique_ptr<QTcpSocket> socket = connectRaw();
     QVERIFY(socket);
     const QByteArray type = path.endsWith("Upload") || path.endsWith("Import")
@@ -315,9 +287,7 @@ void TestStandinLimits::heldConnectionsDoNotKeepUsersOut()
         QVERIFY(held.back()->waitForBytesWritten(YVTestWaitMs));
     }
     // ...and still a user logs in; the stalest held connection made room.
-    QCOMPARE(
-        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-        QStringLiteral("success"));
+    QVERIFY(loginAdmin());
     QTRY_VERIFY_WITH_TIMEOUT(held.front()->state() == QAbstractSocket::UnconnectedState, YVTestWaitMs);
 }
 
@@ -328,9 +298,7 @@ void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
         s.loginFreeFailures = 64;
         s.loginAddressFreeFailures = 64;
     }));
-    QCOMPARE(
-        post("YVTIVlogin_Login", QString(), {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}}),
-        QStringLiteral("success"));
+    QVERIFY(loginAdmin());
 
     const int flood = 32;
     const QByteArray body = "j_username=C001-officer&j_password=" + QUrl::toPercentEncoding(kOfficerPassword);
@@ -355,10 +323,10 @@ void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
         QVERIFY(socket->waitForBytesWritten(YVTestWaitMs));
     }
     // The administrator's list is answered while the log-ins are still being checked.
-    int rows = 0;
-    QCOMPARE(post("YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList", {}, &rows),
-             QStringLiteral("success"));
-    QCOMPARE(rows, 5);
+    const YVTestAnswer currencies =
+        m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList");
+    QCOMPARE(currencies.status, QStringLiteral("success"));
+    QCOMPARE(currencies.list().size(), 5);
     QVERIFY2(answered < flood / 2, qPrintable(QString::number(answered)));
     QTRY_COMPARE_WITH_TIMEOUT(answered, flood, YVTestWaitMs * 4);
 }
@@ -577,8 +545,8 @@ void TestStandinLimits::downloadsStreamAndAreCapped()
         // waits in the server's buffers.
         socket->setReadBufferSize(4096);
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
-        socket->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + (withSession ? cookie : QByteArray()) +
-                      "\r\n");
+        socket->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                      (withSession ? cookie : QByteArray()) + "\r\n");
         return socket;
     };
     auto status = [](QTcpSocket *socket) {

@@ -4,6 +4,7 @@
 #include "StandinMessages.h"
 #include "YVTestStandin.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ QList<Literal> literalsOf(const QString &source)
             i = stop;
         } else if (c == QLatin1Char('\'')) {
             int k = i + 1;
-            while (k < source.size() && source.at(k) != QLatin1Char('\'')) 
+            while (k < source.size() && source.at(k) != QLatin1Char('\''))
                 k += source.at(k) == QLatin1Char('\\') ? 2 : 1;
             for (int b = i; b <= k && b < source.size(); ++b)
                 code[b] = QLatin1Char(' ');
@@ -77,12 +77,14 @@ QList<Literal> literalsOf(const QString &source)
     for (int n = 0; n < found.size(); ++n) {
         const int start = found.at(n).first;
         QString text = found.at(n).second;
-        while (n + 1 < found.size() && code.mid(ends.at(n), found.at(n + 1).first - ends.at(n)).trimmed().isEmpty())
+        while (n + 1 < found.size() &&
+               code.mid(ends.at(n), found.at(n + 1).first - ends.at(n)).trimmed().isEmpty())
             text += found.at(++n).second;
         int from = start;
         while (from > 0 && !QStringLiteral(";{}").contains(code.at(from - 1)))
             --from;
-        out.append({int(source.left(start).count(QLatin1Char('\n'))) + 1, text, code.mid(from, start - from)});
+        out.append(
+            {int(source.left(start).count(QLatin1Char('\n'))) + 1, text, code.mid(from, start - from)});
     }
     return out;
 }
@@ -96,16 +98,17 @@ bool looksLikeMessage(const QString &text)
                                              QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression sql(QStringLiteral("^[A-Z]{2,}[ (]"));
     static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-    return text.contains(QLatin1Char(' ')) && (start.match(text).hasMatch() || sentence.match(text).hasMatch()) &&
-           !sql.match(text).hasMatch() && !chinese.match(text).hasMatch() && !text.endsWith(QLatin1String("\r\n"));
+    return text.contains(QLatin1Char(' ')) &&
+           (start.match(text).hasMatch() || sentence.match(text).hasMatch()) && !sql.match(text).hasMatch() &&
+           !chinese.match(text).hasMatch() && !text.endsWith(QLatin1String("\r\n"));
 }
 
 // Texts that are no message: what goes to the log or to whoever reads the module files, and the
 // server's own errors of a store or a declaration.
 bool notForTheClient(const QString &statement)
 {
-    static const QRegularExpression log(
-        QStringLiteral("q(Info|Warning|Debug|Critical)\\(|m_error =|\\*error|fail\\(error|failed<|where \\+"));
+    static const QRegularExpression log(QStringLiteral(
+        "q(Info|Warning|Debug|Critical)\\(|m_error =|\\*error|fail\\(error|failed<|where \\+"));
     return log.match(statement).hasMatch();
 }
 
@@ -113,8 +116,8 @@ bool notForTheClient(const QString &statement)
 // (its refusals come before a request is read, in the protocol's own words), the publisher of
 // update versions (its errors go to the console), and the table itself.
 // (StandinResourceNames.cpp holds names, each with its Chinese beside it.)
-const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp", "StandinMessages.cpp",
-                                        "StandinResourceNames.cpp"};
+const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp",
+                                        "StandinMessages.cpp", "StandinResourceNames.cpp"};
 
 // Texts that look like messages and are not sent as such: a report's scope labels, which carry
 // their Chinese beside them (the ship's and the company's own Chinese names), and the PDF export's
@@ -183,8 +186,10 @@ void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
     // The stand-in's sources: its program, its engine and its operations.
     const QDir dir(yvTestPath(YV_STANDIN_SOURCES));
     QStringList files;
-    for (const QString &folder : {QStringLiteral("."), QStringLiteral("engine"), QStringLiteral("operations")}) {
-        for (const QString &name : QDir(dir.filePath(folder)).entryList({QStringLiteral("*.cpp")}, QDir::Files, QDir::Name))
+    for (const QString &folder :
+         {QStringLiteral("."), QStringLiteral("engine"), QStringLiteral("operations")}) {
+        for (const QString &name :
+             QDir(dir.filePath(folder)).entryList({QStringLiteral("*.cpp")}, QDir::Files, QDir::Name))
             files << QDir::cleanPath(folder + QLatin1Char('/') + name);
     }
     QVERIFY(files.size() > 20);
@@ -260,7 +265,8 @@ void TestStandinMessages::composedMessagesInChinese_data()
 {
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("a noun and a number") << "The bill ACC003 does not exist." << "账单 ACC003 不存在。";
+    QTest::newRow("a noun and a number") << "The bill ACC003 does not exist."
+                                         << "账单 ACC003 不存在。";
     QTest::newRow("a status and a verb") << "The stock sheet WSI-7 is \"Submitted\" and cannot be edited."
                                          << "出入库单 WSI-7 的状态为\"Submitted\"，不能编辑。";
     QTest::newRow("a noun in lower case")
@@ -276,7 +282,8 @@ void TestStandinMessages::composedMessagesInChinese_data()
         << "仓库中 Bolt M8 的库存为 2，少于该出库单要出库的数量（5）。";
     QTest::newRow("a name that is a word stays a name") << "The company check exists already."
                                                         << "公司 check 已存在。";
-    QTest::newRow("a text the table lacks stays") << "Something else." << "Something else.";
+    QTest::newRow("a text the table lacks stays") << "Something else."
+                                                  << "Something else.";
 }
 
 void TestStandinMessages::composedMessagesInChinese()
@@ -318,8 +325,8 @@ void TestStandinMessages::resourceTreesInChinese()
     QMap<QString, QString> named; // code -> Chinese name
     QStringList english;
     for (const char *root : {"100000", "200000", "300000"}) {
-        const YVTestAnswer a = standin.post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList",
-                                            {{"stdRootNo", root}, {"language", "chn"}});
+        const YVTestAnswer a = standin.post("auth", "YVCompanyResourceConfig_GetAllList",
+                                            "authUiResourceList", {{"stdRootNo", root}, {"language", "chn"}});
         QVERIFY(a.ok() && !a.list().isEmpty());
         for (const QVariant &v : a.list()) {
             const QVariantMap node = v.toMap();
@@ -339,8 +346,8 @@ void TestStandinMessages::resourceTreesInChinese()
     QCOMPARE(named.value("MENU:M_CRT"), QStringLiteral("证书管理"));
     QCOMPARE(named.value("RPT_VOYAGE_HISTORY"), QStringLiteral("船舶航次历史"));
 
-    const YVTestAnswer inEnglish = standin.post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList",
-                                                {{"stdRootNo", "200000"}});
+    const YVTestAnswer inEnglish = standin.post("auth", "YVCompanyResourceConfig_GetAllList",
+                                                "authUiResourceList", {{"stdRootNo", "200000"}});
     for (const QVariant &v : inEnglish.list())
         QVERIFY(!chinese.match(v.toMap().value("stdName").toString()).hasMatch());
 }

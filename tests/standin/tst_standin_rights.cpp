@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -17,21 +18,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include "YVTestPath.h"
 
 namespace {
 
 // Equipment operations that change a record of the demo company: what they change.
 const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
     {"equ.deleteEquipment", {{"compNo", "100006"}}},
-    {"equ.editJob", {{"jobNo", "100004"}, {"jobName", "Davit load test"}, {"TDto.jobStartDate", "2026-07-01"}}},
+    {"equ.editJob",
+     {{"jobNo", "100004"}, {"jobName", "Davit load test"}, {"TDto.jobStartDate", "2026-07-01"}}},
     {"equ.bindCounter", {{"equNo", "100005"}, {"ctgNo", "100003"}}},
     {"equ.unbindCounter", {{"equNo", "100002"}, {"ctgNo", "100001"}}},
     {"equ.addTimeSum",
-     {{"ctgNo", "100001"}, {"wclStartDate", "2026-12-01 00:00:00"}, {"wclEndDate", "2026-12-02 00:00:00"}, {"wclValue", "24"}}},
+     {{"ctgNo", "100001"},
+      {"wclStartDate", "2026-12-01 00:00:00"},
+      {"wclEndDate", "2026-12-02 00:00:00"},
+      {"wclValue", "24"}}},
     {"equ.deleteTimeSum", {{"wclNo", "100002"}}},
     {"equ.insertDrawing",
-     {{"TDto.compNo", "100004"}, {"TDto.blueprintPath", "0000000000000000000d0002/booster-pump.png"}, {"TDto.blueprintName", "Davit"}}},
+     {{"TDto.compNo", "100004"},
+      {"TDto.blueprintPath", "0000000000000000000d0002/booster-pump.png"},
+      {"TDto.blueprintName", "Davit"}}},
     {"equ.linkDrawing", {{"TDto.blueprintNo", "100002"}, {"TDto.compNo", "100003"}}},
 };
 
@@ -54,7 +60,8 @@ const QMap<QString, QMap<QString, QString>> kVygParams = {
     {"YVVygPlanItemAdd_EditPlanItem", {{"itemPlanNo", "IP001"}, {"itemPlanName", "Rights probe"}}},
     {"YVVygPlanItemList_DelPlanItemInfo", {{"itemPlanNo", "IP001"}}},
     {"YVVygPlanItemList_FinishedPlanItem", {{"itemPlanNo", "IP002"}}},
-    {"YVVygAssignmentWin_EditPersonOnShip", {{"eosNo", "EOS002"}, {"empNo", "E102"}, {"shipDutiesNo", "100002"}}},
+    {"YVVygAssignmentWin_EditPersonOnShip",
+     {{"eosNo", "EOS002"}, {"empNo", "E102"}, {"shipDutiesNo", "100002"}}},
     {"YVVygTraceItemAdd_AddItem",
      {{"TDto.itemPlanNo", "IP004"}, {"TDto.voyageNo", "VY006"}, {"TDto.itemExecuteName", "Rights probe"}}},
     {"YVVygTraceItemAdd_EditItem", {{"itemExecuteNo", "IE002"}, {"executeDesc", "Rights probe"}}},
@@ -118,9 +125,11 @@ const QMap<QString, QMap<QString, QString>> kFinParams = {
     // administrator holds edited and passed; items given to and taken from the ships.
     {"YVFinBudgetList_DelFinBudget", {{"budgetNo", "BUD005"}}},
     {"YVFinBudgetList_SubmitFinBudget", {{"budgetNo", "BUD004"}}},
-    {"YVFinBudgetAdd_AddFinBudget", {{"TDto.orgNo", "S001"}, {"TDto.endDate", "2029-12-31"}, {"TDto.memo", "Probe"}}},
+    {"YVFinBudgetAdd_AddFinBudget",
+     {{"TDto.orgNo", "S001"}, {"TDto.endDate", "2029-12-31"}, {"TDto.memo", "Probe"}}},
     {"YVFinBudgetAdd_EditFinBudget", {{"budgetNo", "BUD001"}, {"memo", "Probe"}}},
-    {"YVFinBudgetDetailEdit_EditFinBudgetDetailInfo", {{"budgetDetailNo", "BDT001"}, {"budgetAmount", "1000"}}},
+    {"YVFinBudgetDetailEdit_EditFinBudgetDetailInfo",
+     {{"budgetDetailNo", "BDT001"}, {"budgetAmount", "1000"}}},
     {"YVFinBudgetApprovalEdit_AddBudgetApproval",
      {{"budgetNo", "BUD001"}, {"approveFlag", "true"}, {"workItemId", "WI-BUD001"}, {"comment", "Agreed"}}},
     {"YVFinShipBudgetUpdateList_AddShipBudget", {{"TDto.orgNo", "S002"}, {"TDto.stdNo", "7112"}}},
@@ -168,18 +177,12 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
     {"YVWosScheduledPrtList_GetShdPrtList", {{"woNo", "WO104"}}},
     {"YVWosScheduledPrtList_DeleteShdPrt", {{"wpoNo", "WPO002"}}},
     {"YVWosScheduledPrtAdd_AddShdPart",
-     {{"TDto.woNo", "WO104"},
-      {"TDto.prtNo", "100005"},
-      {"TDto.wpoQty", "1"},
-      {"TDto.wpoQtyUnit", "100005"}}},
+     {{"TDto.woNo", "WO104"}, {"TDto.prtNo", "100005"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}}},
     {"YVWosScheduledPrtAdd_EditShdPart", {{"wpoNo", "WPO001"}, {"wpoQty", "5"}, {"wpoQtyUnit", "100005"}}},
     {"YVWosPrtConsumption_GetWosConsumpList", {{"woNo", "WO108"}}},
     {"YVWosPrtConsumption_DeletePrtCmp", {{"wpuNo", "WPU002"}}},
     {"YVWosPrtConsumptionAdd_AddComPrt",
-     {{"TDto.woNo", "WO108"},
-      {"TDto.prtNo", "100005"},
-      {"TDto.wpuQty", "1"},
-      {"TDto.jprQtyUnit", "100005"}}},
+     {{"TDto.woNo", "WO108"}, {"TDto.prtNo", "100005"}, {"TDto.wpuQty", "1"}, {"TDto.jprQtyUnit", "100005"}}},
     {"YVWosPrtConsumptionAdd_EditComPrt", {{"wpuNo", "WPU001"}, {"wpuQty", "3"}, {"jprQtyUnit", "100005"}}},
     {"YVWosInitWidget_SaveInitWos",
      {{"shipNo", "S001"},
@@ -197,7 +200,8 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
 // demo sheets in the statuses that allow them (the approvals by the holder of the work item), and
 // the lines of a new sheet.
 const QMap<QString, QMap<QString, QString>> kPrtParams = {
-    {"YVPrtApplyAdd_AddApply", {{"TDto.apsCd", "P-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
+    {"YVPrtApplyAdd_AddApply",
+     {{"TDto.apsCd", "P-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVPrtApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
     {"YVPrtApplyList_DelApplyList", {{"apsNo", "100006"}}},
     {"YVPrtApplyList_SubmitApplyList", {{"apsNo", "100002"}}},
@@ -205,12 +209,18 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
     {"YVPrtApproveAdd_Approve", {{"apsNo", "100003"}, {"workItemId", "100001"}, {"comment", "Pass"}}},
     {"YVPrtApproveAdd_Reject", {{"apsNo", "100007"}, {"workItemId", "100004"}, {"comment", "Fail"}}},
     {"YVPrtApplyDetailAdd_AddApplyDetail",
-     {{"TDto.apsNo", "100001"}, {"TDto.prtNo", "100001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
+     {{"TDto.apsNo", "100001"},
+      {"TDto.prtNo", "100001"},
+      {"TDto.asdPrtQty", "1"},
+      {"TDto.asdQtyUnit", "100005"}}},
     {"YVPrtApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
     {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}},
     // A ship's own stock: a setting added and edited, an application drawn up from the shortages.
     {"YVPrtShipSettingAdd_AddShipSetting",
-     {{"TDto.shipNo", "S002"}, {"TDto.prtNo", "100004"}, {"TDto.prtWantedNum", "4"}, {"TDto.prtMinNum", "2"}}},
+     {{"TDto.shipNo", "S002"},
+      {"TDto.prtNo", "100004"},
+      {"TDto.prtWantedNum", "4"},
+      {"TDto.prtMinNum", "2"}}},
     {"YVPrtShipSettingAdd_GetShipSettingInfo", {{"spcNo", "SPC006"}}},
     {"YVPrtShipSettingAdd_EditShipSetting", {{"spcNo", "SPC006"}, {"prtWantedNum", "9"}, {"prtMinNum", "3"}}},
     {"YVPrtShipPartList_EditApplySheetOrNot", {{"shipNo", "S001"}}},
@@ -218,7 +228,8 @@ const QMap<QString, QMap<QString, QString>> kPrtParams = {
     // changed while it is not started.
     {"YVPrtSdsList_DelSds", {{"sdsNo", "100003"}}},
     {"YVPrtSdsList_StartSds", {{"sdsNo", "100004"}}},
-    {"YVPrtSdsAdd_AddSds", {{"TDto.sdsCd", "P-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
+    {"YVPrtSdsAdd_AddSds",
+     {{"TDto.sdsCd", "P-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
     {"YVPrtSdsAdd_EditSds", {{"sdsNo", "100001"}, {"memo", "edited"}}},
     {"YVPrtNewSendSheet_AddSendSheet",
      {{"TDto.sdsCd", "P-SDS-100-2"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
@@ -234,9 +245,12 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepAnnualPlanList_SubmitAnnualPlan", {{"annualPlanNo", "RAP006"}}},
     {"YVRepAnnualPlanList_DelAnnualPlan", {{"annualPlanNo", "RAP003"}}},
     {"YVRepAnnualPlanAdd_EditPlan", {{"annualPlanNo", "RAP005"}, {"memo", "edited"}}},
-    {"YVRepAnnualPlanApproveAdd_Approve", {{"annualPlanNo", "RAP001"}, {"workItemId", "RW001"}, {"comment", "Pass"}}},
-    {"YVRepAnnualPlanApproveAdd_Reject", {{"annualPlanNo", "RAP008"}, {"workItemId", "RW005"}, {"comment", "Fail"}}},
-    {"YVRepAnnualPlanArrangeAdd_AddArrange", {{"TDto.annualPlanNo", "RAP004"}, {"TDto.arrangeContent", "Probe"}}},
+    {"YVRepAnnualPlanApproveAdd_Approve",
+     {{"annualPlanNo", "RAP001"}, {"workItemId", "RW001"}, {"comment", "Pass"}}},
+    {"YVRepAnnualPlanApproveAdd_Reject",
+     {{"annualPlanNo", "RAP008"}, {"workItemId", "RW005"}, {"comment", "Fail"}}},
+    {"YVRepAnnualPlanArrangeAdd_AddArrange",
+     {{"TDto.annualPlanNo", "RAP004"}, {"TDto.arrangeContent", "Probe"}}},
     {"YVRepAnnualPlanArrangeAdd_EditArrange", {{"arrangeNo", "RA0002"}, {"memo", "edited"}}},
     {"YVRepAnnualPlanArrangeList_Arrange", {{"arrangeNo", "RA0003"}}},
     {"YVRepAnnualPlanArrangeList_DeleteArrange", {{"arrangeNo", "RA0004"}}},
@@ -252,7 +266,8 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
 
 // The material application and send sheets, as the spare-part ones.
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
-    {"YVMtrApplyAdd_AddApply", {{"TDto.apsCd", "M-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
+    {"YVMtrApplyAdd_AddApply",
+     {{"TDto.apsCd", "M-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVMtrApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
     {"YVMtrApplyList_DelApplyList", {{"apsNo", "100006"}}},
     {"YVMtrApplyList_SubmitApplyList", {{"apsNo", "100002"}}},
@@ -260,22 +275,32 @@ const QMap<QString, QMap<QString, QString>> kMtrParams = {
     {"YVMtrApproveAdd_Approve", {{"apsNo", "100003"}, {"workItemId", "100001"}, {"comment", "Pass"}}},
     {"YVMtrApproveAdd_Reject", {{"apsNo", "100007"}, {"workItemId", "100003"}, {"comment", "Fail"}}},
     {"YVMtrApplyDetailAdd_AddApplyDetail",
-     {{"TDto.apsNo", "100001"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.asdPrtQty", "1"}, {"TDto.asdQtyUnit", "100005"}}},
+     {{"TDto.apsNo", "100001"},
+      {"TDto.materialInfoNo", "MI0001"},
+      {"TDto.asdPrtQty", "1"},
+      {"TDto.asdQtyUnit", "100005"}}},
     {"YVMtrApplyDetailAdd_EditApplyDetail", {{"asdNo", "100001"}, {"asdPrtQty", "5"}}},
     {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{"asdNo", "100002"}}},
     // The material send sheets, as the spare-part ones.
     {"YVMtrSendSheetList_DelSds", {{"sdsNo", "100003"}}},
     {"YVMtrSendSheetList_StartSds", {{"sdsNo", "100004"}}},
-    {"YVMtrSendSheetAdd_AddSds", {{"TDto.sdsCd", "M-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
+    {"YVMtrSendSheetAdd_AddSds",
+     {{"TDto.sdsCd", "M-SDS-100-1"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
     {"YVMtrSendSheetAdd_EditSds", {{"sdsNo", "100001"}, {"memo", "edited"}}},
     {"YVMtrNewSendSheet_AddSendSheet",
      {{"TDto.sdsCd", "M-SDS-100-2"}, {"TDto.sdsReceivePerson", "R"}, {"TDto.sdsReceiveDept", "100"}}},
     {"YVMtrSendSheetDetailList_DelssdDetailList", {{"ssdNo", "100002"}}},
     {"YVMtrSendSheetDetailAdd_AddSdsDetail",
-     {{"TDto.sdsNo", "100001"}, {"TDto.materialInfoNo", "MI0001"}, {"TDto.prtQty", "1"}, {"TDto.qtyUnit", "100005"}}},
+     {{"TDto.sdsNo", "100001"},
+      {"TDto.materialInfoNo", "MI0001"},
+      {"TDto.prtQty", "1"},
+      {"TDto.qtyUnit", "100005"}}},
     {"YVMtrSendSheetDetailAdd_EditSdsDetail", {{"ssdNo", "100001"}, {"prtQty", "5"}}},
     {"YVMtrShipSettingAdd_AddShipSetting",
-     {{"TDto.shipNo", "S002"}, {"TDto.materialInfoNo", "MI0004"}, {"TDto.mtrWantedNum", "4"}, {"TDto.mtrMinNum", "2"}}},
+     {{"TDto.shipNo", "S002"},
+      {"TDto.materialInfoNo", "MI0004"},
+      {"TDto.mtrWantedNum", "4"},
+      {"TDto.mtrMinNum", "2"}}},
     {"YVMtrShipSettingAdd_GetShipSettingInfo", {{"smcNo", "SMC005"}}},
     {"YVMtrShipSettingAdd_EditShipSetting", {{"smcNo", "SMC005"}, {"mtrWantedNum", "9"}, {"mtrMinNum", "3"}}},
     {"YVMtrShipConfigList_EditApplySheetOrNot", {{"shipNo", "S001"}}}};
@@ -346,17 +371,26 @@ const QMap<QString, QMap<QString, QString>> kPsnApplyParams = {
     {"YVPsnApplyAdd_AddApply",
      {{"TDto.empNo", "E101"}, {"TDto.applyTypeCd", "100001"}, {"TDto.psnApplyDate", "2026-12-10"}}},
     {"YVPsnApplyAdd_EditApply",
-     {{"psnApplyNo", "PSA005"}, {"empNo", "E103"}, {"applyTypeCd", "100004"}, {"psnApplyDate", "2026-11-21"}}},
+     {{"psnApplyNo", "PSA005"},
+      {"empNo", "E103"},
+      {"applyTypeCd", "100004"},
+      {"psnApplyDate", "2026-11-21"}}},
     {"YVPsnApproveList_GetApproveList", {{"stdNo", "1"}}},
-    {"YVPsnApproveMsgEdit_Approve", {{"psnApplyNo", "PSA001"}, {"workItemId", "WI-PSA001"}, {"comment", "Agreed"}}},
-    {"YVPsnApproveMsgEdit_Reject", {{"psnApplyNo", "PSA006"}, {"workItemId", "WI-PSA006"}, {"comment", "Later"}}},
+    {"YVPsnApproveMsgEdit_Approve",
+     {{"psnApplyNo", "PSA001"}, {"workItemId", "WI-PSA001"}, {"comment", "Agreed"}}},
+    {"YVPsnApproveMsgEdit_Reject",
+     {{"psnApplyNo", "PSA006"}, {"workItemId", "WI-PSA006"}, {"comment", "Later"}}},
 };
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     // A voyage's crew: one still to sign on signed on, one aboard signed off.
-    {"YVPsnAboardAdd_AddAboardInfo", {{"eosNo", "EOS002"}, {"realUpDate", "2026-12-10"}, {"realUpPort", "100002"}}},
+    {"YVPsnAboardAdd_AddAboardInfo",
+     {{"eosNo", "EOS002"}, {"realUpDate", "2026-12-10"}, {"realUpPort", "100002"}}},
     {"YVPsnDisembarkAdd_EditDsb",
-     {{"eosNo", "EOS001"}, {"realDownDate", "2026-12-12"}, {"realDownPort", "100001"}, {"downCause", "130001"}}},
+     {{"eosNo", "EOS001"},
+      {"realDownDate", "2026-12-12"},
+      {"realDownPort", "100001"},
+      {"downCause", "130001"}}},
     // The test module's empty ship department (the demo units are named by employees and records).
     {"YVPsnDeptList_DeleteDept", {{"stdNo", "513"}}},
     {"YVPsnCorpDeptAdd_AddCurInfo", {{"TDto.StdParent", "1"}, {"TDto.deptName", "Probe department"}}},
@@ -365,7 +399,8 @@ const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
     {"YVPsnFleetDeptAdd_EditFleet", {{"fleetNo", "500"}, {"fleetName", "Bulk Fleet"}}},
     {"YVPsnShipDeptAdd_AddCurInfo", {{"TDto.StdParent", "510"}, {"TDto.deptName", "Probe ship department"}}},
     {"YVPsnShipDeptAdd_EditCurInfo", {{"deptNo", "511"}, {"deptName", "Deck"}}},
-    {"YVPsnShipAdd_AddShipInfo", {{"TDto.StdParent", "500"}, {"TDto.shipNameCn", "Probe ship"}, {"TDto.shipTypeCd", "BULK"}}},
+    {"YVPsnShipAdd_AddShipInfo",
+     {{"TDto.StdParent", "500"}, {"TDto.shipNameCn", "Probe ship"}, {"TDto.shipTypeCd", "BULK"}}},
     {"YVPsnShipAdd_EditShipInfo", {{"shipNo", "S001"}, {"proxy", "Probe agency"}}},
     // Records the routes before them leave in place (a delete removes the first demo row).
     {"YVPsnRewardPunishmentAdd_EditRewardPunishmentList", {{"psnRpNo", "RP103"}, {"reliefPCause", "Probe"}}},
@@ -450,10 +485,6 @@ private:
     bool grantProbe(const QString &window, const QString &action);
     // Whether a user holding exactly `action` passes the route's rights.
     bool passes(const QVariantMap &route, const QString &action) const;
-    Answer post(const QString &group, const QString &service, const QString &listKey, const Params &params)
-    {
-        return m_standin.post(group, service, listKey, params);
-    }
     // A multipart upload: a small text file, or for a route that takes a package an empty zip archive.
     Answer upload(const QString &group, const QString &service, const QString &listKey,
                   const Params &params = {}, bool package = false);
@@ -508,28 +539,31 @@ void TestStandinRights::initTestCase()
 
     // The other company and its administrator, made by the demo administrator with the wizard.
     QVERIFY(login("C001-admin", kAdminPassword));
-    QCOMPARE(post("sys", "YVSysInitCompany_InitCompany", QString(),
-                  {{"TDto.companyNo", "C002"},
-                   {"TDto.companyName", "Other Shipping"},
-                   {"TDto.companyLegalPerson", "B. Other"},
-                   {"loginName", "C002-boss"},
-                   {"password", "B0ss-secret"}})
+    QCOMPARE(m_standin
+                 .post("sys", "YVSysInitCompany_InitCompany", QString(),
+                       {{"TDto.companyNo", "C002"},
+                        {"TDto.companyName", "Other Shipping"},
+                        {"TDto.companyLegalPerson", "B. Other"},
+                        {"loginName", "C002-boss"},
+                        {"password", "B0ss-secret"}})
                  .status,
              QStringLiteral("success"));
     // The other company may use everything, so its administrator holds every right of it.
     for (const QString &root :
          {QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")}) {
-        const QVariantList nodes =
-            post("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", root}})
-                .data.toList();
+        const QVariantList nodes = m_standin
+                                       .post("auth", "YVCompanyResourceConfig_GetAllList",
+                                             "authUiResourceList", {{"stdRootNo", root}})
+                                       .data.toList();
         QVERIFY(!nodes.isEmpty());
         QHash<QString, QString> codeOf;
         for (const QVariant &node : nodes)
             codeOf.insert(node.toMap().value("stdNo").toString(), node.toMap().value("stdCode").toString());
         for (const QVariant &node : nodes) {
             const QVariantMap n = node.toMap();
-            QCOMPARE(post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                          {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.value("stdNo").toString()}})
+            QCOMPARE(m_standin
+                         .post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                               {{"TDto.companyNo", "C002"}, {"TDto.stdNo", n.value("stdNo").toString()}})
                          .status,
                      QStringLiteral("success"));
             const QString parent = codeOf.value(n.value("stdParent").toString());
@@ -554,8 +588,8 @@ void TestStandinRights::initTestCase()
     as("C001-admin");
     for (const QString &group : {QStringLiteral("prt"), QStringLiteral("mtr")}) {
         const QString kind = group == QLatin1String("prt") ? QStringLiteral("Prt") : QStringLiteral("Mtr");
-        const Answer copied = post(group, "YV" + kind + "ApplyList_CopyApplySheetOrNot",
-                                   group + "ApplySheet", {{"apsNo", "100002"}});
+        const Answer copied = m_standin.post(group, "YV" + kind + "ApplyList_CopyApplySheetOrNot",
+                                             group + "ApplySheet", {{"apsNo", "100002"}});
         QCOMPARE(copied.status, QStringLiteral("success"));
         const QString copy = copied.record().value("apsNo").toString();
         QVERIFY(!copy.isEmpty());
@@ -575,7 +609,8 @@ void TestStandinRights::cleanupTestCase()
 Answer TestStandinRights::upload(const QString &group, const QString &service, const QString &listKey,
                                  const Params &params, bool package)
 {
-    const QString path = m_standin.folder() + (package ? QStringLiteral("/package.zip") : QStringLiteral("/note.txt"));
+    const QString path =
+        m_standin.folder() + (package ? QStringLiteral("/package.zip") : QStringLiteral("/note.txt"));
     QFile f(path);
     if (!f.exists() && f.open(QIODevice::WriteOnly))
         f.write(package ? QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') : QByteArray("a note"));
@@ -594,7 +629,8 @@ Snapshot TestStandinRights::demoCompanyView(const Snapshot &all) const
 }
 
 QMap<QString, QVariantMap> TestStandinRights::demoRows(const QString &table,
-                                                       const QMap<QString, QVariantMap> &rows, bool firstOnly) const
+                                                       const QMap<QString, QVariantMap> &rows,
+                                                       bool firstOnly) const
 {
     QStringList columns = m_companyColumns.value(table);
     if (!columns.contains("companyNo") && !rows.isEmpty() && rows.first().contains("companyNo"))
@@ -638,9 +674,10 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     // A route aimed at a record of its own (one whose status lets it change) takes that record,
     // whatever its kind.
     const QList<const QMap<QString, QMap<QString, QString>> *> aimed = {
-        &kWosParams, &kCrtParams, &kFinParams, &kVygParams, &kAuthUserParams, &kPrtParams, &kRepParams,
-        &kMtrParams, &kSyncParams, &kPsnUnitParams, &kPsnApplyParams, &kWhsParams};
-    const auto aimedAt = std::find_if(aimed.cbegin(), aimed.cend(), [&](auto *m) { return m->contains(service); });
+        &kWosParams, &kCrtParams, &kFinParams,  &kVygParams,     &kAuthUserParams, &kPrtParams,
+        &kRepParams, &kMtrParams, &kSyncParams, &kPsnUnitParams, &kPsnApplyParams, &kWhsParams};
+    const auto aimedAt =
+        std::find_if(aimed.cbegin(), aimed.cend(), [&](auto *m) { return m->contains(service); });
     if (m_ownCopies.contains(service)) {
         params = m_ownCopies.value(service);
     } else if (aimedAt != aimed.cend() && kind != "list" && kind != "custom" && kind != "transition") {
@@ -655,7 +692,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     } else if (kind == "edit" || kind == "add") {
         // A column naming another record keeps the demo company's record it names; an amount of
         // money stays an amount.
-        const QStringList kept = route.value("references").toStringList() + route.value("money").toStringList();
+        const QStringList kept =
+            route.value("references").toStringList() + route.value("money").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
@@ -703,7 +741,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     }
     if (route.value("upload").toBool())
         return upload(group, service, listKey, params, true);
-    return kind == "upload" ? upload(group, service, listKey) : post(group, service, listKey, params);
+    return kind == "upload" ? upload(group, service, listKey)
+                            : m_standin.post(group, service, listKey, params);
 }
 
 void TestStandinRights::routesNeedTheirRights_data()
@@ -767,7 +806,8 @@ void TestStandinRights::routesNeedTheirRights()
         // Operations that answer a list (equipment under a node, the jobs of an equipment) answer
         // the other company its own rows, which the check above keeps free of the demo company's;
         // an upload, like an add, stores a new row of the other company's own.
-        if (kind != "list" && kind != "add" && kind != "upload" && other.data.typeId() != QMetaType::QVariantList)
+        if (kind != "list" && kind != "add" && kind != "upload" &&
+            other.data.typeId() != QMetaType::QVariantList)
             QCOMPARE(other.status, QStringLiteral("failed"));
     }
     // Only a store that changed at all can have changed the demo company's rows.
@@ -815,20 +855,21 @@ bool TestStandinRights::passes(const QVariantMap &route, const QString &action) 
 bool TestStandinRights::grantProbe(const QString &window, const QString &action)
 {
     as("C001-admin");
-    const Answer held =
-        post("auth", "YVAuthResourceEdit_GetChildList", "authRoleUiResourceList", {{"roleNo", "R_PROBE"}});
+    const Answer held = m_standin.post("auth", "YVAuthResourceEdit_GetChildList", "authRoleUiResourceList",
+                                       {{"roleNo", "R_PROBE"}});
     // A grant of an action that several windows declare is one link shown under each of them.
     const QStringList shown = held.column("roleUiNo");
     const QStringList links = QSet<QString>(shown.cbegin(), shown.cend()).values();
     for (const QString &link : links) {
-        if (post("auth", "YVAuthResourceEdit_DelAuthResource", QString(), {{"roleUiNo", link}}).status !=
-            "success")
+        if (m_standin.post("auth", "YVAuthResourceEdit_DelAuthResource", QString(), {{"roleUiNo", link}})
+                .status != "success")
             return false;
     }
     return action.isEmpty() ||
-           post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
-                {{"TDto.roleNo", "R_PROBE"},
-                 {"TDto.stdNo", m_actionNodes.value(window + QLatin1Char('\t') + action)}})
+           m_standin
+                   .post("auth", "YVAuthResourceEdit_AddAuthResource", QString(),
+                         {{"TDto.roleNo", "R_PROBE"},
+                          {"TDto.stdNo", m_actionNodes.value(window + QLatin1Char('\t') + action)}})
                    .status == QLatin1String("success");
 }
 
@@ -864,7 +905,9 @@ void TestStandinRights::oneActionOpensNothingElse()
     }
     const QList<QVariantMap> routes = m_server->routes();
     const QStringList lent = m_server->lentActions().value(window);
-    const auto readsWindow = [&lent](const QString &a) { return !a.endsWith("_PRINT") && !lent.contains(a); };
+    const auto readsWindow = [&lent](const QString &a) {
+        return !a.endsWith("_PRINT") && !lent.contains(a);
+    };
     const bool readsOfItsOwn = std::any_of(actions.cbegin(), actions.cend(), readsWindow);
     for (const QString &action : probes) {
         QVERIFY2(grantProbe(window, action), qPrintable(action));
@@ -872,10 +915,12 @@ void TestStandinRights::oneActionOpensNothingElse()
             m_probedActions.insert(action);
         m_probedWindows.insert(window);
         as("C001-probe");
-        QCOMPARE(
-            post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList", {{"uiResourceName", window}})
-                .column("uiResourceName"),
-            action.isEmpty() || (readsOfItsOwn && !readsWindow(action)) ? QStringList() : QStringList{action});
+        QCOMPARE(m_standin
+                     .post("auth", "YVQAppMainWin_GetActionList", "authUiResourceList",
+                           {{"uiResourceName", window}})
+                     .column("uiResourceName"),
+                 action.isEmpty() || (readsOfItsOwn && !readsWindow(action)) ? QStringList()
+                                                                             : QStringList{action});
         const Snapshot before = snapshot();
         const bool sweep = action == probes.first();
         for (const QVariantMap &route : routes) {
@@ -930,8 +975,9 @@ void TestStandinRights::oneRightsActionTakesNothingFromTheAdministrator()
     }
     // The crew role holds a report (the route sweep may have taken its demo grant).
     as("C001-admin");
-    QCOMPARE(post("auth", "YVAuthReportConfigAdd_AddAuthReport", QString(),
-                  {{"TDto.roleNo", "R_CREW"}, {"TDto.stdNo", someNode.value("300000")}})
+    QCOMPARE(m_standin
+                 .post("auth", "YVAuthReportConfigAdd_AddAuthReport", QString(),
+                       {{"TDto.roleNo", "R_CREW"}, {"TDto.stdNo", someNode.value("300000")}})
                  .status,
              QStringLiteral("success"));
     for (const QVariantMap &g : m_server->records("auth_role_grant")) {
@@ -939,7 +985,9 @@ void TestStandinRights::oneRightsActionTakesNothingFromTheAdministrator()
         const QString root = rootOf.value(name);
         const QString role = g.value("roleNo").toString();
         if (!root.isEmpty() && name != action &&
-            role == (root == QLatin1String("200000") ? "R_ADMIN" : root == QLatin1String("100000") ? "R_OFFICER" : "R_CREW"))
+            role == (root == QLatin1String("200000")   ? "R_ADMIN"
+                     : root == QLatin1String("100000") ? "R_OFFICER"
+                                                       : "R_CREW"))
             adminGrant.insert(root, g.value("grantNo").toString());
     }
     QString adminLink;
@@ -958,20 +1006,23 @@ void TestStandinRights::oneRightsActionTakesNothingFromTheAdministrator()
         {"YVAuthUserList_Disabled", {{"loginName", "C001-admin"}}},
         {"YVAuthUserList_DelUserList", {{"loginName", "C001-admin"}}},
         {"YVAuthUserResetPsw_ResetPassword", {{"loginName", "C001-admin"}, {"password", "Taken-over-1"}}},
-        {"YVAuthUserRoleUpdateList_AddUserRole", {{"TDto.loginName", "C001-probe"}, {"TDto.roleNo", "R_ADMIN"}}},
-        {"YVAuthRoleMenuEdit_AddAuthResource", {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", someNode.value("100000")}}},
+        {"YVAuthUserRoleUpdateList_AddUserRole",
+         {{"TDto.loginName", "C001-probe"}, {"TDto.roleNo", "R_ADMIN"}}},
+        {"YVAuthRoleMenuEdit_AddAuthResource",
+         {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", someNode.value("100000")}}},
         {"YVAuthResourceEdit_AddAuthResource",
          {{"TDto.roleNo", "R_PROBE"},
           {"TDto.stdNo", m_actionNodes.value(action == QLatin1String("SYS_USER_LIST_DEL")
                                                  ? "SYS_USER\tSYS_USER_LIST_ADD"
                                                  : "SYS_USER\tSYS_USER_LIST_DEL")}}},
-        {"YVAuthReportConfigAdd_AddAuthReport", {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", someNode.value("300000")}}},
+        {"YVAuthReportConfigAdd_AddAuthReport",
+         {{"TDto.roleNo", "R_PROBE"}, {"TDto.stdNo", someNode.value("300000")}}},
     };
     QVERIFY(grantProbe(window, action));
     const Snapshot before = snapshot();
     as("C001-probe");
     for (const auto &attempt : attempts) {
-        const Answer answer = post("auth", attempt.first, QString(), attempt.second);
+        const Answer answer = m_standin.post("auth", attempt.first, QString(), attempt.second);
         QVERIFY2(answer.status == QLatin1String("failed"), qPrintable(attempt.first + " went through"));
     }
     QVERIFY(snapshot() == before);

@@ -3,10 +3,10 @@
 // engine; taken codes are refused; vendors and the company form keep to the session's company;
 // the borrowed unit lookups bind every value they are given.
 #include "YVStandinServer.h"
-#include "YVTestSharedRows.h"
-#include "YVTestStandin.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -16,14 +16,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include "YVTestPath.h"
 
 namespace {
 
 const QString kAdminPassword = YVTestStandin::adminPassword();
 const QString kOfficerPassword = YVTestStandin::officerPassword();
-using Params = YVTestStandin::Params;
-using Answer = YVTestAnswer;
+using Params = YVTestStandinSuite::Params;
+using Answer = YVTestStandinSuite::Answer;
 
 // One dictionary family as the client's panes speak to it. Field lists are "name=value;...".
 struct Family
@@ -246,9 +245,16 @@ QString str(const char *text)
 
 Q_DECLARE_METATYPE(const Family *)
 
-class TestStandinSettings : public QObject
+class TestStandinSettings : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
+
+public:
+    // The rows of these only read.
+    TestStandinSettings()
+        : YVTestStandinSuite(
+              {"pickersLookUpOneRecord", "unitsOfTypesBindEachCode", "demoRecordsOtherModulesRead"})
+    {}
 
 private slots:
     void initTestCase();
@@ -271,46 +277,24 @@ private slots:
     void officerMayReadWhatTheWindowOpensWith();
     void everySettingsRouteNamesADeclaredRight();
     void uniqueColumnMustBeDeclared();
-
-private:
-    Answer post(const QString &group, const QString &service, const QString &listKey,
-                const Params &params = {})
-    {
-        return m_standin->post(group, service, listKey, params);
-    }
-    bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
-
-    QTemporaryDir m_root;
-    // The rows of these only read.
-    YVTestSharedRows m_rows{{"pickersLookUpOneRecord", "unitsOfTypesBindEachCode", "demoRecordsOtherModulesRead"}};
-    std::unique_ptr<YVTestStandin> m_standin;
-    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinSettings::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
-    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+    QVERIFY(makeInstallRoot());
 }
 
 void TestStandinSettings::init()
 {
-    if (m_rows.keep() && m_standin)
+    if (keepStandin())
         return;
-    m_standin = std::make_unique<YVTestStandin>();
-    QString error;
-    QVERIFY2(m_standin->start(&error), qPrintable(error));
-    m_server = m_standin->server();
-    QVERIFY(login("C001-admin", kAdminPassword));
+    QVERIFY(startStandin());
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
 }
 
 void TestStandinSettings::cleanup()
 {
-    if (m_rows.keepAfter())
-        return;
-    m_server = nullptr;
-    m_standin.reset();
+    dropStandin();
 }
 
 void TestStandinSettings::familyRoundTrip_data()
@@ -397,7 +381,8 @@ void TestStandinSettings::recordStillUsedIsNotDeleted_data()
     const QString city = "YVSysCityList_DeleteCityInfo";
     QTest::newRow("city of a port") << city << "cmn_city"
                                     << "cityNo"
-                                    << "100002" << false << "The record is still used by ports: it cannot be deleted.";
+                                    << "100002" << false
+                                    << "The record is still used by ports: it cannot be deleted.";
     QTest::newRow("city of a port, in Chinese") << city << "cmn_city"
                                                 << "cityNo"
                                                 << "100002" << true << "该记录仍被港口使用，无法删除。";
@@ -406,17 +391,19 @@ void TestStandinSettings::recordStillUsedIsNotDeleted_data()
         << "cmn_country"
         << "countryCode"
         << "GBR001" << false << "The record is still used by cities, languages: it cannot be deleted.";
-    QTest::newRow("unit of parts") << "YVSysCmnUnitList_DeleteUnitInfo"
-                                   << "cmn_unit"
-                                   << "unitNo"
-                                   << "100005" << false
-                                   << "The record is still used by fitted spare parts, spare parts, planned parts, "
-                                      "consumed parts: it cannot be deleted.";
-    QTest::newRow("maker of equipment") << "YVSysVendorList_DeleteVendorInfo"
-                                        << "cmn_vendor"
-                                        << "vendorNo"
-                                        << "100002" << false
-                                        << "The record is still used by equipment, ships, spare parts: it cannot be deleted.";
+    QTest::newRow("unit of parts")
+        << "YVSysCmnUnitList_DeleteUnitInfo"
+        << "cmn_unit"
+        << "unitNo"
+        << "100005" << false
+        << "The record is still used by fitted spare parts, spare parts, planned parts, "
+           "consumed parts: it cannot be deleted.";
+    QTest::newRow("maker of equipment")
+        << "YVSysVendorList_DeleteVendorInfo"
+        << "cmn_vendor"
+        << "vendorNo"
+        << "100002" << false
+        << "The record is still used by equipment, ships, spare parts: it cannot be deleted.";
     QTest::newRow("city nobody uses") << city << "cmn_city"
                                       << "cityNo"
                                       << "100006" << false << QString();
@@ -677,7 +664,7 @@ void TestStandinSettings::officerMayReadWhatTheWindowOpensWith()
     QVERIFY(granted().contains("SYS_SETTINGS_VENDOR_LIST_ADD"));
     QVERIFY(granted().contains("SYS_SETTINGS_PMS_LIST_EDIT"));
 
-    QVERIFY(login("C001-officer", kOfficerPassword));
+    QVERIFY(login("C001-officer", kOfficerPassword).ok());
     const QStringList officer = granted();
     QVERIFY(officer.contains("SYS_SETTINGS_DICT_LIST_REFRESH"));
     QVERIFY(officer.contains("SYS_SETTINGS_ENTITY_LIST_REFRESH"));
@@ -709,7 +696,8 @@ void TestStandinSettings::everySettingsRouteNamesADeclaredRight()
         QList<QPair<QJsonObject, QString>> declared; // route, the right it needs
         for (const QJsonValue &p : module.value("panes").toArray()) {
             const QJsonObject pane = p.toObject();
-            const QString prefix = pane.value("window").toString() + '_' + pane.value("pane").toString() + '_';
+            const QString prefix =
+                pane.value("window").toString() + '_' + pane.value("pane").toString() + '_';
             for (const QJsonValue &a : pane.value("actions").toArray())
                 actions << prefix + a.toString();
             for (const QJsonValue &a : pane.value("grants").toObject().value("R_OFFICER").toArray())

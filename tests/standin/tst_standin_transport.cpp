@@ -103,7 +103,8 @@ void TestStandinTransport::nestedLoopsInHandlersLoseNoAnswer()
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
     YVQHttpAccess access;
-    access.cookieJar()->setCookiesFromUrl({YVTestStandin::sessionCookie()}, QUrl(m_standin->server()->baseUrl()));
+    access.cookieJar()->setCookiesFromUrl({YVTestStandin::sessionCookie()},
+                                          QUrl(m_standin->server()->baseUrl()));
     const QUrl url(m_standin->url("sys", "YVSysDictList_GetDictInfoList"));
     const QString failed = YVTestNestedLoops::run(
         8, 18,
@@ -264,9 +265,10 @@ void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
     // The clients read again: the downloads left come whole, the one closed shows.
     for (const auto &s : held)
         s->setReadBufferSize(0);
-    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(held.cbegin(), held.cend(),
-                                         [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; }),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(held.cbegin(), held.cend(),
+                    [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; }),
+        YVTestWaitMs);
 }
 
 // Nine addresses ask four update files each, without a session, and each takes a little of them now

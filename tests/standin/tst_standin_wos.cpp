@@ -3,9 +3,10 @@
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
 // from a ship's jobs with its options and its recorded runs.
 #include "YVStandinServer.h"
-#include "YVTestStandin.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ using Moves = QMap<QString, QString>; // from-status -> new status
 
 } // namespace
 
-class TestStandinWos : public QObject
+class TestStandinWos : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
 
@@ -57,47 +57,30 @@ private slots:
     void everyRouteNamesADeclaredRight();
 
 private:
-    // The work-order services, and the log-in.
-    Answer post(const QString &service, const QString &listKey, const Params &params = {})
-    {
-        const QString group =
-            service.startsWith(QLatin1String("YVTIV")) ? QStringLiteral("auth") : QStringLiteral("wos");
-        return m_standin->post(group, service, listKey, params);
-    }
-    bool login(const QString &user, const QString &password) { return m_standin->login(user, password).ok(); }
     QString statusOf(const QString &woNo) const
     {
         return m_server->record("wos_work_order", woNo).value("woStatusCd").toString();
     }
-
-    QTemporaryDir m_root;
-    std::unique_ptr<YVTestStandin> m_standin;
-    YVStandinServer *m_server = nullptr;
 };
 
 void TestStandinWos::initTestCase()
 {
-    QVERIFY(m_root.isValid());
-    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
-    QVERIFY(QDir().mkpath(m_root.filePath("data/tmp")));
+    QVERIFY(makeInstallRoot());
 }
 
 void TestStandinWos::init()
 {
-    m_standin = std::make_unique<YVTestStandin>();
-    m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
-    // "Today" is fixed, so that periods and date checks do not depend on the day the test runs.
-    m_standin->setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
-    QString error;
-    QVERIFY2(m_standin->start(&error), qPrintable(error));
-    m_server = m_standin->server();
-    QVERIFY(login("C001-admin", kAdminPassword));
+    QVERIFY(startStandin([](YVTestStandin &standin) {
+        standin.addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
+        // "Today" is fixed, so that periods and date checks do not depend on the day the test runs.
+        standin.setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
+    }));
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
 }
 
 void TestStandinWos::cleanup()
 {
-    m_server = nullptr;
-    m_standin.reset();
+    dropStandin();
 }
 
 void TestStandinWos::transitions_data()
@@ -164,7 +147,7 @@ void TestStandinWos::transitions()
         const QVariantMap before = m_server->record("wos_work_order", woNo);
         Params p = params;
         p.insert("woNo", woNo);
-        const Answer a = post(service, QString(), p);
+        const Answer a = post("wos", service, QString(), p);
         const QVariantMap after = m_server->record("wos_work_order", woNo);
         if (allowed.contains(from)) {
             QVERIFY2(a.status == QLatin1String("success"), qPrintable(woNo + ": " + a.message));
@@ -203,18 +186,19 @@ void TestStandinWos::changesAreChecked()
     for (const Params &p :
          {with("woArrangeDate", "2026-12-12"), with("woDept", ""), with("woDept", "D101"),
           with("shipDutiesNo", ""), with("shipDutiesNo", "999999"), with("woNo", "WO999")}) {
-        QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), p).status, QStringLiteral("failed"));
+        QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(), p).status,
+                 QStringLiteral("failed"));
         QCOMPARE(statusOf("WO112"), QStringLiteral("100001"));
     }
     // Today is accepted; an empty name keeps the stored one.
     const QString name = m_server->record("wos_work_order", "WO112").value("woName").toString();
-    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), with("woName", "")).status,
+    QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(), with("woName", "")).status,
              QStringLiteral("success"));
     QCOMPARE(m_server->record("wos_work_order", "WO112").value("woName").toString(), name);
 
     // Completion: tomorrow and a finish before the begin are refused, the same day is accepted.
     auto complete = [&](const QString &begin, const QString &finish) {
-        return post("YVWosCommandSelect_ChangeToComlpete", QString(),
+        return post("wos", "YVWosCommandSelect_ChangeToComlpete", QString(),
                     {{"woNo", "WO112"}, {"woExecDate", begin}, {"woCompleteDate", finish}})
             .status;
     };
@@ -226,19 +210,21 @@ void TestStandinWos::changesAreChecked()
 
     // A defect of spaces only is refused.
     QCOMPARE(
-        post("YVWosCommandSelect_ChangeToDefect", QString(), {{"woNo", "WO115"}, {"woDefect", "   "}}).status,
+        post("wos", "YVWosCommandSelect_ChangeToDefect", QString(), {{"woNo", "WO115"}, {"woDefect", "   "}})
+            .status,
         QStringLiteral("failed"));
     // A filed work order is neither filed again nor arranged again.
     QCOMPARE(m_server->record("wos_work_order", "WO106").value("woIsarchive").toString(),
              QStringLiteral("1"));
-    const Answer fileAgain = post("YVWosCommandSelect_WosFile", QString(), {{"woNo", "WO106"}});
+    const Answer fileAgain = post("wos", "YVWosCommandSelect_WosFile", QString(), {{"woNo", "WO106"}});
     QCOMPARE(fileAgain.status, QStringLiteral("failed"));
     QCOMPARE(fileAgain.message, QStringLiteral("This work order can't be filed since it has been filed."));
     Params again = arrange;
     again.insert("woNo", "WO106");
     again.insert("woDept", "D101");
     again.insert("updateType", "1");
-    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(), again).status, QStringLiteral("failed"));
+    QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(), again).status,
+             QStringLiteral("failed"));
     QCOMPARE(statusOf("WO106"), QStringLiteral("200001"));
 }
 
@@ -246,8 +232,8 @@ void TestStandinWos::againAndAppendNeedTheirOwnRights()
 {
     // The officer holds the refreshes only: arranging again and adding a defect are refused by the
     // operation itself, whatever the route's own right lets through.
-    QVERIFY(login("C001-officer", kOfficerPassword));
-    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(),
+    QVERIFY(login("C001-officer", kOfficerPassword).ok());
+    QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(),
                   {{"woNo", "WO117"},
                    {"woArrangeDate", "2026-12-14"},
                    {"woDept", "D201"},
@@ -255,7 +241,7 @@ void TestStandinWos::againAndAppendNeedTheirOwnRights()
                    {"updateType", "1"}})
                  .status,
              QStringLiteral("failed"));
-    QCOMPARE(post("YVWosCommandSelect_ChangeToDefect", QString(),
+    QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToDefect", QString(),
                   {{"woNo", "WO117"}, {"woDefect", "d"}, {"updateType", "1"}})
                  .status,
              QStringLiteral("failed"));
@@ -306,7 +292,7 @@ void TestStandinWos::listFilters()
     QFETCH(QString, queryType);
     QFETCH(QStringList, expected);
     const Answer a =
-        post("YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+        post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
              {{"shipNo", shipNo}, {"optType", optType}, {"queryType", queryType}, {"woPlanDateAod", "ASC"}});
     QCOMPARE(a.status, QStringLiteral("success"));
     QCOMPARE(a.column("woNo"), expected);
@@ -316,7 +302,7 @@ void TestStandinWos::listFilters()
 
 void TestStandinWos::detailJoinsNames()
 {
-    const Answer d = post("YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO115"}});
+    const Answer d = post("wos", "YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO115"}});
     QCOMPARE(d.status, QStringLiteral("success"));
     const QVariantMap r = d.record();
     QCOMPARE(r.value("woStatusCd").toString(), QStringLiteral("100004"));
@@ -327,19 +313,19 @@ void TestStandinWos::detailJoinsNames()
     QCOMPARE(r.value("woSrcName").toString(), QStringLiteral("Planned"));
     QCOMPARE(r.value("compNo").toString(), QStringLiteral("100005"));
     QCOMPARE(r.value("woIsarchive").toString(), QStringLiteral("0"));
-    QCOMPARE(post("YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO999"}}).status,
+    QCOMPARE(post("wos", "YVWosInfoDetail_GetWosInfo", "wosWoDetailInfoList", {{"woNo", "WO999"}}).status,
              QStringLiteral("failed"));
 
     // The departments of the work order's ship, by ship or by work order.
-    const Answer byShip = post("YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S002"}});
+    const Answer byShip = post("wos", "YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S002"}});
     QCOMPARE(byShip.column("stdNo"), (QStringList{"D201", "D202", "D203"}));
-    QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"woNo", "WO101"}}).column("stdNo"),
+    QCOMPARE(post("wos", "YVWosArrange_GetShipDept", "orgInfoList", {{"woNo", "WO101"}}).column("stdNo"),
              (QStringList{"D101", "D102", "D103"}));
-    QCOMPARE(post("YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S404"}}).status,
+    QCOMPARE(post("wos", "YVWosArrange_GetShipDept", "orgInfoList", {{"shipNo", "S404"}}).status,
              QStringLiteral("failed"));
 
     // History by equipment: every work order of the component, newest plan first, paged.
-    const Answer history = post("YVWosHistoryInfoList_GetWosHistoryInfoList", "wosWoHistoryByEquList",
+    const Answer history = post("wos", "YVWosHistoryInfoList_GetWosHistoryInfoList", "wosWoHistoryByEquList",
                                 {{"compNo", "100005"}, {"curPage", "1"}, {"pageSize", "10"}});
     QCOMPARE(history.column("woNo"), (QStringList{"WO112", "WO115", "WO118", "WO121"}));
     QCOMPARE(history.record().value("shipNameCn").toString(), QStringLiteral("Southern Cross"));
@@ -348,7 +334,7 @@ void TestStandinWos::detailJoinsNames()
 void TestStandinWos::editKeepsWhatItIsNotGiven()
 {
     const QString dept = m_server->record("wos_work_order", "WO112").value("woDept").toString();
-    QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
+    QCOMPARE(post("wos", "YVWosInfoAdd_EditWos", QString(),
                   {{"woNo", "WO112"},
                    {"woName", "New name"},
                    {"woPlanDate", "2027-01-05"},
@@ -366,16 +352,16 @@ void TestStandinWos::editKeepsWhatItIsNotGiven()
     QCOMPARE(r.value("shipDutiesNo").toString(), QStringLiteral("100004"));
     QCOMPARE(r.value("memo").toString(), QStringLiteral("Memo"));
     // No duty, a bad date or another ship's department: refused.
-    QCOMPARE(
-        post("YVWosInfoAdd_EditWos", QString(), {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}}).status,
-        QStringLiteral("failed"));
-    QCOMPARE(post("YVWosInfoAdd_EditWos", QString(),
+    QCOMPARE(post("wos", "YVWosInfoAdd_EditWos", QString(), {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}})
+                 .status,
+             QStringLiteral("failed"));
+    QCOMPARE(post("wos", "YVWosInfoAdd_EditWos", QString(),
                   {{"woNo", "WO112"}, {"woPlanDate", "05.01.2027"}, {"shipDutiesNo", "100004"}})
                  .status,
              QStringLiteral("failed"));
     QCOMPARE(
         post(
-            "YVWosInfoAdd_EditWos", QString(),
+            "wos", "YVWosInfoAdd_EditWos", QString(),
             {{"woNo", "WO112"}, {"woPlanDate", "2027-01-05"}, {"shipDutiesNo", "100004"}, {"woDept", "D101"}})
             .status,
         QStringLiteral("failed"));
@@ -384,12 +370,12 @@ void TestStandinWos::editKeepsWhatItIsNotGiven()
 void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
 {
     const Answer jobs =
-        post("YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
+        post("wos", "YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
     QCOMPARE(jobs.column("jobNo"), (QStringList{"TJ21", "TJ22"}));
     QCOMPARE(jobs.record().value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
     QCOMPARE(jobs.record().value("stdName").toString(), QStringLiteral("Engine Department"));
 
-    const Answer added = post("YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+    const Answer added = post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
                               {{"TDto.woSrcNo", "TJ21"}, {"TDto.woPlanDate", "2026-12-01"}});
     QCOMPARE(added.status, QStringLiteral("success"));
     const QString woNo = added.record().value("woNo").toString();
@@ -398,11 +384,11 @@ void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
     QCOMPARE(stored.value("woSrcCd").toString(), QStringLiteral("2"));
     QCOMPARE(stored.value("woStatusCd").toString(), QStringLiteral("100001"));
     QCOMPARE(added.record().value("woSrcName").toString(), QStringLiteral("Temporary"));
-    QVERIFY(post("YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+    QVERIFY(post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
                  {{"shipNo", "S002"}, {"optType", "1"}, {"queryType", "0"}})
                 .column("woNo")
                 .contains(woNo));
-    QCOMPARE(post("YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+    QCOMPARE(post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
                   {{"TDto.woSrcNo", "NOPE"}, {"TDto.woPlanDate", "2026-12-01"}})
                  .status,
              QStringLiteral("failed"));
@@ -429,7 +415,7 @@ void TestStandinWos::plannedAndConsumedParts()
                              {"TDto.prtNo", "TPRT1"},
                              {"TDto." + qty, "2.5"},
                              {"TDto." + unit, "100005"}};
-        const Answer added = post(v.add, v.addKey, good);
+        const Answer added = post("wos", v.add, v.addKey, good);
         QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
         const QString number = added.record().value(key).toString();
         QCOMPARE(m_server->record(table, number).value("woNo").toString(), QStringLiteral("WO115"));
@@ -437,11 +423,11 @@ void TestStandinWos::plannedAndConsumedParts()
         QCOMPARE(added.record().value("unitName").toString(), QStringLiteral("Piece"));
 
         const Answer list =
-            post(v.list, v.listKey, {{"woNo", "WO115"}, {"curPage", "1"}, {"pageSize", "10"}});
+            post("wos", v.list, v.listKey, {{"woNo", "WO115"}, {"curPage", "1"}, {"pageSize", "10"}});
         QCOMPARE(list.status, QStringLiteral("success"));
         QVERIFY(list.column(key).contains(number));
-        QCOMPARE(post(v.list, v.listKey, {{"woNo", ""}}).list().size(), 0);
-        QCOMPARE(post(v.get, v.getKey, {{key, number}}).record().value(qty).toDouble(), 2.5);
+        QCOMPARE(post("wos", v.list, v.listKey, {{"woNo", ""}}).list().size(), 0);
+        QCOMPARE(post("wos", v.get, v.getKey, {{key, number}}).record().value(qty).toDouble(), 2.5);
 
         // Bad quantities, units and work orders are refused; so is a filed work order (WO106).
         auto with = [&](const QString &k, const QString &val) {
@@ -453,23 +439,23 @@ void TestStandinWos::plannedAndConsumedParts()
              {with("TDto." + qty, "-1"), with("TDto." + qty, "1.123456"), with("TDto." + qty, ""),
               with("TDto." + unit, "999999"), with("TDto.prtNo", ""), with("TDto.prtNo", "NOPART"),
               with("TDto.woNo", "WO999"), with("TDto.woNo", "WO106")})
-            QCOMPARE(post(v.add, v.addKey, p).status, QStringLiteral("failed"));
+            QCOMPARE(post("wos", v.add, v.addKey, p).status, QStringLiteral("failed"));
 
         // Editing changes quantity and unit only.
         const Answer edited =
-            post(v.edit, v.addKey,
+            post("wos", v.edit, v.addKey,
                  {{key, number}, {"woNo", "WO115"}, {"prtNo", "OTHER"}, {qty, "7"}, {unit, "100006"}});
         QCOMPARE(edited.status, QStringLiteral("success"));
         const QVariantMap stored = m_server->record(table, number);
         QCOMPARE(stored.value(qty).toString(), QStringLiteral("7"));
         QCOMPARE(stored.value(unit).toString(), QStringLiteral("100006"));
         QCOMPARE(stored.value("prtNo").toString(), QStringLiteral("TPRT1"));
-        QCOMPARE(post(v.edit, v.addKey, {{key, number}, {qty, "x"}, {unit, "100006"}}).status,
+        QCOMPARE(post("wos", v.edit, v.addKey, {{key, number}, {qty, "x"}, {unit, "100006"}}).status,
                  QStringLiteral("failed"));
 
-        QCOMPARE(post(v.del, QString(), {{key, number}}).status, QStringLiteral("success"));
+        QCOMPARE(post("wos", v.del, QString(), {{key, number}}).status, QStringLiteral("success"));
         QVERIFY(m_server->record(table, number).isEmpty());
-        QCOMPARE(post(v.del, QString(), {{key, number}}).status, QStringLiteral("failed"));
+        QCOMPARE(post("wos", v.del, QString(), {{key, number}}).status, QStringLiteral("failed"));
     }
 }
 
@@ -477,7 +463,7 @@ void TestStandinWos::partsPlannedForAJob()
 {
     // The job window sends the job under "jobNo"; the part is stored on the job, not on a work order.
     const Answer added = post(
-        "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+        "wos", "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
         {{"jobNo", "JT1"}, {"TDto.prtNo", "TPRT2"}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}});
     QVERIFY2(added.status == QLatin1String("success"), qPrintable(added.message));
     const QVariantMap stored =
@@ -486,10 +472,11 @@ void TestStandinWos::partsPlannedForAJob()
     QCOMPARE(stored.value("woNo").toString(), QString());
     // Listed by "jobNo", and by the job's number sent as "woNo".
     for (const QString &param : {QStringLiteral("jobNo"), QStringLiteral("woNo")})
-        QCOMPARE(post("YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList", {{param, "JT1"}})
-                     .column("wpoNo"),
-                 QStringList{added.record().value("wpoNo").toString()});
-    QCOMPARE(post("YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+        QCOMPARE(
+            post("wos", "YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList", {{param, "JT1"}})
+                .column("wpoNo"),
+            QStringList{added.record().value("wpoNo").toString()});
+    QCOMPARE(post("wos", "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
                   {{"jobNo", "NOJOB"},
                    {"TDto.prtNo", "TPRT2"},
                    {"TDto.wpoQty", "1"},
@@ -498,7 +485,7 @@ void TestStandinWos::partsPlannedForAJob()
              QStringLiteral("failed"));
 
     // A work order generated from the job gets the job's planned part.
-    const Answer run = post("YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
+    const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
                             {{"shipNo", "S009"},
                              {"startDate", "2027-01-01"},
                              {"endDate", "2027-01-31"},
@@ -508,7 +495,7 @@ void TestStandinWos::partsPlannedForAJob()
                              {"typeRule1", "0"},
                              {"typeRule2", "1"}});
     QCOMPARE(run.column("woCd"), QStringList{"MONTHLY-20270110"});
-    const Answer parts = post("YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
+    const Answer parts = post("wos", "YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList",
                               {{"woNo", run.record().value("woNo").toString()}});
     QCOMPARE(parts.column("prtNo"), QStringList{"TPRT2"});
 }
@@ -524,10 +511,10 @@ void TestStandinWos::generation()
         p.insert("isClearHistory", clear);
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             p.insert(it.key(), it.value());
-        return post("YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", p);
+        return post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", p);
     };
     auto lastRun = [&] {
-        const Answer runs = post("YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList",
+        const Answer runs = post("wos", "YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList",
                                  {{"curPage", "1"}, {"pageSize", "10"}, {"wihNoAod", "DESC"}});
         return runs.record();
     };
@@ -548,9 +535,9 @@ void TestStandinWos::generation()
     QCOMPARE(firstRun.value("empName").toString(), QStringLiteral("System Administrator"));
     const QString firstNo = firstRun.value("wihNo").toString();
     const Answer detail =
-        post("YVWosInitHistoryDetail_GetInfo", "wosWoInitHistoryListList", {{"wihNo", firstNo}});
+        post("wos", "YVWosInitHistoryDetail_GetInfo", "wosWoInitHistoryListList", {{"wihNo", firstNo}});
     QCOMPARE(detail.data.toMap().value("wihDateNum").toInt(), 3);
-    const Answer orders = post("YVWosHistoryList_GetWosHisList", "wosWoListByHistoryList",
+    const Answer orders = post("wos", "YVWosHistoryList_GetWosHisList", "wosWoListByHistoryList",
                                {{"wihNo", firstNo}, {"curPage", "2"}, {"pageSize", "10"}});
     QCOMPARE(orders.list().size(), 2);
     QCOMPARE(orders.record().value("compName").toString(), QStringLiteral("Test pump"));
@@ -563,7 +550,7 @@ void TestStandinWos::generation()
     // the arranged one's series goes on after it.
     const QVariantMap monthly = first.list().value(1).toMap();
     QCOMPARE(monthly.value("woCd").toString(), QStringLiteral("MONTHLY-20270110"));
-    QCOMPARE(post("YVWosCommandSelect_ChangeToArrange", QString(),
+    QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(),
                   {{"woNo", monthly.value("woNo").toString()},
                    {"woArrangeDate", "2026-12-20"},
                    {"woDept", "D901"},

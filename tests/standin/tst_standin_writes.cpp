@@ -5,9 +5,9 @@
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QtTest>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ void TestStandinWrites::initTestCase()
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login("C001-admin", YVTestStandin::adminPassword()).ok());
-    QCOMPARE(m_standin.post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
-                            {{"loginName", "C001-keeper"}, {"password", "Fixture-pass-1"}})
+    QCOMPARE(m_standin
+                 .post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
+                       {{"loginName", "C001-keeper"}, {"password", "Fixture-pass-1"}})
                  .status,
              QStringLiteral("success"));
     QVERIFY(m_standin.login("C001-keeper", "Fixture-pass-1").ok());
@@ -93,13 +94,27 @@ void TestStandinWrites::moneyIsAnAmount_data()
         QStringList ownRefusal; // a module's own check, where it has one
     };
     const QList<Field> fields = {
-        {"repair order budget", "rep", "YVRepInfoAdd_EditRepire", {{"repairNo", "RR0001"}, {"budget", "?"}}, {}},
+        {"repair order budget",
+         "rep",
+         "YVRepInfoAdd_EditRepire",
+         {{"repairNo", "RR0001"}, {"budget", "?"}},
+         {}},
         {"repair order cost", "rep", "YVRepInfoAdd_EditRepire", {{"repairNo", "RR0001"}, {"cost", "?"}}, {}},
-        {"repair project cost", "rep", "YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0003"}, {"cost", "?"}}, {}},
+        {"repair project cost",
+         "rep",
+         "YVRepProjectAdd_CompleteProject",
+         {{"projectNo", "RP0003"}, {"cost", "?"}},
+         {}},
         {"repair work cost", "rep", "YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "?"}}, {}},
-        {"annual plan budget", "rep", "YVRepAnnualPlanAdd_EditPlan", {{"annualPlanNo", "RAP003"}, {"budget", "?"}}, {}},
+        {"annual plan budget",
+         "rep",
+         "YVRepAnnualPlanAdd_EditPlan",
+         {{"annualPlanNo", "RAP003"}, {"budget", "?"}},
+         {}},
         {"crew wage", "psn", "YVPsnSalaryAdd_EditSalary", {{"wageNo", "WG101"}, {"wageAmount", "?"}}, {}},
-        {"bill", "fin", "YVFinBillInfoAdd_EditBill",
+        {"bill",
+         "fin",
+         "YVFinBillInfoAdd_EditBill",
          {{"accountNo", "ACC004"}, {"stdNo", "7112"}, {"accountCost", "?"}},
          {"tiv-standin-fin-money"}},
     };
@@ -113,10 +128,13 @@ void TestStandinWrites::moneyIsAnAmount_data()
                 << (QStringList{"tiv-standin-money-invalid"} + f.ownRefusal);
     }
     QTest::newRow("repair order budget 1250.5")
-        << "rep" << "YVRepInfoAdd_EditRepire" << Params{{"repairNo", "RR0001"}, {"budget", "?"}} << "1250.5"
+        << "rep"
+        << "YVRepInfoAdd_EditRepire" << Params{{"repairNo", "RR0001"}, {"budget", "?"}} << "1250.5"
         << QStringList();
-    QTest::newRow("crew wage 9900") << "psn" << "YVPsnSalaryAdd_EditSalary"
-                                    << Params{{"wageNo", "WG101"}, {"wageAmount", "?"}} << "9900" << QStringList();
+    QTest::newRow("crew wage 9900") << "psn"
+                                    << "YVPsnSalaryAdd_EditSalary"
+                                    << Params{{"wageNo", "WG101"}, {"wageAmount", "?"}} << "9900"
+                                    << QStringList();
 }
 
 void TestStandinWrites::moneyIsAnAmount()
@@ -140,24 +158,25 @@ void TestStandinWrites::stockLinesNeedTheRightOfTheirSheet_data()
     QTest::addColumn<QString>("refusal"); // empty: done
 
     // The keeper may change the lines of stock-in sheets only.
-    QTest::newRow("a line added to a stock-out sheet")
-        << "YVWhsIOEntityAdd_AddData"
-        << Params{{"WhsStockInout.optType", "out"}, {"WhsStockInout.wssIoNo", "SO003"},
-                  {"WhsStockInout.UnitNo", "100005"}, {"WhsStockInout.wsioQuantity", "1"},
-                  {"WhsStockInout.EntityNo", "100103"}}
+    QTest::newRow("a line added to a stock-out sheet") << "YVWhsIOEntityAdd_AddData"
+                                                       << Params{{"WhsStockInout.optType", "out"},
+                                                                 {"WhsStockInout.wssIoNo", "SO003"},
+                                                                 {"WhsStockInout.UnitNo", "100005"},
+                                                                 {"WhsStockInout.wsioQuantity", "1"},
+                                                                 {"WhsStockInout.EntityNo", "100103"}}
+                                                       << "tiv-standin-right-missing";
+    QTest::newRow("a stock-out line changed")
+        << "YVWhsIOEntityEdit_SaveEntity" << Params{{"wsioNo", "IO006"}, {"wsioQuantity", "3"}}
         << "tiv-standin-right-missing";
-    QTest::newRow("a stock-out line changed") << "YVWhsIOEntityEdit_SaveEntity"
-                                              << Params{{"wsioNo", "IO006"}, {"wsioQuantity", "3"}}
-                                              << "tiv-standin-right-missing";
-    QTest::newRow("a stock-out line deleted") << "YVWhsIORecordList_DelEntity" << Params{{"wsioNo", "IO006"}}
-                                              << "tiv-standin-right-missing";
-    QTest::newRow("a stock-in line changed") << "YVWhsIOEntityEdit_SaveEntity"
-                                             << Params{{"wsioNo", "IO008"}, {"wsioQuantity", "3"}} << QString();
+    QTest::newRow("a stock-out line deleted")
+        << "YVWhsIORecordList_DelEntity" << Params{{"wsioNo", "IO006"}} << "tiv-standin-right-missing";
+    QTest::newRow("a stock-in line changed")
+        << "YVWhsIOEntityEdit_SaveEntity" << Params{{"wsioNo", "IO008"}, {"wsioQuantity", "3"}} << QString();
     QTest::newRow("a line added to a stock-in sheet")
         << "YVWhsIOEntityAdd_AddData"
-        << Params{{"WhsStockInout.optType", "in"}, {"WhsStockInout.wssIoNo", "SI004"},
-                  {"WhsStockInout.UnitNo", "100005"}, {"WhsStockInout.wsioQuantity", "2"}, {"entityRealNo", "100001"},
-                  {"entityType", "030001"}}
+        << Params{{"WhsStockInout.optType", "in"},    {"WhsStockInout.wssIoNo", "SI004"},
+                  {"WhsStockInout.UnitNo", "100005"}, {"WhsStockInout.wsioQuantity", "2"},
+                  {"entityRealNo", "100001"},         {"entityType", "030001"}}
         << QString();
 }
 
@@ -174,8 +193,11 @@ void TestStandinWrites::settlementAddsUpOneCurrency_data()
     QTest::addColumn<Params>("params");
     QTest::addColumn<QString>("refusal"); // empty: stored
 
-    const Params amounts{{"settleAccountSum", "150"}, {"budgetRemain", "0"}, {"stockSum", "0"},
-                         {"disburseSum", "150"},      {"unpaidAccount", "0"}};
+    const Params amounts{{"settleAccountSum", "150"},
+                         {"budgetRemain", "0"},
+                         {"stockSum", "0"},
+                         {"disburseSum", "150"},
+                         {"unpaidAccount", "0"}};
     Params other = amounts;
     other.insert("sadNo", "SAD001");
     other.insert("cryCd", "USD001");

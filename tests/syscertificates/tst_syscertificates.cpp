@@ -61,15 +61,6 @@ QList<NameFamily> nameFamilies()
     };
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 QVariantMap storedByName(const YVStandinServer *server, const NameFamily &f, const QString &name)
 {
     for (const QVariantMap &record : server->records(f.table)) {
@@ -181,7 +172,7 @@ void TstSysCertificates::nameListsAddEditDelete()
         fill(dialog, f.memoProperty, QStringLiteral("Memo of the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.added), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.added), YVTestWaitMs);
     const QVariantMap added = storedByName(m_env.server(), f, QStringLiteral("Added by the test"));
     QVERIFY(added.value(f.keyProperty).toString().startsWith(QLatin1String("101")));
     if (!f.memoProperty.isEmpty())
@@ -201,7 +192,7 @@ void TstSysCertificates::nameListsAddEditDelete()
     fill(dialog, f.nameProperty, QStringLiteral("Edited by the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.edited), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.edited), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(f.table, editKey).value(f.nameProperty).toString(),
              QStringLiteral("Edited by the test"));
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(names, QStringLiteral("Edited by the test")) >= 0, YVTestWaitMs);
@@ -212,7 +203,7 @@ void TstSysCertificates::nameListsAddEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(names, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(f.table, deleteKey).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.deleted), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.deleted), YVTestWaitMs);
     QVERIFY(waitForRows(names, before));
 }
 

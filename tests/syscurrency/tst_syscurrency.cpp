@@ -41,15 +41,6 @@ const char *const kDel = "YVQSYSACTION_DEL";
 const char *const kRefresh = "YVQSYSACTION_REFRESH";
 const QString kTable = QStringLiteral("cmn_currency");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TstSysCurrency : public QObject
@@ -366,7 +357,7 @@ void TstSysCurrency::addCurrency()
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Hong Kong Dollar"));
     QCOMPARE(stored.value("cryNameEn").toString(), QStringLiteral("HK Dollar"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Agency fees"));
-    QVERIFY(shownWith(QStringLiteral("A currency has been added successfully.")));
+    QVERIFY(YVTestPanes::dialogShown(QStringLiteral("A currency has been added successfully.")));
     // The list is read again; after an add it goes back to its first row.
     QVERIFY(waitForList(before + 1));
     QVERIFY(rowOf(QStringLiteral("HKD001")) >= 0);
@@ -490,7 +481,7 @@ void TstSysCurrency::editCurrency()
     dialog->findChild<YVQTextEdit *>(QStringLiteral("memo"))->setPlainText(QStringLiteral("Dry-dock yards"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A currency has been edited successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::dialogShown(QStringLiteral("A currency has been edited successfully.")),
                              YVTestWaitMs);
     const QVariantMap stored = m_env.server()->record(kTable, QStringLiteral("EUR001"));
     QCOMPARE(stored.value("cryName").toString(), QStringLiteral("Euro (EU)"));
@@ -547,7 +538,7 @@ void TstSysCurrency::deleteCurrency()
     action(kDel)->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTable, QStringLiteral("JPY001")).isEmpty(),
                              YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A currency has been deleted successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::dialogShown(QStringLiteral("A currency has been deleted successfully.")),
                              YVTestWaitMs);
     QVERIFY(waitForList(before - 1));
     QCOMPARE(rowOf(QStringLiteral("JPY001")), -1);

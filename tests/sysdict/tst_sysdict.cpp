@@ -589,15 +589,6 @@ bool settled(QWidget *dialog)
     return QTest::qWaitFor([&] { return state(dialog) != 1; }, YVTestWaitMs);
 }
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TstSysDict : public QObject
@@ -780,7 +771,7 @@ void TstSysDict::addEditDelete()
     fill(dialog, f.addInput);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.added), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.added), YVTestWaitMs);
     QVariantMap added;
     for (const QVariantMap &record : shown(f)) {
         if (record.value(f.nameProperty) == QStringLiteral("Added by the test"))
@@ -817,7 +808,7 @@ void TstSysDict::addEditDelete()
     fill(dialog, editOf(f), QStringLiteral("Edited by the test"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.edited), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.edited), YVTestWaitMs);
     QCOMPARE(stored(f, f.editCode).value(editOf(f)).toString(), QStringLiteral("Edited by the test"));
     if (editOf(f) == f.nameProperty)
         QTRY_COMPARE_WITH_TIMEOUT(cell(list(f), rowOf(list(f), f.editCode), 1),
@@ -838,7 +829,7 @@ void TstSysDict::addEditDelete()
         // A row others still name stays, and the user is told what uses it.
         YVQDialogSeam::pushAnswer(QMessageBox::Yes);
         action(list(f), "YVQSYSACTION_DEL")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.inUse), YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.inUse), YVTestWaitMs);
         QVERIFY(!stored(f, f.deleteCode).isEmpty());
         deleted = addedCode;
         QVERIFY(selectRow(list(f), deleted));
@@ -846,7 +837,7 @@ void TstSysDict::addEditDelete()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(f), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(stored(f, deleted).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(f.deleted), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.deleted), YVTestWaitMs);
     QVERIFY(waitForRows(list(f), before));
     QCOMPARE(rowOf(list(f), deleted), -1);
 }

@@ -33,15 +33,6 @@ using namespace YVTestPanes;
 
 namespace {
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
 // The unit numbers a combo box offers.
 QSet<QString> offered(QWidget *dialog, const QString &property)
 {
@@ -221,7 +212,7 @@ void TstSysEqu::jobClassAddEditDelete()
     fill(dialog, "jobClassDateCycleUnit", "100010");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A equjob class has been edited successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("A equjob class has been edited successfully."), YVTestWaitMs);
     QCOMPARE(m_env.server()->record("equ_job_class", "B").value("jobClassDateCycleUnit").toString(),
              QStringLiteral("100010"));
 
@@ -349,7 +340,7 @@ void TstSysEqu::pmsListDetailAddEditWithoutDelete()
     fill(dialog, "pmsWork", "Open bowl, clean discs");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A pms has been added successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("A pms has been added successfully."), YVTestWaitMs);
     const QVariantMap added = m_env.server()->record("equ_pms", "PMS010");
     QCOMPARE(added.value("pmsWork").toString(), QStringLiteral("Open bowl, clean discs"));
     QCOMPARE(added.value("pmsWorkCycleUnit").toString(), QStringLiteral("100011"));
@@ -401,7 +392,7 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
          {{"cwbtNmCn", "Piping"}, {"cwbtNmEn", "Piping systems"}, {"cwbtSort", "5"}, {"isenabled", "1"}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A cwbt has been added successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("A cwbt has been added successfully."), YVTestWaitMs);
     QString code;
     for (const QVariantMap &r : m_env.server()->records("equ_cwbt")) {
         if (!before.contains(r.value("cwbtCd").toString()))
@@ -424,7 +415,7 @@ void TstSysEqu::cwbtAddAndEditSelectTheSavedCode()
     fill(dialog, "cwbtNmCn", "Electrical systems");
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith("A cwbt has been edited successfully."), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown("A cwbt has been edited successfully."), YVTestWaitMs);
     QCOMPARE(m_env.server()->record("equ_cwbt", "100003").value("cwbtNmCn").toString(),
              QStringLiteral("Electrical systems"));
     QTRY_COMPARE_WITH_TIMEOUT(cell(list(listName), rowOf(list(listName), "100003"), 1),

@@ -4,10 +4,10 @@
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVQAction.h"
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
-#include "YVQAction.h"
 #include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
@@ -21,24 +21,11 @@
 #include <QTableView>
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
-
-namespace {
-
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 class TstSysOrganisation : public QObject
 {
@@ -58,8 +45,8 @@ private slots:
 private:
     bool openNode(int node, const char *combine);
     QStringList firstColumn(YVQDataListView *list) const;
-    QStringList stored(const QString &table, const QString &column, const QString &value,
-                       const QString &key) const;
+    // The counter groups stored for the ship, sorted.
+    QStringList groupsOf(const QString &ship) const;
     // Sends a request through the settings window and waits for its answer.
     bool send(const QString &service, const QString &listKey, const QMap<QString, QString> &params);
 
@@ -117,14 +104,12 @@ QStringList TstSysOrganisation::firstColumn(YVQDataListView *list) const
     return result;
 }
 
-QStringList TstSysOrganisation::stored(const QString &table, const QString &column, const QString &value,
-                                       const QString &key) const
+QStringList TstSysOrganisation::groupsOf(const QString &ship) const
 {
     QStringList result;
-    for (const QVariantMap &record : m_env.server()->records(table)) {
-        if (record.value(column).toString() == value)
-            result.append(record.value(key).toString());
-    }
+    for (const QVariantMap &record :
+         m_env.rowsOf(QStringLiteral("equ_counter_group"), QStringLiteral("shipNo"), ship))
+        result.append(record.value(QStringLiteral("ctgNo")).toString());
     result.sort();
     return result;
 }
@@ -144,8 +129,7 @@ void TstSysOrganisation::counterGroupsFollowTheListsShip()
     auto *list = find<YVQDataListView>(m_win, "YVSysCounterList");
     QVERIFY(list);
     const QString table = QStringLiteral("equ_counter_group");
-    const QStringList first =
-        stored(table, QStringLiteral("shipNo"), QStringLiteral("S001"), QStringLiteral("ctgNo"));
+    const QStringList first = groupsOf(QStringLiteral("S001"));
     QVERIFY(!first.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(firstColumn(list), first, YVTestWaitMs);
 
@@ -153,8 +137,7 @@ void TstSysOrganisation::counterGroupsFollowTheListsShip()
     auto *select = find<YVQShipSelect>(list, "counterShipSelect");
     QVERIFY(select);
     select->changeByKey(QStringLiteral("S002"), QStringLiteral("Second ship"));
-    const QStringList second =
-        stored(table, QStringLiteral("shipNo"), QStringLiteral("S002"), QStringLiteral("ctgNo"));
+    const QStringList second = groupsOf(QStringLiteral("S002"));
     QVERIFY(!second.isEmpty() && second != first);
     QTRY_COMPARE_WITH_TIMEOUT(firstColumn(list), second, YVTestWaitMs);
 
@@ -194,7 +177,7 @@ void TstSysOrganisation::companyFormLoadsAndSaves()
     // A saved field reaches the store; Reset then shows the saved value.
     fill(form, QStringLiteral("companyTel"), QStringLiteral("+86 21 5555 0100"));
     save(form);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A company has been edited successfully.")),
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A company has been edited successfully.")),
                              YVTestWaitMs);
     // The box repeats its text as its detail.
     QCOMPARE(YVQDialogSeam::lastShown().detail.section(QStringLiteral("DetailedMessage:"), 1),

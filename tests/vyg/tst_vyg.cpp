@@ -63,26 +63,6 @@ const QString kLinePrepares = QStringLiteral("vyg_com_passage_prepare");
 const char *const kPlanForm = "YVVygPlanInfoAdd";
 const QDate kToday(2026, 12, 14);
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
-
-// Makes the row of the key current; false when the list has no such row.
-bool selectKey(YVQRecordListPane *list, const QString &key)
-{
-    for (int row = 0; row < rows(list); ++row) {
-        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
-        if (list->currentKey() == key)
-            return true;
-    }
-    return false;
-}
-
 // The list of a tab of the window, by its object name, once the voyage's rows are in.
 YVQRecordListPane *tab(QObject *win, const char *name, const QString &voyage, int rowCount)
 {
@@ -96,12 +76,6 @@ YVQRecordListPane *tab(QObject *win, const char *name, const QString &voyage, in
                      YVTestWaitMs))
         return nullptr;
     return list;
-}
-
-// The answer's error code of a request the window sends as a client without the button would.
-QString post(YVQAppWinBase *window, const QString &service, const QMap<QString, QString> &params)
-{
-    return answerCode(window, QStringLiteral("vyg"), service, params);
 }
 
 QDateTimeEdit *timeInput(QWidget *dialog, const char *property)
@@ -324,7 +298,7 @@ void TstVyg::planOnAPickedLineEditStart()
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A piece of vyg information has been added successfully.")), YVTestWaitMs);
+        dialogShown(QStringLiteral("A piece of vyg information has been added successfully.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->records(kVoyages).size(), before + 1);
     YVQRecordListPane *list = voyages(m_plan);
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey().startsWith(QStringLiteral("VY1")), YVTestWaitMs);
@@ -352,7 +326,7 @@ void TstVyg::planOnAPickedLineEditStart()
     fill(form, QStringLiteral("memo"), QStringLiteral("Pilot booked"));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
-    QVERIFY(shownWith(QStringLiteral("A piece of vyg budget information has been edited successfully.")));
+    QVERIFY(dialogShown(QStringLiteral("A piece of vyg budget information has been edited successfully.")));
     stored = m_env.server()->record(kVoyages, added);
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Pilot booked"));
     QCOMPARE(stored.value("voyageCd").toString(), code);
@@ -376,9 +350,9 @@ void TstVyg::planOnAPickedLineEditStart()
                                      QStringLiteral("100020"),
                              YVTestWaitMs);
     start->trigger();
-    QVERIFY(shownWith(QStringLiteral("This of plan has already started,can not start again.")));
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
-                  {{QStringLiteral("voyageNo"), added}}),
+    QVERIFY(dialogShown(QStringLiteral("This of plan has already started,can not start again.")));
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_StartNavigation"),
+                        {{QStringLiteral("voyageNo"), added}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
     // A finished voyage does not start anew: the list says its status does not fit.
     QVERIFY(selectKey(list, QStringLiteral("VY001")));
@@ -478,10 +452,10 @@ void TstVyg::takeOverAnotherVoyage()
     QCOMPARE(copied,
              QStringList({QStringLiteral("Bunkers for 40 days"), QStringLiteral("Suez canal papers")}));
     // A voyage of nobody's company cannot be the template.
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
-                  {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
-                   {QStringLiteral("TDto.voyageName"), QStringLiteral("Ghost")},
-                   {QStringLiteral("copyFrom"), QStringLiteral("VY999")}}),
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
+                        {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
+                         {QStringLiteral("TDto.voyageName"), QStringLiteral("Ghost")},
+                         {QStringLiteral("copyFrom"), QStringLiteral("VY999")}}),
              QStringLiteral("tiv-standin-request-refused"));
 }
 
@@ -518,12 +492,12 @@ void TstVyg::planTabsKeepTheVoyage()
                                      QStringLiteral("120001"),
                              YVTestWaitMs);
     finish->trigger();
-    QVERIFY(shownWith(QStringLiteral("The prepare info has been finished, can't be finished again.")));
+    QVERIFY(dialogShown(QStringLiteral("The prepare info has been finished, can't be finished again.")));
     action(prepare, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The piece of prepare info has been finished , can't be edited again."));
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygPrePareList_FinishedPrepare"),
-                  {{QStringLiteral("voyagePrepareNo"), item}}),
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygPrePareList_FinishedPrepare"),
+                        {{QStringLiteral("voyagePrepareNo"), item}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
 
     // Planned anchorages: the stay in hours, planned ("0") and counted in hours.
@@ -685,8 +659,8 @@ void TstVyg::crewAssignment()
     QVERIFY(form);
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     // Gone meanwhile (another user deleted it): the save fails.
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"),
-                  {{QStringLiteral("eosNo"), added}}),
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"),
+                        {{QStringLiteral("eosNo"), added}}),
              QString());
     fill(form, QStringLiteral("planUpDate"), QStringLiteral("2027-01-03"));
     save(form);
@@ -730,6 +704,9 @@ void TstVyg::assignmentTakesTheFirstRecord()
     QFETCH(QVariantMap, shown);
     YVQRecordListPane *list = voyages(m_plan);
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+    // The crew tab reads the voyage's crew afresh: an earlier function may have left it showing a
+    // row deleted behind its back.
+    find<YVQRecordListPane>(m_plan, "vygAssignList")->refresh();
     YVQRecordListPane *crew = tab(m_plan, "vygAssignList", QStringLiteral("VY003"), 1);
     QVERIFY(crew);
     QVERIFY(selectKey(crew, QStringLiteral("EOS003")));
@@ -945,12 +922,12 @@ void TstVyg::traceFinishesAStartedVoyage()
     // Left 2026-12-01 1:15: an arrival before it is refused by the form and by the server.
     timeInput(form, "realArriveTime")->setDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
     save(form);
-    QVERIFY(shownWith(QStringLiteral("The real arrival must not be before the real departure.")));
+    QVERIFY(dialogShown(QStringLiteral("The real arrival must not be before the real departure.")));
     QVERIFY(form && !trace->isPending(QStringLiteral("YVVygFinishEdit_EditRealInfo")));
-    QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")},
-                   {QStringLiteral("realArrivePort"), QStringLiteral("100005")},
-                   {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-1 1:14:59")}}),
+    QCOMPARE(answerCode(trace, QStringLiteral("vyg"), QStringLiteral("YVVygFinishEdit_EditRealInfo"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY006")},
+                         {QStringLiteral("realArrivePort"), QStringLiteral("100005")},
+                         {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-1 1:14:59")}}),
              QStringLiteral("tiv-standin-transition-refused"));
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY006")).value("voyageStatusCd").toString(),
              QStringLiteral("100020"));
@@ -966,18 +943,18 @@ void TstVyg::traceFinishesAStartedVoyage()
     QCOMPARE(stored.value("realArriveTime").toString(), QStringLiteral("2026-12-31 00:00:00"));
     QCOMPARE(stored.value("sailingTime").toString(), QStringLiteral("718.75"));
     QCOMPARE(stored.value("range").toString(), QStringLiteral("8310.5"));
-    QVERIFY(shownWith(QStringLiteral("A piece of vyg real information has been finished successfully.")));
+    QVERIFY(dialogShown(QStringLiteral("A piece of vyg real information has been finished successfully.")));
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == QLatin1String("VY006") &&
                                  list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) ==
                                      QStringLiteral("100030"),
                              YVTestWaitMs);
     finish->trigger();
-    QVERIFY(shownWith(QStringLiteral("The voyage has been finished,can't be finished again.")));
+    QVERIFY(dialogShown(QStringLiteral("The voyage has been finished,can't be finished again.")));
     // Not twice, whatever a client sends.
-    QCOMPARE(post(trace, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY006")},
-                   {QStringLiteral("realArrivePort"), QStringLiteral("100003")},
-                   {QStringLiteral("realArriveTime"), QStringLiteral("2027-1-1 0:00:00")}}),
+    QCOMPARE(answerCode(trace, QStringLiteral("vyg"), QStringLiteral("YVVygFinishEdit_EditRealInfo"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY006")},
+                         {QStringLiteral("realArrivePort"), QStringLiteral("100003")},
+                         {QStringLiteral("realArriveTime"), QStringLiteral("2027-1-1 0:00:00")}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
 }
 
@@ -987,20 +964,20 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     // A started voyage: the list says so and sends nothing; the stand-in refuses it all the same.
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY002")), YVTestWaitMs);
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("This plan started,can not delete.")));
+    QVERIFY(dialogShown(QStringLiteral("This plan started,can not delete.")));
     QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_DelPlanInfo")));
     QVERIFY(selectKey(list, QStringLiteral("VY001")));
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(shownWith(QStringLiteral("The voyage has been finished,can not delete.")));
+    QVERIFY(dialogShown(QStringLiteral("The voyage has been finished,can not delete.")));
     for (const char *voyage : {"VY001", "VY002", "VY004"})
-        QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
-                      {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
+        QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
+                            {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
                  QStringLiteral("tiv-standin-record-wrongStatus"));
     // Nor does an edit move a voyage on.
-    QCOMPARE(post(m_plan, QStringLiteral("YVVygPlanInfoAdd_EditPlanInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY003")},
-                   {QStringLiteral("voyageStatusCd"), QStringLiteral("100030")},
-                   {QStringLiteral("memo"), QStringLiteral("Moved on?")}}),
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoAdd_EditPlanInfo"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY003")},
+                         {QStringLiteral("voyageStatusCd"), QStringLiteral("100030")},
+                         {QStringLiteral("memo"), QStringLiteral("Moved on?")}}),
              QString());
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY003")).value("voyageStatusCd").toString(),
              QStringLiteral("100010"));
@@ -1091,24 +1068,24 @@ void TstVyg::traceFilesAFinishedVoyage()
     QVERIFY(file);
     QVERIFY(selectKey(list, QStringLiteral("VY007")));
     file->trigger();
-    QVERIFY(shownWith(QStringLiteral("The voyage status did't match operate processing.")));
+    QVERIFY(dialogShown(QStringLiteral("The voyage status did't match operate processing.")));
     QVERIFY(selectKey(list, QStringLiteral("VY005")));
     QVERIFY(file->isEnabled());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     file->trigger();
     // The message follows the server's reply, so the store holds the change once it shows.
     QTRY_VERIFY_WITH_TIMEOUT(
-        shownWith(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")),
+        dialogShown(QStringLiteral("A piece of plan voyage has been filed Navigation successfully.")),
         YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY005")).value("voyageStatusCd").toString(),
              QStringLiteral("100040"));
     // A finished or filed voyage neither starts again nor is filed twice, whatever a client sends.
     for (const char *voyage : {"VY001", "VY005"})
-        QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
-                      {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
+        QCOMPARE(answerCode(trace, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_StartNavigation"),
+                            {{QStringLiteral("voyageNo"), QLatin1String(voyage)}}),
                  QStringLiteral("tiv-standin-transition-wrongStatus"));
-    QCOMPARE(post(trace, QStringLiteral("YVVygPlanInfoList_filedNavigation"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+    QCOMPARE(answerCode(trace, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_filedNavigation"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
              QStringLiteral("100030"));
@@ -1164,12 +1141,12 @@ void TstVyg::itemWindowTabsAndExecutions()
     QVERIFY(selectKey(items, QStringLiteral("IP003")));
     QTRY_COMPARE_WITH_TIMEOUT(rows(executions), 1, YVTestWaitMs);
     QVERIFY(!executions->getToolbar()->isEnabled());
-    QCOMPARE(post(win, QStringLiteral("YVVygTraceItemAdd_AddItem"),
-                  {{QStringLiteral("TDto.itemPlanNo"), QStringLiteral("IP003")},
-                   {QStringLiteral("TDto.itemExecuteName"), QStringLiteral("Sneaked in")}}),
+    QCOMPARE(answerCode(win, QStringLiteral("vyg"), QStringLiteral("YVVygTraceItemAdd_AddItem"),
+                        {{QStringLiteral("TDto.itemPlanNo"), QStringLiteral("IP003")},
+                         {QStringLiteral("TDto.itemExecuteName"), QStringLiteral("Sneaked in")}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
-    QCOMPARE(post(win, QStringLiteral("YVVygTraceItemList_DelItemList"),
-                  {{QStringLiteral("itemExecuteNo"), QStringLiteral("IE001")}}),
+    QCOMPARE(answerCode(win, QStringLiteral("vyg"), QStringLiteral("YVVygTraceItemList_DelItemList"),
+                        {{QStringLiteral("itemExecuteNo"), QStringLiteral("IE001")}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
     // An open item: a record added to it.
     QVERIFY(selectKey(items, QStringLiteral("IP002")));
@@ -1334,7 +1311,7 @@ void TstVyg::finishedRecordsStayFinished()
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
-    QCOMPARE(post(m_plan, service, sent), errorCode);
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), service, sent), errorCode);
     const QVariantMap row = m_env.server()->record(table, key);
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
         QCOMPARE(row.value(it.key()).toString(), it.value().toString());
@@ -1515,29 +1492,29 @@ void TstVyg::officerSeesAndDoesLess()
     // What is hidden, the stand-in refuses.
     YVQAppWinBase *plan = m_env.window(kPlanWin);
     const QString missing = QStringLiteral("tiv-standin-right-missing");
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_StartNavigation"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_StartNavigation"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY007")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoList_filedNavigation"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY001")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_filedNavigation"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY001")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygLineInfoAdd_AddShipLine"),
-                  {{QStringLiteral("TDto.comPassgaeName"), QStringLiteral("Sneaked in")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygLineInfoAdd_AddShipLine"),
+                        {{QStringLiteral("TDto.comPassgaeName"), QStringLiteral("Sneaked in")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygFinishEdit_EditRealInfo"),
-                  {{QStringLiteral("voyageNo"), QStringLiteral("VY002")},
-                   {QStringLiteral("realArrivePort"), QStringLiteral("100001")},
-                   {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-12 6:00:00")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygFinishEdit_EditRealInfo"),
+                        {{QStringLiteral("voyageNo"), QStringLiteral("VY002")},
+                         {QStringLiteral("realArrivePort"), QStringLiteral("100001")},
+                         {QStringLiteral("realArriveTime"), QStringLiteral("2026-12-12 6:00:00")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                  {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
-                   {QStringLiteral("TDto.empNo"), QStringLiteral("E101")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                        {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E101")}}),
              missing);
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanItemList_FinishedPlanItem"),
-                  {{QStringLiteral("itemPlanNo"), QStringLiteral("IP002")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanItemList_FinishedPlanItem"),
+                        {{QStringLiteral("itemPlanNo"), QStringLiteral("IP002")}}),
              missing);
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY007")).value("voyageStatusCd").toString(),
              QStringLiteral("100010"));
@@ -1546,9 +1523,9 @@ void TstVyg::officerSeesAndDoesLess()
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY001")).value("voyageStatusCd").toString(),
              QStringLiteral("100030"));
     // The officer plans: the add is his.
-    QCOMPARE(post(plan, QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
-                  {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
-                   {QStringLiteral("TDto.voyageName"), QStringLiteral("Officer's plan")}}),
+    QCOMPARE(answerCode(plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
+                        {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
+                         {QStringLiteral("TDto.voyageName"), QStringLiteral("Officer's plan")}}),
              QString());
 }
 

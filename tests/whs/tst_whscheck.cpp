@@ -3,9 +3,9 @@
 // lines added through both pickers beside the warehouse's book stock, a counted quantity edited
 // with the difference following, submit and regulate moving the check on and regulation booking
 // the differences into stock; the commands' refusals by status; and the rights of the actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQPickerWin.h"
@@ -19,6 +19,7 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +32,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -54,9 +54,15 @@ bool shownWith(const QString &text)
 }
 } // namespace
 
-class TstWhsCheck : public QObject
+class TstWhsCheck : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstWhsCheck()
+        : YVTestWindowSuite(yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs"),
+                            QStringLiteral("WHS_StockCheck"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -75,7 +81,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *window();
     YVQRecordListPane *list(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     bool selectCheck(const QString &formNo);
     // The demo's new check opened for editing and saved again: its lines are open.
@@ -85,42 +90,28 @@ private:
     bool addLine(YVQRecordDialog *check, const QString &type, const QVariantMap &pick, const QString &count);
     QVariantMap lineOf(const QString &wscNo, const QString &entityNo) const;
     double stockOf(const QString &whsNo, const QString &entityNo) const;
-
-    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstWhsCheck::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
     m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
     m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    QVERIFY(window());
+    QVERIFY(startWindow());
 }
 
 void TstWhsCheck::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstWhsCheck::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstWhsCheck::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstWhsCheck::window()
-{
-    m_win = m_env.openWindow<YVQAppMainWin>(QStringLiteral("WHS_StockCheck"), kTitle);
-    return m_win;
+    closeDialogs();
 }
 
 bool TstWhsCheck::selectCheck(const QString &formNo)
@@ -224,11 +215,13 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     QCOMPARE(cell(checks, 0, 0), QStringLiteral("WSC-20261213140000"));
     QCOMPARE(cell(checks, 0, 1), QStringLiteral("Office Supplies"));
     QCOMPARE(cell(checks, 0, 3), QStringLiteral("New"));
-    QCOMPARE(cell(checks, rowOf(checks, QStringLiteral("WSC-20261205100000")), 3), QStringLiteral("Submitted"));
+    QCOMPARE(cell(checks, rowOf(checks, QStringLiteral("WSC-20261205100000")), 3),
+             QStringLiteral("Submitted"));
     QCOMPARE(cell(checks, rowOf(checks, kRegulatedForm), 3), QStringLiteral("Regulated"));
     QTRY_COMPARE_WITH_TIMEOUT(differences->listParam(QStringLiteral("wscNo")), QStringLiteral("WSC005"),
                               YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(rows(differences) == 1 && cell(differences, 0, 0) == QLatin1String("Mooring rope 64 mm"),
+    QTRY_VERIFY_WITH_TIMEOUT(rows(differences) == 1 &&
+                                 cell(differences, 0, 0) == QLatin1String("Mooring rope 64 mm"),
                              YVTestWaitMs);
     // Another check chosen: its lines follow, with the book stock and the difference.
     QVERIFY(selectCheck(kNewForm));
@@ -257,7 +250,8 @@ void TstWhsCheck::listsTheChecksAndTheirDifferences()
     // the window, which reads the check again.
     save(check);
     QTRY_COMPARE_WITH_TIMEOUT(state(check), int(YVQRecordDialog::StateSaved), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(lines->isEnabled() && !check->isPending(lines->currentRequestId()), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lines->isEnabled() && !check->isPending(lines->currentRequestId()),
+                             YVTestWaitMs);
     QCOMPARE(rows(lines), 2);
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(checks->currentRequestId()) &&
                                  !m_win->isPending(differences->currentRequestId()),

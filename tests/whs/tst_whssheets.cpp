@@ -2,13 +2,13 @@
 // plug-ins loaded for their pickers: sheets saved first and then given lines through each picker,
 // counts kept exactly, submit booking the lines into stock (a stock-out never above what is held),
 // edit and delete by status, and the rights of the window's actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
-#include "YVQPickerWin.h"
 #include "YVQFieldBinding.h"
+#include "YVQPickerWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
@@ -21,7 +21,9 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -31,9 +33,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-#include <QLineEdit>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -54,9 +54,15 @@ bool shownWith(const QString &text)
 }
 } // namespace
 
-class TstWhsSheets : public QObject
+class TstWhsSheets : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstWhsSheets()
+        : YVTestWindowSuite(yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs"),
+                            QStringLiteral("WHS_StockIn"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -76,7 +82,6 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *window(const QString &function = QStringLiteral("WHS_StockIn"));
     YVQRecordListPane *list(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     bool showWarehouse(const QString &whsNo);
     // A new sheet of the warehouse in front, its header saved: its lines are open.
@@ -85,60 +90,50 @@ private:
     // Adds a line: the type, a pick handed back by the picker the type opens, the count.
     bool addLine(YVQRecordDialog *sheet, const QString &type, const QVariantMap &pick, const QString &count);
     double stockOf(const QString &whsNo, const QString &entityNo) const;
-
-    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstWhsSheets::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
     m_env.addPlugin(yvTestPath(YV_PRT_PLUGIN));
     m_env.addPlugin(yvTestPath(YV_MTR_PLUGIN));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    QVERIFY(window());
+    QVERIFY(startWindow());
 }
 
 void TstWhsSheets::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstWhsSheets::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstWhsSheets::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstWhsSheets::window(const QString &function)
-{
-    m_win = m_env.openWindow<YVQAppMainWin>(function, kTitle);
-    return m_win;
+    closeDialogs();
 }
 
 bool TstWhsSheets::showWarehouse(const QString &whsNo)
 {
     auto *warehouses = list("whsList");
-    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 5; }, YVTestWaitMs) || !selectRow(warehouses, whsNo))
+    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 5; }, YVTestWaitMs) ||
+        !selectRow(warehouses, whsNo))
         return false;
     auto *sheets = list("whsStockInList");
     return QTest::qWaitFor(
-        [&] { return sheets->listParam(QStringLiteral("whsNo")) == whsNo && !m_win->isPending(sheets->currentRequestId()); },
+        [&] {
+            return sheets->listParam(QStringLiteral("whsNo")) == whsNo &&
+                   !m_win->isPending(sheets->currentRequestId());
+        },
         YVTestWaitMs);
 }
 
 YVQRecordDialog *TstWhsSheets::newSheet(bool in, const QString &handler)
 {
     auto *sheets = list(in ? "whsStockInList" : "whsStockOutList");
-    auto *sheet = qobject_cast<YVQRecordDialog *>(
-        openDialog(m_win, sheets, in ? "STOCKIN" : "STOCKOUT", in ? "YvWhsStockSheetIn" : "YvWhsStockSheetOut"));
+    auto *sheet = qobject_cast<YVQRecordDialog *>(openDialog(
+        m_win, sheets, in ? "STOCKIN" : "STOCKOUT", in ? "YvWhsStockSheetIn" : "YvWhsStockSheetOut"));
     if (!sheet || !QTest::qWaitFor([&] { return state(sheet) == 2; }, YVTestWaitMs))
         return nullptr;
     fill(sheet, {{QStringLiteral("handler"), handler},
@@ -153,13 +148,15 @@ YVQRecordDialog *TstWhsSheets::newSheet(bool in, const QString &handler)
 YVQRecordDialog *TstWhsSheets::openLineAdd(YVQRecordDialog *sheet)
 {
     auto *lines = qobject_cast<YVQRecordListPane *>(sheet->linesPane());
-    auto *add = qobject_cast<YVQRecordDialog *>(openDialog(sheet, lines, "YVQSYSACTION_ADD", "YVWhsIOEntityAdd"));
+    auto *add =
+        qobject_cast<YVQRecordDialog *>(openDialog(sheet, lines, "YVQSYSACTION_ADD", "YVWhsIOEntityAdd"));
     if (!add || !QTest::qWaitFor([&] { return state(add) == 2; }, YVTestWaitMs))
         return nullptr;
     return add;
 }
 
-bool TstWhsSheets::addLine(YVQRecordDialog *sheet, const QString &type, const QVariantMap &pick, const QString &count)
+bool TstWhsSheets::addLine(YVQRecordDialog *sheet, const QString &type, const QVariantMap &pick,
+                           const QString &count)
 {
     QPointer<YVQRecordDialog> add = openLineAdd(sheet);
     if (!add)
@@ -253,8 +250,8 @@ void TstWhsSheets::stockInThroughBothPickers()
     QVERIFY(showWarehouse(QStringLiteral("WH003")));
     auto *sheets = list("whsStockInList");
     QTRY_COMPARE_WITH_TIMEOUT(rows(sheets), 0, YVTestWaitMs);
-    QPointer<YVQRecordDialog> sheet = qobject_cast<YVQRecordDialog *>(
-        openDialog(m_win, sheets, "STOCKIN", "YvWhsStockSheetIn"));
+    QPointer<YVQRecordDialog> sheet =
+        qobject_cast<YVQRecordDialog *>(openDialog(m_win, sheets, "STOCKIN", "YvWhsStockSheetIn"));
     QVERIFY(sheet);
     QCOMPARE(sheet->windowTitle(), QStringLiteral("Stock Sheet In"));
     QTRY_COMPARE_WITH_TIMEOUT(state(sheet), 2, YVTestWaitMs);
@@ -262,8 +259,10 @@ void TstWhsSheets::stockInThroughBothPickers()
     // wait for the saved header.
     auto *warehouse = qobject_cast<QLineEdit *>(sheet->input(QStringLiteral("whsName")));
     QVERIFY(warehouse);
-    const QString whsName =
-        m_env.server()->record(QStringLiteral("whs_warehouse"), QStringLiteral("WH003")).value("whsName").toString();
+    const QString whsName = m_env.server()
+                                ->record(QStringLiteral("whs_warehouse"), QStringLiteral("WH003"))
+                                .value("whsName")
+                                .toString();
     QTRY_COMPARE_WITH_TIMEOUT(warehouse->text(), whsName, YVTestWaitMs);
     QVERIFY(!warehouse->text().isEmpty());
     QVERIFY(YVQFieldBinding::isReadOnly(warehouse));
@@ -276,7 +275,8 @@ void TstWhsSheets::stockInThroughBothPickers()
     QTRY_VERIFY_WITH_TIMEOUT(
         shownWith(QStringLiteral("A warehouse stock sheet in has been added successfully.")), YVTestWaitMs);
     QVERIFY(sheet->linesPane()->isEnabled());
-    const QString sheetNo = qobject_cast<YVQRecordListPane *>(sheet->linesPane())->listParam(QStringLiteral("wssIoNo"));
+    const QString sheetNo =
+        qobject_cast<YVQRecordListPane *>(sheet->linesPane())->listParam(QStringLiteral("wssIoNo"));
     QVERIFY(!sheetNo.isEmpty());
     QVariantMap stored = m_env.server()->record(kSheetsIn, sheetNo);
     QCOMPARE(stored.value("whsNo").toString(), QStringLiteral("WH003"));
@@ -291,9 +291,10 @@ void TstWhsSheets::stockInThroughBothPickers()
                     {{"prtNo", "100001"}, {"prtName", "Fuel injection valve"}, {"unitNo", "100005"}},
                     QStringLiteral("1234567.5")));
     // A material from the materials plug-in's picker.
-    QVERIFY(addLine(sheet, QStringLiteral("030003"),
-                    {{"materialInfoNo", "MI0001"}, {"materialInfoName", "Mooring rope 64 mm"}, {"unitNo", "100005"}},
-                    QStringLiteral("0.00001")));
+    QVERIFY(addLine(
+        sheet, QStringLiteral("030003"),
+        {{"materialInfoNo", "MI0001"}, {"materialInfoName", "Mooring rope 64 mm"}, {"unitNo", "100005"}},
+        QStringLiteral("0.00001")));
     QMap<QString, QString> counts;
     for (const QVariantMap &line : m_env.server()->records(kLines)) {
         if (line.value("wssIoNo").toString() == sheetNo)
@@ -323,11 +324,13 @@ void TstWhsSheets::stockInThroughBothPickers()
                               QStringLiteral("050002"), YVTestWaitMs);
     QCOMPARE(stockOf(QStringLiteral("WH003"), QStringLiteral("100101")), 1234567.5);
     QCOMPARE(stockOf(QStringLiteral("WH003"), QStringLiteral("100104")), 0.00001);
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A warehouse stock sheet in has been submitted successfully.")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        shownWith(QStringLiteral("A warehouse stock sheet in has been submitted successfully.")),
+        YVTestWaitMs);
     // Submitted once is enough: a second submit says so and sends nothing.
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, sheetNo) &&
-                                 sheets->getCurrentRowData().value("ssiStatusNo").toString() == QLatin1String("050002"),
+                                 sheets->getCurrentRowData().value("ssiStatusNo").toString() ==
+                                     QLatin1String("050002"),
                              YVTestWaitMs);
     action(sheets, "Submit")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
@@ -389,14 +392,16 @@ void TstWhsSheets::stockOutTakesOnlyWhatIsHeld()
     QVERIFY(addLine(sheet, QStringLiteral("030001"),
                     {{"entityNo", "100101"}, {"entityName", "Fuel injection valve"}, {"unitNo", "100005"}},
                     QStringLiteral("1000")));
-    const QString tooMuch = qobject_cast<YVQRecordListPane *>(sheet->linesPane())->listParam(QStringLiteral("wssIoNo"));
+    const QString tooMuch =
+        qobject_cast<YVQRecordListPane *>(sheet->linesPane())->listParam(QStringLiteral("wssIoNo"));
     sheet->close();
     QTRY_VERIFY_WITH_TIMEOUT(!sheet, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, tooMuch), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(sheets, "Submit")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("less than the sheet takes out (1000)")), YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kSheetsOut, tooMuch).value("ssoStatusNo").toString(), QStringLiteral("050001"));
+    QCOMPARE(m_env.server()->record(kSheetsOut, tooMuch).value("ssoStatusNo").toString(),
+             QStringLiteral("050001"));
     QCOMPARE(stockOf(QStringLiteral("WH001"), QStringLiteral("100101")), held - 2);
     QCOMPARE(int(movements().size()), moved + 1);
 }
@@ -410,7 +415,8 @@ void TstWhsSheets::editAndDeleteFollowTheStatus()
     // A submitted sheet is neither edited nor deleted.
     const int children = int(m_win->childWins().size());
     action(sheets, "YVQSYSACTION_EDIT")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This stock sheet in has been submitted,not allow to edit."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This stock sheet in has been submitted,not allow to edit."));
     action(sheets, "YVQSYSACTION_DEL")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This stock sheet in has been submitted,not allow to delete."));
@@ -453,7 +459,8 @@ void TstWhsSheets::editAndDeleteFollowTheStatus()
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(sheets, QStringLiteral("SI002")), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(sheets, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kSheetsIn, QStringLiteral("SI002")).isEmpty(), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kSheetsIn, QStringLiteral("SI002")).isEmpty(),
+                             YVTestWaitMs);
     QVERIFY(m_env.server()->record(kLines, QStringLiteral("IO002")).isEmpty());
 }
 
@@ -491,10 +498,14 @@ void TstWhsSheets::lineChecks_data()
     QTest::addColumn<bool>("pick");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("no type") << "" << false << "1" << "Please select a material type";
-    QTest::newRow("nothing picked") << "030001" << false << "1" << "Please select a material name";
-    QTest::newRow("no count") << "030001" << true << "" << "Please input quantity of  material";
-    QTest::newRow("zero") << "030001" << true << "0.0" << "The quantity of  material can not <=0";
+    QTest::newRow("no type") << "" << false << "1"
+                             << "Please select a material type";
+    QTest::newRow("nothing picked") << "030001" << false << "1"
+                                    << "Please select a material name";
+    QTest::newRow("no count") << "030001" << true << ""
+                              << "Please input quantity of  material";
+    QTest::newRow("zero") << "030001" << true << "0.0"
+                          << "The quantity of  material can not <=0";
 }
 
 void TstWhsSheets::lineChecks()
@@ -538,8 +549,9 @@ void TstWhsSheets::rightsHideAndRefuse()
     QVERIFY(window());
     QSignalSpy rights(m_win.data(), &YVQAppMainWin::rightsApplied);
     QVERIFY(m_win->rightsState() == YVQAppMainWin::RightsGranted || rights.wait(YVTestWaitMs));
-    for (const char *hidden : {"WHS_WHSIN_STOCKINLIST_STOCKIN", "WHS_WHSIN_STOCKINLIST_SUBMIT", "WHS_WHSIN_STOCKINLIST_DEL",
-                               "WHS_WHSOUT_STOCKOUTLIST_STOCKOUT", "WHS_WHSOUT_STOCKOUTLIST_SUBMIT"}) {
+    for (const char *hidden :
+         {"WHS_WHSIN_STOCKINLIST_STOCKIN", "WHS_WHSIN_STOCKINLIST_SUBMIT", "WHS_WHSIN_STOCKINLIST_DEL",
+          "WHS_WHSOUT_STOCKOUTLIST_STOCKOUT", "WHS_WHSOUT_STOCKOUTLIST_SUBMIT"}) {
         YVQAction *a = m_win->findChild<YVQAction *>(QLatin1String(hidden));
         QVERIFY2(a && !a->isVisible(), hidden);
     }

@@ -1,9 +1,9 @@
 // The stock on hand window "Whs." against the stand-in: the stock of the chosen warehouse, its
 // stock in alarm (in dark red), new stock sheets for it, the keep place of a row, and the rights of
 // its actions.
-#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQRecordDialog.h"
@@ -17,13 +17,13 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -41,9 +41,15 @@ bool shownWith(const QString &text)
 }
 } // namespace
 
-class TstWhsStock : public QObject
+class TstWhsStock : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstWhsStock()
+        : YVTestWindowSuite(yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs"),
+                            QStringLiteral("WHS_StockInfo"), kTitle)
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -58,53 +64,42 @@ private slots:
     void rightsHideAndRefuse();
 
 private:
-    YVQAppMainWin *window(const QString &function = QStringLiteral("WHS_StockInfo"));
     YVQRecordListPane *list(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
     bool showWarehouse(const QString &whsNo);
-
-    YVTestEnv m_env{yvTestPath(YV_WHS_PLUGIN), QStringLiteral("Yorvan.TivApp.Whs")};
-    QPointer<YVQAppMainWin> m_win;
 };
 
 void TstWhsStock::initTestCase()
 {
-    qRegisterMetaType<YVQReply *>();
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    QVERIFY(window());
+    QVERIFY(startWindow());
 }
 
 void TstWhsStock::cleanupTestCase()
 {
-    m_env.closeWindows({kTitle});
-    m_env.stop();
+    stopWindow();
 }
 
 void TstWhsStock::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 void TstWhsStock::cleanup()
 {
-    closeChildren(m_win);
-}
-
-YVQAppMainWin *TstWhsStock::window(const QString &function)
-{
-    m_win = m_env.openWindow<YVQAppMainWin>(function, kTitle);
-    return m_win;
+    closeDialogs();
 }
 
 bool TstWhsStock::showWarehouse(const QString &whsNo)
 {
     auto *warehouses = list("whsList");
-    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 5; }, YVTestWaitMs) || !selectRow(warehouses, whsNo))
+    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 5; }, YVTestWaitMs) ||
+        !selectRow(warehouses, whsNo))
         return false;
     auto *items = list("whsItemsList");
     return QTest::qWaitFor(
-        [&] { return items->listParam(QStringLiteral("whsNo")) == whsNo && !m_win->isPending(items->currentRequestId()); },
+        [&] {
+            return items->listParam(QStringLiteral("whsNo")) == whsNo &&
+                   !m_win->isPending(items->currentRequestId());
+        },
         YVTestWaitMs);
 }
 
@@ -169,10 +164,12 @@ void TstWhsStock::sheetsOnlyForAWarehouse()
     YVQDialogSeam::reset();
     const int children = int(m_win->childWins().size());
     action(items, "KEEPPLACE")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a warehouse to edit keep place."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Please select a warehouse to edit keep place."));
     QCOMPARE(int(m_win->childWins().size()), children);
     QVERIFY(showWarehouse(QStringLiteral("WH002")));
-    for (const char *name : {"STOCKIN", "STOCKOUT", "KEEPPLACE", "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
+    for (const char *name :
+         {"STOCKIN", "STOCKOUT", "KEEPPLACE", "YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
         QVERIFY2(usable(name), name);
     for (const char *name : {"STOCKIN", "STOCKOUT"}) {
         const int before = int(m_win->childWins().size());
@@ -180,13 +177,16 @@ void TstWhsStock::sheetsOnlyForAWarehouse()
         QCOMPARE(int(m_win->childWins().size()), before + 1);
         auto *sheet = qobject_cast<YVQRecordDialog *>(m_win->childWins().last());
         QVERIFY(sheet);
-        QCOMPARE(sheet->objectName(),
-                 QLatin1String(name) == QLatin1String("STOCKIN") ? QStringLiteral("YvWhsStockSheetIn")
-                                                                   : QStringLiteral("YvWhsStockSheetOut"));
+        QCOMPARE(sheet->objectName(), QLatin1String(name) == QLatin1String("STOCKIN")
+                                          ? QStringLiteral("YvWhsStockSheetIn")
+                                          : QStringLiteral("YvWhsStockSheetOut"));
         QTRY_COMPARE_WITH_TIMEOUT(state(sheet), 2, YVTestWaitMs);
         QCOMPARE(sheet->contextValue(QStringLiteral("whsNo")), QStringLiteral("WH002"));
         QCOMPARE(value(sheet, QStringLiteral("whsName")),
-                 m_env.server()->record(QStringLiteral("whs_warehouse"), QStringLiteral("WH002")).value("whsName").toString());
+                 m_env.server()
+                     ->record(QStringLiteral("whs_warehouse"), QStringLiteral("WH002"))
+                     .value("whsName")
+                     .toString());
     }
 }
 
@@ -207,11 +207,13 @@ void TstWhsStock::keepPlaceEdited()
     fill(dialog, QStringLiteral("keepLocation"), QStringLiteral("Rack B-7"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    QCOMPARE(m_env.server()->record(kStock, stockNo).value("keepLocation").toString(), QStringLiteral("Rack B-7"));
+    QCOMPARE(m_env.server()->record(kStock, stockNo).value("keepLocation").toString(),
+             QStringLiteral("Rack B-7"));
     QCOMPARE(m_env.server()->record(kStock, stockNo).value("stockQuantity").toString().toDouble(), 8.0);
     QTRY_COMPARE_WITH_TIMEOUT(items->currentKey(), stockNo, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(items->getTableView()->currentIndex().isValid() &&
-                                 cell(items, items->getTableView()->currentIndex().row(), 5) == QLatin1String("Rack B-7"),
+                                 cell(items, items->getTableView()->currentIndex().row(), 5) ==
+                                     QLatin1String("Rack B-7"),
                              YVTestWaitMs);
 }
 

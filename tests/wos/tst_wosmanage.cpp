@@ -48,14 +48,6 @@ namespace {
 const QString kTitle = QStringLiteral("Wos. Management");
 const QString kListGet = QStringLiteral("YVWosInfoList_GetInfoList");
 
-bool shownWith(const QString &text)
-{
-    for (const YVQShownDialog &s : YVQDialogSeam::shown()) {
-        if (s.text == text)
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 class TstWosManage : public QObject
@@ -310,7 +302,7 @@ void TstWosManage::editDialog()
                   {"woDept", "D103"},
                   {"woContent", "Drain, flush, refill"}});
     QVERIFY(saveAndWait(dialog));
-    QVERIFY(shownWith(QStringLiteral("Wos has been edited  successfully.")));
+    QVERIFY(dialogShown(QStringLiteral("Wos has been edited  successfully.")));
     const QVariantMap stored = m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO102"));
     QCOMPARE(stored.value("woName").toString(), QStringLiteral("Generator lube oil change (edited)"));
     QCOMPARE(stored.value("woPlanDate").toString().left(10), QStringLiteral("2027-02-03"));
@@ -370,7 +362,7 @@ void TstWosManage::statusChanges()
     fill(dialog, inputs);
     // The question is answered Yes (its default).
     QVERIFY(saveAndWait(dialog));
-    QTRY_VERIFY2_WITH_TIMEOUT(shownWith(saved), qPrintable(saved), YVTestWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(dialogShown(saved), qPrintable(saved), YVTestWaitMs);
     const QString stored = status(woNo);
     if (after.isEmpty())
         QVERIFY2(stored.startsWith(QLatin1String("20000")) && stored != QLatin1String("200004"), qPrintable(stored));
@@ -447,7 +439,7 @@ void TstWosManage::temporaryWorkOrder()
     QCOMPARE(value(add, QStringLiteral("jobName")), QStringLiteral("Unplanned inspection of generator no.1"));
     fill(add, QStringLiteral("woPlanDate"), QDate::currentDate().toString(Qt::ISODate));
     QVERIFY(saveAndWait(add));
-    QVERIFY(shownWith(QStringLiteral("Temporary wos has been add successfully")));
+    QVERIFY(dialogShown(QStringLiteral("Temporary wos has been add successfully")));
     const QList<QVariantMap> orders = m_env.server()->records(QStringLiteral("wos_work_order"));
     QCOMPARE(orders.size(), before + 1);
     QString created;
@@ -515,7 +507,7 @@ void TstWosManage::generationAndHistory()
     ok->trigger();
     QVERIFY(init->isPending(generate));
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isPending(generate), YVTestWaitMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(shownWith(QStringLiteral("Init wos has been added successfully")),
+    QTRY_VERIFY2_WITH_TIMEOUT(dialogShown(QStringLiteral("Init wos has been added successfully")),
                               qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail),
                               YVTestWaitMs);
     // Done: the dialog has closed.
@@ -690,7 +682,7 @@ void TstWosManage::partTabs()
     consumed->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record("wos_wo_part_use", wpuNo).isEmpty(), YVTestWaitMs);
     // The store changes before the client reads the answer that brings the message.
-    QTRY_VERIFY_WITH_TIMEOUT(shownWith(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
     QVERIFY(waitForRows(consumed, 0));
 }
 
@@ -824,7 +816,7 @@ void TstWosManage::traceModePanel()
     QVERIFY(search.wait(YVTestWaitMs));
     QCOMPARE(search.at(0).at(0).toString(), QStringLiteral("WO107"));
     QCOMPARE(search.at(0).at(5).toString(), QStringLiteral("0"));
-    QVERIFY(shownWith(QStringLiteral("A work order has been filed successfully.")));
+    QVERIFY(dialogShown(QStringLiteral("A work order has been filed successfully.")));
     QCOMPARE(m_env.server()->record("wos_work_order", "WO107").value("woIsarchive").toString(), QStringLiteral("1"));
     // The reload selects it again, filed: no second filing.
     QTRY_COMPARE_WITH_TIMEOUT(traceList->currentKey(), QStringLiteral("WO107"), YVTestWaitMs);
