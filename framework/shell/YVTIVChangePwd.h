@@ -29,7 +29,8 @@ public slots:
     void reply(const QString &name, YVQReply *reply);
     void cancel();
 
-protected:
+protected slots:
+    // A slot as well, so that a peer may hand the form a key by name.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

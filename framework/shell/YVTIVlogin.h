@@ -51,7 +51,8 @@ public slots:
     void resetLogin();
     void reply(const QString &name, YVQReply *reply);
 
-protected:
+protected slots:
+    // A slot as well, so that a peer may hand the form a key by name.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -33,38 +33,3 @@ YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("AUTH_CompanyResource"), QT_TRANSLATE_NOOP("YVAuthApp", "Company Resource Win"),
                   [] { return new YVCompanyResourceWin; }, false);
 }
-
-void YVAuthApp::openInfoWin()
-{
-    openWindow(QStringLiteral("AUTH_AuthInfo"));
-}
-
-void YVAuthApp::openRoleWin()
-{
-    openWindow(QStringLiteral("AUTH_RoleInfo"));
-}
-
-void YVAuthApp::openUserWin()
-{
-    openWindow(QStringLiteral("AUTH_UserInfo"));
-}
-
-void YVAuthApp::openConfigWin()
-{
-    openWindow(QStringLiteral("AUTH_ConfigInfo"));
-}
-
-void YVAuthApp::openRoleMenuWin()
-{
-    openWindow(QStringLiteral("AUTH_RoleMenu"));
-}
-
-void YVAuthApp::openReportInfoWin()
-{
-    openWindow(QStringLiteral("AUTH_ReportInfo"));
-}
-
-void YVAuthApp::openCompanyResource()
-{
-    openWindow(QStringLiteral("AUTH_CompanyResource"));
-}

@@ -46,11 +46,6 @@ YVAuthDeptDataAccessList::YVAuthDeptDataAccessList(YVQAppWinBase *owner, QWidget
 {
 }
 
-void YVAuthDeptDataAccessList::changeByKey(QString loginName)
-{
-    followOwner(loginName);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthDeptDataAccessList>

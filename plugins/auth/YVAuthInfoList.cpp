@@ -50,26 +50,6 @@ void YVAuthInfoList::announce(const QVariantMap &row)
                            row.value(QStringLiteral("authName")).toString());
 }
 
-void YVAuthInfoList::openAuthAddWin()
-{
-    openAddWin();
-}
-
-void YVAuthInfoList::openAuthEditWin()
-{
-    openEditWin();
-}
-
-void YVAuthInfoList::deleteAuth()
-{
-    deleteBaseList();
-}
-
-void YVAuthInfoList::itemClicked(QModelIndex current)
-{
-    YVQRecordListPane::itemClicked(current, QModelIndex());
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthInfoList> joinAuthorities(&YVAuthInfoList::authorityFamily);

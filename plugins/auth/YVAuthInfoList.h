@@ -2,12 +2,14 @@
 #define YVAUTHINFOLIST_H
 
 #include "YVQRecordListPane.h"
+#include "auth_names.h"
 
 // The company's authorities, page by page: add, edit, delete, refresh, print; the authority that
 // becomes current is announced with its name.
 class YVAuthInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVAuthInfoList)
 public:
     YVAuthInfoList(YVQAppWinBase *owner, QWidget *parent);
     // The kit's own two-index form stays callable beside the one-index slot below.
@@ -18,14 +20,6 @@ public:
 signals:
     // Authority number and name; two empty texts when the list is empty.
     void selectItemSignals(QString authNo, QString authName);
-
-public slots:
-    // Add, Edit and Delete of the toolbar.
-    void openAuthAddWin();
-    void openAuthEditWin();
-    void deleteAuth();
-    // A row clicked: its record is announced.
-    void itemClicked(QModelIndex current);
 
 private slots:
     void announce(const QVariantMap &row);

@@ -50,11 +50,6 @@ YVAuthInfoResourceList::YVAuthInfoResourceList(YVQAppWinBase *owner, QWidget *pa
 {
 }
 
-void YVAuthInfoResourceList::changeByKey(QString authNo, QString authName)
-{
-    followOwner(authNo, authName);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthInfoResourceList> joinAuthorityResources(&YVAuthInfoResourceList::listFamily);

@@ -46,11 +46,6 @@ void YVAuthLoginHisList::changeByKey(QString loginName)
     refresh();
 }
 
-void YVAuthLoginHisList::changeModelList(QAbstractItemModel *model)
-{
-    YVAuthLoginName::showColumnWithoutPrefix(model, 0);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthLoginHisList> joinLoginHistory(&YVAuthLoginHisList::historyFamily);

@@ -2,6 +2,7 @@
 #define YVAUTHLOGINHISLIST_H
 
 #include "YVQRecordListPane.h"
+#include "auth_names.h"
 
 class QAbstractItemModel;
 
@@ -10,6 +11,7 @@ class QAbstractItemModel;
 class YVAuthLoginHisList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVAuthLoginHisList)
 public:
     YVAuthLoginHisList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -17,9 +19,6 @@ public:
 
 public slots:
     void changeByKey(QString loginName);
-
-private slots:
-    void changeModelList(QAbstractItemModel *model);
 };
 
 #endif

@@ -47,11 +47,6 @@ YVAuthReportConfigList::YVAuthReportConfigList(YVQAppWinBase *owner, QWidget *pa
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("300000"));
 }
 
-void YVAuthReportConfigList::changeByKey(QString roleNo, QString roleName)
-{
-    followOwner(roleNo, roleName);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthReportConfigList> joinRoleReports(&YVAuthReportConfigList::listFamily);

@@ -47,11 +47,6 @@ YVAuthResourceList::YVAuthResourceList(YVQAppWinBase *owner, QWidget *parent)
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("200000"));
 }
 
-void YVAuthResourceList::changeByKey(QString roleNo, QString roleName)
-{
-    followOwner(roleNo, roleName);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthResourceList> joinRoleActions(&YVAuthResourceList::listFamily);

@@ -47,11 +47,6 @@ YVAuthRoleAuthList::YVAuthRoleAuthList(YVQAppWinBase *owner, QWidget *parent)
 {
 }
 
-void YVAuthRoleAuthList::changeByKey(QString roleNo, QString roleName)
-{
-    followOwner(roleNo, roleName);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthRoleAuthList> joinRoleAuthorities(&YVAuthRoleAuthList::listFamily);

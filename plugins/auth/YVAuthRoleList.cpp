@@ -50,26 +50,6 @@ void YVAuthRoleList::announce(const QVariantMap &row)
                            row.value(QStringLiteral("roleName")).toString());
 }
 
-void YVAuthRoleList::openRoleAddWin()
-{
-    openAddWin();
-}
-
-void YVAuthRoleList::openRoleEditWin()
-{
-    openEditWin();
-}
-
-void YVAuthRoleList::deleteRole()
-{
-    deleteBaseList();
-}
-
-void YVAuthRoleList::itemClicked(QModelIndex current)
-{
-    YVQRecordListPane::itemClicked(current, QModelIndex());
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthRoleList> joinRoles(&YVAuthRoleList::roleFamily);

@@ -47,11 +47,6 @@ YVAuthRoleMenuList::YVAuthRoleMenuList(YVQAppWinBase *owner, QWidget *parent)
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("100000"));
 }
 
-void YVAuthRoleMenuList::changeByKey(QString roleNo, QString roleName)
-{
-    followOwner(roleNo, roleName);
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthRoleMenuList> joinRoleMenus(&YVAuthRoleMenuList::listFamily);

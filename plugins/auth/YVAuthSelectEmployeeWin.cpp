@@ -71,17 +71,7 @@ YVAuthSelectEmployeeWin::YVAuthSelectEmployeeWin(YVQAppWinBase *owner, QWidget *
     });
 }
 
-void YVAuthSelectEmployeeWin::sendEmployeeInfo()
-{
-    confirm();
-}
-
 void YVAuthSelectEmployeeWin::printEmp() {}
-
-void YVAuthSelectEmployeeWin::nodeDoubleClicked(QModelIndex)
-{
-    confirm();
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "YVQPickerWin.h"
 
+#include "auth_names.h"
 #include <QModelIndex>
 
 // The employee picker of the user dialog: the employees of one department (and of the
@@ -12,6 +13,7 @@
 class YVAuthSelectEmployeeWin : public YVQPickerWin
 {
     Q_OBJECT
+    YV_NAMES(YVAuthSelectEmployeeWin)
 public:
     YVAuthSelectEmployeeWin(YVQAppWinBase *owner, QWidget *parent, const QString &deptNo);
     static YVQPickerSpec pickerSpec(const QString &deptNo);
@@ -20,11 +22,8 @@ signals:
     void sendEmployeeSignal(QString empNo, QString empName);
 
 public slots:
-    void sendEmployeeInfo();
     // Print does nothing.
     void printEmp();
-    // A double click picks the current row, as OK does.
-    void nodeDoubleClicked(QModelIndex index);
 };
 
 #endif

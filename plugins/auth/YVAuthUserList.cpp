@@ -131,11 +131,6 @@ void YVAuthUserList::changeByKey(QString deptNo, QString withChildren, QString, 
     refresh();
 }
 
-void YVAuthUserList::changeModelList(QAbstractItemModel *model)
-{
-    YVAuthLoginName::showColumnWithoutPrefix(model, 2);
-}
-
 void YVAuthUserList::openResetPwdWin()
 {
     const QString loginName = currentKey();
@@ -176,21 +171,6 @@ void YVAuthUserList::openPsnDetailWin()
     card->resizeScrolling(size.width(), size.height());
     card->setWindowTitle(tr("Employee Detail Info"));
     card->show();
-}
-
-void YVAuthUserList::startUser()
-{
-    commands()->trigger(QStringLiteral("ENABLED"));
-}
-
-void YVAuthUserList::stopUser()
-{
-    commands()->trigger(QStringLiteral("DISABLED"));
-}
-
-void YVAuthUserList::deleteUser()
-{
-    deleteBaseList();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "YVQWorkflowList.h"
 
+#include "auth_names.h"
 #include <QPointer>
 
 class QAbstractItemModel;
@@ -15,6 +16,7 @@ class YVQAppWinBase;
 class YVAuthUserList : public YVQWorkflowList
 {
     Q_OBJECT
+    YV_NAMES(YVAuthUserList)
 public:
     YVAuthUserList(YVQAppWinBase *owner, QWidget *parent);
 
@@ -28,13 +30,6 @@ public slots:
     void changeByKey(QString deptNo, QString withChildren, QString name, QString rootNo);
     void openResetPwdWin();
     void openPsnDetailWin();
-    void startUser();
-    void stopUser();
-    // Deletes the current user, as the Delete action does.
-    void deleteUser();
-
-private slots:
-    void changeModelList(QAbstractItemModel *model);
 
 private:
     QString m_psnEmpNo;

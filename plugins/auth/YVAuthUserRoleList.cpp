@@ -46,16 +46,6 @@ YVAuthUserRoleList::YVAuthUserRoleList(YVQAppWinBase *owner, QWidget *parent)
 {
 }
 
-void YVAuthUserRoleList::changeByKey(QString loginName)
-{
-    followOwner(loginName);
-}
-
-void YVAuthUserRoleList::openRoleEditWin()
-{
-    openLinksEditor();
-}
-
 namespace {
 
 const YVQFamilyJoin<YVAuthUserRoleList> joinUserRoles(&YVAuthUserRoleList::listFamily);

@@ -2,21 +2,18 @@
 #define YVAUTHUSERROLELIST_H
 
 #include "YVQLinksList.h"
+#include "auth_names.h"
 
 // The roles of the user the user list announces; Config opens the user's role editor.
 class YVAuthUserRoleList : public YVQLinksList
 {
     Q_OBJECT
+    YV_NAMES(YVAuthUserRoleList)
 public:
     YVAuthUserRoleList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
     static YVQLinksConfig linksConfig();
-
-public slots:
-    void changeByKey(QString loginName);
-    // The user's role editor, as Config opens it.
-    void openRoleEditWin();
 };
 
 #endif

@@ -12,8 +12,3 @@ YVMtrNewSendSheet::YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
 }
 
 void YVMtrNewSendSheet::resetInput() {}
-
-void YVMtrNewSendSheet::showPage(int id)
-{
-    QMetaObject::invokeMethod(this, "pageEntered", Q_ARG(int, id));
-}

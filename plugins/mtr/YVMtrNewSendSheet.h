@@ -22,7 +22,6 @@ signals:
 public slots:
     // Nothing to reset: each page shows what the one before it chose.
     void resetInput();
-    void showPage(int id);
 };
 
 #endif

@@ -12,8 +12,3 @@ YVPrtNewSendSheet::YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent,
 }
 
 void YVPrtNewSendSheet::resetInput() {}
-
-void YVPrtNewSendSheet::showPage(int id)
-{
-    QMetaObject::invokeMethod(this, "pageEntered", Q_ARG(int, id));
-}

@@ -22,8 +22,6 @@ signals:
 public slots:
     // The steps keep what was ticked, so there is nothing to reset.
     void resetInput();
-    // Reads the step of that page, as entering it does.
-    void showPage(int id);
 };
 
 #endif

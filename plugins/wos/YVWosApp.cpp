@@ -48,33 +48,3 @@ YVWosApp::YVWosApp(QObject *parent, YVQWorkbench *workbench)
             emit windowRefreshSignal();
     });
 }
-
-void YVWosApp::openWosManageWin()
-{
-    openWindow(kManagement);
-}
-
-void YVWosApp::openHistoryWin()
-{
-    openWindow(QStringLiteral("WOS_HistoryInfo"));
-}
-
-void YVWosApp::openJobManagementWin()
-{
-    openWindow(QStringLiteral("WOS_JobInfo"));
-}
-
-void YVWosApp::openInitHisWin()
-{
-    openWindow(QStringLiteral("WOS_InitHistoryInfo"));
-}
-
-void YVWosApp::openTraceWin()
-{
-    openWindow(QStringLiteral("WOS_TraceInfo"));
-}
-
-void YVWosApp::openInitWin()
-{
-    openWindow(QStringLiteral("WOS_InitInfo"));
-}

@@ -2,6 +2,7 @@
 #define YVWOSAPP_H
 
 #include "YVQModuleApp.h"
+#include "wos_names.h"
 #include "yvtivwos_global.h"
 
 // The work-order plug-in's application: the menu "Wos. Management" with the module's windows and
@@ -9,21 +10,13 @@
 class YVTIVWOS_EXPORT YVWosApp : public YVQModuleApp
 {
     Q_OBJECT
+    YV_NAMES(YVWosApp)
 public:
     explicit YVWosApp(QObject *parent, YVQWorkbench *workbench = nullptr);
 
 signals:
     // The management window, already open, was asked for again: its list reloads.
     void windowRefreshSignal();
-
-private slots:
-    // Each opens its window (the generation form: a new one) as its function key does.
-    void openWosManageWin();
-    void openHistoryWin();
-    void openJobManagementWin();
-    void openInitHisWin();
-    void openTraceWin();
-    void openInitWin();
 };
 
 #endif

@@ -213,20 +213,10 @@ void YVWosCommandSelect::firstSearch()
         emit wosCommandSignal(QString(), 1, QString(), QString(), m_shipNo, m_optType);
 }
 
-void YVWosCommandSelect::refreshInfoList()
-{
-    confirmToSearch(QString(), 0);
-}
-
 void YVWosCommandSelect::reactToToggle(bool checked)
 {
     if (checked)
         refreshInfoList();
-}
-
-void YVWosCommandSelect::dateChangedSlot(QDate)
-{
-    refreshInfoList();
 }
 
 void YVWosCommandSelect::warn(const QString &text, const QString &detail)
@@ -249,56 +239,6 @@ void YVWosCommandSelect::openAddWin()
     // Not modal: several dialogs may be open while the list stays usable.
     dialog->setWindowModality(Qt::NonModal);
     dialog->show();
-}
-
-void YVWosCommandSelect::changeFileStatus()
-{
-    m_commands->trigger(QStringLiteral("FILED"));
-}
-
-void YVWosCommandSelect::changeArrangeStatus()
-{
-    m_commands->trigger(QStringLiteral("ARRANGE"));
-}
-
-void YVWosCommandSelect::changeArrangeAgainStatus()
-{
-    m_commands->trigger(QStringLiteral("ARRANGEAGAIN"));
-}
-
-void YVWosCommandSelect::changeCancelStatus()
-{
-    m_commands->trigger(QStringLiteral("CANCLE"));
-}
-
-void YVWosCommandSelect::changeLeaveStatus()
-{
-    m_commands->trigger(QStringLiteral("LEGACY"));
-}
-
-void YVWosCommandSelect::changeDefectStatus()
-{
-    m_commands->trigger(QStringLiteral("DEFECT"));
-}
-
-void YVWosCommandSelect::changeDefectAddStatus()
-{
-    m_commands->trigger(QStringLiteral("DEFECTADD"));
-}
-
-void YVWosCommandSelect::changeFinishStatus()
-{
-    m_commands->trigger(QStringLiteral("FINISH"));
-}
-
-void YVWosCommandSelect::openEditWin()
-{
-    m_commands->trigger(QStringLiteral("EDITCURWOS"));
-}
-
-void YVWosCommandSelect::reply(QString requestId, YVQReply *reply)
-{
-    m_commands->reply(requestId, reply);
 }
 
 void YVWosCommandSelect::openRepProjectWin()

@@ -3,6 +3,7 @@
 
 #include "YVQWidget.h"
 
+#include "wos_names.h"
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
@@ -26,6 +27,7 @@ class YVQWorkflowCommands;
 class YVWosCommandSelect : public YVQWidget
 {
     Q_OBJECT
+    YV_NAMES(YVWosCommandSelect)
     Q_PROPERTY(QString selectedWoNo READ selectedWoNo)
     Q_PROPERTY(QString shipNo READ shipNo)
 public:
@@ -55,24 +57,10 @@ public slots:
     // The search the list makes when it is built.
     void firstSearch();
     void confirmToSearch(QString woNo, int mode);
-    void refreshInfoList();
     void reactToToggle(bool checked);
-    void dateChangedSlot(QDate date);
     void openAddWin();
-    void changeFileStatus();
     void openRepProjectWin();
     void openSelfPrintDlg();
-    // The status commands by name, each as its tool-bar action does.
-    void changeArrangeStatus();
-    void changeArrangeAgainStatus();
-    void changeCancelStatus();
-    void changeLeaveStatus();
-    void changeDefectStatus();
-    void changeDefectAddStatus();
-    void changeFinishStatus();
-    void openEditWin();
-    // The owner's answers: the commands take the filing's.
-    void reply(QString requestId, YVQReply *reply);
 
 private:
     void warn(const QString &text, const QString &detail = QString());

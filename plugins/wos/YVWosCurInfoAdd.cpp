@@ -45,16 +45,6 @@ YVWosCurInfoAdd::YVWosCurInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QS
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosCurInfoAdd::wosCurUpdateSignal);
 }
 
-void YVWosCurInfoAdd::openTempJobList()
-{
-    openPicker(QStringLiteral("jobName"));
-}
-
-void YVWosCurInfoAdd::getJobName(QString jobNo, QString jobName)
-{
-    takePick(QStringLiteral("jobName"), {{QStringLiteral("jobNo"), jobNo}, {QStringLiteral("jobName"), jobName}});
-}
-
 namespace {
 
 const YVQFamilyJoin<YVWosCurInfoAdd> joinTemporaryOrder(&YVWosCurInfoAdd::family);

@@ -101,26 +101,6 @@ YVQRecordDetailPane *YVWosInfoDetail::detail() const
     return m_detail;
 }
 
-void YVWosInfoDetail::changeByKey(QString woNo)
-{
-    m_detail->changeByKey(woNo);
-}
-
-void YVWosInfoDetail::refresh()
-{
-    m_detail->refresh();
-}
-
-void YVWosInfoDetail::reply(QString requestId, YVQReply *reply)
-{
-    m_detail->reply(requestId, reply);
-}
-
-void YVWosInfoDetail::openPrintWin()
-{
-    YVQBorrow::openOrTell(this, tr("Print Wos Order"), QStringLiteral("Yorvan.TivApp.Rpt"), QStringLiteral("RPT_System"));
-}
-
 namespace {
 
 // The fields are the kit's detail pane's, translated as this class's.

@@ -2,6 +2,7 @@
 #define YVWOSINFODETAIL_H
 
 #include "YVQAppSubWin.h"
+#include "wos_names.h"
 
 struct YVQRecordFamily;
 class YVQRecordDetailPane;
@@ -14,6 +15,7 @@ class YVQToolBar;
 class YVWosInfoDetail : public YVQAppSubWin
 {
     Q_OBJECT
+    YV_NAMES(YVWosInfoDetail)
 public:
     YVWosInfoDetail(YVQAppWinBase *owner, QWidget *parent, const QString &woNo = QString(),
                     const QString &mode = QStringLiteral("1"));
@@ -24,12 +26,6 @@ public:
     YVQToolBar *toolBar() const;
     // The fields, as the kit's detail pane shows them.
     YVQRecordDetailPane *detail() const;
-
-public slots:
-    void changeByKey(QString woNo);
-    void refresh();
-    void reply(QString requestId, YVQReply *reply);
-    void openPrintWin();
 
 private:
     YVWosInfoDetail(QWidget *parent, const QString &woNo);

@@ -137,11 +137,6 @@ void YVWosInfoList::announce(const QVariantMap &row)
         emit selectedItemChangedEquSignal(value("compNo"));
 }
 
-void YVWosInfoList::openSelfPrintDlg(QString title)
-{
-    openPrintDlg(title);
-}
-
 namespace {
 
 // The open work orders, and the closed ones of the trace window.

@@ -3,6 +3,7 @@
 
 #include "YVQRecordListPane.h"
 
+#include "wos_names.h"
 #include <QList>
 #include <QVariantMap>
 
@@ -14,6 +15,7 @@ class YVWosCommandSelect;
 class YVWosInfoList : public YVQRecordListPane
 {
     Q_OBJECT
+    YV_NAMES(YVWosInfoList)
 public:
     YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMode, const QString &shipNo = QString());
     static YVQRecordFamily family(bool openMode);
@@ -34,7 +36,6 @@ signals:
 public slots:
     // A search from the command strip: woNo (with mode) is selected again once the list has it.
     void changeByKey(QString woNo, int mode, QString range, QString date, QString shipNo, QString optType);
-    void openSelfPrintDlg(QString title);
     // Colours the rows by their status and hands the open work orders to the calendar.
     void changeColor(QAbstractItemModel *model);
 

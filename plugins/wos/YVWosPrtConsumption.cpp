@@ -4,18 +4,3 @@ YVWosPrtConsumption::YVWosPrtConsumption(YVQAppWinBase *owner, QWidget *parent, 
                                          const QString &rightsWindow)
     : YVWosPartList(owner, parent, YVWosPartVariant::consumed(), editable, rightsWindow)
 {}
-
-void YVWosPrtConsumption::openPrtCmpAddWin()
-{
-    openAddWin();
-}
-
-void YVWosPrtConsumption::openPrtCmpEditWin()
-{
-    openEditWin();
-}
-
-void YVWosPrtConsumption::deletePartCmp()
-{
-    deleteBaseList();
-}

@@ -4,18 +4,3 @@ YVWosScheduledPrtList::YVWosScheduledPrtList(YVQAppWinBase *owner, QWidget *pare
                                              const QString &rightsWindow, bool forJob)
     : YVWosPartList(owner, parent, YVWosPartVariant::scheduled(), editable, rightsWindow, forJob)
 {}
-
-void YVWosScheduledPrtList::openShdPrtAddWin()
-{
-    openAddWin();
-}
-
-void YVWosScheduledPrtList::openShdPrtEditWin()
-{
-    openEditWin();
-}
-
-void YVWosScheduledPrtList::deleteShdPart()
-{
-    deleteBaseList();
-}

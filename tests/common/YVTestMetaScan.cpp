@@ -18,9 +18,11 @@
 #include "YVTestWait.h"
 
 #include <QAbstractItemModel>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -31,6 +33,7 @@
 #include <QSystemTrayIcon>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <QVariant>
 #include <QWidget>
 
@@ -66,6 +69,10 @@ signals:
     void dtoModel(YVQDtoModel *);
     void subWindow(QMdiSubWindow *);
     void trayActivation(QSystemTrayIcon::ActivationReason);
+    void treeItem(QTreeWidgetItem *, int);
+    void point(QPoint);
+    void keyEvent(QKeyEvent *);
+    void contextMenu(QContextMenuEvent *);
 
 public slots:
     void hit() {}

@@ -16,7 +16,6 @@
 #include <QTableView>
 #include <QFileInfo>
 #include <QPluginLoader>
-#include <QScopeGuard>
 #include <QTabWidget>
 
 #include <memory>
@@ -85,14 +84,39 @@ QTabWidget *tabOf(QWidget *window, QWidget *pane, int *index)
     return nullptr;
 }
 
+// The tab widget of the window that holds the list as one of two tabs or more (its index there),
+// null without one.
+QTabWidget *listTabs(QWidget *window, YVQRecordListPane *list, int *index)
+{
+    QTabWidget *tabs = list ? tabOf(window, list, index) : nullptr;
+    return tabs && tabs->count() >= 2 ? tabs : nullptr;
+}
+
+// Counts the window's answers to the list's own read while it lives.
+class ReadCount
+{
+public:
+    ReadCount(YVQAppWinBase *window, YVQRecordListPane *list)
+        : m_connection(QObject::connect(
+              window, &YVQAppWinBase::requestEnd, list,
+              [this, get = list->family().listGet.id](const QString &name, YVQReply *) { m_read += name == get; }))
+    {}
+    ~ReadCount() { QObject::disconnect(m_connection); }
+    int read() const { return m_read; }
+
+private:
+    int m_read = 0;
+    QMetaObject::Connection m_connection;
+};
+
 // The window's slot, given the index of the list's tab, brings it to the front and the list reads
 // itself again, as it does given that index while the tab is in front already; an index beyond
 // the tabs changes nothing.
 bool bringsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
 {
     int index = -1;
-    QTabWidget *tabs = list ? tabOf(window, list, &index) : nullptr;
-    if (!tabs || tabs->count() < 2)
+    QTabWidget *tabs = listTabs(window, list, &index);
+    if (!tabs)
         return false;
     const QString get = list->family().listGet.id;
     const auto ready = [&] {
@@ -105,18 +129,32 @@ bool bringsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
     tabs->setCurrentIndex(index == 0 ? 1 : 0);
     if (!QTest::qWaitFor(ready, YVTestWaitMs))
         return false;
-    int read = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(window, &YVQAppWinBase::requestEnd, list,
-                         [&read, get](const QString &name, YVQReply *) { read += name == get ? 1 : 0; });
-    const auto stopCounting = qScopeGuard([counting] { QObject::disconnect(counting); });
+    const ReadCount count(window, list);
     for (int call = 1; call <= 2; ++call) {
         if (!QMetaObject::invokeMethod(window, slot, Q_ARG(int, index)) || tabs->currentIndex() != index ||
-            !QTest::qWaitFor([&] { return read == call && ready(); }, YVTestWaitMs))
+            !QTest::qWaitFor([&] { return count.read() == call && ready(); }, YVTestWaitMs))
             return false;
     }
     return QMetaObject::invokeMethod(window, slot, Q_ARG(int, tabs->count())) &&
-           tabs->currentIndex() == index && !window->isPending(get) && read == 2;
+           tabs->currentIndex() == index && !window->isPending(get) && count.read() == 2;
+}
+
+// The window's slot, given the index of the list's tab, makes the list read itself again (the tab
+// stays as it is); given another tab's index, it sends nothing.
+bool rereadsTab(YVQAppWinBase *window, YVQRecordListPane *list, const char *slot)
+{
+    int index = -1;
+    QTabWidget *tabs = listTabs(window, list, &index);
+    const QString get = tabs ? list->family().listGet.id : QString();
+    if (!tabs || !QTest::qWaitFor([&] { return !window->isPending(get); }, YVTestWaitMs))
+        return false;
+    const ReadCount count(window, list);
+    const int shown = tabs->currentIndex();
+    if (!QMetaObject::invokeMethod(window, slot, Q_ARG(int, index)) ||
+        !QTest::qWaitFor([&] { return count.read() == 1 && !window->isPending(get); }, YVTestWaitMs))
+        return false;
+    return QMetaObject::invokeMethod(window, slot, Q_ARG(int, index == 0 ? 1 : 0)) &&
+           !window->isPending(get) && count.read() == 1 && tabs->currentIndex() == shown;
 }
 
 // The child windows of the window and theirs, in the order they were added.
@@ -229,6 +267,12 @@ void Test::initTestCase()
     }
     collectCommentDialogs();
     m_scan.collectTopLevel();
+    if (m_setup.meet) {
+        for (const QObject *object : m_setup.meet(m_env))
+            m_scan.collectTree(object);
+        // And the windows they opened.
+        m_scan.collectTopLevel();
+    }
 }
 
 YVQAppWinBase *Test::firstWindow() const
@@ -398,6 +442,10 @@ void Test::forwardedSlotsDoTheirWork()
         QVERIFY(bringsTab(window, list, slot));
         return;
     }
+    if (call.kind == Call::RereadsTab) {
+        QVERIFY(rereadsTab(window, list, slot));
+        return;
+    }
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
     QVERIFY(!call.row.isEmpty() ? selectKey(list, call.row) : selectRow(list, cell(list, 0, 0)));
@@ -468,6 +516,11 @@ Call bringsUp(const QString &function, const QString &window, const QString &pan
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot)
 {
     return {Call::BringsTab, slot, function, window, list, {}, {}, {}, {}, {}};
+}
+
+Call rereadsTab(const QString &function, const QString &window, const QString &list, const char *slot)
+{
+    return {Call::RereadsTab, slot, function, window, list, {}, {}, {}, {}, {}};
 }
 
 Call opensPicker(const char *form, const char *slot, const char *picker)

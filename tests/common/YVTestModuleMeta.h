@@ -20,7 +20,7 @@ namespace YVTestModuleMeta {
 // A slot called by name as a peer would, doing its work; made by the makers below.
 struct Call
 {
-    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab, OpensPicker, BringsUp };
+    enum Kind { OpensWindow, OpensDialog, Deletes, HandsBack, BringsTab, RereadsTab, OpensPicker, BringsUp };
     Kind kind;
     QByteArray slot;
     QString function; // the function key of the pane's window (OpensWindow, HandsBack: none)
@@ -61,6 +61,9 @@ Call opensPicker(const char *form, const char *slot, const char *picker);
 // The window's slot, given the index of the list's tab, brings it to the front and the list reads
 // itself again, also while it is in front already; an index beyond the tabs changes nothing.
 Call bringsTab(const QString &function, const QString &window, const QString &list, const char *slot);
+// The window's slot, given the index of the list's tab, makes the list read itself again without
+// changing the tab in front; given another tab's index, it sends nothing.
+Call rereadsTab(const QString &function, const QString &window, const QString &list, const char *slot);
 // The open form of the class in the window (an opener opened it): its slot opens a picker of the
 // class, shown as a window of its own (it is closed again).
 Call opensPicker(const QString &function, const QString &window, const char *form, const char *slot,
@@ -106,6 +109,9 @@ struct Setup
     // could not.
     std::function<bool(YVTestEnv &env)> ready;
     QList<Opener> openers;
+    // Objects no window of the module makes (a singleton, a kit widget or window no pane builds),
+    // met besides once the windows and forms are open; the caller keeps them alive.
+    std::function<QObjectList(YVTestEnv &env)> meet = {};
 };
 
 class Test : public QObject

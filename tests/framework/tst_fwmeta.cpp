@@ -1,139 +1,120 @@
-// The framework's classes as other code reaches them: by the names of their signals and slots. The
-// workbench, the main window, the login window and the window base carry what their peers connect
-// to (the lock, change of user, instance, language and session time-out wiring), and the kit's
-// bases carry once the names every list, tree, detail pane and picker shares. Each class is met as
-// the users-and-rights plug-in's windows make it, derives from its base, carries every listed
-// signal and slot under its normalised signature, and a string connection by each succeeds.
-#include "YVTestEnv.h"
-#include "YVTestMetaScan.h"
-#include "YVTestPanes.h"
+// The framework's classes as other code reaches them: a row per class of the names table
+// (framework/framework.names) with its base and the signals and slots callers name. The workbench,
+// the main window with its work station and navigation, the login window and the window base carry
+// what their peers connect to, and the kit's bases carry once the names every list, tree, detail
+// pane, picker and field shares. The classes are met as the users-and-rights plug-in's windows make
+// them (the users of a department, a new user's form with its employee picker), and those no window
+// of that plug-in makes are made here (YVTestModuleMeta).
+#include "YVTestModuleMeta.h"
+#include "YVTestPath.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQCheckBox.h"
+#include "YVQComboBox.h"
+#include "YVQDataEngine.h"
+#include "YVQDateEdit.h"
+#include "YVQDateTimeEdit.h"
+#include "YVQDeptSelect.h"
+#include "YVQDtoRtn.h"
+#include "YVQGraphPreview.h"
+#include "YVQMainActionManager.h"
 #include "YVQMainWindow.h"
-#include "YVQDialogSeam.h"
+#include "YVQMoneyEdit.h"
+#include "YVQRadioButton.h"
+#include "YVQSearchEdit.h"
+#include "YVQSelect.h"
+#include "YVQShipSelect.h"
+#include "YVQSignalObject.h"
+#include "YVQTableView.h"
+#include "YVQTextEdit.h"
+#include "YVQToolButton.h"
+#include "YVQTreeView.h"
 #include "YVQWorkbench.h"
+#include "ZQPreviewDialog.h"
 
-#include <QtTest>
-#include "YVTestPath.h"
+#include <QPrinter>
+#include <QTest>
 
-using namespace YVTestMeta;
-using namespace YVTestPanes;
+#include <algorithm>
+
+using namespace YVTestModuleMeta;
 
 namespace {
 
-// Signals and slots in the order of their declaration.
-QList<ClassCase> classCases()
-{
-    return {
-        {"YVQWorkbench",
-         "YVQSession",
-         {},
-         {"notifyAppStarted(YVQApp*)", "notifyAppClosed(YVQApp*)", "notifyAppWinOpened(YVQAppWinBase*)",
-          "notifyAppWinClosed(YVQAppWinBase*)", "notifyLocked()", "notifyLogin()", "notifyChangeUser()",
-          "notifyUnlocked()", "notifyExitApp()", "timedOut(YVQSignalObject*)", "setLanguage(QString)",
-          "createHelpMenu()", "instanceOpen()", "mainWin()", "findAppByKey(QString)", "findAppWinByName(QString)",
-          "getRequestUrl(QString,QString)", "getShipNo()", "getShipName()", "getIsShip()",
-          "setShipNo(QString,bool)", "setShipName(QString)", "setAppSession(QString,QVariant)",
-          "getAppSession(QString)"}},
-        {"YVQAppWinBase",
-         "YVQWidget",
-         {"winDestroyed(YVQAppWinBase*)", "requestEnd(QString,YVQReply*)", "timedOutSignal(YVQSignalObject*)"},
-         {"delChildWin(YVQAppWinBase*)", "deRequestFinished(YVQSignalObject*)",
-          "deRequestDownloadFinished(YVQSignalObject*)"}},
-        {"YVQMainWindow",
-         "QMainWindow",
-         {"mainWinClosed(QWidget*)", "lockSystemSignal()", "changeUserSignal()", "timedOutSignal()",
-          "loadMenuFinished()", "instanceOpenSignal()", "minimizeSignal()"},
-         {"setUserInfoStatusBar()", "setLanguage(QString)", "editUserInfo()", "indexHelp()", "about()", "update()",
-          "onlineSupport()", "openInstanceWin()", "updateMenus(QMdiSubWindow*)", "lockSystem()", "changeUser()",
-          "timedOut()", "showWorkStation()", "changeSkin1()", "changeSkin2()", "changeSkin3()",
-          "reply(YVQSignalObject*)", "createNewMenus()", "iconIsActived(QSystemTrayIcon::ActivationReason)",
-          "showNormal()", "workStationMessage(QString,QString)"}},
-        {"YVQMainWindowWidget", "YVQWidget", {}, {"closeIndexSubWindow(int)"}},
-        {"YVLoginWin",
-         "YVQAppMainWin",
-         {"loginSuccess()", "unlockSuccess()", "exitApp()", "receivedUserInfo()", "showLanguageSignal(QString)"},
-         {}},
-        {"YVQDataListView",
-         "YVQWidget",
-         {},
-         {"refresh()", "getModifyKey(QString,int)", "itemClicked(QModelIndex,QModelIndex)"}},
-        {"YVQRecordListPane",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"refresh()", "getModifyKey(QString,int)", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVQRecordDetailPane", "YVQWidget", {}, {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)"}},
-        {"YVQPickerWin",
-         "YVQAppSubWin",
-         {},
-         {"refresh()", "reply(QString,YVQReply*)", "saveInfo()", "itemClicked(QModelIndex,QModelIndex)"}},
-    };
-}
-
-// The menu's answer comes as every answer does: its request's name with the reply.
-const Mended kMended = {
-    {QStringLiteral("YVQMainWindow::reply(YVQSignalObject*)"), QStringLiteral("menuReply(QString,YVQReply*)")},
+// The new user's form of the users of department 1 with its subdepartments, and the employee
+// picker it opens.
+const QList<Opener> kOpeners = {
+    {"AUTH_UserInfo", "User Management", "YVAuthUserList", "openAddWin", "selectEmployeeWin",
+     "stdNo=1&queryType=1"},
 };
+
+// The objects no window of the users-and-rights plug-in makes: the data engine with a request, the
+// kit's widgets no pane of it builds, the pick fields with the windows they open, the action
+// manager and the password change the main window opens. They go with the users' window.
+QObjectList meet(YVTestEnv &env)
+{
+    auto *owner = qobject_cast<YVQAppWinBase *>(env.window(QStringLiteral("User Management")));
+    YVQMainWindow *mainWin = YVQWorkbench::instance()->mainWin();
+    auto *holder = new YVQWidget(owner);
+    holder->hide();
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    engine->getSignalObject()->setParent(holder);
+    (new YVQMainActionManager(mainWin))->setParent(holder);
+    auto *printer = new QPrinter;
+    QObject::connect(holder, &QObject::destroyed, [printer] { delete printer; });
+    auto *table = new YVQTableView(holder);
+    new YVQTreeView(holder);
+    new YVQCheckBox(holder);
+    new YVQComboBox(holder);
+    new YVQRadioButton(holder);
+    new YVQToolButton(holder);
+    new YVQDateEdit(holder);
+    new YVQDateTimeEdit(holder);
+    new YVQTextEdit(holder);
+    new YVQSearchEdit(holder);
+    new YVQGraphPreview(holder);
+    new ZQPreviewDialog(table, printer, holder);
+    new YVQMoneyEdit(owner, holder);
+    YVQDtoRtn prototype;
+    auto *select = new YVQSelect(owner, holder, QStringLiteral("TIVAUTH_EmployeeList"),
+                                 QStringLiteral("list"), QStringLiteral("auth"), &prototype,
+                                 QStringLiteral("status"), QStringLiteral("message"));
+    auto *dept = new YVQDeptSelect(owner, holder);
+    auto *ship = new YVQShipSelect(owner, holder);
+    ship->setParent(holder);
+    // Each field's pick window, a child window of the owner.
+    for (auto [field, slot] : {std::pair<QObject *, const char *>{select, "openSelectWin"},
+                               {dept, "openDeptWin"},
+                               {ship, "openShipWin"}})
+        QMetaObject::invokeMethod(field, slot);
+    QMetaObject::invokeMethod(mainWin, "editUserInfo");
+    // The navigation tree comes with the user's menu, asked for in the interface language.
+    QMetaObject::invokeMethod(mainWin, "setLanguage", Q_ARG(QString, QStringLiteral("eng")));
+    const bool navigation = QTest::qWaitFor(
+        [mainWin] {
+            const QList<QWidget *> all = mainWin->findChildren<QWidget *>();
+            return std::any_of(all.cbegin(), all.cend(),
+                               [](const QWidget *widget) { return widget->inherits("YVQMainMenuTree"); });
+        },
+        YVTestWaitMs);
+    if (!navigation)
+        qWarning("the user's menu did not come");
+    return {engine, holder, YVQWorkbench::instance(), mainWin};
+}
 
 } // namespace
 
-class TstFwMeta : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void everyClassCarriesItsSignalsAndSlots_data();
-    void everyClassCarriesItsSignalsAndSlots();
-
-private:
-    YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
-    Scan m_scan{{QStringLiteral("YVQ"), QStringLiteral("YVLogin")}};
-};
-
-void TstFwMeta::initTestCase()
-{
-    YVQDialogSeam::reset();
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
-    m_scan.collect(YVQWorkbench::instance());
-    m_scan.collectTree(YVQWorkbench::instance()->mainWin());
-    // A list, a detail pane and a picker: the users of the company and the employee picker of a new
-    // user.
-    m_env.open(QStringLiteral("AUTH_UserInfo"));
-    YVQAppWinBase *users = m_env.window(QStringLiteral("User Management"));
-    QVERIFY(users);
-    QObject *list = find(users, "YVAuthUserList");
-    QVERIFY(QMetaObject::invokeMethod(list, "changeByKey", Q_ARG(QString, QStringLiteral("1")),
-                                      Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, QString()),
-                                      Q_ARG(QString, QStringLiteral("1"))));
-    const int before = users->childWins().size();
-    QVERIFY(QMetaObject::invokeMethod(list, "openAddWin"));
-    QTRY_VERIFY_WITH_TIMEOUT(users->childWins().size() > before, YVTestWaitMs);
-    QVERIFY(QMetaObject::invokeMethod(users->childWins().last(), "selectEmployeeWin"));
-    m_scan.collectTopLevel();
+    return run(argc, argv,
+               {yvTestPath(YV_AUTH_PLUGIN),
+                QStringLiteral("Yorvan.TivApp.Auth"),
+                {QStringLiteral("YVQ"), QStringLiteral("YVLogin"), QStringLiteral("YVTIV"),
+                 QStringLiteral("YVChangePwd"), QStringLiteral("ZQ")},
+                {QStringLiteral("AUTH_UserInfo")},
+                {},
+                {},
+                {}},
+               {{}, {}, {}, kOpeners, meet});
 }
-
-void TstFwMeta::cleanupTestCase()
-{
-    m_env.closeWithChildren({QStringLiteral("User Management")});
-    m_env.stop();
-}
-
-void TstFwMeta::everyClassCarriesItsSignalsAndSlots_data()
-{
-    addClassRows(classCases());
-}
-
-void TstFwMeta::everyClassCarriesItsSignalsAndSlots()
-{
-    QFETCH(int, index);
-    const QString fault = YVTestMeta::fault(m_scan, classCases().at(index), kMended);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-QTEST_MAIN(TstFwMeta)
-#include "tst_fwmeta.moc"

@@ -1,6 +1,7 @@
-// The work-order classes as other code reaches them: a row per class with its base and the signals
-// and slots callers name, and the forwarded slots called by name doing their work
-// (YVTestModuleMeta): the application's open slots open their windows, the add slots the form.
+// The work-order classes as other code reaches them: a row per class of the names table
+// (plugins/wos/wos.names) with its base and the signals and slots callers name, and the forwarded
+// slots called by name doing their work (YVTestModuleMeta): an open slot, an add, an edit, a
+// status command, a delete, a picker opened and a pick handed back, and the list's tab entered.
 #include "YVTestModuleMeta.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -10,118 +11,33 @@
 #include "YVQRecordListPane.h"
 #include "YVQShipSelect.h"
 
-#include <QtTest>
 #include "YVTestPath.h"
+#include <QtTest>
 
-using YVTestMeta::ClassCase;
 using YVTestModuleMeta::Call;
+using YVTestModuleMeta::deletes;
+using YVTestModuleMeta::handsBack;
 using YVTestModuleMeta::Opener;
 using YVTestModuleMeta::opensDialog;
+using YVTestModuleMeta::opensPicker;
 using YVTestModuleMeta::opensWindow;
+using YVTestModuleMeta::rereadsTab;
 using namespace YVTestPanes;
 
 namespace {
 
 const char *const kManagement = "Wos. Management";
 
-// Signals and slots in the order of their declaration.
-QList<ClassCase> classCases()
-{
-    return {
-        {"YVWosAppPlugin", "QObject", {}, {}},
-        {"YVWosApp",
-         "YVQApp",
-         {"windowRefreshSignal()"},
-         {"openWosManageWin()", "openHistoryWin()", "openJobManagementWin()", "openInitHisWin()", "openTraceWin()",
-          "openInitWin()"}},
-        {"YVWosCurInfoAdd",
-         "YVQAppSubWin",
-         {"wosCurUpdateSignal()"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)", "openTempJobList()",
-          "getJobName(QString,QString)"}},
-        {"YVWosManagementWin", "YVQAppMainWin", {}, {"windowRefreshSlot()", "tabIndexChangedSlot(int)"}},
-        {"YVWosInfoList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString,QString,QString,QString,QString)", "selectedItemChangedEquSignal(QString)",
-          "selectedItemChangedShipSignal(QString)", "selectedItemToCalendarSignal(QList<QVariantMap>,bool)"},
-         {"changeByKey(QString,int,QString,QString,QString,QString)", "refresh()",
-          "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "openSelfPrintDlg(QString)",
-          "changeColor(QAbstractItemModel*)"}},
-        {"YVWosInfoDetail",
-         "YVQAppSubWin",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openPrintWin()"}},
-        {"YVWosInfoAdd",
-         "YVQAppSubWin",
-         {"wosEditUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "reply(QString,YVQReply*)"}},
-        {"YVWosScheduledPrtList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openShdPrtAddWin()",
-          "openShdPrtEditWin()", "deleteShdPart()", "openSelfPrintDlg()"}},
-        {"YVWosInitHistoryList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVWosInitHistoryDetail",
-         "YVQWidget",
-         {},
-         {"changeByKey(QString)", "refresh()", "reply(QString,YVQReply*)", "openPrintWin()"}},
-        {"YVWosHistoryList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByKey(QString)", "refresh()", "openDetailWin()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVWosHistoryInfoList",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByEqu(QString)", "refresh()", "itemClicked(QModelIndex,QModelIndex)", "reply(QString,YVQReply*)",
-          "openSelfPrintDlg()"}},
-        {"YVWosCommandSelect",
-         "YVQWidget",
-         {"wosCommandSignal(QString,int,QString,QString,QString,QString)", "sendShipChangedSignal()",
-          "sendPrintSignal(QString)", "wosInfoListUpdateSignal()"},
-         {"setWosID(QString,QString,QString,QString,QString)", "changeByShip(QString)", "setShipID(QString)",
-          "confirmToSearch(QString,int)", "refreshInfoList()", "reactToToggle(bool)", "dateChangedSlot(QDate)",
-          "changeArrangeStatus()", "changeArrangeAgainStatus()", "changeCancelStatus()", "changeLeaveStatus()",
-          "changeDefectStatus()", "changeDefectAddStatus()", "changeFinishStatus()", "openAddWin()", "openEditWin()",
-          "changeFileStatus()", "openRepProjectWin()", "openSelfPrintDlg()", "reply(QString,YVQReply*)"}},
-        {"YVWosScheduledPrtAdd",
-         "YVQAppSubWin",
-         {"shdPrtUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "openPartWin()", "openSelectWin()", "reply(QString,YVQReply*)",
-          "getShdPrtInfo(QString,QString,QString)"}},
-        {"YVWosPrtConsumption",
-         "YVQDataListView",
-         {"selectedItemChangedSignal(QString)"},
-         {"changeByType(QString)", "changeByCmnType(QString)", "openPrtCmpAddWin()", "openPrtCmpEditWin()",
-          "deletePartCmp()", "refresh()", "reply(QString,YVQReply*)", "openSelfPrintDlg()"}},
-        {"YVWosPrtConsumptionAdd",
-         "YVQAppSubWin",
-         {"shdPrtUpdateSignal(QString,int)"},
-         {"saveInfo()", "resetInput()", "openSelectWin()", "reply(QString,YVQReply*)",
-          "getShdPrtInfo(QString,QString,QString)", "openPartWin()"}},
-        {"YVWosCalenderWidget", "YVQWidget", {}, {"getWosInfo(QList<QVariantMap>)"}},
-        {"YVWosTempJobList", "YVQAppSubWin", {"selectedItemChangedSignal(QString,QString)"}, {}},
-        {"YVWosArrange", "YVQAppSubWin", {"arrangeStatusUpdateSignal(QString,int)"}, {}},
-        {"YVWosCancelEdit", "YVQAppSubWin", {"wosCancelEditSignal(QString,int)"}, {}},
-        {"YVWosCompleteEdit", "YVQAppSubWin", {"wosCompleteEditSignal(QString,int)"}, {}},
-        {"YVWosDefectEdit", "YVQAppSubWin", {"wosDefectEditSignal(QString,int)"}, {}},
-        {"YVWosCmnPrtWin",
-         "YVQAppSubWin",
-         {"selectedCommonPartSignal(QString,QString,QString)"},
-         {"refresh()", "reply(QString,YVQReply*)", "saveInfo()", "itemClicked(QModelIndex,QModelIndex)"}},
-    };
-}
-
 const QStringList kFunctions = {QStringLiteral("WOS_WosManagementInfo"), QStringLiteral("WOS_HistoryInfo"),
-                                QStringLiteral("WOS_InitHistoryInfo"), QStringLiteral("WOS_TraceInfo")};
+                                QStringLiteral("WOS_InitHistoryInfo"),   QStringLiteral("WOS_TraceInfo"),
+                                QStringLiteral("WOS_JobInfo"),           QStringLiteral("WOS_InitInfo")};
 
 // The edit form of the current work order, the temporary work order with its job picker, and a
 // scheduled part with the common-use parts.
 const QList<Opener> kOpeners = {
     {"WOS_WosManagementInfo", kManagement, "wosCommandSelect", "openAddWin", "openTempJobList", nullptr},
-    {"WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", "openShdPrtAddWin", "openPartWin", nullptr},
+    {"WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", "openShdPrtAddWin", "openPartWin",
+     nullptr},
     {"WOS_WosManagementInfo", kManagement, "YVWosPrtConsumption", "openPrtCmpAddWin", "openPartWin", nullptr},
 };
 
@@ -133,6 +49,19 @@ QList<Call> callCases()
                     "YVWosScheduledPrtAdd"),
         opensDialog("WOS_WosManagementInfo", kManagement, "wosCommandSelect", "changeArrangeStatus",
                     "YVWosArrange"),
+        // The parts of a work order: a scheduled part edited, a consumed one deleted.
+        opensDialog("WOS_WosManagementInfo", kManagement, "YVWosScheduledPrtList", "openShdPrtEditWin",
+                    "YVWosScheduledPrtAdd")
+            .following("woNo=WO104"),
+        deletes("WOS_WosManagementInfo", kManagement, "YVWosPrtConsumption", "deletePartCmp")
+            .following("woNo=WO108")
+            .choosing("WPU001")
+            .goneFrom("wos_wo_part_use.wpuNo"),
+        // The temporary work order's job picker: opened again, and the one open hands a job back.
+        opensPicker("YVWosCurInfoAdd", "openTempJobList", "YVWosTempJobList"),
+        handsBack("YVWosTempJobList", "saveInfo", "selectedItemChangedSignal(QString,QString)"),
+        // The list's tab, entered again, reads the list again; the calendar's does not.
+        rereadsTab("WOS_WosManagementInfo", kManagement, "wosInfoList", "tabIndexChangedSlot"),
     };
 }
 
@@ -152,8 +81,9 @@ bool showShip(YVTestEnv &env)
         return true;
     find<YVQRadioButton>(panel, "wosAll")->setChecked(true);
     panel->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
-    return QTest::qWaitFor([&] { return rows(list) > 0 && planned() && list->currentKey() == QLatin1String("WO101"); },
-                           YVTestWaitMs);
+    return QTest::qWaitFor(
+        [&] { return rows(list) > 0 && planned() && list->currentKey() == QLatin1String("WO101"); },
+        YVTestWaitMs);
 }
 
 } // namespace
@@ -165,7 +95,7 @@ int main(int argc, char **argv)
                                   QStringLiteral("Yorvan.TivApp.Wos"),
                                   {QStringLiteral("YVWos")},
                                   kFunctions,
-                                  classCases(),
+                                  {},
                                   {},
                                   callCases()},
                                  {{yvTestPath(YV_WOS_TEST_EQU), yvTestPath(YV_WOS_TEST_PRT)},

@@ -110,9 +110,11 @@ public slots:
 protected:
     bool validateCurrentPage() override;
     void closeEvent(QCloseEvent *event) override;
+    // The step of the id has been entered: a list step lists what the ticks of the step before
+    // name. A wizard that shows a page by its own slot calls it too.
+    void pageEntered(int id);
 
 private slots:
-    void pageEntered(int id);
     void reply(QString requestId, YVQReply *reply);
 
 private:
