@@ -388,6 +388,25 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQFileInput</name>
+    <message>
+        <source>Browse File</source>
+        <translation>浏览文件</translation>
+    </message>
+    <message>
+        <source>The file could not be sent.</source>
+        <translation>文件未能发送。</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>未保存任何内容，请重试。</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the file.</source>
+        <translation>服务器未告知文件的存放位置。</translation>
+    </message>
+</context>
+<context>
     <name>YVQFilePreview</name>
     <message>
         <source>Zoom In</source>
@@ -907,18 +926,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
         <translation>无法添加其明细。再次保存前请先在列表中查找该记录。</translation>
-    </message>
-    <message>
-        <source>Browse File</source>
-        <translation>浏览文件</translation>
-    </message>
-    <message>
-        <source>The file could not be sent.</source>
-        <translation>文件未能发送。</translation>
-    </message>
-    <message>
-        <source>The server did not say where it stored the file.</source>
-        <translation>服务器未告知文件的存放位置。</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,25 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQFileInput</name>
+    <message>
+        <source>Browse File</source>
+        <translation>Browse File</translation>
+    </message>
+    <message>
+        <source>The file could not be sent.</source>
+        <translation>The file could not be sent.</translation>
+    </message>
+    <message>
+        <source>Nothing has been saved. Please try again.</source>
+        <translation>Nothing has been saved. Please try again.</translation>
+    </message>
+    <message>
+        <source>The server did not say where it stored the file.</source>
+        <translation>The server did not say where it stored the file.</translation>
+    </message>
+</context>
+<context>
     <name>YVQFilePreview</name>
     <message>
         <source>Zoom In</source>
@@ -907,18 +926,6 @@ Do you want to save your changes?</translation>
     <message>
         <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
         <translation>Its lines cannot be added. Please look for it in the list before saving again.</translation>
-    </message>
-    <message>
-        <source>Browse File</source>
-        <translation>Browse File</translation>
-    </message>
-    <message>
-        <source>The file could not be sent.</source>
-        <translation>The file could not be sent.</translation>
-    </message>
-    <message>
-        <source>The server did not say where it stored the file.</source>
-        <translation>The server did not say where it stored the file.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "YVEquBlueprintList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQFieldBinding.h"

@@ -1,6 +1,7 @@
 #include "YVPsnContractInfoList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 
 #include "YVPsnTabFamily.h"
 

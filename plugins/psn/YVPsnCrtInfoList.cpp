@@ -1,6 +1,7 @@
 #include "YVPsnCrtInfoList.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 
 #include "YVPsnCrtInfoPreview.h"
 #include "YVPsnTabFamily.h"

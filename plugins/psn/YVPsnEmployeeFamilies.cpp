@@ -3,6 +3,7 @@
 #include "YVPsnInfoAdd.h"
 #include "YVPsnPhotoLabel.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 
 #include "YVQClock.h"
 #include "YVQFieldBinding.h"

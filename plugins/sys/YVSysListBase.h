@@ -2,6 +2,7 @@
 #define YVSYSLISTBASE_H
 
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
 #include "YVSysMainWin.h"
 

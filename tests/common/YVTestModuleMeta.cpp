@@ -6,6 +6,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQDialogSeam.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflow.h"
 #include "YVQRecordListPane.h"

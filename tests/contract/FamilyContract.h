@@ -2,6 +2,8 @@
 #define FAMILYCONTRACT_H
 
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
+#include "YVQWorkflow.h"
 
 #include <QAbstractItemModel>
 #include <QHash>

@@ -7,6 +7,7 @@
 #include "YVQLinksList.h"
 #include "YVQListToolBar.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 #include "YVQTransitionDialog.h"
 #include "YVQLabel.h"
 #include "YVQPickerWin.h"

@@ -3,6 +3,7 @@
 // the headless platform's 800x600.
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 #include "YVQRecordListPane.h"
 
 #include "YVQAction.h"

@@ -1,9 +1,12 @@
 // Inputs of the kit's forms: the department field is an input like the others (its value is the
 // number behind the name it shows), the date-time, department and money kinds, numbers as panes
-// show and send them, an empty date's calendar, and an input shown only is never sent by a save.
+// show and send them, an empty date's calendar, an input shown only is never sent by a save, and an
+// input of a kind the kit does not have.
 #include "YVQClock.h"
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
+#include "YVQInput.h"
+#include "YVQInputForm.h"
 #include "YVQMoneyEdit.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
@@ -23,6 +26,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QTranslator>
@@ -98,6 +102,26 @@ struct SpentAtForm
     }
     Form form;
     Input *const input;
+};
+
+// A kind the kit does not have, declared by its own class: a count of stars in a spin box.
+class StarsInput : public YVQInput
+{
+public:
+    using YVQInput::YVQInput;
+    QString value() const override { return QString::number(stars()->value()); }
+    void setValue(const QString &value) override { stars()->setValue(value.toInt()); }
+
+protected:
+    QWidget *make(YVQInputForm &form) override
+    {
+        auto *box = new QSpinBox(form.formWidget());
+        box->setRange(0, 5);
+        return box;
+    }
+
+private:
+    QSpinBox *stars() const { return static_cast<QSpinBox *>(widget()); }
 };
 } // namespace
 
@@ -506,6 +530,33 @@ private slots:
         QVERIFY(sent.contains(QStringLiteral("TDto.unitCd")));
         const QStringList walked{"partName", "unitCd", "groupName", "memo"};
         QCOMPARE(YVTestPanes::tabWalk(&dialog, walked), walked);
+    }
+
+    // An input of a kind of its own stands in the form like the kit's: the form shows the loaded
+    // value through it and a save sends what it reads.
+    void kindOfItsOwn()
+    {
+        YVQRecordFamily family;
+        family.record = [] {
+            return new KitPart;
+        };
+        family.keyProperty = QStringLiteral("partNo");
+        family.inputs = {YVQFieldSpec::line("partName", "Name").at(0, 0),
+                         YVQFieldSpec::ofKind("memo", "Stars", [](const YVQFieldSpec &field) {
+                             return std::make_unique<StarsInput>(field);
+                         }).at(1, 0)};
+        Form dialog(family);
+        auto *stars = qobject_cast<QSpinBox *>(dialog.input(QStringLiteral("memo")));
+        QVERIFY(stars);
+        KitPart part;
+        part.setProperty("partName", QStringLiteral("Valve"));
+        part.setProperty("memo", QStringLiteral("3"));
+        dialog.load(&part);
+        QCOMPARE(stars->value(), 3);
+        stars->setValue(4);
+        const QMap<QString, QString> sent = dialog.sent();
+        QCOMPARE(sent.value(QStringLiteral("TDto.memo")), QStringLiteral("4"));
+        QCOMPARE(sent.value(QStringLiteral("TDto.partName")), QStringLiteral("Valve"));
     }
 
     void shownOnlyInputIsNotSent()

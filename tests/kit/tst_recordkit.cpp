@@ -3,6 +3,7 @@
 // input kind, and a second plug-in that borrows the list. Every change is checked in the store.
 #include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVQFileUpload.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 

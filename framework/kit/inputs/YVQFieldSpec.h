@@ -2,9 +2,9 @@
 #define YVQFIELDSPEC_H
 
 #include "YVQRequestSpec.h"
+#include "yvqtcore_global.h"
 
 #include <QByteArray>
-#include <QSize>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,23 +12,24 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
-class QWidget;
-class YVQAppWinBase;
 class YVQDtoObject;
+class YVQInput;
 class YVQPickerWinBase;
 class YVQRecordDialog;
+struct YVQFieldSpec;
+struct YVQFileUpload;
 
 // The columns, inputs and form groups of a record family's panes and dialogs (see YVQRecordFamily.h).
+// The setters' bodies are in YVQFieldSpec.cpp, and each kind of input is a class of its own
+// (framework/kit/inputs/), so that a change to one of them rebuilds only what uses it.
 
 // A table column: the property, its title (empty: the record's own column title) and its width in
 // pixels (a floor: a column is never narrower than its title).
-struct YVQColumnSpec
+struct YVQTCORE_EXPORT YVQColumnSpec
 {
-    YVQColumnSpec(const QString &property = QString(), const QString &title = QString())
-        : property(property)
-        , title(title)
-    {}
+    YVQColumnSpec(const QString &property = QString(), const QString &title = QString());
     QString property;
     QString title;
     int width = 150;
@@ -36,16 +37,8 @@ struct YVQColumnSpec
     // server keeps.
     bool money = false;
 
-    YVQColumnSpec &wide(int pixels)
-    {
-        width = pixels;
-        return *this;
-    }
-    YVQColumnSpec &amount()
-    {
-        money = true;
-        return *this;
-    }
+    YVQColumnSpec &wide(int pixels);
+    YVQColumnSpec &amount();
 };
 
 // The picker of an input: a "..." beside the input opens a pick window, and a pick hands values of
@@ -60,7 +53,7 @@ struct YVQColumnSpec
 // With window() and lent(), the input is a read-only box showing the picked name property; the
 // hand-back names where each picked value goes (an input of the form or, without one, a property
 // of the record the dialog saves).
-struct YVQFieldPicker
+struct YVQTCORE_EXPORT YVQFieldPicker
 {
     YVQRequestSpec request;
     YVQParamSpecs params;
@@ -83,30 +76,10 @@ struct YVQFieldPicker
     // The pick window is a child window of the dialog's owner window, not of the dialog.
     bool ownerKeepsWindow = false;
 
-    static YVQFieldPicker byRequest(const YVQRequestSpec &request)
-    {
-        YVQFieldPicker p;
-        p.request = request;
-        return p;
-    }
-    static YVQFieldPicker window(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make)
-    {
-        YVQFieldPicker p;
-        p.makeWindow = std::move(make);
-        return p;
-    }
-    static YVQFieldPicker lent(const QString &appKey, const QString &newCommand)
-    {
-        YVQFieldPicker p;
-        p.appKey = appKey;
-        p.newCommand = newCommand;
-        return p;
-    }
-    YVQFieldPicker &lentWith(const QString &name, const QVariant &value)
-    {
-        lentArgs.insert(name, value);
-        return *this;
-    }
+    static YVQFieldPicker byRequest(const YVQRequestSpec &request);
+    static YVQFieldPicker window(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make);
+    static YVQFieldPicker lent(const QString &appKey, const QString &newCommand);
+    YVQFieldPicker &lentWith(const QString &name, const QVariant &value);
     template<class Record> YVQFieldPicker &of(const QString &key, const QString &name)
     {
         record = [] {
@@ -117,147 +90,16 @@ struct YVQFieldPicker
         return *this;
     }
     // The picked name property shown in the input (window and lent pickers).
-    YVQFieldPicker &showing(const QString &name)
-    {
-        nameProperty = name;
-        return *this;
-    }
-    YVQFieldPicker &column(const QString &property, const QString &title, int width)
-    {
-        columns.append(YVQColumnSpec(property, title).wide(width));
-        return *this;
-    }
-    YVQFieldPicker &with(const QString &param, const YVQValueSpec &value)
-    {
-        params.insert(param, value);
-        return *this;
-    }
-    YVQFieldPicker &handing(const QString &pickedProperty, const QString &formProperty)
-    {
-        handBack.insert(pickedProperty, formProperty);
-        return *this;
-    }
-    YVQFieldPicker &button(const QString &objectName)
-    {
-        buttonName = objectName;
-        return *this;
-    }
-    YVQFieldPicker &keptByOwnerWindow()
-    {
-        ownerKeepsWindow = true;
-        return *this;
-    }
-    YVQFieldPicker &titlesIn(const QByteArray &context)
-    {
-        textContext = context;
-        return *this;
-    }
-    YVQFieldPicker &onlyWhenAdding()
-    {
-        addOnly = true;
-        return *this;
-    }
-    bool isEmpty() const { return request.isEmpty() && !makeWindow && newCommand.isEmpty(); }
-    bool isPickField() const { return !request.isEmpty(); }
-};
-
-// The upload of a file input: "..." beside it chooses a file on disk (the filter's kinds); a save
-// runs the form's checks first, then sends each file chosen and not sent yet as the request's
-// multipart upload, and only once the server has answered with where it stored the file
-// (`pathProperty` of the answer's record) saves the record with that path under the input's
-// property. A refused check sends nothing; a failed upload saves nothing and keeps the input.
-// A save without a newly chosen file keeps the stored path as loaded.
-// The chooser's input and button may carry the names and text a dialog's users and tests know
-// (shownIn, browsedBy), the warnings may speak of what the file is (saying), a new record's file
-// may be the only one the dialog takes (onlyWhenAdding: an edit shows no input and sends none), the
-// upload may carry parameters of its own (sending) and the chooser open in the pictures folder
-// (fromPictures), and a picture may stand beside the input (previewedBy): shown the record's stored
-// file on every load and reset, and the chosen file once one is chosen.
-struct YVQFileUpload
-{
-    enum Button { ToolButton, PushButton };
-    using PreviewMaker = std::function<QWidget *(YVQRecordDialog *dialog)>;
-    // `stored`: the path is where the server keeps the file (possibly empty), else a file on disk.
-    using PreviewShow = std::function<void(QWidget *preview, const QString &path, bool stored)>;
-
-    YVQFileUpload(const YVQRequestSpec &request = YVQRequestSpec())
-        : request(request)
-    {}
-    YVQRequestSpec request;
-    QString pathProperty = QStringLiteral("attachPath");
-    QString filter; // a source text ("Images (*.png *.jpg)"), translated like captions
-    QString inputName;  // empty: the property
-    QString buttonName; // empty: the property + "Browse"
-    QString buttonText = QStringLiteral("...");
-    Button button = ToolButton;
-    QString notSentText; // source texts; empty: the kit's own
-    QString noPathText;
-    bool addingOnly = false;
-    YVQParamSpecs params;
-    bool picturesFolder = false;
-    PreviewMaker makePreview;
-    PreviewShow showPreview;
-    int previewRow = 0;
-    int previewColumn = 0;
-    int previewRows = 1;
-    int previewColumns = 1;
-
-    YVQFileUpload &shownIn(const QString &objectName)
-    {
-        inputName = objectName;
-        return *this;
-    }
-    YVQFileUpload &browsedBy(const QString &objectName, const QString &text, Button kind = ToolButton)
-    {
-        buttonName = objectName;
-        buttonText = text;
-        button = kind;
-        return *this;
-    }
-    YVQFileUpload &saying(const QString &notSent, const QString &noPath)
-    {
-        notSentText = notSent;
-        noPathText = noPath;
-        return *this;
-    }
-    YVQFileUpload &onlyWhenAdding()
-    {
-        addingOnly = true;
-        return *this;
-    }
-    YVQFileUpload &sending(const YVQParamSpecs &uploadParams)
-    {
-        params = uploadParams;
-        return *this;
-    }
-    YVQFileUpload &fromPictures()
-    {
-        picturesFolder = true;
-        return *this;
-    }
-    // The preview's cells in the input's grid.
-    YVQFileUpload &previewedBy(const PreviewMaker &make, const PreviewShow &show, int row, int column, int rows,
-                               int columns)
-    {
-        makePreview = make;
-        showPreview = show;
-        previewRow = row;
-        previewColumn = column;
-        previewRows = rows;
-        previewColumns = columns;
-        return *this;
-    }
-
-    YVQFileUpload &answering(const QString &property)
-    {
-        pathProperty = property;
-        return *this;
-    }
-    YVQFileUpload &choosing(const QString &fileFilter)
-    {
-        filter = fileFilter;
-        return *this;
-    }
+    YVQFieldPicker &showing(const QString &name);
+    YVQFieldPicker &column(const QString &property, const QString &title, int width);
+    YVQFieldPicker &with(const QString &param, const YVQValueSpec &value);
+    YVQFieldPicker &handing(const QString &pickedProperty, const QString &formProperty);
+    YVQFieldPicker &button(const QString &objectName);
+    YVQFieldPicker &keptByOwnerWindow();
+    YVQFieldPicker &titlesIn(const QByteArray &context);
+    YVQFieldPicker &onlyWhenAdding();
+    bool isEmpty() const;
+    bool isPickField() const;
 };
 
 // A titled box of a form's inputs or a detail's values, with a grid of its own. Boxes stand in
@@ -265,12 +107,9 @@ struct YVQFileUpload
 // hidden until the ">>" button below the boxes unfolds them (a long form's seldom-used part).
 // A page is no box: the pages of a form are the tabs of one tab widget ("formPages"), in the order
 // of declaration, above the boxes.
-struct YVQFormGroup
+struct YVQTCORE_EXPORT YVQFormGroup
 {
-    YVQFormGroup(const QString &id = QString(), const QString &title = QString())
-        : id(id)
-        , title(title)
-    {}
+    YVQFormGroup(const QString &id = QString(), const QString &title = QString());
     QString id;
     QString title; // a source text, translated like the captions
     int column = 0;
@@ -278,284 +117,119 @@ struct YVQFormGroup
     bool page = false;
     bool tabsBelow = false; // the pages' tab bar below them (any page saying so puts it there)
 
-    YVQFormGroup &inColumn(int index)
-    {
-        column = index;
-        return *this;
-    }
-    YVQFormGroup &foldedAway()
-    {
-        folded = true;
-        return *this;
-    }
-    YVQFormGroup &asPage(bool tabBarBelow = false)
-    {
-        page = true;
-        tabsBelow = tabBarBelow;
-        return *this;
-    }
+    YVQFormGroup &inColumn(int index);
+    YVQFormGroup &foldedAway();
+    YVQFormGroup &asPage(bool tabBarBelow = false);
 };
 
-// One input of a dialog or one value of a detail pane, in a grid with its caption on the left.
-struct YVQFieldSpec
-{
-    enum Kind {
-        Line,   // YVQLineEdit
-        Memo,   // YVQTextEdit, plain text
-        Combo,  // YVQComboBox: the key of the chosen entry
-        Check,  // YVQCheckBox: "1" or "0"
-        Date,   // YVQDateEdit: "yyyy-MM-dd"
-        Picker, // the picker's input (see YVQFieldPicker)
-        Custom, // made by the pane's createInput() hook
-        // YVQDateTimeEdit: shown in its display format (shownAs()), with a calendar, today at
-        // 0:00:00 until given; sent as the record's "yyyy-MM-dd HH:mm:ss" whatever it shows.
-        DateTime,
-        // YVQDeptSelect: a department of the organisation tree, chosen through the owner window;
-        // its value is the department's number (the name is shown, from namedBy() or looked up).
-        Department,
-        // YVQLineEdit of an amount (digits, at most five decimals) with "Count" beside it: the
-        // amount in ten thousands of the currency (inCurrency(), currencyNamed()); the count is
-        // never sent. On a detail pane: the amount in its format (decimals()).
-        Money,
-        // A chosen file, uploaded before the record is saved (see YVQFileUpload)
-        File
-    };
-    YVQFieldSpec() = default;
+// Makes the class of an input's kind for the field: how the input is built, read, written, reset
+// and sent (see inputs/YVQInput.h).
+using YVQInputMaker = std::function<std::unique_ptr<YVQInput>(const YVQFieldSpec &field)>;
 
-    static YVQFieldSpec line(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Line);
-    }
-    static YVQFieldSpec memo(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Memo);
-    }
-    static YVQFieldSpec combo(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Combo);
-    }
-    static YVQFieldSpec check(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Check);
-    }
-    static YVQFieldSpec date(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Date);
-    }
-    static YVQFieldSpec picker(const QString &property, const QString &caption, const YVQFieldPicker &picker)
-    {
-        YVQFieldSpec field(property, caption, Picker);
-        field.pick = picker;
-        return field;
-    }
-    static YVQFieldSpec custom(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Custom);
-    }
-    static YVQFieldSpec dateTime(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, DateTime);
-    }
-    static YVQFieldSpec department(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Department);
-    }
-    static YVQFieldSpec money(const QString &property, const QString &caption = QString())
-    {
-        return YVQFieldSpec(property, caption, Money);
-    }
-    static YVQFieldSpec file(const QString &property, const QString &caption, const YVQFileUpload &upload)
-    {
-        YVQFieldSpec field(property, caption, File);
-        field.upload = upload;
-        return field;
-    }
+// One input of a dialog or one value of a detail pane, in a grid with its caption on the left.
+// Its kind is the class that makes the input (framework/kit/inputs/), named by the factory:
+struct YVQTCORE_EXPORT YVQFieldSpec
+{
+    YVQFieldSpec();
+
+    // YVQLineEdit
+    static YVQFieldSpec line(const QString &property, const QString &caption = QString());
+    // YVQTextEdit, plain text
+    static YVQFieldSpec memo(const QString &property, const QString &caption = QString());
+    // YVQComboBox: the key of the chosen entry
+    static YVQFieldSpec combo(const QString &property, const QString &caption = QString());
+    // YVQCheckBox: "1" or "0"
+    static YVQFieldSpec check(const QString &property, const QString &caption = QString());
+    // YVQDateEdit: "yyyy-MM-dd"
+    static YVQFieldSpec date(const QString &property, const QString &caption = QString());
+    // The picker's input (see YVQFieldPicker)
+    static YVQFieldSpec picker(const QString &property, const QString &caption, const YVQFieldPicker &picker);
+    // Made by the dialog's createInput() hook
+    static YVQFieldSpec custom(const QString &property, const QString &caption = QString());
+    // YVQDateTimeEdit: shown in its display format (shownAs()), with a calendar, today at 0:00:00
+    // until given; sent as the record's "yyyy-MM-dd HH:mm:ss" whatever it shows.
+    static YVQFieldSpec dateTime(const QString &property, const QString &caption = QString());
+    // YVQDeptSelect: a department of the organisation tree, chosen through the owner window; its
+    // value is the department's number (the name is shown, from namedBy() or looked up).
+    static YVQFieldSpec department(const QString &property, const QString &caption = QString());
+    // YVQLineEdit of an amount (digits, at most five decimals) with "Count" beside it: the amount in
+    // ten thousands of the currency (inCurrency(), currencyNamed()); the count is never sent. On a
+    // detail pane: the amount in its format (decimals()).
+    static YVQFieldSpec money(const QString &property, const QString &caption = QString());
+    // A chosen file, uploaded before the record is saved (see inputs/YVQFileUpload.h)
+    static YVQFieldSpec file(const QString &property, const QString &caption, const YVQFileUpload &upload);
+    // An input of a kind the kit does not have: the maker makes its class (a YVQInput).
+    static YVQFieldSpec ofKind(const QString &property, const QString &caption, const YVQInputMaker &maker);
+
+    // The class of the input's kind, made for this field (not built yet).
+    std::unique_ptr<YVQInput> makeInput() const;
 
     // Grid cell of the caption; the input follows in the next column.
-    YVQFieldSpec &at(int gridRow, int gridColumn)
-    {
-        row = gridRow;
-        column = gridColumn;
-        return *this;
-    }
+    YVQFieldSpec &at(int gridRow, int gridColumn);
     // The box (YVQFormGroup id) whose grid holds the input; empty: the form's own grid.
-    YVQFieldSpec &in(const QString &groupId)
-    {
-        group = groupId;
-        return *this;
-    }
+    YVQFieldSpec &in(const QString &groupId);
     // Grid columns the input spans.
-    YVQFieldSpec &span(int columns)
-    {
-        columnSpan = columns;
-        return *this;
-    }
+    YVQFieldSpec &span(int columns);
     // A red star after the caption.
-    YVQFieldSpec &required()
-    {
-        isRequired = true;
-        return *this;
-    }
+    YVQFieldSpec &required();
     // At most so many UTF-8 bytes.
-    YVQFieldSpec &bytes(int limit)
-    {
-        byteLimit = limit;
-        return *this;
-    }
+    YVQFieldSpec &bytes(int limit);
     // A regular expression the input must match as typed.
-    YVQFieldSpec &matching(const QString &expression)
-    {
-        pattern = expression;
-        return *this;
-    }
-    YVQFieldSpec &tip(const QString &text)
-    {
-        statusTip = text;
-        return *this;
-    }
+    YVQFieldSpec &matching(const QString &expression);
+    YVQFieldSpec &tip(const QString &text);
     // The record's key: read-only when a record is edited.
-    YVQFieldSpec &keyInput()
-    {
-        keyField = true;
-        return *this;
-    }
+    YVQFieldSpec &keyInput();
     // Never typed into (its value comes from a default, a pick or the record).
-    YVQFieldSpec &readOnly()
-    {
-        alwaysReadOnly = true;
-        return *this;
-    }
+    YVQFieldSpec &readOnly();
     // Shown in the form but never sent by a save (a name shown beside the record, an input that
     // mirrors another).
-    YVQFieldSpec &shownOnly()
-    {
-        unsaved = true;
-        return *this;
-    }
+    YVQFieldSpec &shownOnly();
     // A line whose typing is not shown (a password): each character stands as a dot.
-    YVQFieldSpec &typedUnseen()
-    {
-        unseen = true;
-        return *this;
-    }
+    YVQFieldSpec &typedUnseen();
     // Detail panes: the text shown for the record's value (a login name without its company's
     // prefix).
-    YVQFieldSpec &shownThrough(const std::function<QString(const QString &)> &shown)
-    {
-        shownText = shown;
-        return *this;
-    }
+    YVQFieldSpec &shownThrough(const std::function<QString(const QString &)> &shown);
     // Detail panes: left editable (nothing typed there is sent).
-    YVQFieldSpec &leftEditable()
-    {
-        editable = true;
-        return *this;
-    }
-    YVQFieldSpec &choices(const YVQLookupSpec &lookupSpec)
-    {
-        lookup = lookupSpec;
-        return *this;
-    }
+    YVQFieldSpec &leftEditable();
+    YVQFieldSpec &choices(const YVQLookupSpec &lookupSpec);
     // Combos: the first entry is chosen once the choices arrive, unless a preselected value or a
     // default names another (an edit or a copy then shows the record's own). againOnReset: a reset
     // of a new record chooses it again; else the reset empties the choice (or, keptOnReset(),
     // leaves it).
-    YVQFieldSpec &firstChoice(bool againOnReset = true)
-    {
-        presetsFirst = true;
-        presetsFirstOnReset = againOnReset;
-        return *this;
-    }
+    YVQFieldSpec &firstChoice(bool againOnReset = true);
     // A reset of a new record leaves what the input holds.
-    YVQFieldSpec &keptOnReset()
-    {
-        keptByReset = true;
-        return *this;
-    }
+    YVQFieldSpec &keptOnReset();
     // The input is never taller than so many pixels (a memo's, say).
-    YVQFieldSpec &atMostHigh(int pixels)
-    {
-        maxHeight = pixels;
-        return *this;
-    }
+    YVQFieldSpec &atMostHigh(int pixels);
     // The value of a new record (AddMode, and again after a reset); alsoForCopies: a copy starts
     // with it too instead of the copied record's value.
-    YVQFieldSpec &defaultsTo(const YVQValueSpec &value, bool alsoForCopies = false)
-    {
-        defaultValue = value;
-        defaultForCopies = alsoForCopies;
-        return *this;
-    }
+    YVQFieldSpec &defaultsTo(const YVQValueSpec &value, bool alsoForCopies = false);
 
     // Date-time inputs: the display format (month, day and hour may go without leading zeros).
-    YVQFieldSpec &shownAs(const QString &format)
-    {
-        displayFormat = format;
-        return *this;
-    }
+    YVQFieldSpec &shownAs(const QString &format);
     // Numbers shown with so many decimals ("300000.00"); without, to 15 significant digits with no
     // trailing zeros ("300000", "0.5").
-    YVQFieldSpec &decimals(int count)
-    {
-        fixedDecimals = count;
-        return *this;
-    }
+    YVQFieldSpec &decimals(int count);
     // Money: the combo input whose shown name is the currency of the count ("Wan" and the name).
-    YVQFieldSpec &inCurrency(const QString &comboProperty)
-    {
-        currencyInput = comboProperty;
-        return *this;
-    }
+    YVQFieldSpec &inCurrency(const QString &comboProperty);
     // Money: the currency of the count as a fixed text (a source text, translated like captions).
-    YVQFieldSpec &currencyNamed(const QString &name)
-    {
-        currencyName = name;
-        return *this;
-    }
+    YVQFieldSpec &currencyNamed(const QString &name);
     // Money: the count is only shown, never typed into (the amount alone is typed).
-    YVQFieldSpec &countShownOnly()
-    {
-        countReadOnly = true;
-        return *this;
-    }
+    YVQFieldSpec &countShownOnly();
     // Money: the object name of the count's edit (default: the property and "Count").
-    YVQFieldSpec &countNamed(const QString &objectName)
-    {
-        countName = objectName;
-        return *this;
-    }
+    YVQFieldSpec &countNamed(const QString &objectName);
     // Detail panes: the field shows the count in ten thousands of the amount of that property.
-    YVQFieldSpec &countOf(const QString &amountProperty)
-    {
-        countSource = amountProperty;
-        return *this;
-    }
+    YVQFieldSpec &countOf(const QString &amountProperty);
     // Department inputs: the name shown with a default number, so none is looked up.
-    YVQFieldSpec &namedBy(const YVQValueSpec &name)
-    {
-        defaultName = name;
-        return *this;
-    }
+    YVQFieldSpec &namedBy(const YVQValueSpec &name);
     // Dialogs: the unit of the value, a label right of the input in the same cell ("Hour"; a
     // source text, translated like captions).
-    YVQFieldSpec &unit(const QString &label)
-    {
-        unitLabel = label;
-        return *this;
-    }
+    YVQFieldSpec &unit(const QString &label);
     // Dialogs: the input stands right of the input declared before it, in that input's cell and
     // with no caption of its own (a cycle and its unit on one row); at() and span() are not read.
-    YVQFieldSpec &besidePrevious()
-    {
-        beside = true;
-        return *this;
-    }
+    YVQFieldSpec &besidePrevious();
     // Check boxes: the text on the box itself, beside its caption ("Valid"; a source text).
-    YVQFieldSpec &checkText(const QString &text)
-    {
-        boxText = text;
-        return *this;
-    }
+    YVQFieldSpec &checkText(const QString &text);
 
     QString property;
     QString caption;
@@ -563,7 +237,8 @@ struct YVQFieldSpec
     int column = 0;
     int columnSpan = 1;
     QString group;
-    Kind kind = Line;
+    // The kind of input: what makes its class (empty: a line).
+    YVQInputMaker kind;
     bool isRequired = false;
     int byteLimit = 0;
     QString pattern;
@@ -590,17 +265,12 @@ struct YVQFieldSpec
     bool countReadOnly = false;
     QString countSource;
     YVQValueSpec defaultName;
-    YVQFileUpload upload;
     QString unitLabel;
     QString boxText;
     bool beside = false;
 
 private:
-    YVQFieldSpec(const QString &property, const QString &caption, Kind kind)
-        : property(property)
-        , caption(caption)
-        , kind(kind)
-    {}
+    YVQFieldSpec(const QString &property, const QString &caption, const YVQInputMaker &maker);
 };
 
 #endif

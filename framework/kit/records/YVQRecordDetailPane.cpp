@@ -3,23 +3,20 @@
 #include "YVQAppWinBase.h"
 #include "YVQFieldBinding.h"
 #include "YVQFormGroups.h"
-#include "YVQAmountDelegate.h"
+#include "YVQInput.h"
 #include "YVQMoneyEdit.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
-#include "YVQCheckBox.h"
 #include "YVQLabel.h"
-#include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
-#include "YVQTextEdit.h"
 
 #include <YVQDtoObject.h>
 #include <YVQDtoRtn.h>
 
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -37,7 +34,7 @@ public:
     YVQFormGroups *groups = nullptr;
     QStringList properties;
     QMap<QString, QWidget *> fields;
-    QMap<QString, YVQFieldSpec> specs;
+    QMap<QString, std::shared_ptr<const YVQInput>> kinds;
 };
 
 YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
@@ -57,21 +54,9 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
     if (!family.groups.isEmpty())
         d->groups = new YVQFormGroups(family.groups, this, layout);
     for (const YVQFieldSpec &spec : std::as_const(family.detailFields)) {
-        QWidget *widget = nullptr;
-        if (spec.kind == YVQFieldSpec::Memo) {
-            YVQTextEdit *memo = new YVQTextEdit(this);
-            memo->setReadOnly(!spec.editable);
-            widget = memo;
-        } else if (spec.kind == YVQFieldSpec::Check) {
-            YVQCheckBox *box = new YVQCheckBox(this);
-            YVQFieldBinding::setBoxText(box, text(spec.boxText), spec.boxText);
-            box->setEnabled(spec.editable);
-            widget = box;
-        } else {
-            YVQLineEdit *edit = new YVQLineEdit(this);
-            edit->setReadOnly(!spec.editable);
-            widget = edit;
-        }
+        // The field's kind says how its value is shown.
+        std::shared_ptr<const YVQInput> kind = spec.makeInput();
+        QWidget *widget = kind->makeShown(this, [this](const QString &source) { return text(source); });
         widget->setObjectName(spec.property);
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(spec.group))
@@ -81,7 +66,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
         grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
         d->properties.append(spec.property);
         d->fields.insert(spec.property, widget);
-        d->specs.insert(spec.property, spec);
+        d->kinds.insert(spec.property, kind);
     }
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordDetailPane::reply);
@@ -193,8 +178,8 @@ void YVQRecordDetailPane::reply(QString requestId, YVQReply *reply)
         if (d->family.has(YVQRecordFamily::DetailRefusalShowsServer) ||
             d->family.has(YVQRecordFamily::DetailRefusalKeeps)) {
             YVQDtoRtn empty;
-            YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning, QMessageBox::Ok,
-                                QMessageBox::Ok);
+            YVQMessageBox::show(this, reply->rtn() ? reply->rtn() : &empty, QMessageBox::Warning,
+                                QMessageBox::Ok, QMessageBox::Ok);
         }
         if (!d->family.has(YVQRecordFamily::DetailRefusalKeeps))
             clearDetail(true);
@@ -217,14 +202,13 @@ void YVQRecordDetailPane::fillDetail(const QVariant &data)
 void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
 {
     for (const QString &property : std::as_const(d->properties)) {
-        const YVQFieldSpec spec = d->specs.value(property);
+        const std::shared_ptr<const YVQInput> kind = d->kinds.value(property);
+        const YVQFieldSpec &spec = kind->field();
         QString shown;
         if (!spec.countSource.isEmpty())
             shown = YVQMoneyEdit::countOf(YVQDtoObject::sentText(record.getPropertyValue(spec.countSource)));
-        else if (spec.kind == YVQFieldSpec::Money && spec.fixedDecimals < 0)
-            shown = YVQAmountDelegate::shown(record.getPropertyValue(property));
         else
-            shown = YVQFieldBinding::shownValue(record.getPropertyValue(property), spec.fixedDecimals);
+            shown = kind->shownText(record.getPropertyValue(property));
         if (spec.shownText)
             shown = spec.shownText(shown);
         YVQFieldBinding::setValue(d->fields.value(property), shown);
@@ -242,7 +226,8 @@ void YVQRecordDetailPane::clearDetail(bool warn)
 void YVQRecordDetailPane::showFailure()
 {
     const QString failure = text(d->family.detailFailure);
-    const QString detail = d->family.detailFailureDetail.isEmpty() ? failure : text(d->family.detailFailureDetail);
+    const QString detail =
+        d->family.detailFailureDetail.isEmpty() ? failure : text(d->family.detailFailureDetail);
     if (d->family.has(YVQRecordFamily::DetailFailureOneLine))
         YVQMessageBox::warning(this, tr("Warning"), failure, QMessageBox::Ok);
     else

@@ -2,59 +2,43 @@
 
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
+#include "YVQComboInput.h"
 #include "YVQFieldBinding.h"
-#include "YVQDeptSelect.h"
+#include "YVQFollower.h"
 #include "YVQFormGroups.h"
-#include "YVQMoneyEdit.h"
+#include "YVQInput.h"
+#include "YVQInputForm.h"
 #include "YVQOwnSize.h"
 #include "YVQPaneRequest.h"
-#include "YVQFollower.h"
 #include "YVQPickerWinBase.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
-#include "YVQSelect.h"
 #include "YVQSession.h"
 
 #include "YVQAction.h"
-#include "YVQCheckBox.h"
-#include "YVQComboBox.h"
-#include "YVQDateEdit.h"
-#include "YVQDateTimeEdit.h"
-#include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQLabel.h"
-#include "YVQLineEdit.h"
 #include "YVQMessageBox.h"
-#include "YVQPushButton.h"
-#include "YVQTextEdit.h"
-#include "YVQToolButton.h"
 
-#include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 #include <YVQDtoRtn.h>
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 // Declared lookups take load bits from here up, clear of the bits a dialog class uses itself.
 constexpr int kFirstDeclaredBit = 1 << 16;
 const char *const kTipSource = "yvTipSource";
-// Lines of text a memo box asks room for; it grows with the dialog beyond that.
-constexpr int kMemoLines = 3;
 
 // A frameless scroll area that asks for its whole form, so a dialog opens as large as its inputs
 // need, yet may be made smaller (by the screen) and then scrolls.
@@ -75,20 +59,6 @@ public:
     QSize minimumSizeHint() const override { return QSize(80, 40); }
 };
 
-// A read-only box with "..." beside it, in a cell of their own (the box's parent).
-YVQLineEdit *boxWithButton(QWidget *parent, YVQToolButton **button)
-{
-    auto *cell = new QWidget(parent);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *shown = new YVQLineEdit(cell);
-    shown->setReadOnly(true);
-    *button = new YVQToolButton(cell);
-    (*button)->setText(QStringLiteral("..."));
-    row->addWidget(shown, 1);
-    row->addWidget(*button);
-    return shown;
-}
 // The record an answer brings (the first, where it brings a list).
 QVariantMap answeredRecord(YVQReply *reply)
 {
@@ -97,9 +67,14 @@ QVariantMap answeredRecord(YVQReply *reply)
 }
 } // namespace
 
-class YVQRecordDialog::Private
+// The dialog's state, and what its inputs ask of the form.
+class YVQRecordDialog::Private : public YVQInputForm
 {
 public:
+    explicit Private(YVQRecordDialog *dialog)
+        : q(dialog)
+    {}
+
     // Whether closing asks about values changed since they were taken: a form in a pane never
     // asks, and an add of a family that starts without them does not take them.
     bool watchesInputs() const
@@ -107,6 +82,44 @@ public:
         return mode != Embedded && !(mode == AddMode && family.has(YVQRecordFamily::AddWithoutBaseline));
     }
 
+    YVQWidget *formWidget() const override { return q; }
+    YVQRecordDialog *dialog() const override { return q; }
+    YVQAppWinBase *ownerWindow() const override { return owner; }
+    bool adding() const override { return mode == AddMode; }
+    bool takesDefault(const YVQFieldSpec &field) const override
+    {
+        return mode == AddMode || (mode == CopyMode && field.defaultForCopies);
+    }
+    QString text(const QString &source) const override { return q->text(source); }
+    QString resolve(const YVQValueSpec &value) const override { return q->resolve(value); }
+    QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const override
+    {
+        return q->resolveParams(params);
+    }
+    QString moduleOf(const YVQRequestSpec &request) const override { return family.moduleOf(request); }
+    QWidget *input(const QString &property) const override { return q->input(property); }
+    YVQDtoObject *record() const override { return current.get(); }
+    QWidget *customInput(const YVQFieldSpec &field) override { return q->createInput(field); }
+    void openPicker(const QString &property) override { q->openPicker(property); }
+    void takePick(const QString &property, const QVariantMap &values) override
+    {
+        q->takePick(property, values);
+    }
+    bool upload(const YVQRequestSpec &request, const QString &file,
+                const QMap<QString, QString> &params) override
+    {
+        const QString service = request.service.isEmpty() ? request.id : request.service;
+        return q->upload(request.id, family.moduleOf(request), service, request.listKey, file, params);
+    }
+    void setWaiting(bool waiting) override { q->setWinState(waiting ? StateBusy : StateReady); }
+    void save() override { q->saveInfo(); }
+    void warn(const QString &text, const QString &detail) override { q->warn(text, detail); }
+    void showReturnRecord(YVQReply *reply) override { q->showReturnRecord(reply); }
+
+    // The input of a property (null: none).
+    YVQInput *inputOf(const QString &property) const { return inputs.value(property); }
+
+    YVQRecordDialog *q;
     YVQRecordFamily family;
     QMap<QString, QString> context;
     YVQAppWinBase *owner = nullptr;
@@ -118,21 +131,19 @@ public:
     int requiredMask = 0;
     bool getSent = false;
     QString savedFlag = QStringLiteral("0");
-    std::unique_ptr<YVQDtoObject> record;
+    // The record being edited.
+    std::unique_ptr<YVQDtoObject> current;
     QStringList properties;
     // The properties a save sends: the inputs but the shown name of a pick, and the properties a
     // pick hands back into the record.
     QStringList saved;
-    QMap<QString, QWidget *> inputs;
-    // What stands in the grid for each input: the input, or the cell holding it with its button,
-    // count or unit.
-    QMap<QString, QPointer<QWidget>> cells;
+    // The form's inputs in the order of declaration, and by property.
+    std::vector<std::unique_ptr<YVQInput>> ordered;
+    QMap<QString, YVQInput *> inputs;
     // Declared lookups by request name: their load bit and the inputs that show the answer.
     QMap<QString, int> lookupBits;
-    QMap<QString, QList<YVQFieldSpec>> lookupFields;
+    QMap<QString, QList<YVQInput *>> lookupInputs;
     QMap<QString, QVariant> lookupAnswers;
-    // The choices each combo input offers (after its filter and what it withholds).
-    QMap<QString, QVariantList> offered;
     // Declared reads of the dialog's mode by request name, and their load bits.
     QMap<QString, YVQFormRead> reads;
     QMap<QString, int> readBits;
@@ -156,21 +167,7 @@ public:
     bool startPending = false;
     bool refitQueued = false;
     QString linesKey;
-    // File inputs: the one whose upload is under way, and the file each last sent.
-    QString uploading;
-    QMap<QString, QString> uploaded;
-    // The pictures beside file inputs that declare one.
-    QMap<QString, QWidget *> previews;
     QMap<QString, QWidget *> captions;
-
-    const YVQFieldSpec *field(const QString &property) const
-    {
-        for (const YVQFieldSpec &f : family.inputs) {
-            if (f.property == property)
-                return &f;
-        }
-        return nullptr;
-    }
 };
 
 YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
@@ -184,7 +181,7 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
                                  const YVQRecordFamily &family, Construction,
                                  const QMap<QString, QString> &context)
     : YVQAppSubWin(parent, mode == Embedded ? Qt::WindowFlags() : Qt::WindowFlags(Qt::Dialog))
-    , d(new Private)
+    , d(new Private(this))
 {
     d->family = family;
     d->context = context;
@@ -240,13 +237,13 @@ YVQRecordDialog::~YVQRecordDialog()
 
 void YVQRecordDialog::setUp()
 {
-    if (d->record)
+    if (d->current)
         return;
     if (d->family.record)
-        d->record.reset(d->family.record());
-    if (d->record) {
+        d->current.reset(d->family.record());
+    if (d->current) {
         for (auto it = d->family.startValues.cbegin(); it != d->family.startValues.cend(); ++it)
-            d->record->setProperty(it.key().toLatin1().constData(), resolve(it.value()));
+            d->current->setProperty(it.key().toLatin1().constData(), resolve(it.value()));
     }
     buildForm();
     if (d->family.lines && d->mode != Embedded) {
@@ -279,7 +276,8 @@ void YVQRecordDialog::setUp()
                 takeStartingValues();
         });
     connect(this, &YVQAppWinBase::requestEnd, this, &YVQRecordDialog::reply);
-    YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
+    YVQCommandSpec::apply(d->toolBar, d->family.commands,
+                          [this](const QString &source) { return text(source); });
     setAppLayout(d->layout);
     if (d->mode == Embedded) {
         hideStatusBar();
@@ -299,149 +297,68 @@ void YVQRecordDialog::buildForm()
 {
     int nextBit = kFirstDeclaredBit;
     if (!d->family.groups.isEmpty())
-        d->groups = new YVQFormGroups(d->family.groups, this, d->formLayout, d->formLayout->indexOf(d->grid) + 1);
+        d->groups =
+            new YVQFormGroups(d->family.groups, this, d->formLayout, d->formLayout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        if (field.kind == YVQFieldSpec::File && field.upload.addingOnly && d->mode != AddMode)
+        std::unique_ptr<YVQInput> made = field.makeInput();
+        if (!made->standsIn(*d))
             continue;
-        QWidget *widget = nullptr;
-        QWidget *cell = nullptr;
-        switch (field.kind) {
-        case YVQFieldSpec::Line: {
-            YVQLineEdit *edit =
-                field.byteLimit > 0 ? new YVQLineEdit(this, field.byteLimit) : new YVQLineEdit(this);
-            if (!field.pattern.isEmpty())
-                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(field.pattern), edit));
-            if (field.unseen)
-                edit->setEchoMode(QLineEdit::Password);
-            widget = edit;
-            break;
-        }
-        case YVQFieldSpec::Memo: {
-            auto *memo = field.byteLimit > 0 ? new YVQTextEdit(this, field.byteLimit) : new YVQTextEdit(this);
-            memo->setHintLines(kMemoLines);
-            widget = memo;
-            break;
-        }
-        case YVQFieldSpec::Combo:
-            widget = new YVQComboBox(this);
-            break;
-        case YVQFieldSpec::Check: {
-            auto *box = new YVQCheckBox(this);
-            YVQFieldBinding::setBoxText(box, text(field.boxText), field.boxText);
-            widget = box;
-            break;
-        }
-        case YVQFieldSpec::Date: {
-            YVQDateEdit *date = new YVQDateEdit(this);
-            date->setCalendarPopup(true);
-            date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-            // No date until one is chosen or given: the minimum stands for it and shows blank, so
-            // an empty date is never sent as a date nobody picked.
-            date->setSpecialValueText(QStringLiteral(" "));
-            date->setDate(date->minimumDate());
-            YVQFieldBinding::openCalendarAtToday(date);
-            widget = date;
-            break;
-        }
-        case YVQFieldSpec::DateTime: {
-            auto *edit = new YVQDateTimeEdit(this);
-            edit->setDisplayFormat(field.displayFormat);
-            edit->setCalendarPopup(true);
-            edit->setCurrentSection(QDateTimeEdit::YearSection);
-            YVQFieldBinding::clear(edit);
-            widget = edit;
-            break;
-        }
-        case YVQFieldSpec::Department:
-            // Its lookups go through the owner window.
-            widget = new YVQDeptSelect(d->owner);
-            break;
-        case YVQFieldSpec::Money: {
-            auto *amount = new YVQLineEdit(this);
-            amount->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(YVQMoneyEdit::amountPattern()), amount));
-            widget = amount;
-            break;
-        }
-        case YVQFieldSpec::File:
-            widget = buildFileInput(field);
-            cell = widget->parentWidget();
-            break;
-        case YVQFieldSpec::Picker:
-            widget = buildPicker(field);
-            if (widget && !field.pick.isPickField())
-                cell = widget->parentWidget();
-            break;
-        case YVQFieldSpec::Custom:
-            widget = createInput(field);
-            break;
-        }
+        QWidget *widget = made->build(*d);
         if (!widget)
             continue;
+        YVQInput *in = made.get();
+        d->ordered.push_back(std::move(made));
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(field.group))
             grid = d->groups->grid(field.group);
         if (!field.beside) {
-            YVQLabel *caption = YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption);
+            YVQLabel *caption =
+                YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption);
             grid->addWidget(caption, field.row, field.column);
             d->captions.insert(field.property, caption);
         }
         widget->setObjectName(field.property);
         widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
-        QWidget *placed = cell ? cell : widget;
+        QWidget *placed = in->cell();
         if (!field.unitLabel.isEmpty()) {
             auto *withUnit = new QWidget(this);
             auto *row = new QHBoxLayout(withUnit);
             row->setContentsMargins(0, 0, 0, 0);
             row->addWidget(placed, 1);
-            YVQLabel *unit = YVQFieldBinding::caption(text(field.unitLabel), false, withUnit, field.unitLabel);
+            YVQLabel *unit =
+                YVQFieldBinding::caption(text(field.unitLabel), false, withUnit, field.unitLabel);
             unit->setObjectName(field.property + QStringLiteral("Unit"));
             row->addWidget(unit);
             placed = withUnit;
         }
         // Beside the input before it, in its cell (the two share a box: the same grid).
-        QHBoxLayout *besideRow = field.beside && !d->properties.isEmpty()
-                                     ? YVQFieldBinding::rowInCell(d->cells.value(d->properties.last()))
-                                     : nullptr;
+        YVQInput *previous = d->properties.isEmpty() ? nullptr : d->inputOf(d->properties.last());
+        QHBoxLayout *besideRow =
+            field.beside && previous ? YVQFieldBinding::rowInCell(previous->cell()) : nullptr;
         if (besideRow)
             besideRow->addWidget(placed, 1);
         else
             grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
-        if (field.kind == YVQFieldSpec::File) {
-            if (!field.upload.inputName.isEmpty())
-                widget->setObjectName(field.upload.inputName);
-            const YVQFileUpload &upload = field.upload;
-            if (QWidget *preview = upload.makePreview ? upload.makePreview(this) : nullptr) {
-                grid->addWidget(preview, upload.previewRow, upload.previewColumn, upload.previewRows,
-                                upload.previewColumns);
-                d->previews.insert(field.property, preview);
-            }
-        }
+        in->setCell(placed);
+        in->placed(*d, grid);
         d->properties.append(field.property);
-        d->inputs.insert(field.property, widget);
-        d->cells.insert(field.property, placed);
+        d->inputs.insert(field.property, in);
         if (field.alwaysReadOnly)
             YVQFieldBinding::setReadOnly(widget, true);
         if (field.maxHeight > 0)
             widget->setMaximumHeight(field.maxHeight);
-        // The shown name of a window's or a lent pick is not the record's; what a pick hands back is.
-        QStringList saved;
-        if ((field.kind != YVQFieldSpec::Picker || field.pick.isPickField()) && !field.unsaved)
-            saved.append(field.property);
-        if (field.kind == YVQFieldSpec::Picker)
-            saved += field.pick.handBack.values();
-        for (const QString &property : std::as_const(saved)) {
+        for (const QString &property : in->savedProperties()) {
             if (!d->saved.contains(property))
                 d->saved.append(property);
         }
-        if (field.kind == YVQFieldSpec::Combo && !field.lookup.isEmpty()) {
-            const QString id = field.lookup.request.id;
+        if (const YVQLookupSpec *lookup = in->lookup()) {
+            const QString id = lookup->request.id;
             if (!d->lookupBits.contains(id)) {
                 d->lookupBits.insert(id, nextBit);
                 nextBit <<= 1;
             }
-            d->lookupFields[id].append(field);
+            d->lookupInputs[id].append(in);
         }
     }
     for (const YVQFormRead &read : std::as_const(d->family.reads)) {
@@ -451,22 +368,11 @@ void YVQRecordDialog::buildForm()
         d->readBits.insert(read.request.id, nextBit);
         nextBit <<= 1;
     }
-    // The count stands beside its amount once the whole form (with the currency) is there.
-    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        if (field.kind != YVQFieldSpec::Money)
-            continue;
-        QLineEdit *count = YVQMoneyEdit::countBeside(qobject_cast<QLineEdit *>(input(field.property)),
-                                                     qobject_cast<QComboBox *>(input(field.currencyInput)),
-                                                     text(field.currencyName));
-        if (!count)
-            continue;
-        if (!field.countName.isEmpty())
-            count->setObjectName(field.countName);
-        count->setReadOnly(field.countReadOnly);
-        d->cells.insert(field.property, count->parentWidget());
-    }
+    // What stands beside an input once the whole form is there (a count beside its amount, with
+    // the currency).
+    for (const std::unique_ptr<YVQInput> &in : d->ordered)
+        in->formBuilt(*d);
     setDeclaredTabOrder();
-    showStoredFiles();
 }
 
 void YVQRecordDialog::setDeclaredTabOrder()
@@ -481,11 +387,12 @@ void YVQRecordDialog::setDeclaredTabOrder()
     // Each input, then what else of its cell takes the focus ("...", a count, a file's button).
     QList<QWidget *> chain;
     for (const QString &property : std::as_const(order)) {
-        QWidget *widget = d->inputs.value(property);
+        YVQInput *in = d->inputOf(property);
+        QWidget *widget = in ? in->widget() : nullptr;
         if (!widget)
             continue;
         chain.append(widget);
-        QWidget *cell = d->cells.value(property);
+        QWidget *cell = in->cell();
         if (!cell || cell == widget)
             continue;
         const QList<QWidget *> parts = cell->findChildren<QWidget *>();
@@ -498,114 +405,18 @@ void YVQRecordDialog::setDeclaredTabOrder()
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
-QWidget *YVQRecordDialog::buildPicker(const YVQFieldSpec &field)
-{
-    const YVQFieldPicker &spec = field.pick;
-    if (spec.isPickField()) {
-        std::unique_ptr<YVQDtoObject> prototype(spec.record ? spec.record() : nullptr);
-        if (!prototype)
-            return nullptr;
-        prototype->setKeyProperty(spec.keyProperty);
-        QStringList shown;
-        QMap<QString, int> widths;
-        QMap<QString, QString> titles = prototype->getPropertyAlias();
-        for (const YVQColumnSpec &column : spec.columns) {
-            shown.append(column.property);
-            widths.insert(column.property, column.width);
-            titles.insert(column.property, pickTitle(spec, column.title));
-        }
-        prototype->setPropertyAlias(titles);
-        if (shown.isEmpty())
-            shown = QStringList{spec.keyProperty, spec.nameProperty};
-        prototype->setShowProperties(shown);
-        QStringList bound = shown;
-        for (const QString &property : {spec.keyProperty, spec.nameProperty}) {
-            if (!bound.contains(property))
-                bound.append(property);
-        }
-        for (auto it = spec.handBack.cbegin(); it != spec.handBack.cend(); ++it) {
-            if (!bound.contains(it.key()))
-                bound.append(it.key());
-        }
-        prototype->setBindProperties(bound);
-        // The pick field sends through the owner window: its requests never touch the dialog's state.
-        auto *select = new YVQSelect(d->owner, this, spec.request.id, spec.request.listKey,
-                                     d->family.moduleOf(spec.request), resolveParams(spec.params),
-                                     prototype.get(), spec.keyProperty, spec.nameProperty);
-        select->setColWidths(widths);
-        if (!spec.handBack.isEmpty()) {
-            const QString property = field.property;
-            connect(select, &YVQSelect::itemPicked, this,
-                    [this, property](const QVariantMap &values) { takePick(property, values); });
-        }
-        return select;
-    }
-    // A read-only box with the picked name and "..." beside it.
-    YVQToolButton *button = nullptr;
-    YVQLineEdit *shown = boxWithButton(this, &button);
-    if (!spec.buttonName.isEmpty())
-        button->setObjectName(spec.buttonName);
-    button->setEnabled(!spec.addOnly || d->mode == AddMode);
-    const QString property = field.property;
-    connect(button, &QToolButton::clicked, this, [this, property] { openPicker(property); });
-    return shown;
-}
-
-QWidget *YVQRecordDialog::buildFileInput(const YVQFieldSpec &field)
-{
-    // The chosen file in a read-only box with its button ("..." unless declared) beside it.
-    const YVQFileUpload &upload = field.upload;
-    auto *cell = new QWidget(this);
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *shown = new YVQLineEdit(cell);
-    shown->setReadOnly(true);
-    QAbstractButton *button = nullptr;
-    if (upload.button == YVQFileUpload::PushButton)
-        button = new YVQPushButton(cell);
-    else
-        button = new YVQToolButton(cell);
-    YVQFieldBinding::setBoxText(button, text(upload.buttonText), upload.buttonText);
-    button->setObjectName(upload.buttonName.isEmpty() ? field.property + QStringLiteral("Browse")
-                                                      : upload.buttonName);
-    row->addWidget(shown, 1);
-    row->addWidget(button);
-    const QString property = field.property;
-    connect(button, &QAbstractButton::clicked, this, [this, property] { chooseFile(property); });
-    return shown;
-}
-
 void YVQRecordDialog::chooseFile(const QString &property)
 {
-    const YVQFieldSpec *field = d->field(property);
-    QWidget *shown = input(property);
-    if (!field || field->kind != YVQFieldSpec::File || !shown)
-        return;
-    const QString folder = field->upload.picturesFolder
-                               ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-                               : QDir::homePath();
-    const QString path = YVQDialogSeam::getOpenFileName(this, tr("Browse File"), folder, text(field->upload.filter));
-    if (path.isEmpty())
-        return;
-    YVQFieldBinding::setValue(shown, path);
-    if (QWidget *preview = d->previews.value(property))
-        field->upload.showPreview(preview, path, false);
+    if (YVQInput *in = d->inputOf(property))
+        in->chooseFile(*d);
 }
 
 void YVQRecordDialog::setInputShown(const QString &property, bool shown)
 {
-    for (QWidget *widget : {d->captions.value(property), static_cast<QWidget *>(d->cells.value(property))}) {
+    YVQInput *in = d->inputOf(property);
+    for (QWidget *widget : {d->captions.value(property), in ? in->cell() : nullptr}) {
         if (widget)
             widget->setVisible(shown);
-    }
-}
-
-void YVQRecordDialog::showStoredFiles()
-{
-    for (auto it = d->previews.cbegin(); it != d->previews.cend(); ++it) {
-        const QString stored = d->record ? d->record->getPropertyValue(it.key()).toString() : QString();
-        if (const YVQFieldSpec *field = d->field(it.key()))
-            field->upload.showPreview(it.value(), stored, true);
     }
 }
 
@@ -661,12 +472,13 @@ YVQPaneRequest *YVQRecordDialog::requests() const
 
 YVQDtoObject *YVQRecordDialog::record() const
 {
-    return d->record.get();
+    return d->current.get();
 }
 
 QWidget *YVQRecordDialog::input(const QString &property) const
 {
-    return d->inputs.value(property);
+    YVQInput *in = d->inputOf(property);
+    return in ? in->widget() : nullptr;
 }
 
 QStringList YVQRecordDialog::properties() const
@@ -726,7 +538,7 @@ QString YVQRecordDialog::resolve(const YVQValueSpec &value) const
     case YVQValueSpec::Key:
         return d->key;
     case YVQValueSpec::Record:
-        return d->record ? YVQDtoObject::sentText(d->record->getPropertyValue(value.text)) : QString();
+        return d->current ? YVQDtoObject::sentText(d->current->getPropertyValue(value.text)) : QString();
     default:
         return resolveOutside(value, d->owner);
     }
@@ -850,37 +662,17 @@ void YVQRecordDialog::retranslate()
         d->linesHint->setText(text(d->family.linesHint));
     if (d->formHint)
         d->formHint->setText(text(d->family.formHint));
-    YVQCommandSpec::apply(d->toolBar, d->family.commands, [this](const QString &source) { return text(source); });
-    for (QWidget *widget : std::as_const(d->inputs)) {
-        const QString tip = widget->property(kTipSource).toString();
+    YVQCommandSpec::apply(d->toolBar, d->family.commands,
+                          [this](const QString &source) { return text(source); });
+    for (YVQInput *in : std::as_const(d->inputs)) {
+        const QString tip = in->widget()->property(kTipSource).toString();
         if (!tip.isEmpty())
-            widget->setStatusTip(text(tip));
+            in->widget()->setStatusTip(text(tip));
     }
-    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        auto *select = qobject_cast<YVQSelect *>(input(field.property));
-        if (field.kind != YVQFieldSpec::Picker || !select || field.pick.columns.isEmpty())
-            continue;
-        QMap<QString, QString> titles;
-        for (const YVQColumnSpec &column : field.pick.columns)
-            titles.insert(column.property, pickTitle(field.pick, column.title));
-        select->setColumnTitles(titles);
-    }
-    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        if (field.kind != YVQFieldSpec::Money || field.currencyName.isEmpty() || input(field.currencyInput))
-            continue;
-        if (auto *unit = findChild<QLabel *>(field.property + QStringLiteral("CountUnit")))
-            unit->setText(
-                QCoreApplication::translate("YVQMoneyEdit", "Wan %1").arg(text(field.currencyName)).trimmed());
-    }
+    for (const std::unique_ptr<YVQInput> &in : d->ordered)
+        in->retranslate(*d);
     if (d->built && d->mode != Embedded)
         setName(text(title()));
-}
-
-QString YVQRecordDialog::pickTitle(const YVQFieldPicker &picker, const QString &source) const
-{
-    if (picker.textContext.isEmpty() || source.isEmpty())
-        return text(source);
-    return QCoreApplication::translate(picker.textContext.constData(), source.toUtf8().constData());
 }
 
 QString YVQRecordDialog::text(const QString &source) const
@@ -912,16 +704,9 @@ void YVQRecordDialog::setRequiredLoadMask(int mask)
 
 void YVQRecordDialog::applyDefaults()
 {
-    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        if (field.defaultValue.isNull())
-            continue;
-        if (d->mode != AddMode && !(d->mode == CopyMode && field.defaultForCopies))
-            continue;
-        auto *dept = qobject_cast<YVQDeptSelect *>(input(field.property));
-        if (dept && !field.defaultName.isNull())
-            dept->setDept(resolve(field.defaultValue), resolve(field.defaultName));
-        else
-            YVQFieldBinding::setValue(input(field.property), resolve(field.defaultValue));
+    for (const std::unique_ptr<YVQInput> &in : d->ordered) {
+        if (!in->field().defaultValue.isNull() && d->takesDefault(in->field()))
+            in->applyDefault(*d);
     }
 }
 
@@ -945,7 +730,7 @@ void YVQRecordDialog::loadInfo()
 void YVQRecordDialog::sendDeclaredLookups()
 {
     for (auto it = d->lookupBits.cbegin(); it != d->lookupBits.cend(); ++it) {
-        const YVQLookupSpec &lookup = d->lookupFields.value(it.key()).constFirst().lookup;
+        const YVQLookupSpec &lookup = *d->lookupInputs.value(it.key()).constFirst()->lookup();
         if (!sendLookup(lookup.request, resolveParams(lookup.params), it.value()))
             return; // the dialog is closing: it said why
     }
@@ -983,7 +768,8 @@ bool YVQRecordDialog::readReply(const QString &requestId, YVQReply *reply)
     }
     for (auto it = read.inputs.cbegin(); it != read.inputs.cend(); ++it) {
         if (answered.contains(it.key()))
-            YVQFieldBinding::setValue(input(it.value()), YVQFieldBinding::shownValue(answered.value(it.key()), -1));
+            YVQFieldBinding::setValue(input(it.value()),
+                                      YVQFieldBinding::shownValue(answered.value(it.key()), -1));
     }
     for (auto it = read.values.cbegin(); it != read.values.cend(); ++it)
         d->context.insert(it.value(), YVQDtoObject::sentText(answered.value(it.key())));
@@ -1022,89 +808,33 @@ bool YVQRecordDialog::fillLookupCombo(const QString &property, YVQReply *reply, 
     lookup.record = [prototype] {
         return prototype->getInstance();
     };
-    if (!fillChoices(input(property), lookup, reply->bodyData()))
+    if (!YVQComboInput::fill(input(property), lookup, reply->bodyData())) {
+        choicesNotFilled(property);
         return false;
-    if (const YVQFieldSpec *field = d->field(property))
-        chooseFirst(*field);
+    }
+    if (YVQInput *in = d->inputOf(property))
+        in->chooseFirst();
     return true;
 }
 
-void YVQRecordDialog::chooseFirst(const YVQFieldSpec &field)
+void YVQRecordDialog::choicesNotFilled(const QString &property)
 {
-    auto *combo = qobject_cast<QComboBox *>(input(field.property));
-    if (field.presetsFirst && combo && combo->currentIndex() < 0 && combo->count() > 0)
-        combo->setCurrentIndex(0);
-}
-
-QVariant YVQRecordDialog::offeredChoices(const YVQLookupSpec &lookup, const QVariant &answer)
-{
-    if ((lookup.filterProperty.isEmpty() && lookup.withheld.isEmpty()) || answer.typeId() != QMetaType::QVariantList)
-        return answer;
-    // Only the records whose property is the value itself (one that merely contains it is another
-    // one), less those withheld.
-    QVariantList kept;
-    for (const QVariant &element : answer.toList()) {
-        const QVariantMap map = element.toMap();
-        if (!lookup.filterProperty.isEmpty() && map.value(lookup.filterProperty).toString() != lookup.filterValue)
-            continue;
-        if (lookup.withheld.contains(map.value(lookup.keyProperty).toString()))
-            continue;
-        kept.append(element);
-    }
-    return kept;
+    QWidget *widget = input(property);
+    d->requests->warning(
+        QStringLiteral("Could not fill the choices of %1.").arg(widget ? widget->objectName() : QString()));
 }
 
 void YVQRecordDialog::keepStoredChoices()
 {
-    if (!d->record)
+    if (!d->current)
         return;
-    for (auto it = d->lookupFields.cbegin(); it != d->lookupFields.cend(); ++it) {
-        for (const YVQFieldSpec &field : it.value()) {
-            const YVQLookupSpec &lookup = field.lookup;
-            const QString stored = d->record->getPropertyValue(field.property).toString();
-            if (!lookup.keepsStored || stored.isEmpty() || !d->offered.contains(field.property))
-                continue;
-            QVariantList &offered = d->offered[field.property];
-            const auto holds = [&](const QVariant &element) {
-                return element.toMap().value(lookup.keyProperty).toString() == stored;
-            };
-            if (std::any_of(offered.cbegin(), offered.cend(), holds))
-                continue;
-            const QVariantList answer = d->lookupAnswers.value(it.key()).toList();
-            const auto found = std::find_if(answer.cbegin(), answer.cend(), holds);
-            offered.append(found != answer.cend()
-                               ? *found
-                               : QVariant(QVariantMap{{lookup.keyProperty, stored}, {lookup.nameProperty, stored}}));
-            YVQLookupSpec shown = lookup;
-            shown.filterProperty.clear();
-            shown.withheld.clear();
-            fillChoices(input(field.property), shown, offered);
+    for (const QList<YVQInput *> &inputs : std::as_const(d->lookupInputs)) {
+        for (YVQInput *in : inputs) {
+            const QString &property = in->field().property;
+            if (!in->keepStored(d->current->getPropertyValue(property).toString()))
+                choicesNotFilled(property);
         }
     }
-}
-
-bool YVQRecordDialog::fillChoices(QWidget *input, const YVQLookupSpec &lookup, const QVariant &answer)
-{
-    auto *combo = qobject_cast<YVQComboBox *>(input);
-    std::unique_ptr<YVQDtoObject> prototype(lookup.record ? lookup.record() : nullptr);
-    QVariant body = offeredChoices(lookup, answer);
-    YVQDtoModel *model = nullptr;
-    if (combo && prototype) {
-        prototype->setKeyProperty(lookup.keyProperty);
-        prototype->setShowProperties({lookup.nameProperty});
-        model = new YVQDtoModel(nullptr, prototype.get());
-    }
-    if (!model || !model->fillDataToList(&body)) {
-        delete model;
-        d->requests->warning(
-            QStringLiteral("Could not fill the choices of %1.").arg(input ? input->objectName() : QString()));
-        return false;
-    }
-    // A model of the combo box's own goes with it, and the box deletes it when it takes another.
-    model->setParent(combo);
-    combo->setDtoModel(model, 0);
-    combo->setCurrentIndex(-1);
-    return true;
 }
 
 bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
@@ -1117,20 +847,9 @@ bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
     }
     const QVariant body = reply->bodyData();
     d->lookupAnswers.insert(requestId, body);
-    for (const YVQFieldSpec &field : d->lookupFields.value(requestId)) {
-        QWidget *combo = input(field.property);
-        const QVariant offered = offeredChoices(field.lookup, body);
-        d->offered.insert(field.property, offered.toList());
-        if (!fillChoices(combo, field.lookup, offered))
-            continue;
-        // A choice is made once the choices are there: the preselected one, or the default, or
-        // the first.
-        if (!field.lookup.preselect.isEmpty())
-            YVQFieldBinding::setValue(combo, field.lookup.preselect);
-        if (!field.defaultValue.isNull() &&
-            (d->mode == AddMode || (d->mode == CopyMode && field.defaultForCopies)))
-            YVQFieldBinding::setValue(combo, resolve(field.defaultValue));
-        chooseFirst(field);
+    for (YVQInput *in : d->lookupInputs.value(requestId)) {
+        if (!in->takeChoices(*d, body))
+            choicesNotFilled(in->field().property);
     }
     setLoadFlag(d->lookupBits.value(requestId));
     return true;
@@ -1204,8 +923,11 @@ void YVQRecordDialog::setLoadFlag(int bits)
 
 void YVQRecordDialog::reply(QString requestId, YVQReply *reply)
 {
-    if (uploadReply(requestId, reply))
-        return;
+    // An input's own request (an upload before the save) is the input's.
+    for (const std::unique_ptr<YVQInput> &in : d->ordered) {
+        if (in->takeReply(*d, requestId, reply))
+            return;
+    }
     if (!d->requests->accept(requestId, reply))
         return;
     if (requestId == d->family.dialogGet.id)
@@ -1226,7 +948,7 @@ void YVQRecordDialog::getReply(YVQReply *reply)
         loadFailed(reply);
         return;
     }
-    if (!d->record || !d->record->parse(reply->bodyData(), 0)) {
+    if (!d->current || !d->current->parse(reply->bodyData(), 0)) {
         if (d->mode == Embedded)
             return; // nothing to show; the form stays empty and disabled
         // The record is gone (deleted meanwhile): blank fields must not be offered for saving.
@@ -1269,7 +991,7 @@ void YVQRecordDialog::saveReply(bool add, YVQReply *reply)
     bool answered = true;
     if (add && d->mode != Embedded) {
         // The stored record as the server keeps it; without one the typed values stand.
-        answered = d->record && d->record->parse(reply->bodyData());
+        answered = d->current && d->current->parse(reply->bodyData());
         key = addedKey();
         if (!d->family.addedKeyAnswer.isEmpty())
             key = answeredRecord(reply).value(d->family.addedKeyAnswer).toString();
@@ -1312,8 +1034,8 @@ void YVQRecordDialog::openLines()
     }
     if (d->form)
         d->form->setEnabled(false);
-    for (QWidget *widget : std::as_const(d->inputs))
-        widget->setEnabled(false);
+    for (YVQInput *in : std::as_const(d->inputs))
+        in->widget()->setEnabled(false);
     if (d->linesHint)
         d->linesHint->hide();
     d->lines->setEnabled(true);
@@ -1330,7 +1052,7 @@ QString YVQRecordDialog::addedKey() const
 {
     if (d->family.has(YVQRecordFamily::AddReselectsFirstRow))
         return d->key;
-    return d->record ? d->record->getPropertyValue(d->family.keyProperty).toString() : QString();
+    return d->current ? d->current->getPropertyValue(d->family.keyProperty).toString() : QString();
 }
 
 void YVQRecordDialog::showReturnRecord(YVQReply *reply)
@@ -1400,13 +1122,13 @@ bool YVQRecordDialog::checkMore()
 QMap<QString, QString> YVQRecordDialog::saveParams() const
 {
     QMap<QString, QString> params;
-    if (!d->record)
+    if (!d->current)
         return params;
     const QString &keyProperty = d->family.keyProperty;
     if (d->mode == AddMode || d->mode == CopyMode) {
         for (const QString &property : std::as_const(d->saved))
             params.insert(d->family.addPrefix + property,
-                          YVQDtoObject::sentText(d->record->getPropertyValue(property)));
+                          YVQDtoObject::sentText(d->current->getPropertyValue(property)));
         for (auto it = d->family.addParams.cbegin(); it != d->family.addParams.cend(); ++it)
             params.insert(d->family.addPrefix + it.key(), resolve(it.value()));
         return params;
@@ -1415,7 +1137,7 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
     if (!keyProperty.isEmpty())
         params.insert(keyProperty, d->key);
     for (const QString &property : std::as_const(d->saved)) {
-        const QString value = YVQDtoObject::sentText(d->record->getPropertyValue(property));
+        const QString value = YVQDtoObject::sentText(d->current->getPropertyValue(property));
         if (property != keyProperty || (!value.isEmpty() && !d->family.has(YVQRecordFamily::EditSendsKey)))
             params.insert(property, value);
     }
@@ -1427,15 +1149,17 @@ QMap<QString, QString> YVQRecordDialog::saveParams() const
 void YVQRecordDialog::saveInfo()
 {
     // One save at a time; a dialog that is done (or saved with its lines open) saves nothing more.
-    if (d->winState == StateBusy || d->winState == StateDone || d->winState == StateSaved || !d->record)
+    if (d->winState == StateBusy || d->winState == StateDone || d->winState == StateSaved || !d->current)
         return;
     if (d->family.has(YVQRecordFamily::CopyBeforeChecks))
         exchangeData(true);
     if (!validate())
         return;
-    // Files go first: the record names where the server stored them.
-    if (sendNextUpload())
-        return;
+    // What inputs send first goes first (files: the record names where the server stored them).
+    for (const std::unique_ptr<YVQInput> &in : d->ordered) {
+        if (in->sendsBeforeSave(*d))
+            return;
+    }
     exchangeData(true);
     const bool add = d->mode == AddMode || d->mode == CopyMode;
     sendOwn(add ? d->family.dialogAdd : d->family.dialogEdit, saveParams(), true);
@@ -1443,31 +1167,17 @@ void YVQRecordDialog::saveInfo()
 
 void YVQRecordDialog::exchangeData(bool toRecord)
 {
-    if (!d->record)
+    if (!d->current)
         return;
     if (!toRecord)
         keepStoredChoices();
     for (const QString &property : std::as_const(d->properties)) {
-        QWidget *widget = d->inputs.value(property);
-        const YVQFieldSpec *field = d->field(property);
-        // A file input shows the file chosen on disk; the record holds where the server keeps it.
-        // A load shows no chosen file.
-        if (field && field->kind == YVQFieldSpec::File) {
-            if (!toRecord)
-                YVQFieldBinding::clear(widget);
-            continue;
-        }
-        if (toRecord) {
-            // The shown name of a pick is written back only where the record has it.
-            if (d->saved.contains(property) || d->record->getPropertyIndex(property) >= 0)
-                d->record->setProperty(property.toLatin1().constData(), YVQFieldBinding::value(widget));
-        } else {
-            YVQFieldBinding::setValue(widget, YVQFieldBinding::shownValue(d->record->getPropertyValue(property),
-                                                                        field ? field->fixedDecimals : -1));
-        }
+        YVQInput *in = d->inputOf(property);
+        if (toRecord)
+            in->store(*d->current, d->saved.contains(property));
+        else
+            in->load(*d->current);
     }
-    if (!toRecord)
-        showStoredFiles();
 }
 
 void YVQRecordDialog::resetInput()
@@ -1476,33 +1186,27 @@ void YVQRecordDialog::resetInput()
         exchangeData(false);
         applyDefaults();
     } else {
-        for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-            if (!field.keptByReset)
-                YVQFieldBinding::clear(input(field.property));
+        for (const std::unique_ptr<YVQInput> &in : d->ordered) {
+            if (!in->field().keptByReset)
+                in->setValue(QString());
         }
         // What a pick handed back into the record goes with the pick, a stored file with its input.
-        if (d->record) {
-            for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-                if (field.kind == YVQFieldSpec::File)
-                    d->record->setProperty(field.property.toLatin1().constData(), QString());
-            }
-            d->uploaded.clear();
-            showStoredFiles();
+        if (d->current) {
+            for (const std::unique_ptr<YVQInput> &in : d->ordered)
+                in->resetRecord(*d->current);
             for (const QString &property : std::as_const(d->saved)) {
                 if (!d->inputs.contains(property))
-                    d->record->setProperty(property.toLatin1().constData(), QString());
+                    d->current->setProperty(property.toLatin1().constData(), QString());
             }
         }
         applyDefaults();
-        for (auto it = d->lookupFields.cbegin(); it != d->lookupFields.cend(); ++it) {
-            for (const YVQFieldSpec &field : it.value()) {
-                if (!field.lookup.preselect.isEmpty())
-                    YVQFieldBinding::setValue(input(field.property), field.lookup.preselect);
-            }
+        for (const QList<YVQInput *> &inputs : std::as_const(d->lookupInputs)) {
+            for (YVQInput *in : inputs)
+                in->preselect();
         }
-        for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-            if (field.presetsFirstOnReset && !field.keptByReset)
-                chooseFirst(field);
+        for (const std::unique_ptr<YVQInput> &in : d->ordered) {
+            if (in->field().presetsFirstOnReset && !in->field().keptByReset)
+                in->chooseFirst();
         }
     }
     if (d->family.has(YVQRecordFamily::NoResetFocus))
@@ -1513,10 +1217,9 @@ void YVQRecordDialog::resetInput()
         widget->setFocus();
         return;
     }
-    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        QWidget *widget = input(field.property);
-        if (widget && !YVQFieldBinding::isReadOnly(widget)) {
-            widget->setFocus();
+    for (const std::unique_ptr<YVQInput> &in : d->ordered) {
+        if (!YVQFieldBinding::isReadOnly(in->widget())) {
+            in->widget()->setFocus();
             return;
         }
     }
@@ -1524,9 +1227,10 @@ void YVQRecordDialog::resetInput()
 
 void YVQRecordDialog::openPicker(const QString &property)
 {
-    const YVQFieldSpec *field = d->field(property);
-    if (field && field->kind == YVQFieldSpec::Picker && !field->pick.isPickField())
-        openPicker(property, field->pick);
+    const YVQInput *in = d->inputOf(property);
+    const YVQFieldPicker *picker = in ? in->picker() : nullptr;
+    if (picker && !picker->isPickField())
+        openPicker(property, *picker);
 }
 
 void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &spec)
@@ -1555,8 +1259,9 @@ void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &
 
 void YVQRecordDialog::takePick(const QString &property, const QVariantMap &values)
 {
-    if (const YVQFieldSpec *field = d->field(property))
-        takePick(property, field->pick, values);
+    const YVQInput *in = d->inputOf(property);
+    if (const YVQFieldPicker *picker = in ? in->picker() : nullptr)
+        takePick(property, *picker, values);
 }
 
 void YVQRecordDialog::takePick(const QString &property, const YVQFieldPicker &spec, const QVariantMap &values)
@@ -1573,61 +1278,9 @@ void YVQRecordDialog::takePick(const QString &property, const YVQFieldPicker &sp
             continue;
         if (QWidget *target = input(it.value()))
             YVQFieldBinding::setValue(target, value);
-        else if (d->record)
-            d->record->setProperty(it.value().toLatin1().constData(), value);
+        else if (d->current)
+            d->current->setProperty(it.value().toLatin1().constData(), value);
     }
-}
-
-bool YVQRecordDialog::sendNextUpload()
-{
-    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
-        if (field.kind != YVQFieldSpec::File || !input(field.property))
-            continue;
-        const QString file = YVQFieldBinding::value(input(field.property)).trimmed();
-        if (file.isEmpty() || d->uploaded.value(field.property) == file)
-            continue;
-        const YVQRequestSpec &request = field.upload.request;
-        const QString service = request.service.isEmpty() ? request.id : request.service;
-        QMap<QString, QString> params;
-        for (auto it = field.upload.params.cbegin(); it != field.upload.params.cend(); ++it)
-            params.insert(it.key(), resolve(it.value()));
-        if (!upload(request.id, d->family.moduleOf(request), service, request.listKey, file, params)) {
-            warn(field.upload.notSentText.isEmpty() ? tr("The file could not be sent.")
-                                                    : text(field.upload.notSentText),
-                 tr("Nothing has been saved. Please try again."));
-            return true;
-        }
-        d->uploading = field.property;
-        setWinState(StateBusy);
-        return true;
-    }
-    return false;
-}
-
-bool YVQRecordDialog::uploadReply(const QString &requestId, YVQReply *reply)
-{
-    const YVQFieldSpec *field = d->uploading.isEmpty() ? nullptr : d->field(d->uploading);
-    if (!field || requestId != field->upload.request.id)
-        return false;
-    d->uploading.clear();
-    setWinState(StateReady);
-    if (!reply || reply->rtnStatus() != YVQReplySuccess) {
-        if (reply)
-            showReturnRecord(reply);
-        return true;
-    }
-    const QString path = answeredRecord(reply).value(field->upload.pathProperty).toString();
-    if (path.isEmpty() || !d->record) {
-        // Without the stored path the file would be lost: nothing is saved.
-        warn(field->upload.noPathText.isEmpty() ? tr("The server did not say where it stored the file.")
-                                                : text(field->upload.noPathText),
-             tr("Nothing has been saved. Please try again."));
-        return true;
-    }
-    d->record->setProperty(field->property.toLatin1().constData(), path);
-    d->uploaded.insert(field->property, YVQFieldBinding::value(input(field->property)).trimmed());
-    saveInfo();
-    return true;
 }
 
 bool YVQRecordDialog::getSaveOrNot()

@@ -32,10 +32,10 @@ class YVQReply;
 // 4 saved with its lines open (a family with lines: the inputs locked, Close and the lines left).
 // Lookups: the dialog sends the lookups its inputs declare (each request once, whatever the number
 // of inputs that share it) and the records its family reads besides (YVQRecordFamily::reads), and
-// waits for them, in any order, before it becomes ready; the edit load goes out once they are in. A failed lookup shows the return record and closes the dialog. A
-// request that cannot be sent never leaves the dialog locked: a save returns to state 2 with the
-// input kept, a load that cannot be made closes the dialog after saying so. A failed save keeps
-// the dialog open with its input.
+// waits for them, in any order, before it becomes ready; the edit load goes out once they are in. A failed
+// lookup shows the return record and closes the dialog. A request that cannot be sent never leaves the dialog
+// locked: a save returns to state 2 with the input kept, a load that cannot be made closes the dialog after
+// saying so. A failed save keeps the dialog open with its input.
 //
 // The embedded form (Embedded): a form that lives in a pane, has no mode, never closes itself and
 // only loads and saves one record.
@@ -174,33 +174,22 @@ private:
     bool sendOwn(const YVQRequestSpec &request, const QMap<QString, QString> &params, bool save);
     void buildForm();
     void setDeclaredTabOrder();
-    QWidget *buildPicker(const YVQFieldSpec &field);
-    QWidget *buildFileInput(const YVQFieldSpec &field);
-    // Sends the first chosen file not sent yet; false when there is none (the record may be saved).
-    bool sendNextUpload();
-    bool uploadReply(const QString &requestId, YVQReply *reply);
-    // The previews of file inputs show the record's stored files.
-    void showStoredFiles();
     void sendDeclaredLookups();
     bool lookupReply(const QString &requestId, YVQReply *reply);
     bool readReply(const QString &requestId, YVQReply *reply);
-    // The records of a lookup's answer its input offers (its filter, less what it withholds).
-    static QVariant offeredChoices(const YVQLookupSpec &lookup, const QVariant &answer);
     // Offers a loaded record's value that its combo input does not (YVQLookupSpec::keepingStored).
     void keepStoredChoices();
-    bool fillChoices(QWidget *combo, const YVQLookupSpec &lookup, const QVariant &body);
+    // Notes in the log that the choices of the property's input could not be filled.
+    void choicesNotFilled(const QString &property);
     QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const;
     void retranslate();
     void openLines();
-    QString pickTitle(const YVQFieldPicker &picker, const QString &source) const;
     // The family's title for the dialog's mode (a source text).
     QString title() const;
     void getReply(YVQReply *reply);
     void saveReply(bool add, YVQReply *reply);
     // Takes the values the close question measures against (see the shown state in Private).
     void takeStartingValues();
-    // Makes a combo that presets its first entry show it, where nothing is chosen.
-    void chooseFirst(const YVQFieldSpec &field);
     // Fixes the dialog's size: the family's, grown to the whole form within the screen.
     void fitToForm();
     QSize formLack() const;

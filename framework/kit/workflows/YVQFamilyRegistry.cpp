@@ -1,6 +1,7 @@
 #include "YVQFamilyRegistry.h"
 
 #include "YVQRecordFamily.h"
+#include "YVQWorkflow.h"
 
 #include <QMetaObject>
 

@@ -1,8 +1,6 @@
 #ifndef YVQFAMILYREGISTRY_H
 #define YVQFAMILYREGISTRY_H
 
-#include "YVQRecordFamily.h"
-#include "YVQWorkflow.h"
 #include "yvqtcore_global.h"
 
 #include <QList>
@@ -11,6 +9,8 @@
 #include <functional>
 
 class QMetaObject;
+struct YVQRecordFamily;
+struct YVQWorkflow;
 
 // Every family description of the loaded plug-ins, each with the classes of the panes that show it
 // (list, detail and dialog panes translate the family's texts in their own class's context), so
@@ -30,7 +30,8 @@ class QMetaObject;
 // against the server's and walked by the tests with the family's locks:
 //
 //   const YVQWorkflowJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList,
-//                                                          [] { return YVPrtApplyFamily::workflow({"SUBMIT"}); });
+//                                                          [] { return
+//                                                          YVPrtApplyFamily::workflow({"SUBMIT"}); });
 class YVQTCORE_EXPORT YVQFamilyRegistry
 {
 public:
