@@ -288,6 +288,33 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQCommonPickers</name>
+    <message>
+        <source>Ship Duties Code</source>
+        <translation>职务编码</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>职务名称</translation>
+    </message>
+    <message>
+        <source>Maker Code</source>
+        <translation>制造商编码</translation>
+    </message>
+    <message>
+        <source>Vendor Code</source>
+        <translation>供应商编码</translation>
+    </message>
+    <message>
+        <source>Maker Name</source>
+        <translation>制造商名称</translation>
+    </message>
+    <message>
+        <source>Vendor Name</source>
+        <translation>供应商名称</translation>
+    </message>
+</context>
+<context>
     <name>YVQDataList</name>
     <message>
         <source>Search</source>
@@ -853,33 +880,6 @@ Do you want to save your changes?</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>YVQPickers</name>
-    <message>
-        <source>Ship Duties Code</source>
-        <translation>职务编码</translation>
-    </message>
-    <message>
-        <source>Ship Duties Name</source>
-        <translation>职务名称</translation>
-    </message>
-    <message>
-        <source>Maker Code</source>
-        <translation>制造商编码</translation>
-    </message>
-    <message>
-        <source>Vendor Code</source>
-        <translation>供应商编码</translation>
-    </message>
-    <message>
-        <source>Maker Name</source>
-        <translation>制造商名称</translation>
-    </message>
-    <message>
-        <source>Vendor Name</source>
-        <translation>供应商名称</translation>
     </message>
 </context>
 <context>

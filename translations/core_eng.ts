@@ -288,6 +288,33 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQCommonPickers</name>
+    <message>
+        <source>Ship Duties Code</source>
+        <translation>Ship Duties Code</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>Ship Duties Name</translation>
+    </message>
+    <message>
+        <source>Maker Code</source>
+        <translation>Maker Code</translation>
+    </message>
+    <message>
+        <source>Vendor Code</source>
+        <translation>Vendor Code</translation>
+    </message>
+    <message>
+        <source>Maker Name</source>
+        <translation>Maker Name</translation>
+    </message>
+    <message>
+        <source>Vendor Name</source>
+        <translation>Vendor Name</translation>
+    </message>
+</context>
+<context>
     <name>YVQDataList</name>
     <message>
         <source>Search</source>
@@ -853,33 +880,6 @@ Do you want to save your changes?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>YVQPickers</name>
-    <message>
-        <source>Ship Duties Code</source>
-        <translation>Ship Duties Code</translation>
-    </message>
-    <message>
-        <source>Ship Duties Name</source>
-        <translation>Ship Duties Name</translation>
-    </message>
-    <message>
-        <source>Maker Code</source>
-        <translation>Maker Code</translation>
-    </message>
-    <message>
-        <source>Vendor Code</source>
-        <translation>Vendor Code</translation>
-    </message>
-    <message>
-        <source>Maker Name</source>
-        <translation>Maker Name</translation>
-    </message>
-    <message>
-        <source>Vendor Name</source>
-        <translation>Vendor Name</translation>
     </message>
 </context>
 <context>

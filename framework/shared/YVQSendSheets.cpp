@@ -1,7 +1,7 @@
 #include "YVQSendSheets.h"
 
+#include "YVQCommonPickers.h"
 #include "YVQDeptSelect.h"
-#include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 
@@ -164,7 +164,7 @@ YVQRecordFamily YVQSendSheets::headerForm(const YVQSendSheetSpec &spec)
             .tip(QT_TRANSLATE_NOOP("YVQSendSheets", "Please select a receive date."))
             .defaultsTo(YVQValueSpec::today()),
         YVQFieldSpec::picker("sdsVendor", QT_TRANSLATE_NOOP("YVQSendSheets", "Vender"),
-                             YVQPickers::vendor(spec.vendors))
+                             YVQCommonPickers::vendor(spec.vendors))
             .at(2, 0),
         text("sdsOperator", QT_TRANSLATE_NOOP("YVQSendSheets", "Operator"))
             .at(2, 2)

@@ -2,7 +2,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
-#include "YVQPickers.h"
+#include "YVQCommonPickers.h"
 
 #include "CmnShipSupervisorDept.h"
 #include "EquCompClass.h"
@@ -84,13 +84,13 @@ YVQRecordFamily YVEquInfoAdd::equipmentFamily()
             .at(4, 2)
             .defaultsTo(YVQValueSpec::today())
             .tip(QT_TRANSLATE_NOOP("YVEquInfoAdd", "Please select manufacturing date of the equipment.")),
-        YVQFieldSpec::picker(
-            "compMaker", QT_TRANSLATE_NOOP("YVEquInfoAdd", "Manufacturer"),
-            YVQPickers::vendor({"YVEquInfoAdd_GetManufacturer", "cmnVendorList"}, YVQPickers::Maker))
+        YVQFieldSpec::picker("compMaker", QT_TRANSLATE_NOOP("YVEquInfoAdd", "Manufacturer"),
+                             YVQCommonPickers::vendor({"YVEquInfoAdd_GetManufacturer", "cmnVendorList"},
+                                                      YVQCommonPickers::Maker))
             .at(5, 0)
             .tip(QT_TRANSLATE_NOOP("YVEquInfoAdd", "Please select manufacturer of the equipment.")),
         YVQFieldSpec::picker("compVendor", QT_TRANSLATE_NOOP("YVEquInfoAdd", "Provider"),
-                             YVQPickers::vendor({"YVEquInfoAdd_GetProvider", "cmnVendorList"}))
+                             YVQCommonPickers::vendor({"YVEquInfoAdd_GetProvider", "cmnVendorList"}))
             .at(5, 2)
             .tip(QT_TRANSLATE_NOOP("YVEquInfoAdd", "Please select provider of the equipment.")),
         YVQFieldSpec::line("compOutNo", QT_TRANSLATE_NOOP("YVEquInfoAdd", "Equ. Out Number"))

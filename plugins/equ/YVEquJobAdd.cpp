@@ -5,9 +5,9 @@
 #include "YVEquJobSelectWin.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQCommonPickers.h"
 #include "YVQFieldBinding.h"
 #include "YVQPaneRequest.h"
-#include "YVQPickers.h"
 #include "YVQReply.h"
 #include "YVQSession.h"
 
@@ -121,7 +121,7 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
                          .of<OrgInfo>("stdNo", "stdName")
                          .with("shipNo", YVQValueSpec::ownerShip())),
         YVQFieldSpec::picker("shipDutiesNo", QT_TRANSLATE_NOOP("YVEquJobAdd", "Charge"),
-                             YVQPickers::shipDuty({"YVEquJobAdd_GetCharge", "cmnShipDutiesList"}))
+                             YVQCommonPickers::shipDuty({"YVEquJobAdd_GetCharge", "cmnShipDutiesList"}))
             .at(5, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVEquJobAdd", "Select a charge.")),

@@ -3,7 +3,7 @@
 #include "YVPrtInfoAdd.h"
 #include "YVQRecordFamily.h"
 
-#include "YVQPickers.h"
+#include "YVQCommonPickers.h"
 
 #include "CmnUnit.h"
 #include "PrtDetailPartInfo.h"
@@ -113,9 +113,9 @@ YVQRecordFamily partBase()
                     .bytes(100)
                     .matching(line100)
                     .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please input Prt Other Name En.")),
-                YVQFieldSpec::picker(
-                    "prtMaker", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Maker"),
-                    YVQPickers::vendor({"YVPrtInfoAdd_GetMaker", "cmnVendorList"}, YVQPickers::Maker))
+                YVQFieldSpec::picker("prtMaker", QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Maker"),
+                                     YVQCommonPickers::vendor({"YVPrtInfoAdd_GetMaker", "cmnVendorList"},
+                                                              YVQCommonPickers::Maker))
                     .at(5, 0)
                     .required()
                     .tip(QT_TRANSLATE_NOOP("YVPrtInfoAdd", "Please select a maker.")),

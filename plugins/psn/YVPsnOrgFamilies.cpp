@@ -6,7 +6,7 @@
 #include "YVPsnShipDeptAdd.h"
 #include "YVQRecordFamily.h"
 
-#include "YVQPickers.h"
+#include "YVQCommonPickers.h"
 #include "YVQSession.h"
 
 #include "CmnPort.h"
@@ -255,10 +255,12 @@ YVQFieldSpec shipInput(const ShipField &field)
         if (property == QLatin1String("manufacture"))
             spec = YVQFieldSpec::picker(
                 property, field.caption,
-                YVQPickers::vendor({"YVPsnShipAdd_GetManufacture", "cmnVendorList"}, YVQPickers::Maker));
+                YVQCommonPickers::vendor({"YVPsnShipAdd_GetManufacture", "cmnVendorList"},
+                                         YVQCommonPickers::Maker));
         else if (property == QLatin1String("vendor"))
-            spec = YVQFieldSpec::picker(property, field.caption,
-                                        YVQPickers::vendor({"YVPsnShipAdd_GetVendor", "cmnVendorList"}));
+            spec =
+                YVQFieldSpec::picker(property, field.caption,
+                                     YVQCommonPickers::vendor({"YVPsnShipAdd_GetVendor", "cmnVendorList"}));
         else
             spec = YVQFieldSpec::picker(
                 property, field.caption,

@@ -2,9 +2,8 @@
 #include "YVQRecordFamily.h"
 #include "YVRepInfoAdd.h"
 
-#include "YVQBorrow.h"
 #include "YVQFieldBinding.h"
-#include "YVQPickerWin.h"
+#include "YVQPickerWinBase.h"
 #include "YVQRecordDialog.h"
 
 #include <QCoreApplication>
@@ -194,7 +193,7 @@ YVQRecordFamily YVRepOrderFamily::form(Kind kind)
     // The equipment comes from the equipment plug-in's picker, on the ship of the order.
     const YVQFieldPicker equipment =
         YVQFieldPicker::window([](YVQRecordDialog *dialog) {
-            return YVQBorrow::borrowPicker(
+            return YVQPickerWinBase::borrow(
                 QStringLiteral("Yorvan.TivApp.Equ"), QStringLiteral("YVEQU_NewCmnWin"), dialog, dialog,
                 {{QStringLiteral("param"), dialog->contextValue(QStringLiteral("shipNo"))}});
         })

@@ -2,8 +2,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
-#include "YVQBorrow.h"
-#include "YVQPickerWin.h"
+#include "YVQPickerWinBase.h"
 
 YVQRecordFamily YVRepPartDialog::family(const YVRepPartVariant &variant)
 {
@@ -11,7 +10,7 @@ YVQRecordFamily YVRepPartDialog::family(const YVRepPartVariant &variant)
     // part only.
     const YVQFieldPicker fitted =
         YVQFieldPicker::window([](YVQRecordDialog *dialog) {
-            return YVQBorrow::borrowPicker(
+            return YVQPickerWinBase::borrow(
                 QStringLiteral("Yorvan.TivApp.Wos"), QStringLiteral("YVPRT_NewWosCmnWin"), dialog, dialog,
                 {{QStringLiteral("param"), dialog->contextValue(QStringLiteral("equipment"))}});
         })

@@ -4,8 +4,8 @@
 #include "YVRepAnnualPlanAdd.h"
 #include "YVRepAnnualPlanApproveAdd.h"
 
+#include "YVQCommonPickers.h"
 #include "YVQDecision.h"
-#include "YVQPickers.h"
 #include "YVQRecordDialog.h"
 #include "YVQWorkflowHistory.h"
 
@@ -276,10 +276,11 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .at(1, 2)
             .in(QStringLiteral("basic"))
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input budget unit"))
-            .choices(YVQLookupSpec({QStringLiteral("YVRepAnnualPlanAdd_GetUnit"), QStringLiteral("cmnUnitList")})
-                         .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100008")))
-                         .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
-                         .choosing(QStringLiteral("100801"))),
+            .choices(
+                YVQLookupSpec({QStringLiteral("YVRepAnnualPlanAdd_GetUnit"), QStringLiteral("cmnUnitList")})
+                    .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100008")))
+                    .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                    .choosing(QStringLiteral("100801"))),
         YVQFieldSpec::line("annualPlanCd", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Annual Plan Code"))
             .at(2, 0)
             .in(QStringLiteral("basic"))
@@ -319,22 +320,23 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select Finish date of the plan."))
             .defaultsTo(YVQValueSpec::today()),
-        YVQFieldSpec::picker("repairVendor", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Repair Vendor"),
-                             YVQPickers::vendor({QStringLiteral("YVRepAnnualPlanAdd_GetProvider"),
-                                                 QStringLiteral("cmnVendorList")})
-                                 .with(QStringLiteral("vendorTpCd"), YVQValueSpec::fixed(QStringLiteral("100009"))))
+        YVQFieldSpec::picker(
+            "repairVendor", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Repair Vendor"),
+            YVQCommonPickers::vendor(
+                {QStringLiteral("YVRepAnnualPlanAdd_GetProvider"), QStringLiteral("cmnVendorList")})
+                .with(QStringLiteral("vendorTpCd"), YVQValueSpec::fixed(QStringLiteral("100009"))))
             .at(5, 0)
             .in(QStringLiteral("basic"))
             .span(3)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please select repair vendor.")),
-        YVQFieldSpec::picker("repairPort", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Repair Port"),
-                             YVQFieldPicker::byRequest({QStringLiteral("YVRepAnnualPlanAdd_GetPort"),
-                                                        QStringLiteral("cmnPortList")})
-                                 .of<CmnPort>(QStringLiteral("portNo"), QStringLiteral("portName"))
-                                 .column(QStringLiteral("portNo"),
-                                         QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Port Code"), 175)
-                                 .column(QStringLiteral("portName"),
-                                         QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Port Name"), 175))
+        YVQFieldSpec::picker(
+            "repairPort", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Repair Port"),
+            YVQFieldPicker::byRequest(
+                {QStringLiteral("YVRepAnnualPlanAdd_GetPort"), QStringLiteral("cmnPortList")})
+                .of<CmnPort>(QStringLiteral("portNo"), QStringLiteral("portName"))
+                .column(QStringLiteral("portNo"), QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Port Code"), 175)
+                .column(QStringLiteral("portName"), QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Port Name"),
+                        175))
             .at(5, 4)
             .in(QStringLiteral("basic"))
             .span(3)
@@ -345,7 +347,8 @@ YVQRecordFamily YVRepPlanFamily::planForm()
             .span(7)
             .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Please input load request.")),
-        YVQFieldSpec::memo("dangerousPrerequest", QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Dangerous Request"))
+        YVQFieldSpec::memo("dangerousPrerequest",
+                           QT_TRANSLATE_NOOP("YVRepAnnualPlanAdd", "Dangerous Request"))
             .at(7, 0)
             .in(QStringLiteral("basic"))
             .span(7)

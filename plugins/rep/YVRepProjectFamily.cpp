@@ -3,7 +3,7 @@
 #include "YVRepProjectAdd.h"
 #include "YVRepWorkAdd.h"
 
-#include "YVQPickers.h"
+#include "YVQCommonPickers.h"
 #include "YVQRecordDialog.h"
 
 #include <QDateEdit>
@@ -403,8 +403,8 @@ YVQRecordFamily YVRepProjectFamily::workForm(bool complete)
             .matching(kLine100)
             .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please input a repair work name.")),
         YVQFieldSpec::picker("repairVendor", QT_TRANSLATE_NOOP("YVRepWorkAdd", "Repair Shop"),
-                             YVQPickers::vendor({QStringLiteral("YVRepWorkAdd_GetVendor"),
-                                                 QStringLiteral("cmnVendorList")}))
+                             YVQCommonPickers::vendor(
+                                 {QStringLiteral("YVRepWorkAdd_GetVendor"), QStringLiteral("cmnVendorList")}))
             .at(1, 0)
             .span(3)
             .required()
@@ -414,8 +414,9 @@ YVQRecordFamily YVRepProjectFamily::workForm(bool complete)
             .span(3)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please select a repair work type."))
-            .choices(YVQLookupSpec({QStringLiteral("YVRepWorkAdd_GetType"), QStringLiteral("repWorkTypeList")})
-                         .of<RepWorkType>(QStringLiteral("workTypeCd"), QStringLiteral("workTypeName")))};
+            .choices(
+                YVQLookupSpec({QStringLiteral("YVRepWorkAdd_GetType"), QStringLiteral("repWorkTypeList")})
+                    .of<RepWorkType>(QStringLiteral("workTypeCd"), QStringLiteral("workTypeName")))};
     f.inputs += money(2, QT_TRANSLATE_NOOP("YVRepWorkAdd", "Budget"),
                       QStringLiteral("YVRepWorkAdd_GetUnit"),
                       QT_TRANSLATE_NOOP("YVRepWorkAdd", "Please select unit of expense."));

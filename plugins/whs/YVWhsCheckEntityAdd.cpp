@@ -19,7 +19,7 @@ YVWhsCheckEntityAdd::YVWhsCheckEntityAdd(YVQAppWinBase *owner, QWidget *parent, 
     });
 }
 
-YVQPickerWin *YVWhsCheckEntityAdd::makeEntityPicker()
+YVQPickerWinBase *YVWhsCheckEntityAdd::makeEntityPicker()
 {
     const QString type = YVQFieldBinding::value(input(QStringLiteral("entityType")));
     if (type.isEmpty()) {

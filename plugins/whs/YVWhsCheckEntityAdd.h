@@ -4,7 +4,7 @@
 #include "YVQRecordDialog.h"
 #include "whs_names.h"
 
-class YVQPickerWin;
+class YVQPickerWinBase;
 
 // Adds one line to a stock check by hand: an entity type, the entity picked from the spare-parts
 // or the materials plug-in's picker, its count and the picked entity's unit. The line goes out
@@ -18,7 +18,7 @@ public:
 
     // The picker for the chosen entity type ("..."); null after saying what is missing, or when
     // the type has no picker.
-    YVQPickerWin *makeEntityPicker();
+    YVQPickerWinBase *makeEntityPicker();
 
 signals:
     void entityUpdatedSignal(QString key, int mode);

@@ -292,7 +292,7 @@ YVQRecordFamily lineAdd()
                 YVWhsEntityLine::entityField(
                     QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Entity Name"),
                     QT_TRANSLATE_NOOP("YVWhsCheckEntityAdd", "Please select name of material."),
-                    YVWhsEntityLine::entityPicker([](YVQRecordDialog *dialog) -> YVQPickerWin * {
+                    YVWhsEntityLine::entityPicker([](YVQRecordDialog *dialog) -> YVQPickerWinBase * {
                         auto *add = qobject_cast<YVWhsCheckEntityAdd *>(dialog);
                         return add ? add->makeEntityPicker() : nullptr;
                     })),

@@ -3,8 +3,8 @@
 #include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
 
-#include "YVQBorrow.h"
 #include "YVQFieldBinding.h"
+#include "YVQPickerWinBase.h"
 #include "YVQRecordDialog.h"
 
 #include "CmnDict.h"
@@ -26,7 +26,7 @@ YVQFieldSpec typeField(const QString &request, const QString &caption, const QSt
                      .with(QStringLiteral("dictIdAlk"), YVQValueSpec::fixed(QStringLiteral("0300"))));
 }
 
-YVQFieldPicker entityPicker(std::function<YVQPickerWin *(YVQRecordDialog *)> make)
+YVQFieldPicker entityPicker(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make)
 {
     return YVQFieldPicker::window(std::move(make))
         .showing(QStringLiteral("entityName"))
@@ -81,15 +81,15 @@ QString valueOf(QWidget *dialog, const QString &property)
     return form ? YVQFieldBinding::value(form->input(property)) : QString();
 }
 
-YVQPickerWin *borrowedPicker(YVQRecordDialog *dialog, const QString &type)
+YVQPickerWinBase *borrowedPicker(YVQRecordDialog *dialog, const QString &type)
 {
     if (type == QLatin1String("030001"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Prt"),
-                                       QStringLiteral("YVPRT_NewPrtCmnWin"), dialog, dialog,
-                                       {{QStringLiteral("param"), QVariant()}});
+        return YVQPickerWinBase::borrow(QStringLiteral("Yorvan.TivApp.Prt"),
+                                        QStringLiteral("YVPRT_NewPrtCmnWin"), dialog, dialog,
+                                        {{QStringLiteral("param"), QVariant()}});
     if (type == QLatin1String("030003"))
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Mtr"),
-                                       QStringLiteral("MTR_NewMtrCmnWin"), dialog, dialog);
+        return YVQPickerWinBase::borrow(QStringLiteral("Yorvan.TivApp.Mtr"),
+                                        QStringLiteral("MTR_NewMtrCmnWin"), dialog, dialog);
     return nullptr;
 }
 

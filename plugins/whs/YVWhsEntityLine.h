@@ -3,7 +3,7 @@
 
 #include "YVQFieldSpec.h"
 
-class YVQPickerWin;
+class YVQPickerWinBase;
 class YVQRecordDialog;
 
 // What the dialogs that add or change a line of stock by hand share (a stock sheet's line, a stock
@@ -16,7 +16,7 @@ YVQFieldSpec typeField(const QString &request, const QString &caption, const QSt
 // The picker of the entity: the window the dialog makes for the chosen type, shown by the
 // entity's name; the spare-parts and the materials picker each hand the entity's number, name and
 // unit back under their own names (a further hand-back goes on the returned picker).
-YVQFieldPicker entityPicker(std::function<YVQPickerWin *(YVQRecordDialog *)> make);
+YVQFieldPicker entityPicker(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make);
 YVQFieldSpec entityField(const QString &caption, const QString &tip, const YVQFieldPicker &picker);
 // The count typed, a quantity as the server takes it.
 YVQFieldSpec countField(const QString &property, const QString &caption, const QString &tip);
@@ -30,7 +30,7 @@ QString valueOf(QWidget *dialog, const QString &property);
 
 // The picker the spare-parts ("030001") or the materials ("030003") plug-in lends the dialog;
 // null for any other type.
-YVQPickerWin *borrowedPicker(YVQRecordDialog *dialog, const QString &type);
+YVQPickerWinBase *borrowedPicker(YVQRecordDialog *dialog, const QString &type);
 // Puts a picked entity (its number, name and unit) into the dialog, as its picker hands it back.
 void takeEntity(YVQRecordDialog *dialog, const QString &entityNo, const QString &entityName,
                 const QString &unitNo);

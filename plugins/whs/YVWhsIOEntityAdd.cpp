@@ -23,7 +23,7 @@ YVWhsIOEntityAdd::YVWhsIOEntityAdd(YVQAppWinBase *owner, QWidget *parent, const 
     });
 }
 
-YVQPickerWin *YVWhsIOEntityAdd::makeEntityPicker()
+YVQPickerWinBase *YVWhsIOEntityAdd::makeEntityPicker()
 {
     const QString type = YVQFieldBinding::value(input(QStringLiteral("entityType")));
     if (type.isEmpty()) {

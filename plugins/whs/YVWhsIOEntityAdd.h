@@ -4,7 +4,7 @@
 #include "YVQRecordDialog.h"
 #include "whs_names.h"
 
-class YVQPickerWin;
+class YVQPickerWinBase;
 struct YVWhsSheetVariant;
 
 // Adds one line to a stock sheet: an entity type, the entity picked (a stock-in line from the
@@ -20,7 +20,7 @@ public:
 
     // The picker for the chosen entity type ("..."); null after saying what is missing, or when
     // the type has no picker.
-    YVQPickerWin *makeEntityPicker();
+    YVQPickerWinBase *makeEntityPicker();
 
 signals:
     void entityUpdatedSignal(QString key, int mode);

@@ -286,7 +286,7 @@ YVQRecordFamily lineAdd(const YVWhsSheetVariant &v)
         YVWhsEntityLine::entityField(
             QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Entity Name"),
             QT_TRANSLATE_NOOP("YVWhsIOEntityAdd", "Please select name of material."),
-            YVWhsEntityLine::entityPicker([](YVQRecordDialog *dialog) -> YVQPickerWin * {
+            YVWhsEntityLine::entityPicker([](YVQRecordDialog *dialog) -> YVQPickerWinBase * {
                 auto *add = qobject_cast<YVWhsIOEntityAdd *>(dialog);
                 return add ? add->makeEntityPicker() : nullptr;
             })

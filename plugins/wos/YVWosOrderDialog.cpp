@@ -1,8 +1,8 @@
 #include "YVWosOrderDialog.h"
 
 #include "YVQClock.h"
+#include "YVQCommonPickers.h"
 #include "YVQFieldBinding.h"
-#include "YVQPickers.h"
 #include "YVQRecordFamily.h"
 
 #include "OrgInfo.h"
@@ -32,7 +32,7 @@ YVQLookupSpec YVWosOrderDialog::departments()
 
 YVQFieldPicker YVWosOrderDialog::shipDuty()
 {
-    return YVQPickers::shipDuty({"YVWosArrange_GetShipDuty", "cmnShipDutiesList"});
+    return YVQCommonPickers::shipDuty({"YVWosArrange_GetShipDuty", "cmnShipDutiesList"});
 }
 
 YVWosOrderDialog::YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,

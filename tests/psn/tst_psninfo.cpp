@@ -409,9 +409,9 @@ void TstPsnInfo::saveFromTheCloseQuestionUploadsToo()
 void TstPsnInfo::personPickerHandsBackThePerson()
 {
     const auto borrow = [this] {
-        return YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Psn"),
-                                       QStringLiteral("YVPSN_NewPsnSelectWin"), m_win, m_win,
-                                       {{QStringLiteral("isShowAllPeople"), true}});
+        return qobject_cast<YVQPickerWin *>(YVQPickerWinBase::borrow(
+            QStringLiteral("Yorvan.TivApp.Psn"), QStringLiteral("YVPSN_NewPsnSelectWin"), m_win, m_win,
+            {{QStringLiteral("isShowAllPeople"), true}}));
     };
     QPointer<YVQPickerWin> picker = borrow();
     QVERIFY(picker);
@@ -443,9 +443,9 @@ void TstPsnInfo::personPickerHandsBackThePerson()
     delete picker;
 
     // Only those on shore may go on board.
-    picker =
-        YVQBorrow::borrowPicker(QStringLiteral("Yorvan.TivApp.Psn"), QStringLiteral("YVPSN_NewPsnSelectWin"),
-                                m_win, m_win, {{QStringLiteral("isShowAllPeople"), false}});
+    picker = qobject_cast<YVQPickerWin *>(
+        YVQPickerWinBase::borrow(QStringLiteral("Yorvan.TivApp.Psn"), QStringLiteral("YVPSN_NewPsnSelectWin"),
+                                 m_win, m_win, {{QStringLiteral("isShowAllPeople"), false}}));
     QVERIFY(picker);
     QVERIFY(clickNode(picker, QStringLiteral("511")));
     QVERIFY(waitForRows(picker->list(), 0));

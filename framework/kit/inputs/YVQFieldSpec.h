@@ -16,7 +16,7 @@
 
 class YVQDtoObject;
 class YVQInput;
-class YVQPickerWin;
+class YVQPickerWinBase;
 class YVQRecordDialog;
 struct YVQFieldSpec;
 struct YVQFileUpload;
@@ -45,9 +45,9 @@ struct YVQTCORE_EXPORT YVQColumnSpec
 // the picked row back into the form. Three ways to pick:
 // - byRequest(): the framework's pick field (YVQSelect). Its value is the picked record's key, it
 //   shows the name, and its pick list is filled by the request and shows the columns.
-// - window(): a picker window (YVQPickerWin) of the plug-in's own, made by the function
-//   (YVQPickers::window() makes one from its description).
-// - lent(): the picker window another plug-in lends for its New command (YVQBorrow::borrowPicker,
+// - window(): a pick window (YVQPickerWinBase, a YVQPickerWin say) of the plug-in's own, made by
+//   the function (YVQPickers::window() makes one from its description).
+// - lent(): the picker window another plug-in lends for its New command (YVQPickerWinBase::borrow,
 //   with the dialog as the borrowing window, "param" and what lentWith() adds); without it nothing
 //   opens and a warning names the missing plug-in.
 // With window() and lent(), the input is a read-only box showing the picked name property; the
@@ -61,7 +61,7 @@ struct YVQTCORE_EXPORT YVQFieldPicker
     QString keyProperty;
     QString nameProperty;
     QList<YVQColumnSpec> columns;
-    std::function<YVQPickerWin *(YVQRecordDialog *dialog)> makeWindow;
+    std::function<YVQPickerWinBase *(YVQRecordDialog *dialog)> makeWindow;
     QString appKey;
     QString newCommand;
     // What a lent picker's New command carries besides "param" (the lender's own switches).
@@ -77,7 +77,7 @@ struct YVQTCORE_EXPORT YVQFieldPicker
     bool ownerKeepsWindow = false;
 
     static YVQFieldPicker byRequest(const YVQRequestSpec &request);
-    static YVQFieldPicker window(std::function<YVQPickerWin *(YVQRecordDialog *)> make);
+    static YVQFieldPicker window(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make);
     static YVQFieldPicker lent(const QString &appKey, const QString &newCommand);
     YVQFieldPicker &lentWith(const QString &name, const QVariant &value);
     template<class Record> YVQFieldPicker &of(const QString &key, const QString &name)

@@ -9,17 +9,15 @@
 
 class QAbstractButton;
 class QDateEdit;
+class QHBoxLayout;
 class QVariant;
 class QWidget;
 class YVQLabel;
 
-// One rule for every input kind a record form holds: a value is text, read and written the same
-// way for a line edit, a plain-text memo, a combo box filled from a record model (the chosen
-// record's key), a pick field (the picked item's number), a department field (its number; a
-// number written shows its name once looked up), a check box ("1"/"0"), a date edit
-// ("yyyy-MM-dd") and a date-time edit ("yyyy-MM-dd HH:mm:ss", whatever it shows; it reads that form,
-// a date alone or what it shows). Other widgets go through their user property. Writing a value a widget already
-// shows leaves it untouched, so no change is reported for it.
+// One rule for every input kind a record form holds: a value is text, read and written as
+// YVQWidgetValue says for each kind of widget (a line edit, a memo, a combo box, a pick field, a
+// department field, a check box, a date or date-time edit), so that a window's snapshot of its
+// inputs reads them alike.
 namespace YVQFieldBinding {
 
 YVQTCORE_EXPORT QString value(const QWidget *input);
@@ -44,6 +42,9 @@ YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *p
 // A check box's own text ("Valid" beside its caption), kept with its source like a caption.
 YVQTCORE_EXPORT void setBoxText(QAbstractButton *box, const QString &text, const QString &source);
 YVQTCORE_EXPORT void retranslateCaptions(QWidget *form, const std::function<QString(const QString &)> &translate);
+// Turns the grid cell that holds the input (or the row it already stands in) into a row of its own
+// holding it, for what goes beside it in the same cell; null when no grid holds it.
+YVQTCORE_EXPORT QHBoxLayout *rowInCell(QWidget *input);
 
 } // namespace YVQFieldBinding
 

@@ -12,7 +12,6 @@ class QWidget;
 class YVQApp;
 class YVQAppWinBase;
 class YVQFollower;
-class YVQPickerWin;
 class YVQSelectionSource;
 
 // The borrower's side of lending: a pane another plug-in lends, asked for by the lender's
@@ -25,7 +24,7 @@ class YVQSelectionSource;
 //
 // What the borrower does with the pane goes through the kit's small interfaces, connected with
 // function pointers: its YVQSelectionSource (what it selects), YVQFollower (what it follows) or,
-// for a picker window, YVQPickerWin::picked.
+// for a pick window, its picked() (YVQPickerWinBase::borrow).
 class YVQTCORE_EXPORT YVQBorrow
 {
 public:
@@ -47,10 +46,6 @@ public:
     // warning, when the plug-in is absent or lends nothing.
     static QObject *ask(const QString &appKey, const QString &newCommand, YVQAppWinBase *window,
                         QWidget *parent, const QVariantMap &extra = QVariantMap());
-    // A picker window the plug-in lends (not handed back: it goes when it closes, as a child
-    // window of the borrower's); null, with a warning, when there is none.
-    static YVQPickerWin *borrowPicker(const QString &appKey, const QString &newCommand, YVQAppWinBase *window,
-                                      QWidget *parent, const QVariantMap &extra = QVariantMap());
     // Sends "YVQCORE_OpenAppWin" with the function key (and "param" when valid) to the plug-in;
     // false when it is not loaded.
     static bool open(const QString &appKey, const QString &function, const QVariant &param = QVariant());

@@ -3,7 +3,6 @@
 #include "YVQApp.h"
 #include "YVQAppWinBase.h"
 #include "YVQFollower.h"
-#include "YVQPickerWin.h"
 #include "YVQSelectionSource.h"
 #include "YVQSession.h"
 
@@ -102,19 +101,6 @@ QObject *YVQBorrow::ask(const QString &appKey, const QString &newCommand, YVQApp
     if (!object)
         qWarning("YVQBorrow: %s lent nothing for %s", qPrintable(appKey), qPrintable(newCommand));
     return object;
-}
-
-YVQPickerWin *YVQBorrow::borrowPicker(const QString &appKey, const QString &newCommand, YVQAppWinBase *window,
-                                      QWidget *parent, const QVariantMap &extra)
-{
-    QObject *object = ask(appKey, newCommand, window, parent, extra);
-    YVQPickerWin *picker = qobject_cast<YVQPickerWin *>(object);
-    if (object && !picker) {
-        qWarning("YVQBorrow: %s lent no picker for %s", qPrintable(appKey), qPrintable(newCommand));
-        // What was lent is the borrower's: it is not kept.
-        delete object;
-    }
-    return picker;
 }
 
 bool YVQBorrow::openOrTell(QWidget *from, const QString &caption, const QString &appKey, const QString &function,

@@ -1,7 +1,7 @@
 #include "YVQMoneyEdit.h"
 
 #include "YVQComboBox.h"
-#include "YVQFormGroups.h"
+#include "YVQFieldBinding.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
 
@@ -95,7 +95,7 @@ YVQLabel *YVQMoneyEdit::getCountUnit() const
 
 QLineEdit *YVQMoneyEdit::countBeside(QLineEdit *amount, QComboBox *currency, const QString &currencyName)
 {
-    QHBoxLayout *line = YVQFormGroups::rowInCell(amount);
+    QHBoxLayout *line = YVQFieldBinding::rowInCell(amount);
     if (!line)
         return nullptr;
     QWidget *cell = line->parentWidget();

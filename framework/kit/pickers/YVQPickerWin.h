@@ -1,8 +1,8 @@
 #ifndef YVQPICKERWIN_H
 #define YVQPICKERWIN_H
 
-#include "YVQAppSubWin.h"
 #include "YVQPaneLink.h"
+#include "YVQPickerWinBase.h"
 #include "yvqtcore_global.h"
 
 #include <QByteArray>
@@ -102,7 +102,7 @@ struct YVQTCORE_EXPORT YVQPickerSpec
 // closes the window; OK stays disabled while the list has no current row (again whenever the list
 // announces an empty selection). A pick that lacks a required value shows the description's warning
 // instead.
-class YVQTCORE_EXPORT YVQPickerWin : public YVQAppSubWin
+class YVQTCORE_EXPORT YVQPickerWin : public YVQPickerWinBase
 {
     Q_OBJECT
 public:
@@ -119,9 +119,6 @@ public:
     YVQAction *okAction() const;
     // What OK would hand back now; empty without a current row.
     QVariantMap pick() const;
-
-signals:
-    void picked(const QVariantMap &values);
 
 public slots:
     // OK: hands back the pick, or warns that it lacks a value.

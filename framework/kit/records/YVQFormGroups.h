@@ -39,9 +39,6 @@ public:
     YVQPushButton *toggle() const;
     // Puts the titles in the form's translation context (captions are translated late, the same).
     void retranslate(const std::function<QString(const QString &)> &translate);
-    // Turns the grid cell that holds the input (or the row it already stands in) into a row of its
-    // own holding it, for what goes beside it in the same cell; null when no grid holds it.
-    static QHBoxLayout *rowInCell(QWidget *input);
     // Shows (on) or hides the folded boxes of the form, as its ">>" button does; a form without
     // folded boxes stays as it is.
     static void unfoldIn(QWidget *form, bool on);

@@ -1,7 +1,6 @@
 #include "YVQRecordDialog.h"
 
 #include "YVQAppMainWin.h"
-#include "YVQBorrow.h"
 #include "YVQClock.h"
 #include "YVQComboInput.h"
 #include "YVQFieldBinding.h"
@@ -11,7 +10,7 @@
 #include "YVQInputForm.h"
 #include "YVQOwnSize.h"
 #include "YVQPaneRequest.h"
-#include "YVQPickerWin.h"
+#include "YVQPickerWinBase.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSession.h"
@@ -336,7 +335,7 @@ void YVQRecordDialog::buildForm()
         // Beside the input before it, in its cell (the two share a box: the same grid).
         YVQInput *previous = d->properties.isEmpty() ? nullptr : d->inputOf(d->properties.last());
         QHBoxLayout *besideRow =
-            field.beside && previous ? YVQFormGroups::rowInCell(previous->cell()) : nullptr;
+            field.beside && previous ? YVQFieldBinding::rowInCell(previous->cell()) : nullptr;
         if (besideRow)
             besideRow->addWidget(placed, 1);
         else
@@ -1243,12 +1242,12 @@ void YVQRecordDialog::openPicker(const QString &property, const YVQFieldPicker &
     QVariantMap lentArgs = spec.lentArgs;
     if (!lentArgs.contains(QStringLiteral("param")))
         lentArgs.insert(QStringLiteral("param"), QVariant());
-    YVQPickerWin *window = spec.makeWindow
-                               ? spec.makeWindow(this)
-                               : YVQBorrow::borrowPicker(spec.appKey, spec.newCommand, this, this, lentArgs);
+    YVQPickerWinBase *window =
+        spec.makeWindow ? spec.makeWindow(this)
+                        : YVQPickerWinBase::borrow(spec.appKey, spec.newCommand, this, this, lentArgs);
     if (!window)
         return;
-    connect(window, &YVQPickerWin::picked, this,
+    connect(window, &YVQPickerWinBase::picked, this,
             [this, property, spec](const QVariantMap &values) { takePick(property, spec, values); });
     YVQAppWinBase *keeper = spec.ownerKeepsWindow && d->owner ? d->owner : this;
     keeper->addChildWin(window);

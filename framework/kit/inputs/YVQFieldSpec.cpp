@@ -47,7 +47,7 @@ YVQFieldPicker YVQFieldPicker::byRequest(const YVQRequestSpec &request)
     return p;
 }
 
-YVQFieldPicker YVQFieldPicker::window(std::function<YVQPickerWin *(YVQRecordDialog *)> make)
+YVQFieldPicker YVQFieldPicker::window(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make)
 {
     YVQFieldPicker p;
     p.makeWindow = std::move(make);

@@ -5,12 +5,12 @@
 #include "YVQDateEdit.h"
 #include "YVQDateTimeEdit.h"
 #include "YVQDeptSelect.h"
-#include "YVQFieldBinding.h"
 #include "YVQLabel.h"
 #include "YVQLineEdit.h"
 #include "YVQSelect.h"
 #include "YVQStatusBar.h"
 #include "YVQTextEdit.h"
+#include "YVQWidgetValue.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -133,8 +133,8 @@ QString stateOf(const QWidget *w)
         return button->isCheckable() && button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     // A choice without a code of its own is told by its place in the list.
     if (const auto *combo = qobject_cast<const QComboBox *>(w))
-        return YVQFieldBinding::value(w) + QLatin1Char('#') + QString::number(combo->currentIndex());
-    return YVQFieldBinding::value(w);
+        return YVQWidgetValue::value(w) + QLatin1Char('#') + QString::number(combo->currentIndex());
+    return YVQWidgetValue::value(w);
 }
 
 } // namespace

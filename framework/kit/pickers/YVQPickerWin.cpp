@@ -45,7 +45,7 @@ YVQPickerSpec::ListMaker YVQPickerSpec::familyList(const YVQRecordFamily &family
 }
 
 YVQPickerWin::YVQPickerWin(YVQAppWinBase *owner, QWidget *parent, const YVQPickerSpec &spec)
-    : YVQAppSubWin(parent, Qt::Dialog)
+    : YVQPickerWinBase(parent, Qt::Dialog)
     , d(new Private)
 {
     d->spec = spec;

@@ -126,42 +126,6 @@ void YVQFormGroups::retranslate(const std::function<QString(const QString &)> &t
     }
 }
 
-QHBoxLayout *YVQFormGroups::rowInCell(QWidget *input)
-{
-    // The grid cell holds the input itself or a row of its own (the input and its unit, say).
-    QWidget *placed = input;
-    QWidget *form = nullptr;
-    QGridLayout *grid = nullptr;
-    int index = -1;
-    while (placed && !grid) {
-        form = placed->parentWidget();
-        const auto grids = form ? form->findChildren<QGridLayout *>() : QList<QGridLayout *>();
-        for (QGridLayout *candidate : grids) {
-            index = candidate->indexOf(placed);
-            if (index >= 0) {
-                grid = candidate;
-                break;
-            }
-        }
-        if (!grid)
-            placed = form;
-    }
-    if (!grid)
-        return nullptr;
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    delete grid->takeAt(index);
-    auto *cell = new QWidget(form);
-    auto *line = new QHBoxLayout(cell);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(placed, 1);
-    grid->addWidget(cell, row, column, rowSpan, columnSpan);
-    return line;
-}
-
 void YVQFormGroups::unfoldIn(QWidget *form, bool on)
 {
     // Through the button, so that its state, its text and the boxes agree.
