@@ -4,8 +4,6 @@
 #include "YVQRecordListPane.h"
 #include "auth_names.h"
 
-class QAbstractItemModel;
-
 // The logins of the user the user list announces, newest first and page by page, with the login
 // names shown without the company prefix.
 class YVAuthLoginHisList : public YVQRecordListPane

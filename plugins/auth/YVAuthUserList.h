@@ -6,7 +6,6 @@
 #include "auth_names.h"
 #include <QPointer>
 
-class QAbstractItemModel;
 class YVQAppWinBase;
 
 // The users of the department chosen in the department tree, page by page: add, edit, delete,

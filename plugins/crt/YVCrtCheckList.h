@@ -4,8 +4,6 @@
 #include "YVQRecordListPane.h"
 #include "crt_names.h"
 
-class YVQDtoModel;
-
 // The check schedules of the certificates of the chosen type (and the types below it), page by
 // page: record a check (Check), edit and delete a schedule. A schedule whose check is carried out
 // (it has a result) is neither edited nor checked again. Its selection is the schedule with its

@@ -9,9 +9,7 @@
 
 class QLineEdit;
 class QTextEdit;
-class YVQGraphPreview;
 class YVQPaneRequest;
-class YVQToolButton;
 
 // The drawings linked to the chosen equipment, paged: preview, link (a new picture or a stored
 // drawing), edit, unlink, refresh, print.

@@ -5,8 +5,6 @@
 #include "YVQRecordListPane.h"
 #include "psn_names.h"
 
-class QLineEdit;
-
 // The employment contracts of the employee chosen in "Psn. Information": download of the
 // attachment into a folder the user chooses, add, edit, delete and print.
 class YVPsnContractInfoList : public YVQRecordListPane
@@ -25,7 +23,6 @@ signals:
 public slots:
     void downLoadContractInfo();
 
-protected:
 private slots:
     void downloadReply(const QString &requestId, YVQReply *reply);
 
