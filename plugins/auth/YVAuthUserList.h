@@ -22,7 +22,6 @@ public:
     static YVQRecordFamily userFamily();
     // Unlock ("Enabled") and lock ("Disabled"), by the row's lock.
     static YVQWorkflow lockCommands();
-    QString departmentKey() const { return listParam(QStringLiteral("stdNo")); }
 
 public slots:
     // From the department tree: department number, "1" with sub-departments, name, root number.

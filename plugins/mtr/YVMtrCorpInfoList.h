@@ -14,8 +14,6 @@ class YVMtrCorpInfoList : public YVQRecordListPane
 public:
     YVMtrCorpInfoList(YVQAppWinBase *owner, QWidget *parent, bool showToolbar);
 
-    QString chosenNode() const { return m_stdNo; }
-
 signals:
     // The current row's material (three empty texts when the list has no row); a row without a
     // name is not announced here.

@@ -14,8 +14,6 @@ class YVPrtInfoList : public YVQRecordListPane
 public:
     YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent);
 
-    QString chosenType() const { return m_stdNo; }
-
 signals:
     // The current row's part (three empty texts when the list has no row).
     void selectedPrtInfo(QString prtNo, QString prtName, QString unitNo);
