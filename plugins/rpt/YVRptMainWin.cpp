@@ -3,8 +3,6 @@
 #include "YVRptReportPane.h"
 #include "YVRptTree.h"
 
-#include <QNetworkReply>
-
 YVQWindowSpec YVRptMainWin::description()
 {
     YVQWindowSpec w;

@@ -4,7 +4,6 @@
 #include "YVQPaneWindow.h"
 #include "rpt_names.h"
 
-class QNetworkReply;
 class YVQReply;
 
 // "Report system" (window code "RPT_SYSTEM"): the tree of the user's reports on the left, under

@@ -8,13 +8,11 @@
 #include <QString>
 #include <QVariantMap>
 
-class QDate;
 class YVQAppWinBase;
 class YVQDateEdit;
 class YVQLabel;
 class YVQRadioButton;
 class YVQShipSelect;
-class YVQReply;
 class YVQToolBar;
 class YVQWorkflowCommands;
 
