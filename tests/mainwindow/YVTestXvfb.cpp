@@ -78,11 +78,6 @@ YVTestXvfb::~YVTestXvfb()
     waitpid(m_pid, nullptr, 0);
 }
 
-bool YVTestXvfb::isRunning() const
-{
-    return m_pid > 0;
-}
-
 QString YVTestXvfb::reason() const
 {
     return m_reason;

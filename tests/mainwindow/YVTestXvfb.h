@@ -18,7 +18,6 @@ public:
     YVTestXvfb(const YVTestXvfb &) = delete;
     YVTestXvfb &operator=(const YVTestXvfb &) = delete;
 
-    bool isRunning() const;
     // Why there is no display (empty while there is one).
     QString reason() const;
 
