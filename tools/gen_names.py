@@ -2,7 +2,7 @@
 """Generates a module's named forwards and its meta test's class rows from its names table.
 
 A names table (plugins/<module>/<module>.names) lists the classes other code reaches by name: each
-class with the base its callers take it for, then its signals and slots in their documented order.
+class with the base its callers take it for, then its signals and slots in the order they know them.
 
     include YVQWorkflowCommands.h               <- a header the forwards' bodies need (before the
                                                    first class)

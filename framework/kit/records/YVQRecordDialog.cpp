@@ -607,19 +607,19 @@ void YVQRecordDialog::fitToForm()
     resizeScrolling(size.width(), size.height());
     // The hint of the whole may lag behind the form's own: what the form still lacks is added.
     layout()->activate();
-    const QSize lack = formLack();
-    if (lack.width() > 0 || lack.height() > 0)
-        resizeScrolling(width() + lack.width(), height() + lack.height());
+    growByFormLack();
 }
 
-QSize YVQRecordDialog::formLack() const
+void YVQRecordDialog::growByFormLack()
 {
     // What the form needs beyond the room its scroll area gives it without scroll bars: the form's
     // own size, which never follows the dialog's.
     auto *scroll = qobject_cast<QScrollArea *>(d->form);
     if (!scroll || !scroll->widget())
-        return QSize(0, 0);
-    return (scroll->widget()->sizeHint() - scroll->maximumViewportSize()).expandedTo(QSize(0, 0));
+        return;
+    const QSize lack = (scroll->widget()->sizeHint() - scroll->maximumViewportSize()).expandedTo(QSize(0, 0));
+    if (lack.width() > 0 || lack.height() > 0)
+        resizeScrolling(width() + lack.width(), height() + lack.height());
 }
 
 bool YVQRecordDialog::eventFilter(QObject *watched, QEvent *event)
@@ -634,9 +634,7 @@ bool YVQRecordDialog::eventFilter(QObject *watched, QEvent *event)
             this,
             [this] {
                 d->refitQueued = false;
-                const QSize lack = formLack();
-                if (lack.width() > 0 || lack.height() > 0)
-                    resizeScrolling(width() + lack.width(), height() + lack.height());
+                growByFormLack();
             },
             Qt::QueuedConnection);
     }

@@ -192,7 +192,8 @@ private:
     void takeStartingValues();
     // Fixes the dialog's size: the family's, grown to the whole form within the screen.
     void fitToForm();
-    QSize formLack() const;
+    // Grows the dialog, within the screen, by what its form lacks to show without scrolling.
+    void growByFormLack();
 
     class Private;
     Private *d;

@@ -161,10 +161,8 @@ QString YVQRecordListPane::text(const QString &source) const
 {
     if (source.isEmpty())
         return QString();
-    // A family naming its context needs no class, which a pane being made does not know yet.
-    const QByteArray context =
-        d->family.textContext.isEmpty() ? QByteArray(metaObject()->className()) : d->family.textContext;
-    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
+    return QCoreApplication::translate(d->family.textContextIn(metaObject()->className()).constData(),
+                                       source.toUtf8().constData());
 }
 
 QString YVQRecordListPane::rightName(const QString &actionName) const

@@ -29,9 +29,8 @@ struct YVQWorkflow;
 // A list of a status workflow joins with its workflow too, so that its commands' refusals are held
 // against the server's and walked by the tests with the family's locks:
 //
-//   const YVQWorkflowJoin<YVPrtApplyList> joinApplications(&YVPrtApplyFamily::applyList,
-//                                                          [] { return
-//                                                          YVPrtApplyFamily::workflow({"SUBMIT"}); });
+//   const YVQWorkflowJoin<YVPrtApplyList> joinApplications(
+//       &YVPrtApplyFamily::applyList, [] { return YVPrtApplyFamily::workflow({"SUBMIT"}); });
 class YVQTCORE_EXPORT YVQFamilyRegistry
 {
 public:
