@@ -2,8 +2,9 @@
 
 #include "YVQWorkflowCommands.h"
 
-YVQApplyApproveList::YVQApplyApproveList(YVQAppWinBase *owner, QWidget *parent, const YVQApplySheetSpec &spec)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVQApplySheets::approveList(spec),
+YVQApplyApproveList::YVQApplyApproveList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                         const YVQApplySheetSpec &spec)
+    : YVQWorkflowList(texts, QStringLiteral("inbox"), owner, parent, YVQApplySheets::approveList(spec),
                       YVQApplySheets::deciding(spec))
     , m_approve(spec.approve.name)
     , m_reject(spec.reject.name)

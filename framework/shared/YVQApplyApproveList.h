@@ -11,7 +11,8 @@ class YVQSHARED_EXPORT YVQApplyApproveList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
-    YVQApplyApproveList(YVQAppWinBase *owner, QWidget *parent, const YVQApplySheetSpec &spec);
+    YVQApplyApproveList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                        const YVQApplySheetSpec &spec);
 
 signals:
     // The current sheet and its status; two empty texts when there is none.

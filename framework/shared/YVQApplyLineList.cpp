@@ -3,8 +3,9 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
-YVQApplyLineList::YVQApplyLineList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, family)
+YVQApplyLineList::YVQApplyLineList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                   const YVQRecordFamily &family)
+    : YVQRecordListPane(texts, QStringLiteral("lines"), owner, parent, family)
 {}
 
 void YVQApplyLineList::changeByKey(QString apsNo, QString apsStatCd)

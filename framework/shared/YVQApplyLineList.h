@@ -12,7 +12,8 @@ class YVQSHARED_EXPORT YVQApplyLineList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVQApplyLineList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+    YVQApplyLineList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                     const YVQRecordFamily &family);
 
 signals:
     void canNotSubmitSignal(QString apsNo, QString lineCount);

@@ -4,9 +4,10 @@
 #include "YVQFieldBinding.h"
 #include "YVQRecordFamily.h"
 
-YVQApplySheetDialog::YVQApplySheetDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                         const YVQRecordFamily &form, const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, form, context)
+YVQApplySheetDialog::YVQApplySheetDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                         int mode, const QString &key, const YVQRecordFamily &form,
+                                         const QMap<QString, QString> &context)
+    : YVQRecordDialog(texts, owner, parent, mode, key, form, context)
 {
     if (mode == EditMode && context.value(QStringLiteral("apsStatCd")) != QLatin1String(YVQApplySheets::New)) {
         for (const char *property : {"apsCd", "applier", "applyDate", "applyDepart"})

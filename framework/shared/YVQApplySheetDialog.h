@@ -11,8 +11,9 @@ class YVQSHARED_EXPORT YVQApplySheetDialog : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    YVQApplySheetDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                        const YVQRecordFamily &form, const QMap<QString, QString> &context);
+    YVQApplySheetDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                        const QString &key, const YVQRecordFamily &form,
+                        const QMap<QString, QString> &context);
 };
 
 #endif

@@ -49,9 +49,10 @@ void YVQApplySheetEditor::shown(YVQAppWinBase *owner, YVQApplySheetEditor *edito
     editor->show();
 }
 
-YVQApplySheetEditor::YVQApplySheetEditor(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use,
-                                         const YVQRecordFamily &form, const Lines &lines)
-    : YVQRecordDialog(owner, parent, EditMode, apsNo, form)
+YVQApplySheetEditor::YVQApplySheetEditor(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                         const QString &apsNo, Use use, const YVQRecordFamily &form,
+                                         const Lines &lines)
+    : YVQRecordDialog(texts, owner, parent, EditMode, apsNo, form)
 {
     if (YVQAction *closing = editToolBar()->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
         connect(closing, &QAction::triggered, this, &YVQApplySheetEditor::announce);

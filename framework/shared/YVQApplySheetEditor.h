@@ -21,8 +21,8 @@ public:
     enum Use { AfterCopy = 0, WithLines = 1 };
     using Lines = std::function<YVQApplyLineList *(YVQAppWinBase *owner, QWidget *parent)>;
 
-    YVQApplySheetEditor(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use,
-                        const YVQRecordFamily &form, const Lines &lines);
+    YVQApplySheetEditor(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, const QString &apsNo,
+                        Use use, const YVQRecordFamily &form, const Lines &lines);
     ~YVQApplySheetEditor() override;
 
     YVQApplyLineList *lineList() const;

@@ -21,15 +21,16 @@ QString listText(const char *t)
 } // namespace
 
 YVQApplySheetList::YVQApplySheetList(
-    YVQAppWinBase *owner, QWidget *parent, const YVQApplySheetSpec &spec,
+    const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, const YVQApplySheetSpec &spec,
     std::function<YVQRecordDialog *(YVQAppWinBase *, const QString &apsNo)> openEditor)
-    : YVQWorkflowList(QStringLiteral("applications"), owner, parent, YVQApplySheets::applyList(spec), [this, &spec] {
-        YVQWorkflow w = YVQApplySheets::submitting(spec);
-        w.transition(QStringLiteral("SUBMIT"))->run = [this](const QVariantMap &) {
-            submit();
-        };
-        return w;
-    }())
+    : YVQWorkflowList(texts, QStringLiteral("applications"), owner, parent, YVQApplySheets::applyList(spec),
+                      [this, &spec] {
+                          YVQWorkflow w = YVQApplySheets::submitting(spec);
+                          w.transition(QStringLiteral("SUBMIT"))->run = [this](const QVariantMap &) {
+                              submit();
+                          };
+                          return w;
+                      }())
     , m_spec(spec)
     , m_openEditor(std::move(openEditor))
 {

@@ -18,7 +18,8 @@ class YVQSHARED_EXPORT YVQApplySheetList : public YVQWorkflowList
     Q_OBJECT
 public:
     // openEditor: the module's editor of a sheet the server has just made.
-    YVQApplySheetList(YVQAppWinBase *owner, QWidget *parent, const YVQApplySheetSpec &spec,
+    YVQApplySheetList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                      const YVQApplySheetSpec &spec,
                       std::function<YVQRecordDialog *(YVQAppWinBase *, const QString &apsNo)> openEditor);
 
 signals:

@@ -8,10 +8,11 @@
 
 #include <QCoreApplication>
 
-YVQJobPartDialog::YVQJobPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVQJobPart &part,
-                                   const YVQRecordFamily &family, int mode, const QString &key,
-                                   const QMap<QString, QString> &context, const QString &addKey)
-    : YVQRecordDialog(owner, parent, mode, key, family, context)
+YVQJobPartDialog::YVQJobPartDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                   const YVQJobPart &part, const YVQRecordFamily &family, int mode,
+                                   const QString &key, const QMap<QString, QString> &context,
+                                   const QString &addKey)
+    : YVQRecordDialog(texts, owner, parent, mode, key, family, context)
     , m_part(part)
     , m_addKey(addKey)
 {

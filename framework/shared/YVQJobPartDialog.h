@@ -16,7 +16,7 @@ class YVQSHARED_EXPORT YVQJobPartDialog : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    YVQJobPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVQJobPart &part,
+    YVQJobPartDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, const YVQJobPart &part,
                      const YVQRecordFamily &family, int mode, const QString &key,
                      const QMap<QString, QString> &context, const QString &addKey);
 

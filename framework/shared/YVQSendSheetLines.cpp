@@ -7,8 +7,9 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-YVQSendSheetLines::YVQSendSheetLines(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, family)
+YVQSendSheetLines::YVQSendSheetLines(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                     const YVQRecordFamily &family)
+    : YVQRecordListPane(texts, QStringLiteral("lines"), owner, parent, family)
 {
     lockChanges();
 }

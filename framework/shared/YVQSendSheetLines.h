@@ -12,7 +12,8 @@ class YVQSHARED_EXPORT YVQSendSheetLines : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVQSendSheetLines(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+    YVQSendSheetLines(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                      const YVQRecordFamily &family);
 
     QString sheet() const;
 

@@ -6,9 +6,9 @@
 #include "YVQSendSheets.h"
 #include "YVQWorkflowCommands.h"
 
-YVQSendSheetList::YVQSendSheetList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
-                                   const YVQWorkflow &workflow)
-    : YVQWorkflowList(QStringLiteral("sendSheets"), owner, parent, family, running(workflow, this))
+YVQSendSheetList::YVQSendSheetList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                   const YVQRecordFamily &family, const YVQWorkflow &workflow)
+    : YVQWorkflowList(texts, QStringLiteral("sendSheets"), owner, parent, family, running(workflow, this))
 {
     connect(this, &YVQRecordListPane::rowSelected, this, &YVQSendSheetList::rowChanged);
 }

@@ -17,8 +17,8 @@ class YVQSHARED_EXPORT YVQSendSheetList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
-    YVQSendSheetList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
-                     const YVQWorkflow &workflow);
+    YVQSendSheetList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                     const YVQRecordFamily &family, const YVQWorkflow &workflow);
 
     // The wizard opened last (null once it has gone).
     YVQRecordWizard *wizard() const;

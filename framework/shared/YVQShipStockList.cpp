@@ -19,9 +19,9 @@ QString stockText(const char *t)
 }
 } // namespace
 
-YVQShipStockList::YVQShipStockList(const QString &name, YVQAppWinBase *owner, QWidget *parent,
-                                   const YVQRecordFamily &family, const Spec &spec)
-    : YVQRecordListPane(name, owner, parent, family)
+YVQShipStockList::YVQShipStockList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner,
+                                   QWidget *parent, const YVQRecordFamily &family, const Spec &spec)
+    : YVQRecordListPane(texts, name, owner, parent, family)
     , m_spec(spec)
 {
     if (YVQAction *apply = getToolbar()->findActionByName(QStringLiteral("EDITAPPLYLIST"))) {

@@ -28,8 +28,8 @@ public:
         std::function<void(YVQAppWinBase *owner, const QString &apsNo)> openEditor;
     };
 
-    YVQShipStockList(const QString &name, YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
-                     const Spec &spec);
+    YVQShipStockList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                     const YVQRecordFamily &family, const Spec &spec);
 
 signals:
     // The current row's item; empty when the list has no row.

@@ -31,8 +31,9 @@ YVQRecordFamily YVQStatusTraceList::family(const Spec &spec)
     return f;
 }
 
-YVQStatusTraceList::YVQStatusTraceList(YVQAppWinBase *owner, QWidget *parent, const Spec &spec)
-    : YVQRecordListPane(QStringLiteral("statusTrace"), owner, parent, family(spec))
+YVQStatusTraceList::YVQStatusTraceList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                       const Spec &spec)
+    : YVQRecordListPane(texts, QStringLiteral("statusTrace"), owner, parent, family(spec))
 {
     getToolbar()->setEnabled(false);
 }

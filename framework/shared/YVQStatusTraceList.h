@@ -24,7 +24,7 @@ public:
     };
     static YVQRecordFamily family(const Spec &spec);
 
-    YVQStatusTraceList(YVQAppWinBase *owner, QWidget *parent, const Spec &spec);
+    YVQStatusTraceList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, const Spec &spec);
 
 public slots:
     // The item whose movements are shown; an empty number removes the rows and asks nothing.

@@ -5,8 +5,9 @@
 
 #include "YVQLabel.h"
 
-YVQStockAlarmList::YVQStockAlarmList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
-    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, family)
+YVQStockAlarmList::YVQStockAlarmList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                     const YVQRecordFamily &family)
+    : YVQRecordListPane(texts, QStringLiteral("alarms"), owner, parent, family)
 {
     m_shipSelect = new YVQShipSelect(owner, this, QVariant());
     m_shipSelect->setObjectName(QStringLiteral("alarmShipSelect"));

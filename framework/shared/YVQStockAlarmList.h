@@ -14,7 +14,8 @@ class YVQSHARED_EXPORT YVQStockAlarmList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVQStockAlarmList(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+    YVQStockAlarmList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                      const YVQRecordFamily &family);
 
     YVQShipSelect *shipSelect() const { return m_shipSelect; }
 

@@ -42,7 +42,8 @@ YVQLinksConfig YVAuthDeptDataAccessList::linksConfig()
 }
 
 YVAuthDeptDataAccessList::YVAuthDeptDataAccessList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthDeptDataAccessList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthDeptDataAccessList"), owner, parent, listFamily(),
+                   linksConfig())
 {
 }
 

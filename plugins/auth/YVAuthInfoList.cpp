@@ -39,7 +39,7 @@ YVQRecordFamily YVAuthInfoList::authorityFamily()
 }
 
 YVAuthInfoList::YVAuthInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthInfoList"), owner, parent, authorityFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("YVAuthInfoList"), owner, parent, authorityFamily())
 {
     connect(this, &YVQRecordListPane::rowSelected, this, &YVAuthInfoList::announce);
 }

@@ -46,7 +46,8 @@ YVQLinksConfig YVAuthInfoResourceList::linksConfig()
 }
 
 YVAuthInfoResourceList::YVAuthInfoResourceList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthInfoResourceList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthInfoResourceList"), owner, parent, listFamily(),
+                   linksConfig())
 {
 }
 

@@ -34,7 +34,8 @@ YVQRecordFamily YVAuthLoginHisList::historyFamily()
 }
 
 YVAuthLoginHisList::YVAuthLoginHisList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthLoginHisList"), owner, parent, historyFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("YVAuthLoginHisList"), owner, parent,
+                        historyFamily())
 {
     connect(qobject_cast<YVQTableView *>(getTableView()), &YVQTableView::modelChanged, this, &YVAuthLoginHisList::changeModelList);
     getToolbar()->setEnabled(false);

@@ -42,7 +42,8 @@ YVQLinksConfig YVAuthReportConfigList::linksConfig()
 }
 
 YVAuthReportConfigList::YVAuthReportConfigList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthReportConfigList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthReportConfigList"), owner, parent, listFamily(),
+                   linksConfig())
 {
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("300000"));
 }

@@ -42,7 +42,8 @@ YVQLinksConfig YVAuthResourceList::linksConfig()
 }
 
 YVAuthResourceList::YVAuthResourceList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthResourceList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthResourceList"), owner, parent, listFamily(),
+                   linksConfig())
 {
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("200000"));
 }

@@ -48,7 +48,7 @@ YVQRecordFamily YVAuthRoleAdd::dialogFamily()
 }
 
 YVAuthRoleAdd::YVAuthRoleAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVAuthRoleAdd::roleAddUpdateSignal);
 }

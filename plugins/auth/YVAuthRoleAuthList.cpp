@@ -43,7 +43,8 @@ YVQLinksConfig YVAuthRoleAuthList::linksConfig()
 }
 
 YVAuthRoleAuthList::YVAuthRoleAuthList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthRoleAuthList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthRoleAuthList"), owner, parent, listFamily(),
+                   linksConfig())
 {
 }
 

@@ -39,7 +39,7 @@ YVQRecordFamily YVAuthRoleList::roleFamily()
 }
 
 YVAuthRoleList::YVAuthRoleList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVAuthRoleList"), owner, parent, roleFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("YVAuthRoleList"), owner, parent, roleFamily())
 {
     connect(this, &YVQRecordListPane::rowSelected, this, &YVAuthRoleList::announce);
 }

@@ -42,7 +42,8 @@ YVQLinksConfig YVAuthRoleMenuList::linksConfig()
 }
 
 YVAuthRoleMenuList::YVAuthRoleMenuList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthRoleMenuList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthRoleMenuList"), owner, parent, listFamily(),
+                   linksConfig())
 {
     setListParam(QStringLiteral("stdRootNo"), QStringLiteral("100000"));
 }

@@ -129,7 +129,8 @@ YVQRecordFamily YVAuthUserAdd::editFamily()
 
 YVAuthUserAdd::YVAuthUserAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QString &empName)
-    : YVQRecordDialog(owner, parent, mode, key, mode == AddMode ? addFamily() : editFamily(), Deferred)
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key,
+                      mode == AddMode ? addFamily() : editFamily(), Deferred)
     , m_empName(empName)
 {
     setUp();

@@ -33,7 +33,7 @@ YVQRecordFamily YVAuthUserDetail::detailFamily()
 }
 
 YVAuthUserDetail::YVAuthUserDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, detailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, detailFamily())
 {
 }
 

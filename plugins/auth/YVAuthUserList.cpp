@@ -108,7 +108,8 @@ YVQWorkflow YVAuthUserList::lockCommands()
 }
 
 YVAuthUserList::YVAuthUserList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("YVAuthUserList"), owner, parent, userFamily(), lockCommands())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("YVAuthUserList"), owner, parent, userFamily(),
+                      lockCommands())
 {
     const QList<std::tuple<QString, QString, void (YVAuthUserList::*)()>> own = {
         {QStringLiteral("RESETPWD"), tr("ResetPwd"), &YVAuthUserList::openResetPwdWin},

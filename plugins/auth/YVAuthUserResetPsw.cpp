@@ -50,7 +50,7 @@ YVQRecordFamily YVAuthUserResetPsw::family()
 }
 
 YVAuthUserResetPsw::YVAuthUserResetPsw(YVQAppWinBase *owner, QWidget *parent, const QString &loginName)
-    : YVQRecordDialog(owner, parent, EditMode, loginName, family())
+    : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, loginName, family())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit userUpdateSignal(); });
 }

@@ -42,7 +42,8 @@ YVQLinksConfig YVAuthUserRoleList::linksConfig()
 }
 
 YVAuthUserRoleList::YVAuthUserRoleList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQLinksList(QStringLiteral("YVAuthUserRoleList"), owner, parent, listFamily(), linksConfig())
+    : YVQLinksList(staticMetaObject, QStringLiteral("YVAuthUserRoleList"), owner, parent, listFamily(),
+                   linksConfig())
 {
 }
 

@@ -42,7 +42,7 @@ YVQRecordFamily YVCompanyList::companyFamily()
 }
 
 YVCompanyList::YVCompanyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("YVCompanyList"), owner, parent, companyFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("YVCompanyList"), owner, parent, companyFamily())
 {
     const QList<std::tuple<QString, QString, void (YVCompanyList::*)()>> own = {
         {QStringLiteral("CONFIGMENU"), tr("ConfigMenu"), &YVCompanyList::openMenuWin},

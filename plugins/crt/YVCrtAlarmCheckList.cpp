@@ -43,7 +43,7 @@ YVQRecordFamily YVCrtAlarmCheckList::family()
 }
 
 YVCrtAlarmCheckList::YVCrtAlarmCheckList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("dueChecks"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("dueChecks"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtAlarmCheckList"));
     YVCrtInfoOutOfDateList::paintOutOfDate(this);

@@ -42,7 +42,7 @@ YVQRecordFamily YVCrtAlarmOverdueList::family()
 }
 
 YVCrtAlarmOverdueList::YVCrtAlarmOverdueList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("overdue"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("overdue"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtAlarmOverdueList"));
     // Only a valid certificate is due for renewal.

@@ -73,7 +73,8 @@ YVQRecordFamily YVCrtApplyAdd::family()
 
 YVCrtApplyAdd::YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QString &stdNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("stdNo"), stdNo}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family(),
+                      {{QStringLiteral("stdNo"), stdNo}})
 {
     setObjectName(QStringLiteral("YVCrtApplyAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtApplyAdd::refreshParentSignal);

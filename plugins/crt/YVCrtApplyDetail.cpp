@@ -30,7 +30,7 @@ YVQRecordFamily YVCrtApplyDetail::family()
 }
 
 YVCrtApplyDetail::YVCrtApplyDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("crtApplyDetail"));
 }

@@ -46,7 +46,7 @@ YVQRecordFamily YVCrtApplyList::family()
 }
 
 YVCrtApplyList::YVCrtApplyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("applications"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("applications"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtApplyList"));
     getToolbar()->setEnabled(false);

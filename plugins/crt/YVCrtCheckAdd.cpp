@@ -193,8 +193,8 @@ YVQRecordFamily scheduleTitled(YVQRecordFamily family, bool checkTitles)
 
 YVCrtCheckAdd::YVCrtCheckAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &crtNo,
                              const QString &crtChkInfoNo, bool checkTitles)
-    : YVQRecordDialog(owner, parent, mode, crtChkInfoNo, scheduleTitled(family(), checkTitles),
-                      {{QStringLiteral("crtNo"), crtNo}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, crtChkInfoNo,
+                      scheduleTitled(family(), checkTitles), {{QStringLiteral("crtNo"), crtNo}})
 {
     setObjectName(QStringLiteral("YVCrtCheckAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtCheckAdd::crtChkUpdatedSignal);

@@ -100,8 +100,8 @@ YVQRecordFamily recordingTitled(YVQRecordFamily family, bool checkTitle)
 
 YVCrtCheckCrt::YVCrtCheckCrt(YVQAppWinBase *owner, QWidget *parent, const QString &crtChkInfoNo,
                              const QString &checkType, bool checkTitle)
-    : YVQRecordDialog(owner, parent, EditMode, crtChkInfoNo, recordingTitled(family(), checkTitle),
-                      {{QStringLiteral("crtChkTypeNo"), checkType}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, crtChkInfoNo,
+                      recordingTitled(family(), checkTitle), {{QStringLiteral("crtChkTypeNo"), checkType}})
 {
     setObjectName(QStringLiteral("YVCrtCheckCrt"));
     // Callers that connect by name hear of a recorded check (always an edit of the schedule).

@@ -37,7 +37,7 @@ YVQRecordFamily YVCrtCheckHistorySchedule::family()
 }
 
 YVCrtCheckHistorySchedule::YVCrtCheckHistorySchedule(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("checkHistory"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("checkHistory"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtCheckHistory"));
     getToolbar()->setEnabled(false);

@@ -64,7 +64,7 @@ YVQRecordFamily YVCrtCheckList::family()
 }
 
 YVCrtCheckList::YVCrtCheckList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("checks"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("checks"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtCheckList"));
     getToolbar()->setEnabled(false);

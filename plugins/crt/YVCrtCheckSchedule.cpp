@@ -57,7 +57,7 @@ YVQRecordFamily YVCrtCheckSchedule::family()
 }
 
 YVCrtCheckSchedule::YVCrtCheckSchedule(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("checkSchedule"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("checkSchedule"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtCheckSchedule"));
     getToolbar()->setEnabled(false);

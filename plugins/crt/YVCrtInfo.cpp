@@ -60,7 +60,7 @@ void YVCrtInfo::reply(QString requestId, YVQReply *reply)
 }
 
 YVCrtInfo::YVCrtInfo(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("crtInfo"));
 }

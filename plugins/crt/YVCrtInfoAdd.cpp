@@ -208,8 +208,8 @@ YVQRecordFamily YVCrtInfoAdd::family(int mode)
 }
 
 YVCrtInfoAdd::YVCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVQRecordDialog(owner, parent, mode, mode == Add ? QString() : key, family(mode), Deferred,
-                      contextFor(mode, key))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, mode == Add ? QString() : key, family(mode),
+                      Deferred, contextFor(mode, key))
 {
     setObjectName(QStringLiteral("YVCrtInfoAdd"));
     // The effective length, above the fields.

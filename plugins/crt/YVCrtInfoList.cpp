@@ -96,7 +96,7 @@ YVQWorkflow YVCrtInfoList::workflow()
 }
 
 YVCrtInfoList::YVCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("certificates"), owner, parent, family(), workflow())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("certificates"), owner, parent, family(), workflow())
 {
     setObjectName(QStringLiteral("crtInfoList"));
     getToolbar()->setEnabled(false);

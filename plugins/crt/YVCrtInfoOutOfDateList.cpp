@@ -38,7 +38,7 @@ YVQRecordFamily YVCrtInfoOutOfDateList::family()
 }
 
 YVCrtInfoOutOfDateList::YVCrtInfoOutOfDateList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("outOfDate"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("outOfDate"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtInfoOutOfDateList"));
     getToolbar()->setEnabled(false);

@@ -59,7 +59,7 @@ YVQRecordFamily YVCrtTypeAdd::family()
 }
 
 YVCrtTypeAdd::YVCrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &typeNo)
-    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : typeNo, family(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, mode == AddMode ? QString() : typeNo, family(),
                       {{QStringLiteral("stdParent"), mode == AddMode ? typeNo : QString()}})
 {
     setObjectName(QStringLiteral("YVCrtTypeAdd"));

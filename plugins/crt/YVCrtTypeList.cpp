@@ -34,7 +34,7 @@ YVQRecordFamily YVCrtTypeList::family()
 }
 
 YVCrtTypeList::YVCrtTypeList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("types"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("types"), owner, parent, family())
 {
     setObjectName(QStringLiteral("crtTypeList"));
     // Only the entries filed as types (not the tree's inner nodes) are listed.

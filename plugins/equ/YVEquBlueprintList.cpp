@@ -103,7 +103,7 @@ YVQRecordFamily YVEquBlueprintList::drawingFamily()
 }
 
 YVEquBlueprintList::YVEquBlueprintList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("drawings"), owner, parent, drawingFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("drawings"), owner, parent, drawingFamily())
 {
     setObjectName(QStringLiteral("equBlueprintList"));
     if (YVQAction *preview = getToolbar()->findActionByName(QStringLiteral("PREVIEW"))) {
@@ -222,7 +222,8 @@ YVQRecordFamily YVEquBlueprintAdd::dialogFamily()
 
 YVEquBlueprintAdd::YVEquBlueprintAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &first,
                                      const QString &second)
-    : YVQRecordDialog(owner, parent, mode, mode == AddMode ? QString() : first, dialogFamily(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, mode == AddMode ? QString() : first,
+                      dialogFamily(),
                       {{QStringLiteral("blueprintNo"), mode == AddMode ? QString() : second},
                        {QStringLiteral("compNo"), mode == AddMode ? first : QString()},
                        {QStringLiteral("compPart"), mode == AddMode ? first + QLatin1Char('-') : QString()}})

@@ -60,7 +60,7 @@ YVQRecordFamily YVEquCounterList::counterFamily()
 }
 
 YVEquCounterList::YVEquCounterList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("counters"), owner, parent, counterFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("counters"), owner, parent, counterFamily())
 {
     setObjectName(QStringLiteral("equCounterList"));
     if (YVQAction *sum = getToolbar()->findActionByName(QStringLiteral("TOTALTIME"))) {
@@ -157,7 +157,7 @@ YVQRecordFamily YVEquCounterAdd::bindFamily()
 }
 
 YVEquCounterAdd::YVEquCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &equipmentId)
-    : YVQRecordDialog(owner, parent, mode, equipmentId, bindFamily())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, equipmentId, bindFamily())
 {
     auto *note = new QLabel(tr("Each equipment can bind only one counter group, \nall equipments which are "
                                "operated in the same time are usually binded the same counter group."),

@@ -61,7 +61,7 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
 
 YVEquTimeSumPane::YVEquTimeSumPane(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                    const QString &equipmentId)
-    : YVQRecordListPane(QStringLiteral("timeSums"), owner, parent, timeSumFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("timeSums"), owner, parent, timeSumFamily())
 {
     setObjectName(QStringLiteral("timeSumList"));
     setContextValue(QStringLiteral("compNo"), equipmentId);
@@ -184,7 +184,7 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
 
 YVEquCounterTimeSumAdd::YVEquCounterTimeSumAdd(YVQAppWinBase *owner, QWidget *parent, const QString &ctgNo,
                                                const QString &equipmentId, const QDate &lastEndDate)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), addFamily(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, AddMode, QString(), addFamily(),
                       {{QStringLiteral("compNo"), equipmentId}})
     , m_ctgNo(ctgNo)
     , m_lastEndDate(lastEndDate)

@@ -165,7 +165,7 @@ QString YVEquInfoAdd::generatedCode(const QString &nodeCode)
 
 YVEquInfoAdd::YVEquInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &nodeNo, const QString &shipNo, const QString &nodeCode)
-    : YVQRecordDialog(owner, parent, mode, key, equipmentFamily(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, equipmentFamily(),
                       {{QStringLiteral("nodeNo"), nodeNo},
                        {QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("nodeCode"), nodeCode},

@@ -45,7 +45,7 @@ YVQRecordFamily YVEquInfoDetail::detailFamily()
 }
 
 YVEquInfoDetail::YVEquInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, detailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, detailFamily())
 {
     setObjectName(QStringLiteral("equInfoDetail"));
     // Each counter value sits beside its unit, shown only while the value is there.

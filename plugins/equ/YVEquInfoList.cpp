@@ -66,7 +66,8 @@ YVQRecordFamily YVEquInfoList::equipmentFamily(bool fullToolBar)
 }
 
 YVEquInfoList::YVEquInfoList(YVQAppWinBase *owner, QWidget *parent, bool fullToolBar)
-    : YVQRecordListPane(QStringLiteral("equipment"), owner, parent, equipmentFamily(fullToolBar))
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("equipment"), owner, parent,
+                        equipmentFamily(fullToolBar))
 {
     setObjectName(QStringLiteral("equInfoList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY"))) {

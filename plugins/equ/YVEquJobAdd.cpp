@@ -176,7 +176,7 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
 
 YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &jobID,
                          const QString &equID, const QString &equName)
-    : YVQRecordDialog(owner, parent, mode, jobID, jobFamily())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, jobID, jobFamily())
     , m_equID(equID)
     , m_equName(equName)
 {

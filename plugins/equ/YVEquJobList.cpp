@@ -56,7 +56,7 @@ YVQRecordFamily YVEquJobList::jobFamily()
 }
 
 YVEquJobList::YVEquJobList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("jobs"), owner, parent, jobFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("jobs"), owner, parent, jobFamily())
 {
     setObjectName(QStringLiteral("equJobList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY"))) {

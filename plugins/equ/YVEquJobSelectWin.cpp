@@ -83,7 +83,7 @@ YVQRecordFamily YVEquPmsList::pmsFamily()
 }
 
 YVEquPmsList::YVEquPmsList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("templates"), owner, parent, pmsFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("templates"), owner, parent, pmsFamily())
 {
     setObjectName(QStringLiteral("pmsList"));
     getToolbar()->hide();
@@ -102,7 +102,7 @@ void YVEquPmsList::changeByKey(QString pmsTreeID, QString typeID)
 }
 
 YVEquPmsDetail::YVEquPmsDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVEquPmsList::pmsFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVEquPmsList::pmsFamily())
 {
     setObjectName(QStringLiteral("pmsDetail"));
 }

@@ -76,7 +76,7 @@ YVQRecordFamily YVEquPartAdd::partFamily()
 
 YVEquPartAdd::YVEquPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &context)
-    : YVQRecordDialog(owner, parent, mode, key, partFamily(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, partFamily(),
                       {{mode == AddMode ? QStringLiteral("shipNo") : QStringLiteral("partName"), context}})
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {

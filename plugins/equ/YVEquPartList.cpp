@@ -48,7 +48,7 @@ YVQRecordFamily YVEquPartList::partFamily()
 }
 
 YVEquPartList::YVEquPartList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("parts"), owner, parent, partFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("parts"), owner, parent, partFamily())
 {
     setObjectName(QStringLiteral("equPartList"));
     getToolbar()->setEnabled(false);

@@ -2,7 +2,7 @@
 
 YVFinBillCheckEdit::YVFinBillCheckEdit(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
                                        const QString &accountNo, const QString &workItemId)
-    : YVQTransitionDialog(owner, parent, transition, accountNo, workItemId)
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, accountNo, workItemId)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this,
             [this](const QString &key) { emit finBillCheckUpdatedSignal(key); });

@@ -39,7 +39,7 @@ QMap<QString, QString> billContext(YVQAppWinBase *owner, int mode)
 } // namespace
 
 YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
-    : YVQRecordDialog(owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window),
+    : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window),
                       billContext(owner, mode))
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -70,7 +70,7 @@ YVQRecordFamily billsFamily()
 } // namespace
 
 YVFinBillInfoList::YVFinBillInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("bills"), owner, parent, billsFamily(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("bills"), owner, parent, billsFamily(),
                       YVFinBillWorkflow::workflow(kWindow, {QStringLiteral("APPLYPAYMENT")}))
 {
     setObjectName(QStringLiteral("finBillInfoList"));

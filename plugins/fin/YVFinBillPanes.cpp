@@ -22,7 +22,7 @@ QString separator()
 } // namespace
 
 YVFinBillInfoDetail::YVFinBillInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVFinBillWorkflow::detailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVFinBillWorkflow::detailFamily())
 {
     setObjectName(QStringLiteral("finBillInfoDetail"));
     // Each amount with its unit beside it.
@@ -55,7 +55,7 @@ void YVFinBillInfoDetail::fillFields(const YVQDtoObject &record)
 }
 
 YVFinBillApprovalHisList::YVFinBillApprovalHisList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowHistory(QStringLiteral("accountNo"), owner, parent,
+    : YVQWorkflowHistory(staticMetaObject, QStringLiteral("accountNo"), owner, parent,
                          YVFinBillWorkflow::historyFamily(QStringLiteral("FIN_BILLBASIC")))
 {
     setObjectName(QStringLiteral("finBillApprovalHisList"));
@@ -80,7 +80,7 @@ YVQRecordFamily approvalFamily()
 } // namespace
 
 YVFinBillApprovalList::YVFinBillApprovalList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, approvalFamily(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("inbox"), owner, parent, approvalFamily(),
                       YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLAPPORVE"),
                                                   {QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
 {
@@ -108,8 +108,7 @@ YVQRecordFamily checksFamily()
 
 YVFinBillPaymentInfoList::YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(
-          QStringLiteral("payments"), owner, parent,
-          paymentsFamily(),
+          staticMetaObject, QStringLiteral("payments"), owner, parent, paymentsFamily(),
           YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLPAY"), {QStringLiteral("SUREPAYMENT")}))
 {
     setObjectName(QStringLiteral("finBillPaymentInfoList"));
@@ -117,8 +116,7 @@ YVFinBillPaymentInfoList::YVFinBillPaymentInfoList(YVQAppWinBase *owner, QWidget
 }
 
 YVFinBillCheckList::YVFinBillCheckList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("checks"), owner, parent,
-                      checksFamily(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("checks"), owner, parent, checksFamily(),
                       YVFinBillWorkflow::workflow(QStringLiteral("FIN_BILLCHECK"),
                                                   {QStringLiteral("CHECKCORRECT"),
                                                    QStringLiteral("CHECKERROR"), QStringLiteral("FILED")}))

@@ -5,7 +5,8 @@
 
 YVFinBillPaymentInfoAdd::YVFinBillPaymentInfoAdd(YVQAppWinBase *owner, QWidget *parent,
                                                  const YVQTransition &transition, const QString &accountNo)
-    : YVQTransitionDialog(owner, parent, transition, accountNo, QString(), YVFinBillWorkflow::paymentFamily())
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, accountNo, QString(),
+                          YVFinBillWorkflow::paymentFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this,
             [this](const QString &key) { emit finPaymentInfoUpdatedSignal(key); });

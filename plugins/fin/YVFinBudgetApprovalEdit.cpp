@@ -3,7 +3,7 @@
 YVFinBudgetApprovalEdit::YVFinBudgetApprovalEdit(YVQAppWinBase *owner, QWidget *parent,
                                                  const YVQTransition &transition, const QString &budgetNo,
                                                  const QString &workItemId)
-    : YVQTransitionDialog(owner, parent, transition, budgetNo, workItemId)
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, budgetNo, workItemId)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit BudgetApprovalUpdatedSignal(); });
 }

@@ -53,7 +53,8 @@ YVQRecordFamily configFamily()
 } // namespace
 
 YVFinBudgetList::YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("budgets"), owner, parent, YVFinBudgetWorkflow::budgetsFamily(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("budgets"), owner, parent,
+                      YVFinBudgetWorkflow::budgetsFamily(),
                       YVFinBudgetWorkflow::workflow({QStringLiteral("SUBMIT")}))
 {
     setObjectName(QStringLiteral("finBudgetList"));
@@ -64,7 +65,8 @@ YVFinBudgetList::YVFinBudgetList(YVQAppWinBase *owner, QWidget *parent)
 }
 
 YVFinBudgetApprovalList::YVFinBudgetApprovalList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVFinBudgetWorkflow::inboxFamily(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("inbox"), owner, parent,
+                      YVFinBudgetWorkflow::inboxFamily(),
                       YVFinBudgetWorkflow::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
 {
     setObjectName(QStringLiteral("finBudgetApprovalList"));
@@ -94,7 +96,7 @@ void YVFinBudgetApprovalList::refreshList()
 }
 
 YVFinBudgetDetail::YVFinBudgetDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVFinBudgetWorkflow::detailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVFinBudgetWorkflow::detailFamily())
 {
     setObjectName(QStringLiteral("finBudgetDetail"));
     for (const auto &[column, name, unit] : {std::tuple{2, "sumUnit", QT_TR_NOOP("Yuan")},
@@ -113,7 +115,8 @@ void YVFinBudgetDetail::fillFields(const YVQDtoObject &record)
 }
 
 YVFinBudgetDetailList::YVFinBudgetDetailList(YVQAppWinBase *owner, QWidget *parent, int mode)
-    : YVQRecordListPane(QStringLiteral("items"), owner, parent, YVFinBudgetWorkflow::itemsFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("items"), owner, parent,
+                        YVFinBudgetWorkflow::itemsFamily())
     , m_mode(mode)
 {
     setObjectName(QStringLiteral("finBudgetDetailList"));
@@ -149,13 +152,14 @@ void YVFinBudgetDetailList::allowEdit()
 }
 
 YVFinBudgetApproveHisList::YVFinBudgetApproveHisList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowHistory(QStringLiteral("budgetNo"), owner, parent, YVFinBudgetWorkflow::historyFamily())
+    : YVQWorkflowHistory(staticMetaObject, QStringLiteral("budgetNo"), owner, parent,
+                         YVFinBudgetWorkflow::historyFamily())
 {
     setObjectName(QStringLiteral("finBudgetApproveHisList"));
 }
 
 YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
-    : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::dialogFamily(window))
+    : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, YVFinBudgetWorkflow::dialogFamily(window))
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit finBudgetInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
@@ -172,7 +176,7 @@ YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &ke
 }
 
 YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key)
-    : YVQRecordDialog(owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily())
+    : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         emit finBudgetDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
@@ -183,7 +187,7 @@ YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, con
 }
 
 YVFinShipBudgetList::YVFinShipBudgetList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("shipItems"), owner, parent, configFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("shipItems"), owner, parent, configFamily())
 {
     setObjectName(QStringLiteral("finShipBudgetList"));
     if (YVQAction *config = getToolbar()->findActionByName(QStringLiteral("CONFIG"))) {

@@ -85,7 +85,7 @@ YVQRecordFamily YVFinExpenseList::listFamily()
 }
 
 YVFinExpenseList::YVFinExpenseList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("expenses"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("expenses"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("finExpenseList"));
     auto *bar = new QWidget(this);
@@ -154,7 +154,7 @@ YVQRecordFamily YVFinExpenseDetail::detailFamily()
 }
 
 YVFinExpenseDetail::YVFinExpenseDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, detailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, detailFamily())
 {
     setObjectName(QStringLiteral("finExpenseDetail"));
     grid()->addWidget(new YVQLabel(false, tr("Yuan"), this), 2, 2);
@@ -238,7 +238,7 @@ YVQRecordFamily YVFinExpenseAdd::dialogFamily()
 }
 
 YVFinExpenseAdd::YVFinExpenseAdd(YVQAppWinBase *owner, int mode, const QString &key)
-    : YVQRecordDialog(owner, owner, mode, key, dialogFamily())
+    : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, dialogFamily())
 {
     setObjectName(QStringLiteral("finExpenseAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

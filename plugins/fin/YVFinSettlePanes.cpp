@@ -88,7 +88,7 @@ YVQRecordFamily YVFinSettleList::listFamily()
 }
 
 YVFinSettleList::YVFinSettleList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("settlements"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("settlements"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("finSettleList"));
     const QList<QPair<const char *, void (YVFinSettleList::*)()>> own = {
@@ -148,7 +148,7 @@ YVQRecordFamily YVFinSettleDetail::detailFamily()
 }
 
 YVFinSettleDetail::YVFinSettleDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, detailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, detailFamily())
 {
     setObjectName(QStringLiteral("finSettleDetail"));
     grid()->addWidget(new YVQLabel(false, tr("Yuan"), this), 1, 2);
@@ -196,7 +196,7 @@ YVQRecordFamily YVFinSettleDetailList::listFamily()
 }
 
 YVFinSettleDetailList::YVFinSettleDetailList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("settleLines"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("settleLines"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("finSettleDetailList"));
 }
@@ -267,7 +267,8 @@ YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
 }
 
 YVFinSettleDetailAdd::YVFinSettleDetailAdd(YVQAppWinBase *owner, const QString &sadNo, const QString &stdName)
-    : YVQRecordDialog(owner, owner, EditMode, sadNo, dialogFamily(), {{QStringLiteral("stdName"), stdName}})
+    : YVQRecordDialog(staticMetaObject, owner, owner, EditMode, sadNo, dialogFamily(),
+                      {{QStringLiteral("stdName"), stdName}})
 {
     setObjectName(QStringLiteral("finSettleDetailAdd"));
     // The line's currency is shown, not chosen here.
@@ -358,7 +359,7 @@ YVQRecordFamily YVFinSettleInitAdd::dialogFamily()
 }
 
 YVFinSettleInitAdd::YVFinSettleInitAdd(YVQAppWinBase *owner)
-    : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
+    : YVQRecordDialog(staticMetaObject, owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettleInitAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVFinSettleInitAdd::settleInfoUpdatedSignal);
@@ -407,7 +408,7 @@ YVQRecordFamily YVFinSettlementSetting::dialogFamily()
 }
 
 YVFinSettlementSetting::YVFinSettlementSetting(YVQAppWinBase *owner)
-    : YVQRecordDialog(owner, owner, AddMode, QString(), dialogFamily())
+    : YVQRecordDialog(staticMetaObject, owner, owner, AddMode, QString(), dialogFamily())
 {
     setObjectName(QStringLiteral("finSettlementSetting"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVFinSettlementSetting::finSettlementSettingCommandSignal);

@@ -5,7 +5,8 @@
 
 YVMtrApplyAdd::YVMtrApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QMap<QString, QString> &context)
-    : YVQApplySheetDialog(owner, parent, mode, key, YVQApplySheets::sheetForm(YVMtrApplyFamily::spec()), context)
+    : YVQApplySheetDialog(staticMetaObject, owner, parent, mode, key,
+                          YVQApplySheets::sheetForm(YVMtrApplyFamily::spec()), context)
 {
     setObjectName(QStringLiteral("mtrApplyAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this,

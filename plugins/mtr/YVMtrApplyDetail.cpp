@@ -4,7 +4,7 @@
 #include "YVMtrApplyFamily.h"
 
 YVMtrApplyDetail::YVMtrApplyDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVMtrApplyFamily::sheetDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVMtrApplyFamily::sheetDetail())
 {
     setObjectName(QStringLiteral("mtrApplyDetail"));
 }

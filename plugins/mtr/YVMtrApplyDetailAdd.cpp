@@ -5,7 +5,7 @@
 
 YVMtrApplyDetailAdd::YVMtrApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &apsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrApplyFamily::lineForm(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVMtrApplyFamily::lineForm(),
                       {{QStringLiteral("apsNo"), apsNo}})
 {
     setObjectName(QStringLiteral("mtrApplyDetailAdd"));

@@ -4,7 +4,7 @@
 #include "YVMtrApplyFamily.h"
 
 YVMtrApplyDetailList::YVMtrApplyDetailList(YVQAppWinBase *owner, QWidget *parent, const QString &window)
-    : YVQApplyLineList(owner, parent, YVMtrApplyFamily::lineList(window))
+    : YVQApplyLineList(staticMetaObject, owner, parent, YVMtrApplyFamily::lineList(window))
 {
     setObjectName(QStringLiteral("mtrApplyDetailList"));
 }

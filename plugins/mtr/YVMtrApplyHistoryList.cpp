@@ -4,7 +4,8 @@
 #include "YVMtrApplyFamily.h"
 
 YVMtrApplyHistoryList::YVMtrApplyHistoryList(YVQAppWinBase *owner, QWidget *parent, const QString &window)
-    : YVQWorkflowHistory(QStringLiteral("apsNo"), owner, parent, YVMtrApplyFamily::history(window))
+    : YVQWorkflowHistory(staticMetaObject, QStringLiteral("apsNo"), owner, parent,
+                         YVMtrApplyFamily::history(window))
 {
     setObjectName(QStringLiteral("mtrApplyHistoryList"));
 }

@@ -5,9 +5,9 @@
 #include "YVMtrApplySheetEdit.h"
 
 YVMtrApplyList::YVMtrApplyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQApplySheetList(owner, parent, YVMtrApplyFamily::spec(), [](YVQAppWinBase *owner, const QString &apsNo) {
-        return YVMtrApplySheetEdit::open(owner, apsNo);
-    })
+    : YVQApplySheetList(
+          staticMetaObject, owner, parent, YVMtrApplyFamily::spec(),
+          [](YVQAppWinBase *owner, const QString &apsNo) { return YVMtrApplySheetEdit::open(owner, apsNo); })
 {
     setObjectName(QStringLiteral("mtrApplyList"));
     connect(this, &YVQApplySheetList::copiedSignal, this, &YVMtrApplyList::mtrApplyCopyCompleteSignal);

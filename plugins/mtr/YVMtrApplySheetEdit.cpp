@@ -8,7 +8,8 @@
 #include "YVQFieldBinding.h"
 
 YVMtrApplySheetEdit::YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use)
-    : YVQApplySheetEditor(owner, parent, apsNo, use, YVQApplySheets::editorForm(YVMtrApplyFamily::spec()),
+    : YVQApplySheetEditor(staticMetaObject, owner, parent, apsNo, use,
+                          YVQApplySheets::editorForm(YVMtrApplyFamily::spec()),
                           [](YVQAppWinBase *owner, QWidget *parent) {
                               return new YVMtrApplyDetailList(owner, parent, QStringLiteral("MTR_APPLY"));
                           })

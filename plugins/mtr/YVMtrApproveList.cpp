@@ -4,7 +4,7 @@
 #include "YVMtrApplyFamily.h"
 
 YVMtrApproveList::YVMtrApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQApplyApproveList(owner, parent, YVMtrApplyFamily::spec())
+    : YVQApplyApproveList(staticMetaObject, owner, parent, YVMtrApplyFamily::spec())
 {
     setObjectName(QStringLiteral("mtrApproveList"));
 }

@@ -44,7 +44,7 @@ YVQFieldPicker YVMtrCorpInfoAdd::manualPicker()
 
 YVMtrCorpInfoAdd::YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &stdNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrCorpFamily::dialog(), Deferred,
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVMtrCorpFamily::dialog(), Deferred,
                       {{QStringLiteral("stdNo"), stdNo}})
 {
     setObjectName(QStringLiteral("mtrCorpInfoAdd"));

@@ -14,7 +14,7 @@
 #include <QPixmap>
 
 YVMtrCorpInfoDetail::YVMtrCorpInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVMtrCorpFamily::detail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVMtrCorpFamily::detail())
 {
     setObjectName(QStringLiteral("mtrCorpInfoDetail"));
     m_drawing = new YVQDrawingFetch(

@@ -8,7 +8,7 @@
 #include "YVMtrCorpInfoAdd.h"
 
 YVMtrCorpInfoList::YVMtrCorpInfoList(YVQAppWinBase *owner, QWidget *parent, bool showToolbar)
-    : YVQRecordListPane(QStringLiteral("materials"), owner, parent, YVMtrCorpFamily::list())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("materials"), owner, parent, YVMtrCorpFamily::list())
 {
     setObjectName(QStringLiteral("mtrCorpInfoList"));
     // Nothing to act on before a node is chosen.

@@ -33,7 +33,7 @@ YVQRecordFamily companyFamily()
 } // namespace
 
 YVMtrCorpSelect::YVMtrCorpSelect(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, companyFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, companyFamily())
 {
     setObjectName(QStringLiteral("mtrCorpSelect"));
     auto *bar = new YVQToolBar(this);

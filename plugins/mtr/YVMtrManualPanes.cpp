@@ -78,7 +78,7 @@ YVMtrManualTypeTree::YVMtrManualTypeTree(YVQAppWinBase *owner, QWidget *parent)
 }
 
 YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("manual"), owner, parent, manualFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("manual"), owner, parent, manualFamily())
 {
     setObjectName(QStringLiteral("mtrManualInfoList"));
     getToolbar()->hide();
@@ -93,7 +93,7 @@ YVMtrManualInfoList::YVMtrManualInfoList(YVQAppWinBase *owner, QWidget *parent)
 }
 
 YVMtrManualInfoDetail::YVMtrManualInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, manualFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, manualFamily())
 {
     setObjectName(QStringLiteral("mtrManualInfoDetail"));
 }

@@ -7,7 +7,7 @@
 
 YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), context)
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), context)
 {
     setObjectName(QStringLiteral("mtrSendSheetAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -5,7 +5,7 @@
 #include "YVMtrSdsFamily.h"
 
 YVMtrSendSheetDetail::YVMtrSendSheetDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVMtrSdsFamily::sheetDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVMtrSdsFamily::sheetDetail())
 {
     setObjectName(QStringLiteral("mtrSendSheetDetail"));
 }

@@ -6,7 +6,7 @@
 
 YVMtrSendSheetDetailAdd::YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                  const QString &key, const QString &sdsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrSdsFamily::lineForm(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVMtrSdsFamily::lineForm(),
                       {{QStringLiteral("sdsNo"), sdsNo}})
 {
     setObjectName(QStringLiteral("mtrSendSheetDetailAdd"));

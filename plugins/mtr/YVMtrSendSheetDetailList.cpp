@@ -6,7 +6,7 @@
 #include "YVMtrSendSheetDetailAdd.h"
 
 YVMtrSendSheetDetailList::YVMtrSendSheetDetailList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQSendSheetLines(owner, parent, YVMtrSdsFamily::lineList())
+    : YVQSendSheetLines(staticMetaObject, owner, parent, YVMtrSdsFamily::lineList())
 {
     setObjectName(QStringLiteral("mtrSendSheetDetailList"));
 }

@@ -7,7 +7,8 @@
 #include "YVMtrSendSheetAdd.h"
 
 YVMtrSendSheetList::YVMtrSendSheetList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQSendSheetList(owner, parent, YVMtrSdsFamily::sheetList(), YVMtrSdsFamily::workflow())
+    : YVQSendSheetList(staticMetaObject, owner, parent, YVMtrSdsFamily::sheetList(),
+                       YVMtrSdsFamily::workflow())
 {
     setObjectName(QStringLiteral("mtrSendSheetList"));
 }

@@ -34,8 +34,8 @@ YVQShipStockList::Spec sheetFromStock()
 } // namespace
 
 YVMtrShipConfigList::YVMtrShipConfigList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQShipStockList(QStringLiteral("shipMaterials"), owner, parent, YVMtrShipStockFamily::stock(),
-                       sheetFromStock())
+    : YVQShipStockList(staticMetaObject, QStringLiteral("shipMaterials"), owner, parent,
+                       YVMtrShipStockFamily::stock(), sheetFromStock())
 {
     setObjectName(QStringLiteral("mtrShipConfigList"));
 }

@@ -7,7 +7,7 @@
 YVMtrShipSettingAdd::YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &shipNo, const QString &materialInfoNo,
                                          const QString &materialInfoName)
-    : YVQRecordDialog(owner, parent, mode, key, YVMtrShipStockFamily::settingForm(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVMtrShipStockFamily::settingForm(),
                       {{QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("materialInfoNo"), materialInfoNo},
                        {QStringLiteral("materialInfoName"), materialInfoName}})

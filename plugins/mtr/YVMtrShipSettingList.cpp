@@ -6,7 +6,8 @@
 #include "YVMtrShipStockFamily.h"
 
 YVMtrShipSettingList::YVMtrShipSettingList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("shipSettings"), owner, parent, YVMtrShipStockFamily::settings())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("shipSettings"), owner, parent,
+                        YVMtrShipStockFamily::settings())
 {
     setObjectName(QStringLiteral("mtrShipSettingList"));
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {

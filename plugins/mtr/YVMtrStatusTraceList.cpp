@@ -18,7 +18,7 @@ YVQStatusTraceList::Spec YVMtrStatusTraceList::spec()
 }
 
 YVMtrStatusTraceList::YVMtrStatusTraceList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQStatusTraceList(owner, parent, spec())
+    : YVQStatusTraceList(staticMetaObject, owner, parent, spec())
 {
     setObjectName(QStringLiteral("mtrStatusTraceList"));
 }

@@ -5,7 +5,7 @@
 #include "YVMtrShipStockFamily.h"
 
 YVMtrStockAlarmList::YVMtrStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQStockAlarmList(owner, parent, YVMtrShipStockFamily::alarms())
+    : YVQStockAlarmList(staticMetaObject, owner, parent, YVMtrShipStockFamily::alarms())
 {
     setObjectName(QStringLiteral("mtrStockAlarmList"));
 }

@@ -5,7 +5,8 @@
 
 YVPrtApplyAdd::YVPrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QMap<QString, QString> &context)
-    : YVQApplySheetDialog(owner, parent, mode, key, YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()), context)
+    : YVQApplySheetDialog(staticMetaObject, owner, parent, mode, key,
+                          YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()), context)
 {
     setObjectName(QStringLiteral("prtApplyAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this,

@@ -4,7 +4,7 @@
 #include "YVQRecordFamily.h"
 
 YVPrtApplyApproveHis::YVPrtApplyApproveHis(YVQAppWinBase *owner, QWidget *parent, const QString &window)
-    : YVQWorkflowHistory(QStringLiteral("apsNo"), owner, parent,
+    : YVQWorkflowHistory(staticMetaObject, QStringLiteral("apsNo"), owner, parent,
                          YVQWorkflowHistory::family(
                              QStringLiteral("prt"),
                              {QStringLiteral("YVPrtApplyApproveHis_GetApproveHisList"),

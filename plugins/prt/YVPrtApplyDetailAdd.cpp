@@ -5,7 +5,7 @@
 
 YVPrtApplyDetailAdd::YVPrtApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &apsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtApplyFamily::lineForm(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPrtApplyFamily::lineForm(),
                       {{QStringLiteral("apsNo"), apsNo}})
 {
     setObjectName(QStringLiteral("prtApplyDetailAdd"));

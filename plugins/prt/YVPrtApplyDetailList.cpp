@@ -4,7 +4,7 @@
 #include "YVPrtApplyFamily.h"
 
 YVPrtApplyDetailList::YVPrtApplyDetailList(YVQAppWinBase *owner, QWidget *parent, const QString &window)
-    : YVQApplyLineList(owner, parent, YVPrtApplyFamily::lineList(window))
+    : YVQApplyLineList(staticMetaObject, owner, parent, YVPrtApplyFamily::lineList(window))
 {
     setObjectName(QStringLiteral("prtApplyDetailList"));
 }

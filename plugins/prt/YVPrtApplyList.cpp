@@ -5,9 +5,9 @@
 #include "YVPrtApplySheetEdit.h"
 
 YVPrtApplyList::YVPrtApplyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQApplySheetList(owner, parent, YVPrtApplyFamily::spec(), [](YVQAppWinBase *owner, const QString &apsNo) {
-        return YVPrtApplySheetEdit::open(owner, apsNo);
-    })
+    : YVQApplySheetList(
+          staticMetaObject, owner, parent, YVPrtApplyFamily::spec(),
+          [](YVQAppWinBase *owner, const QString &apsNo) { return YVPrtApplySheetEdit::open(owner, apsNo); })
 {
     setObjectName(QStringLiteral("prtApplyList"));
     connect(this, &YVQApplySheetList::copiedSignal, this, &YVPrtApplyList::prtApplyCopyCompleteSignal);

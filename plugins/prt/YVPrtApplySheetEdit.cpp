@@ -5,7 +5,8 @@
 #include "YVPrtApplyFamily.h"
 
 YVPrtApplySheetEdit::YVPrtApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use)
-    : YVQApplySheetEditor(owner, parent, apsNo, use, YVQApplySheets::editorForm(YVPrtApplyFamily::spec()),
+    : YVQApplySheetEditor(staticMetaObject, owner, parent, apsNo, use,
+                          YVQApplySheets::editorForm(YVPrtApplyFamily::spec()),
                           [](YVQAppWinBase *owner, QWidget *parent) {
                               return new YVPrtApplyDetailList(owner, parent, QStringLiteral("PRT_APPLY"));
                           })

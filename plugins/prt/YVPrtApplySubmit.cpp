@@ -4,7 +4,8 @@
 #include "YVPrtApplyFamily.h"
 
 YVPrtApplySubmit::YVPrtApplySubmit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo)
-    : YVQRecordDialog(owner, parent, EditMode, apsNo, YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()))
+    : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, apsNo,
+                      YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()))
 {
     setObjectName(QStringLiteral("prtApplySubmit"));
 }

@@ -2,7 +2,7 @@
 
 YVPrtApproveAdd::YVPrtApproveAdd(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
                                  const QString &apsNo, const QString &workItemId)
-    : YVQTransitionDialog(owner, parent, transition, apsNo, workItemId)
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, apsNo, workItemId)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit prtApproveUpdateSignal(); });
 }

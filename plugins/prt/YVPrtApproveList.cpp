@@ -4,7 +4,7 @@
 #include "YVPrtApplyFamily.h"
 
 YVPrtApproveList::YVPrtApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQApplyApproveList(owner, parent, YVPrtApplyFamily::spec())
+    : YVQApplyApproveList(staticMetaObject, owner, parent, YVPrtApplyFamily::spec())
 {
     setObjectName(QStringLiteral("prtApproveList"));
 }

@@ -6,7 +6,7 @@
 
 YVPrtInfoAdd::YVPrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &typeNode)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtPartFamily::dialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPrtPartFamily::dialog(),
                       {{QStringLiteral("typeNode"), typeNode}})
 {
     setObjectName(QStringLiteral("prtInfoAdd"));

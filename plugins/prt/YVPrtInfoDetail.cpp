@@ -9,7 +9,7 @@
 #include <YVQDtoObject.h>
 
 YVPrtInfoDetail::YVPrtInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPrtPartFamily::detail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPrtPartFamily::detail())
 {
     setObjectName(QStringLiteral("prtInfoDetail"));
     m_drawing = new YVQDrawingFetch(

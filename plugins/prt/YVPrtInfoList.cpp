@@ -9,7 +9,7 @@
 #include "YVPrtPartFamily.h"
 
 YVPrtInfoList::YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("parts"), owner, parent, YVPrtPartFamily::list())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("parts"), owner, parent, YVPrtPartFamily::list())
 {
     setObjectName(QStringLiteral("prtInfoList"));
     // Nothing to act on before a type is chosen.

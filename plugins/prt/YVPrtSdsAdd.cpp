@@ -7,7 +7,7 @@
 
 YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                          const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::sheetForm(), context)
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPrtSdsFamily::sheetForm(), context)
 {
     setObjectName(QStringLiteral("prtSdsAdd"));
     // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.

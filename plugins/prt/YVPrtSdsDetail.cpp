@@ -5,7 +5,7 @@
 #include "YVPrtSdsFamily.h"
 
 YVPrtSdsDetail::YVPrtSdsDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPrtSdsFamily::sheetDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPrtSdsFamily::sheetDetail())
 {
     setObjectName(QStringLiteral("prtSdsDetail"));
 }

@@ -6,7 +6,7 @@
 
 YVPrtSdsDetailAdd::YVPrtSdsDetailAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QString &sdsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtSdsFamily::lineForm(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPrtSdsFamily::lineForm(),
                       {{QStringLiteral("sdsNo"), sdsNo}})
 {
     setObjectName(QStringLiteral("prtSdsDetailAdd"));

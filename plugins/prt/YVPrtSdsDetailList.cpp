@@ -6,7 +6,7 @@
 #include "YVPrtSdsFamily.h"
 
 YVPrtSdsDetailList::YVPrtSdsDetailList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQSendSheetLines(owner, parent, YVPrtSdsFamily::lineList())
+    : YVQSendSheetLines(staticMetaObject, owner, parent, YVPrtSdsFamily::lineList())
 {
     setObjectName(QStringLiteral("prtSdsDetailList"));
 }

@@ -7,7 +7,8 @@
 #include "YVPrtSdsFamily.h"
 
 YVPrtSdsList::YVPrtSdsList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQSendSheetList(owner, parent, YVPrtSdsFamily::sheetList(), YVPrtSdsFamily::workflow())
+    : YVQSendSheetList(staticMetaObject, owner, parent, YVPrtSdsFamily::sheetList(),
+                       YVPrtSdsFamily::workflow())
 {
     setObjectName(QStringLiteral("prtSdsList"));
 }

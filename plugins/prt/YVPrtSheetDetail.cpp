@@ -4,7 +4,7 @@
 #include "YVPrtApplyFamily.h"
 
 YVPrtSheetDetail::YVPrtSheetDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPrtApplyFamily::sheetDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPrtApplyFamily::sheetDetail())
 {
     setObjectName(QStringLiteral("prtSheetDetail"));
 }

@@ -32,8 +32,8 @@ YVQShipStockList::Spec sheetFromStock()
 } // namespace
 
 YVPrtShipPartList::YVPrtShipPartList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQShipStockList(QStringLiteral("shipParts"), owner, parent, YVPrtShipStockFamily::stock(),
-                       sheetFromStock())
+    : YVQShipStockList(staticMetaObject, QStringLiteral("shipParts"), owner, parent,
+                       YVPrtShipStockFamily::stock(), sheetFromStock())
 {
     setObjectName(QStringLiteral("prtShipPartList"));
 }

@@ -6,7 +6,7 @@
 
 YVPrtShipSettingAdd::YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &shipNo, const QString &prtNo, const QString &prtName)
-    : YVQRecordDialog(owner, parent, mode, key, YVPrtShipStockFamily::settingForm(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPrtShipStockFamily::settingForm(),
                       {{QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("prtNo"), prtNo},
                        {QStringLiteral("prtName"), prtName}})

@@ -5,7 +5,7 @@
 #include "YVPrtShipStockFamily.h"
 
 YVPrtShipSettingDetail::YVPrtShipSettingDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPrtShipStockFamily::settingDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPrtShipStockFamily::settingDetail())
 {
     setObjectName(QStringLiteral("prtShipSettingDetail"));
 }

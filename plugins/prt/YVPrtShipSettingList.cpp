@@ -6,7 +6,8 @@
 #include "YVPrtShipStockFamily.h"
 
 YVPrtShipSettingList::YVPrtShipSettingList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("shipSettings"), owner, parent, YVPrtShipStockFamily::settings())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("shipSettings"), owner, parent,
+                        YVPrtShipStockFamily::settings())
 {
     setObjectName(QStringLiteral("prtShipSettingList"));
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {

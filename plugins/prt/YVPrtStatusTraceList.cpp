@@ -15,7 +15,7 @@ YVQStatusTraceList::Spec YVPrtStatusTraceList::spec()
 }
 
 YVPrtStatusTraceList::YVPrtStatusTraceList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQStatusTraceList(owner, parent, spec())
+    : YVQStatusTraceList(staticMetaObject, owner, parent, spec())
 {
     setObjectName(QStringLiteral("prtStatusTraceList"));
 }

@@ -5,7 +5,7 @@
 #include "YVPrtShipStockFamily.h"
 
 YVPrtStockAlarmList::YVPrtStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQStockAlarmList(owner, parent, YVPrtShipStockFamily::alarms())
+    : YVQStockAlarmList(staticMetaObject, owner, parent, YVPrtShipStockFamily::alarms())
 {
     setObjectName(QStringLiteral("prtStockAlarmList"));
 }

@@ -26,7 +26,7 @@ YVQRecordFamily prtTypeListFamily()
 } // namespace
 
 YVPrtTypeList::YVPrtTypeList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("types"), owner, parent, prtTypeListFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("types"), owner, parent, prtTypeListFamily())
 {
     getToolbar()->hide();
     connect(this, &YVQRecordListPane::selectedItemChangedSignal, this, &YVPrtTypeList::selectItemSignals);

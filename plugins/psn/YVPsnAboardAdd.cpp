@@ -41,7 +41,7 @@ YVQRecordFamily YVPsnAboardAdd::family()
 
 YVPsnAboardAdd::YVPsnAboardAdd(YVQAppWinBase *owner, QWidget *parent, const QString &eosNo,
                                const QString &planUpPort, const QString &planUpPortName)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), family(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, AddMode, QString(), family(),
                       {{QStringLiteral("eosNo"), eosNo},
                        {QStringLiteral("planUpPort"), planUpPort},
                        {QStringLiteral("planUpPortName"), planUpPortName}})

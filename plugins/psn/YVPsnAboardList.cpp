@@ -42,7 +42,7 @@ YVQRecordFamily YVPsnAboardList::family()
 }
 
 YVPsnAboardList::YVPsnAboardList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("aboard"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("aboard"), owner, parent, family())
 {
     setObjectName(QStringLiteral("psnAboardList"));
     if (YVQAction *aboard = getToolbar()->findActionByName(kAboard)) {

@@ -16,9 +16,9 @@ YVQRecordFamily YVPsnAlarmList::alarmFamily(const QString &windowCode, const QBy
     return f;
 }
 
-YVPsnAlarmList::YVPsnAlarmList(const QString &name, YVQAppWinBase *owner, QWidget *parent,
-                               const YVQRecordFamily &family)
-    : YVQRecordListPane(name, owner, parent, family)
+YVPsnAlarmList::YVPsnAlarmList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner,
+                               QWidget *parent, const YVQRecordFamily &family)
+    : YVQRecordListPane(texts, name, owner, parent, family)
 {
 }
 

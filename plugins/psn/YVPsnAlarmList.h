@@ -13,7 +13,8 @@ public:
     // The family of an alarm list of the window code: its rights pane "LIST", refresh and print.
     static YVQRecordFamily alarmFamily(const QString &windowCode, const QByteArray &textContext);
 
-    YVPsnAlarmList(const QString &name, YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+    YVPsnAlarmList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                   const YVQRecordFamily &family);
 
     void follow(const QVariantMap &params) override;
 

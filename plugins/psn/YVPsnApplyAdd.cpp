@@ -5,7 +5,7 @@
 #include "YVPsnApplyFamily.h"
 
 YVPsnApplyAdd::YVPsnApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnApplyFamily::applyForm())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnApplyFamily::applyForm())
 {
     setObjectName(QStringLiteral("psnApplyAdd"));
     // The types arrive after the form is laid out: room for the longest of them from the start.

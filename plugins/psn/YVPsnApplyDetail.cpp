@@ -5,7 +5,7 @@
 #include "YVPsnApplyFamily.h"
 
 YVPsnApplyDetail::YVPsnApplyDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPsnApplyFamily::applyDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPsnApplyFamily::applyDetail())
 {
     setObjectName(QStringLiteral("psnApplyDetail"));
 }

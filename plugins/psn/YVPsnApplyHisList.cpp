@@ -4,7 +4,8 @@
 #include "YVQRecordFamily.h"
 
 YVPsnApplyHisList::YVPsnApplyHisList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowHistory(QStringLiteral("psnApplyNo"), owner, parent, YVPsnApplyFamily::history())
+    : YVQWorkflowHistory(staticMetaObject, QStringLiteral("psnApplyNo"), owner, parent,
+                         YVPsnApplyFamily::history())
 {
     setObjectName(QStringLiteral("psnApplyHisList"));
 }

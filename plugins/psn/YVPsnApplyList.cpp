@@ -6,8 +6,8 @@
 #include "YVPsnApplyFamily.h"
 
 YVPsnApplyList::YVPsnApplyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("applications"), owner, parent, YVPsnApplyFamily::applyList(),
-                      YVPsnApplyFamily::workflow({QStringLiteral("SUBMIT")}))
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("applications"), owner, parent,
+                      YVPsnApplyFamily::applyList(), YVPsnApplyFamily::workflow({QStringLiteral("SUBMIT")}))
 {
     setObjectName(QStringLiteral("psnApplyList"));
 }

@@ -6,7 +6,8 @@
 #include "YVPsnApplyFamily.h"
 
 YVPsnApproveList::YVPsnApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVPsnApplyFamily::approveList(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("inbox"), owner, parent,
+                      YVPsnApplyFamily::approveList(),
                       YVPsnApplyFamily::workflow({QStringLiteral("Approved"), QStringLiteral("Rejected")}))
 {
     setObjectName(QStringLiteral("psnApproveList"));

@@ -20,9 +20,10 @@ YVPsnApproveMsgEdit::YVPsnApproveMsgEdit(YVQAppWinBase *owner, QWidget *parent, 
 {
 }
 
-YVPsnApproveMsgEdit::YVPsnApproveMsgEdit(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
-                                         const QString &psnApplyNo, const QString &workItemId)
-    : YVQTransitionDialog(owner, parent, transition, psnApplyNo, workItemId)
+YVPsnApproveMsgEdit::YVPsnApproveMsgEdit(YVQAppWinBase *owner, QWidget *parent,
+                                         const YVQTransition &transition, const QString &psnApplyNo,
+                                         const QString &workItemId)
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, psnApplyNo, workItemId)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit psnApproveUpdateSignal(); });
 }

@@ -24,7 +24,7 @@ YVQRecordFamily YVPsnContractAlarmList::listFamily()
 }
 
 YVPsnContractAlarmList::YVPsnContractAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVPsnAlarmList(QStringLiteral("contract alarms"), owner, parent, listFamily())
+    : YVPsnAlarmList(staticMetaObject, QStringLiteral("contract alarms"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnContractAlarmList"));
 }

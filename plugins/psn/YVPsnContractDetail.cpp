@@ -33,7 +33,7 @@ YVQRecordFamily YVPsnContractDetail::family()
 }
 
 YVPsnContractDetail::YVPsnContractDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("psnContractDetail"));
     setWindowTitle(tr("Contract Detail Info"));

@@ -69,7 +69,7 @@ YVQRecordFamily YVPsnContractInfoList::listFamily()
 }
 
 YVPsnContractInfoList::YVPsnContractInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("contracts"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("contracts"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnContractInfoList"));
     // Callers that connect by name hear of the current contract (two empty texts: none).
@@ -220,7 +220,8 @@ YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
 
 YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                            const QString &key, const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnContractInfoAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

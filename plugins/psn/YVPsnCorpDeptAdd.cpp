@@ -6,7 +6,7 @@
 
 YVPsnCorpDeptAdd::YVPsnCorpDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &parentNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::corpDeptDialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnOrgFamilies::corpDeptDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnCorpDeptAdd::psnCorpDeptUpdateSignal);

@@ -5,7 +5,7 @@
 #include "YVPsnOrgFamilies.h"
 
 YVPsnCorpDeptDetail::YVPsnCorpDeptDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPsnOrgFamilies::corpDeptDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPsnOrgFamilies::corpDeptDetail())
 {
     setObjectName(QStringLiteral("corpDeptDetail"));
 }

@@ -28,7 +28,7 @@ YVQRecordFamily YVPsnCrtAlarmList::listFamily()
 }
 
 YVPsnCrtAlarmList::YVPsnCrtAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVPsnAlarmList(QStringLiteral("certificate alarms"), owner, parent, listFamily())
+    : YVPsnAlarmList(staticMetaObject, QStringLiteral("certificate alarms"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnCrtAlarmList"));
 }

@@ -33,7 +33,7 @@ YVQRecordFamily YVPsnCrtDetail::family()
 }
 
 YVPsnCrtDetail::YVPsnCrtDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("psnCrtDetail"));
     setWindowTitle(tr("Crew Certificate Detail Info"));

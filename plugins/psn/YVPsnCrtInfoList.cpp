@@ -57,7 +57,7 @@ YVQRecordFamily YVPsnCrtInfoList::listFamily()
 }
 
 YVPsnCrtInfoList::YVPsnCrtInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("certificates"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("certificates"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnCrtInfoList"));
     if (YVQAction *preview = getToolbar()->findActionByName(kPreview)) {
@@ -204,7 +204,8 @@ YVQRecordFamily YVPsnCrtInfoAdd::dialogFamily()
 
 YVPsnCrtInfoAdd::YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                  const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnCrtInfoAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

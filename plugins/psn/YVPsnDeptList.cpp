@@ -33,7 +33,8 @@ struct AddAction
 } // namespace
 
 YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("units"), owner, parent, YVPsnOrgFamilies::unitList())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("units"), owner, parent,
+                        YVPsnOrgFamilies::unitList())
 {
     setObjectName(QStringLiteral("psnDeptList"));
     // Nothing to list or act on before the tree has announced a unit.

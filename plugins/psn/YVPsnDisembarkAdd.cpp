@@ -84,7 +84,7 @@ YVQRecordFamily YVPsnDisembarkAdd::family()
 YVPsnDisembarkAdd::YVPsnDisembarkAdd(YVQAppWinBase *owner, QWidget *parent, const QString &eosNo,
                                      const QString &planDownPort, const QString &planDownPortName,
                                      const QString &realUpDate)
-    : YVQRecordDialog(owner, parent, EditMode, eosNo, family(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, eosNo, family(),
                       {{QStringLiteral("planDownPort"), planDownPort},
                        {QStringLiteral("planDownPortName"), planDownPortName},
                        {QStringLiteral("realUpDate"), realUpDate}})

@@ -43,7 +43,7 @@ YVQRecordFamily YVPsnDisembarkList::family()
 }
 
 YVPsnDisembarkList::YVPsnDisembarkList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("disembark"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("disembark"), owner, parent, family())
 {
     setObjectName(QStringLiteral("psnDisembarkList"));
     if (YVQAction *disembark = getToolbar()->findActionByName(kDisembark)) {

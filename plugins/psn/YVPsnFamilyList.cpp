@@ -48,7 +48,7 @@ YVQRecordFamily YVPsnFamilyList::listFamily()
 }
 
 YVPsnFamilyList::YVPsnFamilyList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("family"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("family"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnFamilyList"));
     getToolbar()->setEnabled(false);
@@ -142,7 +142,8 @@ YVQRecordFamily YVPsnFamilyAdd::dialogFamily()
 
 YVPsnFamilyAdd::YVPsnFamilyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnFamilyAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this,

@@ -6,7 +6,7 @@
 
 YVPsnFleetDeptAdd::YVPsnFleetDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QString &parentNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::fleetDialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnOrgFamilies::fleetDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnFleetDeptAdd::fleetUpdatedSignal);

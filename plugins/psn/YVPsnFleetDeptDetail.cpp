@@ -5,7 +5,7 @@
 #include "YVPsnOrgFamilies.h"
 
 YVPsnFleetDeptDetail::YVPsnFleetDeptDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPsnOrgFamilies::fleetDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPsnOrgFamilies::fleetDetail())
 {
     setObjectName(QStringLiteral("fleetDetail"));
 }

@@ -13,7 +13,7 @@ const char *const YVPsnInfoAdd::UploadRequest = "YVCmnFile_FileUpload";
 
 YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &deptNo, const QString &deptName)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnEmployeeFamilies::dialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnEmployeeFamilies::dialog(),
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
     connect(this, &YVQRecordDialog::updatedSignal, this,

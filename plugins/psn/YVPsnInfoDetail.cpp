@@ -12,7 +12,7 @@
 #include <QGridLayout>
 
 YVPsnInfoDetail::YVPsnInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPsnEmployeeFamilies::card())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPsnEmployeeFamilies::card())
 {
     setObjectName(QStringLiteral("psnInfoDetail"));
     m_photo = new YVPsnPhotoLabel(owner, this, QSize(150, 150));

@@ -8,7 +8,8 @@
 #include "YVQTableView.h"
 
 YVPsnInfoList::YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode)
-    : YVQRecordListPane(QStringLiteral("employees"), owner, parent, YVPsnEmployeeFamilies::list())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("employees"), owner, parent,
+                        YVPsnEmployeeFamilies::list())
     , m_selectMode(selectMode)
 {
     setObjectName(QStringLiteral("psnInfoList"));

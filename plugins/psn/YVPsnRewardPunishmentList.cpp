@@ -58,7 +58,7 @@ YVQRecordFamily YVPsnRewardPunishmentList::listFamily()
 }
 
 YVPsnRewardPunishmentList::YVPsnRewardPunishmentList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("rewardsPunishments"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("rewardsPunishments"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnRewardPunishmentList"));
     if (YVQAction *relief = getToolbar()->findActionByName(kRelief)) {
@@ -159,7 +159,8 @@ YVQRecordFamily YVPsnRewardPunishmentAdd::dialogFamily()
 
 YVPsnRewardPunishmentAdd::YVPsnRewardPunishmentAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                    const QString &key, const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnRewardPunishmentAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
@@ -228,7 +229,7 @@ YVQRecordFamily YVPsnRewardPunishmentRelief::dialogFamily()
 
 YVPsnRewardPunishmentRelief::YVPsnRewardPunishmentRelief(YVQAppWinBase *owner, QWidget *parent,
                                                          const QString &key, const QString &empNo)
-    : YVQRecordDialog(owner, parent, YVQRecordDialog::EditMode, key, dialogFamily(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, YVQRecordDialog::EditMode, key, dialogFamily(),
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnRewardPunishmentRelief"));

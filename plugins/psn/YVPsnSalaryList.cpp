@@ -86,7 +86,7 @@ YVQRecordFamily YVPsnSalaryList::listFamily()
 }
 
 YVPsnSalaryList::YVPsnSalaryList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("wages"), owner, parent, listFamily(), [this] {
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("wages"), owner, parent, listFamily(), [this] {
         YVQWorkflow w = sendCommand();
         w.transition(kSend)->run = [this](const QVariantMap &row) {
             askToPay(row);
@@ -201,7 +201,8 @@ YVQRecordFamily YVPsnSalaryAdd::dialogFamily()
 
 YVPsnSalaryAdd::YVPsnSalaryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnSalaryAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnSalaryAdd::salaryUpdateSignal);

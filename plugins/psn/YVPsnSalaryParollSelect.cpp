@@ -43,7 +43,7 @@ YVQRecordFamily YVPsnSalaryParollList::listFamily()
 }
 
 YVPsnSalaryParollList::YVPsnSalaryParollList(YVQAppWinBase *owner, QWidget *parent, const QString &empNo)
-    : YVQRecordListPane(QStringLiteral("payments"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("payments"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnSalaryParollList"));
     follow({{QStringLiteral("empNo"), empNo}});

@@ -11,7 +11,7 @@
 
 YVPsnShipAdd::YVPsnShipAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &parentNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnOrgFamilies::shipDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnShipAdd::shipInfoAddRefresh);

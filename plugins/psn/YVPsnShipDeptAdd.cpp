@@ -6,7 +6,7 @@
 
 YVPsnShipDeptAdd::YVPsnShipDeptAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &parentNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVPsnOrgFamilies::shipDeptDialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnOrgFamilies::shipDeptDialog(),
                       YVPsnOrgFamilies::unitContext(parentNo))
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnShipDeptAdd::psnShipDeptUpdateSignal);

@@ -5,7 +5,7 @@
 #include "YVPsnOrgFamilies.h"
 
 YVPsnShipDeptDetail::YVPsnShipDeptDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPsnOrgFamilies::shipDeptDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPsnOrgFamilies::shipDeptDetail())
 {
     setObjectName(QStringLiteral("shipDeptDetail"));
 }

@@ -6,7 +6,7 @@
 #include "YVPsnOrgFamilies.h"
 
 YVPsnShipDetail::YVPsnShipDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVPsnOrgFamilies::shipDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVPsnOrgFamilies::shipDetail())
 {
     setObjectName(QStringLiteral("shipDetail"));
 }

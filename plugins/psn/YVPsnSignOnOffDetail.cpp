@@ -37,7 +37,7 @@ YVQRecordFamily YVPsnSignOnOffDetail::family()
 }
 
 YVPsnSignOnOffDetail::YVPsnSignOnOffDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("psnSignOnOffDetail"));
     setWindowTitle(tr("Crew SignOnOff Detail Info"));

@@ -49,7 +49,7 @@ YVQRecordFamily YVPsnSingalementList::listFamily()
 }
 
 YVPsnSingalementList::YVPsnSingalementList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("looks"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("looks"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnSingalementList"));
     getToolbar()->setEnabled(false);
@@ -108,7 +108,8 @@ YVQRecordFamily YVPsnSingalementAdd::dialogFamily()
 
 YVPsnSingalementAdd::YVPsnSingalementAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnSingalementAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnSingalementAdd::SingalementUpdateSignal);

@@ -42,7 +42,7 @@ YVQRecordFamily YVPsnTrainingExpList::listFamily()
 }
 
 YVPsnTrainingExpList::YVPsnTrainingExpList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("training"), owner, parent, listFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("training"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("psnTrainingExpList"));
     getToolbar()->setEnabled(false);
@@ -113,7 +113,8 @@ YVQRecordFamily YVPsnTrainingExpAdd::dialogFamily()
 
 YVPsnTrainingExpAdd::YVPsnTrainingExpAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &empNo)
-    : YVQRecordDialog(owner, parent, mode, key, dialogFamily(), YVPsnTabFamily::employeeContext(empNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, dialogFamily(),
+                      YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnTrainingExpAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVPsnTrainingExpAdd::trainingListUpdateSignal);

@@ -32,7 +32,7 @@ YVQRecordFamily YVPsnVoyageList::family()
 }
 
 YVPsnVoyageList::YVPsnVoyageList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("voyages"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("voyages"), owner, parent, family())
 {
     setObjectName(QStringLiteral("psnVoyageList"));
 }

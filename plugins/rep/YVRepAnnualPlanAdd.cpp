@@ -23,7 +23,7 @@ QMap<QString, QString> YVRepAnnualPlanAdd::context(const QString &ship)
 
 YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                        const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepPlanFamily::planForm(), context)
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVRepPlanFamily::planForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this,

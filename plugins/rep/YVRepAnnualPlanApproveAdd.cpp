@@ -3,7 +3,7 @@
 YVRepAnnualPlanApproveAdd::YVRepAnnualPlanApproveAdd(YVQAppWinBase *owner, QWidget *parent,
                                                      const YVQTransition &transition,
                                                      const QString &annualPlanNo, const QString &workItemId)
-    : YVQTransitionDialog(owner, parent, transition, annualPlanNo, workItemId)
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, annualPlanNo, workItemId)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit repApproveUpdateSignal(); });
 }

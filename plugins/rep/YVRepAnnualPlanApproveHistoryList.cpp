@@ -5,7 +5,8 @@
 #include "YVRepPlanFamily.h"
 
 YVRepAnnualPlanApproveHistoryList::YVRepAnnualPlanApproveHistoryList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowHistory(QStringLiteral("annualPlanNo"), owner, parent, YVRepPlanFamily::history())
+    : YVQWorkflowHistory(staticMetaObject, QStringLiteral("annualPlanNo"), owner, parent,
+                         YVRepPlanFamily::history())
 {
     setObjectName(QStringLiteral("repAnnualPlanApproveHistoryList"));
 }

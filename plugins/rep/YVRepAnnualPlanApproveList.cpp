@@ -8,7 +8,8 @@
 #include "YVQShipSelect.h"
 
 YVRepAnnualPlanApproveList::YVRepAnnualPlanApproveList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("inbox"), owner, parent, YVRepPlanFamily::approveList(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("inbox"), owner, parent,
+                      YVRepPlanFamily::approveList(),
                       YVRepPlanFamily::workflow({QStringLiteral("PASS"), QStringLiteral("FAIL")}))
 {
     setObjectName(QStringLiteral("repAnnualPlanApproveList"));

@@ -10,8 +10,9 @@
 #include <QComboBox>
 
 YVRepAnnualPlanArrangeAdd::YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
-                                                     const QString &key, const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepArrangeFamily::arrangeForm(), context)
+                                                     const QString &key,
+                                                     const QMap<QString, QString> &context)
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVRepArrangeFamily::arrangeForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanArrangeAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -4,9 +4,8 @@
 
 #include "YVRepArrangeFamily.h"
 
-
 YVRepAnnualPlanArrangeDetail::YVRepAnnualPlanArrangeDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVRepArrangeFamily::arrangeDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVRepArrangeFamily::arrangeDetail())
 {
     setObjectName(QStringLiteral("repAnnualPlanArrangeDetail"));
 }

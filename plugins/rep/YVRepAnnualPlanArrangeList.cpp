@@ -6,8 +6,8 @@
 #include "YVRepArrangeFamily.h"
 
 YVRepAnnualPlanArrangeList::YVRepAnnualPlanArrangeList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("arranges"), owner, parent, YVRepArrangeFamily::arrangeList(),
-                      YVRepArrangeFamily::workflow())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("arranges"), owner, parent,
+                      YVRepArrangeFamily::arrangeList(), YVRepArrangeFamily::workflow())
 {
     setObjectName(QStringLiteral("repAnnualPlanArrangeList"));
     connect(this, &YVQRecordListPane::selectedItemChangedSignal, this,

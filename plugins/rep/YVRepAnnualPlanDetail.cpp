@@ -5,7 +5,7 @@
 #include "YVRepPlanFamily.h"
 
 YVRepAnnualPlanDetail::YVRepAnnualPlanDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVRepPlanFamily::planDetail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVRepPlanFamily::planDetail())
 {
     setObjectName(QStringLiteral("repAnnualPlanDetail"));
 }

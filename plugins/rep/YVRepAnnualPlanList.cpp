@@ -11,7 +11,8 @@
 #include "YVQListToolBar.h"
 
 YVRepAnnualPlanList::YVRepAnnualPlanList(YVQAppWinBase *owner, QWidget *parent, bool manageMode)
-    : YVQWorkflowList(QStringLiteral("plans"), owner, parent, YVRepPlanFamily::planList(manageMode),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("plans"), owner, parent,
+                      YVRepPlanFamily::planList(manageMode),
                       YVRepPlanFamily::workflow({QStringLiteral("SUBMIT")}))
 {
     setObjectName(QStringLiteral("repAnnualPlanList"));

@@ -17,7 +17,7 @@ class GivenDetail : public YVQRecordDetailPane
 public:
     GivenDetail(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
                 const QMap<QString, QString> &given)
-        : YVQRecordDetailPane(owner, parent, family)
+        : YVQRecordDetailPane(staticMetaObject, owner, parent, family)
         , m_given(given)
     {
         showGiven();

@@ -12,7 +12,8 @@
 #include "YVQListToolBar.h"
 
 YVRepEffectWosList::YVRepEffectWosList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("effectWos"), owner, parent, YVRepOrderFamily::linkedWorkOrders())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("effectWos"), owner, parent,
+                        YVRepOrderFamily::linkedWorkOrders())
 {
     setObjectName(QStringLiteral("repEffectWosList"));
     getToolbar()->setEnabled(false);

@@ -38,8 +38,8 @@ const char *objectNameOf(YVRepOrderFamily::Kind kind)
 
 YVRepInfoAdd::YVRepInfoAdd(YVQAppWinBase *owner, QWidget *parent, YVRepOrderFamily::Kind kind,
                            const QString &repairNo, const QString &workNo, const QString &shipNo)
-    : YVQRecordDialog(owner, parent, modeOf(kind), kind == YVRepOrderFamily::Add ? QString() : repairNo,
-                      YVRepOrderFamily::form(kind),
+    : YVQRecordDialog(staticMetaObject, owner, parent, modeOf(kind),
+                      kind == YVRepOrderFamily::Add ? QString() : repairNo, YVRepOrderFamily::form(kind),
                       {{QStringLiteral("workNo"), workNo},
                        {QStringLiteral("shipNo"), shipNo},
                        {QStringLiteral("codePart"), workNo + QLatin1Char('-')}})

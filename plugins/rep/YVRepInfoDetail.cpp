@@ -5,7 +5,7 @@
 #include "YVRepOrderFamily.h"
 
 YVRepInfoDetail::YVRepInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, YVRepOrderFamily::detail())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, YVRepOrderFamily::detail())
 {
     setObjectName(QStringLiteral("repInfoDetail"));
 }

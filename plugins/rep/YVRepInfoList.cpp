@@ -11,16 +11,17 @@
 #include "YVQMessageBox.h"
 
 YVRepInfoList::YVRepInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("orders"), owner, parent, YVRepOrderFamily::list(), [this] {
-        YVQWorkflow w = YVRepOrderFamily::workflow();
-        w.transition(QStringLiteral("ADDFINISH"))->run = [this](const QVariantMap &row) {
-            openKind(YVRepOrderFamily::Finish, row);
-        };
-        w.transition(QStringLiteral("CONFIRM"))->run = [this](const QVariantMap &row) {
-            openKind(YVRepOrderFamily::Confirm, row);
-        };
-        return w;
-    }())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("orders"), owner, parent, YVRepOrderFamily::list(),
+                      [this] {
+                          YVQWorkflow w = YVRepOrderFamily::workflow();
+                          w.transition(QStringLiteral("ADDFINISH"))->run = [this](const QVariantMap &row) {
+                              openKind(YVRepOrderFamily::Finish, row);
+                          };
+                          w.transition(QStringLiteral("CONFIRM"))->run = [this](const QVariantMap &row) {
+                              openKind(YVRepOrderFamily::Confirm, row);
+                          };
+                          return w;
+                      }())
 {
     setObjectName(QStringLiteral("repInfoList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))

@@ -27,10 +27,10 @@ YVQRecordFamily YVRepPartDialog::family(const YVRepPartVariant &variant)
     return f;
 }
 
-YVRepPartDialog::YVRepPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVRepPartVariant &variant,
-                                 int mode, const QString &key, const QVariantMap &row,
-                                 const QString &repairNo, const QString &equipment)
-    : YVQJobPartDialog(owner, parent, variant.part, family(variant), mode, key,
+YVRepPartDialog::YVRepPartDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                 const YVRepPartVariant &variant, int mode, const QString &key,
+                                 const QVariantMap &row, const QString &repairNo, const QString &equipment)
+    : YVQJobPartDialog(texts, owner, parent, variant.part, family(variant), mode, key,
                        {{QStringLiteral("equipment"), equipment},
                         {QStringLiteral("repairNo"), repairNo},
                         {QStringLiteral("prtNo"), row.value(QStringLiteral("prtNo")).toString()},

@@ -16,9 +16,9 @@ class YVRepPartDialog : public YVQJobPartDialog
 public:
     // Add: key is the repair order, equipment the order's. Edit: key is the part row's number and
     // row its listed values (the part's number and name).
-    YVRepPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVRepPartVariant &variant, int mode,
-                    const QString &key, const QVariantMap &row, const QString &repairNo,
-                    const QString &equipment);
+    YVRepPartDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                    const YVRepPartVariant &variant, int mode, const QString &key, const QVariantMap &row,
+                    const QString &repairNo, const QString &equipment);
     static YVQRecordFamily family(const YVRepPartVariant &variant);
 
 signals:

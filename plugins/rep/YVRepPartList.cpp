@@ -37,8 +37,9 @@ YVQRecordFamily YVRepPartList::family(const YVRepPartVariant &variant)
     return f;
 }
 
-YVRepPartList::YVRepPartList(YVQAppWinBase *owner, QWidget *parent, const YVRepPartVariant &variant)
-    : YVQRecordListPane(variant.part.rightsPane, owner, parent, family(variant))
+YVRepPartList::YVRepPartList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                             const YVRepPartVariant &variant)
+    : YVQRecordListPane(texts, variant.part.rightsPane, owner, parent, family(variant))
     , m_variant(variant)
 {
     setObjectName(variant.listName);

@@ -11,7 +11,8 @@ class YVRepPartList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVRepPartList(YVQAppWinBase *owner, QWidget *parent, const YVRepPartVariant &variant);
+    YVRepPartList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                  const YVRepPartVariant &variant);
     static YVQRecordFamily family(const YVRepPartVariant &variant);
 
     const YVRepPartVariant &variant() const { return m_variant; }

@@ -23,7 +23,7 @@ QMap<QString, QString> withShipPart(QMap<QString, QString> context)
 
 YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                  bool complete, const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::projectForm(complete),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVRepProjectFamily::projectForm(complete),
                       withShipPart(context))
     , m_complete(complete)
 {

@@ -14,16 +14,17 @@
 #include "YVQMessageBox.h"
 
 YVRepProjectList::YVRepProjectList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("projects"), owner, parent, YVRepProjectFamily::projectList(), [this] {
-        YVQWorkflow w = YVRepProjectFamily::projectWorkflow();
-        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) {
-            complete(row);
-        };
-        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) {
-            showDetail(row);
-        };
-        return w;
-    }())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("projects"), owner, parent,
+                      YVRepProjectFamily::projectList(), [this] {
+                          YVQWorkflow w = YVRepProjectFamily::projectWorkflow();
+                          w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) {
+                              complete(row);
+                          };
+                          w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) {
+                              showDetail(row);
+                          };
+                          return w;
+                      }())
 {
     setObjectName(QStringLiteral("repProjectList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))

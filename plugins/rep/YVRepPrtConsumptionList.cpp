@@ -1,5 +1,5 @@
 #include "YVRepPrtConsumptionList.h"
 
 YVRepPrtConsumptionList::YVRepPrtConsumptionList(YVQAppWinBase *owner, QWidget *parent)
-    : YVRepPartList(owner, parent, YVRepPartVariant::consumed())
+    : YVRepPartList(staticMetaObject, owner, parent, YVRepPartVariant::consumed())
 {}

@@ -1,5 +1,5 @@
 #include "YVRepScheduledPrtList.h"
 
 YVRepScheduledPrtList::YVRepScheduledPrtList(YVQAppWinBase *owner, QWidget *parent)
-    : YVRepPartList(owner, parent, YVRepPartVariant::scheduled())
+    : YVRepPartList(staticMetaObject, owner, parent, YVRepPartVariant::scheduled())
 {}

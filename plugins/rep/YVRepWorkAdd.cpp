@@ -20,7 +20,7 @@ QMap<QString, QString> withCodePart(QMap<QString, QString> context)
 
 YVRepWorkAdd::YVRepWorkAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key, bool complete,
                            const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, YVRepProjectFamily::workForm(complete),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVRepProjectFamily::workForm(complete),
                       withCodePart(context))
 {
     setObjectName(complete ? QStringLiteral("repWorkComplete") : QStringLiteral("repWorkAdd"));

@@ -14,16 +14,17 @@
 #include "YVQMessageBox.h"
 
 YVRepWorkList::YVRepWorkList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("works"), owner, parent, YVRepProjectFamily::workList(), [this] {
-        YVQWorkflow w = YVRepProjectFamily::workWorkflow();
-        w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) {
-            complete(row);
-        };
-        w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) {
-            showDetail(row);
-        };
-        return w;
-    }())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("works"), owner, parent,
+                      YVRepProjectFamily::workList(), [this] {
+                          YVQWorkflow w = YVRepProjectFamily::workWorkflow();
+                          w.transition(QStringLiteral("COMPLETE"))->run = [this](const QVariantMap &row) {
+                              complete(row);
+                          };
+                          w.transition(QStringLiteral("DETAIL"))->run = [this](const QVariantMap &row) {
+                              showDetail(row);
+                          };
+                          return w;
+                      }())
 {
     setObjectName(QStringLiteral("repWorkList"));
     if (YVQAction *copy = getToolbar()->findActionByName(QStringLiteral("COPY")))

@@ -26,7 +26,7 @@ class YVSysCityList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCityList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysCityCombine::cityFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysCityCombine::cityFamily())
     {}
 };
 
@@ -35,7 +35,7 @@ class YVSysCmnCityDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysCmnCityDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysCityCombine::cityDetailFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysCityCombine::cityDetailFamily())
     {}
 };
 
@@ -44,7 +44,7 @@ class YVSysCmnCityAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysCmnCityAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-        : YVSysDialogBase(owner, parent, mode, key, YVSysCityCombine::cityFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key, YVSysCityCombine::cityFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnCityAdd::cityUpdatedSignal);
     }

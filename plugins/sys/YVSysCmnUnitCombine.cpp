@@ -26,7 +26,7 @@ YVQRecordFamily unitDetailFamily()
 } // namespace
 
 YVSysCmnUnitDetail::YVSysCmnUnitDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, unitDetailFamily())
+    : YVSysDetailBase(staticMetaObject, owner, parent, unitDetailFamily())
 {}
 
 YVQRecordFamily YVSysCmnUnitCombine::unitFamily()

@@ -22,7 +22,7 @@ class YVSysCmnUnitList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCmnUnitList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysCmnUnitCombine::unitFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysCmnUnitCombine::unitFamily())
     {}
 };
 
@@ -41,7 +41,8 @@ class YVSysCmnUnitAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCmnUnitCombine::unitFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysCmnUnitCombine::unitFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnUnitAdd::unitUpdatedSignal);
     }

@@ -92,7 +92,8 @@ QString sessionCompany()
 } // namespace
 
 YVSysCompany::YVSysCompany(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDialogBase(owner, parent, Embedded, sessionCompany(), YVSysCompanyCombine::companyFamily())
+    : YVSysDialogBase(staticMetaObject, owner, parent, Embedded, sessionCompany(),
+                      YVSysCompanyCombine::companyFamily())
 {
     // The form sits in a pane of the settings window and takes its rights: Save needs the save
     // right, Reset only shows what was stored.

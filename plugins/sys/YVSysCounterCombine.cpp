@@ -85,7 +85,7 @@ YVQRecordFamily YVSysCounterCombine::counterFamily()
 }
 
 YVSysCounterList::YVSysCounterList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-    : YVSysListBase(name, owner, parent, YVSysCounterCombine::counterFamily())
+    : YVSysListBase(staticMetaObject, name, owner, parent, YVSysCounterCombine::counterFamily())
 {
     m_shipSelect = new YVQShipSelect(owner, this, QVariant());
     m_shipSelect->setObjectName(QStringLiteral("counterShipSelect"));
@@ -155,13 +155,13 @@ YVQRecordFamily counterDetailFamily()
 } // namespace
 
 YVSysCounterDetail::YVSysCounterDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, counterDetailFamily())
+    : YVSysDetailBase(staticMetaObject, owner, parent, counterDetailFamily())
 {}
 
 YVSysCounterAdd::YVSysCounterAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key,
                                  const QString &shipNo)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysCounterCombine::counterFamily(),
-                      {{QStringLiteral("shipNo"), shipNo}})
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                      YVSysCounterCombine::counterFamily(), {{QStringLiteral("shipNo"), shipNo}})
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCounterAdd::counterUpdatedSignal);
 }

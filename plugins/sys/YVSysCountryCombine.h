@@ -25,7 +25,7 @@ class YVSysCountryList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCountryList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysCountryCombine::countryFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysCountryCombine::countryFamily())
     {}
 };
 
@@ -34,7 +34,7 @@ class YVSysCmnCountryDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysCmnCountryDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysCountryCombine::countryFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysCountryCombine::countryFamily())
     {}
 };
 
@@ -43,7 +43,7 @@ class YVSysCmnCountryAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysCmnCountryAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-        : YVSysDialogBase(owner, parent, mode, key, YVSysCountryCombine::countryFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key, YVSysCountryCombine::countryFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnCountryAdd::countryUpdatedSignal);
     }

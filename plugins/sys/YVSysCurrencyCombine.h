@@ -23,7 +23,7 @@ class YVSysCmnCurrencyList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCmnCurrencyList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysCurrencyCombine::currencyFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysCurrencyCombine::currencyFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysCmnCurrencyDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysCmnCurrencyDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysCurrencyCombine::currencyFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysCurrencyCombine::currencyFamily())
     {}
 };
 
@@ -41,7 +41,7 @@ class YVSysCmnCurrencyAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysCmnCurrencyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-        : YVSysDialogBase(owner, parent, mode, key, YVSysCurrencyCombine::currencyFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key, YVSysCurrencyCombine::currencyFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnCurrencyAdd::CmnCurrencyUpdateSignal);
     }

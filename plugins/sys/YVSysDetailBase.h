@@ -9,8 +9,8 @@ class YVSysDetailBase : public YVQRecordDetailPane
 {
     Q_OBJECT
 public:
-    YVSysDetailBase(YVQAppWinBase *owner, QWidget *parent, YVQRecordFamily family)
-        : YVQRecordDetailPane(owner, parent, YVSysListBase::settingsFamily(std::move(family)))
+    YVSysDetailBase(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, YVQRecordFamily family)
+        : YVQRecordDetailPane(texts, owner, parent, YVSysListBase::settingsFamily(std::move(family)))
     {}
 };
 

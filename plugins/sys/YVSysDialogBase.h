@@ -10,16 +10,17 @@ class YVSysDialogBase : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    YVQRecordFamily family, const QMap<QString, QString> &context = {})
-        : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)), context)
+    YVSysDialogBase(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                    const QString &key, YVQRecordFamily family, const QMap<QString, QString> &context = {})
+        : YVQRecordDialog(texts, owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)),
+                          context)
     {}
 
 protected:
     // For dialogs that override hooks: build, then call setUp() at the end of the constructor.
-    YVSysDialogBase(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    YVQRecordFamily family, Construction construction)
-        : YVQRecordDialog(owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)),
+    YVSysDialogBase(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                    const QString &key, YVQRecordFamily family, Construction construction)
+        : YVQRecordDialog(texts, owner, parent, mode, key, YVSysListBase::settingsFamily(std::move(family)),
                           construction)
     {}
 };

@@ -22,7 +22,7 @@ class YVSysDictCmnBpTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictCmnBpTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictBpTypeCombine::blueprintTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictBpTypeCombine::blueprintTypeFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysDictCmnBpTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictCmnBpTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictBpTypeCombine::blueprintTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictBpTypeCombine::blueprintTypeFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysDictCmnBpTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCmnBpTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictBpTypeCombine::blueprintTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictBpTypeCombine::blueprintTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this,
                 &YVSysDictCmnBpTypeAdd::blueprintTypeUpdatedSignal);

@@ -22,7 +22,7 @@ class YVSysCETCList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCETCList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictCETCombine::cetFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictCETCombine::cetFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysDictCETDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictCETDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictCETCombine::cetFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictCETCombine::cetFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysDictCETAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCETAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictCETCombine::cetFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictCETCombine::cetFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictCETAdd::cetUpdatedSignal);
     }

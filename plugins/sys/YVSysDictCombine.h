@@ -23,7 +23,7 @@ class YVSysDictList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictCombine::dictFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictCombine::dictFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysDictDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictCombine::dictFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictCombine::dictFamily())
     {}
 };
 
@@ -41,7 +41,8 @@ class YVSysDictAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictCombine::dictFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictCombine::dictFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictAdd::dictUpdatedSignal);
     }

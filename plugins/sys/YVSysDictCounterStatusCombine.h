@@ -21,7 +21,8 @@ class YVSysDictCounterStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictCounterStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictCounterStatusCombine::counterStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent,
+                        YVSysDictCounterStatusCombine::counterStatusFamily())
     {}
 };
 
@@ -30,7 +31,7 @@ class YVSysDictCounterStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCounterStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(),
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
                           YVSysDictCounterStatusCombine::counterStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictCounterStatusAdd::listUpdatedSignal);

@@ -22,7 +22,8 @@ class YVSysDictCrtCheckStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictCrtCheckStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictCrtCheckStatusCombine::checkStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent,
+                        YVSysDictCrtCheckStatusCombine::checkStatusFamily())
     {}
 };
 
@@ -31,7 +32,8 @@ class YVSysDictCrtCheckStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCrtCheckStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictCrtCheckStatusCombine::checkStatusFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictCrtCheckStatusCombine::checkStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictCrtCheckStatusAdd::listUpdatedSignal);
     }

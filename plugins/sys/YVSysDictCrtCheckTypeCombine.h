@@ -22,7 +22,8 @@ class YVSysDictCrtCheckTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictCrtCheckTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictCrtCheckTypeCombine::checkTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent,
+                        YVSysDictCrtCheckTypeCombine::checkTypeFamily())
     {}
 };
 
@@ -31,7 +32,8 @@ class YVSysDictCrtCheckTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCrtCheckTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictCrtCheckTypeCombine::checkTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictCrtCheckTypeCombine::checkTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictCrtCheckTypeAdd::listUpdatedSignal);
     }

@@ -23,7 +23,7 @@ class YVSysDictCrtStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictCrtStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictCrtStatusCombine::crtStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictCrtStatusCombine::crtStatusFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysDictCrtStatusDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictCrtStatusDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictCrtStatusCombine::crtStatusFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictCrtStatusCombine::crtStatusFamily())
     {}
 };
 
@@ -41,7 +41,8 @@ class YVSysDictCrtStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCrtStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictCrtStatusCombine::crtStatusFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictCrtStatusCombine::crtStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictCrtStatusAdd::crtStatusUpdatedSignal);
     }

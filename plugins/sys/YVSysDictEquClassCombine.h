@@ -23,7 +23,7 @@ class YVSysDictEquClassList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictEquClassList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictEquClassCombine::equClassFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictEquClassCombine::equClassFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysDictEquClassDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictEquClassDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictEquClassCombine::equClassFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictEquClassCombine::equClassFamily())
     {}
 };
 
@@ -41,7 +41,8 @@ class YVSysDictEquClassAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictEquClassAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictEquClassCombine::equClassFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictEquClassCombine::equClassFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictEquClassAdd::equClassUpdateSignal);
     }

@@ -22,7 +22,7 @@ class YVSysDictEquJobTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictEquJobTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictEquJobTypeCombine::jobTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictEquJobTypeCombine::jobTypeFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysDictEquJobTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictEquJobTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictEquJobTypeCombine::jobTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictEquJobTypeCombine::jobTypeFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysDictEquJobTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictEquJobTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictEquJobTypeCombine::jobTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictEquJobTypeCombine::jobTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this,
                 &YVSysDictEquJobTypeAdd::equJobTypeUpdatedSignal);

@@ -23,7 +23,7 @@ class YVSysDictEquStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictEquStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictEquStatusCombine::equStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictEquStatusCombine::equStatusFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysDictEquStatusDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictEquStatusDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictEquStatusCombine::equStatusFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictEquStatusCombine::equStatusFamily())
     {}
 };
 
@@ -41,7 +41,8 @@ class YVSysDictEquStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictEquStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictEquStatusCombine::equStatusFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictEquStatusCombine::equStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictEquStatusAdd::equStatuseUpdatedSignal);
     }

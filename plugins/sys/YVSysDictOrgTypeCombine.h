@@ -21,7 +21,7 @@ class YVSysDictOrgTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictOrgTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictOrgTypeCombine::orgTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictOrgTypeCombine::orgTypeFamily())
     {}
 };
 
@@ -30,7 +30,8 @@ class YVSysDictOrgTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictOrgTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictOrgTypeCombine::orgTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictOrgTypeCombine::orgTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictOrgTypeAdd::updateOrgTypeListSignal);
     }

@@ -23,7 +23,8 @@ class YVSysPrtApsStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysPrtApsStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictPrtApsStatusCombine::applicationStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent,
+                        YVSysDictPrtApsStatusCombine::applicationStatusFamily())
     {}
 };
 
@@ -32,7 +33,8 @@ class YVSysDictPrtApsStatusDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictPrtApsStatusDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictPrtApsStatusCombine::applicationStatusFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent,
+                          YVSysDictPrtApsStatusCombine::applicationStatusFamily())
     {}
 };
 
@@ -41,7 +43,7 @@ class YVSysDictPrtApsStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictPrtApsStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(),
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
                           YVSysDictPrtApsStatusCombine::applicationStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this,

@@ -22,7 +22,8 @@ class YVSysDictPrtSdsStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictPrtSdsStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictPrtSdsStatusCombine::sendStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent,
+                        YVSysDictPrtSdsStatusCombine::sendStatusFamily())
     {}
 };
 
@@ -31,7 +32,7 @@ class YVSysDictPrtSdsStatusDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictPrtSdsStatusDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictPrtSdsStatusCombine::sendStatusFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictPrtSdsStatusCombine::sendStatusFamily())
     {}
 };
 
@@ -40,7 +41,7 @@ class YVSysDictPrtSdsStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictPrtSdsStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(),
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
                           YVSysDictPrtSdsStatusCombine::sendStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this,

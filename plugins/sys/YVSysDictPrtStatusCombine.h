@@ -22,7 +22,7 @@ class YVSysDictPrtStatusList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictPrtStatusList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictPrtStatusCombine::partStatusFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictPrtStatusCombine::partStatusFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysDictPrtStatusDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictPrtStatusDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictPrtStatusCombine::partStatusFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictPrtStatusCombine::partStatusFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysDictPrtStatusAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictPrtStatusAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictPrtStatusCombine::partStatusFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictPrtStatusCombine::partStatusFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictPrtStatusAdd::prtStatusUpdatedSignal);
     }

@@ -22,7 +22,7 @@ class YVSysDictPrtTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictPrtTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictPrtTypeCombine::partTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictPrtTypeCombine::partTypeFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysDictPrtTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictPrtTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictPrtTypeCombine::partTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictPrtTypeCombine::partTypeFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysDictPrtTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictPrtTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictPrtTypeCombine::partTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictPrtTypeCombine::partTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictPrtTypeAdd::prtTypeUpdatedSignal);
     }

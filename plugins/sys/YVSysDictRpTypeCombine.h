@@ -23,7 +23,7 @@ class YVSysRpTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysRpTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictRpTypeCombine::rpTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictRpTypeCombine::rpTypeFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysDictRpTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictRpTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictRpTypeCombine::rpTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictRpTypeCombine::rpTypeFamily())
     {}
 };
 
@@ -41,7 +41,8 @@ class YVSysDictRpTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictRpTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictRpTypeCombine::rpTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictRpTypeCombine::rpTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictRpTypeAdd::RpTypeUpdatedSignal);
     }

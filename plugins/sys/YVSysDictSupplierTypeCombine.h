@@ -22,7 +22,8 @@ class YVSysDictCmnSupplierTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDictCmnSupplierTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictSupplierTypeCombine::vendorTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent,
+                        YVSysDictSupplierTypeCombine::vendorTypeFamily())
     {}
 };
 
@@ -31,7 +32,7 @@ class YVSysDictCmnSupplierTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictCmnSupplierTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictSupplierTypeCombine::vendorTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictSupplierTypeCombine::vendorTypeFamily())
     {}
 };
 
@@ -40,7 +41,7 @@ class YVSysDictCmnSupplierTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictCmnSupplierTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(),
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
                           YVSysDictSupplierTypeCombine::vendorTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this,

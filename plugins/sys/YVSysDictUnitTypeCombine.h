@@ -22,7 +22,7 @@ class YVSysUnitTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysUnitTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDictUnitTypeCombine::unitTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDictUnitTypeCombine::unitTypeFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysDictCmnUnitTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysDictCmnUnitTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysDictUnitTypeCombine::unitTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysDictUnitTypeCombine::unitTypeFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysDictUnitTypeAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysDictUnitTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDictUnitTypeCombine::unitTypeFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysDictUnitTypeCombine::unitTypeFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysDictUnitTypeAdd::unitTypeUpdatedSignal);
     }

@@ -32,7 +32,7 @@ YVQRecordFamily dutyDetailFamily()
 } // namespace
 
 YVSysCmnShipDutyDetail::YVSysCmnShipDutyDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, dutyDetailFamily())
+    : YVSysDetailBase(staticMetaObject, owner, parent, dutyDetailFamily())
 {}
 
 YVQRecordFamily YVSysDutyCombine::dutyFamily()
@@ -139,7 +139,7 @@ YVQRecordFamily YVSysDutyCombine::dutyFamily()
 }
 
 YVSysCmnShipDutyAdd::YVSysCmnShipDutyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysDutyCombine::dutyFamily())
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(), YVSysDutyCombine::dutyFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnShipDutyAdd::shipDutityUpdatedSignal);
     // An edit changes the memo only; the department may open again for a duty whose own is gone.

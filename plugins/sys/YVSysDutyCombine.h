@@ -22,7 +22,7 @@ class YVSysDutyList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysDutyList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysDutyCombine::dutyFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysDutyCombine::dutyFamily())
     {}
 };
 

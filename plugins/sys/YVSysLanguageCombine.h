@@ -24,7 +24,7 @@ class YVSysCmnLanguageList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCmnLanguageList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysLanguageCombine::languageFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysLanguageCombine::languageFamily())
     {}
 };
 
@@ -33,7 +33,7 @@ class YVSysCmnLanguageDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysCmnLanguageDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysLanguageCombine::languageDetailFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysLanguageCombine::languageDetailFamily())
     {}
 };
 
@@ -42,7 +42,7 @@ class YVSysCmnLanguageAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysCmnLanguageAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-        : YVSysDialogBase(owner, parent, mode, key, YVSysLanguageCombine::languageFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key, YVSysLanguageCombine::languageFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnLanguageAdd::languageUpdatedSignal);
     }

@@ -15,8 +15,9 @@ class YVSysListBase : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVSysListBase(const QString &name, YVQAppWinBase *owner, QWidget *parent, YVQRecordFamily family)
-        : YVQRecordListPane(name, owner, parent, settingsFamily(std::move(family)))
+    YVSysListBase(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                  YVQRecordFamily family)
+        : YVQRecordListPane(texts, name, owner, parent, settingsFamily(std::move(family)))
     {}
 
     // A family's record made by the record library by class name, with its class's view settings

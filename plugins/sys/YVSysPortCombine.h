@@ -23,7 +23,7 @@ class YVSysCmnPortList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysCmnPortList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysPortCombine::portFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysPortCombine::portFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysCmnPortDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysCmnPortDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysPortCombine::portDetailFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysPortCombine::portDetailFamily())
     {}
 };
 
@@ -41,7 +41,7 @@ class YVSysCmnPortAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysCmnPortAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-        : YVSysDialogBase(owner, parent, mode, key, YVSysPortCombine::portFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key, YVSysPortCombine::portFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnPortAdd::portUpdatedSignal);
     }

@@ -144,7 +144,8 @@ QStringList YVSysPsnCertTypeAdd::withheldUnits()
 }
 
 YVSysPsnCertTypeAdd::YVSysPsnCertTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysPsnCertType::certTypeFamily())
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                      YVSysPsnCertType::certTypeFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysPsnCertTypeAdd::psnCertTypeUpdatedSignal);
 }

@@ -23,7 +23,7 @@ class YVSysPsnCertTypeList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysPsnCertTypeList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysPsnCertType::certTypeFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysPsnCertType::certTypeFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysPsnCertTypeDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysPsnCertTypeDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysPsnCertType::certTypeFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysPsnCertType::certTypeFamily())
     {}
 };
 

@@ -24,7 +24,7 @@ class YVSysSpecCrtOrgList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysSpecCrtOrgList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysSpecCrtOrgCombine::crtOrgFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysSpecCrtOrgCombine::crtOrgFamily())
     {}
 };
 
@@ -33,7 +33,7 @@ class YVSysSpecCrtOrgDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysSpecCrtOrgDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysSpecCrtOrgCombine::crtOrgFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysSpecCrtOrgCombine::crtOrgFamily())
     {}
 };
 
@@ -42,7 +42,8 @@ class YVSysSpecCrtOrgAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysSpecCrtOrgAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecCrtOrgCombine::crtOrgFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysSpecCrtOrgCombine::crtOrgFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecCrtOrgAdd::crtOrgUpdateSignal);
     }

@@ -22,7 +22,7 @@ class YVSysSpecCrtOwnerList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysSpecCrtOwnerList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysSpecCrtOwnerCombine::crtOwnerFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysSpecCrtOwnerCombine::crtOwnerFamily())
     {}
 };
 
@@ -31,7 +31,8 @@ class YVSysSpecCrtOwnerAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysSpecCrtOwnerAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecCrtOwnerCombine::crtOwnerFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysSpecCrtOwnerCombine::crtOwnerFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecCrtOwnerAdd::ownerUpdatedSignal);
     }

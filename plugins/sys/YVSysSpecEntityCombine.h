@@ -22,7 +22,7 @@ class YVSysSpecWhsEntityList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysSpecWhsEntityList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysSpecEntityCombine::entityFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysSpecEntityCombine::entityFamily())
     {}
 };
 
@@ -31,7 +31,7 @@ class YVSysSpecWhsEntityDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysSpecWhsEntityDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysSpecEntityCombine::entityFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysSpecEntityCombine::entityFamily())
     {}
 };
 
@@ -40,7 +40,8 @@ class YVSysSpecWhsEntityAdd : public YVSysDialogBase
     Q_OBJECT
 public:
     YVSysSpecWhsEntityAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEntityCombine::entityFamily())
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                          YVSysSpecEntityCombine::entityFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecWhsEntityAdd::listUpdatedSignal);
     }

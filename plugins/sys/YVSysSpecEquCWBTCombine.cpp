@@ -92,7 +92,8 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
 }
 
 YVSysSpecEquCWBTAdd::YVSysSpecEquCWBTAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquCWBTCombine::cwbtFamily())
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                      YVSysSpecEquCWBTCombine::cwbtFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquCWBTAdd::cwbtUpdatedSignal);
 }

@@ -23,7 +23,7 @@ class YVSysEquCwbtList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysEquCwbtList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysSpecEquCWBTCombine::cwbtFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysSpecEquCWBTCombine::cwbtFamily())
     {}
 };
 
@@ -32,7 +32,7 @@ class YVSysSpecEquCWBTDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysSpecEquCWBTDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysSpecEquCWBTCombine::cwbtFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysSpecEquCWBTCombine::cwbtFamily())
     {}
 };
 

@@ -248,12 +248,13 @@ YVQRecordFamily jobClassDetailFamily()
 } // namespace
 
 YVSysSpecEquJobClassDetail::YVSysSpecEquJobClassDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(owner, parent, jobClassDetailFamily())
+    : YVSysDetailBase(staticMetaObject, owner, parent, jobClassDetailFamily())
 {}
 
 YVSysSpecEquJobClassAdd::YVSysSpecEquJobClassAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                  const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), YVSysSpecEquJobClassCombine::jobClassFamily())
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                      YVSysSpecEquJobClassCombine::jobClassFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquJobClassAdd::equJobClassUpdatedSignal);
 }

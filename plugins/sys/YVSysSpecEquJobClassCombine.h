@@ -27,7 +27,7 @@ class YVSysSpecEquJobClassList : public YVSysListBase
     Q_OBJECT
 public:
     YVSysSpecEquJobClassList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-        : YVSysListBase(name, owner, parent, YVSysSpecEquJobClassCombine::jobClassFamily())
+        : YVSysListBase(staticMetaObject, name, owner, parent, YVSysSpecEquJobClassCombine::jobClassFamily())
     {}
 };
 

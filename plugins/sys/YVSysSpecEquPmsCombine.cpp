@@ -162,13 +162,13 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
 }
 
 YVSysEquPmsList::YVSysEquPmsList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-    : YVSysListBase(name, owner, parent, YVSysSpecEquPmsCombine::pmsFamily())
+    : YVSysListBase(staticMetaObject, name, owner, parent, YVSysSpecEquPmsCombine::pmsFamily())
 {
     setListParam(QStringLiteral("queryType"), QStringLiteral("0"));
 }
 
 YVSysSpecEquPmsAdd::YVSysSpecEquPmsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-    : YVSysDialogBase(owner, parent, mode, key.toString(), pmsDialogFamily())
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(), pmsDialogFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysSpecEquPmsAdd::pmsUpdatedSignal);
 }

@@ -31,7 +31,7 @@ class YVSysSpecEquPmsDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysSpecEquPmsDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysSpecEquPmsCombine::pmsFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysSpecEquPmsCombine::pmsFamily())
     {}
 };
 

@@ -21,7 +21,7 @@ QString YVSysVendorCombine::companyNo()
 }
 
 YVSysVendorList::YVSysVendorList(const QString &name, YVQAppWinBase *owner, QWidget *parent)
-    : YVSysListBase(name, owner, parent, YVSysVendorCombine::vendorFamily())
+    : YVSysListBase(staticMetaObject, name, owner, parent, YVSysVendorCombine::vendorFamily())
 {
     // Read once: the list shows one company's vendors for its whole life. The server keeps to the
     // session's company whatever is sent.

@@ -32,7 +32,7 @@ class YVSysCmnVendorDetail : public YVSysDetailBase
     Q_OBJECT
 public:
     YVSysCmnVendorDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVSysDetailBase(owner, parent, YVSysVendorCombine::vendorFamily())
+        : YVSysDetailBase(staticMetaObject, owner, parent, YVSysVendorCombine::vendorFamily())
     {}
 };
 
@@ -42,7 +42,8 @@ class YVSysCmnVendorAdd : public YVSysDialogBase
 public:
     // Its context names the session's company, whose vendor a new one becomes.
     YVSysCmnVendorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-        : YVSysDialogBase(owner, parent, mode, key, YVSysVendorCombine::vendorDialogFamily(),
+        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key,
+                          YVSysVendorCombine::vendorDialogFamily(),
                           {{QStringLiteral("companyNo"), YVSysVendorCombine::companyNo()}})
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnVendorAdd::vendorUpdatedSignal);

@@ -121,7 +121,7 @@ YVQRecordFamily YVVygAssignmentWin::family()
 YVVygAssignmentWin::YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, const QString &key,
                                        const QVariantMap &voyage)
     : YVQRecordDialog(
-          owner, parent, key.isEmpty() ? AddMode : EditMode, key, family(),
+          staticMetaObject, owner, parent, key.isEmpty() ? AddMode : EditMode, key, family(),
           {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
            {QStringLiteral("planUpDate"), dayOf(voyage.value(QStringLiteral("planLeaveTime")))},
            {QStringLiteral("planDownDate"), dayOf(voyage.value(QStringLiteral("planArriveTime")))},

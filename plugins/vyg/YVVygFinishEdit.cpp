@@ -79,7 +79,7 @@ YVQRecordFamily YVVygFinishEdit::family()
 
 YVVygFinishEdit::YVVygFinishEdit(YVQAppWinBase *owner, QWidget *parent, const QVariantMap &voyage)
     : YVQRecordDialog(
-          owner, parent, AddMode, QString(), family(),
+          staticMetaObject, owner, parent, AddMode, QString(), family(),
           {{QStringLiteral("voyageNo"), voyage.value(QStringLiteral("voyageNo")).toString()},
            {QStringLiteral("planArrivePort"), voyage.value(QStringLiteral("planArrivePort")).toString()},
            {QStringLiteral("realLeaveTime"), voyage.value(QStringLiteral("realLeaveTime")).toString()}})

@@ -30,7 +30,7 @@ YVQRecordFamily YVVygItemAlarmList::family()
 }
 
 YVVygItemAlarmList::YVVygItemAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("alarms"), owner, parent, family())
 {
     setObjectName(QStringLiteral("vygItemAlarmList"));
     connect(this, &YVQRecordListPane::rowSelected, this, [this](const QVariantMap &row) {

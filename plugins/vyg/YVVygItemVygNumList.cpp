@@ -41,7 +41,7 @@ YVQRecordFamily YVVygItemVygNumList::family()
 }
 
 YVVygItemVygNumList::YVVygItemVygNumList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("voyages"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("voyages"), owner, parent, family())
 {
     setObjectName(QStringLiteral("vygItemVoyageList"));
     getToolbar()->setEnabled(false);

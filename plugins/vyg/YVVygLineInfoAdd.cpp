@@ -95,7 +95,7 @@ YVQRecordFamily YVVygLineInfoAdd::family()
 }
 
 YVVygLineInfoAdd::YVVygLineInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVQRecordDialog(owner, parent, mode, key, family())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family())
 {
     setObjectName(QStringLiteral("YVVygLineInfoAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -29,7 +29,7 @@ YVQRecordFamily YVVygLineInfoDetail::family()
 }
 
 YVVygLineInfoDetail::YVVygLineInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("vygLineDetail"));
 }

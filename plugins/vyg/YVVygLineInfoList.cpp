@@ -57,7 +57,7 @@ YVQRecordFamily YVVygLineInfoList::family(bool manage)
 }
 
 YVVygLineInfoList::YVVygLineInfoList(YVQAppWinBase *owner, QWidget *parent, bool manage)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, family(manage))
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("lines"), owner, parent, family(manage))
 {
     setObjectName(QStringLiteral("vygLineList"));
     if (manage)

@@ -45,7 +45,8 @@ YVQRecordFamily YVVygLinePrePareAdd::family()
 
 YVVygLinePrePareAdd::YVVygLinePrePareAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                          const QString &line)
-    : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("comPassgaeNo"), line}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family(),
+                      {{QStringLiteral("comPassgaeNo"), line}})
 {
     setObjectName(QStringLiteral("YVVygLinePrePareAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

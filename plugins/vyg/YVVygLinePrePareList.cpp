@@ -55,7 +55,7 @@ YVQRecordFamily YVVygLinePrePareList::family()
 }
 
 YVVygLinePrePareList::YVVygLinePrePareList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("prepare"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("prepare"), owner, parent, family())
 {
     setObjectName(QStringLiteral("vygLinePrepareList"));
     getToolbar()->setEnabled(false);

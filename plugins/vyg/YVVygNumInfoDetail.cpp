@@ -56,7 +56,7 @@ YVQRecordFamily YVVygNumInfoDetail::family()
 }
 
 YVVygNumInfoDetail::YVVygNumInfoDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, family())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family())
 {
     setObjectName(QStringLiteral("vygNumInfoDetail"));
 }

@@ -64,7 +64,7 @@ YVQRecordFamily YVVygPersonList::family(bool onBoard)
 }
 
 YVVygPersonList::YVVygPersonList(YVQAppWinBase *owner, QWidget *parent, bool onBoard)
-    : YVQRecordListPane(QStringLiteral("crew"), owner, parent, family(onBoard))
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("crew"), owner, parent, family(onBoard))
 {
     setObjectName(onBoard ? QStringLiteral("vygOnBoardList") : QStringLiteral("vygAssignList"));
     getToolbar()->setEnabled(false);

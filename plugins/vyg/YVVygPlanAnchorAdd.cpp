@@ -109,7 +109,7 @@ YVQRecordFamily YVVygPlanAnchorAdd::family(bool planned)
 
 YVVygPlanAnchorAdd::YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                        const QString &voyageNo, bool planned, const QString &realStart)
-    : YVQRecordDialog(owner, parent, mode, key, family(planned),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family(planned),
                       {{QStringLiteral("voyageNo"), voyageNo},
                        {QStringLiteral("recordType"), planned ? QStringLiteral("0") : QStringLiteral("1")},
                        {QStringLiteral("realStart"), realStart}})

@@ -62,7 +62,7 @@ YVQRecordFamily YVVygPlanAnchorList::family()
 }
 
 YVVygPlanAnchorList::YVVygPlanAnchorList(YVQAppWinBase *owner, QWidget *parent, bool planned)
-    : YVQRecordListPane(QStringLiteral("anchorages"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("anchorages"), owner, parent, family())
     , m_planned(planned)
 {
     setObjectName(planned ? QStringLiteral("vygPlanAnchorList") : QStringLiteral("vygRealAnchorList"));

@@ -167,7 +167,7 @@ YVQRecordFamily YVVygPlanInfoAdd::family()
 YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &shipNo)
     : YVQRecordDialog(
-          owner, parent, mode, key, family(),
+          staticMetaObject, owner, parent, mode, key, family(),
           {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("codeShip"), shipNo + QLatin1Char('-')}})
 {
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));

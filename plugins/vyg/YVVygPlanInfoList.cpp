@@ -180,7 +180,7 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
 }
 
 YVVygPlanInfoList::YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool planMode)
-    : YVQWorkflowList(QStringLiteral("voyages"), owner, parent, family(planMode),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("voyages"), owner, parent, family(planMode),
                       [this, planMode] {
                           YVQWorkflow w = workflow(planMode);
                           if (YVQTransition *assign = w.transition(QStringLiteral("ASSIGN")))

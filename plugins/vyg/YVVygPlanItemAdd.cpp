@@ -48,7 +48,8 @@ YVQRecordFamily YVVygPlanItemAdd::family()
 
 YVVygPlanItemAdd::YVVygPlanItemAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                    const QString &voyageNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("voyageNo"), voyageNo}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family(),
+                      {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPlanItemAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -103,7 +103,7 @@ YVQWorkflow YVVygPlanItemList::workflow(bool finishing)
 }
 
 YVVygPlanItemList::YVVygPlanItemList(YVQAppWinBase *owner, QWidget *parent, bool finishing)
-    : YVQWorkflowList(QStringLiteral("items"), owner, parent, family(), workflow(finishing))
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("items"), owner, parent, family(), workflow(finishing))
 {
     setObjectName(QStringLiteral("vygPlanItemList"));
     getToolbar()->setEnabled(false);

@@ -47,7 +47,8 @@ YVQRecordFamily YVVygPrePareAdd::family()
 
 YVVygPrePareAdd::YVVygPrePareAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                  const QString &voyageNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(), {{QStringLiteral("voyageNo"), voyageNo}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family(),
+                      {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPrePareAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -93,7 +93,7 @@ YVQWorkflow YVVygPrePareList::workflow()
 }
 
 YVVygPrePareList::YVVygPrePareList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("prepare"), owner, parent, family(), workflow())
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("prepare"), owner, parent, family(), workflow())
 {
     setObjectName(QStringLiteral("vygPrepareList"));
     getToolbar()->setEnabled(false);

@@ -74,7 +74,7 @@ YVQRecordFamily YVVygTraceItemAdd::family()
 
 YVVygTraceItemAdd::YVVygTraceItemAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QString &voyageNo, const QString &itemPlanNo)
-    : YVQRecordDialog(owner, parent, mode, key, family(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family(),
                       {{QStringLiteral("voyageNo"), voyageNo}, {QStringLiteral("itemPlanNo"), itemPlanNo}})
 {
     setObjectName(QStringLiteral("YVVygTraceItemAdd"));

@@ -73,7 +73,7 @@ YVQRecordFamily YVVygTraceItemList::family()
 }
 
 YVVygTraceItemList::YVVygTraceItemList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("executions"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("executions"), owner, parent, family())
 {
     setObjectName(QStringLiteral("vygExecutionList"));
     getToolbar()->setEnabled(false);

@@ -16,7 +16,8 @@ QMap<QString, QString> contextOf(const QString &whsNo)
 
 YVWhsAlertAdd::YVWhsAlertAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                              const QString &whsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::alarmDialog(), contextOf(whsNo))
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVWhsFamilies::alarmDialog(),
+                      contextOf(whsNo))
 {
     setObjectName(QStringLiteral("YVWhsAlertAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this,

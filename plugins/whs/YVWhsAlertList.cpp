@@ -8,7 +8,7 @@
 #include "YVQListToolBar.h"
 
 YVWhsAlertList::YVWhsAlertList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, YVWhsFamilies::alarms())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("alarms"), owner, parent, YVWhsFamilies::alarms())
 {
     setObjectName(QStringLiteral("whsAlertList"));
     getToolbar()->setEnabled(false);

@@ -10,7 +10,7 @@
 #include <YVQDtoObject.h>
 
 YVWhsCheckEntityAdd::YVWhsCheckEntityAdd(YVQAppWinBase *owner, QWidget *parent, const QString &wscNo)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), YVWhsCheckFamilies::lineAdd(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, AddMode, QString(), YVWhsCheckFamilies::lineAdd(),
                       {{QStringLiteral("wscNo"), wscNo}})
 {
     setObjectName(QStringLiteral("YVWhsCheckEntityAdd"));

@@ -9,7 +9,7 @@
 
 YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                          const QString &wscNo)
-    : YVQRecordDialog(owner, parent, mode, wscNo, YVWhsCheckFamilies::checkDialog())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, wscNo, YVWhsCheckFamilies::checkDialog())
 {
     setObjectName(QStringLiteral("YVWhsCheckRecordAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -7,7 +7,8 @@
 #include "YVQListToolBar.h"
 
 YVWhsDetailRecList::YVWhsDetailRecList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("differences"), owner, parent, YVWhsCheckFamilies::differences())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("differences"), owner, parent,
+                        YVWhsCheckFamilies::differences())
 {
     setObjectName(QStringLiteral("whsDetailRecList"));
     // An empty list tells so by the list's own signal too.

@@ -17,7 +17,7 @@
 using YVWhsSheetFamilies::quantityText;
 
 YVWhsEditCheckRecord::YVWhsEditCheckRecord(YVQAppWinBase *owner, QWidget *parent, const QString &scdNo)
-    : YVQRecordDialog(owner, parent, EditMode, scdNo, YVWhsCheckFamilies::lineEdit())
+    : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, scdNo, YVWhsCheckFamilies::lineEdit())
 {
     setObjectName(QStringLiteral("YVWhsEditCheckRecord"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

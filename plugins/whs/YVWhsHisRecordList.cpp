@@ -7,7 +7,7 @@
 #include "YVQFamilyRegistry.h"
 
 YVWhsHisRecordList::YVWhsHisRecordList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQWorkflowList(QStringLiteral("checks"), owner, parent, YVWhsCheckFamilies::checks(),
+    : YVQWorkflowList(staticMetaObject, QStringLiteral("checks"), owner, parent, YVWhsCheckFamilies::checks(),
                       YVWhsCheckFamilies::workflow())
 {
     setObjectName(QStringLiteral("whsHisRecordList"));

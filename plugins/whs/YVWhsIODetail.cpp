@@ -7,7 +7,8 @@
 #include "YVQListToolBar.h"
 
 YVWhsIODetail::YVWhsIODetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("ioDetail"), owner, parent, YVWhsSheetFamilies::ioDetail())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("ioDetail"), owner, parent,
+                        YVWhsSheetFamilies::ioDetail())
 {
     setObjectName(QStringLiteral("whsIODetail"));
     getToolbar()->hide();

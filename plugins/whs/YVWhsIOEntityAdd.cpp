@@ -13,7 +13,8 @@
 
 YVWhsIOEntityAdd::YVWhsIOEntityAdd(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
                                    const QString &sheetNo, const QString &whsNo)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), YVWhsSheetFamilies::lineAdd(variant),
+    : YVQRecordDialog(staticMetaObject, owner, parent, AddMode, QString(),
+                      YVWhsSheetFamilies::lineAdd(variant),
                       {{QStringLiteral("wssIoNo"), sheetNo}, {QStringLiteral("whsNo"), whsNo}})
     , m_variant(variant)
 {

@@ -11,7 +11,8 @@
 
 YVWhsIOEntityEdit::YVWhsIOEntityEdit(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
                                      const QString &wsioNo)
-    : YVQRecordDialog(owner, parent, EditMode, wsioNo, YVWhsSheetFamilies::lineEdit(variant))
+    : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, wsioNo,
+                      YVWhsSheetFamilies::lineEdit(variant))
     , m_variant(variant)
 {
     setObjectName(QStringLiteral("YVWhsIOEntityEdit"));

@@ -8,7 +8,8 @@
 
 YVWhsIORecordList::YVWhsIORecordList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant,
                                      const QString &whsNo)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, YVWhsSheetFamilies::sheetLines(variant))
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("lines"), owner, parent,
+                        YVWhsSheetFamilies::sheetLines(variant))
 {
     setObjectName(QStringLiteral("whsIORecordList"));
     setContextValue(QStringLiteral("whsNo"), whsNo);

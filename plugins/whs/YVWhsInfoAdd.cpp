@@ -9,7 +9,7 @@
 
 YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &deptNo, const QString &deptName)
-    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseDialog(),
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVWhsFamilies::warehouseDialog(),
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
     setObjectName(QStringLiteral("YVWhsInfoAdd"));

@@ -7,7 +7,8 @@
 #include "YVQListToolBar.h"
 
 YVWhsInfoList::YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("warehouses"), owner, parent, YVWhsFamilies::warehouses())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("warehouses"), owner, parent,
+                        YVWhsFamilies::warehouses())
 {
     setObjectName(QStringLiteral("whsInfoList"));
     // Nothing to list or act on before the tree has announced a department.

@@ -9,7 +9,8 @@
 #include "YVQFamilyRegistry.h"
 
 YVWhsIntvenDiffList::YVWhsIntvenDiffList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, YVWhsCheckFamilies::checkLines())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("lines"), owner, parent,
+                        YVWhsCheckFamilies::checkLines())
 {
     setObjectName(QStringLiteral("whsIntvenDiffList"));
 }

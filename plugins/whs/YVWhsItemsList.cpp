@@ -19,7 +19,7 @@ QIcon programIcon(const char *relative)
 } // namespace
 
 YVWhsItemsList::YVWhsItemsList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("items"), owner, parent, YVWhsStockFamilies::items())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("items"), owner, parent, YVWhsStockFamilies::items())
 {
     setObjectName(QStringLiteral("whsItemsList"));
     // The sheets and the keep place are the sheet lists' actions, under their rights.

@@ -5,11 +5,11 @@
 
 #include "YVQFamilyRegistry.h"
 
-
 YVWhsKeepPlace::YVWhsKeepPlace(YVQAppWinBase *owner, QWidget *parent, const QString &stockNo,
                                const QString &entityName, const QString &keepLocation)
-    : YVQRecordDialog(owner, parent, EditMode, stockNo, YVWhsStockFamilies::keepPlace(),
-                      {{QStringLiteral("entityName"), entityName}, {QStringLiteral("keepLocation"), keepLocation}})
+    : YVQRecordDialog(
+          staticMetaObject, owner, parent, EditMode, stockNo, YVWhsStockFamilies::keepPlace(),
+          {{QStringLiteral("entityName"), entityName}, {QStringLiteral("keepLocation"), keepLocation}})
 {
     setObjectName(QStringLiteral("YVWhsKeepPlace"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

@@ -6,7 +6,8 @@
 #include "YVQFamilyRegistry.h"
 
 YVWhsList::YVWhsList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("warehouseList"), owner, parent, YVWhsFamilies::warehouseList())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("warehouseList"), owner, parent,
+                        YVWhsFamilies::warehouseList())
 {
     setObjectName(QStringLiteral("whsList"));
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWhsList::announceWarehouse);

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 YVWhsOutEntitySelectList::YVWhsOutEntitySelectList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("whsOutEntitySelectList"), owner, parent,
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("whsOutEntitySelectList"), owner, parent,
                         YVWhsSheetFamilies::heldEntities())
 {
     setObjectName(QStringLiteral("whsOutEntitySelectList"));

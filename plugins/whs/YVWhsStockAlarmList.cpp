@@ -9,7 +9,8 @@
 #include <QTableView>
 
 YVWhsStockAlarmList::YVWhsStockAlarmList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("alarms"), owner, parent, YVWhsStockFamilies::alarmedStock())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("alarms"), owner, parent,
+                        YVWhsStockFamilies::alarmedStock())
 {
     setObjectName(QStringLiteral("whsStockAlarmList"));
     getTableView()->setStyleSheet(QStringLiteral("QTableView::item{color: rgb(170, 0, 0);}"));

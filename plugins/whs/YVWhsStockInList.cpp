@@ -7,7 +7,7 @@
 #include "YVQFamilyRegistry.h"
 
 YVWhsStockInList::YVWhsStockInList(YVQAppWinBase *owner, QWidget *parent)
-    : YVWhsStockSheetList(owner, parent, YVWhsSheetVariant::in())
+    : YVWhsStockSheetList(staticMetaObject, owner, parent, YVWhsSheetVariant::in())
 {}
 
 namespace {

@@ -7,7 +7,7 @@
 #include "YVQFamilyRegistry.h"
 
 YVWhsStockOutList::YVWhsStockOutList(YVQAppWinBase *owner, QWidget *parent)
-    : YVWhsStockSheetList(owner, parent, YVWhsSheetVariant::out())
+    : YVWhsStockSheetList(staticMetaObject, owner, parent, YVWhsSheetVariant::out())
 {}
 
 namespace {

@@ -8,9 +8,9 @@
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
 
-YVWhsStockSheet::YVWhsStockSheet(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                 const YVWhsSheetVariant &variant, const QString &whsNo)
-    : YVQRecordDialog(owner, parent, mode, key, YVWhsSheetFamilies::sheetDialog(variant),
+YVWhsStockSheet::YVWhsStockSheet(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                                 const QString &key, const YVWhsSheetVariant &variant, const QString &whsNo)
+    : YVQRecordDialog(texts, owner, parent, mode, key, YVWhsSheetFamilies::sheetDialog(variant),
                       {{QStringLiteral("whsNo"), whsNo}})
     , m_variant(variant)
 {

@@ -14,8 +14,8 @@ class YVWhsStockSheet : public YVQRecordDialog
 {
     Q_OBJECT
 public:
-    YVWhsStockSheet(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    const YVWhsSheetVariant &variant, const QString &whsNo);
+    YVWhsStockSheet(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                    const QString &key, const YVWhsSheetVariant &variant, const QString &whsNo);
 
     const YVWhsSheetVariant &variant() const;
 

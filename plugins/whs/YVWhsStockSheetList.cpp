@@ -9,9 +9,9 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 
-YVWhsStockSheetList::YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent,
+YVWhsStockSheetList::YVWhsStockSheetList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
                                          const YVWhsSheetVariant &variant)
-    : YVQWorkflowList(variant.isIn() ? QStringLiteral("sheetsIn") : QStringLiteral("sheetsOut"), owner,
+    : YVQWorkflowList(texts, variant.isIn() ? QStringLiteral("sheetsIn") : QStringLiteral("sheetsOut"), owner,
                       parent, YVWhsSheetFamilies::sheets(variant), YVWhsSheetFamilies::workflow(variant))
     , m_variant(variant)
 {

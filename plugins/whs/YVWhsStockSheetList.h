@@ -12,7 +12,8 @@ class YVWhsStockSheetList : public YVQWorkflowList
 {
     Q_OBJECT
 public:
-    YVWhsStockSheetList(YVQAppWinBase *owner, QWidget *parent, const YVWhsSheetVariant &variant);
+    YVWhsStockSheetList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                        const YVWhsSheetVariant &variant);
 
     const YVWhsSheetVariant &variant() const;
 

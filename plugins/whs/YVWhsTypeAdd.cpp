@@ -14,7 +14,8 @@ QMap<QString, QString> companyContext()
 } // namespace
 
 YVWhsTypeAdd::YVWhsTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key)
-    : YVQRecordDialog(owner, parent, mode, key, YVWhsFamilies::warehouseTypes(), companyContext())
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVWhsFamilies::warehouseTypes(),
+                      companyContext())
 {
     setObjectName(QStringLiteral("YVWhsTypeAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this,

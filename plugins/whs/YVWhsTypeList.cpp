@@ -7,7 +7,8 @@
 #include "YVQFamilyRegistry.h"
 
 YVWhsTypeList::YVWhsTypeList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("types"), owner, parent, YVWhsFamilies::warehouseTypes())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("types"), owner, parent,
+                        YVWhsFamilies::warehouseTypes())
 {
     setObjectName(QStringLiteral("whsTypeList"));
 }

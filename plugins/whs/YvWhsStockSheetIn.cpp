@@ -8,7 +8,7 @@
 
 YvWhsStockSheetIn::YvWhsStockSheetIn(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                      const QString &whsNo)
-    : YVWhsStockSheet(owner, parent, mode, key, YVWhsSheetVariant::in(), whsNo)
+    : YVWhsStockSheet(staticMetaObject, owner, parent, mode, key, YVWhsSheetVariant::in(), whsNo)
 {
     setObjectName(QStringLiteral("YvWhsStockSheetIn"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

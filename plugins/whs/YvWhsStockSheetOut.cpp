@@ -7,8 +7,8 @@
 #include "YVQFamilyRegistry.h"
 
 YvWhsStockSheetOut::YvWhsStockSheetOut(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                     const QString &whsNo)
-    : YVWhsStockSheet(owner, parent, mode, key, YVWhsSheetVariant::out(), whsNo)
+                                       const QString &whsNo)
+    : YVWhsStockSheet(staticMetaObject, owner, parent, mode, key, YVWhsSheetVariant::out(), whsNo)
 {
     setObjectName(QStringLiteral("YvWhsStockSheetOut"));
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {

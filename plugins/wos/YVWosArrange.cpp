@@ -60,7 +60,7 @@ YVQRecordFamily YVWosArrange::family()
 YVWosArrange::YVWosArrange(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool arrange,
                            const QString &shipNo)
     : YVWosOrderDialog(
-          owner, parent, woNo.toString(),
+          staticMetaObject, owner, parent, woNo.toString(),
           YVWosWorkflow::transition(arrange ? QStringLiteral("ARRANGE") : QStringLiteral("ARRANGEAGAIN")),
           family(), shipNo)
 {

@@ -18,7 +18,7 @@ YVQRecordFamily YVWosCancelEdit::family()
 
 YVWosCancelEdit::YVWosCancelEdit(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &woNo)
     : YVWosOrderDialog(
-          owner, parent, woNo.toString(),
+          staticMetaObject, owner, parent, woNo.toString(),
           YVWosWorkflow::transition(mode == 0 ? QStringLiteral("CANCLE") : QStringLiteral("LEGACY")),
           family())
 {

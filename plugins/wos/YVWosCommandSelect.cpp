@@ -105,7 +105,7 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     }
     workflow.runs(QStringLiteral("REFRESH"), [this](const QVariantMap &) { refreshInfoList(); });
     workflow.runs(QStringLiteral("PRINT"), [this](const QVariantMap &) { openSelfPrintDlg(); });
-    m_commands = new YVQWorkflowCommands(workflow, owner, m_toolBar, this);
+    m_commands = new YVQWorkflowCommands(staticMetaObject, workflow, owner, m_toolBar, this);
     // A changed work order is selected again once the list has been searched again.
     connect(m_commands, &YVQWorkflowCommands::transitionDone, this,
             [this](const QString &woNo) { confirmToSearch(woNo, 1); });

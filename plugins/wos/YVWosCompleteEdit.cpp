@@ -64,7 +64,7 @@ YVQRecordFamily YVWosCompleteEdit::family()
 
 YVWosCompleteEdit::YVWosCompleteEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo,
                                      const QString &statusCd)
-    : YVWosOrderDialog(owner, parent, woNo.toString(), finishing(statusCd), family())
+    : YVWosOrderDialog(staticMetaObject, owner, parent, woNo.toString(), finishing(statusCd), family())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this,
             [this](const QString &woNo) { emit wosCompleteEditSignal(woNo, 1); });

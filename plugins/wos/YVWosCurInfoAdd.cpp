@@ -40,7 +40,8 @@ YVQRecordFamily YVWosCurInfoAdd::family()
 }
 
 YVWosCurInfoAdd::YVWosCurInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QString &shipNo)
-    : YVQRecordDialog(owner, parent, AddMode, QString(), family(), {{QStringLiteral("shipNo"), shipNo}})
+    : YVQRecordDialog(staticMetaObject, owner, parent, AddMode, QString(), family(),
+                      {{QStringLiteral("shipNo"), shipNo}})
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVWosCurInfoAdd::wosCurUpdateSignal);
 }

@@ -25,7 +25,7 @@ YVQRecordFamily YVWosDefectEdit::family()
 
 YVWosDefectEdit::YVWosDefectEdit(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, bool defect)
     : YVWosOrderDialog(
-          owner, parent, woNo.toString(),
+          staticMetaObject, owner, parent, woNo.toString(),
           YVWosWorkflow::transition(defect ? QStringLiteral("DEFECT") : QStringLiteral("DEFECTADD")),
           family())
 {

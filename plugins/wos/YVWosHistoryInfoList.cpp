@@ -32,7 +32,7 @@ YVQRecordFamily YVWosHistoryInfoList::family()
 }
 
 YVWosHistoryInfoList::YVWosHistoryInfoList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("HISTORYLIST"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("HISTORYLIST"), owner, parent, family())
 {
     setObjectName(QStringLiteral("wosHistoryInfoList"));
     getToolbar()->setEnabled(false);

@@ -53,7 +53,7 @@ YVQTransition editing(bool update)
 
 YVWosInfoAdd::YVWosInfoAdd(YVQAppWinBase *owner, QWidget *parent, const QVariant &woNo, const QString &,
                            const QString &, bool update, const QString &shipNo)
-    : YVWosOrderDialog(owner, parent, woNo.toString(), editing(update), family(), shipNo)
+    : YVWosOrderDialog(staticMetaObject, owner, parent, woNo.toString(), editing(update), family(), shipNo)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
         if (mode == EditMode)

@@ -45,7 +45,7 @@ YVQRecordFamily YVWosInfoList::family(bool openMode)
 }
 
 YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMode, const QString &shipNo)
-    : YVQRecordListPane(QStringLiteral("wosInfoList"), owner, parent, family(openMode))
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("wosInfoList"), owner, parent, family(openMode))
     , m_open(openMode)
     , m_shipNo(shipNo)
 {

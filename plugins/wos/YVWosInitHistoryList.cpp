@@ -44,7 +44,7 @@ YVQRecordFamily YVWosInitHistoryList::family()
 }
 
 YVWosInitHistoryList::YVWosInitHistoryList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("INITHISTORY"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("INITHISTORY"), owner, parent, family())
 {
     setObjectName(QStringLiteral("wosInitHistoryList"));
     // The commands of this list carry the work-order strip's rights.
@@ -89,7 +89,7 @@ YVQRecordFamily runDetailFamily()
 } // namespace
 
 YVWosInitHistoryDetail::YVWosInitHistoryDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordDetailPane(owner, parent, runDetailFamily())
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, runDetailFamily())
 {
     setObjectName(QStringLiteral("wosInitHistoryDetail"));
 }
@@ -143,7 +143,7 @@ YVQRecordFamily YVWosHistoryList::family()
 }
 
 YVWosHistoryList::YVWosHistoryList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("WOSLIST"), owner, parent, family())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("WOSLIST"), owner, parent, family())
 {
     setObjectName(QStringLiteral("wosHistoryList"));
     YVQListToolBar *bar = getToolbar();

@@ -35,10 +35,10 @@ YVQFieldPicker YVWosOrderDialog::shipDuty()
     return YVQCommonPickers::shipDuty({"YVWosArrange_GetShipDuty", "cmnShipDutiesList"});
 }
 
-YVWosOrderDialog::YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
-                                   const YVQTransition &transition, const YVQRecordFamily &form,
-                                   const QString &shipNo)
-    : YVQTransitionDialog(owner, parent, transition, woNo, QString(), form,
+YVWosOrderDialog::YVWosOrderDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                   const QString &woNo, const YVQTransition &transition,
+                                   const YVQRecordFamily &form, const QString &shipNo)
+    : YVQTransitionDialog(texts, owner, parent, transition, woNo, QString(), form,
                           {{QStringLiteral("shipNo"), shipNo}})
 {}
 

@@ -23,7 +23,7 @@ public:
     static YVQFieldPicker shipDuty();
 
     // shipNo: the ship whose work orders the opener lists (empty: the server finds the work order's).
-    YVWosOrderDialog(YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
+    YVWosOrderDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, const QString &woNo,
                      const YVQTransition &transition, const YVQRecordFamily &form,
                      const QString &shipNo = QString());
 

@@ -25,10 +25,10 @@ YVQRecordFamily YVWosPartDialog::family(const YVWosPartVariant &variant)
     return f;
 }
 
-YVWosPartDialog::YVWosPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant,
-                                 int mode, const QString &key, const QVariantMap &row, const QString &compNo,
-                                 bool forJob)
-    : YVQJobPartDialog(owner, parent, variant.part, family(variant), mode, key,
+YVWosPartDialog::YVWosPartDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                 const YVWosPartVariant &variant, int mode, const QString &key,
+                                 const QVariantMap &row, const QString &compNo, bool forJob)
+    : YVQJobPartDialog(texts, owner, parent, variant.part, family(variant), mode, key,
                        {{QStringLiteral("compNo"), compNo},
                         {QStringLiteral("prtName"), row.value(QStringLiteral("prtName")).toString()}},
                        // A part planned for a job is filed under the job, not as a work order.

@@ -15,8 +15,9 @@ class YVWosPartDialog : public YVQJobPartDialog
 public:
     // Add: key is the work order (or job, forJob). Edit: key is the part row's number and row its
     // listed values (part number, name and, for a consumed part, its work order).
-    YVWosPartDialog(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, int mode,
-                    const QString &key, const QVariantMap &row, const QString &compNo, bool forJob = false);
+    YVWosPartDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                    const YVWosPartVariant &variant, int mode, const QString &key, const QVariantMap &row,
+                    const QString &compNo, bool forJob = false);
     static YVQRecordFamily family(const YVWosPartVariant &variant);
 
 signals:

@@ -33,9 +33,10 @@ YVQRecordFamily YVWosPartList::family(const YVWosPartVariant &variant, const QSt
     return f;
 }
 
-YVWosPartList::YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant,
-                             bool editable, const QString &rightsWindow, bool forJob)
-    : YVQRecordListPane(variant.part.rightsPane, owner, parent, family(variant, rightsWindow, forJob))
+YVWosPartList::YVWosPartList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                             const YVWosPartVariant &variant, bool editable, const QString &rightsWindow,
+                             bool forJob)
+    : YVQRecordListPane(texts, variant.part.rightsPane, owner, parent, family(variant, rightsWindow, forJob))
     , m_variant(variant)
     , m_editable(editable)
 {

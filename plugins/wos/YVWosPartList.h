@@ -11,7 +11,8 @@ class YVWosPartList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVWosPartList(YVQAppWinBase *owner, QWidget *parent, const YVWosPartVariant &variant, bool editable,
+    YVWosPartList(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                  const YVWosPartVariant &variant, bool editable,
                   const QString &rightsWindow = QStringLiteral("WOS_WOSMANAGE"), bool forJob = false);
     static YVQRecordFamily family(const YVWosPartVariant &variant, const QString &rightsWindow,
                                   bool forJob = false);

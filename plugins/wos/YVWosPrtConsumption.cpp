@@ -2,5 +2,5 @@
 
 YVWosPrtConsumption::YVWosPrtConsumption(YVQAppWinBase *owner, QWidget *parent, bool editable,
                                          const QString &rightsWindow)
-    : YVWosPartList(owner, parent, YVWosPartVariant::consumed(), editable, rightsWindow)
+    : YVWosPartList(staticMetaObject, owner, parent, YVWosPartVariant::consumed(), editable, rightsWindow)
 {}

@@ -3,5 +3,6 @@
 YVWosPrtConsumptionAdd::YVWosPrtConsumptionAdd(YVQAppWinBase *owner, QWidget *parent, int mode,
                                                const QString &key, const QVariantMap &row,
                                                const QString &compNo, bool forJob)
-    : YVWosPartDialog(owner, parent, YVWosPartVariant::consumed(), mode, key, row, compNo, forJob)
+    : YVWosPartDialog(staticMetaObject, owner, parent, YVWosPartVariant::consumed(), mode, key, row, compNo,
+                      forJob)
 {}

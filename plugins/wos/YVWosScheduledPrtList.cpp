@@ -2,5 +2,6 @@
 
 YVWosScheduledPrtList::YVWosScheduledPrtList(YVQAppWinBase *owner, QWidget *parent, bool editable,
                                              const QString &rightsWindow, bool forJob)
-    : YVWosPartList(owner, parent, YVWosPartVariant::scheduled(), editable, rightsWindow, forJob)
+    : YVWosPartList(staticMetaObject, owner, parent, YVWosPartVariant::scheduled(), editable, rightsWindow,
+                    forJob)
 {}

@@ -715,8 +715,9 @@ void TstFinBills::serverRefusesOutOfTurn()
     YVQTransition decide = inbox->workflow().transitions.first();
     decide.request.module = QStringLiteral("fin");
     decide.keyParam = QStringLiteral("accountNo");
-    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(
-        approve, approve, decide, QStringLiteral("ACC007"), before.value("workItemId").toString());
+    QPointer<YVQTransitionDialog> dialog =
+        new YVQTransitionDialog(YVQTransitionDialog::staticMetaObject, approve, approve, decide,
+                                QStringLiteral("ACC007"), before.value("workItemId").toString());
     approve->addChildWin(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQTransitionDialog::StateReady), YVTestWaitMs);
     save(dialog);

@@ -469,8 +469,9 @@ void TstFinBudgets::rightsHideAndRefuse()
     reject.request.module = QStringLiteral("fin");
     reject.keyParam = QStringLiteral("budgetNo");
     const int children = approve->childWins().size();
-    QPointer<YVQTransitionDialog> decide = new YVQTransitionDialog(
-        approve, approve, reject, QStringLiteral("BUD001"), before.value("workItemId").toString());
+    QPointer<YVQTransitionDialog> decide =
+        new YVQTransitionDialog(YVQTransitionDialog::staticMetaObject, approve, approve, reject,
+                                QStringLiteral("BUD001"), before.value("workItemId").toString());
     approve->addChildWin(decide);
     QCOMPARE(approve->childWins().size(), children + 1);
     QTRY_COMPARE_WITH_TIMEOUT(state(decide), int(YVQTransitionDialog::StateReady), YVTestWaitMs);

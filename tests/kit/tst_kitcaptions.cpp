@@ -1,6 +1,6 @@
-// Captions and status tips of a kit form are translated in the context of the family's own class,
-// even though the kit builds the form in its base-class constructor, or in the family's text
-// context where it names one.
+// Captions and status tips of a kit form are translated as they are made, in the context of the
+// class the form belongs to (named to the kit's base-class constructor, which builds the form), or
+// in the family's text context where it names one.
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQDecision.h"
@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTranslator>
 #include <QtTest>
@@ -54,12 +55,17 @@ YVQRecordFamily captionFamily()
     return f;
 }
 
+// The captions of a form's inputs: the labels its grids hold.
 QStringList captions(QWidget *form)
 {
     QStringList texts;
-    for (const YVQLabel *label : form->findChildren<YVQLabel *>())
-        if (label->property("yvCaptionSource").isValid())
-            texts << label->text();
+    const QList<QGridLayout *> grids = form->findChildren<QGridLayout *>();
+    for (const YVQLabel *label : form->findChildren<YVQLabel *>()) {
+        for (const QGridLayout *grid : grids) {
+            if (grid->indexOf(label) >= 0 && !label->text().isEmpty())
+                texts << label->text();
+        }
+    }
     return texts;
 }
 } // namespace
@@ -69,7 +75,7 @@ class CaptionDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     CaptionDetail()
-        : YVQRecordDetailPane(nullptr, nullptr, captionFamily())
+        : YVQRecordDetailPane(staticMetaObject, nullptr, nullptr, captionFamily())
     {}
 };
 
@@ -78,7 +84,7 @@ class CaptionDialog : public YVQRecordDialog
     Q_OBJECT
 public:
     CaptionDialog()
-        : YVQRecordDialog(nullptr, nullptr, AddMode, QString(), captionFamily())
+        : YVQRecordDialog(staticMetaObject, nullptr, nullptr, AddMode, QString(), captionFamily())
     {}
 };
 
@@ -88,7 +94,7 @@ class CaptionLinks : public YVQLinksList
     Q_OBJECT
 public:
     CaptionLinks()
-        : YVQLinksList(QStringLiteral("CaptionLinks"), nullptr, nullptr, family(), config())
+        : YVQLinksList(staticMetaObject, QStringLiteral("CaptionLinks"), nullptr, nullptr, family(), config())
     {}
     static YVQRecordFamily family()
     {
@@ -112,7 +118,8 @@ class ThinDecision : public YVQTransitionDialog
     Q_OBJECT
 public:
     explicit ThinDecision(const YVQTransition &decision)
-        : YVQTransitionDialog(nullptr, nullptr, decision, QStringLiteral("K1"), QStringLiteral("W1"))
+        : YVQTransitionDialog(staticMetaObject, nullptr, nullptr, decision, QStringLiteral("K1"),
+                              QStringLiteral("W1"))
     {}
 };
 
@@ -122,16 +129,15 @@ class TstKitCaptions : public QObject
 private slots:
     void initTestCase() { QCoreApplication::installTranslator(&m_translator); }
 
+    // As made: nothing is translated again later (when polished or shown).
     void captionsUseTheFamilyClassContext()
     {
         CaptionDetail detail;
-        detail.ensurePolished();
         QCOMPARE(captions(&detail), QStringList{QStringLiteral("<Name>")});
         // A check box's own text too.
         QCOMPARE(detail.findChild<QAbstractButton *>(QStringLiteral("locked"))->text(), QStringLiteral("<Locked>"));
 
         CaptionDialog dialog;
-        dialog.ensurePolished();
         QCOMPARE(captions(&dialog), (QStringList{QStringLiteral("<Name><font color=red>*</font>"), QStringLiteral("<Scan>")}));
         QCOMPARE(dialog.input(QStringLiteral("locked"))->property("text").toString(), QStringLiteral("<Locked>"));
         // A file input's button too.

@@ -37,8 +37,9 @@ namespace {
 class Form : public YVQRecordDialog
 {
 public:
-    explicit Form(const YVQRecordFamily &family, int mode = AddMode, const QMap<QString, QString> &context = {})
-        : YVQRecordDialog(nullptr, nullptr, mode, QString(), family, context)
+    explicit Form(const YVQRecordFamily &family, int mode = AddMode,
+                  const QMap<QString, QString> &context = {})
+        : YVQRecordDialog(staticMetaObject, nullptr, nullptr, mode, QString(), family, context)
     {}
     // What a save sends: the inputs into the record, then the parameters.
     QMap<QString, QString> sent()
@@ -70,7 +71,7 @@ class Detail : public YVQRecordDetailPane
 {
 public:
     explicit Detail(const YVQRecordFamily &family)
-        : YVQRecordDetailPane(nullptr, nullptr, family)
+        : YVQRecordDetailPane(staticMetaObject, nullptr, nullptr, family)
     {}
     using YVQRecordDetailPane::fillFields;
 };

@@ -113,6 +113,21 @@ bool hasAddDialog(const YVQFamilyRegistry::Entry &entry)
     return false;
 }
 
+// A text of the dialog's as its own class speaks it: in the family's context, else in the first
+// of the dialog's classes, from its own up to the kit's, that translates it.
+QString classText(const YVQRecordDialog *dialog, const QString &source)
+{
+    const QByteArray utf8 = source.toUtf8();
+    if (!dialog->family().textContext.isEmpty())
+        return QCoreApplication::translate(dialog->family().textContext.constData(), utf8.constData());
+    for (const QMetaObject *meta = dialog->metaObject(); meta; meta = meta->superClass()) {
+        const QString translated = QCoreApplication::translate(meta->className(), utf8.constData());
+        if (translated != source || meta == &YVQRecordDialog::staticMetaObject)
+            return translated;
+    }
+    return source;
+}
+
 bool isInput(const QWidget *w)
 {
     if (qobject_cast<const QAbstractSpinBox *>(w->parentWidget()) ||
@@ -282,6 +297,9 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
     QPointer<YVQRecordDialog> dialog = addDialog(entry, owner.get());
     QVERIFY(dialog);
+    // Its texts are its class's as they are made (the base class builds the form): its title reads
+    // so before the dialog is first polished or shown.
+    QCOMPARE(dialog->name(), classText(dialog, dialog->family().addTitle));
     owner->addChildWin(dialog);
     const auto gone = qScopeGuard([&] { delete dialog.data(); });
     dialog->show();

@@ -1137,7 +1137,7 @@ void TstKitWindows::linksListConfiguresItsOwner()
     links.editor = [](YVQAppWinBase *owner, const QString &key, const QString &name) {
         return new YVQLinkEditor(owner, owner, key, name, unitEditor());
     };
-    YVQLinksList list(QStringLiteral("units"), &host, &host, f, links);
+    YVQLinksList list(YVQLinksList::staticMetaObject, QStringLiteral("units"), &host, &host, f, links);
     YVQAction *config = list.getToolbar()->findActionByName(QStringLiteral("CONFIG"));
     QVERIFY(config);
     QCOMPARE(config->text(), QStringLiteral("Config"));

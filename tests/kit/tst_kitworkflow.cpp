@@ -152,7 +152,8 @@ bool TstKitWorkflow::approvalRefused(YVQAppMainWin *win, const QString &applyNo,
 {
     const QVariantMap before = record(applyNo);
     const int steps = history(applyNo).size();
-    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(win, win, approving(), applyNo, workItem);
+    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(YVQTransitionDialog::staticMetaObject, win,
+                                                                   win, approving(), applyNo, workItem);
     win->addChildWin(dialog);
     if (!QTest::qWaitFor([&] { return dialog && state(dialog) == YVQTransitionDialog::StateReady; },
                          YVTestWaitMs))
@@ -694,7 +695,8 @@ void TstKitWorkflow::commentFromTheStore()
     YVQTransition t = approving();
     t.comment.param = QStringLiteral("approveNote");
     t.comment.stored = {QStringLiteral("YVKitApproveAdd_GetNote"), QStringLiteral("kitApplyList")};
-    QPointer<YVQTransitionDialog> dialog = new YVQTransitionDialog(win, win, t, applyNo, QString());
+    QPointer<YVQTransitionDialog> dialog =
+        new YVQTransitionDialog(YVQTransitionDialog::staticMetaObject, win, win, t, applyNo, QString());
     win->addChildWin(dialog);
     if (fails) {
         QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -814,7 +816,7 @@ void TstKitWorkflow::unknownCommandNameIsAnError()
     QVERIFY(!w.runs(QStringLiteral("GONE"), [&ran](const QVariantMap &) { ++ran; }));
     QVERIFY(!w.transition(QStringLiteral("GONE")));
 
-    YVQWorkflowCommands commands(w, nullptr, &bar, &host);
+    YVQWorkflowCommands commands(YVQWidget::staticMetaObject, w, nullptr, &bar, &host);
     QVERIFY(commands.trigger(QStringLiteral("KNOWN")));
     QCOMPARE(ran, 1);
     QVERIFY(bar.findActionByName(QStringLiteral("KNOWN")));

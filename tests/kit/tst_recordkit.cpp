@@ -1432,7 +1432,8 @@ class KitLinkForm : public YVQRecordDialog
 {
 public:
     KitLinkForm(YVQAppWinBase *owner, QWidget *parent)
-        : YVQRecordDialog(owner, parent, Embedded, QStringLiteral("LINK-7"), KitFormFamily::make(), Deferred)
+        : YVQRecordDialog(staticMetaObject, owner, parent, Embedded, QStringLiteral("LINK-7"),
+                          KitFormFamily::make(), Deferred)
     {
         setUp();
     }

@@ -8,14 +8,14 @@
 QWidget *YVQCheckInput::make(YVQInputForm &form)
 {
     auto *box = new YVQCheckBox(form.formWidget());
-    YVQFieldBinding::setBoxText(box, form.text(field().boxText), field().boxText);
+    box->setText(form.text(field().boxText));
     return box;
 }
 
 QWidget *YVQCheckInput::makeShown(QWidget *parent, const Texts &text) const
 {
     auto *box = new YVQCheckBox(parent);
-    YVQFieldBinding::setBoxText(box, text(field().boxText), field().boxText);
+    box->setText(text(field().boxText));
     box->setEnabled(field().editable);
     return box;
 }

@@ -11,7 +11,6 @@
 
 #include <YVQDtoObject.h>
 
-#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QGridLayout>
@@ -101,48 +100,12 @@ bool YVQFieldBinding::isReadOnly(const QWidget *input)
     return input && !input->isEnabled();
 }
 
-namespace {
-const char *const kCaptionSource = "yvCaptionSource";
-const char *const kCaptionRequired = "yvCaptionRequired";
-} // namespace
-
-YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *parent, const QString &source)
+YVQLabel *YVQFieldBinding::caption(const QString &text, bool required, QWidget *parent)
 {
     YVQLabel *label = new YVQLabel(required, text, parent);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (!source.isEmpty()) {
-        label->setProperty(kCaptionSource, source);
-        label->setProperty(kCaptionRequired, required);
-    }
     return label;
-}
-
-void YVQFieldBinding::setBoxText(QAbstractButton *box, const QString &text, const QString &source)
-{
-    box->setText(text);
-    if (!source.isEmpty())
-        box->setProperty(kCaptionSource, source);
-}
-
-void YVQFieldBinding::retranslateCaptions(QWidget *form,
-                                          const std::function<QString(const QString &)> &translate)
-{
-    for (QAbstractButton *box : form->findChildren<QAbstractButton *>()) {
-        const QString source = box->property(kCaptionSource).toString();
-        if (!source.isEmpty())
-            box->setText(translate(source));
-    }
-    const QList<YVQLabel *> labels = form->findChildren<YVQLabel *>();
-    for (YVQLabel *label : labels) {
-        const QString source = label->property(kCaptionSource).toString();
-        if (source.isEmpty())
-            continue;
-        QString shown = translate(source);
-        if (label->property(kCaptionRequired).toBool())
-            shown += QStringLiteral("<font color=red>*</font>");
-        label->setText(shown);
-    }
 }
 
 QHBoxLayout *YVQFieldBinding::rowInCell(QWidget *input)

@@ -5,9 +5,6 @@
 
 #include <QString>
 
-#include <functional>
-
-class QAbstractButton;
 class QDateEdit;
 class QHBoxLayout;
 class QVariant;
@@ -32,16 +29,8 @@ YVQTCORE_EXPORT void openCalendarAtToday(QDateEdit *edit);
 // Read-only inputs keep their value on show and take no typing or choice.
 YVQTCORE_EXPORT void setReadOnly(QWidget *input, bool readOnly);
 YVQTCORE_EXPORT bool isReadOnly(const QWidget *input);
-// A caption left of its input, with the red star of a required input when asked. The caption
-// keeps its untranslated source (when given) for retranslateCaptions().
-YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *parent,
-                                  const QString &source = QString());
-// Sets every caption of the form anew from its source through `translate`. A form built in a
-// base-class constructor translated its captions in the base class's context; once the form is
-// whole (first polish) its own class's context is the right one.
-// A check box's own text ("Valid" beside its caption), kept with its source like a caption.
-YVQTCORE_EXPORT void setBoxText(QAbstractButton *box, const QString &text, const QString &source);
-YVQTCORE_EXPORT void retranslateCaptions(QWidget *form, const std::function<QString(const QString &)> &translate);
+// A caption left of its input, with the red star of a required input when asked.
+YVQTCORE_EXPORT YVQLabel *caption(const QString &text, bool required, QWidget *parent);
 // Turns the grid cell that holds the input (or the row it already stands in) into a row of its own
 // holding it, for what goes beside it in the same cell; null when no grid holds it.
 YVQTCORE_EXPORT QHBoxLayout *rowInCell(QWidget *input);

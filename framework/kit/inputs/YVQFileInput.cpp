@@ -36,7 +36,7 @@ QWidget *YVQFileInput::make(YVQInputForm &form)
             button = new YVQPushButton(cell);
         else
             button = new YVQToolButton(cell);
-        YVQFieldBinding::setBoxText(button, form.text(m_upload.buttonText), m_upload.buttonText);
+        button->setText(form.text(m_upload.buttonText));
         button->setObjectName(m_upload.buttonName.isEmpty() ? property + QStringLiteral("Browse")
                                                             : m_upload.buttonName);
         YVQInputForm *to = &form;

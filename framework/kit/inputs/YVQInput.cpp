@@ -54,8 +54,6 @@ void YVQInput::placed(YVQInputForm &, QGridLayout *) {}
 
 void YVQInput::formBuilt(YVQInputForm &) {}
 
-void YVQInput::retranslate(YVQInputForm &) {}
-
 QStringList YVQInput::savedProperties() const
 {
     return m_field.unsaved ? QStringList() : QStringList{m_field.property};

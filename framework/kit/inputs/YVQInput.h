@@ -51,8 +51,6 @@ public:
     virtual void placed(YVQInputForm &form, QGridLayout *grid);
     // Once every input of the form is there (a count beside its amount and currency).
     virtual void formBuilt(YVQInputForm &form);
-    // The texts it shows besides its caption and tip, again in the form's language.
-    virtual void retranslate(YVQInputForm &form);
     // The properties of the record a save sends for the input: its own unless it is only shown.
     virtual QStringList savedProperties() const;
 

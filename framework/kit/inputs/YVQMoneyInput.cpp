@@ -7,8 +7,6 @@
 #include "YVQLineEdit.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -32,18 +30,6 @@ void YVQMoneyInput::formBuilt(YVQInputForm &form)
         count->setObjectName(spec.countName);
     count->setReadOnly(spec.countReadOnly);
     setCell(count->parentWidget());
-}
-
-void YVQMoneyInput::retranslate(YVQInputForm &form)
-{
-    // A currency the field names is a text of the form's; one a combo shows speaks for itself.
-    const YVQFieldSpec &spec = field();
-    if (spec.currencyName.isEmpty() || form.input(spec.currencyInput))
-        return;
-    if (auto *unit = form.formWidget()->findChild<QLabel *>(spec.property + QStringLiteral("CountUnit")))
-        unit->setText(QCoreApplication::translate("YVQMoneyEdit", "Wan %1")
-                          .arg(form.text(spec.currencyName))
-                          .trimmed());
 }
 
 QString YVQMoneyInput::shownText(const QVariant &value) const

@@ -13,7 +13,6 @@ public:
     using YVQInput::YVQInput;
 
     void formBuilt(YVQInputForm &form) override;
-    void retranslate(YVQInputForm &form) override;
     QString shownText(const QVariant &value) const override;
 
 protected:

@@ -52,17 +52,6 @@ QWidget *YVQPickFieldInput::make(YVQInputForm &form)
     return select;
 }
 
-void YVQPickFieldInput::retranslate(YVQInputForm &form)
-{
-    auto *select = qobject_cast<YVQSelect *>(widget());
-    if (!select || field().pick.columns.isEmpty())
-        return;
-    QMap<QString, QString> titles;
-    for (const YVQColumnSpec &column : field().pick.columns)
-        titles.insert(column.property, title(form, column.title));
-    select->setColumnTitles(titles);
-}
-
 QStringList YVQPickFieldInput::savedProperties() const
 {
     // What a pick hands back is saved with the picked key.

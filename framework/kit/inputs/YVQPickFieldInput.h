@@ -11,7 +11,6 @@ class YVQTCORE_EXPORT YVQPickFieldInput : public YVQInput
 public:
     using YVQInput::YVQInput;
 
-    void retranslate(YVQInputForm &form) override;
     QStringList savedProperties() const override;
     const YVQFieldPicker *picker() const override;
 

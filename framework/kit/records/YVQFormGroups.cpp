@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, QBoxLayout *into, int at)
+YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups,
+                             const std::function<QString(const QString &)> &translate, QWidget *form,
+                             QBoxLayout *into, int at)
     : QObject(form)
     , m_form(form)
     , m_groups(groups)
@@ -40,7 +42,7 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
             auto *page = new QWidget(m_pages);
             page->setObjectName(group.id);
             m_grids.insert(group.id, new QGridLayout(page));
-            m_pages->addTab(page, group.title);
+            m_pages->addTab(page, translate(group.title));
             continue;
         }
         QVBoxLayout *column = columnLayouts.value(group.column);
@@ -48,7 +50,7 @@ YVQFormGroups::YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, Q
             column = new QVBoxLayout;
             columnLayouts.insert(group.column, column);
         }
-        auto *box = new QGroupBox(group.title, form);
+        auto *box = new QGroupBox(translate(group.title), form);
         box->setObjectName(group.id);
         // In a window of its own (a dialog) the columns share the width, but never below what a
         // box's inputs need: where the window is too small, its form scrolls instead.
@@ -114,16 +116,6 @@ QTabWidget *YVQFormGroups::pages() const
 YVQPushButton *YVQFormGroups::toggle() const
 {
     return m_toggle;
-}
-
-void YVQFormGroups::retranslate(const std::function<QString(const QString &)> &translate)
-{
-    for (const YVQFormGroup &group : std::as_const(m_groups)) {
-        if (QGroupBox *box = m_boxes.value(group.id))
-            box->setTitle(translate(group.title));
-        else if (m_pages && m_grids.contains(group.id))
-            m_pages->setTabText(m_pages->indexOf(m_grids.value(group.id)->parentWidget()), translate(group.title));
-    }
 }
 
 void YVQFormGroups::unfoldIn(QWidget *form, bool on)

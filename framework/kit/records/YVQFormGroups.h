@@ -28,8 +28,10 @@ class YVQFormGroups : public QObject
 {
     Q_OBJECT
 public:
-    // The boxes go into the layout at the index (-1: at its end).
-    YVQFormGroups(const QList<YVQFormGroup> &groups, QWidget *form, QBoxLayout *into, int at = -1);
+    // The boxes go into the layout at the index (-1: at its end); their titles are translated as
+    // the form translates its captions.
+    YVQFormGroups(const QList<YVQFormGroup> &groups, const std::function<QString(const QString &)> &translate,
+                  QWidget *form, QBoxLayout *into, int at = -1);
 
     // The grid of a box; null for an id no box has.
     QGridLayout *grid(const QString &id) const;
@@ -37,8 +39,6 @@ public:
     // The tab widget of the pages; null without pages.
     QTabWidget *pages() const;
     YVQPushButton *toggle() const;
-    // Puts the titles in the form's translation context (captions are translated late, the same).
-    void retranslate(const std::function<QString(const QString &)> &translate);
     // Shows (on) or hides the folded boxes of the form, as its ">>" button does; a form without
     // folded boxes stays as it is.
     static void unfoldIn(QWidget *form, bool on);

@@ -10,12 +10,9 @@
 
 namespace {
 
-// The family with the owner's key as the parameter it needs and its name as a value it keeps; its
-// texts are the list's class's (its name) unless it names their context itself.
-YVQRecordFamily ownedBy(YVQRecordFamily family, const QString &name, const YVQLinksConfig &links)
+// The family with the owner's key as the parameter it needs and its name as a value it keeps.
+YVQRecordFamily ownedBy(YVQRecordFamily family, const YVQLinksConfig &links)
 {
-    if (family.textContext.isEmpty())
-        family.textContext = name.toUtf8();
     if (!family.upstreamParams.contains(links.ownerParam))
         family.upstreamParams.append(links.ownerParam);
     if (!links.nameParam.isEmpty() && !family.contextParams.contains(links.nameParam))
@@ -25,9 +22,9 @@ YVQRecordFamily ownedBy(YVQRecordFamily family, const QString &name, const YVQLi
 
 } // namespace
 
-YVQLinksList::YVQLinksList(const QString &name, YVQAppWinBase *owner, QWidget *parent,
-                           const YVQRecordFamily &family, const YVQLinksConfig &links)
-    : YVQRecordListPane(name, owner, parent, ownedBy(family, name, links))
+YVQLinksList::YVQLinksList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner,
+                           QWidget *parent, const YVQRecordFamily &family, const YVQLinksConfig &links)
+    : YVQRecordListPane(texts, name, owner, parent, ownedBy(family, links))
     , m_links(links)
 {
     if (YVQAction *action = getToolbar()->findActionByName(m_links.action)) {

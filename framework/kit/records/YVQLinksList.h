@@ -23,18 +23,18 @@ struct YVQLinksConfig
     Make editor;
 };
 
-// A list of one owner's links with the owner's editor of them. Its name is its class's: the texts
-// of its family and links are translated in that context, as they are made, unless the family
-// names another. It follows its owner (followOwner): without a key it is empty and its toolbar
-// disabled, as it is when built; with one it loads the owner's links. Its action opens the owner's
-// link editor, and a save there reads the list again; without an owner (once the list has loaded,
-// its toolbar stays) the action warns instead.
+// A list of one owner's links with the owner's editor of them. The texts of its family and links
+// are translated in the context of the class `texts` names (see YVQRecordListPane), as they are
+// made, unless the family names another. It follows its owner (followOwner): without a key it is
+// empty and its toolbar disabled, as it is when built; with one it loads the owner's links. Its
+// action opens the owner's link editor, and a save there reads the list again; without an owner
+// (once the list has loaded, its toolbar stays) the action warns instead.
 class YVQTCORE_EXPORT YVQLinksList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
-    YVQLinksList(const QString &name, YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
-                 const YVQLinksConfig &links);
+    YVQLinksList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                 const YVQRecordFamily &family, const YVQLinksConfig &links);
 
     const YVQLinksConfig &links() const;
     // The owner's key and name (empty: no owner; the list empties).

@@ -16,7 +16,6 @@
 #include <YVQDtoRtn.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -35,12 +34,19 @@ public:
     QStringList properties;
     QMap<QString, QWidget *> fields;
     QMap<QString, std::shared_ptr<const YVQInput>> kinds;
+    QByteArray textContext;
 };
 
 YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
+    : YVQRecordDetailPane(staticMetaObject, owner, parent, family)
+{}
+
+YVQRecordDetailPane::YVQRecordDetailPane(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                                         const YVQRecordFamily &family)
     : YVQWidget(parent)
     , d(new Private)
 {
+    d->textContext = family.textContextIn(texts.className());
     d->family = family;
     d->owner = owner;
     d->requests = new YVQPaneRequest(this, owner);
@@ -52,7 +58,8 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
     if (family.detailMargin == 0)
         d->grid->setContentsMargins(0, 0, 0, 0);
     if (!family.groups.isEmpty())
-        d->groups = new YVQFormGroups(family.groups, this, layout);
+        d->groups = new YVQFormGroups(
+            family.groups, [this](const QString &source) { return text(source); }, this, layout);
     for (const YVQFieldSpec &spec : std::as_const(family.detailFields)) {
         // The field's kind says how its value is shown.
         std::shared_ptr<const YVQInput> kind = spec.makeInput();
@@ -61,8 +68,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, 
         QGridLayout *grid = d->grid;
         if (d->groups && d->groups->grid(spec.group))
             grid = d->groups->grid(spec.group);
-        grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this, spec.caption), spec.row,
-                        spec.column);
+        grid->addWidget(YVQFieldBinding::caption(text(spec.caption), false, this), spec.row, spec.column);
         grid->addWidget(widget, spec.row, spec.column + 1, 1, spec.columnSpan);
         d->properties.append(spec.property);
         d->fields.insert(spec.property, widget);
@@ -127,22 +133,11 @@ QGridLayout *YVQRecordDetailPane::grid() const
     return d->grid;
 }
 
-bool YVQRecordDetailPane::event(QEvent *event)
-{
-    if (event->type() == QEvent::Polish) {
-        YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
-        if (d->groups)
-            d->groups->retranslate([this](const QString &source) { return text(source); });
-    }
-    return YVQWidget::event(event);
-}
-
 QString YVQRecordDetailPane::text(const QString &source) const
 {
     if (source.isEmpty())
         return QString();
-    return QCoreApplication::translate(d->family.textContextIn(metaObject()->className()).constData(),
-                                       source.toUtf8().constData());
+    return QCoreApplication::translate(d->textContext.constData(), source.toUtf8().constData());
 }
 
 void YVQRecordDetailPane::changeByKey(QString key)

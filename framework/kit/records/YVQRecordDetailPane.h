@@ -25,7 +25,12 @@ class YVQTCORE_EXPORT YVQRecordDetailPane : public YVQWidget, public YVQFollower
     Q_OBJECT
     Q_INTERFACES(YVQFollower)
 public:
+    // A pane of the kit's own class: its texts are in the family's context (or the kit's).
     YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family);
+    // texts: the class whose translation context speaks the family's texts where it names none
+    // (the made class's staticMetaObject: the fields are made before that class is whole).
+    YVQRecordDetailPane(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                        const YVQRecordFamily &family);
     ~YVQRecordDetailPane() override;
 
     const YVQRecordFamily &family() const;
@@ -54,7 +59,6 @@ protected:
     virtual void fillDetail(const QVariant &data);
     void clearDetail(bool warn);
     QString text(const QString &source) const;
-    bool event(QEvent *event) override;
 
 private:
     void load(const QString &key, const QMap<QString, QString> &more);

@@ -38,7 +38,6 @@
 namespace {
 // Declared lookups take load bits from here up, clear of the bits a dialog class uses itself.
 constexpr int kFirstDeclaredBit = 1 << 16;
-const char *const kTipSource = "yvTipSource";
 
 // A frameless scroll area that asks for its whole form, so a dialog opens as large as its inputs
 // need, yet may be made smaller (by the screen) and then scrolls.
@@ -168,21 +167,29 @@ public:
     bool refitQueued = false;
     QString linesKey;
     QMap<QString, QWidget *> captions;
+    const QMetaObject *texts = nullptr;
 };
 
 YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                                  const YVQRecordFamily &family, const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, mode, key, family, Deferred, context)
+    : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family, context)
+{}
+
+YVQRecordDialog::YVQRecordDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                                 const QString &key, const YVQRecordFamily &family,
+                                 const QMap<QString, QString> &context)
+    : YVQRecordDialog(texts, owner, parent, mode, key, family, Deferred, context)
 {
     setUp();
 }
 
-YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                                 const YVQRecordFamily &family, Construction,
+YVQRecordDialog::YVQRecordDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                                 const QString &key, const YVQRecordFamily &family, Construction,
                                  const QMap<QString, QString> &context)
     : YVQAppSubWin(parent, mode == Embedded ? Qt::WindowFlags() : Qt::WindowFlags(Qt::Dialog))
     , d(new Private(this))
 {
+    d->texts = &texts;
     d->family = family;
     d->context = context;
     d->owner = owner;
@@ -222,6 +229,7 @@ YVQRecordDialog::YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode
             d->linesHint = new YVQLabel(this);
             d->linesHint->setObjectName(QStringLiteral("yvLinesHint"));
             d->linesHint->setWordWrap(true);
+            d->linesHint->setText(text(family.linesHint));
             d->layout->addWidget(d->linesHint);
             d->layout->addWidget(scroll);
         } else {
@@ -297,8 +305,9 @@ void YVQRecordDialog::buildForm()
 {
     int nextBit = kFirstDeclaredBit;
     if (!d->family.groups.isEmpty())
-        d->groups =
-            new YVQFormGroups(d->family.groups, this, d->formLayout, d->formLayout->indexOf(d->grid) + 1);
+        d->groups = new YVQFormGroups(
+            d->family.groups, [this](const QString &source) { return text(source); }, this, d->formLayout,
+            d->formLayout->indexOf(d->grid) + 1);
     for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
         std::unique_ptr<YVQInput> made = field.makeInput();
         if (!made->standsIn(*d))
@@ -312,13 +321,11 @@ void YVQRecordDialog::buildForm()
         if (d->groups && d->groups->grid(field.group))
             grid = d->groups->grid(field.group);
         if (!field.beside) {
-            YVQLabel *caption =
-                YVQFieldBinding::caption(text(field.caption), field.isRequired, this, field.caption);
+            YVQLabel *caption = YVQFieldBinding::caption(text(field.caption), field.isRequired, this);
             grid->addWidget(caption, field.row, field.column);
             d->captions.insert(field.property, caption);
         }
         widget->setObjectName(field.property);
-        widget->setProperty(kTipSource, field.statusTip);
         widget->setStatusTip(text(field.statusTip));
         QWidget *placed = in->cell();
         if (!field.unitLabel.isEmpty()) {
@@ -326,8 +333,7 @@ void YVQRecordDialog::buildForm()
             auto *row = new QHBoxLayout(withUnit);
             row->setContentsMargins(0, 0, 0, 0);
             row->addWidget(placed, 1);
-            YVQLabel *unit =
-                YVQFieldBinding::caption(text(field.unitLabel), false, withUnit, field.unitLabel);
+            YVQLabel *unit = YVQFieldBinding::caption(text(field.unitLabel), false, withUnit);
             unit->setObjectName(field.property + QStringLiteral("Unit"));
             row->addWidget(unit);
             placed = withUnit;
@@ -577,8 +583,6 @@ QString YVQRecordDialog::title() const
 
 bool YVQRecordDialog::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish)
-        retranslate();
     if (event->type() == QEvent::Show && !d->shown) {
         d->shown = true;
         if (d->built && d->mode != Embedded)
@@ -649,30 +653,6 @@ void YVQRecordDialog::takeStartingValues()
     d->startPending = !d->shown;
 }
 
-void YVQRecordDialog::retranslate()
-{
-    // The form is built before the class it belongs to is whole; once it is (first polish), the
-    // texts are put in the context of the dialog's own class (or the family's).
-    YVQFieldBinding::retranslateCaptions(this, [this](const QString &source) { return text(source); });
-    if (d->groups)
-        d->groups->retranslate([this](const QString &source) { return text(source); });
-    if (d->linesHint)
-        d->linesHint->setText(text(d->family.linesHint));
-    if (d->formHint)
-        d->formHint->setText(text(d->family.formHint));
-    YVQCommandSpec::apply(d->toolBar, d->family.commands,
-                          [this](const QString &source) { return text(source); });
-    for (YVQInput *in : std::as_const(d->inputs)) {
-        const QString tip = in->widget()->property(kTipSource).toString();
-        if (!tip.isEmpty())
-            in->widget()->setStatusTip(text(tip));
-    }
-    for (const std::unique_ptr<YVQInput> &in : d->ordered)
-        in->retranslate(*d);
-    if (d->built && d->mode != Embedded)
-        setName(text(title()));
-}
-
 QString YVQRecordDialog::text(const QString &source) const
 {
     if (source.isEmpty())
@@ -682,7 +662,7 @@ QString YVQRecordDialog::text(const QString &source) const
         return QCoreApplication::translate(d->family.textContext.constData(), utf8.constData());
     // A module's class named after its dialog, over a kit dialog, speaks the kit dialog's texts
     // where it has none of its own.
-    for (const QMetaObject *meta = metaObject(); meta; meta = meta->superClass()) {
+    for (const QMetaObject *meta = d->texts; meta; meta = meta->superClass()) {
         const QString translated = QCoreApplication::translate(meta->className(), utf8.constData());
         if (translated != source || meta == &YVQRecordDialog::staticMetaObject)
             return translated;

@@ -51,6 +51,7 @@ public:
     // Load flag of the record of an edit.
     static constexpr int GetLoaded = 1;
 
+    // A dialog of the kit's own class: its texts are in the family's context (or the kit's).
     YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                     const YVQRecordFamily &family, const QMap<QString, QString> &context = {});
     ~YVQRecordDialog() override;
@@ -110,9 +111,16 @@ protected:
     // family can say it: reads besides the record (reads), choices that keep a stored value
     // (YVQLookupSpec::keepingStored), the key the load sends (getKey), a record given whole
     // (startValues).
+    //
+    // texts: the class whose translation context speaks the form's texts where the family names
+    // none, a class without a text of its own falling back to its bases' (the made class's
+    // staticMetaObject: the form is built before that class is whole, so it cannot be asked).
     enum Construction { Immediate, Deferred };
-    YVQRecordDialog(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
-                    const YVQRecordFamily &family, Construction construction,
+    YVQRecordDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                    const QString &key, const YVQRecordFamily &family,
+                    const QMap<QString, QString> &context = {});
+    YVQRecordDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent, int mode,
+                    const QString &key, const YVQRecordFamily &family, Construction construction,
                     const QMap<QString, QString> &context = {});
     void setUp();
     // A pick window other than the property's declared one (a toolbar action's, say), whose pick
@@ -182,7 +190,6 @@ private:
     // Notes in the log that the choices of the property's input could not be filled.
     void choicesNotFilled(const QString &property);
     QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const;
-    void retranslate();
     void openLines();
     // The family's title for the dialog's mode (a source text).
     QString title() const;

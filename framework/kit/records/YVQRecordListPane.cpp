@@ -88,13 +88,20 @@ public:
     QString savedKey;
     bool waitingForSaved = false;
     QPointer<YVQRecordDialog> lastDialog;
+    QByteArray textContext;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
                                      const YVQRecordFamily &family)
+    : YVQRecordListPane(staticMetaObject, name, owner, parent, family)
+{}
+
+YVQRecordListPane::YVQRecordListPane(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner,
+                                     QWidget *parent, const YVQRecordFamily &family)
     : YVQDataListView(parent, family.has(YVQRecordFamily::Paged))
     , d(new Private)
 {
+    d->textContext = family.textContextIn(texts.className());
     d->family = family;
     d->owner = owner;
     d->name = name;
@@ -161,8 +168,7 @@ QString YVQRecordListPane::text(const QString &source) const
 {
     if (source.isEmpty())
         return QString();
-    return QCoreApplication::translate(d->family.textContextIn(metaObject()->className()).constData(),
-                                       source.toUtf8().constData());
+    return QCoreApplication::translate(d->textContext.constData(), source.toUtf8().constData());
 }
 
 QString YVQRecordListPane::rightName(const QString &actionName) const

@@ -48,7 +48,12 @@ public:
     // The name of the separator in a toolbar layout.
     static const char *const Separator;
 
+    // A list of the kit's own class: its texts are in the family's context (or the kit's).
     YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                      const YVQRecordFamily &family);
+    // texts: the class whose translation context speaks the family's texts where it names none
+    // (the made class's staticMetaObject: the toolbar is made before that class is whole).
+    YVQRecordListPane(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner, QWidget *parent,
                       const YVQRecordFamily &family);
     ~YVQRecordListPane() override;
 

@@ -29,8 +29,9 @@
 class YVQRecordWizard::Form : public YVQRecordDialog
 {
 public:
-    Form(YVQAppWinBase *owner, QWidget *parent, const YVQWizardSpec &spec, const QMap<QString, QString> &context)
-        : YVQRecordDialog(owner, parent, AddMode, QString(), spec.form, Deferred, context)
+    Form(YVQAppWinBase *owner, QWidget *parent, const YVQWizardSpec &spec,
+         const QMap<QString, QString> &context)
+        : YVQRecordDialog(staticMetaObject, owner, parent, AddMode, QString(), spec.form, Deferred, context)
         , m_customInput(spec.customInput)
     {
         setWindowFlags(Qt::Widget);

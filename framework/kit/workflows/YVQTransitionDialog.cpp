@@ -76,10 +76,10 @@ QString startingComment(const YVQTransition &transition, const QString &given)
 }
 } // namespace
 
-YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
+YVQTransitionDialog::YVQTransitionDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
                                          const YVQTransition &transition, const QString &key,
                                          const QString &workItem, const QString &initialComment)
-    : YVQRecordDialog(owner, parent, EditMode, key,
+    : YVQRecordDialog(texts, owner, parent, EditMode, key,
                       commentFamily(transition, startingComment(transition, initialComment)), Deferred)
     , m_transition(transition)
     , m_workItem(workItem)
@@ -89,11 +89,11 @@ YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
     setUp();
 }
 
-YVQTransitionDialog::YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent,
+YVQTransitionDialog::YVQTransitionDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
                                          const YVQTransition &transition, const QString &key,
                                          const QString &workItem, const YVQRecordFamily &form,
                                          const QMap<QString, QString> &context)
-    : YVQRecordDialog(owner, parent, EditMode, key, formFamily(transition, form), context)
+    : YVQRecordDialog(texts, owner, parent, EditMode, key, formFamily(transition, form), context)
     , m_transition(transition)
     , m_workItem(workItem)
 {}

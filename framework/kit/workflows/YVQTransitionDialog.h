@@ -22,13 +22,13 @@ class YVQTCORE_EXPORT YVQTransitionDialog : public YVQRecordDialog
 public:
     // The comment dialog; initialComment: the comment's starting text, translated (empty: the
     // transition's, translated in this class's context).
-    YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
-                        const QString &key, const QString &workItem,
+    YVQTransitionDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                        const YVQTransition &transition, const QString &key, const QString &workItem,
                         const QString &initialComment = QString());
     // context: what the form's declarations read (YVQValueSpec::context).
-    YVQTransitionDialog(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
-                        const QString &key, const QString &workItem, const YVQRecordFamily &form,
-                        const QMap<QString, QString> &context = {});
+    YVQTransitionDialog(const QMetaObject &texts, YVQAppWinBase *owner, QWidget *parent,
+                        const YVQTransition &transition, const QString &key, const QString &workItem,
+                        const YVQRecordFamily &form, const QMap<QString, QString> &context = {});
 
     const YVQTransition &transition() const;
     QString workItem() const;

@@ -30,6 +30,8 @@ public:
     // The direct transition whose answer is awaited, and the record it moves.
     QString pending;
     QString pendingKey;
+    const char *hostClass = nullptr;
+    QByteArray textContext;
 
     // The transition with its request's module and key parameter filled in.
     YVQTransition resolved(const YVQTransition &t) const
@@ -44,11 +46,13 @@ public:
     }
 };
 
-YVQWorkflowCommands::YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner,
-                                         YVQToolBar *toolBar, QWidget *host)
+YVQWorkflowCommands::YVQWorkflowCommands(const QMetaObject &texts, const YVQWorkflow &workflow,
+                                         YVQAppWinBase *owner, YVQToolBar *toolBar, QWidget *host)
     : QObject(host)
     , d(new Private)
 {
+    d->hostClass = texts.className();
+    d->textContext = workflow.textContext.isEmpty() ? QByteArray(d->hostClass) : workflow.textContext;
     d->workflow = workflow;
     d->owner = owner;
     d->toolBar = toolBar;
@@ -81,8 +85,6 @@ YVQWorkflowCommands::YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinB
         }
     }
     retranslate();
-    // Texts are translated in the host's context once the host is whole (and again when the
-    // language changes).
     host->installEventFilter(this);
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQWorkflowCommands::reply);
@@ -119,15 +121,12 @@ QString YVQWorkflowCommands::text(const QString &source) const
 {
     if (source.isEmpty())
         return QString();
-    const QByteArray context = d->workflow.textContext.isEmpty()
-                                   ? QByteArray(d->host->metaObject()->className())
-                                   : d->workflow.textContext;
-    return QCoreApplication::translate(context.constData(), source.toUtf8().constData());
+    return QCoreApplication::translate(d->textContext.constData(), source.toUtf8().constData());
 }
 
 bool YVQWorkflowCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->host && (event->type() == QEvent::Polish || event->type() == QEvent::LanguageChange))
+    if (watched == d->host && event->type() == QEvent::LanguageChange)
         retranslate();
     return QObject::eventFilter(watched, event);
 }
@@ -196,7 +195,7 @@ void YVQWorkflowCommands::warn(const QString &message, const QString &detail)
 
 bool YVQWorkflowCommands::trigger(const QString &name)
 {
-    const YVQTransition *t = d->workflow.command(name, d->host->metaObject()->className());
+    const YVQTransition *t = d->workflow.command(name, d->hostClass);
     if (!t)
         return false;
     if (refused(*t))
@@ -210,7 +209,7 @@ bool YVQWorkflowCommands::trigger(const QString &name)
 
 bool YVQWorkflowCommands::start(const QString &name)
 {
-    const YVQTransition *t = d->workflow.command(name, d->host->metaObject()->className());
+    const YVQTransition *t = d->workflow.command(name, d->hostClass);
     if (!t)
         return false;
     if (!refused(*t))
@@ -230,7 +229,8 @@ void YVQWorkflowCommands::go(const YVQTransition &found)
         YVQRecordDialog *dialog = t.dialog ? t.dialog(d->owner, row) : nullptr;
         if (!dialog && t.input == YVQTransition::Comment)
             dialog = t.commentDialog ? t.commentDialog(d->owner, t, key, workItem)
-                                     : new YVQTransitionDialog(d->owner, d->owner, t, key, workItem);
+                                     : new YVQTransitionDialog(YVQTransitionDialog::staticMetaObject,
+                                                               d->owner, d->owner, t, key, workItem);
         showDialog(dialog, t.to);
         return;
     }

@@ -30,14 +30,16 @@ class YVQToolBar;
 // A command whose action the toolbar holds already (named in a family's toolbar) takes that action
 // where it stands, with its right and icon; the others are added.
 //
-// The host is the widget the commands belong to: message boxes open over it, its class names the
-// log lines and its class's context translates the commands' texts.
+// The host is the widget the commands belong to: message boxes open over it. The class `texts`
+// (the host's, given as its staticMetaObject since the host may not be whole yet) names the log
+// lines, and its context translates the commands' texts where the workflow names none; they are
+// translated again when the host's language changes.
 class YVQTCORE_EXPORT YVQWorkflowCommands : public QObject
 {
     Q_OBJECT
 public:
-    YVQWorkflowCommands(const YVQWorkflow &workflow, YVQAppWinBase *owner, YVQToolBar *toolBar,
-                        QWidget *host);
+    YVQWorkflowCommands(const QMetaObject &texts, const YVQWorkflow &workflow, YVQAppWinBase *owner,
+                        YVQToolBar *toolBar, QWidget *host);
     ~YVQWorkflowCommands() override;
 
     const YVQWorkflow &workflow() const;

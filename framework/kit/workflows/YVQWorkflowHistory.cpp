@@ -36,9 +36,9 @@ YVQRecordFamily keyedBy(YVQRecordFamily family, const QString &keyParam)
 }
 } // namespace
 
-YVQWorkflowHistory::YVQWorkflowHistory(const QString &keyParam, YVQAppWinBase *owner, QWidget *parent,
-                                       const YVQRecordFamily &family)
-    : YVQRecordListPane(QStringLiteral("history"), owner, parent, keyedBy(family, keyParam))
+YVQWorkflowHistory::YVQWorkflowHistory(const QMetaObject &texts, const QString &keyParam,
+                                       YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
+    : YVQRecordListPane(texts, QStringLiteral("history"), owner, parent, keyedBy(family, keyParam))
     , m_keyParam(keyParam)
 {}
 

@@ -17,8 +17,8 @@ public:
                                   std::function<YVQDtoObject *()> record, const QString &rightsWindow,
                                   const QString &rightsPane);
 
-    YVQWorkflowHistory(const QString &keyParam, YVQAppWinBase *owner, QWidget *parent,
-                       const YVQRecordFamily &family);
+    YVQWorkflowHistory(const QMetaObject &texts, const QString &keyParam, YVQAppWinBase *owner,
+                       QWidget *parent, const YVQRecordFamily &family);
 
 public slots:
     void changeByKey(QString key);

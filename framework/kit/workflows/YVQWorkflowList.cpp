@@ -31,10 +31,15 @@ YVQRecordFamily bindingWorkflow(YVQRecordFamily family, const YVQWorkflow &workf
 
 YVQWorkflowList::YVQWorkflowList(const QString &name, YVQAppWinBase *owner, QWidget *parent,
                                  const YVQRecordFamily &family, const YVQWorkflow &workflow)
-    : YVQRecordListPane(name, owner, parent, bindingWorkflow(family, workflow))
+    : YVQWorkflowList(staticMetaObject, name, owner, parent, family, workflow)
+{}
+
+YVQWorkflowList::YVQWorkflowList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner,
+                                 QWidget *parent, const YVQRecordFamily &family, const YVQWorkflow &workflow)
+    : YVQRecordListPane(texts, name, owner, parent, bindingWorkflow(family, workflow))
 {
     const QList<QAction *> own = getToolbar()->actions();
-    m_commands = new YVQWorkflowCommands(workflow, owner, getToolbar(), this);
+    m_commands = new YVQWorkflowCommands(texts, workflow, owner, getToolbar(), this);
     // The family's own actions (refresh, print) come after the commands, unless every command
     // stands among them already.
     if (own.isEmpty() || getToolbar()->actions().size() == own.size()) {

@@ -16,8 +16,13 @@ class YVQTCORE_EXPORT YVQWorkflowList : public YVQRecordListPane
 {
     Q_OBJECT
 public:
+    // A list of the kit's own class: its texts are in the family's and workflow's contexts (or the kit's).
     YVQWorkflowList(const QString &name, YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family,
                     const YVQWorkflow &workflow);
+    // texts: the class whose translation context speaks the family's and the commands' texts
+    // where they name none (the made class's staticMetaObject, as YVQRecordListPane's).
+    YVQWorkflowList(const QMetaObject &texts, const QString &name, YVQAppWinBase *owner, QWidget *parent,
+                    const YVQRecordFamily &family, const YVQWorkflow &workflow);
 
     const YVQWorkflow &workflow() const;
     YVQWorkflowCommands *commands() const;

@@ -197,7 +197,7 @@ YVQRecordFamily KitApproval::lineForm()
 
 KitApplyList::KitApplyList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(
-          QStringLiteral("applications"), owner, parent,
+          staticMetaObject, QStringLiteral("applications"), owner, parent,
           KitApproval::listFamily(QStringLiteral("KIT_APPLY"), QStringLiteral("YVKitApplyList_GetList")),
           KitApproval::workflow({QStringLiteral("SUBMIT")}))
 {
@@ -206,7 +206,7 @@ KitApplyList::KitApplyList(YVQAppWinBase *owner, QWidget *parent)
 
 KitApproveList::KitApproveList(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowList(
-          QStringLiteral("inbox"), owner, parent,
+          staticMetaObject, QStringLiteral("inbox"), owner, parent,
           KitApproval::listFamily(QStringLiteral("KIT_APPROVE"), QStringLiteral("YVKitApproveList_GetList")),
           KitApproval::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")}))
 {
@@ -214,21 +214,22 @@ KitApproveList::KitApproveList(YVQAppWinBase *owner, QWidget *parent)
 }
 
 KitApplyLineList::KitApplyLineList(YVQAppWinBase *owner, QWidget *parent, const QString &window)
-    : YVQRecordListPane(QStringLiteral("lines"), owner, parent, KitApproval::lineFamily(window))
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("lines"), owner, parent,
+                        KitApproval::lineFamily(window))
 {
     setObjectName(QStringLiteral("kitApplyLineList"));
 }
 
 KitApproveAdd::KitApproveAdd(YVQAppWinBase *owner, QWidget *parent, const YVQTransition &transition,
                              const QString &key, const QString &workItem)
-    : YVQTransitionDialog(owner, parent, transition, key, workItem)
+    : YVQTransitionDialog(staticMetaObject, owner, parent, transition, key, workItem)
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, [this] { emit kitApproveUpdateSignal(); });
 }
 
 KitApplyHistory::KitApplyHistory(YVQAppWinBase *owner, QWidget *parent)
     : YVQWorkflowHistory(
-          QStringLiteral("applyNo"), owner, parent,
+          staticMetaObject, QStringLiteral("applyNo"), owner, parent,
           YVQWorkflowHistory::family(
               kKitModule,
               {QStringLiteral("YVKitApplyHistory_GetList"), QStringLiteral("bpmBizApplyHistDetailList")},

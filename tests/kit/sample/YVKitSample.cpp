@@ -101,7 +101,7 @@ YVQRecordFamily KitPartList::partFamily()
 }
 
 KitPartList::KitPartList(YVQAppWinBase *owner, QWidget *parent)
-    : YVQRecordListPane(QStringLiteral("parts"), owner, parent, partFamily())
+    : YVQRecordListPane(staticMetaObject, QStringLiteral("parts"), owner, parent, partFamily())
 {
     setObjectName(QStringLiteral("kitPartList"));
 }

@@ -34,7 +34,7 @@ class KitPartDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     KitPartDetail(YVQAppWinBase *owner, QWidget *parent)
-        : YVQRecordDetailPane(owner, parent, KitPartList::partFamily())
+        : YVQRecordDetailPane(staticMetaObject, owner, parent, KitPartList::partFamily())
     {}
 };
 
@@ -45,7 +45,7 @@ class KitPartAdd : public YVQRecordDialog
 public:
     KitPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                const QMap<QString, QString> &context = {})
-        : YVQRecordDialog(owner, parent, mode, key, KitPartList::partFamily(), context)
+        : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, KitPartList::partFamily(), context)
     {}
 };
 
