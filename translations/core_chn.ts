@@ -1502,14 +1502,6 @@ Open it?</source>
         <translation>列表刷新失败：%1</translation>
     </message>
     <message>
-        <source>Not Installed</source>
-        <translation>未安装</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
-        <translation>无法打开“%1”：其模块未安装。</translation>
-    </message>
-    <message>
         <source>Aps. Code</source>
         <translation>申请单号</translation>
     </message>

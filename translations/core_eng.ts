@@ -1502,14 +1502,6 @@ Open it?</translation>
         <translation>The list could not be refreshed: %1</translation>
     </message>
     <message>
-        <source>Not Installed</source>
-        <translation>Not Installed</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be opened: its module is not installed.</source>
-        <translation>&quot;%1&quot; cannot be opened: its module is not installed.</translation>
-    </message>
-    <message>
         <source>Aps. Code</source>
         <translation>Aps. Code</translation>
     </message>

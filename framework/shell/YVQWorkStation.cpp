@@ -1,14 +1,12 @@
 #include "YVQWorkStation.h"
 
-#include "YVQApp.h"
+#include "YVQBorrow.h"
 #include "YVQMainMenu.h"
 #include "YVQReply.h"
 #include "YVQWorkStationLists.h"
-#include "YVQWorkbench.h"
 
 #include "YVQDtoModel.h"
 #include "YVQDtoObject.h"
-#include "YVQMessageBox.h"
 #include "YVQTabWidget.h"
 #include "YVQTableView.h"
 
@@ -392,19 +390,7 @@ void YVQWorkStation::updateItemText(int list)
 void YVQWorkStation::openList(int list)
 {
     const Lists::List &decl = *d->lists.at(list).decl;
-    YVQWorkbench *wb = YVQWorkbench::instance();
-    YVQApp *app = wb ? wb->findAppByKey(decl.appKey) : nullptr;
-    if (!app) {
-        qWarning("YVQWorkStation: %s is not loaded; %s not opened.", qUtf8Printable(decl.appKey),
-                 qUtf8Printable(decl.functionKey));
-        YVQMessageBox::information(
-            window(), tr("Not Installed"),
-            tr("\"%1\" cannot be opened: its module is not installed.").arg(tr(decl.title)), QMessageBox::Ok);
-        return;
-    }
-    QVariantMap arg;
-    arg.insert(QStringLiteral("function"), decl.functionKey);
-    app->externalCall(QStringLiteral("YVQCORE_OpenAppWin"), arg);
+    YVQBorrow::openOrTell(window(), tr(decl.title), decl.appKey, decl.functionKey);
 }
 
 // Each list's slot and model updater forward to the common code with the list they are named after.
