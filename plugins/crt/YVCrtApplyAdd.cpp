@@ -78,9 +78,7 @@ YVCrtApplyAdd::YVCrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
 {
     setObjectName(QStringLiteral("YVCrtApplyAdd"));
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVCrtApplyAdd::refreshParentSignal);
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit crtApplyUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVCrtApplyAdd::crtApplyUpdatedSignal);
 }
 
 namespace {

@@ -241,8 +241,7 @@ YVCrtInfoAdd::YVCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
         setForever(false);
     if (auto *issue = qobject_cast<QDateEdit *>(input(kIssue)))
         connect(issue, &QDateEdit::dateChanged, this, &YVCrtInfoAdd::issueDateChanged);
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit crtUpdatedSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVCrtInfoAdd::crtUpdatedSignal);
 }
 
 bool YVCrtInfoAdd::isForever() const

@@ -172,9 +172,7 @@ YVEquInfoAdd::YVEquInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
                        {QStringLiteral("code"), generatedCode(nodeCode)}})
 {
     // The dialog's update signal under the name its list answers.
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
-        emit equUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVEquInfoAdd::equUpdatedSignal);
 }
 
 QMap<QString, QString> YVEquInfoAdd::saveParams() const

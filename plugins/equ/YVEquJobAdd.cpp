@@ -244,9 +244,7 @@ YVEquJobAdd::YVEquJobAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
             m_cycleRow.append(item->widget());
     }
     input(QStringLiteral("jobStartDate"))->hide();
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
-        emit jobUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVEquJobAdd::jobUpdatedSignal);
 }
 
 void YVEquJobAdd::otherReply(const QString &requestId, YVQReply *reply)

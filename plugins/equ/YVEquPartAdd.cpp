@@ -79,9 +79,7 @@ YVEquPartAdd::YVEquPartAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, partFamily(),
                       {{mode == AddMode ? QStringLiteral("shipNo") : QStringLiteral("partName"), context}})
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
-        emit partUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVEquPartAdd::partUpdatedSignal);
 }
 
 void YVEquPartAdd::exchangeData(bool toRecord)

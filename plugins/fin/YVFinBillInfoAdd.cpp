@@ -42,9 +42,7 @@ YVFinBillInfoAdd::YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString
     : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, YVFinBillWorkflow::dialogFamily(window),
                       billContext(owner, mode))
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit billInfoUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVFinBillInfoAdd::billInfoUpdateSignal);
     if (mode == AddMode) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("paymentSwitch"));

@@ -161,9 +161,7 @@ YVFinBudgetApproveHisList::YVFinBudgetApproveHisList(YVQAppWinBase *owner, QWidg
 YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window)
     : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, YVFinBudgetWorkflow::dialogFamily(window))
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit finBudgetInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVFinBudgetAdd::finBudgetInfoUpdatedSignal);
     // The server sets a budget's span when it is made; an edit changes its memo.
     if (mode != AddMode) {
         if (QWidget *end = input(QStringLiteral("endDate")))
@@ -178,9 +176,7 @@ YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &ke
 YVFinBudgetDetailEdit::YVFinBudgetDetailEdit(YVQAppWinBase *owner, int mode, const QString &key)
     : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, YVFinBudgetWorkflow::itemDialogFamily())
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit finBudgetDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVFinBudgetDetailEdit::finBudgetDetailListUpdatedSignal);
     // The item's currency is shown, not chosen here.
     if (QWidget *currency = input(QStringLiteral("unitNo")))
         currency->setEnabled(false);

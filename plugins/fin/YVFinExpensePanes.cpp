@@ -241,9 +241,7 @@ YVFinExpenseAdd::YVFinExpenseAdd(YVQAppWinBase *owner, int mode, const QString &
     : YVQRecordDialog(staticMetaObject, owner, owner, mode, key, dialogFamily())
 {
     setObjectName(QStringLiteral("finExpenseAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit expenseUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVFinExpenseAdd::expenseUpdatedSignal);
     auto *currency = qobject_cast<QComboBox *>(input(QStringLiteral("unitNo")));
     // The currency is the program's to set: yuan for a new expense, the stored one for an edit.
     if (currency)

@@ -275,9 +275,7 @@ YVFinSettleDetailAdd::YVFinSettleDetailAdd(YVQAppWinBase *owner, const QString &
     if (QWidget *currency = input(QStringLiteral("cryCd")))
         currency->setEnabled(false);
     YVQFieldBinding::setValue(input(QStringLiteral("stdName")), contextValue(QStringLiteral("stdName")));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit settleDetailUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVFinSettleDetailAdd::settleDetailUpdatedSignal);
 }
 
 void YVFinSettleDetailAdd::exchangeData(bool toRecord)

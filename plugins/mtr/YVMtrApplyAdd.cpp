@@ -9,8 +9,7 @@ YVMtrApplyAdd::YVMtrApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
                           YVQApplySheets::sheetForm(YVMtrApplyFamily::spec()), context)
 {
     setObjectName(QStringLiteral("mtrApplyAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit mtrApplyUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVMtrApplyAdd::mtrApplyUpdateSignal);
 }
 
 void YVMtrApplyAdd::changeByDisburseExpense(QString) {}

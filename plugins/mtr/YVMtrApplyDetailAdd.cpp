@@ -9,9 +9,7 @@ YVMtrApplyDetailAdd::YVMtrApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, 
                       {{QStringLiteral("apsNo"), apsNo}})
 {
     setObjectName(QStringLiteral("mtrApplyDetailAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit applyDetailUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVMtrApplyDetailAdd::applyDetailUpdateSignal);
 }
 
 namespace {

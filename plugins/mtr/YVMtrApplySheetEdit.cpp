@@ -15,9 +15,7 @@ YVMtrApplySheetEdit::YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
                           })
 {
     setObjectName(QStringLiteral("mtrApplySheetEdit"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit mtrApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVMtrApplySheetEdit::mtrApplyUpdateSignal);
 }
 
 void YVMtrApplySheetEdit::resetInput()

@@ -59,9 +59,7 @@ YVMtrCorpInfoAdd::YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
         connect(manual, &QAction::triggered, this, &YVMtrCorpInfoAdd::selectMtrWin);
     if (YVQAction *close = bar->findActionByName(QStringLiteral("YVQSYSACTION_CLOSE")))
         connect(close, &QAction::triggered, this, &QWidget::close);
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
-        emit corpInfoUpdatedSignal(saved, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVMtrCorpInfoAdd::corpInfoUpdatedSignal);
     setUp();
 }
 

@@ -10,9 +10,7 @@ YVMtrSendSheetAdd::YVMtrSendSheetAdd(YVQAppWinBase *owner, QWidget *parent, int 
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVMtrSdsFamily::sheetForm(), context)
 {
     setObjectName(QStringLiteral("mtrSendSheetAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVMtrSendSheetAdd::refreshSdsListSignal);
 }
 
 namespace {

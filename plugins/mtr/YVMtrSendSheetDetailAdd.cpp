@@ -10,9 +10,7 @@ YVMtrSendSheetDetailAdd::YVMtrSendSheetDetailAdd(YVQAppWinBase *owner, QWidget *
                       {{QStringLiteral("sdsNo"), sdsNo}})
 {
     setObjectName(QStringLiteral("mtrSendSheetDetailAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit refreshSdsDetailListSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVMtrSendSheetDetailAdd::refreshSdsDetailListSignal);
 }
 
 namespace {

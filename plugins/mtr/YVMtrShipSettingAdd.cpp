@@ -13,9 +13,7 @@ YVMtrShipSettingAdd::YVMtrShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, 
                        {QStringLiteral("materialInfoName"), materialInfoName}})
 {
     setObjectName(QStringLiteral("mtrShipSettingAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &smcNo, int savedMode) {
-        emit corpInfoUpdatedSignal(smcNo, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVMtrShipSettingAdd::corpInfoUpdatedSignal);
 }
 
 namespace {

@@ -9,8 +9,7 @@ YVPrtApplyAdd::YVPrtApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
                           YVQApplySheets::sheetForm(YVPrtApplyFamily::spec()), context)
 {
     setObjectName(QStringLiteral("prtApplyAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVPrtApplyAdd::prtApplyUpdateSignal);
 }
 
 void YVPrtApplyAdd::changeByDisburseExpense(QString) {}

@@ -10,9 +10,7 @@ YVPrtApplyDetailAdd::YVPrtApplyDetailAdd(YVQAppWinBase *owner, QWidget *parent, 
 {
     setObjectName(QStringLiteral("prtApplyDetailAdd"));
     // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit applyDetailUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPrtApplyDetailAdd::applyDetailUpdateSignal);
 }
 
 namespace {

@@ -12,9 +12,7 @@ YVPrtApplySheetEdit::YVPrtApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, 
                           })
 {
     setObjectName(QStringLiteral("prtApplySheetEdit"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit prtApplyUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPrtApplySheetEdit::prtApplyUpdateSignal);
 }
 
 namespace {

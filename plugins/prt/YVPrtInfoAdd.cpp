@@ -11,8 +11,7 @@ YVPrtInfoAdd::YVPrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setObjectName(QStringLiteral("prtInfoAdd"));
     // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit prtUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVPrtInfoAdd::prtUpdateSignal);
 }
 
 namespace {

@@ -11,9 +11,7 @@ YVPrtSdsAdd::YVPrtSdsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const 
 {
     setObjectName(QStringLiteral("prtSdsAdd"));
     // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit refreshSdsListSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPrtSdsAdd::refreshSdsListSignal);
 }
 
 namespace {

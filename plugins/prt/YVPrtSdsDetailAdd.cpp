@@ -11,9 +11,7 @@ YVPrtSdsDetailAdd::YVPrtSdsDetailAdd(YVQAppWinBase *owner, QWidget *parent, int 
 {
     setObjectName(QStringLiteral("prtSdsDetailAdd"));
     // Callers that connect by name hear of a save as the dialog's own signal: 0 added, 1 edited.
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit refreshSdsDetailListSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPrtSdsDetailAdd::refreshSdsDetailListSignal);
 }
 
 namespace {

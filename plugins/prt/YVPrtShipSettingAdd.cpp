@@ -12,9 +12,7 @@ YVPrtShipSettingAdd::YVPrtShipSettingAdd(YVQAppWinBase *owner, QWidget *parent, 
                        {QStringLiteral("prtName"), prtName}})
 {
     setObjectName(QStringLiteral("prtShipSettingAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &spcNo, int savedMode) {
-        emit prtUpdateSignal(spcNo, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPrtShipSettingAdd::prtUpdateSignal);
 }
 
 namespace {

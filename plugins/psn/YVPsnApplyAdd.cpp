@@ -11,9 +11,7 @@ YVPsnApplyAdd::YVPsnApplyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
     // The types arrive after the form is laid out: room for the longest of them from the start.
     if (QWidget *type = input(QStringLiteral("applyTypeCd")))
         type->setMinimumWidth(160);
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &saved, int savedMode) {
-        emit psnApplyUpdateSignal(saved, savedMode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPsnApplyAdd::psnApplyUpdateSignal);
 }
 
 namespace {

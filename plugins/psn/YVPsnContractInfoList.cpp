@@ -224,9 +224,7 @@ YVPsnContractInfoAdd::YVPsnContractInfoAdd(YVQAppWinBase *owner, QWidget *parent
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnContractInfoAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit contractListUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPsnContractInfoAdd::contractListUpdateSignal);
 }
 
 namespace {

@@ -208,9 +208,7 @@ YVPsnCrtInfoAdd::YVPsnCrtInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnCrtInfoAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit crtInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPsnCrtInfoAdd::crtInfoUpdatedSignal);
 }
 
 namespace {

@@ -146,8 +146,7 @@ YVPsnFamilyAdd::YVPsnFamilyAdd(YVQAppWinBase *owner, QWidget *parent, int mode, 
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnFamilyAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit familyUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVPsnFamilyAdd::familyUpdateSignal);
 }
 
 namespace {

@@ -16,8 +16,7 @@ YVPsnInfoAdd::YVPsnInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVPsnEmployeeFamilies::dialog(),
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit psnAddUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVPsnInfoAdd::psnAddUpdateSignal);
 }
 
 void YVPsnInfoAdd::exchangeData(bool toRecord)

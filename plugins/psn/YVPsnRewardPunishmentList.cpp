@@ -163,9 +163,7 @@ YVPsnRewardPunishmentAdd::YVPsnRewardPunishmentAdd(YVQAppWinBase *owner, QWidget
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnRewardPunishmentAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit rewardPunishmentUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVPsnRewardPunishmentAdd::rewardPunishmentUpdateSignal);
 }
 
 YVQRecordFamily YVPsnRewardPunishmentRelief::dialogFamily()
@@ -233,8 +231,7 @@ YVPsnRewardPunishmentRelief::YVPsnRewardPunishmentRelief(YVQAppWinBase *owner, Q
                       YVPsnTabFamily::employeeContext(empNo))
 {
     setObjectName(QStringLiteral("psnRewardPunishmentRelief"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit rewardRelief(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVPsnRewardPunishmentRelief::rewardRelief);
 }
 
 void YVPsnRewardPunishmentRelief::resetInput()

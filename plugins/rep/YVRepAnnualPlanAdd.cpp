@@ -26,8 +26,7 @@ YVRepAnnualPlanAdd::YVRepAnnualPlanAdd(YVQAppWinBase *owner, QWidget *parent, in
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVRepPlanFamily::planForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit planUpdatedSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVRepAnnualPlanAdd::planUpdatedSignal);
 }
 
 namespace {

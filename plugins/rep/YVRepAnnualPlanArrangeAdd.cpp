@@ -15,9 +15,7 @@ YVRepAnnualPlanArrangeAdd::YVRepAnnualPlanArrangeAdd(YVQAppWinBase *owner, QWidg
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVRepArrangeFamily::arrangeForm(), context)
 {
     setObjectName(QStringLiteral("repAnnualPlanArrangeAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit arrangeUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVRepAnnualPlanArrangeAdd::arrangeUpdatedSignal);
 }
 
 namespace {

@@ -28,9 +28,7 @@ YVRepProjectAdd::YVRepProjectAdd(YVQAppWinBase *owner, QWidget *parent, int mode
     , m_complete(complete)
 {
     setObjectName(complete ? QStringLiteral("repProjectComplete") : QStringLiteral("repProjectAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit projectUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVRepProjectAdd::projectUpdatedSignal);
     // How projects come about, above the form.
     auto *guide = new QGroupBox(this);
     guide->setObjectName(QStringLiteral("projectGuide"));

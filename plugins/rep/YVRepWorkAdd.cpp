@@ -24,8 +24,7 @@ YVRepWorkAdd::YVRepWorkAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
                       withCodePart(context))
 {
     setObjectName(complete ? QStringLiteral("repWorkComplete") : QStringLiteral("repWorkAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit workUpdatedSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVRepWorkAdd::workUpdatedSignal);
 }
 
 namespace {

@@ -98,9 +98,7 @@ YVVygLineInfoAdd::YVVygLineInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, family())
 {
     setObjectName(QStringLiteral("YVVygLineInfoAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit shipLineUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygLineInfoAdd::shipLineUpdateSignal);
 }
 
 namespace {

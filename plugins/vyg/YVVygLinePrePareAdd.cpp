@@ -49,9 +49,7 @@ YVVygLinePrePareAdd::YVVygLinePrePareAdd(YVQAppWinBase *owner, QWidget *parent, 
                       {{QStringLiteral("comPassgaeNo"), line}})
 {
     setObjectName(QStringLiteral("YVVygLinePrePareAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit prepareAddUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygLinePrePareAdd::prepareAddUpdateSignal);
 }
 
 namespace {

@@ -115,9 +115,7 @@ YVVygPlanAnchorAdd::YVVygPlanAnchorAdd(YVQAppWinBase *owner, QWidget *parent, in
                        {QStringLiteral("realStart"), realStart}})
 {
     setObjectName(QStringLiteral("YVVygPlanAnchorAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit anchorDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygPlanAnchorAdd::anchorDetailListUpdatedSignal);
     for (const QString &property : {kStayArrive, kStayLeave}) {
         if (auto *edit = qobject_cast<QDateTimeEdit *>(input(property)))
             connect(edit, &QDateTimeEdit::dateTimeChanged, this, [this] { changeDateTime(); });

@@ -171,9 +171,7 @@ YVVygPlanInfoAdd::YVVygPlanInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mo
           {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("codeShip"), shipNo + QLatin1Char('-')}})
 {
     setObjectName(QStringLiteral("YVVygPlanInfoAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit vygPlanInfoUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygPlanInfoAdd::vygPlanInfoUpdatedSignal);
     editToolBar()->addActionByName(QStringLiteral("selectFromVoyage"), tr("selectFromVoyage"),
                                    QStringLiteral("config.png"));
     if (YVQAction *select = editToolBar()->findActionByName(QStringLiteral("selectFromVoyage"))) {

@@ -52,9 +52,7 @@ YVVygPlanItemAdd::YVVygPlanItemAdd(YVQAppWinBase *owner, QWidget *parent, int mo
                       {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPlanItemAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit planItemDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygPlanItemAdd::planItemDetailListUpdatedSignal);
 }
 
 namespace {

@@ -51,9 +51,7 @@ YVVygPrePareAdd::YVVygPrePareAdd(YVQAppWinBase *owner, QWidget *parent, int mode
                       {{QStringLiteral("voyageNo"), voyageNo}})
 {
     setObjectName(QStringLiteral("YVVygPrePareAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit prepareDetailListUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygPrePareAdd::prepareDetailListUpdatedSignal);
 }
 
 namespace {

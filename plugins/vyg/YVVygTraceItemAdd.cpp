@@ -78,9 +78,7 @@ YVVygTraceItemAdd::YVVygTraceItemAdd(YVQAppWinBase *owner, QWidget *parent, int 
                       {{QStringLiteral("voyageNo"), voyageNo}, {QStringLiteral("itemPlanNo"), itemPlanNo}})
 {
     setObjectName(QStringLiteral("YVVygTraceItemAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit traceItemUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVVygTraceItemAdd::traceItemUpdateSignal);
 }
 
 QMap<QString, QString> YVVygTraceItemAdd::saveParams() const

@@ -20,8 +20,7 @@ YVWhsAlertAdd::YVWhsAlertAdd(YVQAppWinBase *owner, QWidget *parent, int mode, co
                       contextOf(whsNo))
 {
     setObjectName(QStringLiteral("YVWhsAlertAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit whsAlertAddSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVWhsAlertAdd::whsAlertAddSignal);
 }
 
 namespace {

@@ -14,9 +14,7 @@ YVWhsCheckEntityAdd::YVWhsCheckEntityAdd(YVQAppWinBase *owner, QWidget *parent, 
                       {{QStringLiteral("wscNo"), wscNo}})
 {
     setObjectName(QStringLiteral("YVWhsCheckEntityAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit entityUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVWhsCheckEntityAdd::entityUpdatedSignal);
 }
 
 YVQPickerWinBase *YVWhsCheckEntityAdd::makeEntityPicker()

@@ -12,9 +12,7 @@ YVWhsCheckRecordAdd::YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, wscNo, YVWhsCheckFamilies::checkDialog())
 {
     setObjectName(QStringLiteral("YVWhsCheckRecordAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit chkRecordUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVWhsCheckRecordAdd::chkRecordUpdatedSignal);
     connect(this, &YVQRecordDialog::updatedSignal, this,
             [this] { emit sendWhsNo(YVQFieldBinding::value(input(QStringLiteral("whsNo")))); });
     // A check counts the warehouse it was recorded for.

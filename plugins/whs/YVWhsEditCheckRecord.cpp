@@ -20,9 +20,7 @@ YVWhsEditCheckRecord::YVWhsEditCheckRecord(YVQAppWinBase *owner, QWidget *parent
     : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, scdNo, YVWhsCheckFamilies::lineEdit())
 {
     setObjectName(QStringLiteral("YVWhsEditCheckRecord"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit entityUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVWhsEditCheckRecord::entityUpdatedSignal);
     // The unit of the line beside each quantity.
     for (int row = 1; row <= 3; ++row) {
         auto *unit = new YVQLabel(this);

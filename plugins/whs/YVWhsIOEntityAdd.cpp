@@ -19,9 +19,7 @@ YVWhsIOEntityAdd::YVWhsIOEntityAdd(YVQAppWinBase *owner, QWidget *parent, const 
     , m_variant(variant)
 {
     setObjectName(QStringLiteral("YVWhsIOEntityAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit entityUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVWhsIOEntityAdd::entityUpdatedSignal);
 }
 
 YVQPickerWinBase *YVWhsIOEntityAdd::makeEntityPicker()

@@ -13,8 +13,7 @@ YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
                       {{QStringLiteral("deptNo"), deptNo}, {QStringLiteral("deptName"), deptName}})
 {
     setObjectName(QStringLiteral("YVWhsInfoAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit whsUpdateSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVWhsInfoAdd::whsUpdateSignal);
     // The type shares its row with the department: it takes the width its longest name needs.
     if (auto *types = qobject_cast<QComboBox *>(input(QStringLiteral("whsTypeNo"))))
         types->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -12,9 +12,7 @@ YVWhsKeepPlace::YVWhsKeepPlace(YVQAppWinBase *owner, QWidget *parent, const QStr
           {{QStringLiteral("entityName"), entityName}, {QStringLiteral("keepLocation"), keepLocation}})
 {
     setObjectName(QStringLiteral("YVWhsKeepPlace"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit whsKeepPlaceUpdatedSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YVWhsKeepPlace::whsKeepPlaceUpdatedSignal);
 }
 
 namespace {

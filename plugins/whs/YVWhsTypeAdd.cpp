@@ -18,6 +18,5 @@ YVWhsTypeAdd::YVWhsTypeAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
                       companyContext())
 {
     setObjectName(QStringLiteral("YVWhsTypeAdd"));
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key, int mode) { emit whsUpdatedSignal(key, mode == EditMode ? 1 : 0); });
+    relaySaves(&YVWhsTypeAdd::whsUpdatedSignal);
 }

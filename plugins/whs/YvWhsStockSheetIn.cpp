@@ -11,9 +11,7 @@ YvWhsStockSheetIn::YvWhsStockSheetIn(YVQAppWinBase *owner, QWidget *parent, int 
     : YVWhsStockSheet(staticMetaObject, owner, parent, mode, key, YVWhsSheetVariant::in(), whsNo)
 {
     setObjectName(QStringLiteral("YvWhsStockSheetIn"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit stockInUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YvWhsStockSheetIn::stockInUpdateSignal);
 }
 
 namespace {

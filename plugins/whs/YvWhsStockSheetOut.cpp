@@ -11,9 +11,7 @@ YvWhsStockSheetOut::YvWhsStockSheetOut(YVQAppWinBase *owner, QWidget *parent, in
     : YVWhsStockSheet(staticMetaObject, owner, parent, mode, key, YVWhsSheetVariant::out(), whsNo)
 {
     setObjectName(QStringLiteral("YvWhsStockSheetOut"));
-    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key, int mode) {
-        emit stockOutUpdateSignal(key, mode == EditMode ? 1 : 0);
-    });
+    relaySaves(&YvWhsStockSheetOut::stockOutUpdateSignal);
 }
 
 namespace {

@@ -127,6 +127,15 @@ protected:
     // goes into the form as that picker declares.
     void openPicker(const QString &property, const YVQFieldPicker &spec);
     void takePick(const QString &property, const YVQFieldPicker &spec, const QVariantMap &values);
+    // Announces each save again as the dialog class's own signal, under the name its list answers:
+    // the saved key, and 1 for an edit, 0 for an add or a copy.
+    template <class Dialog>
+    void relaySaves(void (Dialog::*signal)(QString, int))
+    {
+        connect(this, &YVQRecordDialog::updatedSignal, this, [this, signal](const QString &key, int mode) {
+            emit(static_cast<Dialog *>(this)->*signal)(key, mode == EditMode ? 1 : 0);
+        });
+    }
 
     // The widget of a Custom input; default none (the input is left out).
     virtual QWidget *createInput(const YVQFieldSpec &field);
