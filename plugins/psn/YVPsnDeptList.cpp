@@ -15,12 +15,13 @@
 
 #include <memory>
 
+const QString YVPsnDeptList::Company = QStringLiteral("100001");
+const QString YVPsnDeptList::CorpDept = QStringLiteral("100002");
+const QString YVPsnDeptList::Fleet = QStringLiteral("100003");
+const QString YVPsnDeptList::Ship = QStringLiteral("100004");
+const QString YVPsnDeptList::ShipDept = QStringLiteral("100005");
+
 namespace {
-const QString kCompany = QStringLiteral("100001");
-const QString kCorpDept = QStringLiteral("100002");
-const QString kFleet = QStringLiteral("100003");
-const QString kShip = QStringLiteral("100004");
-const QString kShipDept = QStringLiteral("100005");
 
 struct AddAction
 {
@@ -40,10 +41,16 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
     // Nothing to list or act on before the tree has announced a unit.
     getToolbar()->setEnabled(false);
     const QList<AddAction> adds = {
-        {"CORPDEPT", QT_TR_NOOP("Corp Dept"), &YVPsnDeptList::oenCorpDeptWin, {kCompany, kCorpDept}},
-        {"FLEET", QT_TR_NOOP("Fleet"), &YVPsnDeptList::openFleetWin, {kCompany}},
-        {"SHIP", QT_TR_NOOP("Ship"), &YVPsnDeptList::openShipWin, {kCompany, kFleet}},
-        {"SHIPDEPT", QT_TR_NOOP("Shipdept"), &YVPsnDeptList::openShipDeptWin, {kShip}}};
+        {"CORPDEPT",
+         QT_TR_NOOP("Corp Dept"),
+         &YVPsnDeptList::oenCorpDeptWin,
+         {YVPsnDeptList::Company, YVPsnDeptList::CorpDept}},
+        {"FLEET", QT_TR_NOOP("Fleet"), &YVPsnDeptList::openFleetWin, {YVPsnDeptList::Company}},
+        {"SHIP",
+         QT_TR_NOOP("Ship"),
+         &YVPsnDeptList::openShipWin,
+         {YVPsnDeptList::Company, YVPsnDeptList::Fleet}},
+        {"SHIPDEPT", QT_TR_NOOP("Shipdept"), &YVPsnDeptList::openShipDeptWin, {YVPsnDeptList::Ship}}};
     // Each kind's add shows the system's add icon.
     const std::unique_ptr<YVQAction> addIcon(
         YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_ADD"), nullptr));
@@ -65,17 +72,19 @@ YVPsnDeptList::YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent)
 
 YVPSNDEPT_DETAIL_KEY YVPsnDeptList::detailKeyOf(const QString &orgTypeCd)
 {
-    static const QMap<QString, YVPSNDEPT_DETAIL_KEY> kinds = {{kCorpDept, YVPSNDEPT_CORPDEPT_DETAIL},
-                                                              {kFleet, YVPSNDEPT_FLEET_DETAIL},
-                                                              {kShip, YVPSNDEPT_SHIP_DETAIL},
-                                                              {kShipDept, YVPSNDEPT_SHIPDEPT_DETAIL}};
+    static const QMap<QString, YVPSNDEPT_DETAIL_KEY> kinds = {
+        {YVPsnDeptList::CorpDept, YVPSNDEPT_CORPDEPT_DETAIL},
+        {YVPsnDeptList::Fleet, YVPSNDEPT_FLEET_DETAIL},
+        {YVPsnDeptList::Ship, YVPSNDEPT_SHIP_DETAIL},
+        {YVPsnDeptList::ShipDept, YVPSNDEPT_SHIPDEPT_DETAIL}};
     return kinds.value(orgTypeCd, YVPSNDEPT_NO_DETAIL);
 }
 
 void YVPsnDeptList::changeByKey(QString stdNo, QString includeFlag, QString, QString orgTypeCd)
 {
     m_stdNo = stdNo;
-    static const QStringList known = {kCompany, kCorpDept, kFleet, kShip, kShipDept};
+    static const QStringList known = {YVPsnDeptList::Company, YVPsnDeptList::CorpDept, YVPsnDeptList::Fleet,
+                                      YVPsnDeptList::Ship, YVPsnDeptList::ShipDept};
     // A type outside the five leaves the add actions as they were.
     if (known.contains(orgTypeCd)) {
         for (const char *name : {"CORPDEPT", "FLEET", "SHIP", "SHIPDEPT"}) {
@@ -95,7 +104,7 @@ void YVPsnDeptList::openEditWin()
     const QString type = row.value(QStringLiteral("orgTypeCd")).toString();
     if (entityNo.isEmpty() || type.isEmpty())
         return;
-    if (type == kCompany) {
+    if (type == YVPsnDeptList::Company) {
         warn(tr("Company information is not allowed to edit here"),
              tr("Company information is not allowed to edit here,if you want to,please go to sys"));
         return;
@@ -107,7 +116,7 @@ void YVPsnDeptList::deleteBaseList()
 {
     const QVariantMap row = getCurrentRowData();
     if (!row.value(QStringLiteral("stdNo")).toString().isEmpty() &&
-        row.value(QStringLiteral("orgTypeCd")).toString() == kCompany) {
+        row.value(QStringLiteral("orgTypeCd")).toString() == YVPsnDeptList::Company) {
         const QString text = tr("Company information is not allowed to delete");
         warn(text, text);
         return;
@@ -136,13 +145,13 @@ void YVPsnDeptList::openUnitDialog(const QString &orgTypeCd, int mode, const QSt
     if (!owner || (mode == YVQRecordDialog::AddMode && parentNo.isEmpty()))
         return;
     YVQRecordDialog *dialog = nullptr;
-    if (orgTypeCd == kCorpDept)
+    if (orgTypeCd == YVPsnDeptList::CorpDept)
         dialog = new YVPsnCorpDeptAdd(owner, owner, mode, key, parentNo);
-    else if (orgTypeCd == kFleet)
+    else if (orgTypeCd == YVPsnDeptList::Fleet)
         dialog = new YVPsnFleetDeptAdd(owner, owner, mode, key, parentNo);
-    else if (orgTypeCd == kShip)
+    else if (orgTypeCd == YVPsnDeptList::Ship)
         dialog = new YVPsnShipAdd(owner, owner, mode, key, parentNo);
-    else if (orgTypeCd == kShipDept)
+    else if (orgTypeCd == YVPsnDeptList::ShipDept)
         dialog = new YVPsnShipDeptAdd(owner, owner, mode, key, parentNo);
     if (!dialog)
         return;

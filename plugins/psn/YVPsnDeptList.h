@@ -25,6 +25,13 @@ class YVPsnDeptList : public YVQRecordListPane
 public:
     YVPsnDeptList(YVQAppWinBase *owner, QWidget *parent);
 
+    // The organisation unit types ("orgTypeCd") the tree holds.
+    static const QString Company;
+    static const QString CorpDept;
+    static const QString Fleet;
+    static const QString Ship;
+    static const QString ShipDept;
+
     // The pane kind of an organisation type code.
     static YVPSNDEPT_DETAIL_KEY detailKeyOf(const QString &orgTypeCd);
 
