@@ -26,7 +26,8 @@ bool YVTestWindowSuite::startWindow()
         qWarning("%s", qPrintable(error));
         return false;
     }
-    return m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()) && window();
+    return m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()) &&
+           (m_function.isEmpty() || window());
 }
 
 YVQAppMainWin *YVTestWindowSuite::window(const QString &function)
@@ -37,7 +38,7 @@ YVQAppMainWin *YVTestWindowSuite::window(const QString &function)
 
 void YVTestWindowSuite::stopWindow(const QStringList &others)
 {
-    m_env.closeWindows(QStringList{m_title} + others);
+    m_env.closeWithChildren(m_title.isEmpty() ? others : QStringList{m_title} + others);
     m_env.stop();
 }
 

@@ -6,6 +6,7 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -79,9 +80,19 @@ QStringList headers(YVQDataListView *list)
 
 } // namespace
 
-class TstFinBills : public QObject
+// The windows the suite opens.
+const QStringList kWindows = {QStringLiteral("Bill Management"), QStringLiteral("Bill Approval"),
+                              QStringLiteral("Fin. Bill Payment"),
+                              QStringLiteral("Fin. ShipBudget Bill Check")};
+
+class TstFinBills : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstFinBills()
+        : YVTestWindowSuite(yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin"), {}, {})
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -117,34 +128,26 @@ private:
     // Waits for the transition dialog the command opened in the window, ready.
     YVQTransitionDialog *transitionDialog(YVQAppMainWin *win, int before);
     bool closeAll();
-
-    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
 };
 
 void TstFinBills::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(startWindow());
 }
 
 void TstFinBills::cleanupTestCase()
 {
-    closeAll();
-    m_env.stop();
+    stopWindow(kWindows);
 }
 
 void TstFinBills::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 bool TstFinBills::closeAll()
 {
-    const QStringList titles = {QStringLiteral("Bill Management"), QStringLiteral("Bill Approval"),
-                                QStringLiteral("Fin. Bill Payment"),
-                                QStringLiteral("Fin. ShipBudget Bill Check")};
-    return m_env.closeWithChildren(titles);
+    return m_env.closeWithChildren(kWindows);
 }
 
 QString TstFinBills::billNo(const QString &accountCd) const

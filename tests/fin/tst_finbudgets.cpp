@@ -7,6 +7,7 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQLinkEditor.h"
@@ -79,9 +80,18 @@ void tick(YVQDtoModel *model, const QString &key, bool on)
 }
 } // namespace
 
-class TstFinBudgets : public QObject
+// The windows the suite opens.
+const QStringList kWindows = {QStringLiteral("Fin. ShipBudget"), QStringLiteral("Budget Approvel"),
+                              QStringLiteral("Ship Budget Config")};
+
+class TstFinBudgets : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstFinBudgets()
+        : YVTestWindowSuite(yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin"), {}, {})
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -106,33 +116,26 @@ private:
     YVQTransitionDialog *transitionDialog(YVQAppMainWin *win, int before);
     YVQRecordDialog *childDialog(YVQAppMainWin *win, int before);
     bool closeAll();
-
-    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
 };
 
 void TstFinBudgets::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(startWindow());
 }
 
 void TstFinBudgets::cleanupTestCase()
 {
-    closeAll();
-    m_env.stop();
+    stopWindow(kWindows);
 }
 
 void TstFinBudgets::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 bool TstFinBudgets::closeAll()
 {
-    const QStringList titles = {QStringLiteral("Fin. ShipBudget"), QStringLiteral("Budget Approvel"),
-                                QStringLiteral("Ship Budget Config")};
-    return m_env.closeWithChildren(titles);
+    return m_env.closeWithChildren(kWindows);
 }
 
 QString TstFinBudgets::budgetByMemo(const QString &memo) const

@@ -2,10 +2,11 @@
 // entered on a budget item of the ship, edited and deleted in "Fin. Expense" and its list bounded by
 // dates; in "Fin. Fin Settle" a ship's first settlement entered once, a settlement run up to a date
 // with its lines, a line's amounts edited; the rights of a user holding only some actions.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQClock.h"
@@ -77,9 +78,17 @@ bool pickNode(QWidget *tree, const QString &stdNo)
 }
 } // namespace
 
-class TstFinExpenses : public QObject
+// The windows the suite opens.
+const QStringList kWindows = {QStringLiteral("Fin. Expense"), QStringLiteral("Fin. Fin Settle")};
+
+class TstFinExpenses : public QObject, public YVTestWindowSuite
 {
     Q_OBJECT
+public:
+    TstFinExpenses()
+        : YVTestWindowSuite(yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin"), {}, {})
+    {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -101,33 +110,27 @@ private slots:
 private:
     YVQRecordDialog *openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action);
     bool closeAll();
-
-    YVTestEnv m_env{yvTestPath(YV_FIN_PLUGIN), QStringLiteral("Yorvan.TivApp.Fin")};
 };
 
 void TstFinExpenses::initTestCase()
 {
     m_env.addModuleDir(yvTestPath(YV_FIN_TEST_MODULES));
-    QString error;
-    QVERIFY2(m_env.start(&error), qPrintable(error));
-    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    QVERIFY(startWindow());
 }
 
 void TstFinExpenses::cleanupTestCase()
 {
-    closeAll();
-    m_env.stop();
+    stopWindow(kWindows);
 }
 
 void TstFinExpenses::init()
 {
-    YVQDialogSeam::reset();
+    resetDialogs();
 }
 
 bool TstFinExpenses::closeAll()
 {
-    const QStringList titles = {QStringLiteral("Fin. Expense"), QStringLiteral("Fin. Fin Settle")};
-    return m_env.closeWithChildren(titles);
+    return m_env.closeWithChildren(kWindows);
 }
 
 YVQRecordDialog *TstFinExpenses::openDialog(YVQAppMainWin *win, YVQRecordListPane *list, const char *action)

@@ -4,6 +4,7 @@
 // edit and delete by status, and the rights of the window's actions.
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWhsWindow.h"
 #include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
@@ -83,7 +84,7 @@ private slots:
 
 private:
     YVQRecordListPane *list(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
-    bool showWarehouse(const QString &whsNo);
+    bool showWarehouse(const QString &whsNo) { return ::showWarehouse(m_win, whsNo, "whsStockInList"); }
     // A new sheet of the warehouse in front, its header saved: its lines are open.
     YVQRecordDialog *newSheet(bool in, const QString &handler);
     YVQRecordDialog *openLineAdd(YVQRecordDialog *sheet);
@@ -112,21 +113,6 @@ void TstWhsSheets::init()
 void TstWhsSheets::cleanup()
 {
     closeDialogs();
-}
-
-bool TstWhsSheets::showWarehouse(const QString &whsNo)
-{
-    auto *warehouses = list("whsList");
-    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 5; }, YVTestWaitMs) ||
-        !selectRow(warehouses, whsNo))
-        return false;
-    auto *sheets = list("whsStockInList");
-    return QTest::qWaitFor(
-        [&] {
-            return sheets->listParam(QStringLiteral("whsNo")) == whsNo &&
-                   !m_win->isPending(sheets->currentRequestId());
-        },
-        YVTestWaitMs);
 }
 
 YVQRecordDialog *TstWhsSheets::newSheet(bool in, const QString &handler)

@@ -3,6 +3,7 @@
 // its actions.
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWhsWindow.h"
 #include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
@@ -65,7 +66,7 @@ private slots:
 
 private:
     YVQRecordListPane *list(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
-    bool showWarehouse(const QString &whsNo);
+    bool showWarehouse(const QString &whsNo) { return ::showWarehouse(m_win, whsNo, "whsItemsList"); }
 };
 
 void TstWhsStock::initTestCase()
@@ -86,21 +87,6 @@ void TstWhsStock::init()
 void TstWhsStock::cleanup()
 {
     closeDialogs();
-}
-
-bool TstWhsStock::showWarehouse(const QString &whsNo)
-{
-    auto *warehouses = list("whsList");
-    if (!QTest::qWaitFor([&] { return rows(warehouses) >= 5; }, YVTestWaitMs) ||
-        !selectRow(warehouses, whsNo))
-        return false;
-    auto *items = list("whsItemsList");
-    return QTest::qWaitFor(
-        [&] {
-            return items->listParam(QStringLiteral("whsNo")) == whsNo &&
-                   !m_win->isPending(items->currentRequestId());
-        },
-        YVTestWaitMs);
 }
 
 void TstWhsStock::opensOnTheTabOfItsKey_data()
