@@ -16,7 +16,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -163,6 +165,27 @@ private slots:
         dialog.ensurePolished();
         QCOMPARE(captions(&dialog), (QStringList{QStringLiteral("[Name]<font color=red>*</font>"), QStringLiteral("[Scan]")}));
         QCOMPARE(dialog.name(), QStringLiteral("[Add Thing]"));
+    }
+
+    // The titles of a form's boxes and pages, as they are made, in a dialog and in a detail.
+    void groupTitlesAsMade()
+    {
+        YVQRecordFamily family = captionFamily();
+        family.textContext = "KitTexts";
+        family.groups = {YVQFormGroup(QStringLiteral("basic"), "Basic"),
+                         YVQFormGroup(QStringLiteral("notes"), "Notes").asPage()};
+        family.inputs = {YVQFieldSpec::line("name", "Name").at(0, 0).in(QStringLiteral("basic")),
+                         YVQFieldSpec::line("memo", "Memo").at(0, 0).in(QStringLiteral("notes"))};
+        family.detailFields = family.inputs;
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        YVQRecordDetailPane detail(nullptr, nullptr, family);
+        for (QWidget *form : {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(&detail)}) {
+            QCOMPARE(form->findChild<QGroupBox *>(QStringLiteral("basic"))->title(),
+                     QStringLiteral("[Basic]"));
+            auto *pages = form->findChild<QTabWidget *>(QStringLiteral("formPages"));
+            QVERIFY(pages);
+            QCOMPARE(pages->tabText(0), QStringLiteral("[Notes]"));
+        }
     }
 
     // A unit stands right of its input (and of the input's "..."), translated like the captions.
