@@ -2,6 +2,7 @@
 #define YVMTRCORPINFOADD_H
 
 #include "YVQRecordDialog.h"
+#include "YVQFieldSpec.h"
 #include "mtr_names.h"
 
 #include <QStringList>

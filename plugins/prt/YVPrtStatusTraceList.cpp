@@ -1,5 +1,6 @@
 #include "YVPrtStatusTraceList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "WhsEntityDynamicInfo.h"
 

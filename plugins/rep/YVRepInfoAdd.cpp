@@ -1,5 +1,6 @@
 #include "YVRepInfoAdd.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 
 #include "YVRepEffectWosList.h"
 

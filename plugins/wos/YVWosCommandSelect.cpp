@@ -7,6 +7,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQBorrow.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
 #include "YVQShipSelect.h"
 #include "YVQStatusLegend.h"
 #include "YVQWorkflowCommands.h"

@@ -4,6 +4,8 @@
 #include "YVQWidget.h"
 
 #include "wos_names.h"
+
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>

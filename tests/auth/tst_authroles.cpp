@@ -19,6 +19,7 @@
 
 #include "YVTestPath.h"
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardItemModel>

@@ -29,6 +29,7 @@
 #include <YVQDtoModel.h>
 
 #include "YVTestPath.h"
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>

@@ -18,6 +18,7 @@
 #include "YVQPushButton.h"
 
 #include "YVTestPath.h"
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>

@@ -9,6 +9,7 @@
 #include "YVTestPath.h"
 
 #include <QApplication>
+#include <QWidget>
 
 using YVTestModuleMeta::bringsTab;
 using YVTestModuleMeta::Call;
