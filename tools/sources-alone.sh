@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks that every source compiles on its own, outside the unity batches the normal build puts it
-# in: a source that leans on an include made by its batch neighbour fails here.
+# in and without the precompiled Qt headers: a source that leans on an include made by its batch
+# neighbour, or on a Qt header only the precompiled set brings in, fails here.
 #
 # Usage: tools/sources-alone.sh <build-dir> [jobs] [pattern]
 # The build folder is configured with -DYV_UNITY_BUILD=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
@@ -21,11 +22,17 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 cd "$build"
-ninja -t targets all \
-  | grep -E ': (CUSTOM_COMMAND|CXX_COMPILER__yv_pch[A-Za-z_]*)$' | cut -d: -f1 | grep -v '^/' \
-  | grep -E '(\.h|\.cpp|_autogen/timestamp|\.gch)$' \
-  | while read -r target; do ninja -t commands -s "$target"; done | sort -u \
-  | tr '\n' '\0' | xargs -0 -P "$jobs" -n 1 sh -c 'sh -c "$1" > /dev/null' sh
+# The generated sources first (moc reads some of them, the names tables' rows for instance), then
+# moc and the precompiled headers.
+generate() {
+  ninja -t targets all \
+    | grep -E ': (CUSTOM_COMMAND|CXX_COMPILER__yv_pch[A-Za-z_]*)$' | cut -d: -f1 | grep -v '^/' \
+    | grep -E "$1" \
+    | while read -r target; do ninja -t commands -s "$target"; done | sort -u \
+    | tr '\n' '\0' | xargs -0 -P "$jobs" -n 1 sh -c 'sh -c "$1" > /dev/null' sh
+}
+generate '(\.h|\.cpp)$'
+generate '(_autogen/timestamp|\.gch)$'
 
 python3 - "$build" "$out/cmds" "$pattern" <<'PY'
 import json, re, shlex, sys
@@ -41,6 +48,19 @@ with open(f"{build}/compile_commands.json") as f, open(dest, "w") as out:
         if "-o" in args:
             i = args.index("-o")
             del args[i:i + 2]
+        # Without the precompiled header and the header it stands for.
+        kept = []
+        while args:
+            a = args.pop(0)
+            if a == "-Xclang" and args[:1] == ["-include-pch"]:
+                del args[:3]
+            elif a == "-Xclang" and args[:1] == ["-include"]:
+                del args[:3]
+            elif a in ("-include", "-include-pch"):
+                del args[:1]
+            else:
+                kept.append(a)
+        args = kept
         args.insert(1, "-fsyntax-only")
         # One line per source: its folder, then the command, which ends with the source.
         out.write(shlex.quote(entry["directory"]) + " " + " ".join(shlex.quote(a) for a in args) + "\n")
