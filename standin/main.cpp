@@ -3,14 +3,17 @@
 #include "YVStandinServer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The graphical application object gives the report PDFs their fonts; a server shows no window,
+    // so it never needs a display, whatever the session it is started from uses.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("YorvanStandin"));
 
     QCommandLineParser parser;

@@ -452,6 +452,7 @@ const Message kMessages[] = {
     {"Unknown format", "未知格式"},
     {"Report pages are answered as HTML only.", "报表页面只以 HTML 格式提供。"},
     {"Reports are exported as PDF files only.", "报表只能导出为 PDF 文件。"},
+    {"Reports cannot be made into PDF files here.", "此处无法将报表生成为 PDF 文件。"},
     {"Prepared for %1 on %2", "%1 于 %2 生成"},
     {"%1 rows", "共 %1 行"},
     {"Export as PDF", "导出为 PDF"},

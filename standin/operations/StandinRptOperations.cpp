@@ -3,6 +3,7 @@
 #include "StandinMessages.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinReportPdf.h"
 #include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -178,6 +179,14 @@ void secure(StandinResponse *response)
     header("Cache-Control", "no-store");
 }
 
+// Who a report was made for, and when.
+QString preparedFor(StandinContext &ctx)
+{
+    return StandinMessages::text(QStringLiteral("Prepared for %1 on %2"), ctx.chinese())
+        .arg(ctx.session.loginName, QDateTime::fromSecsSinceEpoch(ctx.services.now())
+                                        .toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+}
+
 // A report's page: its rows as a table, and its export link for a user who may export.
 StandinResponse reportPage(StandinContext &ctx)
 {
@@ -191,8 +200,6 @@ StandinResponse reportPage(StandinContext &ctx)
         return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Report pages are answered as HTML only."));
     const QList<QVariantMap> rows = rowsOf(ctx, *report, scope);
-    const QString prepared =
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     const QString caption = inLanguage(ctx, report->caption, report->captionChn);
     QString html =
         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
@@ -203,9 +210,7 @@ StandinResponse reportPage(StandinContext &ctx)
             .arg(caption.toHtmlEscaped(), kScriptPath);
     html += QStringLiteral("<h1>%1</h1><p id=\"scope\">%2</p><p id=\"prepared\">%3</p>")
                 .arg(caption.toHtmlEscaped(), inLanguage(ctx, scope.label, scope.labelChn).toHtmlEscaped(),
-                     StandinMessages::text(QStringLiteral("Prepared for %1 on %2"), ctx.chinese())
-                         .arg(ctx.session.loginName, prepared)
-                         .toHtmlEscaped());
+                     preparedFor(ctx).toHtmlEscaped());
     html += QStringLiteral("<table id=\"report\"><thead><tr>");
     for (const StandinReportColumn &c : report->columns)
         html += QStringLiteral("<th>%1</th>").arg(inLanguage(ctx, c.caption, c.captionChn).toHtmlEscaped());
@@ -251,48 +256,6 @@ StandinResponse reportScript(StandinContext &)
     return response;
 }
 
-// Text as a PDF string: printable ASCII only, with its delimiters escaped.
-QByteArray pdfText(const QString &text)
-{
-    QByteArray out;
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        const char c = (u >= 0x20 && u < 0x7f) ? char(u) : '?';
-        if (c == '(' || c == ')' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-// A one-page PDF document of the lines, in Helvetica.
-QByteArray pdfOf(const QStringList &lines)
-{
-    QByteArray content = "BT /F1 10 Tf 14 TL 50 800 Td\n";
-    for (int i = 0; i < lines.size() && i < 54; ++i)
-        content += '(' + pdfText(lines.at(i)) + ") Tj T*\n";
-    content += "ET\n";
-    const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
-        "/Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream"};
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : std::as_const(offsets))
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
 // A report as a PDF file to save, named after the report and its scope.
 StandinResponse reportExport(StandinContext &ctx)
 {
@@ -309,22 +272,28 @@ StandinResponse reportExport(StandinContext &ctx)
     if (ctx.param(QStringLiteral("format")) != QLatin1String("pdf"))
         return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Reports are exported as PDF files only."));
-    QStringList lines{report->caption, scope.label,
-                      QStringLiteral("Prepared for %1").arg(ctx.session.loginName), QString()};
     QStringList heads;
     for (const StandinReportColumn &c : report->columns)
-        heads << c.caption;
-    lines << heads.join(QStringLiteral(" | "));
+        heads << inLanguage(ctx, c.caption, c.captionChn);
+    QList<QStringList> cells;
     for (const QVariantMap &row : rowsOf(ctx, *report, scope)) {
-        QStringList cells;
+        QStringList line;
         for (const StandinReportColumn &c : report->columns)
-            cells << row.value(c.name).toString();
-        lines << cells.join(QStringLiteral(" | "));
+            line << row.value(c.name).toString();
+        cells << line;
     }
+    const QByteArray pdf = StandinReportPdf::document(
+        inLanguage(ctx, report->caption, report->captionChn),
+        {inLanguage(ctx, scope.label, scope.labelChn),
+         preparedFor(ctx)},
+        heads, cells);
+    if (pdf.isEmpty())
+        return StandinMessages::page(ctx.chinese(), 503, QStringLiteral("Not available"),
+                                     QStringLiteral("Reports cannot be made into PDF files here."));
     QString tag = scope.tag;
     tag.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
     response.contentType = "application/pdf";
-    response.body = pdfOf(lines);
+    response.body = pdf;
     response.headers.append(
         qMakePair(QByteArray("Content-Disposition"),
                   "attachment; filename=\"" + report->name.toLatin1() + '_' + tag.toLatin1() + ".pdf\""));

@@ -11,6 +11,9 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -54,6 +57,8 @@ private slots:
     void pages_data();
     void pages();
     void exportNeedsItsRight();
+    void exportInTheClientsLanguage_data();
+    void exportInTheClientsLanguage();
     void postToPageIsRefused();
     void inTheClientsLanguage();
     void navigationMonitorPage();
@@ -359,13 +364,67 @@ void TstRptServer::exportNeedsItsRight()
     QCOMPARE(file.status, 200);
     QCOMPARE(file.type, QByteArray("application/pdf"));
     QCOMPARE(file.disposition, QByteArray("attachment; filename=\"RPT_CWBT01_S001.pdf\""));
-    QVERIFY(file.body.startsWith("%PDF-1.4\n"));
-    QVERIFY(file.body.endsWith("%%EOF\n"));
-    QVERIFY(file.body.contains("(Work orders of the ship) Tj"));
+    QVERIFY(file.body.startsWith("%PDF-"));
     QCOMPARE(get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300015&format=pdf"),
                  QStringLiteral("C001-admin"))
                  .status,
              404);
+}
+
+// The exported file holds the report's text in the client's language, Chinese included, with every
+// font embedded so that any viewer shows it; poppler's tools read it as a viewer does.
+void TstRptServer::exportInTheClientsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("English") << QByteArray()
+                             << QStringList{"Work orders of the ship", "Ship S001", "Prepared for C001-admin on",
+                                            "Plan date", "WO-S001-101"};
+    QTest::newRow("Chinese") << QByteArray("zh-CN")
+                             << QStringList{"船舶工单", "船舶 S001 ", "C001-admin 于 ", "计划日期",
+                                            "WO-S001-101"};
+}
+
+void TstRptServer::exportInTheClientsLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, shown);
+    for (const char *tool : {"pdftotext", "pdffonts"})
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
+                 qPrintable(QStringLiteral("%1 is missing: tools/install-deps.sh installs poppler-utils")
+                                .arg(QLatin1String(tool))));
+    const Http file = get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300002&format=pdf&shipNo=S001"),
+                          QStringLiteral("C001-admin"), language);
+    QCOMPARE(file.status, 200);
+    QCOMPARE(file.type, QByteArray("application/pdf"));
+    QCOMPARE(file.disposition, QByteArray("attachment; filename=\"RPT_CWBT01_S001.pdf\""));
+    const QString path = m_dir.filePath(QStringLiteral("export-%1.pdf").arg(QTest::currentDataTag()));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file.body);
+    out.close();
+    const auto run = [](const QString &tool, const QStringList &args) {
+        QProcess process;
+        process.start(tool, args);
+        process.waitForFinished(YVTestWaitMs);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                           QStringLiteral("-")});
+    for (const QString &expected : shown)
+        QVERIFY2(text.contains(expected), qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(expected, text)));
+    // Each font line ends in its embedded, subset and Unicode marks and its object.
+    const QString fonts = run(QStringLiteral("pdffonts"), {path});
+    const QRegularExpression mark(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    const QStringList lines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(!lines.isEmpty(), qPrintable(fonts));
+    for (const QString &line : lines)
+        QVERIFY2(mark.match(line).captured(1) == QLatin1String("yes"), qPrintable(fonts));
+    if (!language.isEmpty())
+        QVERIFY2(fonts.contains(QLatin1String("WenQuanYi")),
+                 qPrintable(QStringLiteral("no CJK font (is fonts-wqy-microhei installed? tools/install-deps.sh "
+                                           "installs it):\n%1")
+                                .arg(fonts)));
 }
 
 void TstRptServer::postToPageIsRefused()
@@ -427,5 +486,6 @@ void TstRptServer::navigationMonitorPage()
         QVERIFY2(chinese.contains(QString::fromUtf8(text)), qPrintable(chinese));
 }
 
-QTEST_GUILESS_MAIN(TstRptServer)
+// The graphical application object, which the report PDFs' fonts need.
+QTEST_MAIN(TstRptServer)
 #include "tst_rptserver.moc"
