@@ -53,7 +53,7 @@ endforeach()
 if(_faults)
   message(FATAL_ERROR "The framework's rooms include only the rooms below them (config < "
     "kit/windows < kit/inputs < kit/records < kit/workflows, kit/pickers < shared; the shell "
-    "only config and kit/windows; see the README's Layout):\n${_faults}")
+    "only config and kit/windows; see docs/layout.md):\n${_faults}")
 endif()
 if(STAMP)
   file(WRITE "${STAMP}" "")
