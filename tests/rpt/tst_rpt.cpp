@@ -35,6 +35,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QUrlQuery>
@@ -113,7 +114,7 @@ private:
     QByteArray fetch(const QUrl &url);
     // The file saved where chosen holds what the server sent; the weekly report's page stays, and
     // the download leaves nothing behind.
-    bool savedWhole(const QString &target, const QByteArray &sent);
+    bool savedWhole(const QString &target, const QUrl &exportUrl, const QByteArray &before);
     void logInAgain(const QString &password);
 
     YVTestEnv m_env{yvTestPath(YV_RPT_PLUGIN), QStringLiteral("Yorvan.TivApp.Rpt")};
@@ -223,11 +224,32 @@ QByteArray TstRpt::fetch(const QUrl &url)
     return body;
 }
 
-bool TstRpt::savedWhole(const QString &target, const QByteArray &sent)
+// A PDF holds the second it was made among its properties, and the minute in its text: the saved
+// file is what the server sent when, that second aside, it is the answer made just before the
+// download or the one made after the file arrived (one of the two was made in the download's
+// minute).
+bool TstRpt::savedWhole(const QString &target, const QUrl &exportUrl, const QByteArray &before)
 {
-    QFile saved(target);
-    if (!QTest::qWaitFor([&] { return saved.size() == sent.size(); }, YVTestWaitMs) ||
-        !saved.open(QIODevice::ReadOnly) || saved.readAll() != sent)
+    const auto undated = [](const QByteArray &pdf) {
+        return QString::fromLatin1(pdf)
+            .remove(QRegularExpression(QStringLiteral("/CreationDate \\(D:[^)]*\\)")))
+            .toLatin1();
+    };
+    QByteArray after;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QFile saved(target);
+            if (!saved.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray bytes = undated(saved.readAll());
+            if (!bytes.startsWith("%PDF-"))
+                return false;
+            if (after.isEmpty())
+                after = undated(fetch(exportUrl));
+            return bytes == undated(before) || bytes == after;
+        },
+        YVTestWaitMs);
+    if (!whole)
         return false;
     return view()->url().path() == QLatin1String("/rpt/YVSysGetRptTree_GetRptCwbt01") &&
            QTest::qWaitFor(
@@ -431,7 +453,7 @@ void TstRpt::exportIsSavedWhereChosen()
     QCOMPARE(shown.title, QStringLiteral("Save As"));
     QVERIFY2(shown.text.endsWith(QLatin1String("/RPT_CWBT01_S001.pdf")), qPrintable(shown.text));
     QVERIFY2(shown.detail.startsWith(QLatin1String("PDF(*.pdf);;")), qPrintable(shown.detail));
-    QVERIFY(savedWhole(target, sent));
+    QVERIFY(savedWhole(target, exportUrl, sent));
 }
 
 void TstRpt::exportNotSaved()
@@ -500,7 +522,7 @@ void TstRpt::pageFileOfferedForSaving()
     }
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Save As"));
-    QVERIFY(savedWhole(target, sent));
+    QVERIFY(savedWhole(target, exportUrl, sent));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
 }
 
