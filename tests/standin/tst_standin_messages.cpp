@@ -178,6 +178,7 @@ private slots:
     void composedMessagesInChinese();
     void aChineseClientGetsChinese();
     void resourceTreesInChinese();
+    void pdfWithoutGraphicalApplication();
 };
 
 void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
@@ -350,6 +351,20 @@ void TestStandinMessages::resourceTreesInChinese()
                                                 "authUiResourceList", {{"stdRootNo", "200000"}});
     for (const QVariant &v : inEnglish.list())
         QVERIFY(!chinese.match(v.toMap().value("stdName").toString()).hasMatch());
+}
+
+// A report's PDF needs fonts, which only Qt's graphical application object gives: a process with
+// Qt Core's alone, as this one, is answered that the file cannot be made, never stopped.
+void TestStandinMessages::pdfWithoutGraphicalApplication()
+{
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    QByteArray body;
+    QCOMPARE(standin.get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300002&format=pdf&shipNo=S001"), &body),
+             503);
+    QVERIFY2(body.contains("Reports cannot be made into PDF files here."), body.constData());
 }
 
 QTEST_GUILESS_MAIN(TestStandinMessages)
