@@ -182,6 +182,9 @@ public:
         QSet<QPair<QTabWidget *, int>> seen;
         for (bool more = true; more;) {
             settle(window);
+            // The lists that follow a row load once a row is chosen: the first of each list.
+            while (chooseFirstRow(window))
+                settle(window);
             collect(window);
             more = false;
             for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
@@ -218,6 +221,23 @@ private:
                 return true;
             },
             YVTestWaitMs);
+    }
+
+    // Makes the first row of a list in sight without a current row current, as a click on it
+    // would; false when there is none left.
+    bool chooseFirstRow(QWidget *window)
+    {
+        for (YVQRecordListPane *list : window->findChildren<YVQRecordListPane *>()) {
+            QTableView *view = list->getTableView();
+            if (!inWindow(list, window) || !list->isVisibleTo(window) || !view || !view->model() ||
+                view->model()->rowCount() == 0 || m_chosen.contains(list))
+                continue;
+            m_chosen.insert(list);
+            if (!view->currentIndex().isValid())
+                view->setCurrentIndex(view->model()->index(0, 0));
+            return true;
+        }
+        return false;
     }
 
     void note(const char *kind, const QString &text)
@@ -294,6 +314,7 @@ private:
 
     const QSet<QString> &m_kept;
     QStringList m_found;
+    QSet<const QObject *> m_chosen;
 };
 
 // The application windows open now: on their own, or in the main window's work area.
