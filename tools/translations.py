@@ -184,8 +184,10 @@ def unescape(text):
 
 def tokens(source):
     out = []
+    line, counted = 1, 0
     for m in TOKEN.finditer(source):
-        line = source.count("\n", 0, m.start()) + 1
+        line += source.count("\n", counted, m.start())
+        counted = m.start()
         if m.group("comment"):
             continue
         if m.group("raw") is not None:
@@ -210,6 +212,8 @@ MARKERS = {
     "QT_TRANSLATE_NOOP": (0, 1),
     "QT_TRANSLATE_NOOP3": (0, 1),
 }
+
+MARKER_CALL = re.compile(r"\b(?:%s)\s*\(" % "|".join(MARKERS))
 
 # A callable of one's own named tr: its calls read to the translation tool as the class's tr(), whose
 # text must be a literal, so the texts handed to it are collected nowhere.
@@ -251,8 +255,10 @@ def marked_texts(source):
     """Every text the source marks for translation: (line, context or None, text, how), where how is
     "literal context", "context not a literal", "class" (a tr() call) or "hidden" (a literal inside a
     marking call that is not its text, such as one of two texts of a choice)."""
-    toks = tokens(source)
     out = []
+    if not MARKER_CALL.search(source):
+        return out
+    toks = tokens(source)
     for i, (kind, name, line) in enumerate(toks):
         if kind != "w" or name not in MARKERS or i + 1 >= len(toks) or toks[i + 1][1] != "(":
             continue
