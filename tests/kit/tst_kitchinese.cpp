@@ -1,7 +1,7 @@
 // Every window of the menus with the link editors of its lists, every add dialog of every module
-// plug-in and the forms a list's command opens that no family names, opened in Chinese against the stand-in
-// as a user meets them: none shows a title, tab, caption, column title or command in English, unless the
-// Chinese translation files keep that text as it is (a code, "PDF").
+// plug-in and the forms a list's command opens that no family names, opened in Chinese against the
+// stand-in as a user meets them: none shows a title, tab, caption, column title or command in
+// English, unless the Chinese translation files keep that text as it is (a code, "PDF").
 #include "YVTestEnv.h"
 #include "YVTestFamilyDialogs.h"
 #include "YVTestPanes.h"
