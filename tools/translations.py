@@ -7,7 +7,10 @@
   translations.py check --lupdate PATH    fail, listing each entry, when a set lacks a text of its
                                           sources, holds an unfinished or empty entry, would be
                                           rewritten by update (a vanished text kept, another order),
-                                          or when a menu entry of the stand-in's modules has no
+                                          when the sources mark or show a text the translation tool
+                                          does not collect (a marking call inside tr(), a function of
+                                          one's own named tr, a literal tr() reads as no text of its
+                                          own), or when a menu entry of the stand-in's modules has no
                                           Chinese caption or shows a program name
   translations.py selftest --lupdate PATH shows that check fails on a planted unfinished entry
 
@@ -69,6 +72,16 @@ def run_lupdate(lupdate, sources, ts_files, no_obsolete):
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
 
 
+def text_of(element):
+    """An element's text with the characters the file writes as <byte value="xd"/> put back."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for byte in element.findall("byte"):
+        text += chr(int(byte.get("value", "0").lstrip("x"), 16)) + (byte.tail or "")
+    return text
+
+
 def messages(path):
     """(context, source, comment) -> (translation element, message element) of every live entry."""
     out = {}
@@ -79,7 +92,7 @@ def messages(path):
             tr = msg.find("translation")
             if tr is not None and tr.get("type") in ("vanished", "obsolete"):
                 continue
-            key = (cname, msg.findtext("source", ""), msg.findtext("comment", ""))
+            key = (cname, text_of(msg.find("source")), msg.findtext("comment", ""))
             out[key] = (tr, msg)
     return out
 
@@ -151,6 +164,167 @@ def menu_caption_faults(root):
     return faults
 
 
+# A C++ source as tokens: comments dropped, each string literal one token ("s", its text), each
+# word or sign another ("w" or "p", itself), with its line.
+TOKEN = re.compile(r"""
+    (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<raw>(?:u8|u|U|L)?R"(?P<delim>[^()\\ ]{0,16})\((?P<rawtext>.*?)\)(?P=delim)")
+  | (?P<string>(?:u8|u|U|L)?"(?P<text>(?:[^"\\\n]|\\.)*)")
+  | (?P<char>(?:u8|u|U|L)?'(?:[^'\\\n]|\\.)*')
+  | (?P<word>[A-Za-z_][A-Za-z0-9_]*)
+  | (?P<sign>::|->|\S)
+""", re.S | re.X)
+
+ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "\\": "\\", '"': '"', "'": "'", "?": "?", "0": "\0"}
+
+
+def unescape(text):
+    return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), text)
+
+
+def tokens(source):
+    out = []
+    line, counted = 1, 0
+    for m in TOKEN.finditer(source):
+        line += source.count("\n", counted, m.start())
+        counted = m.start()
+        if m.group("comment"):
+            continue
+        if m.group("raw") is not None:
+            out.append(("s", m.group("rawtext"), line))
+        elif m.group("string") is not None:
+            out.append(("s", unescape(m.group("text")), line))
+        elif m.group("char"):
+            out.append(("c", m.group("char"), line))
+        elif m.group("word"):
+            out.append(("w", m.group("word"), line))
+        else:
+            out.append(("p", m.group("sign"), line))
+    return out
+
+
+# The calls that mark a text for translation: name -> (index of the context argument or None, index
+# of the text argument).
+MARKERS = {
+    "tr": (None, 0),
+    "translate": (0, 1),
+    "QT_TR_NOOP": (None, 0),
+    "QT_TRANSLATE_NOOP": (0, 1),
+    "QT_TRANSLATE_NOOP3": (0, 1),
+}
+
+MARKER_CALL = re.compile(r"\b(?:%s)\s*\(" % "|".join(MARKERS))
+
+# A callable of one's own named tr: its calls read to the translation tool as the class's tr(), whose
+# text must be a literal, so the texts handed to it are collected nowhere.
+OWN_TR = re.compile(r"\b(?:auto|QString|std::function\s*<[^;=]*>)\s*&?\s*tr\s*=")
+
+
+def arguments(toks, open_at):
+    """The arguments of the call whose "(" is at open_at, each a (start, end) span of tokens, and
+    the index of its ")"."""
+    depth, start, spans = 0, open_at + 1, []
+    for i in range(open_at, len(toks)):
+        kind, text, _ = toks[i]
+        if kind != "p":
+            continue
+        if text in "([{":
+            depth += 1
+        elif text in ")]}":
+            depth -= 1
+            if depth == 0:
+                if i > start or spans:
+                    spans.append((start, i))
+                return spans, i
+        elif text == "," and depth == 1:
+            spans.append((start, i))
+            start = i + 1
+    return spans, len(toks)
+
+
+def literal(toks, span):
+    """The text of an argument made of string literals alone, else None."""
+    start, end = span
+    part = toks[start:end]
+    if part and all(kind == "s" for kind, _, _ in part):
+        return "".join(text for _, text, _ in part)
+    return None
+
+
+def marked_texts(source):
+    """Every text the source marks for translation: (line, context or None, text, how), where how is
+    "literal context", "context not a literal", "class" (a tr() call) or "hidden" (a literal inside a
+    marking call that is not its text, such as one of two texts of a choice)."""
+    out = []
+    if not MARKER_CALL.search(source):
+        return out
+    toks = tokens(source)
+    for i, (kind, name, line) in enumerate(toks):
+        if kind != "w" or name not in MARKERS or i + 1 >= len(toks) or toks[i + 1][1] != "(":
+            continue
+        spans, _ = arguments(toks, i + 1)
+        context_at, text_at = MARKERS[name]
+        if text_at >= len(spans):
+            continue
+        text = literal(toks, spans[text_at])
+        if text is None:
+            # Literals inside the text's argument, outside a marking call of their own, are shown
+            # but collected by nobody.
+            start, end = spans[text_at]
+            j = start
+            while j < end:
+                if toks[j][0] == "w" and toks[j][1] in MARKERS and j + 1 < end and toks[j + 1][1] == "(":
+                    j = arguments(toks, j + 1)[1] + 1
+                    continue
+                if toks[j][0] == "s" and name in ("tr", "translate"):
+                    out.append((toks[j][2], None, toks[j][1], "hidden"))
+                j += 1
+            continue
+        if context_at is None:
+            out.append((line, None, text, "class"))
+            continue
+        context = literal(toks, spans[context_at])
+        out.append((line, context, text, "literal context" if context is not None else "context not a literal"))
+    return out
+
+
+def uncollected(root, sources, wanted):
+    """The texts the sources mark or show for translation that the translation tool does not
+    collect (they are in no translation file, so a window shows them untranslated)."""
+    by_context = {(c, s) for c, s, _ in wanted}
+    anywhere = {s for _, s, _ in wanted}
+    faults = []
+    for folder in sources:
+        for dirpath, _, files in os.walk(folder):
+            for name in sorted(files):
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    source = f.read()
+                rel = os.path.relpath(path, root)
+                for m in OWN_TR.finditer(source):
+                    faults.append("%s:%d: a function of its own named tr: the translation tool takes its "
+                                  "calls for the class's tr() and collects none of their texts; call "
+                                  "the class's tr() (Class::tr(\"...\")) instead"
+                                  % (rel, source.count("\n", 0, m.start()) + 1))
+                for line, context, text, how in marked_texts(source):
+                    if how == "hidden":
+                        faults.append("%s:%d: \"%s\" is shown through tr()/translate() but is not its "
+                                      "text, so the translation tool does not collect it; mark it with "
+                                      "a call of its own" % (rel, line, text))
+                    elif how == "literal context" and (context, text) not in by_context:
+                        faults.append("%s:%d: [%s] \"%s\" is marked for translation but the translation "
+                                      "tool does not collect it (a marking call inside tr() or "
+                                      "translate() is not read)" % (rel, line, context, text))
+                    elif how in ("class", "context not a literal") and text not in anywhere:
+                        faults.append("%s:%d: \"%s\" is marked for translation but the translation tool "
+                                      "does not collect it (%s)"
+                                      % (rel, line, text, "tr() outside a class" if how == "class"
+                                         else "its context is not a literal"))
+    return faults
+
+
 def check(root, lupdate):
     problems = []
     for name, (sources, ts_files) in all_sets(root).items():
@@ -159,6 +333,7 @@ def check(root, lupdate):
             fresh = os.path.join(scratch, "fresh.ts")
             run_lupdate(lupdate, sources, [fresh], True)
             wanted = set(messages(fresh)) if os.path.exists(fresh) else set()
+            problems += uncollected(root, sources, wanted)
             # A set that update would rewrite (a vanished text kept, entries out of lupdate's order)
             # drifts from its sources: every later update would show unrelated changes.
             copies = []
@@ -266,6 +441,24 @@ def selftest(lupdate):
                 return 1
             tree.getroot().find("./context").remove(stale)
             write_ts(tree, chn)
+            # Texts a window shows that the translation tool does not collect: each alone, refreshed
+            # by update (which adds nothing for them), is refused.
+            demo = os.path.join(root, "plugins", "demo", "Demo.cpp")
+            with open(demo) as f:
+                complete = f.read()
+            for planted in ('void t() { const auto tr = [](const char *t) { return QObject::tr(t); };\n'
+                            '  tr(QT_TRANSLATE_NOOP("Demo", "Hidden")); }\n',
+                            'void t(QObject *o) { o->setObjectName(QObject::tr(o ? "Shown" : "Also")); }\n',
+                            'void t() { QCoreApplication::translate("Demo", QT_TRANSLATE_NOOP("Demo", "Nested")); }\n'):
+                with open(demo, "w") as f:
+                    f.write(complete + planted)
+                update(root, lupdate)
+                if check(root, lupdate) == 0:
+                    print("selftest: a text the translation tool does not collect passed: " + planted)
+                    return 1
+            with open(demo, "w") as f:
+                f.write(complete)
+            update(root, lupdate)
             with open(os.path.join(root, "plugins", "demo", "Demo.cpp"), "a") as f:
                 f.write('void g() { QObject::tr("Added later"); }\n')
             if check(root, lupdate) == 0:
@@ -288,7 +481,8 @@ def selftest(lupdate):
                 return 1
         finally:
             SETS = saved
-    print("selftest: the check fails on unfinished, missing and vanished entries and English program names, and passes on complete sets.")
+    print("selftest: the check fails on unfinished, missing and vanished entries, texts the translation tool does\n"
+          "not collect and English program names, and passes on complete sets.")
     return 0
 
 

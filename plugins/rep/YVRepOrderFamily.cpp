@@ -1,12 +1,11 @@
 #include "YVRepOrderFamily.h"
 #include "YVQRecordFamily.h"
+#include "YVRepEffectWosUpdateList.h"
 #include "YVRepInfoAdd.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQPickerWinBase.h"
 #include "YVQRecordDialog.h"
-
-#include <QCoreApplication>
 
 #include "CmnUnit.h"
 #include "RepOrderDetail.h"
@@ -458,32 +457,23 @@ YVQLinkEditorSpec YVRepOrderFamily::linkEditor(const QString &shipNo)
         auto *wo = new WosWorkOrderList;
         wo->setKeyProperty(QStringLiteral("woNo"));
         wo->setCheckableProperty(QStringLiteral("woNo"));
-        const auto tr = [](const char *text) {
-            return QCoreApplication::translate("YVRepEffectWosUpdateList", text);
-        };
         wo->setShowProperties({QStringLiteral("woNo"), QStringLiteral("woCd"), QStringLiteral("woName"),
                                QStringLiteral("compName"), QStringLiteral("pmsCd"),
                                QStringLiteral("shipDutiesName"), QStringLiteral("stdName"),
                                QStringLiteral("woPlanDate"), QStringLiteral("woArrangeDate"),
                                QStringLiteral("woCompleteDate"), QStringLiteral("woStatusName")});
         wo->setPropertyAlias(
-            {{QStringLiteral("woNo"), tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Number"))},
-             {QStringLiteral("woCd"), tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Code"))},
-             {QStringLiteral("woName"), tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Name"))},
-             {QStringLiteral("compName"), tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "comp. Name"))},
-             {QStringLiteral("pmsCd"), tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Pms. Code"))},
-             {QStringLiteral("shipDutiesName"),
-              tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Ship Duties Name"))},
-             {QStringLiteral("stdName"),
-              tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Department"))},
-             {QStringLiteral("woPlanDate"),
-              tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Plan Date"))},
-             {QStringLiteral("woArrangeDate"),
-              tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Arrange Date"))},
-             {QStringLiteral("woCompleteDate"),
-              tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Complete Date"))},
-             {QStringLiteral("woStatusName"),
-              tr(QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Wos. Status"))}});
+            {{QStringLiteral("woNo"), YVRepEffectWosUpdateList::tr("Wos. Number")},
+             {QStringLiteral("woCd"), YVRepEffectWosUpdateList::tr("Wos. Code")},
+             {QStringLiteral("woName"), YVRepEffectWosUpdateList::tr("Wos. Name")},
+             {QStringLiteral("compName"), YVRepEffectWosUpdateList::tr("comp. Name")},
+             {QStringLiteral("pmsCd"), YVRepEffectWosUpdateList::tr("Pms. Code")},
+             {QStringLiteral("shipDutiesName"), YVRepEffectWosUpdateList::tr("Ship Duties Name")},
+             {QStringLiteral("stdName"), YVRepEffectWosUpdateList::tr("Wos. Department")},
+             {QStringLiteral("woPlanDate"), YVRepEffectWosUpdateList::tr("Wos. Plan Date")},
+             {QStringLiteral("woArrangeDate"), YVRepEffectWosUpdateList::tr("Wos. Arrange Date")},
+             {QStringLiteral("woCompleteDate"), YVRepEffectWosUpdateList::tr("Wos. Complete Date")},
+             {QStringLiteral("woStatusName"), YVRepEffectWosUpdateList::tr("Wos. Status")}});
         return wo;
     };
     s.addRequest = QStringLiteral("YVRepEffectWosUpdateList_AddEffectWos");

@@ -7,6 +7,7 @@
 //
 // Started without YV_SWEEP_SCREEN the program runs itself once for each screen size.
 #include "YVTestEnv.h"
+#include "YVTestFamilyDialogs.h"
 #include "YVTestPanes.h"
 #include "YVTestPath.h"
 #include "YVTestShare.h"
@@ -51,32 +52,6 @@ namespace {
 const QString kEnglish = QStringLiteral("eng");
 const QString kChinese = QStringLiteral("chn");
 
-// What a list hands its dialog, by name, as the demo store holds it (a ship, a warehouse, a voyage
-// and the row a form is opened on...), so that every dialog opens as from its list.
-QMap<QString, QString> demoContext(const YVQRecordFamily &family)
-{
-    QMap<QString, QString> context = {
-        {QStringLiteral("shipNo"), QStringLiteral("S001")},
-        {QStringLiteral("orgNo"), QStringLiteral("S001")},
-        {QStringLiteral("whsNo"), QStringLiteral("WH004")},
-        {QStringLiteral("voyageNo"), QStringLiteral("VY006")},
-        {QStringLiteral("eosNo"), QStringLiteral("EOS501")},
-        {QStringLiteral("planUpPort"), QStringLiteral("100005")},
-        {QStringLiteral("planUpPortName"), QStringLiteral("Port")},
-        {QStringLiteral("planArrivePort"), QStringLiteral("100005")},
-        {QStringLiteral("planArrivePortName"), QStringLiteral("Port")},
-        {QStringLiteral("realLeaveTime"), QStringLiteral("2026-12-01 01:15:00")},
-        {QStringLiteral("crtNo"), QStringLiteral("CRT001")},
-        {QStringLiteral("stdParent"), QStringLiteral("100000")},
-        {QStringLiteral("compNo"), QStringLiteral("100001")},
-    };
-    for (auto it = family.dialogContext.cbegin(); it != family.dialogContext.cend(); ++it) {
-        if (!context.contains(it.key()))
-            context.insert(it.key(), QStringLiteral("1"));
-    }
-    return context;
-}
-
 // The choices whose first entry a form presets, by the registry's name of its family.
 const QMultiMap<QString, QString> kPresetFirst = {
     {QStringLiteral("YvWhsStockSheetIn"), QStringLiteral("ssiTypeNo")},
@@ -87,31 +62,6 @@ const QMultiMap<QString, QString> kPresetFirst = {
     {QStringLiteral("YVPsnInfoAdd"), QStringLiteral("bloodGroup")},
     {QStringLiteral("YVPsnShipAdd"), QStringLiteral("shipTypeCd")},
 };
-
-// The add dialog of a joined family, as its list opens it (the family's maker, else the kit's).
-YVQRecordDialog *addDialog(const YVQFamilyRegistry::Entry &entry, YVQAppWinBase *owner)
-{
-    const YVQRecordFamily family = entry.family();
-    const QMap<QString, QString> context = demoContext(family);
-    if (family.dialog)
-        return family.dialog(owner, YVQRecordDialog::AddMode, QString(), context);
-    return new YVQRecordDialog(owner, owner, YVQRecordDialog::AddMode, QString(), family, context);
-}
-
-// Whether the entry names an add dialog: a list's Add (the family's maker, or the form the kit
-// builds), or a dialog class that adds.
-bool hasAddDialog(const YVQFamilyRegistry::Entry &entry)
-{
-    if (entry.panes.isEmpty())
-        return false;
-    const YVQRecordFamily family = entry.family();
-    if (entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject))
-        return family.toolbarLayout().contains(QStringLiteral("YVQSYSACTION_ADD")) &&
-               (family.dialog || !family.inputs.isEmpty());
-    if (entry.panes.first()->inherits(&YVQRecordDialog::staticMetaObject))
-        return !family.dialogAdd.isEmpty() && (family.dialog || !family.inputs.isEmpty());
-    return false;
-}
 
 // A text of the dialog's as its own class speaks it: in the family's context, else in the first
 // of the dialog's classes, from its own up to the kit's, that translates it.
@@ -273,11 +223,7 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("language");
     const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
-    QList<int> dialogs;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (hasAddDialog(entries.at(i)))
-            dialogs.append(i);
-    }
+    const QList<int> dialogs = YVTestFamilyDialogs::addDialogEntries();
     // Each row opens a dialog of its own: CTest runs them in shares side by side.
     int row = 0;
     for (const QString &language : {kEnglish, kChinese}) {
@@ -295,7 +241,7 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     setLanguage(language);
     const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(index);
     auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
-    QPointer<YVQRecordDialog> dialog = addDialog(entry, owner.get());
+    QPointer<YVQRecordDialog> dialog = YVTestFamilyDialogs::addDialog(entry, owner.get());
     QVERIFY(dialog);
     // Its texts are its class's as they are made (the base class builds the form): its title reads
     // so before the dialog is first polished or shown.

@@ -829,6 +829,50 @@
         <source>A repair wos has been edited successfully.</source>
         <translation>修理影响工单已编辑成功。</translation>
     </message>
+    <message>
+        <source>Wos. Number</source>
+        <translation>工单号</translation>
+    </message>
+    <message>
+        <source>Wos. Code</source>
+        <translation>工单编号</translation>
+    </message>
+    <message>
+        <source>Wos. Name</source>
+        <translation>工单名称</translation>
+    </message>
+    <message>
+        <source>comp. Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Pms. Code</source>
+        <translation>PMS编码</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>职务名称</translation>
+    </message>
+    <message>
+        <source>Wos. Department</source>
+        <translation>工单部门</translation>
+    </message>
+    <message>
+        <source>Wos. Plan Date</source>
+        <translation>工单计划日期</translation>
+    </message>
+    <message>
+        <source>Wos. Arrange Date</source>
+        <translation>工单安排日期</translation>
+    </message>
+    <message>
+        <source>Wos. Complete Date</source>
+        <translation>工单完工日期</translation>
+    </message>
+    <message>
+        <source>Wos. Status</source>
+        <translation>工单状态</translation>
+    </message>
 </context>
 <context>
     <name>YVRepInfoAdd</name>

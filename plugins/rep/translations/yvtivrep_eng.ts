@@ -829,6 +829,50 @@
         <source>A repair wos has been edited successfully.</source>
         <translation>A repair wos has been edited successfully.</translation>
     </message>
+    <message>
+        <source>Wos. Number</source>
+        <translation>Wos. Number</translation>
+    </message>
+    <message>
+        <source>Wos. Code</source>
+        <translation>Wos. Code</translation>
+    </message>
+    <message>
+        <source>Wos. Name</source>
+        <translation>Wos. Name</translation>
+    </message>
+    <message>
+        <source>comp. Name</source>
+        <translation>comp. Name</translation>
+    </message>
+    <message>
+        <source>Pms. Code</source>
+        <translation>Pms. Code</translation>
+    </message>
+    <message>
+        <source>Ship Duties Name</source>
+        <translation>Ship Duties Name</translation>
+    </message>
+    <message>
+        <source>Wos. Department</source>
+        <translation>Wos. Department</translation>
+    </message>
+    <message>
+        <source>Wos. Plan Date</source>
+        <translation>Wos. Plan Date</translation>
+    </message>
+    <message>
+        <source>Wos. Arrange Date</source>
+        <translation>Wos. Arrange Date</translation>
+    </message>
+    <message>
+        <source>Wos. Complete Date</source>
+        <translation>Wos. Complete Date</translation>
+    </message>
+    <message>
+        <source>Wos. Status</source>
+        <translation>Wos. Status</translation>
+    </message>
 </context>
 <context>
     <name>YVRepInfoAdd</name>
