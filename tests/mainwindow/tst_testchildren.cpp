@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +23,7 @@ namespace {
 const char *const kMark = "YV_TEST_CHILDREN_MARK";
 // Run so, the program starts a long child through the helper and waits to be killed.
 const char *const kStartChild = "-start-child";
+const char *const kChildStarted = "child started";
 
 // The running processes whose environment holds the mark; one that has ended but is not yet
 // collected by its parent has no environment left and does not count.
@@ -55,21 +57,25 @@ void TstTestChildren::noProcessOutlivesItsTest_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("killed");
+    // What the program writes once its child runs, when it is to be killed then; empty when it ends
+    // by itself.
+    QTest::addColumn<QByteArray>("killedAfter");
     const QString display = yvTestPath(YV_CHANGEUSER_PROGRAM);
-    QTest::newRow("display, functions listed") << display << QStringList{"-functions"} << false;
-    QTest::newRow("display, no such function") << display << QStringList{"noSuchFunction"} << false;
+    QTest::newRow("display, functions listed") << display << QStringList{"-functions"} << QByteArray();
+    QTest::newRow("display, no such function") << display << QStringList{"noSuchFunction"} << QByteArray();
+    // The test library starts once the application object has its display.
     QTest::newRow("display, killed while running")
-        << display << QStringList{"shipOfTheLastUserIsNotKept"} << true;
+        << display << QStringList{"shipOfTheLastUserIsNotKept"} << QByteArray("Start testing");
     QTest::newRow("helper's child, killed")
-        << QCoreApplication::applicationFilePath() << QStringList{QString::fromLatin1(kStartChild)} << true;
+        << QCoreApplication::applicationFilePath() << QStringList{QString::fromLatin1(kStartChild)}
+        << QByteArray(kChildStarted);
 }
 
 void TstTestChildren::noProcessOutlivesItsTest()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    QFETCH(bool, killed);
+    QFETCH(QByteArray, killedAfter);
     if (program != QCoreApplication::applicationFilePath() &&
         QStandardPaths::findExecutable("Xvfb").isEmpty())
         QSKIP("no Xvfb on this machine");
@@ -82,17 +88,21 @@ void TstTestChildren::noProcessOutlivesItsTest()
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(program, arguments);
     QVERIFY(run.waitForStarted(YVTestWaitMs));
-    const qint64 pid = run.processId();
-    // Its child comes up (the display server first of all, before the test runs anything).
-    QTRY_VERIFY_WITH_TIMEOUT(marked(mark).size() >= 2 || run.state() == QProcess::NotRunning, YVTestWaitMs);
+    QByteArray output;
+    const bool killed = !killedAfter.isEmpty();
     if (killed) {
-        QVERIFY(run.state() == QProcess::Running);
-        QVERIFY(marked(mark).contains(pid));
-        ::kill(pid_t(pid), SIGKILL);
+        QTRY_VERIFY2_WITH_TIMEOUT((output += run.readAll()).contains(killedAfter) ||
+                                      run.state() == QProcess::NotRunning,
+                                  output.constData(), YVTestWaitMs);
+        QVERIFY2(run.state() == QProcess::Running, output.constData());
+        // The program and its child.
+        QVERIFY(marked(mark).size() >= 2);
+        ::kill(pid_t(run.processId()), SIGKILL);
     }
     QVERIFY(run.waitForFinished(YVTestWaitMs));
     QCOMPARE(run.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
-    QTRY_VERIFY2_WITH_TIMEOUT(marked(mark).isEmpty(), run.readAll().constData(), YVTestWaitMs);
+    output += run.readAll();
+    QTRY_VERIFY2_WITH_TIMEOUT(marked(mark).isEmpty(), output.constData(), YVTestWaitMs);
 }
 
 int main(int argc, char **argv)
@@ -104,6 +114,8 @@ int main(int argc, char **argv)
         child.start(QStringLiteral("sleep"), {QStringLiteral("300")});
         if (!child.waitForStarted(YVTestWaitMs))
             return 1;
+        std::printf("%s\n", kChildStarted);
+        std::fflush(stdout);
         pause();
         return 0;
     }
