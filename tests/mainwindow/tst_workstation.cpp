@@ -201,21 +201,30 @@ void TstWorkStation::changeOfUserInNarrowChineseDock()
 
 void TstWorkStation::changeOfUserLeavesNothingOfTheLastUser_data()
 {
+    QTest::addColumn<bool>("asking");
     QTest::addColumn<bool>("refreshFails");
-    QTest::newRow("the next user's lists answered") << false;
-    QTest::newRow("the next user's refresh fails") << true;
+    QTest::newRow("the next user's lists answered") << false << false;
+    QTest::newRow("the last user's lists asked for again") << true << false;
+    QTest::newRow("the next user's refresh fails") << false << true;
 }
 
 void TstWorkStation::changeOfUserLeavesNothingOfTheLastUser()
 {
+    QFETCH(bool, asking);
     QFETCH(bool, refreshFails);
     loggedInAs("admin");
     const QNetworkCookie adminSession = YVTestStandin::sessionCookie();
     QVERIFY(!adminSession.name().isEmpty());
     QVERIFY2(!shownRows().isEmpty(), "the administrator has rows in his lists");
+    if (asking) {
+        QVERIFY(QMetaObject::invokeMethod(station(), "refresh"));
+        QCOMPARE(station()->cursor().shape(), Qt::WaitCursor);
+    }
 
     emit mainWin()->changeUserSignal();
     QVERIFY(YVQWorkbench::instance()->loginWin()->isVisible());
+    // His answers still to come go nowhere.
+    QCOMPARE(station()->cursor().shape(), Qt::ArrowCursor);
     // Nothing of the administrator's is left to show before the officer logs in.
     QVERIFY2(shownRows().isEmpty(), qPrintable(shownRows().join(QStringLiteral(" | "))));
     for (const QString &text : itemTexts())
