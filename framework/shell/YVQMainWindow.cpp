@@ -900,6 +900,13 @@ void YVQMainWindow::closeEvent(QCloseEvent *event)
     d->tray = nullptr;
 }
 
+void YVQMainWindow::logOut()
+{
+    d->requests->releasePending();
+    d->workStation->clearLists();
+    sendLogout();
+}
+
 void YVQMainWindow::sendLogout()
 {
     const YVQWorkbench *wb = YVQWorkbench::instance();

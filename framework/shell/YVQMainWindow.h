@@ -66,6 +66,10 @@ public:
     QString language() const;
     // Asks the work station again for the lists of that application.
     void refreshWorkStation(const QString &appKey);
+    // Ends the user's session before another logs in: what was asked for him and not answered yet
+    // goes nowhere, the work station empties its lists, and the server is sent the log-out (waited
+    // for as at the exit).
+    void logOut();
     // The user's menu text of the last menu answer.
     QString menuText() const;
 

@@ -274,6 +274,24 @@ void YVQWorkStation::refreshOf(const QString &appKey)
     }
 }
 
+void YVQWorkStation::clearLists()
+{
+    // Answers asked for the last user would fill the lists again: they go nowhere now, and the
+    // next user's refresh sends its own.
+    releasePending();
+    for (int i = 0; i < d->lists.size(); ++i) {
+        Private::List &list = d->lists[i];
+        list.view->setModel(nullptr);
+        // A handler of the view may still be on the stack (a box opened from a double-click).
+        if (list.model)
+            list.model->deleteLater();
+        list.model = nullptr;
+        list.stale = false;
+        list.failure.clear();
+        updateItemText(i);
+    }
+}
+
 int YVQWorkStation::listOfRequest(const QString &name) const
 {
     for (int i = 0; i < d->lists.size(); ++i) {

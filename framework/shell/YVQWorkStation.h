@@ -15,9 +15,11 @@ class YVQReply;
 //
 // A list is shown when the user's server menu holds the action of the window that handles its
 // items (compared by whole action names); only shown lists are asked for. A list whose refresh
-// fails keeps what it showed and says so in its title. When a refresh brings a list more rows
-// than it had, trayMessageSignal asks for a notice. A double-click on a list opens its module
-// window. The lists themselves are declared in YVQWorkStationLists.
+// fails keeps what it showed and says so in its title; at a change of user every list is emptied
+// first (clearLists), so the next user never sees the last one's rows, not even behind a failed
+// refresh. When a refresh brings a list more rows than it had, trayMessageSignal asks for a notice.
+// A double-click on a list opens its module window. The lists themselves are declared in
+// YVQWorkStationLists.
 class YVQWorkStation : public YVQAppWinBase
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     QStringList shownRequests() const;
     // Asks again for the shown lists whose items the application of the key handles.
     void refreshOf(const QString &appKey);
+    // Forgets what every list shows and every answer still to come: the user is changing.
+    void clearLists();
 
 signals:
     void trayMessageSignal(const QString &title, const QString &message);

@@ -667,6 +667,12 @@ void YVQWorkbench::notifyChangeUser()
     }
     old->hide();
     old->deleteLater();
+    // The last user's session ends on the server before anyone can log in again: a cookie of his
+    // kept somewhere must not go on working for the session's lifetime. Meanwhile there is no login
+    // window, so an answer that meets the ended session (a closed window's) asks nobody to log in.
+    d->loginWin = nullptr;
+    if (d->mainWin)
+        d->mainWin->logOut();
 
     d->loginWin = new YVLoginWin;
     d->loginWin->showCentered();

@@ -111,7 +111,8 @@ private slots:
     void cacheAnswersWithoutNetwork();
     void expiredSessionRaisesTimeOutAndResends();
     void unknownKeyIsReleased();
-    void destroyedWindowReleasesPendingRequests();
+    void releasedRequestsAnswerNobody_data();
+    void releasedRequestsAnswerNobody();
     void rights_data();
     void rights();
     void rightsStayHiddenWhileWaiting();
@@ -460,20 +461,45 @@ void TstAppWinBase::unknownKeyIsReleased()
     QVERIFY(stray.isNull());
 }
 
-void TstAppWinBase::destroyedWindowReleasesPendingRequests()
+void TstAppWinBase::releasedRequestsAnswerNobody_data()
 {
-    YVTestReply held = YVTestReply::json(FwTest::envelope("success", "items", "[]"));
+    QTest::addColumn<bool>("windowGoes");
+    QTest::newRow("window deleted") << true;
+    QTest::newRow("released, the window stays") << false;
+}
+
+void TstAppWinBase::releasedRequestsAnswerNobody()
+{
+    QFETCH(bool, windowGoes);
+    YVTestReply held = YVTestReply::json(FwTest::envelope("success", "items", "[{\"old\":\"1\"}]"));
     held.hold = true;
     m_server.enqueue("/test/echo", held);
     auto *win = new YVQAppWinBase;
+    auto forget = qScopeGuard([win] { delete win; });
+    Recorder rec(win);
     QVERIFY(win->request("K", "test", "Echo", "items", {}));
     QPointer<YVQSignalObject> object = win->pendingRequest("K");
     QVERIFY(object);
     QTRY_COMPARE_WITH_TIMEOUT(m_server.heldCount(), 1, YVTestWaitMs);
-    delete win;
+    if (windowGoes) {
+        forget.dismiss();
+        delete win;
+        QVERIFY(object.isNull());
+        m_server.releaseHeld(); // the late answer reaches nobody
+        QTest::qWait(100);
+        return;
+    }
+    win->releasePending();
     QVERIFY(object.isNull());
-    m_server.releaseHeld(); // the late answer reaches nobody
-    QTest::qWait(100);
+    QVERIFY(!win->isPending("K"));
+    QCOMPARE(win->cursor().shape(), Qt::ArrowCursor);
+    m_server.releaseHeld();
+    // The key is free again, and only the new request's answer arrives.
+    QVERIFY(win->request("K", "test", "Echo", "items", {}));
+    QTRY_COMPARE_WITH_TIMEOUT(rec.answers.size(), 1, YVTestWaitMs);
+    QCOMPARE(rec.answers[0].key, QString("K"));
+    QCOMPARE(rec.answers[0].body, QVariant(QVariantList()));
+    QVERIFY(!win->isPending("K"));
 }
 
 void TstAppWinBase::rights_data()

@@ -1,5 +1,6 @@
 // The main program's debug log: every message, a fatal one too, ends up in the log file.
 #include "YVQDebugLog.h"
+#include "YVTestChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,7 @@ void TstDebugLog::everyMessageReachesTheLog()
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkpath("bin"));
     QProcess child;
+    yvTestEndWithTest(child);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("YV_INSTALL_ROOT", root.path());
     env.remove("YV_DEBUG_TERMINAL");

@@ -1,4 +1,5 @@
 // The main program started as a user would: from an installation tree, headless.
+#include "YVTestChild.h"
 #include "YVTestWait.h"
 #include "fwtestutil.h"
 
@@ -64,6 +65,7 @@ QProcess *TstLauncher::startClient(const QString &workingDir)
     p->setProcessEnvironment(env());
     p->setWorkingDirectory(workingDir);
     p->setProcessChannelMode(QProcess::SeparateChannels);
+    yvTestEndWithTest(*p);
     p->start(yvTestPath(YORVANTIV_PATH), {QStringLiteral("-noupdate")});
     return p;
 }
@@ -186,6 +188,7 @@ void TstLauncher::lockOfDeadInstanceIsTakenOver()
 void TstLauncher::wrongCipherSettingStops()
 {
     QProcess p;
+    yvTestEndWithTest(p);
     QProcessEnvironment e = env();
     e.insert("YV_CONFIG_KEY", "short");
     e.insert("YV_CONFIG_IV", "123");
@@ -203,6 +206,7 @@ void TstLauncher::splashStaysThePauseFromItsShowing()
     // pause; the trace's marks are rounded to the millisecond.
     QFile::remove(m_log);
     QProcess p;
+    yvTestEndWithTest(p);
     QProcessEnvironment e = env();
     e.insert("YV_STARTUP_TRACE", "1");
     p.setProcessEnvironment(e);

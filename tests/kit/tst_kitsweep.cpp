@@ -6,6 +6,7 @@
 // nothing and opening nothing.
 //
 // Started without YV_SWEEP_SCREEN the program runs itself once for each screen size.
+#include "YVTestChild.h"
 #include "YVTestEnv.h"
 #include "YVTestFamilyDialogs.h"
 #include "YVTestPanes.h"
@@ -424,6 +425,7 @@ int main(int argc, char **argv)
             env.insert(QStringLiteral("YV_SWEEP_SCREEN"), QLatin1String(screen));
             run.setProcessEnvironment(env);
             run.setProcessChannelMode(QProcess::ForwardedChannels);
+            yvTestEndWithTest(run);
             QStringList args;
             for (int i = 1; i < argc; ++i)
                 args << QString::fromLocal8Bit(argv[i]);

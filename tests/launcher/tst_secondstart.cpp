@@ -1,5 +1,6 @@
 // The real program started a second time while a client runs. The test plays the running client:
 // it holds the single-instance lock and listens on its channel, as the client does.
+#include "YVTestChild.h"
 #include "YVTestWait.h"
 
 #include "YVQInstanceChannel.h"
@@ -83,6 +84,7 @@ void TstSecondStart::secondStartSpeaksTheInstallationsLanguage()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(environment);
+    yvTestEndWithTest(second);
     second.start(yvTestPath(YV_CLIENT_PROGRAM), QStringList());
     QVERIFY(second.waitForStarted(YVTestWaitMs));
     // The test's own loop serves the channel while the second start waits for its answer.

@@ -1,5 +1,6 @@
 #include "YVTestXvfb.h"
 
+#include "YVTestChild.h"
 #include "YVTestWait.h"
 
 #include <QByteArray>
@@ -10,11 +11,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 YVTestXvfb::YVTestXvfb(int width, int height)
 {
@@ -30,18 +28,27 @@ YVTestXvfb::YVTestXvfb(int width, int height)
     const QByteArray screen = QByteArray::number(width) + 'x' + QByteArray::number(height) + "x24";
     const char *argv[] = {"Xvfb",      "-displayfd", fd.constData(), "-screen", "0", screen.constData(),
                           "-nolisten", "tcp",        nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char **>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // The server ends with the test program however that ends (no destructor runs when the test
+    // library exits inside qExec, or when the test is killed), and on SIGTERM it removes its lock.
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        yvTestEndWithParent(parent, SIGTERM);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            dup2(null, 1);
+            dup2(null, 2);
+        }
+        execvp(argv[0], const_cast<char **>(argv));
+        _exit(127);
+    }
+    const int forkError = errno;
     close(writeFd);
-    if (spawned != 0) {
+    if (m_pid < 0) {
         m_pid = -1;
         close(fds[0]);
         m_reason =
-            QStringLiteral("Xvfb could not be started: %1").arg(QString::fromLocal8Bit(strerror(spawned)));
+            QStringLiteral("Xvfb could not be started: %1").arg(QString::fromLocal8Bit(strerror(forkError)));
         return;
     }
 
@@ -60,10 +67,13 @@ YVTestXvfb::YVTestXvfb(int width, int height)
     }
     close(fds[0]);
     if (!number.endsWith('\n')) {
-        m_reason = QStringLiteral("Xvfb started but named no display");
         kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
         m_pid = -1;
+        m_reason = WIFEXITED(status) && WEXITSTATUS(status) == 127
+                       ? QStringLiteral("Xvfb could not be started")
+                       : QStringLiteral("Xvfb started but named no display");
         return;
     }
     qputenv("DISPLAY", ':' + number.trimmed());

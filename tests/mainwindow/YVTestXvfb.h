@@ -9,7 +9,8 @@
 // (window sizes, nested layouts as the X server answers them). Made before the application object:
 // it starts Xvfb on a display number the server chooses itself, so test programs running side by
 // side never meet, and points the program at it (DISPLAY, the xcb platform). Where Xvfb is missing
-// or does not start, nothing changes and reason() says why; the server is stopped with the object.
+// or does not start, nothing changes and reason() says why. The server is stopped with the object, and
+// with the program however that ends (exit inside the test library, crash, kill).
 class YVTestXvfb
 {
 public:

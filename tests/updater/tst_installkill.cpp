@@ -5,6 +5,7 @@
 // real programs must start from what is left, repair it to one whole version and load their
 // libraries. A start killed while it repairs, and the lock files such starts leave, must not stop
 // the next one.
+#include "YVTestChild.h"
 #include "UpdateJournal.h"
 #include "UpdateSettings.h"
 #include "YVTestWait.h"
@@ -143,6 +144,7 @@ QString TestInstallKill::makeTree(const QString &name)
     // Hard links of the template: an install replaces names and never writes into a file it keeps.
     const QString root = m_dir.filePath(name + QString::number(++m_trees));
     QProcess copy;
+    yvTestEndWithTest(copy);
     copy.start(QStringLiteral("cp"), {QStringLiteral("-al"), m_template, root});
     if (!copy.waitForFinished(YVTestWaitMs) || copy.exitCode() != 0)
         qFatal("cannot copy the installation tree");
@@ -164,6 +166,7 @@ Run TestInstallKill::run(const QString &program, const QStringList &arguments, i
         environment.insert(QStringLiteral("YV_INSTALL_KILL_AT_STEP"), QString::number(killAtStep));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_runtime.path());
+    yvTestEndWithTest(process);
     if (umask.isEmpty())
         process.start(program, arguments);
     else

@@ -1,4 +1,5 @@
 // The updater as a real process: the copy step, and the way out when updating is switched off.
+#include "YVTestChild.h"
 #include "UpdateInstaller.h"
 #include "UpdateJournal.h"
 #include "UpdateSettings.h"
@@ -74,6 +75,7 @@ int TestUpdaterProcess::run(const QString &program, const QStringList &arguments
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(runtime.path());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    yvTestEndWithTest(process);
     process.start(program, arguments);
     if (!process.waitForFinished(30000)) {
         process.kill();

@@ -18,8 +18,11 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -78,10 +81,7 @@ YVQAppWinBase::YVQAppWinBase(QWidget *parent, Qt::WindowFlags flags)
 
 YVQAppWinBase::~YVQAppWinBase()
 {
-    for (YVQSignalObject *object : std::as_const(d->pending)) {
-        disconnect(object, nullptr, this, nullptr);
-        d->engine->releaseSignalObject(object);
-    }
+    releasePending();
     // Children still open may be Qt children too and die after this body; they must not call back.
     for (YVQAppWinBase *child : std::as_const(d->children)) {
         disconnect(child, nullptr, this, nullptr);
@@ -504,6 +504,19 @@ void YVQAppWinBase::releaseOrphan(YVQSignalObject *object)
     }
     disconnect(object, nullptr, this, nullptr);
     d->engine->releaseSignalObject(object);
+}
+
+void YVQAppWinBase::releasePending()
+{
+    // Taken out first: releasing an object may run code that looks at the table. An object pending
+    // under two keys is released once.
+    const QMap<QString, YVQSignalObject *> pending = std::exchange(d->pending, {});
+    const QList<YVQSignalObject *> objects = pending.values();
+    for (YVQSignalObject *object : QSet<YVQSignalObject *>(objects.cbegin(), objects.cend())) {
+        disconnect(object, nullptr, this, nullptr);
+        d->engine->releaseSignalObject(object);
+    }
+    updateCursor();
 }
 
 void YVQAppWinBase::updateCursor()

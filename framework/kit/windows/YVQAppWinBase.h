@@ -93,6 +93,9 @@ public:
     // Whether a request is pending under the key, and its request object (null when none).
     bool isPending(const QString &key) const;
     YVQSignalObject *pendingRequest(const QString &key) const;
+    // Lets go of every pending request, as the window does when it goes: their answers, should they
+    // still come, go nowhere, and each key is free for a new request.
+    void releasePending();
 
     virtual bool save();
     // Emits requestEnd; a null reply is replaced by a failed one.
