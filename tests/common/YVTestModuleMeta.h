@@ -126,6 +126,7 @@ private slots:
     void init();
     void everyClassCarriesItsSignalsAndSlots_data();
     void everyClassCarriesItsSignalsAndSlots();
+    void aRowInAnotherOrderFails();
     void forwardedSlotsDoTheirWork_data();
     void forwardedSlotsDoTheirWork();
 
