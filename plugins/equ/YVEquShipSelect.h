@@ -22,14 +22,7 @@ class YVEquShipList : public YVQAppSubWin
 public:
     YVEquShipList(YVQAppWinBase *owner, QWidget *parent);
     YVQRecordListPane *list() const { return m_list; }
-
-signals:
-    // The chosen ship; empty when the list holds no ship.
-    void selectedItemChangedSignal(QString shipNo);
-
 public slots:
-    void closeWin();
-    void openPrintWin();
 
 private:
     YVQRecordListPane *m_list = nullptr;

@@ -20,13 +20,7 @@ public:
 
     YVQShipSelect *shipSelect() const;
     QString shipNo() const;
-
-signals:
-    // The current plan and its status; two empty texts when there is none.
-    void selectedItemChangedSignal(QString annualPlanNo, QString annualPlanStatCd);
-
 public slots:
-    void changeByShip(QString shipNo);
 
 private:
     YVQShipSelect *m_shipSelect = nullptr;

@@ -19,12 +19,7 @@ public:
     static YVQRecordFamily family();
     // The voyage's real departure; invalid when it has none.
     QDateTime realLeave() const;
-
-signals:
-    void vygFinishUpdateSignal();
-
 public slots:
-    void resetInput() override;
 
 protected:
     QString addedKey() const override;

@@ -19,16 +19,8 @@ public:
     // The picker for the chosen entity type ("..."); null after saying what is missing, or when
     // the type has no picker.
     YVQPickerWinBase *makeEntityPicker();
-
-signals:
-    void entityUpdatedSignal(QString key, int mode);
-
 protected:
     QMap<QString, QString> saveParams() const override;
-
-public slots:
-    // The entity type changed: the entity picked stays until another is picked.
-    void requestComboName(int index);
 };
 
 #endif
