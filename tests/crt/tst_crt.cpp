@@ -1240,10 +1240,11 @@ void TstCrt::editOfAKeyGivenByName()
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
     delete dialog;
 
-    // No key: the edit says what to select and nothing opens.
-    QVERIFY(selectKey(list, current));
+    // No key: the edit says what to select and nothing opens, though a row is current.
+    QVERIFY(QTest::qWaitFor(shown, YVTestWaitMs));
     QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, QString())));
     QVERIFY(win->childWins().isEmpty());
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
     if (window != kInfo)
         QVERIFY(m_env.closeWindows({window}));
