@@ -17,7 +17,6 @@ class YVAuthSelectEmployeeWin : public YVQPickerWin
 public:
     YVAuthSelectEmployeeWin(YVQAppWinBase *owner, QWidget *parent, const QString &deptNo);
     static YVQPickerSpec pickerSpec(const QString &deptNo);
-public slots:
 };
 
 #endif

@@ -38,6 +38,7 @@ public:
     bool picked() const { return m_picked; }
 
     bool getSaveOrNot() override;
+
 protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;
 
@@ -60,7 +61,6 @@ public:
     YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type);
     static YVQPickerSpec pickerSpec();
     QString type() const;
-public slots:
 
 private:
     QString m_type;

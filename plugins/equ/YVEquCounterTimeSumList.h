@@ -33,6 +33,7 @@ class YVEquCounterTimeSumList : public YVQAppSubWin
 public:
     YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, QVariant ctgNo, QString equipmentId);
     YVEquTimeSumPane *list() const { return m_list; }
+
 private:
     QString m_ctgNo;
     YVEquTimeSumPane *m_list = nullptr;
@@ -54,7 +55,6 @@ public:
     static QString hoursBetween(const QDateTime &a, const QDateTime &b);
     // A sum as plain decimal text (never an exponent).
     static QString plainNumber(double value);
-public slots:
 
 protected:
     bool checkMore() override;

@@ -20,7 +20,6 @@ public:
     QString stdNo() const { return m_stdNo; }
     QString stdCode() const { return m_stdCode; }
     void follow(const QVariantMap &params) override;
-public slots:
 
 private slots:
     void announceRow(const QVariantMap &row);

@@ -22,7 +22,6 @@ class YVEquShipList : public YVQAppSubWin
 public:
     YVEquShipList(YVQAppWinBase *owner, QWidget *parent);
     YVQRecordListPane *list() const { return m_list; }
-public slots:
 
 private:
     YVQRecordListPane *m_list = nullptr;

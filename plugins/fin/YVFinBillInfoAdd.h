@@ -18,7 +18,6 @@ public:
     YVFinBillInfoAdd(YVQAppWinBase *owner, int mode, const QString &key, const QString &window);
     // Add mode only: "Already Payment" (null in edit mode).
     QRadioButton *paidButton() const { return m_paid; }
-public slots:
 
 protected:
     QMap<QString, QString> saveParams() const override;

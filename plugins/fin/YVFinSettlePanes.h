@@ -78,8 +78,6 @@ public:
     explicit YVFinSettleInitAdd(YVQAppWinBase *owner);
 
     static YVQRecordFamily dialogFamily();
-
-signals:
 };
 
 // The settlement run: the date the ship is settled up to ("Under Date", not after today); parts

@@ -17,7 +17,6 @@ public:
         return YVQApplySheetEditor::open<YVMtrApplySheetEdit>(owner, apsNo, use);
     }
     YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use);
-public slots:
 };
 
 #endif

@@ -20,7 +20,6 @@ public:
     // stdNo: the tree node new materials go under (not read for an edit).
     YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                      const QString &stdNo);
-public slots:
 
 protected:
     // The quantity units come first in both modes: an edit's record can only select its unit once

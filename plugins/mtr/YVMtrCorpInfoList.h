@@ -13,6 +13,7 @@ class YVMtrCorpInfoList : public YVQRecordListPane
     YV_NAMES(YVMtrCorpInfoList)
 public:
     YVMtrCorpInfoList(YVQAppWinBase *owner, QWidget *parent, bool showToolbar);
+
 public slots:
     void openPrintWin() override;
 

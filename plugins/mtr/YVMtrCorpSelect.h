@@ -12,7 +12,6 @@ class YVMtrCorpSelect : public YVQRecordDetailPane
     YV_NAMES(YVMtrCorpSelect)
 public:
     YVMtrCorpSelect(YVQAppWinBase *owner, QWidget *parent);
-public slots:
 };
 
 #endif

@@ -18,7 +18,6 @@ public:
     static YVQPickerSpec pickerSpec();
     // The entry's properties in the order sendMtrInfoSignal carries them.
     static QStringList materialOrder();
-public slots:
 };
 
 #endif

@@ -14,7 +14,6 @@ class YVMtrNewSendSheet : public YVQRecordWizard
 public:
     // context: "stdNo" and "deptPart", as the header's form takes them.
     YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context);
-public slots:
 };
 
 #endif

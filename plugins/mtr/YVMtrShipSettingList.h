@@ -14,7 +14,6 @@ class YVMtrShipSettingList : public YVQRecordListPane
     YV_NAMES(YVMtrShipSettingList)
 public:
     YVMtrShipSettingList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
 
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;

@@ -16,7 +16,6 @@ class YVPrtCmnWin : public YVQPickerWin
 public:
     YVPrtCmnWin(YVQAppWinBase *callingWindow, QWidget *parent);
     static YVQPickerSpec pickerSpec();
-public slots:
 };
 
 #endif

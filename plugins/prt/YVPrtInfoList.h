@@ -13,6 +13,7 @@ class YVPrtInfoList : public YVQRecordListPane
     YV_NAMES(YVPrtInfoList)
 public:
     YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent);
+
 public slots:
     void openAddWin() override;
     void openCopyWin() override;

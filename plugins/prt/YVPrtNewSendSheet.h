@@ -14,7 +14,6 @@ class YVPrtNewSendSheet : public YVQRecordWizard
 public:
     // context: "stdNo" and "deptPart", as the header's form takes them.
     YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context);
-public slots:
 };
 
 #endif

@@ -14,6 +14,7 @@ class YVPrtShipSettingList : public YVQRecordListPane
     YV_NAMES(YVPrtShipSettingList)
 public:
     YVPrtShipSettingList(YVQAppWinBase *owner, QWidget *parent);
+
 public slots:
     void openAddWin() override;
 

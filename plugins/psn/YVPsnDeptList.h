@@ -34,6 +34,7 @@ public:
 
     // The pane kind of an organisation type code.
     static YVPSNDEPT_DETAIL_KEY detailKeyOf(const QString &orgTypeCd);
+
 public slots:
     void deleteBaseList() override;
 

@@ -14,7 +14,6 @@ class YVPsnInfoList : public YVQRecordListPane
     YV_NAMES(YVPsnInfoList)
 public:
     YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false);
-public slots:
 
 private:
     const bool m_selectMode;

@@ -20,7 +20,6 @@ public:
 
     YVQShipSelect *shipSelect() const;
     QString shipNo() const;
-public slots:
 
 private:
     YVQShipSelect *m_shipSelect = nullptr;

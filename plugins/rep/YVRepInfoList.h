@@ -14,7 +14,6 @@ class YVRepInfoList : public YVQWorkflowList
     YV_NAMES(YVRepInfoList)
 public:
     YVRepInfoList(YVQAppWinBase *owner, QWidget *parent);
-public slots:
 
 private:
     void openKind(int kind, const QVariantMap &row);

@@ -44,6 +44,7 @@ class YVSysSpecEquCWBTAdd : public YVSysDialogBase
     YV_NAMES(YVSysSpecEquCWBTAdd)
 public:
     YVSysSpecEquCWBTAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
+
 public slots:
     void printPms() {}
 };

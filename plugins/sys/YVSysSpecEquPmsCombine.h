@@ -49,6 +49,7 @@ public:
     static const char *const UnitTypes;
 
     YVSysSpecEquPmsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
+
 public slots:
     void printPms() {}
 };

@@ -19,7 +19,6 @@ public:
     static YVQRecordFamily family();
     // The voyage's real departure; invalid when it has none.
     QDateTime realLeave() const;
-public slots:
 
 protected:
     QString addedKey() const override;

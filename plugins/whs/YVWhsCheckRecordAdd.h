@@ -14,6 +14,7 @@ class YVWhsCheckRecordAdd : public YVQRecordDialog
     YV_NAMES(YVWhsCheckRecordAdd)
 public:
     YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &wscNo);
+
 protected:
     // A stored check shows its lines from the load on, not for change until it is saved again.
     void exchangeData(bool toRecord) override;

@@ -21,6 +21,7 @@ public:
     // The picker for the chosen entity type ("..."); null after saying what is missing, or when
     // the type has no picker.
     YVQPickerWinBase *makeEntityPicker();
+
 protected:
     QMap<QString, QString> saveParams() const override;
 

@@ -40,6 +40,7 @@ public:
     YVQShipSelect *shipSelect() const;
     YVQToolBar *toolBar() const;
     YVQWorkflowCommands *commands() const;
+
 public slots:
     // The search the list makes when it is built.
     void firstSearch();

@@ -22,7 +22,6 @@ public:
 
     YVWosCommandSelect *commandSelect() const;
     bool isOpenMode() const;
-public slots:
 
 protected:
     bool readyToLoad() const override;
