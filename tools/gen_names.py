@@ -18,15 +18,20 @@ class with the base its callers take it for, then its signals and slots in the o
 A slot written with `-> call` is a forward: the generator declares it (public, `void` unless a
 return type stands before its name, `override` when written after its parameters) with the call as
 its one-statement inline body. A text in double quotes in the call becomes a QStringLiteral, except
-as the argument of tr(); parameters the call does not use lose their names. Every other signal and
-slot is declared by hand or inherited from the kit, and the meta test checks that the class carries
-it. A departure is recorded on its row after `=>`, with its reason after ": ": on the class row the
-base the code derives from instead, on a signal or slot row the signature the class carries
-instead.
+as the argument of tr(); parameters the call does not use lose their names. A signal or slot
+written with `;` after its parameters is the class's own, defined in its source: the generator
+declares it as written (parameter names and default values included; a slot public, `override`
+when written), in its place among the forwards, so that the meta-object lists them in the table's
+order; the class does not declare it again. Every other signal and slot is declared by hand or
+inherited from the kit. The meta test checks that the class carries every row, and that those it
+declares itself stand in the table's order. A departure is recorded on its row after `=>`, with its
+reason after ": ": on the class row the base the code derives from instead, on a signal or slot row
+the signature the class carries instead (ending in `;` when the generator declares it).
 
 Outputs (written only when their content changes):
   header mode (default): <out>/<table>_names.h, a macro YV_NAMES_<Class> per class holding its
-                         forwards under `public Q_SLOTS:` (then `private:` again); the class header
+                         forwards and declared members under `public Q_SLOTS:` and `Q_SIGNALS:`
+                         (then `private:` again); the class header
                          includes it and writes YV_NAMES(<Class>) in its body right after the
                          meta-object macro (moc expands it: the folder is on the target's include
                          path, which the project's moc keeps);
@@ -59,13 +64,19 @@ class TableError(Exception):
 
 
 class Param:
-    def __init__(self, type_, name):
+    def __init__(self, type_, name, default=None):
         self.type = type_
         self.name = name
+        self.default = default
+
+    def written(self):
+        text = f"{self.type} {self.name}" if self.name else self.type
+        text = text.replace("* ", "*").replace("& ", "&")
+        return f"{text} = {self.default}" if self.default else text
 
 
 class Method:
-    def __init__(self, kind, ret, name, params, override, call, carried, why, where):
+    def __init__(self, kind, ret, name, params, override, call, carried, why, where, declared=None):
         self.kind = kind  # "signal" or "slot"
         self.ret = ret
         self.name = name
@@ -75,6 +86,8 @@ class Method:
         self.carried = carried  # the signature carried instead, or None
         self.why = why
         self.where = where
+        # The member the generator declares (this row's, or the carried one's), or None.
+        self.declared = declared
 
     def signature(self):
         return f"{self.name}({','.join(p.type for p in self.params)})"
@@ -105,11 +118,15 @@ def split_params(text, where):
                 if text.strip():
                     raise TableError(f"{where}: an empty parameter in ({text})")
                 continue
+            item, eq, default = item.partition("=")
+            item, default = item.strip(), default.strip() or None
+            if eq and not default:
+                raise TableError(f"{where}: a default value is missing in ({text})")
             m = PARAM_RE.match(item)
             if m and m.group("name") not in TYPE_WORDS and m.group("type").strip():
-                params.append(Param(m.group("type").strip(), m.group("name")))
+                params.append(Param(m.group("type").strip(), m.group("name"), default))
             else:
-                params.append(Param(item, None))
+                params.append(Param(item, None, default))
     return params
 
 
@@ -121,7 +138,8 @@ def departure(rest, where, what):
     return target.strip(), why.strip()
 
 
-def parse_method(kind, rest, where):
+def parse_signature(kind, rest, where):
+    """The return type, name, parameters of the signature at the start of rest, and what follows."""
     open_ = rest.find("(")
     if open_ < 0:
         raise TableError(f"{where}: '{rest}' is no signature")
@@ -138,12 +156,18 @@ def parse_method(kind, rest, where):
     if close < 0:
         raise TableError(f"{where}: the parameters of {name} are not closed")
     params = split_params(rest[open_ + 1:close], where)
-    tail = rest[close + 1:].strip()
+    return ret, name, params, rest[close + 1:].strip()
+
+
+def parse_method(kind, rest, where):
+    ret, name, params, tail = parse_signature(kind, rest, where)
     override = False
     if tail.startswith("override"):
         override, tail = True, tail[len("override"):].strip()
-    call = carried = why = None
-    if tail.startswith("->"):
+    call = carried = why = declared = None
+    if tail == ";":
+        declared = Method(kind, ret, name, params, override, None, None, None, where)
+    elif tail.startswith("->"):
         call = tail[2:].strip()
         if not call:
             raise TableError(f"{where}: the forward of {name} calls nothing")
@@ -153,11 +177,22 @@ def parse_method(kind, rest, where):
         carried, why = departure(tail[2:].strip(), where, "the signature carried")
         if "(" not in carried:
             raise TableError(f"{where}: '{carried}' is no signature")
+        if carried.endswith(";"):
+            c_ret, c_name, c_params, c_tail = parse_signature(kind, carried[:-1].strip(), where)
+            c_override = c_tail == "override"
+            if c_tail and not c_override:
+                raise TableError(f"{where}: '{c_tail}' after the carried {c_name}(...)")
+            declared = Method(kind, c_ret, c_name, c_params, c_override, None, None, None, where)
+            carried = declared.signature()
     elif tail:
         raise TableError(f"{where}: '{tail}' after {name}(...) is neither '-> call' nor '=> signature: why'")
-    if (ret != "void" or override) and call is None:
-        raise TableError(f"{where}: a return type or override is written for forwards only")
-    return Method(kind, ret, name, params, override, call, carried, why, where)
+    if ret != "void" and call is None:
+        raise TableError(f"{where}: a return type is written for forwards only")
+    if override and call is None and declared is None:
+        raise TableError(f"{where}: override is written for forwards and declared members only")
+    if declared is not None and declared.ret != "void":
+        raise TableError(f"{where}: a declared {kind} returns nothing")
+    return Method(kind, ret, name, params, override, call, carried, why, where, declared)
 
 
 def parse_table(path):
@@ -221,9 +256,12 @@ def literal_strings(call):
 
 
 def declaration(m):
+    if m.call is None:
+        d = m.declared
+        override = " override" if d.override else ""
+        return f"void {d.name}({', '.join(p.written() for p in d.params)}){override};"
     used = [p for p in m.params if p.name and re.search(r"\b" + re.escape(p.name) + r"\b", STRING_RE.sub("", m.call))]
-    params = ", ".join(f"{p.type} {p.name}" if p in used else p.type for p in m.params)
-    params = params.replace("* ", "*").replace("& ", "&")
+    params = ", ".join(p.written() if p in used else Param(p.type, None, p.default).written() for p in m.params)
     body = literal_strings(m.call)
     body = f"return {body};" if m.ret != "void" else f"{body};"
     override = " override" if m.override else ""
@@ -244,13 +282,17 @@ def header_source(path, includes, classes):
     out.append("// A class's forwards, written in its body right after the meta-object macro.\n"
                "#ifndef YV_NAMES\n#define YV_NAMES(Class) YV_NAMES_##Class\n#endif\n")
     for c in classes:
-        forwards = [m for m in c.methods if m.call is not None]
+        members = [m for m in c.methods if m.call is not None or m.declared is not None]
         out.append(f"\n#define YV_NAMES_{c.name}")
-        if forwards:
-            out.append(" \\\npublic Q_SLOTS: \\\n")
-            for m in forwards:
-                out.append(f"    {declaration(m)} \\\n")
-            out.append("private:")
+        section = None
+        for m in members:
+            wanted = "public Q_SLOTS:" if m.kind == "slot" else "Q_SIGNALS:"
+            if wanted != section:
+                out.append(f" \\\n{wanted}")
+                section = wanted
+            out.append(f" \\\n    {declaration(m)}")
+        if members:
+            out.append(" \\\nprivate:")
         out.append("\n")
     out.append(f"\n#endif\n")
     return "".join(out)
@@ -304,7 +346,14 @@ def selftest():
         "  slot   QString currentShip() override -> listParam(\"orgNo\")\n"
         "  slot   itemClicked(const QModelIndex &,QModelIndex)\n"
         "class YVDemoDetail YVQAppSubWin => YVQWidget: the detail is a pane of its window\n"
-        "  slot   getInfo(QString) => takeInfo(QVariantMap): the picker hands the record back whole\n")
+        "  slot   getInfo(QString) => takeInfo(QVariantMap): the picker hands the record back whole\n"
+        "class YVDemoApp YVQApp\n"
+        "  signal opened(QString title);\n"
+        "  slot   openListWin() -> openWindow(\"DEMO_List\")\n"
+        "  slot   openSheetWin(QString stdNo = QString(), const QString &apsNo = QString());\n"
+        "  slot   openPrintWin() override;\n"
+        "  slot   count(QString) => count(QString sheet, QString lines);: the count comes with its sheet\n"
+        "  slot   openFinWin() -> handOver(\"Fin\")\n")
     header = header_source(path, includes, classes)
     rows = rows_source(path, classes)
     expected = [
@@ -320,6 +369,17 @@ def selftest():
         (rows, '{"YVDemoDetail", "YVQWidget", {}, {"getInfo(QString)"}}'),
         (rows, '{QStringLiteral("YVDemoDetail::getInfo(QString)"), QStringLiteral("takeInfo(QVariantMap)")}'),
         (rows, 'YVTestMeta::registerNames("demo", &table)'),
+        # The class's own members declared among its forwards, in the table's order.
+        (header, "#define YV_NAMES_YVDemoApp \\\nQ_SIGNALS: \\\n    void opened(QString title); \\\n"
+                 "public Q_SLOTS: \\\n"
+                 "    void openListWin() { openWindow(QStringLiteral(\"DEMO_List\")); } \\\n"
+                 "    void openSheetWin(QString stdNo = QString(), const QString &apsNo = QString()); \\\n"
+                 "    void openPrintWin() override; \\\n"
+                 "    void count(QString sheet, QString lines); \\\n"
+                 "    void openFinWin() { handOver(QStringLiteral(\"Fin\")); } \\\nprivate:\n"),
+        (rows, '{"YVDemoApp", "YVQApp", {"opened(QString)"}, {"openListWin()", "openSheetWin(QString,const QString &)", '
+               '"openPrintWin()", "count(QString)", "openFinWin()"}}'),
+        (rows, '{QStringLiteral("YVDemoApp::count(QString)"), QStringLiteral("count(QString,QString)")}'),
     ]
     for text, part in expected:
         if part not in text:
@@ -338,6 +398,10 @@ def selftest():
         "a slot before any class": "  slot f()\n",
         "an unclosed signature": "class A B\n  slot f(QString\n",
         "a carried name that is no signature": "class A B\n  slot f() => g: why\n",
+        "a declared slot with a return type": "class A B\n  slot int f();\n",
+        "override on a row the generator does not declare": "class A B\n  slot f() override\n",
+        "a missing default value": "class A B\n  slot f(QString x =);\n",
+        "words after a carried declaration": "class A B\n  slot f() => g() const;: why\n",
     }
     for what, text in refused.items():
         try:

@@ -49,5 +49,5 @@ void YVQSendSheetLines::getListReply(YVQReply *reply)
     if (!reply || reply->rtnStatus() != YVQReplySuccess)
         return;
     const QString count = reply->totalCnt();
-    emit detailCount(m_sdsNo, count.isEmpty() ? QStringLiteral("0") : count);
+    lineCountLoaded(m_sdsNo, count.isEmpty() ? QStringLiteral("0") : count);
 }

@@ -14,9 +14,6 @@ public:
     YVAuthLoginHisList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily historyFamily();
-
-public slots:
-    void changeByKey(QString loginName);
 };
 
 #endif

@@ -17,13 +17,6 @@ class YVAuthSelectEmployeeWin : public YVQPickerWin
 public:
     YVAuthSelectEmployeeWin(YVQAppWinBase *owner, QWidget *parent, const QString &deptNo);
     static YVQPickerSpec pickerSpec(const QString &deptNo);
-
-signals:
-    void sendEmployeeSignal(QString empNo, QString empName);
-
-public slots:
-    // Print does nothing.
-    void printEmp();
 };
 
 #endif

@@ -23,12 +23,6 @@ public:
     // Unlock ("Enabled") and lock ("Disabled"), by the row's lock.
     static YVQWorkflow lockCommands();
 
-public slots:
-    // From the department tree: department number, "1" with sub-departments, name, root number.
-    void changeByKey(QString deptNo, QString withChildren, QString name, QString rootNo);
-    void openResetPwdWin();
-    void openPsnDetailWin();
-
 private:
     QString m_psnEmpNo;
     QPointer<QWidget> m_psnDetail;

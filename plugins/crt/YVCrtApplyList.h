@@ -15,18 +15,8 @@ public:
     static YVQRecordFamily family();
     using YVQRecordListPane::refreshList;
 
-public slots:
-    // The tree's selection: the type's number and the number of its root.
-    void changeByType(QString stdNo, QString stdRootNo);
-    void openAddWin() override;
-
 private:
     QString m_rootNo;
-
-signals:
-    // The current application and its certificate type; then the type and its name.
-    void selectedItemChangedSignal(QString crtReqListNo, QString stdNo);
-    void selectedItemStdNoSignal(QString stdNo, QString stdName);
 };
 
 #endif

@@ -2,6 +2,7 @@
 #define YVCRTAPPLYWIN_H
 
 #include "YVQPaneWindow.h"
+#include "crt_names.h"
 
 class YVQReply;
 
@@ -10,16 +11,10 @@ class YVQReply;
 class YVCrtApplyWin : public YVQPaneWindow
 {
     Q_OBJECT
+    YV_NAMES(YVCrtApplyWin)
 public:
     explicit YVCrtApplyWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
-
-public slots:
-    // The window itself edits nothing and asks nothing: its panes do, and take their own answers.
-    void openEditWin();
-    void reply(QString requestId, YVQReply *reply);
-    // The panes are made once, with the window: a later call finds them made.
-    void initUI();
 };
 
 #endif

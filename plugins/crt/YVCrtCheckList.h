@@ -19,9 +19,6 @@ public:
 
 public slots:
     void openEditWin() override;
-    void openCheckWin();
-    // Edits the schedule of the key when it is the current row's (the row says whether it is done).
-    void openCrtChkEditWin(QString crtChkInfoNo, QString crtNo);
 
 private:
     // The current row's schedule, unless its check is carried out (then a warning and empty).

@@ -15,9 +15,6 @@ public:
     YVCrtCheckSchedule(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily family();
     using YVQRecordListPane::refreshList;
-
-public slots:
-    void openAddWin() override;
 };
 
 #endif

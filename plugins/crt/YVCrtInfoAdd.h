@@ -32,7 +32,6 @@ public:
     bool isForever() const;
 
 public slots:
-    void resetInput() override;
     void setForever(bool forGood);
 
 protected:
@@ -47,10 +46,6 @@ private:
     YVQRadioButton *m_notForever = nullptr;
     // The due date of the certificate a renewal replaces, as first loaded.
     QDate m_oldDue;
-
-signals:
-    // After a save: the certificate's number and 0 after an add or exchange, 1 after an edit.
-    void crtUpdatedSignal(QString crtNo, int mode);
 };
 
 #endif

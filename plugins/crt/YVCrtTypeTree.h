@@ -2,6 +2,7 @@
 #define YVCRTTYPETREE_H
 
 #include "YVQRecordTreePane.h"
+#include "crt_names.h"
 
 // The editable certificate type tree of "Certificate Type": add (always directly under the root),
 // edit and delete in the type dialog, and Refresh. Its selection is the chosen type's number and
@@ -10,14 +11,9 @@
 class YVCrtTypeTree : public YVQRecordTreePane
 {
     Q_OBJECT
+    YV_NAMES(YVCrtTypeTree)
 public:
     YVCrtTypeTree(YVQAppWinBase *owner, QWidget *parent);
-
-public slots:
-    void openAddWin();
-    void openEditWin();
-    void delCrtType();
-    void reply(QString requestId, YVQReply *reply) override;
 
 protected:
     void announceLoaded(const QVariant &first) override;
@@ -27,10 +23,6 @@ private:
     QString currentTypeNo() const;
     QString rootTypeNo() const;
     void showDialog(int mode, const QString &typeNo);
-
-signals:
-    // The chosen type, its name, and whether no type is filed under it.
-    void selectedItemChangedSignal(QString stdNo, QString stdName, bool leaf);
 };
 
 #endif

@@ -20,10 +20,6 @@ class YVEquBlueprintList : public YVQRecordListPane
 public:
     YVEquBlueprintList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily drawingFamily();
-
-public slots:
-    void changeByKey(QString compNo);
-    void previewEquBlueprint();
 };
 
 // The dialog that links a drawing to an equipment (a new picture, uploaded first, or a stored
@@ -42,17 +38,6 @@ public:
     bool picked() const { return m_picked; }
 
     bool getSaveOrNot() override;
-
-signals:
-    void blueprintAddRefresh(QString cbpNo, int mode);
-
-public slots:
-    void selectBlueprint();
-    void selectBlueprintID(QString blueprintNo);
-    void saveInfo() override;
-    void resetInput() override;
-    // Fills the drawing's data from an answer's drawing list.
-    void setBlueprintInfo(QVariant data);
 
 protected:
     void otherReply(const QString &requestId, YVQReply *reply) override;
@@ -76,12 +61,6 @@ public:
     YVEquBlueprintSelectList(YVQAppWinBase *owner, QWidget *parent, const QString &type);
     static YVQPickerSpec pickerSpec();
     QString type() const;
-
-signals:
-    void blueprintSelected(QString blueprintNo);
-
-public slots:
-    void changeByType(QString type);
 
 private:
     QString m_type;

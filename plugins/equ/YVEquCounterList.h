@@ -16,8 +16,6 @@ public:
     static YVQRecordFamily counterFamily();
 
 public slots:
-    void changeByKey(QString equipmentId);
-    void openTimeSum();
     void openAddWin() override;
     void deleteBaseList() override;
 

@@ -34,14 +34,6 @@ public:
     YVEquCounterTimeSumList(YVQAppWinBase *owner, QWidget *parent, QVariant ctgNo, QString equipmentId);
     YVEquTimeSumPane *list() const { return m_list; }
 
-signals:
-    // The counter's number, after every load and every delete.
-    void timeSumUpdatedSignal(QString ctgNo);
-
-public slots:
-    // Printing the window does nothing.
-    void printTimeSum();
-
 private:
     QString m_ctgNo;
     YVEquTimeSumPane *m_list = nullptr;
@@ -52,6 +44,7 @@ private:
 class YVEquCounterTimeSumAdd : public YVQRecordDialog
 {
     Q_OBJECT
+    YV_NAMES(YVEquCounterTimeSumAdd)
 public:
     static const char *const WireFormat;
 
@@ -62,17 +55,6 @@ public:
     static QString hoursBetween(const QDateTime &a, const QDateTime &b);
     // A sum as plain decimal text (never an exponent).
     static QString plainNumber(double value);
-
-signals:
-    void timeSumUpdatedSignal();
-
-public slots:
-    void countSum(QString text);
-    // A time changed (whichever): the hours between the two again.
-    void changeDateTime(QDateTime dateTime);
-    void resetInput() override;
-    // Printing the form does nothing.
-    void printTimeSum();
 
 protected:
     bool checkMore() override;

@@ -21,17 +21,6 @@ public:
     QString stdCode() const { return m_stdCode; }
     void follow(const QVariantMap &params) override;
 
-signals:
-    // For the current row (empty strings when the list has none).
-    void sendShipEquSingal(QString compNo, QString shipNo);
-    void selectedEquInfo(QString compNo, QString compName);
-
-public slots:
-    void changeByStdID(QString stdNo, QString queryType, QString stdCode);
-    void changeByShip(QString shipNo);
-    void openAddWin() override;
-    void openCopyWin() override;
-
 private slots:
     void announceRow(const QVariantMap &row);
 

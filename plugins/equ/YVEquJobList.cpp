@@ -45,7 +45,8 @@ YVQRecordFamily YVEquJobList::jobFamily()
         QT_TRANSLATE_NOOP("YVEquJobList", "Are you sure to delete a piece of job information?");
     f.deleted =
         QT_TRANSLATE_NOOP("YVEquJobList", "A piece of job information has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A cleared equipment empties the list without announcing a selection.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::FollowersKeepWhenEmptied;
     f.dialogContext = {{QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
                        {QStringLiteral("compName"), YVQValueSpec::listValue(QStringLiteral("compName"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {

@@ -19,10 +19,6 @@ public:
     // The equipment ("compNo", "compName") whose jobs it lists.
     void follow(const QVariantMap &params) override;
 
-public slots:
-    void changeByKey(QString equID, QString equName);
-    void openCopyWin() override;
-
 private:
     QString m_equID;
     QString m_equName;

@@ -13,9 +13,6 @@ public:
     YVEquPartList(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily partFamily();
 
-public slots:
-    void changeByKey(QString equipmentId, QString shipID);
-
 protected:
     bool readyToLoad() const override;
 

@@ -23,14 +23,6 @@ public:
     YVEquShipList(YVQAppWinBase *owner, QWidget *parent);
     YVQRecordListPane *list() const { return m_list; }
 
-signals:
-    // The chosen ship; empty when the list holds no ship.
-    void selectedItemChangedSignal(QString shipNo);
-
-public slots:
-    void closeWin();
-    void openPrintWin();
-
 private:
     YVQRecordListPane *m_list = nullptr;
 };

@@ -19,12 +19,6 @@ public:
     // Add mode only: "Already Payment" (null in edit mode).
     QRadioButton *paidButton() const { return m_paid; }
 
-signals:
-    void billInfoUpdateSignal(QString key, int mode);
-
-public slots:
-    void resetInput() override;
-
 protected:
     QMap<QString, QString> saveParams() const override;
 

@@ -19,10 +19,6 @@ public:
     YVFinSettleList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
-
-public slots:
-    void settleInit();
-    void openSettleWin();
 };
 
 // The settlement's header: ship, period, date settled, sum in yuan and in wan yuan, who settled.
@@ -82,13 +78,6 @@ public:
     explicit YVFinSettleInitAdd(YVQAppWinBase *owner);
 
     static YVQRecordFamily dialogFamily();
-
-public slots:
-    void resetInput() override;
-
-signals:
-    // After a save.
-    void settleInfoUpdatedSignal();
 };
 
 // The settlement run: the date the ship is settled up to ("Under Date", not after today); parts

@@ -22,12 +22,6 @@ class YVMtrApp : public YVQModuleApp
     YV_NAMES(YVMtrApp)
 public:
     YVMtrApp(QObject *parent, YVQWorkbench *workbench);
-
-public slots:
-    // "Mtr. Apply", opened or brought forward; the department and sheet a caller names are not
-    // chosen in it (the lent tree takes no department from outside).
-    void openApplyWin(QString stdNo = QString(), QString apsNo = QString());
-    void openMtrFinWin();
 };
 
 #endif

@@ -17,13 +17,6 @@ public:
         return YVQApplySheetEditor::open<YVMtrApplySheetEdit>(owner, apsNo, use);
     }
     YVMtrApplySheetEdit(YVQAppWinBase *owner, QWidget *parent, const QString &apsNo, Use use);
-
-signals:
-    // A save or Close: the sheet and 1.
-    void mtrApplyUpdateSignal(QString applyNo, int typeFlag);
-
-public slots:
-    void resetInput() override;
 };
 
 #endif

@@ -21,17 +21,6 @@ public:
     YVMtrCorpInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                      const QString &stdNo);
 
-signals:
-    void corpInfoUpdatedSignal(QString materialInfoNo, int flag);
-
-public slots:
-    // A new material's unit is the first the server answers again.
-    void resetInput() override;
-    // A manual entry in the manual picker's order (seven texts); any other count changes nothing.
-    void getMaterial(QStringList material);
-    // Chooses the quantity unit by its key (an unknown key changes nothing).
-    void setQuantityUnit(QVariant unitNo);
-
 protected:
     // The quantity units come first in both modes: an edit's record can only select its unit once
     // they are in.

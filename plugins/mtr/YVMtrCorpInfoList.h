@@ -14,15 +14,7 @@ class YVMtrCorpInfoList : public YVQRecordListPane
 public:
     YVMtrCorpInfoList(YVQAppWinBase *owner, QWidget *parent, bool showToolbar);
 
-signals:
-    // The current row's material (three empty texts when the list has no row); a row without a
-    // name is not announced here.
-    void selectedItemChangedSignalTwo(QString mtrId, QString mtrName, QString mtrUnitNo);
-
 public slots:
-    // A tree node: its number, a ship (not read) and the root of its tree.
-    void changeByTree(QString treeNo, QString shipID, QString stdRootNo);
-    void openAddWin() override;
     void openPrintWin() override;
 
 protected:

@@ -18,15 +18,6 @@ public:
     static YVQPickerSpec pickerSpec();
     // The entry's properties in the order sendMtrInfoSignal carries them.
     static QStringList materialOrder();
-
-signals:
-    void sendMtrSignal(QString msiCd);
-    // Name, English name, model, English model, IMPA code, unit, remark.
-    void sendMtrInfoSignal(QStringList material);
-
-public slots:
-    // Records an entry (in materialOrder()) as the one OK hands back and enables OK.
-    void setMaterial(QStringList material);
 };
 
 #endif

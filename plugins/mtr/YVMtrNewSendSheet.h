@@ -14,14 +14,6 @@ class YVMtrNewSendSheet : public YVQRecordWizard
 public:
     // context: "stdNo" and "deptPart", as the header's form takes them.
     YVMtrNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context);
-
-signals:
-    // Sheets have been made: the list reads itself again.
-    void refreshSdsListSignal();
-
-public slots:
-    // Nothing to reset: each page shows what the one before it chose.
-    void resetInput();
 };
 
 #endif

@@ -21,3 +21,8 @@ namespace {
 const YVQFamilyJoin<YVMtrSendSheetDetailList> joinSdsLines(&YVMtrSdsFamily::lineList);
 
 } // namespace
+
+void YVMtrSendSheetDetailList::lineCountLoaded(const QString &sdsNo, const QString &lineCount)
+{
+    emit ifSubmitSignal(sdsNo, lineCount);
+}

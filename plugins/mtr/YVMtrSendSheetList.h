@@ -12,11 +12,6 @@ class YVMtrSendSheetList : public YVQSendSheetList
 public:
     YVMtrSendSheetList(YVQAppWinBase *owner, QWidget *parent);
 
-public slots:
-    // Neither is on the toolbar: a sheet goes out by starting it, and is made in the dialog.
-    void outputSds();
-    void createSds();
-
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
     YVQRecordWizard *createWizard(const QMap<QString, QString> &context) override;

@@ -28,7 +28,7 @@ YVQWindowSpec YVMtrSendSheetWin::description()
                L::between(QStringLiteral("list"), &YVMtrSendSheetList::selectedItemChangedSignal,
                           QStringLiteral("lines"), &YVMtrSendSheetDetailList::changeByKey),
                // Start takes the count of the sheet it acts on.
-               L::between(QStringLiteral("lines"), &YVMtrSendSheetDetailList::detailCount,
+               L::between(QStringLiteral("lines"), &YVMtrSendSheetDetailList::ifSubmitSignal,
                           QStringLiteral("list"), &YVMtrSendSheetList::ifCanSubmitSlot)};
     w.topStretch = 5;
     w.bottomStretch = 3;

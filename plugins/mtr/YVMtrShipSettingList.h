@@ -15,13 +15,6 @@ class YVMtrShipSettingList : public YVQRecordListPane
 public:
     YVMtrShipSettingList(YVQAppWinBase *owner, QWidget *parent);
 
-signals:
-    // The current row's material and its name; two empty texts when the list has no row.
-    void selectedItemChangedSignalTwo(QString materialInfoNo, QString materialInfoName);
-
-public slots:
-    void openAddWin() override;
-
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };

@@ -15,9 +15,13 @@
 YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     : YVQModuleApp(parent, workbench, QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Management")))
 {
+    // The windows and the two hand-overs in the order of the module's own menu.
     addWindowKind(QStringLiteral("PRT_BasicInfo"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Information")),
                   [] { return new YVPrtInfoWin; });
+    addWindowKind(QStringLiteral("PRT_ShipPartInfo"),
+                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")),
+                  [] { return new YVPrtShipPartWin; });
     addWindowKind(QStringLiteral("PRT_PrtApply"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Apply")),
                   [] { return new YVPrtApplyWin; });
@@ -27,9 +31,13 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(QStringLiteral("PRT_PrtSendSheet"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Send Detail Sheet")),
                   [] { return new YVPrtSdsWin; });
-    addWindowKind(QStringLiteral("PRT_ShipPartInfo"),
-                  QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Ship Part Information")),
-                  [] { return new YVPrtShipPartWin; });
+    addHandOver(QT_TRANSLATE_NOOP("YVPrtApp", "Part Warehouse"), QStringLiteral("Yorvan.TivApp.Whs"),
+                QStringLiteral("YVWHS_OpenIOWin"), QVariant(0));
+    // The finance plug-in opens its windows only by function key; part costs are expenses.
+    addHandOver(QT_TRANSLATE_NOOP("YVPrtApp", "Part Finance"), QStringLiteral("Yorvan.TivApp.Fin"),
+                QStringLiteral("YVQCORE_OpenAppWin"),
+                QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
+                            {QStringLiteral("param"), QVariant()}});
     addWindowKind(QStringLiteral("PRT_PrtShipSetting"),
                   QString::fromLatin1(QT_TRANSLATE_NOOP("YVPrtApp", "Part Ship Setting")),
                   [] { return new YVPrtShipSettingWin; });
@@ -47,13 +55,6 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
                     tree->setOpensOnFirstChoosable(arg.value(QStringLiteral("opensOnUnit")).toBool());
                     return tree;
                 });
-    addHandOver(QT_TRANSLATE_NOOP("YVPrtApp", "Part Warehouse"), QStringLiteral("Yorvan.TivApp.Whs"),
-                QStringLiteral("YVWHS_OpenIOWin"), QVariant(0));
-    // The finance plug-in opens its windows only by function key; part costs are expenses.
-    addHandOver(QT_TRANSLATE_NOOP("YVPrtApp", "Part Finance"), QStringLiteral("Yorvan.TivApp.Fin"),
-                QStringLiteral("YVQCORE_OpenAppWin"),
-                QVariantMap{{QStringLiteral("function"), QStringLiteral("FIN_Expense")},
-                            {QStringLiteral("param"), QVariant()}});
 }
 
 void YVPrtApp::handOver(const QString &appKey, const QString &command, const QVariant &arg)

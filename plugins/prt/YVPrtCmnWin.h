@@ -16,14 +16,6 @@ class YVPrtCmnWin : public YVQPickerWin
 public:
     YVPrtCmnWin(YVQAppWinBase *callingWindow, QWidget *parent);
     static YVQPickerSpec pickerSpec();
-
-signals:
-    void sendPrtSignal(QString prtNo, QString unitNo);
-    void sendPrtInfoSignal(QString prtNo, QString prtName, QString unitNo);
-
-public slots:
-    // Records the part OK hands back and enables OK (an empty number only greys OK).
-    void setPrt(QString prtNo, QString prtName, QString unitNo);
 };
 
 #endif

@@ -14,16 +14,7 @@ class YVPrtInfoList : public YVQRecordListPane
 public:
     YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent);
 
-signals:
-    // The current row's part (three empty texts when the list has no row).
-    void selectedPrtInfo(QString prtNo, QString prtName, QString unitNo);
-
 public slots:
-    // Parts by a type code instead of a node: the tree names the node, so this does nothing.
-    void changeByType(QString prtTypeCd);
-    // A type node: its number, the include flag ("0": that type only; otherwise the types below
-    // it too), its code and the root of its branch.
-    void changeByStdID(QString stdNo, QString includeFlag, QString stdCode, QString stdRootNo);
     void openAddWin() override;
     void openCopyWin() override;
 

@@ -14,14 +14,6 @@ class YVPrtNewSendSheet : public YVQRecordWizard
 public:
     // context: "stdNo" and "deptPart", as the header's form takes them.
     YVPrtNewSendSheet(YVQAppWinBase *owner, QWidget *parent, const QMap<QString, QString> &context);
-
-signals:
-    // A send sheet was made: the list of send sheets has something new to show.
-    void refreshPrtSdsListSignal();
-
-public slots:
-    // The steps keep what was ticked, so there is nothing to reset.
-    void resetInput();
 };
 
 #endif

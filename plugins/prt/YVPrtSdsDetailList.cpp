@@ -21,3 +21,8 @@ namespace {
 const YVQFamilyJoin<YVPrtSdsDetailList> joinSdsLines(&YVPrtSdsFamily::lineList);
 
 } // namespace
+
+void YVPrtSdsDetailList::lineCountLoaded(const QString &sdsNo, const QString &lineCount)
+{
+    emit detailCount(sdsNo, lineCount);
+}

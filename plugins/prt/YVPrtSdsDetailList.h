@@ -12,8 +12,13 @@ class YVPrtSdsDetailList : public YVQSendSheetLines
 public:
     YVPrtSdsDetailList(YVQAppWinBase *owner, QWidget *parent);
 
+signals:
+    // The sheet's line count after each load, with the sheet it was counted for.
+    void detailCount(QString sdsNo, QString lineCount);
+
 protected:
     YVQRecordDialog *createLineDialog(int mode, const QString &key) override;
+    void lineCountLoaded(const QString &sdsNo, const QString &lineCount) override;
 };
 
 #endif

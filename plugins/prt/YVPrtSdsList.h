@@ -12,10 +12,6 @@ class YVPrtSdsList : public YVQSendSheetList
 public:
     YVPrtSdsList(YVQAppWinBase *owner, QWidget *parent);
 
-public slots:
-    // A sheet is made from applications in the wizard (openNewSenSheet), so this does nothing.
-    void createSds();
-
 protected:
     YVQRecordDialog *createDialog(int mode, const QString &key) override;
     YVQRecordWizard *createWizard(const QMap<QString, QString> &context) override;

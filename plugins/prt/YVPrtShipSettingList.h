@@ -15,13 +15,7 @@ class YVPrtShipSettingList : public YVQRecordListPane
 public:
     YVPrtShipSettingList(YVQAppWinBase *owner, QWidget *parent);
 
-signals:
-    // The current row's part and its name; two empty texts when the list has no row.
-    void selectedPrtInfo(QString prtNo, QString prtName);
-
 public slots:
-    // Parts by a type code instead of a node: no window offers it; the list keeps its rows.
-    void changeByType(QString prtTypeCd);
     void openAddWin() override;
 
 protected:

@@ -35,19 +35,8 @@ public:
     // The pane kind of an organisation type code.
     static YVPSNDEPT_DETAIL_KEY detailKeyOf(const QString &orgTypeCd);
 
-signals:
-    // The current unit's own record number and the pane that shows it; a company row and an empty
-    // list give an empty number and YVPSNDEPT_NO_DETAIL.
-    void selectedItemChangedSignal(QString orgEntityNo, YVPSNDEPT_DETAIL_KEY key);
-    void refreshDeptTree();
-
 public slots:
-    // A tree node: its number, the include flag, name and organisation type code.
-    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
-    void openEditWin() override;
     void deleteBaseList() override;
-    // The tree's unit alone: the list takes its unit with changeByKey.
-    void changeByTree(QString stdNo);
 
 protected:
     void deleteReply(YVQReply *reply) override;

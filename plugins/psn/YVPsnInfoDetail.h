@@ -23,9 +23,6 @@ public:
 signals:
     void photoShown(QString localFile);
 
-public slots:
-    void changeByKey(QString key) override;
-
 protected:
     void fillFields(const YVQDtoObject &record) override;
     void showFailure() override;

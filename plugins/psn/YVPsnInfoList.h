@@ -15,16 +15,6 @@ class YVPsnInfoList : public YVQRecordListPane
 public:
     YVPsnInfoList(YVQAppWinBase *owner, QWidget *parent, bool selectMode = false);
 
-signals:
-    // After the selection, for a row with an employee: the employee's number and name.
-    void sendPsnInfoSignal(QString empNo, QString empName);
-    // A row was double-clicked in select mode.
-    void selectfinished();
-
-public slots:
-    // A tree node: its number, the include flag, name and organisation type code.
-    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString orgTypeCd);
-
 private:
     const bool m_selectMode;
 };

@@ -29,9 +29,6 @@ public:
     // The payment history opened last (null once it has gone).
     YVPsnSalaryParollSelect *historyWindow() const;
 
-public slots:
-    void openSalarySendWin();
-
 private:
     void askToPay(const QVariantMap &row);
 

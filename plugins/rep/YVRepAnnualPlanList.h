@@ -21,13 +21,6 @@ public:
     YVQShipSelect *shipSelect() const;
     QString shipNo() const;
 
-signals:
-    // The current plan and its status; two empty texts when there is none.
-    void selectedItemChangedSignal(QString annualPlanNo, QString annualPlanStatCd);
-
-public slots:
-    void changeByShip(QString shipNo);
-
 private:
     YVQShipSelect *m_shipSelect = nullptr;
     QString m_shipNo;

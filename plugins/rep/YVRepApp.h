@@ -15,8 +15,6 @@ class YVRepApp : public YVQModuleApp
     YV_NAMES(YVRepApp)
 public:
     YVRepApp(QObject *parent, YVQWorkbench *workbench);
-public slots:
-    void openRepFinWin();
 };
 
 #endif

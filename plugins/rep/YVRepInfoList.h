@@ -15,14 +15,6 @@ class YVRepInfoList : public YVQWorkflowList
 public:
     YVRepInfoList(YVQAppWinBase *owner, QWidget *parent);
 
-signals:
-    // The current order (empty strings without one), then its equipment.
-    void selectedRepInfo(QString repairNo, QString repairName);
-    void selectedEquID(QString repairEqu);
-
-public slots:
-    void openAddWin() override;
-
 private:
     void openKind(int kind, const QVariantMap &row);
 };

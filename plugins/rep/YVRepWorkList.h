@@ -16,16 +16,11 @@ public:
     YVRepWorkList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    void openAddWin() override;
     void deleteBaseList() override;
 
 private:
     void complete(const QVariantMap &row);
     void showDetail(const QVariantMap &row);
-
-signals:
-    // The current work and its status; two empty texts when there is none.
-    void selectedItemChangedSignal(QString workNo, QString workStatCd);
 };
 
 #endif

@@ -16,15 +16,6 @@ class YVRptMainWin : public YVQPaneWindow
 public:
     explicit YVRptMainWin(QWidget *parent = nullptr);
     static YVQWindowSpec description();
-
-public slots:
-    // The panes are built with the window: nothing is left to build.
-    void initUI();
-    // The report pane watches its page's downloads from the start: a finished load adds nothing.
-    void loadFinishedEvent(bool ok);
-    // The window sends no request of its own (the report pane fetches a file through its page,
-    // with the session), so no answer is its to take.
-    void reply(QString requestId, YVQReply *reply);
 };
 
 #endif

@@ -43,10 +43,6 @@ public:
     // 0 waiting, 1 idle, 2 closing.
     int buttonMode() const;
 
-public slots:
-    void reply(const QString &name, YVQReply *reply);
-    void showPage();
-
 private:
     enum PathKind { NoPath, FolderPath, FilePath };
     struct Option

@@ -37,10 +37,6 @@ public:
     // Whether an input differs from the values last loaded or saved.
     bool hasUnsavedInput() const;
 
-public slots:
-    void resetInput() override;
-    void reply(QString requestId, YVQReply *reply) override;
-
 protected:
     void exchangeData(bool toRecord) override;
 

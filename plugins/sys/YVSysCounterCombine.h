@@ -5,6 +5,7 @@
 #include "YVSysDetailBase.h"
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
+#include "sys_names.h"
 
 class YVQShipSelect;
 
@@ -25,16 +26,12 @@ public:
 class YVSysCounterList : public YVSysListBase
 {
     Q_OBJECT
+    YV_NAMES(YVSysCounterList)
 public:
     YVSysCounterList(const QString &name, YVQAppWinBase *owner, QWidget *parent);
 
     QString shipNo() const;
     YVQShipSelect *shipSelect() const;
-
-public slots:
-    void getShipInfo(const QString &shipNo, const QString &shipName);
-    void refreshList() override;
-    void openAddWin() override;
 
 private:
     void askForShip(const char *detail);

@@ -5,6 +5,7 @@
 #include "YVSysDetailBase.h"
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
+#include "sys_names.h"
 
 // The CWBT codes node of the settings window: the equipment coding scheme (a code the server
 // assigns, name, English name, sort text, validity, memo). The list offers Add, Edit and Refresh
@@ -40,15 +41,12 @@ public:
 class YVSysSpecEquCWBTAdd : public YVSysDialogBase
 {
     Q_OBJECT
+    YV_NAMES(YVSysSpecEquCWBTAdd)
 public:
     YVSysSpecEquCWBTAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
 
-signals:
-    void cwbtUpdatedSignal(QString key, int mode);
-
 public slots:
     void printPms() {}
-    void resetInput() override;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "YVSysDetailBase.h"
 #include "YVSysDialogBase.h"
 #include "YVSysListBase.h"
+#include "sys_names.h"
 
 // The planned-maintenance items node of the settings window: reusable maintenance tasks (code,
 // names, work content, a work cycle with its unit, tolerances before and after with a unit of
@@ -42,18 +43,15 @@ public:
 class YVSysSpecEquPmsAdd : public YVSysDialogBase
 {
     Q_OBJECT
+    YV_NAMES(YVSysSpecEquPmsAdd)
 public:
     // The unit types the boxes offer, as the unit request takes them: plain codes, comma-separated.
     static const char *const UnitTypes;
 
     YVSysSpecEquPmsAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
 
-signals:
-    void pmsUpdatedSignal(QString key, int mode);
-
 public slots:
     void printPms() {}
-    void resetInput() override;
 };
 
 #endif

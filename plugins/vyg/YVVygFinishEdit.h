@@ -20,12 +20,6 @@ public:
     // The voyage's real departure; invalid when it has none.
     QDateTime realLeave() const;
 
-signals:
-    void vygFinishUpdateSignal();
-
-public slots:
-    void resetInput() override;
-
 protected:
     QString addedKey() const override;
 

@@ -20,15 +20,8 @@ public:
     // the type has no picker.
     YVQPickerWinBase *makeEntityPicker();
 
-signals:
-    void entityUpdatedSignal(QString key, int mode);
-
 protected:
     QMap<QString, QString> saveParams() const override;
-
-public slots:
-    // The entity type changed: the entity picked stays until another is picked.
-    void requestComboName(int index);
 };
 
 #endif

@@ -15,10 +15,6 @@ class YVWhsCheckRecordAdd : public YVQRecordDialog
 public:
     YVWhsCheckRecordAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &wscNo);
 
-signals:
-    void sendWhsNo(QString whsNo);
-    void chkRecordUpdatedSignal(QString key, int mode);
-
 protected:
     // A stored check shows its lines from the load on, not for change until it is saved again.
     void exchangeData(bool toRecord) override;

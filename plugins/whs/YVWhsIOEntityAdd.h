@@ -22,19 +22,11 @@ public:
     // the type has no picker.
     YVQPickerWinBase *makeEntityPicker();
 
-signals:
-    void entityUpdatedSignal(QString key, int mode);
-
 protected:
     QMap<QString, QString> saveParams() const override;
 
 private:
     const YVWhsSheetVariant &m_variant;
-
-public slots:
-    // The entity type changed: the entity picked stays until another is picked.
-    void requestComboName(int index);
-    void entityNameClear();
 };
 
 #endif

@@ -15,9 +15,6 @@ public:
     YVWhsInfoList(YVQAppWinBase *owner, QWidget *parent);
 
 public slots:
-    // A tree node: its number, the include flag, its name and the number of the tree's root.
-    void changeByKey(QString stdNo, QString includeFlag, QString stdName, QString stdRootNo);
-    void openAddWin() override;
     void openPrintWin() override;
 
 private:

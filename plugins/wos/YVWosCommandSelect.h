@@ -41,26 +41,9 @@ public:
     YVQToolBar *toolBar() const;
     YVQWorkflowCommands *commands() const;
 
-signals:
-    // A search: woNo (with mode) is the work order to select again afterwards; range "0" all, "1"
-    // week, "2" month, or empty while a date is chosen, then date is that date.
-    void wosCommandSignal(QString woNo, int mode, QString range, QString date, QString shipNo,
-                          QString optType);
-    void sendShipChangedSignal();
-    void sendPrintSignal(QString title);
-    void wosInfoListUpdateSignal();
-
 public slots:
-    void setWosID(QString woNo, QString woStatusCd, QString woDept, QString stdName, QString woIsarchive);
-    void changeByShip(QString shipNo);
-    void setShipID(QString shipNo);
     // The search the list makes when it is built.
     void firstSearch();
-    void confirmToSearch(QString woNo, int mode);
-    void reactToToggle(bool checked);
-    void openAddWin();
-    void openRepProjectWin();
-    void openSelfPrintDlg();
 
 private:
     void warn(const QString &text, const QString &detail = QString());

@@ -23,22 +23,6 @@ public:
     YVWosCommandSelect *commandSelect() const;
     bool isOpenMode() const;
 
-signals:
-    // The current work order with its status, department, code node and archive flag; the kit's
-    // one-value signal of the same name (the number alone) is YVQRecordListPane's.
-    void selectedItemChangedSignal(QString woNo, QString woStatusCd, QString woDept, QString stdName,
-                                   QString woIsarchive);
-    void selectedItemChangedEquSignal(QString compNo);
-    void selectedItemChangedShipSignal(QString shipNo);
-    // The loaded work orders (open view only; an empty list in the closed view).
-    void selectedItemToCalendarSignal(QList<QVariantMap> workOrders, bool open);
-
-public slots:
-    // A search from the command strip: woNo (with mode) is selected again once the list has it.
-    void changeByKey(QString woNo, int mode, QString range, QString date, QString shipNo, QString optType);
-    // Colours the rows by their status and hands the open work orders to the calendar.
-    void changeColor(QAbstractItemModel *model);
-
 protected:
     bool readyToLoad() const override;
     QMap<QString, QString> listParams() const override;

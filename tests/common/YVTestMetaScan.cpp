@@ -220,6 +220,25 @@ QStringList missing(const QMetaObject *meta, const ClassCase &c, const Mended &m
     return absent;
 }
 
+QString misordered(const QMetaObject *meta, const ClassCase &c, const Mended &mended)
+{
+    for (const QStringList *listed : {&c.signalList, &c.slotList}) {
+        int before = -1;
+        QString previous;
+        for (const QString &name : *listed) {
+            const QString signature = carried(c, name, mended);
+            const int i = meta->indexOfMethod(QMetaObject::normalizedSignature(signature.toLatin1().constData()));
+            if (i < meta->methodOffset())
+                continue;
+            if (i < before)
+                return signature + QStringLiteral(" before ") + previous;
+            before = i;
+            previous = signature;
+        }
+    }
+    return QString();
+}
+
 QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &mended)
 {
     MetaProbe probe;
@@ -275,6 +294,9 @@ QString fault(const Scan &scan, const ClassCase &c, const Mended &mended)
     const QStringList absent = missing(meta, c, mended);
     if (!absent.isEmpty())
         return name + QStringLiteral(" lacks ") + absent.join(QStringLiteral(", "));
+    const QString order = misordered(meta, c, mended);
+    if (!order.isEmpty())
+        return name + QStringLiteral(" declares ") + order + QStringLiteral(", in another order than its row");
     // A class met only in the family registry (no window opened it here) is held to its
     // meta-object alone.
     QObject *object = scan.object(name);

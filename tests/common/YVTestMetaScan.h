@@ -80,9 +80,13 @@ QStringList missing(const QMetaObject *meta, const ClassCase &c, const Mended &m
 QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &mended);
 // The signature the class carries for the listed one.
 QString carried(const ClassCase &c, const QString &listed, const Mended &mended);
-// What is wrong with the class as the row lists it: not met, another base, names missing, or
-// connections refused on the object met (a class only the family registry names is held to its
-// meta-object); empty when nothing is.
+// The first two listed signals, or slots, that the class declares itself in another order than the
+// row's (its meta-object lists the later one first), as "later() before earlier()"; empty when its
+// own follow the row. Those it inherits stand in their base's order and are not judged here.
+QString misordered(const QMetaObject *meta, const ClassCase &c, const Mended &mended);
+// What is wrong with the class as the row lists it: not met, another base, names missing or out
+// of the row's order, or connections refused on the object met (a class only the family registry
+// names is held to its meta-object); empty when nothing is.
 QString fault(const Scan &scan, const ClassCase &c, const Mended &mended);
 
 // The data rows of a table test: an "index" column, a row per class under its name.

@@ -332,6 +332,34 @@ void Test::everyClassCarriesItsSignalsAndSlots()
     QVERIFY2(table.isEmpty(), qPrintable(table));
 }
 
+void Test::aRowInAnotherOrderFails()
+{
+    // The first row of a class that declares two of its listed slots (or signals) itself, with
+    // those two swapped: the class no longer follows it.
+    for (const ClassCase &row : std::as_const(m_module.classes)) {
+        const QMetaObject *meta = m_scan.meta(QLatin1String(row.name));
+        if (!meta || !YVTestMeta::fault(m_scan, row, m_module.mended).isEmpty())
+            continue;
+        for (QStringList ClassCase::*list : {&ClassCase::signalList, &ClassCase::slotList}) {
+            QList<int> own;
+            for (int i = 0; i < (row.*list).size(); ++i) {
+                const QString signature = carried(row, (row.*list).at(i), m_module.mended);
+                if (meta->indexOfMethod(QMetaObject::normalizedSignature(signature.toLatin1().constData())) >=
+                    meta->methodOffset())
+                    own.append(i);
+            }
+            if (own.size() < 2)
+                continue;
+            ClassCase swapped = row;
+            (swapped.*list).swapItemsAt(own.at(0), own.at(1));
+            QVERIFY(!misordered(meta, swapped, m_module.mended).isEmpty());
+            QVERIFY(!YVTestMeta::fault(m_scan, swapped, m_module.mended).isEmpty());
+            return;
+        }
+    }
+    QSKIP("no class of the module declares two of its listed signals or slots itself");
+}
+
 QString Test::tableFault(const ClassCase &row) const
 {
     const QString name = QLatin1String(row.name);

@@ -11,8 +11,9 @@
 
 // One module's meta test, as a table: a row per class of the loaded plug-in (found among its
 // application, the windows its function keys open with their panes, and the panes and dialogs its
-// families join) with its base and the signals and slots its callers name, checked by name and by a
-// string connection; and a few forwarded slots called by name, doing their work. The class rows are
+// families join) with its base and the signals and slots its callers name, checked by name, by a
+// string connection and, for those the class declares itself, in the row's order (a row with two of
+// them swapped is shown to fail); and a few forwarded slots called by name, doing their work. The class rows are
 // the module's names table, which the test program compiles (yv_names_rows), or hand rows of a
 // module not converted yet.
 namespace YVTestModuleMeta {
@@ -126,6 +127,7 @@ private slots:
     void init();
     void everyClassCarriesItsSignalsAndSlots_data();
     void everyClassCarriesItsSignalsAndSlots();
+    void aRowInAnotherOrderFails();
     void forwardedSlotsDoTheirWork_data();
     void forwardedSlotsDoTheirWork();
 

@@ -1164,8 +1164,8 @@ void TstCrt::applicationsPerType()
     QVERIFY(m_env.closeWindows({kApplyWin}));
 }
 
-// The schedule and application lists edit a record given by its key, whichever row is current, as
-// the edit of the current row does (the edit's lock holds); without a current row nothing opens.
+// The schedule and application lists edit a record given by its key, whichever row is current and
+// also without one; without a key nothing opens.
 void TstCrt::editOfAKeyGivenByName_data()
 {
     QTest::addColumn<QString>("function");
@@ -1228,11 +1228,23 @@ void TstCrt::editOfAKeyGivenByName()
     QCOMPARE(value(dialog, field), stored);
     delete dialog;
 
-    // No current row: the edit's lock says so and nothing opens.
+    // No current row: the key's record opens all the same.
     list->getTableView()->setCurrentIndex(QModelIndex());
     QVERIFY(list->currentKey().isEmpty());
+    YVQDialogSeam::reset();
     QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, key)));
+    QCOMPARE(win->childWins().size(), 1);
+    dialog = win->childWins().first();
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, field), stored);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    delete dialog;
+
+    // No key: the edit says what to select and nothing opens, though a row is current.
+    QVERIFY(QTest::qWaitFor(shown, YVTestWaitMs));
+    QVERIFY(QMetaObject::invokeMethod(list, "openCrtChkEditWin", Q_ARG(QString, QString())));
     QVERIFY(win->childWins().isEmpty());
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
     if (window != kInfo)
         QVERIFY(m_env.closeWindows({window}));

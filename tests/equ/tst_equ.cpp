@@ -78,6 +78,7 @@ private slots:
     void pickerHandsBackTheEquipmentOnShow();
     void shipFieldLooksUpTheChosenShip();
     void jobsAddedCopiedEditedDeleted();
+    void clearedEquipmentEmptiesJobsSilently();
     void templateFillsNewJobKeepingTypedFields();
     void fittedPartsFromThePartPicker();
     void counterBoundSummedAndUnbound();
@@ -725,6 +726,27 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_job"), dated).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 4));
+}
+
+void TstEqu::clearedEquipmentEmptiesJobsSilently()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_WorkInfo"), QStringLiteral("100001")));
+    auto *jobs = find<YVQRecordListPane>(m_win, "YVEquJobList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(jobs) > 0 && !m_win->isPending(jobs->family().listGet.id), YVTestWaitMs);
+    QVERIFY(jobs->getToolbar()->isEnabled());
+    QSignalSpy announced(jobs, SIGNAL(selectedItemChangedSignal(QString)));
+    // No equipment: the rows go and the toolbar greys, and no selection is announced.
+    QVERIFY(QMetaObject::invokeMethod(jobs, "changeByKey", Q_ARG(QString, QString()), Q_ARG(QString, QString())));
+    QCOMPARE(rows(jobs), 0);
+    QVERIFY(!jobs->getToolbar()->isEnabled());
+    QVERIFY(!m_win->isPending(jobs->family().listGet.id));
+    QCOMPARE(announced.size(), 0);
+    // The equipment chosen again: its jobs come back and the current one is announced.
+    QVERIFY(QMetaObject::invokeMethod(jobs, "changeByKey", Q_ARG(QString, QStringLiteral("100001")),
+                                      Q_ARG(QString, QStringLiteral("Main engine"))));
+    QVERIFY(announced.wait(YVTestWaitMs));
+    QVERIFY(!announced.last().value(0).toString().isEmpty());
+    QVERIFY(rows(jobs) > 0);
 }
 
 void TstEqu::templateFillsNewJobKeepingTypedFields()

@@ -780,12 +780,17 @@ void TstRecordKit::dialogTakesWhatTheListKnows()
     family.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
         return new YVQRecordDialog(owner, owner, mode, key, KitFormFamily::make(), context);
     };
+    // One part may not be edited.
+    const QString locked = QStringLiteral("P102");
+    family.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                        .refusedWhere(QStringLiteral("partNo"), {locked}, QStringLiteral("Locked."))};
     QPointer<YVQRecordListPane> handing = new YVQRecordListPane(QStringLiteral("handing"), m_win, m_win, family);
     handing->setContextValue(QStringLiteral("shelf"), QStringLiteral("S1"));
     handing->follow({{QStringLiteral("groupNo"), QStringLiteral("101")}});
     QTRY_VERIFY_WITH_TIMEOUT(rows(handing) > 2, YVTestWaitMs);
     const QString newest = cell(handing, 0, 0);
     const QString chosen = cell(handing, 2, 0);
+    QVERIFY(locked != newest && locked != chosen);
     QVERIFY(selectRow(handing, chosen));
 
     action(handing, "YVQSYSACTION_EDIT")->trigger();
@@ -803,6 +808,21 @@ void TstRecordKit::dialogTakesWhatTheListKnows()
     QVERIFY(add->contextValue(QStringLiteral("name")).isEmpty());
     QCOMPARE(add->contextValue(QStringLiteral("newest")), newest);
 
+    // The edit of a key given by name reads the row of that key, whichever row is current: its
+    // lock and its dialog's context.
+    YVQDialogSeam::reset();
+    handing->openEditWinOf(locked);
+    QCOMPARE(handing->lastDialog(), add.data());
+    QVERIFY(dialogShown(QStringLiteral("Locked.")));
+    handing->openEditWinOf(newest);
+    QPointer<YVQRecordDialog> keyed = handing->lastDialog();
+    QVERIFY(keyed && keyed != add);
+    QCOMPARE(keyed->key(), newest);
+    QCOMPARE(keyed->contextValue(QStringLiteral("name")),
+             m_env.server()->record(kTable, newest).value("partName").toString());
+    QCOMPARE(handing->currentKey(), chosen);
+
+    delete keyed.data();
     delete edit.data();
     delete add.data();
     delete handing.data();

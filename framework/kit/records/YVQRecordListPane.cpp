@@ -5,6 +5,7 @@
 #include "YVQRecordFamily.h"
 
 #include <algorithm>
+#include <optional>
 #include <QHeaderView>
 
 #include "YVQAppWinBase.h"
@@ -89,6 +90,8 @@ public:
     bool waitingForSaved = false;
     QPointer<YVQRecordDialog> lastDialog;
     QByteArray textContext;
+    // While an edit of a key given by name makes its dialog: the row its context is read from.
+    std::optional<QVariantMap> contextRow;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
@@ -305,7 +308,9 @@ YVQRecordDialog *YVQRecordListPane::createDialog(int mode, const QString &key)
 
 QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
 {
-    const QVariantMap row = mode == YVQRecordDialog::AddMode ? QVariantMap() : getCurrentRowData();
+    const QVariantMap row = mode == YVQRecordDialog::AddMode ? QVariantMap()
+                            : d->contextRow                  ? *d->contextRow
+                                                             : getCurrentRowData();
     QMap<QString, QString> context;
     for (auto it = d->family.dialogContext.cbegin(); it != d->family.dialogContext.cend(); ++it) {
         const YVQValueSpec &v = it.value();
@@ -322,7 +327,7 @@ QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
                 value = model->index(0, 0).data(YVQDtoModel::KeyRole).toMap().value(v.text).toString();
             break;
         case YVQValueSpec::Key:
-            value = mode == YVQRecordDialog::AddMode ? QString() : currentKey();
+            value = mode == YVQRecordDialog::AddMode ? QString() : keyOf(row);
             break;
         default:
             value = YVQRecordDialog::resolveOutside(v, d->owner);
@@ -334,11 +339,11 @@ QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
     return context;
 }
 
-const YVQRefusal *YVQRecordListPane::refusalOf(const YVQLock &lock)
+const YVQRefusal *YVQRecordListPane::refusalOf(const YVQLock &lock, const QVariantMap &row)
 {
     const QString status = lock.status.isEmpty() ? d->family.statusProperty : lock.status;
     return yvqRefusalFor(
-        lock.refusals, getCurrentRowData(), [this](const QString &name) { return listValue(name); }, status,
+        lock.refusals, row, [this](const QString &name) { return listValue(name); }, status,
         lock.statusFromList);
 }
 
@@ -348,11 +353,16 @@ void YVQRecordListPane::updateLockedActions()
         if (!lock.greys)
             continue;
         if (YVQAction *action = getToolbar()->findActionByName(lock.action))
-            action->setEnabled(!refusalOf(lock));
+            action->setEnabled(!refusalOf(lock, getCurrentRowData()));
     }
 }
 
 bool YVQRecordListPane::permits(const QString &actionName)
+{
+    return permitsRow(actionName, getCurrentRowData());
+}
+
+bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap &row)
 {
     const YVQLock *lock = d->family.lock(actionName);
     // A lock's own texts in its own context, when it names one.
@@ -371,7 +381,7 @@ bool YVQRecordListPane::permits(const QString &actionName)
             return false;
         }
     }
-    if ((rowActions.contains(actionName) || (lock && !lock->selectFirst.isEmpty())) && currentKey().isEmpty()) {
+    if ((rowActions.contains(actionName) || (lock && !lock->selectFirst.isEmpty())) && keyOf(row).isEmpty()) {
         if (lock && !lock->selectFirst.isEmpty()) {
             const QString detail = lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
             warn(say(lock->selectFirst), say(detail));
@@ -393,13 +403,13 @@ bool YVQRecordListPane::permits(const QString &actionName)
     }
     if (!lock)
         return true;
-    const YVQRefusal *refusal = refusalOf(*lock);
+    const YVQRefusal *refusal = refusalOf(*lock, row);
     if (!refusal)
         return true;
     QString message = say(refusal->message);
     if (message.isEmpty()) {
         const QString status = lock->status.isEmpty() ? d->family.statusProperty : lock->status;
-        const QString code = lock->statusFromList ? listValue(status) : getCurrentRowData().value(status).toString();
+        const QString code = lock->statusFromList ? listValue(status) : row.value(status).toString();
         message = tr("This cannot be done while the status is \"%1\".").arg(code);
     }
     warn(message, refusal->detail.isEmpty() ? message : say(refusal->detail));
@@ -638,10 +648,14 @@ void YVQRecordListPane::announceSelection()
 
 QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
 {
-    const QModelIndex index = getTableView()->currentIndex();
-    if (!index.isValid() || !getTableView()->model())
+    return rowData(getTableView()->currentIndex());
+}
+
+QVariantMap YVQRecordListPane::rowData(const QModelIndex &index) const
+{
+    if (!index.isValid() || !index.model())
         return {};
-    const QVariant data = getTableView()->model()->itemData(index).value(YVQDtoModel::KeyRole);
+    const QVariant data = index.model()->itemData(index).value(YVQDtoModel::KeyRole);
     if (data.typeId() == QMetaType::QVariantMap)
         return data.toMap();
     // A row with only its key bound carries the key itself.
@@ -649,13 +663,29 @@ QMap<QString, QVariant> YVQRecordListPane::getCurrentRowData()
                           : QMap<QString, QVariant>();
 }
 
+QVariantMap YVQRecordListPane::rowOfKey(const QString &key) const
+{
+    if (key.isEmpty())
+        return {};
+    if (const QAbstractItemModel *model = getTableView()->model()) {
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QVariantMap row = rowData(model->index(i, 0));
+            if (keyOf(row) == key)
+                return row;
+        }
+    }
+    return {{d->family.keyProperty, key}};
+}
+
+QString YVQRecordListPane::keyOf(const QVariantMap &row) const
+{
+    return d->family.keyProperty.isEmpty() && !row.isEmpty() ? row.first().toString()
+                                                              : row.value(d->family.keyProperty).toString();
+}
+
 QString YVQRecordListPane::currentKey()
 {
-    const QMap<QString, QVariant> row = getCurrentRowData();
-    const QString key = d->family.keyProperty.isEmpty() && !row.isEmpty()
-                            ? row.first().toString()
-                            : row.value(d->family.keyProperty).toString();
-    return key;
+    return keyOf(getCurrentRowData());
 }
 
 void YVQRecordListPane::itemClicked(QModelIndex, QModelIndex)
@@ -707,6 +737,18 @@ void YVQRecordListPane::openEditWin()
 {
     if (permits(QStringLiteral("YVQSYSACTION_EDIT")))
         showDialog(createDialog(YVQRecordDialog::EditMode, currentKey()));
+}
+
+void YVQRecordListPane::openEditWinOf(const QString &key)
+{
+    const QVariantMap row = rowOfKey(key);
+    if (!permitsRow(QStringLiteral("YVQSYSACTION_EDIT"), row))
+        return;
+    // The maker reads its context while it makes the dialog, with no event loop in between.
+    d->contextRow = row;
+    YVQRecordDialog *dialog = createDialog(YVQRecordDialog::EditMode, key);
+    d->contextRow.reset();
+    showDialog(dialog);
 }
 
 void YVQRecordListPane::openCopyWin()

@@ -95,6 +95,11 @@ public:
     // the refusal the row and the list's values meet. False after the warning: the caller then
     // opens and sends nothing. Own actions a pane wires itself call it first.
     bool permits(const QString &actionName);
+    // Opens the edit dialog of the record of the key, whichever row is current, as Edit does for
+    // the current row: an empty key warns as Edit without a row, and the edit's lock and the
+    // dialog's context read the list's row of that key (a key the list does not show: the key
+    // alone).
+    void openEditWinOf(const QString &key);
     // What the family's dialog gets from the list for the mode (YVQRecordFamily::dialogContext).
     QMap<QString, QString> dialogContext(int mode);
     // Puts a widget left of the toolbar (a ship selector, for example).
@@ -165,8 +170,15 @@ private:
     void announceSelection();
     // The family's list Get of the name (its own or another), null for other requests.
     const YVQRequestSpec *listGetOf(const QString &requestId) const;
-    // The refusal of the lock the current row and the list's values meet (null: none).
-    const YVQRefusal *refusalOf(const YVQLock &lock);
+    // The refusal of the lock the row and the list's values meet (null: none).
+    const YVQRefusal *refusalOf(const YVQLock &lock, const QVariantMap &row);
+    // permits() for the row.
+    bool permitsRow(const QString &actionName, const QVariantMap &row);
+    // The bound values of the row of the index; of the row of the key (the key alone when the list
+    // shows no such row).
+    QVariantMap rowData(const QModelIndex &index) const;
+    QVariantMap rowOfKey(const QString &key) const;
+    QString keyOf(const QVariantMap &row) const;
     // Greys or enables the actions of greying locks (YVQLock::greying()).
     void updateLockedActions();
 
