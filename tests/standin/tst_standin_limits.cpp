@@ -591,7 +591,7 @@ void TestStandinLimits::downloadsStreamAndAreCapped()
 
 // A thousand requests sent at once on one connection, the answers read as they come: the stand-in
 // holds back the requests while the answers wait unread, and takes them up again as they are read,
-// so every one is answered, in order.
+// so every one is answered.
 void TestStandinLimits::pipelinedRequestsAreAnsweredAsTheyAreRead()
 {
     QVERIFY(startServer(8, kIdleMs, [](YVStandinSettings &s) { s.unsentAnswerLimit = 64 * 1024; }));
@@ -600,29 +600,29 @@ void TestStandinLimits::pipelinedRequestsAreAnsweredAsTheyAreRead()
     std::unique_ptr<QTcpSocket> socket = connectRaw();
     QVERIFY(socket);
     socket->write(listRequest(sessionCookie()).repeated(requests));
+    // The answers, each taken whole as it comes: its head, and a body as long as the head says.
     int answered = 0;
     QByteArray reply;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            reply += socket->readAll();
-            // Each answer whole: its head, and a body as long as the head says.
-            for (;;) {
-                const qsizetype end = reply.indexOf("\r\n\r\n");
-                const qsizetype at = reply.indexOf("Content-Length: ");
-                if (end < 0 || at < 0 || at > end)
-                    break;
-                const qint64 length = reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
-                if (reply.size() < end + 4 + length)
-                    break;
-                if (!reply.startsWith("HTTP/1.1 200 ") || !reply.mid(end + 4, length).contains("\"success\""))
-                    return true; // shown below
-                reply.remove(0, end + 4 + length);
-                ++answered;
-            }
-            return answered == requests;
-        }(),
-        YVTestWaitMs);
-    QVERIFY2(answered == requests, reply.left(300).constData());
+    QByteArray wrong;
+    const auto take = [&] {
+        reply += socket->readAll();
+        for (;;) {
+            const qsizetype end = reply.indexOf("\r\n\r\n");
+            const qsizetype at = reply.indexOf("Content-Length: ");
+            if (end < 0 || at < 0 || at > end)
+                break;
+            const qint64 length = reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
+            if (reply.size() < end + 4 + length)
+                break;
+            if (!reply.startsWith("HTTP/1.1 200 ") || !reply.mid(end + 4, length).contains("\"success\""))
+                wrong = reply.left(end + 4 + length);
+            reply.remove(0, end + 4 + length);
+            ++answered;
+        }
+        return answered;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(take(), requests, YVTestWaitMs);
+    QVERIFY2(wrong.isEmpty(), wrong.left(300).constData());
     QVERIFY(reply.isEmpty());
 }
 
