@@ -26,11 +26,13 @@ struct StandinHttp::Connection
     std::shared_ptr<QTemporaryFile> spool;
     qint64 spooled = 0;
     std::shared_ptr<void> hold;
+    bool anonymous = false; // the request under way has no live session (BodyPolicy::anonymous)
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
     bool processing = false;
     bool closing = false;
     bool fresh = true; // nothing has been read from it yet (it may not have been looked at)
+    bool paused = false; // its requests wait until the client takes some of its answers
     // A file answer under way: what is left of it, and whether the connection closes after it.
     std::unique_ptr<QFile> sending;
     qint64 sendLeft = 0;
@@ -327,11 +329,14 @@ void StandinHttp::admitWaiting(bool arriving)
             Connection *victim = evictable(arriving);
             if (!victim) {
                 // Worth waiting only while connections just come may soon be done with, or bodies
-                // that have come slowly so far may soon be judged to trickle.
+                // that have come slowly so far may soon be judged to trickle, or bodies without a
+                // session that have just begun may soon make room.
                 const qint64 early = stalledMs() / 4;
                 const bool soon = std::any_of(m_connections.cbegin(), m_connections.cend(),
                                               [this, early](const Connection *c) {
-                                                  return !c->closing && (c->fresh || trickles(c, early));
+                                                  return !c->closing &&
+                                                         (c->fresh || trickles(c, early) ||
+                                                          (c->inBody && c->anonymous));
                                               });
                 if (!soon) {
                     while (!m_waiting.isEmpty())
@@ -372,8 +377,19 @@ void StandinHttp::admit(QTcpSocket *socket)
     });
     connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
         for (Connection *c : std::as_const(m_connections)) {
-            if (c->id == id && c->sending)
+            if (c->id != id)
+                continue;
+            if (c->sending)
                 return sendMore(c);
+            if (!c->paused)
+                return;
+            // The client takes its answers: that is what keeps the connection alive meanwhile.
+            c->lastActivity.start();
+            if (!backedUp(c)) {
+                c->paused = false;
+                resume(c);
+            }
+            return;
         }
     });
     // Queued: a socket may report its end from inside a write, while its connection is in use.
@@ -414,32 +430,39 @@ StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
         perAddress[c->peer] += c->closing ? 0 : 1;
     Connection *best = nullptr;
     int bestRank = 0;
+    qint64 bestAge = 0;
     for (Connection *c : std::as_const(m_connections)) {
         if (c->closing || c->waiting)
             continue;
         int rank = 0;
-        if (c->sending) {
-            // A file the client has stopped taking, its connection's buffer full (the time counts
-            // from the last bytes it took).
-            if (c->socket->bytesToWrite() == 0 || c->lastActivity.elapsed() < m_limits.sendStallMs)
+        qint64 age = c->lastActivity.elapsed();
+        if (c->sending || c->paused) {
+            // An answer the client has stopped taking, its connection's buffer full (the time
+            // counts from the last bytes it took).
+            if (c->socket->bytesToWrite() == 0 || age < m_limits.sendStallMs)
                 continue;
-            rank = 1;
-        } else if (c->fresh && c->lastActivity.elapsed() < stalled)
+            rank = 2;
+        } else if (c->fresh && age < stalled)
             continue; // just come, and nothing sent yet
         else if (!c->inBody && c->buffer.isEmpty())
-            rank = 3; // idle between requests
+            rank = 4; // idle between requests
         else if (!c->inBody)
-            rank = 2; // a head that has not come whole
+            rank = 3; // a head that has not come whole
         else if (trickles(c, stalled) || perAddress.value(c->peer) > m_limits.connectionsPerAddress)
-            rank = 1; // a body that trickles, or one of an address holding more than its share
-        else if (bodies && c->lastActivity.elapsed() >= stalled)
-            rank = 1; // a body that stopped coming
-        else
+            rank = 2; // a body that trickles, or one of an address holding more than its share
+        else if (bodies && age >= stalled)
+            rank = 2; // a body that stopped coming
+        else if (c->anonymous && c->bodyStarted.elapsed() >= stalled) {
+            // Without a session, from however many addresses, bodies at a fair rate could hold
+            // every connection and keep each log-in out: the one that has come longest goes.
+            rank = 1;
+            age = c->bodyStarted.elapsed();
+        } else
             continue;
-        if (rank > bestRank ||
-            (rank == bestRank && c->lastActivity.elapsed() > best->lastActivity.elapsed())) {
+        if (rank > bestRank || (rank == bestRank && age > bestAge)) {
             best = c;
             bestRank = rank;
+            bestAge = age;
         }
     }
     return best;
@@ -451,7 +474,7 @@ void StandinHttp::read(Connection *c)
         c->socket->skip(c->socket->bytesAvailable());
         return;
     }
-    if (c->waiting || c->sending)
+    if (c->waiting || c->sending || c->paused)
         return;
     const QByteArray data = c->socket->readAll();
     if (data.isEmpty())
@@ -468,6 +491,12 @@ void StandinHttp::process(Connection *c)
 {
     c->processing = true;
     while (!c->waiting && !c->closing && !c->sending) {
+        // A client that sends request after request and reads no answer is not served faster
+        // than it reads: the rest waits in its buffers, and ours hold what is unread.
+        if (backedUp(c)) {
+            c->paused = true;
+            break;
+        }
         if (!c->inBody) {
             const int end = c->buffer.indexOf("\r\n\r\n");
             if (end < 0) {
@@ -509,7 +538,8 @@ void StandinHttp::process(Connection *c)
         finishRequest(c, std::move(body));
     }
     c->processing = false;
-    if (!c->waiting && !c->closing && !c->sending && c->buffer.isEmpty())
+    // A request that waits for the client to read is not arriving: its time starts afresh.
+    if (!c->waiting && !c->closing && !c->sending && (c->buffer.isEmpty() || c->paused))
         c->started.invalidate();
 }
 
@@ -592,6 +622,7 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
         return false;
     }
     c->hold = std::move(policy.hold);
+    c->anonymous = policy.anonymous;
     c->spool.reset();
     c->spooled = 0;
     if (r.contentType.startsWith("multipart/form-data") && c->contentLength > 0) {
@@ -642,14 +673,7 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
             c->lastActivity.start();
             self->write(c, response, c->closeAfter);
             // An answer given later picks up what the client sent meanwhile (a file, once sent).
-            if (!c->processing && !c->closing && !c->sending) {
-                if (c->socket->bytesAvailable() > 0)
-                    self->read(c);
-                else if (c->buffer.isEmpty())
-                    c->started.invalidate();
-                else
-                    self->process(c);
-            }
+            self->resume(c);
             return;
         }
     });
@@ -687,6 +711,8 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
         c->sendShare = response.share;
         c->sendStarted.start();
         c->sendWithinMs = m_limits.sendStallMs + length * 1000 / qMax<qint64>(1, m_limits.sendMinRate);
+        if (!c->sendShare.isEmpty() && m_limits.shareSendMs > 0)
+            c->sendWithinMs = qMin<qint64>(c->sendWithinMs, m_limits.shareSendMs);
         return sendMore(c);
     }
     c->socket->write(response.body);
@@ -720,14 +746,24 @@ void StandinHttp::sendMore(Connection *c)
         return;
     }
     // Whatever the client sent meanwhile is its next request.
-    if (!c->processing) {
-        if (c->socket->bytesAvailable() > 0)
-            read(c);
-        else if (!c->buffer.isEmpty())
-            process(c);
-        else
-            c->started.invalidate();
-    }
+    resume(c);
+}
+
+bool StandinHttp::backedUp(const Connection *c) const
+{
+    return c->socket->bytesToWrite() >= qMax<qint64>(1, m_limits.unsentBytes);
+}
+
+void StandinHttp::resume(Connection *c)
+{
+    if (c->processing || c->closing || c->waiting || c->sending || c->paused)
+        return;
+    if (c->socket->bytesAvailable() > 0)
+        read(c);
+    else if (!c->buffer.isEmpty())
+        process(c);
+    else if (!c->inBody)
+        c->started.invalidate();
 }
 
 void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
@@ -758,8 +794,8 @@ void StandinHttp::sweep()
     for (Connection *c : std::as_const(m_connections)) {
         if (c->closing || c->waiting)
             continue;
-        // A client that takes nothing of a file for this long holds its connection for nothing.
-        if (c->sending) {
+        // A client that takes nothing of an answer for this long holds its connection for nothing.
+        if (c->sending || c->paused) {
             if (c->lastActivity.elapsed() > m_limits.sendIdleMs)
                 drop(c);
             continue;

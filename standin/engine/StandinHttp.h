@@ -19,12 +19,15 @@ class QTcpSocket;
 // before a byte of the body is read, a multipart body (an upload) goes to a file on disk as it
 // arrives and is never held in memory, a request that stalls or takes too long is dropped, and
 // when every connection is taken an idle or stalled one makes room, or a body that trickles or
-// comes from an address holding more than its share, never a request arriving at a fair rate, nor
-// a file the client keeps taking. Each complete request becomes a StandinRequest (form fields,
-// cookie, uploaded file); the handler answers it now or later. A file sent as an answer goes out a
-// piece at a time as the client takes it, so a client that reads slowly or not at all holds a
-// piece, never the file; one that takes longer than its size allows may be closed for another of
-// its share (closeOverdue).
+// comes from an address holding more than its share, and as a last resort the oldest body without
+// a live session, so that a log-in always finds room; never a request of a live session arriving
+// at a fair rate, nor a file the client keeps taking. Each complete request becomes a
+// StandinRequest (form fields, cookie, uploaded file); the handler answers it now or later. A
+// connection's next request is read only while little of its answers waits unsent, so a client
+// that sends requests and reads none holds a bounded amount, and is closed once it has taken
+// nothing for a while. A file sent as an answer goes out a piece at a time as the client takes it,
+// so a client that reads slowly or not at all holds a piece, never the file; one that takes longer
+// than its size allows (or its share's time) may be closed for another of its share (closeOverdue).
 class StandinHttp : public QObject
 {
 public:
@@ -35,7 +38,10 @@ public:
         int requestMs = 60000;    // a request must arrive whole within this
         int keepAliveMs = 120000; // an idle connection between requests is closed after this
         int maxConnections = 256;
-        int sendIdleMs = 60000; // a file answer the client takes nothing of for this long is dropped
+        int sendIdleMs = 60000; // an answer the client takes nothing of for this long is dropped
+        // Bytes of a connection's answers waiting unsent at which its next request is not read
+        // until the client has taken some: what one connection holds stays bounded.
+        qint64 unsentBytes = 256 * 1024;
         // A file answer whose connection holds unsent bytes the client has taken nothing of for
         // this long may be closed to make room for a new connection.
         int sendStallMs = 5000;
@@ -52,6 +58,9 @@ public:
         // time its size takes at this rate is overdue, and may be closed for another of its share
         // (closeOverdue).
         qint64 sendMinRate = 64 * 1024;
+        // A file answer of a share is overdue after at most this long, whatever its size, so that
+        // the share's places go round among its clients (0: only its size's time counts).
+        int shareSendMs = 0;
         QString spoolDir; // where upload bodies are written as they arrive (empty: the temporary folder)
     };
     using Respond = std::function<void(const StandinResponse &)>;
@@ -64,6 +73,9 @@ public:
         int refuse = 0;             // an HTTP status to answer at once instead (0: none)
         QByteArray reason;          // the text of that answer
         std::shared_ptr<void> hold; // kept while the request is under way (see StandinRequest::hold)
+        // The request has no live session: once every connection is taken, its body still arriving
+        // may make room for a newcomer, the oldest first.
+        bool anonymous = false;
     };
     using BodyLimit = std::function<BodyPolicy(const StandinRequest &head, qint64 contentLength)>;
 
@@ -106,13 +118,19 @@ private:
     // Writes the next pieces of the file being sent while the socket holds little; at the end, the
     // connection takes its next request (or closes).
     void sendMore(Connection *c);
+    // Whether so much of the connection's answers waits unsent that its next request waits too.
+    bool backedUp(const Connection *c) const;
+    // Takes up what the client sent meanwhile, once an answer is given, a file sent or the unsent
+    // answers have gone down.
+    void resume(Connection *c);
     void refuse(Connection *c, int status, const QByteArray &text);
     void drop(Connection *c);
     void sweep();
     // The connection that may be closed for a new one: idle ones first, then requests whose head or
     // body has stopped coming, bodies that trickle or come from an address holding more than its
-    // share of the connections, and file answers the client has stopped taking; null when every
-    // connection is busy with a request still arriving, an answer being made or a file taken.
+    // share of the connections, answers the client has stopped taking, and last the oldest body
+    // without a live session; null when every connection is busy with a request still arriving
+    // (of a live session, or just begun), an answer being made or taken.
     // bodies: a request body that has paused may be closed too.
     Connection *evictable(bool bodies) const;
     // A request body still arriving slower than the limits' rate, judged once it has come for

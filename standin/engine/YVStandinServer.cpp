@@ -302,6 +302,7 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
     policy.limit = settings.formBodyLimit;
     const StandinRoute *route = modules.route(head.group, head.service);
     const QString user = sessions.liveUser(head.sessionId, services.now());
+    policy.anonymous = user.isEmpty();
     if (!route || (route->kind != QLatin1String("upload") && !route->upload) || user.isEmpty())
         return policy;
     if (uploads->count.value(user) >= settings.uploadsPerUser) {
@@ -714,6 +715,8 @@ bool YVStandinServer::start(QString *error)
     limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
     limits.maxConnections = d->settings.maxConnections;
     limits.sendIdleMs = d->settings.downloadIdleTimeoutMs;
+    limits.unsentBytes = d->settings.unsentAnswerLimit;
+    limits.shareSendMs = d->settings.anonymousDownloadMs;
     limits.sendStallMs = d->settings.downloadStallMs;
     limits.sendMinRate = d->settings.downloadMinRate;
     limits.bodyMinRate = d->settings.requestMinRate;

@@ -27,11 +27,13 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.downloadsPerUser = ini.value("downloadsPerUser", s.downloadsPerUser).toInt();
     s.downloadsPerAddress = ini.value("downloadsPerAddress", s.downloadsPerAddress).toInt();
     s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
+    s.unsentAnswerLimit = ini.value("unsentAnswerLimit", s.unsentAnswerLimit).toLongLong();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();
     s.downloadMinRate = ini.value("downloadMinRate", s.downloadMinRate).toLongLong();
     s.anonymousDownloadsPerAddress =
         ini.value("anonymousDownloadsPerAddress", s.anonymousDownloadsPerAddress).toInt();
     s.anonymousDownloads = ini.value("anonymousDownloads", s.anonymousDownloads).toInt();
+    s.anonymousDownloadMs = ini.value("anonymousDownloadMs", s.anonymousDownloadMs).toInt();
     s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
     s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
     s.requestMinRate = ini.value("requestMinRate", s.requestMinRate).toLongLong();

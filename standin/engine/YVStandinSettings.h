@@ -26,7 +26,12 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     qint64 uploadQuotaPerUser = qint64(1) << 30; // bytes of files one user may keep in the store
     int downloadsPerUser = 4;                    // downloads of one user under way at once
     int downloadsPerAddress = 16;                // downloads to one address under way at once
-    int downloadIdleTimeoutMs = 60000;           // a download the client takes nothing of for this long is dropped
+    // A download, or any answer, the client takes nothing of for this long is dropped with its connection.
+    int downloadIdleTimeoutMs = 60000;
+    // Bytes of a connection's answers waiting unsent at which its next request waits until the
+    // client has taken some: a client that sends requests and reads none holds about this much
+    // (and one answer) on each connection, however many it sends.
+    qint64 unsentAnswerLimit = 256 * 1024;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download takes at least: one not done within downloadStallMs and the time its
     // size takes at this rate may be closed for another download without a session when their
@@ -36,6 +41,10 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // in all: a small share of the connections, so that those stalled cannot keep log-ins out.
     int anonymousDownloadsPerAddress = 4;
     int anonymousDownloads = 32;
+    // A download without a session not done within this, whatever its size, may be closed for
+    // another when their share is full (as one slower than downloadMinRate): a few clients reading
+    // slowly cannot hold the share from every other local client for longer.
+    int anonymousDownloadMs = 60000;
     int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
     int requestTimeoutMs = 60000;      // a request must arrive whole within this
     qint64 requestMinRate = 1024;      // bytes a second: a body arriving slower may make room for a newcomer

@@ -1,6 +1,7 @@
 // The stand-in's limits as an attacker meets them on the wire: oversized bodies, half-sent and
 // trickling requests, held connections, a flood of log-ins and of guesses, uploads that are many,
-// large or never-ending, and downloads nobody reads.
+// large or never-ending, downloads nobody reads, and requests sent one after another whose answers
+// nobody reads.
 #include "YVQDataEngine.h"
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
@@ -36,6 +37,13 @@ QByteArray head(const QByteArray &path, qint64 length, const QByteArray &extra =
 }
 
 const qint64 kMiB = 1024 * 1024;
+// A list of the dictionaries, which the administrator may read.
+QByteArray listRequest(const QByteArray &cookie)
+{
+    return head("/sys/YVSysDictList_GetDictInfoList", 0,
+                "Content-Type: application/x-www-form-urlencoded\r\n" + cookie);
+}
+
 const QByteArray kBoundary = "---------------------------7da1be3530afc";
 
 // The peak resident size of this process since the last reset, in bytes (Linux).
@@ -136,6 +144,8 @@ private slots:
     void uploadsOfOneUserAreCappedAndCounted();
     void fullConnectionTableKeepsUploadsArriving();
     void downloadsStreamAndAreCapped();
+    void pipelinedRequestsAreAnsweredAsTheyAreRead();
+    void unreadAnswersHoldBoundedMemory();
 
 private:
     bool startServer(int maxConnections, int idleMs = kIdleMs,
@@ -577,6 +587,100 @@ void TestStandinLimits::downloadsStreamAndAreCapped()
     QByteArray body;
     QTRY_COMPARE_WITH_TIMEOUT(m_standin->get(path, &body), 200, YVTestWaitMs);
     QCOMPARE(body.size(), size);
+}
+
+// A thousand requests sent at once on one connection, the answers read as they come: the stand-in
+// holds back the requests while the answers wait unread, and takes them up again as they are read,
+// so every one is answered.
+void TestStandinLimits::pipelinedRequestsAreAnsweredAsTheyAreRead()
+{
+    QVERIFY(startServer(8, kIdleMs, [](YVStandinSettings &s) { s.unsentAnswerLimit = 64 * 1024; }));
+    QVERIFY(loginAdmin());
+    const int requests = 1000;
+    std::unique_ptr<QTcpSocket> socket = connectRaw();
+    QVERIFY(socket);
+    socket->write(listRequest(sessionCookie()).repeated(requests));
+    // The answers, each taken whole as it comes: its head, and a body as long as the head says.
+    int answered = 0;
+    QByteArray reply;
+    QByteArray wrong;
+    const auto take = [&] {
+        reply += socket->readAll();
+        for (;;) {
+            const qsizetype end = reply.indexOf("\r\n\r\n");
+            const qsizetype at = reply.indexOf("Content-Length: ");
+            if (end < 0 || at < 0 || at > end)
+                break;
+            const qint64 length = reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
+            if (reply.size() < end + 4 + length)
+                break;
+            if (!reply.startsWith("HTTP/1.1 200 ") || !reply.mid(end + 4, length).contains("\"success\""))
+                wrong = reply.left(end + 4 + length);
+            reply.remove(0, end + 4 + length);
+            ++answered;
+        }
+        return answered;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(take(), requests, YVTestWaitMs);
+    QVERIFY2(wrong.isEmpty(), wrong.left(300).constData());
+    QVERIFY(reply.isEmpty());
+}
+
+// Four connections carry 2,500 requests each, whose answers (of some 60 kB) the client never
+// reads, and it keeps sending more: the stand-in answers only as many as fill its bound, holds
+// little, and closes each connection once the client has taken nothing for the idle time.
+// Answered one after another, the requests would hold some hundreds of megabytes.
+void TestStandinLimits::unreadAnswersHoldBoundedMemory()
+{
+    const int idleMs = 500;
+    QVERIFY(startServer(16, kIdleMs, [](YVStandinSettings &s) { s.downloadIdleTimeoutMs = idleMs; }));
+    // Long descriptions make the list's answer large.
+    for (const QVariantMap &row : m_server->records(QStringLiteral("cmn_dict"))) {
+        QVERIFY(m_server->writeRecord(QStringLiteral("cmn_dict"), row.value("dictId").toString(),
+                                      {{"dictDscr", QString(3000, 'd')}}));
+    }
+    QVERIFY(loginAdmin());
+    const QByteArray request = listRequest(sessionCookie());
+    resetPeakResident();
+    const qint64 before = peakResident();
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 4; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        // What the stand-in sends waits in its own buffers, not in this client's.
+        socket->setReadBufferSize(4096);
+        socket->bind(QHostAddress::LocalHost);
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+        socket->connectToHost(QHostAddress::LocalHost, m_server->port());
+        socket->write(request.repeated(2500));
+        sockets.push_back(std::move(socket));
+    }
+    // One more request now and then, which also shows the client a connection the stand-in closed.
+    QTimer more;
+    more.setInterval(50);
+    QObject::connect(&more, &QTimer::timeout, &more, [&sockets, &request] {
+        for (const auto &socket : sockets) {
+            if (socket->state() == QAbstractSocket::ConnectedState)
+                socket->write(request);
+        }
+    });
+    more.start();
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(sockets.cbegin(), sockets.cend(),
+                                         [](const auto &s) {
+                                             return s->state() == QAbstractSocket::UnconnectedState;
+                                         }),
+                             YVTestWaitMs);
+    const qint64 closedMs = clock.elapsed();
+    more.stop();
+    const qint64 grown = peakResident() - before;
+    qInfo("10,000 requests on 4 connections, no answer read: closed after %lld ms, peak memory grew by %lld MiB",
+          closedMs, grown / kMiB);
+    QVERIFY2(closedMs >= idleMs, qPrintable(QString::number(closedMs)));
+    QVERIFY2(grown < 32 * kMiB, qPrintable(QString::number(grown)));
+    // The stand-in serves on.
+    QCOMPARE(m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").status,
+             QStringLiteral("success"));
 }
 
 QTEST_MAIN(TestStandinLimits)

@@ -1,6 +1,6 @@
 // The client's connections and the stand-in's together: handlers that open boxes and wait lose no
-// answer, neither downloads nobody reads nor bodies that trickle keep a log-in out, and downloads
-// read a little now and then keep no other address's update out.
+// answer, neither downloads nobody reads nor bodies that trickle or come at a fair rate keep a
+// log-in out, and downloads read a little now and then keep no other client's update out.
 #include "YVQHttpAccess.h"
 #include "YVStandinServer.h"
 #include "YVTestNestedLoops.h"
@@ -72,6 +72,7 @@ private slots:
     void slowBodiesLeaveRoomForALogIn();
     void stalledDownloadMakesRoomWhenConnectionsRunOut();
     void overdueDownloadsMakeRoomForAnotherAddress();
+    void slowDownloadsMakeRoomForAnotherLocalClient();
 
 private:
     QTemporaryDir m_root;
@@ -168,24 +169,29 @@ void TestStandinTransport::stalledDownloadsLeaveRoomForALogIn()
 
 void TestStandinTransport::slowBodiesLeaveRoomForALogIn_data()
 {
-    QTest::addColumn<int>("addresses"); // the attacker's, each with an equal part of the connections
+    QTest::addColumn<int>("addresses"); // the attacker's
+    QTest::addColumn<int>("each");      // connections of each address
     QTest::addColumn<int>("piece");     // bytes each connection sends of its body every 0.4 s
     // Slower than the stand-in's least rate of a body, from as few connections of each address as
     // a client may hold.
-    QTest::newRow("bodies that trickle") << 30 << 1;
+    QTest::newRow("bodies that trickle") << 30 << 10 << 1;
     // Faster than that rate, from one address holding far more than its share.
-    QTest::newRow("bodies of one address") << 1 << 2048;
+    QTest::newRow("bodies of one address") << 1 << 300 << 2048;
+    // Just faster than that rate (1,100 bytes a second), each address within its share: only the
+    // want of a session tells them from a user's request.
+    QTest::newRow("bodies at a fair rate without a session") << 9 << 29 << 440;
 }
 
-// Three hundred connections each send a log-in's head and then a little of its body every 0.4 s,
-// for longer than a test takes: every connection the stand-in takes is held by a body still
+// Some three hundred connections each send a log-in's head and then a little of its body every
+// 0.4 s, for longer than a test takes: every connection the stand-in takes is held by a body still
 // arriving. A user's log-in still finds room at once, in place of one of them.
 void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
 {
     QFETCH(int, addresses);
+    QFETCH(int, each);
     QFETCH(int, piece);
     const int connections = m_standin->settings().maxConnections;
-    const int attackers = 300;
+    const int attackers = addresses * each;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     const quint16 port = m_standin->server()->port();
@@ -322,6 +328,46 @@ void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
     qInfo("%d downloads read a little now and then; another address's was served whole %lld ms after they "
           "began",
           settings.anonymousDownloads, servedMs);
+}
+
+// Every local client comes from 127.0.0.1. Four update downloads of it fill its share and are read
+// steadily, faster than the least rate, so that their size would let them run for some twenty
+// minutes: another local updater is refused while they are young, and once they have run the time a
+// download without a session has, it takes the place of one and gets the file whole.
+void TestStandinTransport::slowDownloadsMakeRoomForAnotherLocalClient()
+{
+    const qint64 size = 16 * kMiB;
+    YVStandinSettings &settings = m_standin->settings();
+    settings.downloadMinRate = 12 * 1024;
+    settings.anonymousDownloadMs = 2000;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QString path = publishedFile(server, size);
+    QVERIFY(!path.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int i = 0; i < settings.anonymousDownloadsPerAddress; ++i) {
+        slow.push_back(stalledDownload(QHostAddress::LocalHost, server->port(), path));
+        QTRY_COMPARE_WITH_TIMEOUT(status(slow.back().get()), 200, YVTestWaitMs);
+    }
+    // About 40 KiB a second each.
+    QTimer sip;
+    sip.setInterval(100);
+    QObject::connect(&sip, &QTimer::timeout, &sip, [&slow] {
+        for (const auto &s : slow)
+            s->read(4096);
+    });
+    sip.start();
+    QByteArray body;
+    QCOMPARE(m_standin->get(path, &body), 429);
+    QTRY_COMPARE_WITH_TIMEOUT(m_standin->get(path, &body), 200, YVTestWaitMs);
+    const qint64 servedMs = clock.elapsed();
+    QCOMPARE(body.size(), size);
+    qInfo("four downloads of one address read steadily; another of it was served whole %lld ms after they began",
+          servedMs);
+    QVERIFY2(servedMs >= settings.anonymousDownloadMs, qPrintable(QString::number(servedMs)));
 }
 
 QTEST_MAIN(TestStandinTransport)
