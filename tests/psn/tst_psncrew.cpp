@@ -11,6 +11,8 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
+#include "YVQToolBar.h"
 #include "YVQReply.h"
 
 #include "YVQAction.h"
@@ -18,7 +20,6 @@
 #include "YVQGraphPreview.h"
 #include "YVQListToolBar.h"
 #include "YVQPushButton.h"
-#include "YVQToolBar.h"
 
 #include "YVStandinServer.h"
 
@@ -30,8 +31,10 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -503,6 +506,27 @@ void TstPsnCrew::alarmsOfTheChosenUnit()
     auto *alarms = find<YVQRecordListPane>(win, list.toLatin1().constData());
     auto *card = find<YVQRecordDetailPane>(win, detail.toLatin1().constData());
     QVERIFY(alarms && card);
+    // In the main window on a screen of 1366 by 768 the tree's Refresh keeps its text, and the
+    // include-children box its caption, in the narrow pane.
+    QPointer<QWidget> frame = win->window();
+    frame->resize(1366, 768);
+    frame->show();
+    // The window is closed at the end, its tab with it.
+    QPointer<QMdiSubWindow> tab = qobject_cast<QMdiSubWindow *>(win->parentWidget());
+    if (tab)
+        tab->showMaximized();
+    const auto hide = qScopeGuard([frame, tab] {
+        if (tab)
+            tab->showNormal();
+        if (frame)
+            frame->hide();
+    });
+    auto *tree = find<YVQRecordTreePane>(win, "YVPsnDeptTree");
+    QVERIFY(tree);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->toolBar()->isVisible(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tree->toolBar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon, YVTestWaitMs);
+    auto *include = tree->findChild<QCheckBox *>(QStringLiteral("includeChildren"));
+    QVERIFY(include && include->isVisible() && include->width() >= include->sizeHint().width());
 
     // The unit alone: the record ending soon is listed, the one ending in years is not, nor a
     // record of the unit's neighbour.
