@@ -5,7 +5,8 @@
 
 #include <QLineEdit>
 
-// A line edit that can hold its text to a number of UTF-8 bytes. The framework reads Qt's own
+// A line edit that can hold its text to a number of UTF-8 bytes, and shows the start of a text set
+// while the user is not typing in it (a long name is read from its beginning). The framework reads Qt's own
 // modified flag of a line edit; isLineEditModify() answers only for callers that connect
 // textChanged to textChangedSlot themselves.
 class YVQTGUI_EXPORT YVQLineEdit : public QLineEdit

@@ -25,6 +25,8 @@ YVQPickerSpec YVMtrCorpManualSubWin::pickerSpec()
                YVQPaneLink::follow(QStringLiteral("list"), QStringLiteral("detail"))};
     s.handBack = {QStringLiteral("materialInfoNo"), QStringLiteral("materialInfoName"),
                   QStringLiteral("unitNo")};
+    // A node without materials keeps the material last shown, and OK hands it back.
+    s.keepsLastPick = true;
     s.missing = QT_TRANSLATE_NOOP("YVMtrCorpManualSubWin", "Please select a material.");
     s.closeOnMissing = true;
     s.okName = QStringLiteral("YVQSYSACTION_RESET");

@@ -30,6 +30,8 @@ YVQPickerSpec YVMtrManualWin::pickerSpec()
                YVQPaneLink::follow(QStringLiteral("list"), QStringLiteral("detail"))};
     s.handBack = materialOrder();
     s.required = {QStringLiteral("msiCd")};
+    // A node without materials keeps the material last shown, and OK hands it back.
+    s.keepsLastPick = true;
     s.missing = QT_TRANSLATE_NOOP("YVMtrManualWin", "Please select a material.");
     s.closeOnMissing = true;
     s.okName = QStringLiteral("YVQSYSACTION_RESET");

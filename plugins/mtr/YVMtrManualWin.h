@@ -8,7 +8,8 @@
 
 // "Select Material": the standard material manual (type tree, entries of the chosen type over the
 // entry's detail) to take an entry over into a company material. OK, or a double click on a row,
-// hands back the entry on show and closes; without one it warns and closes.
+// hands back the entry last shown (also after moving to a type without entries) and closes; without
+// one it warns and closes.
 class YVMtrManualWin : public YVQPickerWin
 {
     Q_OBJECT

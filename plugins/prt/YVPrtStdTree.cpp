@@ -22,7 +22,7 @@ YVPrtStdTree::YVPrtStdTree(YVQAppWinBase *owner, QWidget *parent)
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("includeChildren"));
     m_checkBox->hide();
-    toolBarRow()->insertWidget(0, m_checkBox);
+    putBelowToolBar(m_checkBox);
     // The tree is read again; the answer announces the root with the new flag.
     connect(m_checkBox, &QCheckBox::clicked, this, &YVPrtStdTree::refreshTree);
     connect(this, &YVQRecordTreePane::nodeSelected, this, &YVPrtStdTree::announce);

@@ -57,6 +57,8 @@ YVQRecordFamily YVPsnContractInfoList::listFamily()
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit");
     f.selectToDelete =
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to delete.");
+    f.locks = {YVQLock::on(kDownload).withoutRow(
+        QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to download its attachment."))};
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Are you sure to delete this pice of contract info ?");
     f.deleted =
@@ -89,6 +91,8 @@ YVPsnContractInfoList::YVPsnContractInfoList(YVQAppWinBase *owner, QWidget *pare
 
 void YVPsnContractInfoList::downLoadContractInfo()
 {
+    if (!permits(kDownload))
+        return;
     const QString path = getCurrentRowData().value(QStringLiteral("attachPath")).toString();
     if (path.isEmpty() || YVQDownloadCache::baseName(path).isEmpty()) {
         warn(tr("The attach of contract is not exist."), QString());
@@ -155,10 +159,11 @@ YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
                                 "A piece of Contract information has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVPsnContractInfoAdd",
                                  "A piece of Contract information has been edited successfully.");
-    const auto date = [](const char *property, const char *caption, const char *tip) {
+    // Proposed: signed and starting today, ending the day after (a contract ends after it starts).
+    const auto date = [](const char *property, const char *caption, const char *tip, int days = 0) {
         return YVQFieldSpec::date(QLatin1String(property), QLatin1String(caption))
             .tip(QLatin1String(tip))
-            .defaultsTo(YVQValueSpec::today());
+            .defaultsTo(YVQValueSpec::today(days));
     };
     f.inputs = {
         YVPsnTabFamily::line("contractCd", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "ContractCode"),
@@ -172,7 +177,7 @@ YVQRecordFamily YVPsnContractInfoAdd::dialogFamily()
              QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract Start Date."))
             .at(1, 0),
         date("contractEdDate", QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "EndDate"),
-             QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract End Date."))
+             QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Please Select Contract End Date."), 1)
             .at(1, 2),
         YVQFieldSpec::memo(QStringLiteral("contractContent"),
                            QT_TRANSLATE_NOOP("YVPsnContractInfoAdd", "Contranct"))

@@ -36,7 +36,7 @@ YVPsnDeptTree::YVPsnDeptTree(YVQAppWinBase *owner, QWidget *parent, bool hideToo
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("includeChildren"));
     m_checkBox->hide();
-    toolBarRow()->insertWidget(0, m_checkBox);
+    putBelowToolBar(m_checkBox);
     if (hideToolBar)
         toolBar()->hide();
     // The tree is read again; the answer announces the root with the new flag.

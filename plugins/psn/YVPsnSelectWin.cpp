@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 YVQPickerSpec YVPsnSelectWin::pickerSpec()
 {
@@ -17,6 +18,8 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec()
     // The card keeps its size; its rows scroll within the small window.
     s.detailScrolls = true;
     s.detailSize = QSize(500, 300);
+    // The tree keeps its width when the picker grows: the room goes to the list and the card.
+    s.treeStretch = 0;
     s.tree = [](YVQAppWinBase *owner, QWidget *parent) {
         auto *tree = new YVPsnDeptTree(owner, parent, true);
         tree->setCheckBoxText(
@@ -59,7 +62,7 @@ void YVPsnSelectWin::showEvent(QShowEvent *event)
     if (m_widened)
         return;
     m_widened = true;
-    // Once the panes have their first sizes.
+    // Once shown, on its screen.
     QMetaObject::invokeMethod(this, &YVPsnSelectWin::widenForCard, Qt::QueuedConnection);
 }
 
@@ -68,17 +71,17 @@ void YVPsnSelectWin::widenForCard()
     const auto *scroll = findChild<QScrollArea *>(QStringLiteral("yvDetailScroll"));
     if (!scroll || !scroll->widget())
         return;
-    const int missing = scroll->widget()->minimumWidth() - scroll->viewport()->width();
+    // The card's own width (its fields' sizes, whatever the window's), its frame and a scroll bar
+    // beside it; the tree keeps its width, so what the picker gains goes to the card.
+    const int whole = scroll->widget()->minimumWidth() + 2 * scroll->frameWidth() +
+                      scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    const int missing = whole - scroll->width();
     if (missing <= 0)
         return;
     int wanted = width() + missing;
+    // A screen too narrow for it: the picker takes the room there is and the card scrolls sideways.
     if (const QScreen *shown = screen())
         wanted = qMin(wanted, shown->availableGeometry().width() - (frameGeometry().width() - width()));
-    if (wanted <= width())
-        return;
-    resize(wanted, height());
-    // The tree may take a share of what the picker gained: looked at again once the panes have
-    // their new sizes, a few times at most.
-    if (++m_widenings < 3)
-        QMetaObject::invokeMethod(this, &YVPsnSelectWin::widenForCard, Qt::QueuedConnection);
+    if (wanted > width())
+        resize(wanted, height());
 }

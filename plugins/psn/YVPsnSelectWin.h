@@ -31,7 +31,6 @@ private:
     // Opens wide enough to show the card whole beside the tree, within the screen.
     void widenForCard();
     bool m_widened = false;
-    int m_widenings = 0;
 };
 
 #endif

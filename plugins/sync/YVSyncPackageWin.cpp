@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
@@ -50,6 +51,14 @@ YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
     m_button->setObjectName(QStringLiteral("start"));
     m_button->setText(kind.button);
     m_layout->addWidget(m_button, 3, 2);
+
+    m_close = new YVQPushButton(this);
+    m_close->setObjectName(QStringLiteral("close"));
+    m_close->setText(tr("Close"));
+    m_layout->addWidget(m_close, 3, 3);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence::Cancel, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(m_button, &QPushButton::pressed, this, &YVSyncPackageWin::ectractSync);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVSyncPackageWin::reply);
@@ -198,6 +207,7 @@ void YVSyncPackageWin::setWorkState(int state)
     switch (state) {
     case 1:
         m_button->setEnabled(false);
+        m_close->setEnabled(false);
         m_ship->setEnabled(false);
         m_status->setText(m_kind.busy);
         break;
@@ -205,6 +215,7 @@ void YVSyncPackageWin::setWorkState(int state)
         // Idle again after a failure or a cancelled save: the user may try again, for this ship
         // or another.
         m_button->setEnabled(true);
+        m_close->setEnabled(true);
         m_ship->setEnabled(true);
         m_status->clear();
         break;

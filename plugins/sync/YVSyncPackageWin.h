@@ -18,7 +18,9 @@ class YVQWindowRights;
 // picks the ship (fixed on board) and presses one button; the window asks the server for the
 // package, downloads the file the server names and offers a save dialog.
 //
-// Work states: 1 busy (the button and the ship are disabled and the window refuses to close),
+// Close, or Escape, closes the window.
+//
+// Work states: 1 busy (the buttons and the ship are disabled and the window refuses to close),
 // 2 idle, 3 finished (the package is saved and the window closes). Whatever goes wrong - a refused
 // request, a reply without a package, a failed download or save - returns to idle with a message.
 class YVSyncPackageWin : public YVQAppWinBase
@@ -71,6 +73,7 @@ private:
     YVQLabel *m_hint = nullptr;
     YVQLabel *m_status = nullptr;
     YVQPushButton *m_button = nullptr;
+    YVQPushButton *m_close = nullptr;
     YVQShipSelect *m_ship = nullptr;
     YVQWindowRights *m_rights = nullptr;
 };

@@ -34,7 +34,7 @@ YVWhsTree::YVWhsTree(YVQAppWinBase *owner, QWidget *parent)
     setObjectName(QStringLiteral("whsTree"));
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("includeChildren"));
-    toolBarRow()->insertWidget(0, m_checkBox);
+    putBelowToolBar(m_checkBox);
     connect(m_checkBox, &QCheckBox::clicked, this, &YVWhsTree::refreshTree);
     connect(this, &YVQRecordTreePane::nodeSelected, this, &YVWhsTree::announce);
 }

@@ -577,6 +577,42 @@ private slots:
         QVERIFY(!sent.contains(QStringLiteral("TDto.groupName")));
     }
 
+    // A long name put in a narrow field, by a load, a pick or a default, shows where it begins; what
+    // the user types keeps the cursor at the end of the typing.
+    void longNamesShowTheirStart()
+    {
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::department("deptNo", "Department").at(0, 0),
+                         YVQFieldSpec::line("spentAt", "Name").at(1, 0),
+                         YVQFieldSpec::line("unitCd", "Unit").at(2, 0).readOnly()};
+        Form form(family);
+        form.resize(200, 120);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString longName = QStringLiteral("Technical Department of the Shanghai Office");
+        auto *dept = qobject_cast<YVQDeptSelect *>(form.input(QStringLiteral("deptNo")));
+        QVERIFY(dept);
+        dept->setDept(QStringLiteral("110"), longName);
+        auto *deptEdit = dept->findChild<QLineEdit *>();
+        auto *name = qobject_cast<QLineEdit *>(form.input(QStringLiteral("spentAt")));
+        auto *memo = qobject_cast<QLineEdit *>(form.input(QStringLiteral("unitCd")));
+        QVERIFY(deptEdit && name && memo);
+        // A read-only field shows its start even while it has the focus.
+        memo->setFocus();
+        YVQFieldBinding::setValue(name, longName);
+        YVQFieldBinding::setValue(memo, longName);
+        for (QLineEdit *edit : {deptEdit, name, memo}) {
+            QCOMPARE(edit->text(), longName);
+            QCOMPARE(edit->cursorPosition(), 0);
+        }
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral(" East"));
+        QCOMPARE(name->text(), longName + QStringLiteral(" East"));
+        QCOMPARE(name->cursorPosition(), name->text().size());
+    }
+
     // A password-like line hides what is typed and sends it as typed, blanks and all; a detail
     // shows a value through its declared text (the rest as stored).
     void unseenInputAndShownText()

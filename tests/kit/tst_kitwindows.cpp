@@ -295,6 +295,7 @@ private slots:
     void tabChosenByFunctionKey();
     void handOverEntries();
     void pickerHandsBackThePick();
+    void pickerKeepsTheLastPick();
     void pickerRefusesByRule();
     void pickerWithoutItsParameter();
     void pickerPicksFromTree();
@@ -738,6 +739,38 @@ void TstKitWindows::pickerHandsBackThePick()
     QCOMPARE(picked.first().first().toMap(),
              (QVariantMap{{QStringLiteral("partNo"), QStringLiteral("P101")},
                           {QStringLiteral("partName"), QStringLiteral("Valve 1")}}));
+    QVERIFY(!picker->isVisible());
+    delete picker.data();
+}
+
+void TstKitWindows::pickerKeepsTheLastPick()
+{
+    // A picker that keeps the last pick: a node without parts keeps the part last shown, OK stays
+    // offered and hands that part back.
+    YVQAppMainWin host;
+    YVQPickerSpec spec = partPicker();
+    spec.keepsLastPick = true;
+    QPointer<YVQPickerWin> picker = new YVQPickerWin(&host, &host, spec);
+    picker->show();
+    QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
+    YVQRecordListPane *list = picker->list();
+    YVQAction *ok = picker->okAction();
+    QWidget *tree = picker->pane(QStringLiteral("tree"));
+    // Nothing shown yet: nothing to keep.
+    QTRY_VERIFY_WITH_TIMEOUT(list->getTableView()->model(), YVTestWaitMs);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(clickTreeNode(tree, 101));
+    QVERIFY(waitForRows(list, 10));
+    QVERIFY(selectRow(list, QStringLiteral("P101")));
+    QVERIFY(clickTreeNode(tree, 100));
+    QVERIFY(waitForRows(list, 0));
+    QVERIFY(ok->isEnabled());
+    const QVariantMap valve{{QStringLiteral("partNo"), QStringLiteral("P101")},
+                            {QStringLiteral("partName"), QStringLiteral("Valve 1")}};
+    QCOMPARE(picker->pick(), valve);
+    ok->trigger();
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.first().first().toMap(), valve);
     QVERIFY(!picker->isVisible());
     delete picker.data();
 }

@@ -11,6 +11,8 @@
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
+#include "YVQToolBar.h"
 #include "YVQReply.h"
 
 #include "YVQAction.h"
@@ -18,7 +20,6 @@
 #include "YVQGraphPreview.h"
 #include "YVQListToolBar.h"
 #include "YVQPushButton.h"
-#include "YVQToolBar.h"
 
 #include "YVStandinServer.h"
 
@@ -30,8 +31,10 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -112,13 +115,14 @@ private slots:
     void datesCheckedBeforeUpload_data();
     void datesCheckedBeforeUpload();
     void contractAttachmentDownloaded();
+    void contractOfAnEmployeeWithoutContracts();
     void alarmsOfTheChosenUnit_data();
     void alarmsOfTheChosenUnit();
     void officerHoldsOnlySomeActions();
 
 private:
     YVQRecordListPane *tab(const char *name) const { return find<YVQRecordListPane>(m_win, name); }
-    bool chooseEmployee(const QString &empCd);
+    bool chooseEmployee(const QString &empCd, const QString &unit = QStringLiteral("511"));
     int send(const QString &service, const QMap<QString, QString> &params, QString *errorCode = nullptr);
 
     QTemporaryDir m_files;
@@ -148,11 +152,10 @@ void TstPsnCrew::cleanup()
     closeDialogs();
 }
 
-bool TstPsnCrew::chooseEmployee(const QString &empCd)
+bool TstPsnCrew::chooseEmployee(const QString &empCd, const QString &unit)
 {
     auto *employees = find<YVQRecordListPane>(m_win, "psnInfoList");
-    if (employees->listParam(QStringLiteral("deptNo")) != QLatin1String("511") &&
-        !chooseUnit(m_win, QStringLiteral("511")))
+    if (employees->listParam(QStringLiteral("deptNo")) != unit && !chooseUnit(m_win, unit))
         return false;
     if (!QTest::qWaitFor([&] { return !m_win->isPending(kEmployees) && rowOf(employees, empCd) >= 0; },
                          YVTestWaitMs))
@@ -299,7 +302,8 @@ void TstPsnCrew::datesCheckedBeforeUpload_data()
     QTest::newRow("contract ending the day it starts")
         << "psnContractInfoList"
         << "YVPsnContractInfoAdd"
-        << "scan" << QVariantMap{{"contractContent", "Deckhand"}}
+        << "scan"
+        << QVariantMap{{"contractContent", "Deckhand"}, {"contractStDate", inDays(3)}, {"contractEdDate", inDays(3)}}
         << "End date can not early than start date.";
     QTest::newRow("contract signed after it starts") << "psnContractInfoList"
                                                      << "YVPsnContractInfoAdd"
@@ -417,6 +421,34 @@ void TstPsnCrew::contractAttachmentDownloaded()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The attach of contract is not exist."));
 }
 
+void TstPsnCrew::contractOfAnEmployeeWithoutContracts()
+{
+    QVERIFY(chooseEmployee(QStringLiteral("EMP104"), QStringLiteral("200")));
+    YVQRecordListPane *list = tab("psnContractInfoList");
+    QTRY_VERIFY_WITH_TIMEOUT(list->listParam(QStringLiteral("empNo")) == QLatin1String("E104") &&
+                                 !m_win->isPending(list->currentRequestId()) && rows(list) == 0,
+                             YVTestWaitMs);
+
+    // Nothing to download from: the user is asked to choose a contract.
+    YVQDialogSeam::reset();
+    action(list, "DOWNLOAD")->trigger();
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Please select a piece of contract to download its attachment."));
+
+    // What the new contract's dialog proposes is saved as it stands.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list, "YVQSYSACTION_ADD", "YVPsnContractInfoAdd");
+    QVERIFY(dialog);
+    QVERIFY(ready(dialog));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> stored = m_env.rowsOf(QStringLiteral("psn_contract"), {{"empNo", "E104"}});
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value("contractDate").toString(), inDays(0));
+    QCOMPARE(stored.first().value("contractStDate").toString(), inDays(0));
+    QCOMPARE(stored.first().value("contractEdDate").toString(), inDays(1));
+}
+
 void TstPsnCrew::alarmsOfTheChosenUnit_data()
 {
     QTest::addColumn<QString>("function");
@@ -474,6 +506,27 @@ void TstPsnCrew::alarmsOfTheChosenUnit()
     auto *alarms = find<YVQRecordListPane>(win, list.toLatin1().constData());
     auto *card = find<YVQRecordDetailPane>(win, detail.toLatin1().constData());
     QVERIFY(alarms && card);
+    // In the main window on a screen of 1366 by 768 the tree's Refresh keeps its text, and the
+    // include-children box its caption, in the narrow pane.
+    QPointer<QWidget> frame = win->window();
+    frame->resize(1366, 768);
+    frame->show();
+    // The window is closed at the end, its tab with it.
+    QPointer<QMdiSubWindow> tab = qobject_cast<QMdiSubWindow *>(win->parentWidget());
+    if (tab)
+        tab->showMaximized();
+    const auto hide = qScopeGuard([frame, tab] {
+        if (tab)
+            tab->showNormal();
+        if (frame)
+            frame->hide();
+    });
+    auto *tree = find<YVQRecordTreePane>(win, "YVPsnDeptTree");
+    QVERIFY(tree);
+    QTRY_VERIFY_WITH_TIMEOUT(tree->toolBar()->isVisible(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tree->toolBar()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon, YVTestWaitMs);
+    auto *include = tree->findChild<QCheckBox *>(QStringLiteral("includeChildren"));
+    QVERIFY(include && include->isVisible() && include->width() >= include->sizeHint().width());
 
     // The unit alone: the record ending soon is listed, the one ending in years is not, nor a
     // record of the unit's neighbour.

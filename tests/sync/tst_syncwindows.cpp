@@ -1,7 +1,7 @@
 // The synchronisation plug-in's entry and its three one-button windows against the stand-in: each
-// function key opens a new window-modal dialog; "Data Extract" and "Sync. Ship Isolate" save the
-// package the server makes where the save dialog chooses, replacing a file only after the
-// question; "Data Import" uploads the chosen package; every failure leaves the window idle and
+// function key opens a new dialog (window-modal but for "Data Extract"); "Data Extract" and
+// "Sync. Ship Isolate" close by their Close or Escape and save the package the server makes where
+// the save dialog chooses, replacing a file only after the question; "Data Import" uploads the chosen package; every failure leaves the window idle and
 // closable with the message; a user holding only some of the windows' rights sees only those, and
 // the stand-in refuses the others. The package file names are checked on their own.
 #include "SyncTestSupport.h"
@@ -19,6 +19,7 @@
 
 #include "YVTestPath.h"
 #include <QLayout>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -95,6 +96,10 @@ void TstSyncWindows::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(loginAs(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    // The log-in went by request: the workbench's log-in window, still open, would block every
+    // window the user works in, as it does before a log-in.
+    if (QWidget *login = QApplication::activeModalWidget())
+        login->hide();
     YVQClock::setNow(QDateTime(QDate(2027, 3, 15), QTime(9, 30)));
 }
 
@@ -189,12 +194,16 @@ void TstSyncWindows::eachOpenMakesANewDialog_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("blocks");
+    // How the user closes it: "" as the window manager does, "close" its button, "escape" the key.
+    QTest::addColumn<QString>("closedBy");
     QTest::newRow("immediate") << "SYNC_ImmediateSync"
                                << "YVSyncDataSynchronizationWin"
-                               << "Sync. Immediate";
-    QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract";
-    QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import";
-    QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate";
+                               << "Sync. Immediate" << true << "";
+    // The extract leaves the menus usable.
+    QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract" << false << "escape";
+    QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import" << true << "";
+    QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate" << true << "close";
 }
 
 void TstSyncWindows::eachOpenMakesANewDialog()
@@ -202,12 +211,16 @@ void TstSyncWindows::eachOpenMakesANewDialog()
     QFETCH(QString, function);
     QFETCH(QString, className);
     QFETCH(QString, title);
+    QFETCH(bool, blocks);
+    QFETCH(QString, closedBy);
     const QByteArray name = className.toLatin1();
     QPointer<YVQAppWinBase> first = openWin(function, name.constData());
     QVERIFY(first);
     QCOMPARE(first->windowTitle(), title);
-    QCOMPARE(first->windowModality(), Qt::WindowModal);
+    QCOMPARE(first->windowModality(), blocks ? Qt::WindowModal : Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), blocks ? first.data() : nullptr);
     QCOMPARE(first->parentWidget(), static_cast<QWidget *>(YVQWorkbench::instance()->mainWin()));
+    QVERIFY(first->isWindow());
     // Once the rights have shown what the user may press, everything still fits.
     QVERIFY(rightsAnswered(first));
     QVERIFY(first->layout()->hasHeightForWidth()
@@ -220,7 +233,16 @@ void TstSyncWindows::eachOpenMakesANewDialog()
     QCOMPARE(answer, QVariant(false));
     QCOMPARE(dialogs(name.constData()).size(), 2);
     // Closed, it goes; the next open makes a new one again.
-    QVERIFY(closeAndWait(first));
+    if (closedBy == QLatin1String("close")) {
+        button(first, "close")->click();
+    } else if (closedBy == QLatin1String("escape")) {
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTest::keyClick(first, Qt::Key_Escape);
+    } else {
+        first->close();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), YVTestWaitMs);
     QVERIFY(openWin(function, name.constData()));
     QCOMPARE(dialogs(name.constData()).size(), 2);
 }

@@ -112,7 +112,8 @@ void TestEditWidgets::lineEditHoldsItsLimit()
     QSignalSpy changes(&edit, &QLineEdit::textChanged);
     edit.setText(text);
     QCOMPARE(edit.text(), expected);
-    QCOMPARE(edit.cursorPosition(), int(expected.size()));
+    // A text set from outside shows its start, cut or not.
+    QCOMPARE(edit.cursorPosition(), 0);
     // The original text plus, when it was cut, the cut text: the cut itself ends the cycle.
     QVERIFY(changes.count() <= 2);
 }
@@ -122,6 +123,8 @@ void TestEditWidgets::lineEditCutKeepsUserModification()
     YVQLineEdit edit(nullptr, 6);
     edit.setText(QStringLiteral("中文"));
     QVERIFY(!edit.isModified());
+    // Typed at the end, where the cut takes it away again.
+    edit.end(false);
     QTest::keyClicks(&edit, QStringLiteral("x"));
     QCOMPARE(edit.text(), QStringLiteral("中文"));
     QVERIFY(edit.isModified());

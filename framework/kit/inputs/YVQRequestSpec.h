@@ -52,7 +52,7 @@ struct YVQValueSpec
     enum Source {
         None,
         Text,           // the text itself
-        Today,          // "yyyy-MM-dd"
+        Today,          // "yyyy-MM-dd", moved by the days in text (none: today)
         DocumentNumber, // the prefix, the context values named in parts, the time "yyyyMMddhhmmss"
         Context,        // the context value of that name
         Key,            // the dialog's key
@@ -68,7 +68,8 @@ struct YVQValueSpec
     QStringList parts;
 
     static YVQValueSpec fixed(const QString &value) { return {Text, value, {}}; }
-    static YVQValueSpec today() { return {Today, QString(), {}}; }
+    // Today, or the day so many days from it.
+    static YVQValueSpec today(int days = 0) { return {Today, days ? QString::number(days) : QString(), {}}; }
     static YVQValueSpec documentNumber(const QString &prefix, const QStringList &contextParts = {})
     {
         return {DocumentNumber, prefix, contextParts};

@@ -31,8 +31,11 @@ public:
     YVQRecordListPane *list = nullptr;
     YVQToolBar *toolBar = nullptr;
     YVQAction *ok = nullptr;
-    // A pick handed in by name (keepPick), until the list's row changes.
+    // A pick handed in by name (keepPick), until the list's row changes (with keepsLastPick,
+    // until the list shows another row with its key).
     QVariantMap kept;
+    // With keepsLastPick: the values of the last row the list showed with its key.
+    QVariantMap last;
 };
 
 YVQPickerSpec::ListMaker YVQPickerSpec::familyList(const YVQRecordFamily &family, const QString &objectName)
@@ -130,7 +133,6 @@ void YVQPickerWin::build()
     // Without a list of its own, what is handed back comes from handBack() alone.
     if (!d->list)
         d->list = new YVQRecordListPane(QStringLiteral("pick"), sender, this, YVQRecordFamily());
-    connect(d->list, &YVQRecordListPane::rowSelected, this, [this] { d->kept.clear(); });
     d->panes.insert(QStringLiteral("list"), d->list);
     if (tree)
         d->panes.insert(QStringLiteral("tree"), tree);
@@ -208,10 +210,17 @@ void YVQPickerWin::build()
         if (YVQAction *print = d->toolBar->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")))
             connect(print, &QAction::triggered, d->list, &YVQRecordListPane::openPrintWin);
     }
-    // OK is offered while a row is current.
+    // OK is offered while a row is current, or, keeping the last pick, once there was one.
     connect(d->list, &YVQRecordListPane::rowSelected, this, [this] {
+        const bool shown = !d->list->currentKey().isEmpty();
+        if (!d->spec.keepsLastPick) {
+            d->kept.clear();
+        } else if (shown) {
+            d->kept.clear();
+            d->last = d->list->getCurrentRowData();
+        }
         if (d->ok)
-            d->ok->setEnabled(!d->list->currentKey().isEmpty());
+            d->ok->setEnabled(shown || !d->last.isEmpty() || !d->kept.isEmpty());
     });
     connect(d->list->getTableView(), &QAbstractItemView::doubleClicked, this, &YVQPickerWin::confirm);
     if (YVQRecordTreePane *nodes = pickTree()) {
@@ -253,6 +262,8 @@ YVQRecordTreePane *YVQPickerWin::pickTree() const
 QVariantMap YVQPickerWin::current() const
 {
     YVQRecordTreePane *nodes = pickTree();
+    if (!nodes && d->spec.keepsLastPick)
+        return d->last;
     if (!nodes)
         return d->list->getCurrentRowData();
     const QVariant node = nodes->currentNodeData();

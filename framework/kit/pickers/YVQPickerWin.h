@@ -87,6 +87,10 @@ struct YVQTCORE_EXPORT YVQPickerSpec
     // params go to the tree. leavesOnly refuses a node with children as `acceptable` does.
     bool pickFromTree = false;
     bool leavesOnly = false;
+    // The pick is the last row the list showed with its key: a node without rows (the list
+    // emptied, or a row without its key) keeps it, and OK stays offered and hands it back.
+    // Otherwise OK follows the current row alone.
+    bool keepsLastPick = false;
 
     // OK: its name, text and icon; at the head of the window's toolbar or, okInList, the list's
     // own action of that name.
@@ -100,8 +104,8 @@ struct YVQTCORE_EXPORT YVQPickerSpec
 // A window to pick one record from, made from a YVQPickerSpec. OK, or a double click on a row of
 // the list (on a node of the tree, with pickFromTree), hands the pick back through picked() and
 // closes the window; OK stays disabled while the list has no current row (again whenever the list
-// announces an empty selection). A pick that lacks a required value shows the description's warning
-// instead.
+// announces an empty selection), unless the description keeps the last pick. A pick that lacks a
+// required value shows the description's warning instead.
 class YVQTCORE_EXPORT YVQPickerWin : public YVQPickerWinBase
 {
     Q_OBJECT
@@ -117,7 +121,8 @@ public:
     YVQRecordListPane *list() const;
     YVQToolBar *toolBar() const;
     YVQAction *okAction() const;
-    // What OK would hand back now; empty without a current row.
+    // What OK would hand back now; empty without a current row (keeping the last pick: without one
+    // ever shown).
     QVariantMap pick() const;
 
 public slots:

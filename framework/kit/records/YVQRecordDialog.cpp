@@ -513,7 +513,7 @@ QString YVQRecordDialog::resolveOutside(const YVQValueSpec &value, YVQAppWinBase
     case YVQValueSpec::Text:
         return value.text;
     case YVQValueSpec::Today:
-        return YVQClock::today().toString(QStringLiteral("yyyy-MM-dd"));
+        return YVQClock::today().addDays(value.text.toInt()).toString(QStringLiteral("yyyy-MM-dd"));
     case YVQValueSpec::OwnerShip: {
         QString ship;
         if (auto *window = qobject_cast<YVQAppMainWin *>(owner))

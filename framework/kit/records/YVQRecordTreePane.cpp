@@ -114,6 +114,12 @@ QHBoxLayout *YVQRecordTreePane::toolBarRow() const
     return d->toolBarRow;
 }
 
+void YVQRecordTreePane::putBelowToolBar(QWidget *widget)
+{
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertWidget(column->indexOf(d->toolBarRow) + 1, widget);
+}
+
 YVQPaneRequest *YVQRecordTreePane::requests() const
 {
     return d->requests;

@@ -51,6 +51,9 @@ public:
     YVQTreeView *treeView() const;
     YVQToolBar *toolBar() const;
     QHBoxLayout *toolBarRow() const;
+    // Puts a widget on a row of its own under the toolbar (an include-children check box, for
+    // example), so that a narrow pane keeps the toolbar's texts and the widget's whole.
+    void putBelowToolBar(QWidget *widget);
     YVQPaneRequest *requests() const;
     // A parameter every tree request carries from now on (an empty value removes it).
     void setRequestParam(const QString &name, const QString &value);

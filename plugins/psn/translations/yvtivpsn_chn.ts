@@ -614,6 +614,10 @@
         <source>A attachment has been downloaded successfully.</source>
         <translation>附件下载成功。</translation>
     </message>
+    <message>
+        <source>Please select a piece of contract to download its attachment.</source>
+        <translation>请选择一条合同以下载其附件。</translation>
+    </message>
 </context>
 <context>
     <name>YVPsnCorpDeptAdd</name>

@@ -614,6 +614,10 @@
         <source>A attachment has been downloaded successfully.</source>
         <translation>A attachment has been downloaded successfully.</translation>
     </message>
+    <message>
+        <source>Please select a piece of contract to download its attachment.</source>
+        <translation>Please select a piece of contract to download its attachment.</translation>
+    </message>
 </context>
 <context>
     <name>YVPsnCorpDeptAdd</name>

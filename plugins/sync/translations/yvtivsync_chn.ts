@@ -338,6 +338,10 @@ Do you want to replace it?</source>
         <source>The package was not saved.</source>
         <translation>数据包未保存。</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>YVSyncShipIsolateWin</name>

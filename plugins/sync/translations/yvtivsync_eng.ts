@@ -338,6 +338,10 @@ Do you want to replace it?</translation>
         <source>The package was not saved.</source>
         <translation>The package was not saved.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>YVSyncShipIsolateWin</name>
