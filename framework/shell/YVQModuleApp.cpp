@@ -112,13 +112,7 @@ YVQAppWinBase *YVQModuleApp::openDialog(const WindowKind &kind)
     window->setApp(this);
     // Nobody keeps the dialog: it goes when it has closed.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget *mainWin = workbench() ? workbench()->mainWin() : nullptr;
-    if (kind.modeless && mainWin) {
-        window->setParent(mainWin, Qt::Dialog);
-        window->show();
-    } else {
-        YVQWorkbench::showDialogWin(window);
-    }
+    YVQWorkbench::showDialogWin(window);
     // Without a main window to sit on it is shown on its own.
     if (!window->isVisible())
         window->show();

@@ -22,8 +22,7 @@ class YVQAppWinBase;
 //   function key, or the window's menu entry, opens the window, or brings forward the one of that
 //   title already open anywhere in the workbench, so each title exists once. Several function keys
 //   may open one window on different tabs: a fixed tab, or the one "param" names. A dialog kind
-//   instead makes a new window at every open, shown as a window-modal dialog over the main window
-//   (or, modeless, as a dialog beside it that blocks nothing),
+//   instead makes a new window at every open, shown as a window-modal dialog over the main window,
 //   bound to the application but not kept in its window table (so never found by its title) and
 //   deleted once it has closed.
 // - lendables: the pair of commands by which another plug-in borrows a pane ("YVEQU_NewEquList",
@@ -67,8 +66,6 @@ public:
         // names one tab reaches it also from callers that pass no "param".
         int paramlessTab = 0;
         bool dialog = false; // a new window-modal dialog at every open (see the class comment)
-        // A dialog kind that blocks nothing: the main window and its menus stay usable beside it.
-        bool modeless = false;
         // The plug-in's own menu entry (createMenus()) opens the window on the tab it shows.
         bool menuKeepsTab = false;
     };

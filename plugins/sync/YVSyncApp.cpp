@@ -27,11 +27,8 @@ YVSyncApp::YVSyncApp(QObject *parent, YVQWorkbench *workbench)
     addWindowKind(dialogKind(
         QStringLiteral("SYNC_ImmediateSync"), QStringLiteral(QT_TR_NOOP("Sync. Immediate")),
         QStringLiteral(QT_TR_NOOP("Sync.Immediate")), [] { return new YVSyncDataSynchronizationWin; }));
-    // The extract leaves the menus usable while the server prepares the package.
-    WindowKind extract = dialogKind(QStringLiteral("SYNC_Export"), QStringLiteral(QT_TR_NOOP("Data Extract")),
-                                    QString(), [] { return new YVSyncExtractWin; });
-    extract.modeless = true;
-    addWindowKind(extract);
+    addWindowKind(dialogKind(QStringLiteral("SYNC_Export"), QStringLiteral(QT_TR_NOOP("Data Extract")),
+                             QString(), [] { return new YVSyncExtractWin; }));
     addWindowKind(dialogKind(QStringLiteral("SYNC_Import"), QStringLiteral(QT_TR_NOOP("Data Import")),
                              QString(), [] { return new YVSyncImportWin; }));
     addWindowKind(

@@ -1,9 +1,9 @@
 // The synchronisation plug-in's entry and its three one-button windows against the stand-in: each
-// function key opens a new dialog (window-modal but for "Data Extract"); "Data Extract" and
-// "Sync. Ship Isolate" close by their Close or Escape and save the package the server makes where
-// the save dialog chooses, replacing a file only after the question; "Data Import" uploads the chosen package; every failure leaves the window idle and
-// closable with the message; a user holding only some of the windows' rights sees only those, and
-// the stand-in refuses the others. The package file names are checked on their own.
+// function key opens a new window-modal dialog; "Data Extract" and "Sync. Ship Isolate" close by
+// their Close or Escape and save the package the server makes where the save dialog chooses,
+// replacing a file only after the question; "Data Import" uploads the chosen package; every
+// failure leaves the window idle and closable with the message; a user holding only some of the
+// windows' rights sees only those, and the stand-in refuses the others. The package file names are checked on their own.
 #include "SyncTestSupport.h"
 #include "YVTestEnv.h"
 
@@ -194,16 +194,14 @@ void TstSyncWindows::eachOpenMakesANewDialog_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("blocks");
     // How the user closes it: "" as the window manager does, "close" its button, "escape" the key.
     QTest::addColumn<QString>("closedBy");
     QTest::newRow("immediate") << "SYNC_ImmediateSync"
                                << "YVSyncDataSynchronizationWin"
-                               << "Sync. Immediate" << true << "";
-    // The extract leaves the menus usable.
-    QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract" << false << "escape";
-    QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import" << true << "";
-    QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate" << true << "close";
+                               << "Sync. Immediate" << "";
+    QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract" << "escape";
+    QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import" << "";
+    QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate" << "close";
 }
 
 void TstSyncWindows::eachOpenMakesANewDialog()
@@ -211,14 +209,13 @@ void TstSyncWindows::eachOpenMakesANewDialog()
     QFETCH(QString, function);
     QFETCH(QString, className);
     QFETCH(QString, title);
-    QFETCH(bool, blocks);
     QFETCH(QString, closedBy);
     const QByteArray name = className.toLatin1();
     QPointer<YVQAppWinBase> first = openWin(function, name.constData());
     QVERIFY(first);
     QCOMPARE(first->windowTitle(), title);
-    QCOMPARE(first->windowModality(), blocks ? Qt::WindowModal : Qt::NonModal);
-    QCOMPARE(QApplication::activeModalWidget(), blocks ? first.data() : nullptr);
+    QCOMPARE(first->windowModality(), Qt::WindowModal);
+    QCOMPARE(QApplication::activeModalWidget(), first.data());
     QCOMPARE(first->parentWidget(), static_cast<QWidget *>(YVQWorkbench::instance()->mainWin()));
     QVERIFY(first->isWindow());
     // Once the rights have shown what the user may press, everything still fits.
