@@ -20,6 +20,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
+#include "YVQSession.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowList.h"
 
@@ -492,6 +493,17 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
         list->setListParam(param, first.value(param, demo.value(param, QStringLiteral("1"))).toString());
     for (const QString &param : f.contextParams)
         list->setContextValue(param, first.value(param, demo.value(param, QStringLiteral("1"))).toString());
+    // Its window shows the ship of that record (what a dialog reads as its window's ship).
+    YVQSession *session = YVQSession::instance();
+    QVERIFY(session);
+    const QString ship = session->getShipNo();
+    const QString shipName = session->getShipName();
+    const auto shipBack = qScopeGuard([&] {
+        session->setShipNo(ship, session->getIsShip());
+        session->setShipName(shipName);
+    });
+    session->setShipNo(first.value(QStringLiteral("shipNo"), demo.value(QStringLiteral("shipNo"))).toString(),
+                       session->getIsShip());
     // The lines of a record are shown while the record's status lets them be edited.
     if (const YVQLock *lock = f.lock(QStringLiteral("YVQSYSACTION_EDIT")); lock && lock->statusFromList) {
         for (const YVQRefusal &refusal : lock->refusals) {
@@ -526,11 +538,15 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
     }
     QVERIFY2(owner->childWins().size() == 1,
              qPrintable(QStringLiteral("no row of %1 opens: %2").arg(stored.size()).arg(YVQDialogSeam::lastShown().text)));
+    // The row as the list was given it.
+    auto *shownRows = qobject_cast<YVQDtoModel *>(list->getTableView()->model());
+    QVERIFY(shownRows && shownRows->getData());
     QVariantMap values;
-    for (const QVariant &row : stored) {
+    for (const QVariant &row : shownRows->getData()->toList()) {
         if (row.toMap().value(f.keyProperty).toString() == list->currentKey())
             values = row.toMap();
     }
+    QVERIFY2(!values.isEmpty(), qPrintable(list->currentKey()));
     QPointer<YVQRecordDialog> dialog = qobject_cast<YVQRecordDialog *>(owner->childWins().first());
     QVERIFY(dialog);
     const auto gone = qScopeGuard([&] { delete dialog.data(); });
@@ -547,12 +563,15 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
 
     // The row's values, where the form has an input for them.
     QStringList differ;
-    for (const YVQFieldSpec &field : f.inputs) {
+    for (const YVQFieldSpec &field : dialog->family().inputs) {
         const QString row = values.value(field.property).toString();
         QWidget *input = dialog->input(field.property);
         if (row.isEmpty() || !input)
             continue;
-        const QString shown = YVQFieldBinding::value(input);
+        // An input of the dialog's own making may be a box around its line.
+        auto *line = input->findChild<QLineEdit *>();
+        const QString shown =
+            YVQFieldBinding::value(input).isEmpty() && line ? line->text() : YVQFieldBinding::value(input);
         if (shown != row)
             differ.append(QStringLiteral("%1 \"%2\" for \"%3\"").arg(field.property, shown, row));
     }
