@@ -557,6 +557,8 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
     QVERIFY2(dialog && dialog->isVisible(), "the dialog closed itself");
     QCOMPARE(dialog->mode(), int(YVQRecordDialog::EditMode));
     QCOMPARE(dialog->key(), list->currentKey());
+    if (!dialog->family().editTitle.isEmpty())
+        QCOMPARE(dialog->name(), classText(dialog, dialog->family().editTitle));
     showsWhole(dialog);
     if (QTest::currentTestFailed())
         return;
