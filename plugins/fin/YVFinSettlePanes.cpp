@@ -191,8 +191,10 @@ YVQRecordFamily YVFinSettleDetailList::listFamily()
         QT_TRANSLATE_NOOP("YVFinSettle", "Please select a fin settle to edit,or you won't edit"));
     // The line's budget item is shown by the name the list holds.
     f.dialogContext = {{QStringLiteral("stdName"), YVQValueSpec::row(QStringLiteral("stdName"))}};
-    f.dialog = [](YVQAppWinBase *owner, int, const QString &key, const QMap<QString, QString> &context)
-        -> YVQRecordDialog * { return new YVFinSettleDetailAdd(owner, key, context.value(QStringLiteral("stdName"))); };
+    f.dialog = [](YVQAppWinBase *owner, int, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        return new YVFinSettleDetailAdd(owner, key, context.value(QStringLiteral("stdName")));
+    };
     return f;
 }
 

@@ -264,7 +264,6 @@ void showsWhole(QWidget *dialog)
     if (fitsWide && fitsHigh)
         QTRY_VERIFY2(clippedInputs(dialog).isEmpty(),
                      qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
-
 }
 
 // The choices a form presets show what it presets once they are there: the default, else the
@@ -459,7 +458,8 @@ QVariantList TstKitSweep::storedRows(const YVQRecordFamily &family) const
     }
     QVariantList rows;
     for (const QVariantMap &row : m_env.server()->records(table)) {
-        if (row.value(QStringLiteral("companyNo"), QStringLiteral("C001")).toString() == QLatin1String("C001"))
+        if (row.value(QStringLiteral("companyNo"), QStringLiteral("C001")).toString() ==
+            QLatin1String("C001"))
             rows.append(row);
     }
     return rows;
@@ -507,7 +507,8 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
     // The lines of a record are shown while the record's status lets them be edited.
     if (const YVQLock *lock = f.lock(QStringLiteral("YVQSYSACTION_EDIT")); lock && lock->statusFromList) {
         for (const YVQRefusal &refusal : lock->refusals) {
-            if (refusal.property.isEmpty() && refusal.rule == YVQRefusal::Unless && !refusal.values.isEmpty()) {
+            if (refusal.property.isEmpty() && refusal.rule == YVQRefusal::Unless &&
+                !refusal.values.isEmpty()) {
                 if (f.contextParams.contains(lock->status))
                     list->setContextValue(lock->status, refusal.values.first());
                 else
@@ -536,8 +537,9 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
         if (edit->isEnabled())
             edit->trigger();
     }
-    QVERIFY2(owner->childWins().size() == 1,
-             qPrintable(QStringLiteral("no row of %1 opens: %2").arg(stored.size()).arg(YVQDialogSeam::lastShown().text)));
+    QVERIFY2(owner->childWins().size() == 1, qPrintable(QStringLiteral("no row of %1 opens: %2")
+                                                            .arg(stored.size())
+                                                            .arg(YVQDialogSeam::lastShown().text)));
     // The row as the list was given it.
     auto *shownRows = qobject_cast<YVQDtoModel *>(list->getTableView()->model());
     QVERIFY(shownRows && shownRows->getData());
