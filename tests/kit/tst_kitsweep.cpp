@@ -538,7 +538,7 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
             edit->trigger();
     }
     QVERIFY2(owner->childWins().size() == 1, qPrintable(QStringLiteral("no row of %1 opens: %2")
-                                                            .arg(stored.size())
+                                                            .arg(YVTestPanes::rows(list))
                                                             .arg(YVQDialogSeam::lastShown().text)));
     // The row as the list was given it.
     auto *shownRows = qobject_cast<YVQDtoModel *>(list->getTableView()->model());
