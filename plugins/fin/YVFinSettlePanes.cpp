@@ -189,8 +189,11 @@ YVQRecordFamily YVFinSettleDetailList::listFamily()
     f.selectToEdit = QStringLiteral(QT_TRANSLATE_NOOP("YVFinSettle", "Please select a fin settle to edit."));
     f.selectToEditDetail = QStringLiteral(
         QT_TRANSLATE_NOOP("YVFinSettle", "Please select a fin settle to edit,or you won't edit"));
-    f.dialog = [](YVQAppWinBase *owner, int, const QString &key) -> YVQRecordDialog * {
-        return new YVFinSettleDetailAdd(owner, key, QString());
+    // The line's budget item is shown by the name the list holds.
+    f.dialogContext = {{QStringLiteral("stdName"), YVQValueSpec::row(QStringLiteral("stdName"))}};
+    f.dialog = [](YVQAppWinBase *owner, int, const QString &key,
+                  const QMap<QString, QString> &context) -> YVQRecordDialog * {
+        return new YVFinSettleDetailAdd(owner, key, context.value(QStringLiteral("stdName")));
     };
     return f;
 }
@@ -199,15 +202,6 @@ YVFinSettleDetailList::YVFinSettleDetailList(YVQAppWinBase *owner, QWidget *pare
     : YVQRecordListPane(staticMetaObject, QStringLiteral("settleLines"), owner, parent, listFamily())
 {
     setObjectName(QStringLiteral("finSettleDetailList"));
-}
-
-YVQRecordDialog *YVFinSettleDetailList::createDialog(int mode, const QString &key)
-{
-    if (mode != YVQRecordDialog::EditMode)
-        return nullptr;
-    // The line's budget item is shown by the name the list holds.
-    return new YVFinSettleDetailAdd(owningWindow(), key,
-                                    getCurrentRowData().value(QStringLiteral("stdName")).toString());
 }
 
 YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()

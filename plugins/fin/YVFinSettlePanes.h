@@ -44,9 +44,6 @@ public:
     YVFinSettleDetailList(YVQAppWinBase *owner, QWidget *parent);
 
     static YVQRecordFamily listFamily();
-
-protected:
-    YVQRecordDialog *createDialog(int mode, const QString &key) override;
 };
 
 // One settlement line: its five amounts edited under the line's own currency, which is shown and

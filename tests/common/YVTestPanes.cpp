@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
@@ -425,4 +426,24 @@ QList<int> YVTestPanes::declaredWidths(const QString &familyName)
             widths.append(column.width);
     }
     return widths;
+}
+
+QStringList YVTestPanes::narrowColumns(YVQDataListView *list, const QList<int> &floors)
+{
+    QTableView *table = list ? list->getTableView() : nullptr;
+    if (!table || !table->model() || table->model()->columnCount() < floors.size())
+        return {QStringLiteral("no list with %1 columns").arg(floors.size())};
+    QStringList narrow;
+    const QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < floors.size(); ++column) {
+        const int shown = header->sectionSize(column);
+        const int title = header->sectionSizeHint(column);
+        if (shown < floors.at(column) || shown < title)
+            narrow.append(QStringLiteral("%1: %2 px, floor %3 px, title %4 px")
+                              .arg(table->model()->headerData(column, Qt::Horizontal).toString())
+                              .arg(shown)
+                              .arg(floors.at(column))
+                              .arg(title));
+    }
+    return narrow;
 }

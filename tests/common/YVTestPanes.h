@@ -134,6 +134,10 @@ bool announce(QObject *lent, const QVariantMap &values);
 // The column widths the family joined under that name ("YVWosPartList/consumed") declares, in
 // column order; empty when no family joined so.
 QList<int> declaredWidths(const QString &familyName);
+// The columns of the list shown narrower than their floor (the widths in column order) or than
+// their title needs, each told as "title: shown px, floor px, title px"; empty when every column
+// is shown whole. A list without the columns says so.
+QStringList narrowColumns(YVQDataListView *list, const QList<int> &floors);
 
 } // namespace YVTestPanes
 

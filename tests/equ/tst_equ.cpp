@@ -1157,20 +1157,35 @@ void TstEqu::emptiedListKeepsItsCommandsAndSaysWhatIsMissing()
     QVERIFY(m_win->childWins().isEmpty());
 }
 
+// Each list's columns are at least the widths the window gives them, and never cut their titles.
 void TstEqu::listColumnsAtTheirWidths_data()
 {
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("compNo");
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QList<int>>("widths");
-    QTest::newRow("equipment") << QStringLiteral("YVEquInfoList") << QList<int>{95, 150, 70, 75, 160, 80};
-    QTest::newRow("jobs") << QStringLiteral("YVEquJobList") << QList<int>{200, 80, 100, 100, 90, 100, 90};
-    QTest::newRow("drawings") << QStringLiteral("YVEquBlueprintList") << QList<int>{235, 120, 180};
+    QTest::newRow("equipment") << QStringLiteral("EQU_BasicInfo") << QStringLiteral("100001")
+                               << QStringLiteral("YVEquInfoList") << QList<int>{95, 150, 70, 75, 160, 80};
+    QTest::newRow("jobs") << QStringLiteral("EQU_WorkInfo") << QStringLiteral("100001")
+                          << QStringLiteral("YVEquJobList") << QList<int>{200, 80, 100, 100, 90, 100, 90};
+    QTest::newRow("drawings") << QStringLiteral("EQU_BluePrintInfo") << QStringLiteral("100003")
+                              << QStringLiteral("YVEquBlueprintList") << QList<int>{235, 120, 180};
 }
 
 void TstEqu::listColumnsAtTheirWidths()
 {
+    QFETCH(QString, function);
+    QFETCH(QString, compNo);
     QFETCH(QString, pane);
     QFETCH(QList<int>, widths);
     QCOMPARE(declaredWidths(pane), widths);
+    QVERIFY(showEquipment(function, compNo));
+    auto *shown = find<YVQRecordListPane>(m_win, qPrintable(pane));
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !shown->requests()->isWaiting(shown->listGet().id),
+                             YVTestWaitMs);
+    const QStringList narrow = narrowColumns(shown, widths);
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstEqu)

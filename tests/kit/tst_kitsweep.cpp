@@ -1,11 +1,14 @@
 // Every add dialog of every module plug-in, opened as a user meets it against the stand-in, on an
 // office screen (1600x1000) and a laptop's (1366x768), in English and Chinese: it stands on the
-// screen, shows every input whole without scrolling where its form fits the screen, offers the
-// first entry of each choice its family presets, and closed untouched asks nothing. And every list
-// of those plug-ins, empty, refuses each command that needs a row with its message, sending
-// nothing and opening nothing.
+// screen, shows every input whole without scrolling where its form fits the screen, shows in each
+// choice its family presets the entry it presets (the first, unless a default or the declaration
+// names another), and closed untouched asks nothing. Every edit dialog the same, opened from its
+// list on the list's first row of the demo store: it shows that row's values. And every list of
+// those plug-ins, empty, refuses each command that needs a row with its message, sending nothing
+// and opening nothing.
 //
 // Started without YV_SWEEP_SCREEN the program runs itself once for each screen size.
+#include "YVStandinServer.h"
 #include "YVTestChild.h"
 #include "YVTestEnv.h"
 #include "YVTestFamilyDialogs.h"
@@ -19,11 +22,13 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
+#include "YVQSession.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowList.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
+#include "YVQFieldBinding.h"
 #include "YVQListToolBar.h"
 
 #include <YVQDtoModel.h>
@@ -42,10 +47,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -63,6 +70,16 @@ const QMultiMap<QString, QString> kPresetFirst = {
     {QStringLiteral("YVPsnInfoAdd"), QStringLiteral("bloodGroup")},
     {QStringLiteral("YVPsnShipAdd"), QStringLiteral("shipTypeCd")},
 };
+
+// Whether the entry is a list whose Edit opens a dialog on its row.
+bool hasEditDialog(const YVQFamilyRegistry::Entry &entry)
+{
+    if (entry.panes.isEmpty() || !entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject))
+        return false;
+    const YVQRecordFamily family = entry.family();
+    return family.toolbarLayout().contains(QStringLiteral("YVQSYSACTION_EDIT")) &&
+           (family.dialog || !family.inputs.isEmpty());
+}
 
 // A text of the dialog's as its own class speaks it: in the family's context, else in the first
 // of the dialog's classes, from its own up to the kit's, that translates it.
@@ -151,6 +168,87 @@ QStringList clippedInputs(QWidget *window)
     return clipped;
 }
 
+// The kit's list of a joined family, as the module joins it (with its workflow's commands), that
+// does not load by itself.
+YVQRecordListPane *sweptList(const YVQFamilyRegistry::Entry &entry, YVQAppMainWin *owner)
+{
+    YVQRecordFamily f = entry.family();
+    f.options |= YVQRecordFamily::NoFirstLoad;
+    if (f.textContext.isEmpty())
+        f.textContext = entry.panes.first()->className();
+    if (!entry.workflow)
+        return new YVQRecordListPane(QStringLiteral("swept"), owner, owner, f);
+    YVQWorkflow w = entry.workflow();
+    if (w.textContext.isEmpty())
+        w.textContext = f.textContext;
+    return new YVQWorkflowList(QStringLiteral("swept"), owner, owner, f, w);
+}
+
+// The dialog stands on the screen, whole: held to the screen's size it may scroll that way; one
+// that fits shows every input, unscrolled.
+void showsWhole(QWidget *dialog)
+{
+    const QRect screen = dialog->screen()->availableGeometry();
+    QVERIFY2(screen.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                                      .arg(dialog->frameGeometry().x())
+                                                                      .arg(dialog->frameGeometry().y())
+                                                                      .arg(dialog->frameGeometry().width())
+                                                                      .arg(dialog->frameGeometry().height())
+                                                                      .arg(screen.width())
+                                                                      .arg(screen.height())));
+    // Held to the screen's size, a dialog may scroll that way; one that fits shows all, unscrolled.
+    const QSize room = screen.size() - (dialog->frameGeometry().size() - dialog->size());
+    const bool fitsWide = dialog->width() < room.width();
+    const bool fitsHigh = dialog->height() < room.height();
+    // The size a dialog takes once its choices are in (they may widen it) may come a moment later.
+    if (auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"))) {
+        if (fitsHigh)
+            QTRY_VERIFY2(
+                !scroll->verticalScrollBar()->isVisible(),
+                qPrintable(QStringLiteral("scrolls %1 px high").arg(scroll->verticalScrollBar()->maximum())));
+        if (fitsWide)
+            QTRY_VERIFY2(
+                !scroll->horizontalScrollBar()->isVisible(),
+                qPrintable(
+                    QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
+    }
+    if (fitsWide && fitsHigh)
+        QTRY_VERIFY2(clippedInputs(dialog).isEmpty(),
+                     qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
+}
+
+// The choices a form presets show what it presets once they are there: the default, else the
+// entry the declaration chooses, else the first.
+void presetsFirst(const YVQFamilyRegistry::Entry &entry, const YVQRecordDialog *dialog)
+{
+    QStringList presets = kPresetFirst.values(entry.name);
+    for (const YVQFieldSpec &field : dialog->family().inputs) {
+        if ((field.presetsFirst || !field.lookup.preselect.isEmpty()) && !presets.contains(field.property))
+            presets.append(field.property);
+    }
+    for (const QString &property : std::as_const(presets)) {
+        auto *combo = qobject_cast<QComboBox *>(dialog->input(property));
+        QVERIFY2(combo, qPrintable(property));
+        QVERIFY2(combo->count() > 0, qPrintable(property + QStringLiteral(": no choices")));
+        const auto field = std::find_if(dialog->family().inputs.cbegin(), dialog->family().inputs.cend(),
+                                        [&](const YVQFieldSpec &f) { return f.property == property; });
+        QString chosen;
+        if (field != dialog->family().inputs.cend() && !field->defaultValue.isNull())
+            chosen = dialog->resolve(field->defaultValue);
+        else if (field != dialog->family().inputs.cend())
+            chosen = field->lookup.preselect;
+        if (chosen.isEmpty())
+            QVERIFY2(combo->currentIndex() == 0,
+                     qPrintable(property + QStringLiteral(": entry %1 of %2 chosen, not the first")
+                                               .arg(combo->currentIndex())
+                                               .arg(combo->count())));
+        else
+            QVERIFY2(YVQFieldBinding::value(combo) == chosen,
+                     qPrintable(property + QStringLiteral(": \"%1\" chosen, not \"%2\"")
+                                               .arg(YVQFieldBinding::value(combo), chosen)));
+    }
+}
+
 } // namespace
 
 class TstKitSweep : public QObject
@@ -162,11 +260,14 @@ private slots:
     void init();
     void addDialogsShowWholeAndCloseQuietly_data();
     void addDialogsShowWholeAndCloseQuietly();
+    void editDialogsShowTheRowAndCloseQuietly_data();
+    void editDialogsShowTheRowAndCloseQuietly();
     void emptyListsRefuseRowCommands_data();
     void emptyListsRefuseRowCommands();
 
 private:
     void setLanguage(const QString &language);
+    QVariantList storedRows(const YVQRecordFamily &family) const;
 
     QList<std::shared_ptr<QPluginLoader>> m_plugins;
     QList<std::shared_ptr<QTranslator>> m_translators;
@@ -219,13 +320,18 @@ void TstKitSweep::setLanguage(const QString &language)
     }
 }
 
-void TstKitSweep::addDialogsShowWholeAndCloseQuietly_data()
+// Rows of the data functions that open one dialog each, for the entries that have one, in both
+// languages: CTest runs them in shares side by side.
+static void dialogRows(bool (*has)(const YVQFamilyRegistry::Entry &))
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("language");
     const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
-    const QList<int> dialogs = YVTestFamilyDialogs::addDialogEntries();
-    // Each row opens a dialog of its own: CTest runs them in shares side by side.
+    QList<int> dialogs;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (has(entries.at(i)))
+            dialogs.append(i);
+    }
     int row = 0;
     for (const QString &language : {kEnglish, kChinese}) {
         for (int i : std::as_const(dialogs)) {
@@ -233,6 +339,11 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly_data()
                 QTest::newRow(qPrintable(entries.at(i).name + QLatin1Char(' ') + language)) << i << language;
         }
     }
+}
+
+void TstKitSweep::addDialogsShowWholeAndCloseQuietly_data()
+{
+    dialogRows(&YVTestFamilyDialogs::hasAddDialog);
 }
 
 void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
@@ -256,47 +367,12 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     QVERIFY2(YVQDialogSeam::shown().isEmpty(), qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY2(dialog && dialog->isVisible(), "the dialog closed itself");
 
-    // On the screen, whole.
-    const QRect screen = dialog->screen()->availableGeometry();
-    QVERIFY2(screen.contains(dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                                                                      .arg(dialog->frameGeometry().x())
-                                                                      .arg(dialog->frameGeometry().y())
-                                                                      .arg(dialog->frameGeometry().width())
-                                                                      .arg(dialog->frameGeometry().height())
-                                                                      .arg(screen.width())
-                                                                      .arg(screen.height())));
-    // Held to the screen's size, a dialog may scroll that way; one that fits shows all, unscrolled.
-    const QSize room = screen.size() - (dialog->frameGeometry().size() - dialog->size());
-    const bool fitsWide = dialog->width() < room.width();
-    const bool fitsHigh = dialog->height() < room.height();
-    // The size a dialog takes once its choices are in (they may widen it) may come a moment later.
-    if (auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"))) {
-        if (fitsHigh)
-            QTRY_VERIFY2(
-                !scroll->verticalScrollBar()->isVisible(),
-                qPrintable(QStringLiteral("scrolls %1 px high").arg(scroll->verticalScrollBar()->maximum())));
-        if (fitsWide)
-            QTRY_VERIFY2(
-                !scroll->horizontalScrollBar()->isVisible(),
-                qPrintable(
-                    QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
-    }
-    if (fitsWide && fitsHigh)
-        QTRY_VERIFY2(clippedInputs(dialog).isEmpty(),
-                     qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
-
-    // The choices the form presets show their first entry once they are there.
-    QStringList presets = kPresetFirst.values(entry.name);
-    for (const YVQFieldSpec &field : dialog->family().inputs) {
-        if (field.presetsFirst && !presets.contains(field.property))
-            presets.append(field.property);
-    }
-    for (const QString &property : std::as_const(presets)) {
-        auto *combo = qobject_cast<QComboBox *>(dialog->input(property));
-        QVERIFY2(combo, qPrintable(property));
-        QVERIFY2(combo->count() > 0, qPrintable(property + QStringLiteral(": no choices")));
-        QVERIFY2(combo->currentIndex() >= 0, qPrintable(property + QStringLiteral(": nothing chosen")));
-    }
+    showsWhole(dialog);
+    if (QTest::currentTestFailed())
+        return;
+    presetsFirst(entry, dialog);
+    if (QTest::currentTestFailed())
+        return;
 
     // A look at each dialog as it stands, for whoever wants one (YV_SWEEP_SHOTS names a folder).
     const QString shots = qEnvironmentVariable("YV_SWEEP_SHOTS");
@@ -304,6 +380,157 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
         dialog->grab().save(QDir(shots).filePath(
             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')) +
             QStringLiteral(".png")));
+
+    // Closed untouched, it asks nothing and goes.
+    QVERIFY(dialog->close());
+    QVERIFY2(YVQDialogSeam::shown().isEmpty(),
+             qPrintable(YVQDialogSeam::lastShown().title + QStringLiteral(": ") +
+                        YVQDialogSeam::lastShown().text));
+    QVERIFY(!dialog || !dialog->isVisible());
+}
+
+// The stored rows, of the user's company, of the table whose records the family's dialog loads
+// (else of the table its list reads, else of the table keyed by the family's key), in the store's
+// order.
+QVariantList TstKitSweep::storedRows(const YVQRecordFamily &family) const
+{
+    QString table;
+    for (const QString &name : m_env.server()->tables()) {
+        if (m_env.server()->tableKey(name) == family.keyProperty)
+            table = name;
+    }
+    for (const YVQRequestSpec &request : {family.listGet, family.dialogGet}) {
+        const QString service = request.service.isEmpty() ? request.id : request.service;
+        for (const QVariantMap &route : m_env.server()->routes()) {
+            if (!service.isEmpty() && route.value(QStringLiteral("service")).toString() == service &&
+                !route.value(QStringLiteral("table")).toString().isEmpty())
+                table = route.value(QStringLiteral("table")).toString();
+        }
+    }
+    QVariantList rows;
+    for (const QVariantMap &row : m_env.server()->records(table)) {
+        if (row.value(QStringLiteral("companyNo"), QStringLiteral("C001")).toString() ==
+            QLatin1String("C001"))
+            rows.append(row);
+    }
+    return rows;
+}
+
+void TstKitSweep::editDialogsShowTheRowAndCloseQuietly_data()
+{
+    dialogRows(&hasEditDialog);
+}
+
+// The list of each family with its demo rows, its first row chosen (the first whose Edit is not
+// refused): the Edit dialog opens on the screen, whole, shows the row's values and, closed
+// untouched, asks nothing.
+void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
+{
+    QFETCH(int, index);
+    QFETCH(QString, language);
+    setLanguage(language);
+    const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(index);
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *list = sweptList(entry, owner.get());
+    const YVQRecordFamily &f = list->family();
+    // The list loads its demo rows, what it follows named by the first stored record of its family
+    // (else as a list is handed it); a list that follows what that cannot name (a tree's node, say)
+    // shows the stored records.
+    const QVariantList stored = storedRows(f);
+    QVERIFY2(!stored.isEmpty(), "no demo records");
+    const QVariantMap first = stored.first().toMap();
+    const QMap<QString, QString> demo = YVTestFamilyDialogs::demoContext(f);
+    for (const QString &param : f.upstreamParams)
+        list->setListParam(param, first.value(param, demo.value(param, QStringLiteral("1"))).toString());
+    for (const QString &param : f.contextParams)
+        list->setContextValue(param, first.value(param, demo.value(param, QStringLiteral("1"))).toString());
+    // Its window shows the ship of that record (what a dialog reads as its window's ship).
+    YVQSession *session = YVQSession::instance();
+    QVERIFY(session);
+    const QString ship = session->getShipNo();
+    const QString shipName = session->getShipName();
+    const auto shipBack = qScopeGuard([&] {
+        session->setShipNo(ship, session->getIsShip());
+        session->setShipName(shipName);
+    });
+    session->setShipNo(first.value(QStringLiteral("shipNo"), demo.value(QStringLiteral("shipNo"))).toString(),
+                       session->getIsShip());
+    // The lines of a record are shown while the record's status lets them be edited.
+    if (const YVQLock *lock = f.lock(QStringLiteral("YVQSYSACTION_EDIT")); lock && lock->statusFromList) {
+        for (const YVQRefusal &refusal : lock->refusals) {
+            if (refusal.property.isEmpty() && refusal.rule == YVQRefusal::Unless &&
+                !refusal.values.isEmpty()) {
+                if (f.contextParams.contains(lock->status))
+                    list->setContextValue(lock->status, refusal.values.first());
+                else
+                    list->setListParam(lock->status, refusal.values.first());
+            }
+        }
+    }
+    list->refreshList();
+    QTRY_VERIFY_WITH_TIMEOUT(!owner->isPending(list->listGet().id), YVTestWaitMs);
+    if (YVTestPanes::rows(list) <= 0) {
+        list->getToolbar()->setEnabled(true);
+        const std::unique_ptr<YVQDtoObject> prototype(
+            YVQRecordListPane::prototypeOf(f, [](const QString &s) { return s; }));
+        QVERIFY(prototype);
+        auto *model = new YVQDtoModel(list, prototype.get());
+        QVariant rows = stored;
+        QVERIFY(model->fillDataToList(&rows));
+        static_cast<YVQDataListView *>(list)->updateModel(model);
+    }
+
+    YVQAction *edit = list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_EDIT"));
+    QVERIFY(edit);
+    for (int row = 0; row < YVTestPanes::rows(list) && owner->childWins().isEmpty(); ++row) {
+        list->getTableView()->setCurrentIndex(list->getTableView()->model()->index(row, 0));
+        YVQDialogSeam::reset();
+        if (edit->isEnabled())
+            edit->trigger();
+    }
+    QVERIFY2(owner->childWins().size() == 1, qPrintable(QStringLiteral("no row of %1 opens: %2")
+                                                            .arg(YVTestPanes::rows(list))
+                                                            .arg(YVQDialogSeam::lastShown().text)));
+    // The row as the list was given it.
+    auto *shownRows = qobject_cast<YVQDtoModel *>(list->getTableView()->model());
+    QVERIFY(shownRows && shownRows->getData());
+    QVariantMap values;
+    for (const QVariant &row : shownRows->getData()->toList()) {
+        if (row.toMap().value(f.keyProperty).toString() == list->currentKey())
+            values = row.toMap();
+    }
+    QVERIFY2(!values.isEmpty(), qPrintable(list->currentKey()));
+    QPointer<YVQRecordDialog> dialog = qobject_cast<YVQRecordDialog *>(owner->childWins().first());
+    QVERIFY(dialog);
+    const auto gone = qScopeGuard([&] { delete dialog.data(); });
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || YVTestPanes::state(dialog) != YVQRecordDialog::StateBusy,
+                             YVTestWaitMs);
+    QVERIFY2(YVQDialogSeam::shown().isEmpty(), qPrintable(YVQDialogSeam::lastShown().text));
+    QVERIFY2(dialog && dialog->isVisible(), "the dialog closed itself");
+    QCOMPARE(dialog->mode(), int(YVQRecordDialog::EditMode));
+    QCOMPARE(dialog->key(), list->currentKey());
+    if (!dialog->family().editTitle.isEmpty())
+        QCOMPARE(dialog->name(), classText(dialog, dialog->family().editTitle));
+    showsWhole(dialog);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The row's values, where the form has an input for them.
+    QStringList differ;
+    for (const YVQFieldSpec &field : dialog->family().inputs) {
+        const QString row = values.value(field.property).toString();
+        QWidget *input = dialog->input(field.property);
+        if (row.isEmpty() || !input)
+            continue;
+        // An input of the dialog's own making may be a box around its line.
+        auto *line = input->findChild<QLineEdit *>();
+        const QString shown =
+            YVQFieldBinding::value(input).isEmpty() && line ? line->text() : YVQFieldBinding::value(input);
+        if (shown != row)
+            differ.append(QStringLiteral("%1 \"%2\" for \"%3\"").arg(field.property, shown, row));
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral("; "))));
 
     // Closed untouched, it asks nothing and goes.
     QVERIFY(dialog->close());
@@ -344,7 +571,6 @@ void TstKitSweep::emptyListsRefuseRowCommands_data()
     }
 }
 
-// The kit's list of a joined family, as the module joins it, that does not load by itself.
 void TstKitSweep::emptyListsRefuseRowCommands()
 {
     QFETCH(int, index);
@@ -352,20 +578,9 @@ void TstKitSweep::emptyListsRefuseRowCommands()
     setLanguage(kEnglish);
     const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(index);
     auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
-    YVQRecordFamily f = entry.family();
-    f.options |= YVQRecordFamily::NoFirstLoad;
-    if (f.textContext.isEmpty())
-        f.textContext = entry.panes.first()->className();
-    YVQRecordListPane *list = nullptr;
-    YVQWorkflowList *workflowList = nullptr;
-    if (entry.workflow) {
-        YVQWorkflow w = entry.workflow();
-        if (w.textContext.isEmpty())
-            w.textContext = f.textContext;
-        list = workflowList = new YVQWorkflowList(QStringLiteral("swept"), owner.get(), owner.get(), f, w);
-    } else {
-        list = new YVQRecordListPane(QStringLiteral("swept"), owner.get(), owner.get(), f);
-    }
+    YVQRecordListPane *list = sweptList(entry, owner.get());
+    auto *workflowList = qobject_cast<YVQWorkflowList *>(list);
+    const YVQRecordFamily &f = list->family();
     // The upstream choices are made: the list is empty because there is nothing to show.
     for (const QString &param : f.upstreamParams)
         list->setListParam(param, QStringLiteral("1"));

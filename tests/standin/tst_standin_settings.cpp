@@ -566,7 +566,8 @@ void TestStandinSettings::pickersLookUpOneRecord_data()
     QTest::newRow("certificate period units")
         << "crt"
         << "YVCrtChkAdd_GetFrequencyUnit"
-        << "cmnUnitList" << Params{{"unitTypeCd", "100003"}} << "unitNo" << QStringList{"100003", "100004"};
+        << "cmnUnitList" << Params{{"unitTypeCd", "100003"}} << "unitNo"
+        << QStringList{"100003", "100004", "100305"};
     QTest::newRow("ship departments") << "sys"
                                       << "YVSysCmnShipDutyAdd_GetDept"
                                       << "cmnShipSupervisorDeptList" << Params{} << "supervisorDeptName"
@@ -606,11 +607,13 @@ void TestStandinSettings::unitsOfTypesBindEachCode_data()
     const QStringList dateAndTime{"100008", "100009", "100010", "100011", "100012"};
     QTest::newRow("quoted list") << Params{{"unitTypeCdAin", "'100006','100007'"}} << dateAndTime;
     QTest::newRow("plain codes") << Params{{"unitTypeCdAin", "100006, 100007"}} << dateAndTime;
-    QTest::newRow("one exact type") << Params{{"unitTypeCd", "100003"}} << QStringList{"100003", "100004"};
+    QTest::newRow("one exact type") << Params{{"unitTypeCd", "100003"}}
+                                    << QStringList{"100003", "100004", "100305"};
     QTest::newRow("crafted code matches nothing")
         << Params{{"unitTypeCdAin", "'100006') OR ('1'='1"}} << QStringList{};
     QTest::newRow("crafted code beside a real one")
-        << Params{{"unitTypeCdAin", "'100003',x' OR unitTypeCd LIKE '%"}} << QStringList{"100003", "100004"};
+        << Params{{"unitTypeCdAin", "'100003',x' OR unitTypeCd LIKE '%"}}
+        << QStringList{"100003", "100004", "100305"};
     QTest::newRow("empty list") << Params{{"unitTypeCdAin", ""}} << QStringList{};
     QTest::newRow("no filter: every unit") << Params{} << QStringList{};
 }

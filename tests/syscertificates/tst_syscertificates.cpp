@@ -250,11 +250,12 @@ void TstSysCertificates::certTypeUnitsWithheldButKeptByTheirType()
     QVERIFY(openNode(39, "YVSysPsnCertType", "YVSysPsnCertTypeList", table));
     YVQDataListView *types = list("YVSysPsnCertTypeList");
 
-    // A new type is offered the frequency units less the withheld ones.
+    // A new type is offered the frequency units less the withheld ones, the day chosen.
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, types, "YVQSYSACTION_ADD", "YVSysPsnCertTypeAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    QCOMPARE(comboKeys(dialog, QStringLiteral("unitNo")), QStringList({"100003", "100004"}));
+    QCOMPARE(comboKeys(dialog, QStringLiteral("unitNo")), QStringList({"100003", "100004", "100305"}));
+    QCOMPARE(value(dialog, QStringLiteral("unitNo")), QStringLiteral("100305"));
     delete dialog.data();
 
     // A type stored with a withheld unit shows it and saves it unchanged.

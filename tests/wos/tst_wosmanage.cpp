@@ -976,19 +976,31 @@ void TstWosManage::rightsShowCommands()
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
 }
 
+// Each part list's columns are at least the widths the window gives them, and never cut their
+// titles.
 void TstWosManage::partListColumnsAtTheirWidths_data()
 {
     QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("list");
     QTest::addColumn<QList<int>>("widths");
-    QTest::newRow("scheduled") << QStringLiteral("YVWosPartList") << QList<int>{120, 150, 100, 150};
-    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed") << QList<int>{120, 150, 100, 150};
+    QTest::newRow("scheduled") << QStringLiteral("YVWosPartList") << QStringLiteral("wosScheduledPrtList")
+                               << QList<int>{120, 150, 100, 150};
+    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed") << QStringLiteral("wosPrtConsumption")
+                              << QList<int>{120, 150, 100, 150};
 }
 
 void TstWosManage::partListColumnsAtTheirWidths()
 {
     QFETCH(QString, pane);
+    QFETCH(QString, list);
     QFETCH(QList<int>, widths);
     QCOMPARE(declaredWidths(pane), widths);
+    auto *shown = find<YVQRecordListPane>(m_win, qPrintable(list));
+    QVERIFY(shown);
+    QVERIFY(choose(QStringLiteral("WO105")));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !m_win->isPending(shown->listGet().id), YVTestWaitMs);
+    const QStringList narrow = narrowColumns(shown, widths);
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstWosManage)

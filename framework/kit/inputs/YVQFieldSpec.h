@@ -26,7 +26,8 @@ struct YVQFileUpload;
 // (framework/kit/inputs/), so that a change to one of them rebuilds only what uses it.
 
 // A table column: the property, its title (empty: the record's own column title) and its width in
-// pixels (a floor: a column is never narrower than its title).
+// pixels. The width is a floor, not the width shown: a list widens a column to its title, and to
+// its texts up to a bound, so a title longer than the width (or translated longer) is never cut.
 struct YVQTCORE_EXPORT YVQColumnSpec
 {
     YVQColumnSpec(const QString &property = QString(), const QString &title = QString());
@@ -37,6 +38,7 @@ struct YVQTCORE_EXPORT YVQColumnSpec
     // server keeps.
     bool money = false;
 
+    // The floor of the column's width (see above).
     YVQColumnSpec &wide(int pixels);
     YVQColumnSpec &amount();
 };
