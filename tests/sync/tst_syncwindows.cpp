@@ -229,7 +229,15 @@ void TstSyncWindows::eachOpenMakesANewDialog()
         QVariantMap{{QStringLiteral("function"), function}, {QStringLiteral("param"), QStringLiteral("1")}});
     QCOMPARE(answer, QVariant(false));
     QCOMPARE(dialogs(name.constData()).size(), 2);
-    // Closed, it goes; the next open makes a new one again.
+    // Closed, it goes; the next open makes a new one again. The second goes first, so that the
+    // first is in front again.
+    for (YVQAppWinBase *w : dialogs(name.constData())) {
+        if (w == first)
+            continue;
+        QPointer<YVQAppWinBase> second = w;
+        w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), YVTestWaitMs);
+    }
     if (closedBy == QLatin1String("close")) {
         button(first, "close")->click();
     } else if (closedBy == QLatin1String("escape")) {
@@ -241,7 +249,7 @@ void TstSyncWindows::eachOpenMakesANewDialog()
     }
     QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), YVTestWaitMs);
     QVERIFY(openWin(function, name.constData()));
-    QCOMPARE(dialogs(name.constData()).size(), 2);
+    QCOMPARE(dialogs(name.constData()).size(), 1);
 }
 
 void TstSyncWindows::menuOfTheApplication()
