@@ -481,9 +481,16 @@ StandinResult YVStandinServer::Private::run(StandinContext &ctx)
     // What only reads cannot write, whatever its code does; what writes, writes for its company.
     store.setReadOnly(modules.reads(route));
     store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
-    // A locked record refuses the request before anything runs, whatever kind it is.
-    if (route.lock)
+    // A route naming a table the store lacks would answer no rows as if there were none.
+    if (!route.table.isEmpty() && !store.table(route.table)) {
+        qWarning("standin: %s/%s names table %s, which the store lacks", qPrintable(route.group),
+                 qPrintable(route.service), qPrintable(route.table));
+        result = StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                        QStringLiteral("The request has no table."));
+    } else if (route.lock) {
+        // A locked record refuses the request before anything runs, whatever kind it is.
         result = StandinLocks::check(ctx, *route.lock);
+    }
     if (!result.ok) {
         // Refused by its lock.
     } else if (route.kind == QLatin1String("custom")) {
@@ -951,6 +958,24 @@ QString YVStandinServer::tableKey(const QString &table) const
 {
     const StandinTable *t = d->store.table(table);
     return t ? t->key : QString();
+}
+
+QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
+{
+    const StandinTable *t = d->store.table(table);
+    if (!t)
+        return {};
+    QStringList columns;
+    for (const StandinColumn &c : t->columns)
+        columns << c.name;
+    QVariantMap references;
+    for (auto it = t->references.cbegin(); it != t->references.cend(); ++it)
+        references.insert(it.key(), it.value());
+    return {{"key", t->key},
+            {"columns", columns},
+            {"references", references},
+            {"notReferences", t->notReferences},
+            {"companyColumn", t->companyColumn}};
 }
 
 namespace {

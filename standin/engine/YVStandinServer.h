@@ -68,6 +68,9 @@ public:
     // Read access to the store, for tests and tools.
     QStringList tables() const;
     QString tableKey(const QString &table) const;
+    // A table as the module files declare it, merged: "key", "columns", "references" (column ->
+    // the table whose row it names), "notReferences", "companyColumn".
+    QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
     // Rows written since the store was opened: unchanged means nothing was written.
