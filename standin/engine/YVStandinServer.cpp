@@ -969,8 +969,10 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     for (const StandinColumn &c : t->columns)
         columns << c.name;
     QVariantMap references;
-    for (auto it = t->references.cbegin(); it != t->references.cend(); ++it)
-        references.insert(it.key(), it.value());
+    for (auto it = t->references.cbegin(); it != t->references.cend(); ++it) {
+        const QString column = t->referredColumns.value(it.key());
+        references.insert(it.key(), column.isEmpty() ? it.value() : it.value() + QLatin1Char('.') + column);
+    }
     return {{"key", t->key},
             {"columns", columns},
             {"references", references},
@@ -1041,6 +1043,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"operation", r.operation},
                     {"upload", r.upload},
                     {"belongsTo", r.belongsTo},
+                    {"fixed", QStringList(r.fixed.keys())},
                     {"session", session},
                     {"locks", locksOf(r)}});
     }

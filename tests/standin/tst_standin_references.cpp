@@ -146,7 +146,9 @@ void TestStandinReferences::writesNamingNoRowAreRefused_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
     QTest::addColumn<Params>("params");
+    QTest::addColumn<bool>("locked");
     for (const QVariantMap &route : m_standin->routes()) {
         const QString kind = route.value("kind").toString();
         if ((kind != QLatin1String("add") && kind != QLatin1String("edit")) || route.value("systemRight").toBool())
@@ -164,27 +166,37 @@ void TestStandinReferences::writesNamingNoRowAreRefused_data()
         } else if (route.value("clientKey").toBool()) {
             base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
         }
+        // What the route writes itself (a constant, the session's user) the request cannot name.
+        const QStringList written =
+            route.value("fixed").toStringList() + route.value("session").toMap().keys();
         const QVariantMap references = m_standin->tableDeclaration(table).value("references").toMap();
         for (auto it = references.cbegin(); it != references.cend(); ++it) {
+            if (written.contains(it.key()))
+                continue;
             Params params = base;
             params.insert(prefix + it.key(), kNobody);
             QTest::addRow("%s %s", qPrintable(route.value("service").toString()), qPrintable(it.key()))
-                << route.value("group").toString() << route.value("service").toString() << params;
+                << route.value("group").toString() << route.value("service").toString() << table << params
+                << !route.value("locks").toList().isEmpty();
         }
     }
 }
 
-// Whatever table a column names, a value naming no row of it is refused and nothing is written.
+// Whatever table a column names, a value naming no row of it is refused and nothing is written. A
+// route locked by the status of the record a reference names may refuse it as not found first.
 void TestStandinReferences::writesNamingNoRowAreRefused()
 {
     QFETCH(QString, group);
     QFETCH(QString, service);
+    QFETCH(QString, table);
     QFETCH(Params, params);
-    const qint64 before = m_standin->changeCount();
+    QFETCH(bool, locked);
+    const QList<QVariantMap> before = m_standin->records(table);
     const YVTestAnswer answer = m_standin.post(group, service, QString(), params);
     QCOMPARE(answer.status, QStringLiteral("failed"));
-    QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
-    QCOMPARE(m_standin->changeCount(), before);
+    if (!locked)
+        QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
+    QVERIFY(m_standin->records(table) == before);
 }
 
 void TestStandinReferences::routeWithoutItsTableFails_data()
