@@ -92,7 +92,9 @@ StandinResult login(StandinContext &ctx)
             return StandinResult::failure(QStringLiteral("tiv-auth-session-failed"),
                                           QStringLiteral("No session could be opened."));
 
-        // The history keeps who logged in, when and from where; never the password.
+        // The history keeps who logged in, when and from where; never the password. Its row is
+        // the company's that logged in, whatever session the request carried before.
+        store.setCompany(companyNo);
         store.insert(kLoginLog, {{"logNo", store.nextKey(kLoginLog)},
                                  {"userNo", session.userNo},
                                  {"loginName", session.loginName},

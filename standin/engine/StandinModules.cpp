@@ -764,16 +764,12 @@ bool StandinModules::checkReferences(QString *error) const
             m.references.insert(it.key(), it.value());
         m.notReferences << t.notReferences;
     }
-    // The keys of the tables a company owns: a column of that name in another company table names
-    // one of their rows, unless declared to hold something else.
+    // The keys of the tables: a column of that name in another table names one of their rows,
+    // unless declared to hold something else.
     QMap<QString, QStringList> owners;
+    for (const StandinTable &t : std::as_const(merged))
+        owners[t.key] << t.name;
     for (const StandinTable &t : std::as_const(merged)) {
-        if (!t.companyColumn.isEmpty() && t.companyColumn != t.key)
-            owners[t.key] << t.name;
-    }
-    for (const StandinTable &t : std::as_const(merged)) {
-        if (t.companyColumn.isEmpty())
-            continue;
         for (const StandinColumn &c : t.columns) {
             if (c.name == t.key || c.name == t.companyColumn || !owners.contains(c.name) ||
                 t.references.contains(c.name) || t.notReferences.contains(c.name))

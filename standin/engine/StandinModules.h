@@ -101,7 +101,7 @@ public:
     // column "companyNo"; none for a table all companies share) and whether its key is a code each
     // company types for itself (after validate).
     void markCompanyTables();
-    // Every company table that names a row of another by its key declares the reference (after
+    // Every table that names a row of another by its key's name declares the reference (after
     // markCompanyTables): a module without it does not load.
     bool checkReferences(QString *error) const;
 

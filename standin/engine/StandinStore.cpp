@@ -139,6 +139,10 @@ bool StandinStore::declare(const StandinTable &table)
             if (!merged.money.contains(column))
                 merged.money.append(column);
         }
+        for (const QString &column : table.notReferences) {
+            if (!merged.notReferences.contains(column))
+                merged.notReferences.append(column);
+        }
         for (auto it = table.referredColumns.cbegin(); it != table.referredColumns.cend(); ++it)
             merged.referredColumns.insert(it.key(), it.value());
         if (merged.title.isEmpty()) {
@@ -298,18 +302,20 @@ bool StandinStore::mayRefer(const QString &table, const QString &column, const Q
 bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const QString &value)
 {
     const StandinTable *other = table(t.references.value(column));
-    // Blank names nothing (whether a value is required is the route's to say); a table all
-    // companies share is not the company's to keep to.
-    if (m_company.isEmpty() || value.isEmpty() || !other || other->companyColumn.isEmpty())
+    // Blank names nothing (whether a value is required is the route's to say).
+    if (m_company.isEmpty() || value.isEmpty())
         return true;
+    if (!other)
+        return false;
     // A number of no record is refused like another company's record, so that a refusal tells
-    // nothing of what other companies hold. A record no company owns may be named by any.
-    // (Codes each company types may name one record of each company.)
+    // nothing of what other companies hold. A record no company owns may be named by any, and
+    // any row of a table all companies share. (Codes each company types may name one record of
+    // each company.)
     Query named;
     named.table = other->name;
     named.equals = {{t.referredColumn(column, *other), value}};
     for (const QVariantMap &row : select(named)) {
-        const QString owner = row.value(other->companyColumn).toString();
+        const QString owner = other->companyColumn.isEmpty() ? QString() : row.value(other->companyColumn).toString();
         if (owner.isEmpty() || owner == m_company)
             return true;
     }

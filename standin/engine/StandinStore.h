@@ -47,7 +47,8 @@ public:
     // columns only rows of this company (empty: no request, such as the demo data).
     void setCompany(const QString &companyNo);
     // Whether the company of setCompany may write the value into the table's reference column: a
-    // blank, or the key of a row of that company (or of no company) in the table it refers to.
+    // blank, or the key of a row of that company (or of no company, or of a table all companies
+    // share) in the table it refers to: a value naming no row at all is refused.
     // Every write of a request is held to it; an operation checking a value before it writes asks
     // here. False for a column that declares no reference.
     bool mayRefer(const QString &table, const QString &column, const QString &value);

@@ -103,8 +103,8 @@ struct StandinTable
     QString companyColumn;
     // The key is a code the company's users type: unique within the company, not across companies.
     bool keyPerCompany = false;
-    // Columns that hold the key of another table's row (a vendor, a part, a ship): a row of a
-    // company names only rows of that company there.
+    // Columns that hold the key of another table's row (a vendor, a part, a ship): a write names
+    // there a row that exists, and a row of a company only rows of that company (or shared ones).
     QMap<QString, QString> references;
     // Columns holding amounts of money: what a request writes there is blank or an amount of at
     // most twelve digits and two decimals, not below zero (as bills are checked).

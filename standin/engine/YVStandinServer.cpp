@@ -482,9 +482,16 @@ StandinResult YVStandinServer::Private::run(StandinContext &ctx)
     // What only reads cannot write, whatever its code does; what writes, writes for its company.
     store.setReadOnly(modules.reads(route));
     store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
-    // A locked record refuses the request before anything runs, whatever kind it is.
-    if (route.lock)
+    // A route naming a table the store lacks would answer no rows as if there were none.
+    if (!route.table.isEmpty() && !store.table(route.table)) {
+        qWarning("standin: %s/%s names table %s, which the store lacks", qPrintable(route.group),
+                 qPrintable(route.service), qPrintable(route.table));
+        result = StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                        QStringLiteral("The request has no table."));
+    } else if (route.lock) {
+        // A locked record refuses the request before anything runs, whatever kind it is.
         result = StandinLocks::check(ctx, *route.lock);
+    }
     if (!result.ok) {
         // Refused by its lock.
     } else if (route.kind == QLatin1String("custom")) {
@@ -956,6 +963,26 @@ QString YVStandinServer::tableKey(const QString &table) const
     return t ? t->key : QString();
 }
 
+QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
+{
+    const StandinTable *t = d->store.table(table);
+    if (!t)
+        return {};
+    QStringList columns;
+    for (const StandinColumn &c : t->columns)
+        columns << c.name;
+    QVariantMap references;
+    for (auto it = t->references.cbegin(); it != t->references.cend(); ++it) {
+        const QString column = t->referredColumns.value(it.key());
+        references.insert(it.key(), column.isEmpty() ? it.value() : it.value() + QLatin1Char('.') + column);
+    }
+    return {{"key", t->key},
+            {"columns", columns},
+            {"references", references},
+            {"notReferences", t->notReferences},
+            {"companyColumn", t->companyColumn}};
+}
+
 namespace {
 // What a route allows, for the contract with the client's locks: per right (empty: any) the
 // statuses it acts in, and the rows it refuses by another column; a transition's moves are its
@@ -1019,6 +1046,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"operation", r.operation},
                     {"upload", r.upload},
                     {"belongsTo", r.belongsTo},
+                    {"fixed", QStringList(r.fixed.keys())},
                     {"session", session},
                     {"locks", locksOf(r)}});
     }

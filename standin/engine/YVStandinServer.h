@@ -68,6 +68,10 @@ public:
     // Read access to the store, for tests and tools.
     QStringList tables() const;
     QString tableKey(const QString &table) const;
+    // A table as the module files declare it, merged: "key", "columns", "references" (column ->
+    // the table whose row it names, "<table>.<column>" when it names the row by another column
+    // than its key), "notReferences", "companyColumn".
+    QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
     // Rows written since the store was opened: unchanged means nothing was written.
@@ -80,10 +84,11 @@ public:
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables), "money" (its columns of amounts), "public", "listKey", "prefix", "keyParam",
-    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "session"
-    // (column -> session field), "locks" (what the route allows of a workflow's records: each
-    // {"right", "statuses", "workflow", "status"} with, for a lock, "of", and for a transition's
-    // move, "choose", "when" and "refuseWhen" [{"column", "equals"}]).
+    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "fixed" (the
+    // columns the route writes or filters by a constant), "session" (column -> session field),
+    // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
+    // "workflow", "status"} with, for a lock, "of", and for a transition's move, "choose", "when"
+    // and "refuseWhen" [{"column", "equals"}]).
     QList<QVariantMap> routes() const;
     // Each window code with the actions its windows declare (its own and those lent to it).
     QMap<QString, QStringList> windows() const;

@@ -137,6 +137,8 @@ StandinResult initCompany(StandinContext &ctx)
         const QString roleNo = store.nextKey(kRoles);
         const QString userNo = store.nextKey(kUsers);
         const QString rootNo = store.nextKey(kNodes);
+        // The rows written are the new company's: they name its own rows, not the wizard user's.
+        store.setCompany(companyNo);
         store.transaction();
         // The new company's administrator holds every right of that company, and no system right.
         const bool saved =

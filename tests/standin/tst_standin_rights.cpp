@@ -60,8 +60,12 @@ const QMap<QString, QMap<QString, QString>> kVygParams = {
     {"YVVygPlanItemAdd_EditPlanItem", {{"itemPlanNo", "IP001"}, {"itemPlanName", "Rights probe"}}},
     {"YVVygPlanItemList_DelPlanItemInfo", {{"itemPlanNo", "IP001"}}},
     {"YVVygPlanItemList_FinishedPlanItem", {{"itemPlanNo", "IP002"}}},
+    // A duty is named by its code, which the duties' own edit (earlier in the run) changes on
+    // the first duty.
+    {"YVVygAssignmentWin_AddPersonOnShip",
+     {{"TDto.empNo", "E101"}, {"TDto.voyageNo", "VY002"}, {"TDto.shipDutiesNo", "CHENG"}}},
     {"YVVygAssignmentWin_EditPersonOnShip",
-     {{"eosNo", "EOS002"}, {"empNo", "E102"}, {"shipDutiesNo", "100002"}}},
+     {{"eosNo", "EOS002"}, {"empNo", "E102"}, {"shipDutiesNo", "CHOFF"}}},
     {"YVVygTraceItemAdd_AddItem",
      {{"TDto.itemPlanNo", "IP004"}, {"TDto.voyageNo", "VY006"}, {"TDto.itemExecuteName", "Rights probe"}}},
     {"YVVygTraceItemAdd_EditItem", {{"itemExecuteNo", "IE002"}, {"executeDesc", "Rights probe"}}},
@@ -832,7 +836,7 @@ void TestStandinRights::routesNeedTheirRights()
         return; // nothing of the demo company left to read or change in this table
     if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-inUse"))
         return; // the right was held; the demo row is still named by others and stays
-    QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode));
+    QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode + " " + done.message));
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")
         QVERIFY(snapshot() != beforeAdmin);

@@ -396,14 +396,18 @@ void TestStandinSettings::recordStillUsedIsNotDeleted_data()
         << "cmn_unit"
         << "unitNo"
         << "100005" << false
-        << "The record is still used by fitted spare parts, spare parts, planned parts, "
-           "consumed parts: it cannot be deleted.";
+        << "The record is still used by fitted spare parts, material application lines, materials, "
+           "material send sheet lines, standard materials, spare-part application lines, spare parts, "
+           "spare-part send sheet lines, scheduled repair parts, consumed repair parts, Warehouse alarm "
+           "rules, Warehouse stock, Stock check differences, Stock sheet lines, planned parts, consumed "
+           "parts: it cannot be deleted.";
     QTest::newRow("maker of equipment")
         << "YVSysVendorList_DeleteVendorInfo"
         << "cmn_vendor"
         << "vendorNo"
         << "100002" << false
-        << "The record is still used by equipment, ships, spare parts: it cannot be deleted.";
+        << "The record is still used by equipment, ships, spare parts, annual repair plans, repair works: it "
+           "cannot be deleted.";
     QTest::newRow("city nobody uses") << city << "cmn_city"
                                       << "cityNo"
                                       << "100006" << false << QString();

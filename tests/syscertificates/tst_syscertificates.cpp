@@ -36,8 +36,8 @@ struct NameFamily
     QString keyProperty;
     QString nameProperty;
     QString memoProperty; // empty: none
-    QString editName;     // demo rows
-    QString deleteName;
+    QString editName;     // a demo row
+    QString deleteName;   // a row no record names (a check schedule keeps its type)
     QString added;
     QString edited;
     QString deleted;
@@ -48,7 +48,7 @@ QList<NameFamily> nameFamilies()
     return {
         {16, "YVSysDictCrtCheckTypeCombine", "YVSysDictCrtCheckTypeList", "YVSysDictCrtCheckTypeAdd",
          QStringLiteral("crt_certificate_chk_type"), QStringLiteral("crtChkTypeNo"), QStringLiteral("crtChkTypeName"),
-         QString(), QStringLiteral("Intermediate survey"), QStringLiteral("Renewal survey"),
+         QString(), QStringLiteral("Intermediate survey"), QStringLiteral("Added by the test"),
          QStringLiteral("Success to get the CrtCheckType info."),
          QStringLiteral("A CrtCheckType has been edited successfully."),
          QStringLiteral("A crt check type info been deleted successfully.")},
@@ -223,11 +223,13 @@ void TstSysCertificates::refusedCheckTypeSaveKeepsDialogAndInput()
     // The same for an edit; a second refusal in a row is shown too.
     YVQDialogSeam::reset();
     delete dialog.data();
-    // Another check type: the one the add function made, or, run alone, one of the demo's.
-    const QString other = rowOf(list(f.list), QStringLiteral("Added by the test")) >= 0
-                              ? QStringLiteral("Added by the test")
-                              : f.editName;
-    QVERIFY(selectRow(list(f.list), other));
+    // Another check type, as stored now (the add function may have renamed and deleted some).
+    QString other;
+    for (const QVariantMap &record : m_env.server()->records(f.table)) {
+        if (record.value(f.nameProperty).toString() != QLatin1String("Annual survey"))
+            other = record.value(f.nameProperty).toString();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(f.list), other), YVTestWaitMs);
     dialog = openDialog(m_win, list(f.list), "YVQSYSACTION_EDIT", f.dialog);
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);

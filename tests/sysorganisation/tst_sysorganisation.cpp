@@ -292,15 +292,19 @@ void TstSysOrganisation::missingChoiceRoundTrips()
     QFETCH(QString, addListKey);
     QFETCH(QVariantMap, record);
 
+    // Saved without the choice, which then names a row that has gone (no route saves one that
+    // names nothing).
     QMap<QString, QString> params;
     for (auto it = record.begin(); it != record.end(); ++it)
-        params.insert(QStringLiteral("TDto.") + it.key(), it.value().toString());
+        params.insert(QStringLiteral("TDto.") + it.key(), it.key() == choice ? QString() : it.value().toString());
     QVERIFY(send(addService, addListKey, params));
     QVariantMap before;
     for (const QVariantMap &r : m_env.server()->records(table)) {
         if (r.value(firstColumn) == record.value(firstColumn))
             before = r;
     }
+    QVERIFY(m_env.server()->writeRecord(table, before.value(key).toString(), {{choice, record.value(choice)}}));
+    before = m_env.server()->record(table, before.value(key).toString());
     QCOMPARE(before.value(choice).toString(), QStringLiteral("999999"));
 
     QVERIFY(openNode(node, combine.toLatin1().constData()));
