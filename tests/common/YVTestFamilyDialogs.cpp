@@ -55,12 +55,21 @@ YVQRecordDialog *addDialog(const YVQFamilyRegistry::Entry &entry, YVQAppWinBase 
     return new YVQRecordDialog(owner, owner, YVQRecordDialog::AddMode, QString(), family, context);
 }
 
-QList<int> addDialogEntries()
+bool hasEditDialog(const YVQFamilyRegistry::Entry &entry)
+{
+    if (entry.panes.isEmpty() || !entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject))
+        return false;
+    const YVQRecordFamily family = entry.family();
+    return family.toolbarLayout().contains(QStringLiteral("YVQSYSACTION_EDIT")) &&
+           (family.dialog || !family.inputs.isEmpty());
+}
+
+QList<int> entriesWith(bool (*has)(const YVQFamilyRegistry::Entry &))
 {
     const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
     QList<int> dialogs;
     for (int i = 0; i < entries.size(); ++i) {
-        if (hasAddDialog(entries.at(i)))
+        if (has(entries.at(i)))
             dialogs.append(i);
     }
     return dialogs;

@@ -25,8 +25,11 @@ bool hasAddDialog(const YVQFamilyRegistry::Entry &entry);
 // The add dialog of a joined family, as its list opens it (the family's maker, else the kit's).
 YVQRecordDialog *addDialog(const YVQFamilyRegistry::Entry &entry, YVQAppWinBase *owner);
 
-// The indexes in YVQFamilyRegistry::entries() of the entries with an add dialog.
-QList<int> addDialogEntries();
+// Whether the entry is a list whose Edit opens a dialog on its row.
+bool hasEditDialog(const YVQFamilyRegistry::Entry &entry);
+
+// The indexes in YVQFamilyRegistry::entries() of the entries that have such a dialog.
+QList<int> entriesWith(bool (*has)(const YVQFamilyRegistry::Entry &));
 
 } // namespace YVTestFamilyDialogs
 

@@ -208,10 +208,11 @@ public:
     }
 
 private:
-    // Waits until the lists in sight have their rows (their columns come with them).
-    static void settle(QWidget *window)
+    // Waits until the lists in sight have their rows (their columns come with them); a list that
+    // never answers is a finding, as its columns were never seen.
+    void settle(QWidget *window)
     {
-        QTest::qWaitFor(
+        const bool answered = QTest::qWaitFor(
             [window] {
                 for (YVQRecordListPane *list : window->findChildren<YVQRecordListPane *>()) {
                     if (inWindow(list, window) && list->isVisibleTo(window) && list->owningWindow() &&
@@ -221,6 +222,11 @@ private:
                 return true;
             },
             YVTestWaitMs);
+        if (!answered) {
+            const QString found = QStringLiteral("a list without its rows");
+            if (!m_found.contains(found))
+                m_found.append(found);
+        }
     }
 
     // Makes the first row of a list in sight without a current row current, as a click on it
@@ -507,7 +513,7 @@ void TstKitChinese::addDialogsSpeakChinese_data()
 {
     QTest::addColumn<int>("index");
     const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
-    const QList<int> dialogs = YVTestFamilyDialogs::addDialogEntries();
+    const QList<int> dialogs = YVTestFamilyDialogs::entriesWith(&YVTestFamilyDialogs::hasAddDialog);
     for (int row = 0; row < dialogs.size(); ++row) {
         if (YVTestShare::takes(row, int(dialogs.size())))
             QTest::newRow(qPrintable(entries.at(dialogs.at(row)).name)) << dialogs.at(row);

@@ -71,16 +71,6 @@ const QMultiMap<QString, QString> kPresetFirst = {
     {QStringLiteral("YVPsnShipAdd"), QStringLiteral("shipTypeCd")},
 };
 
-// Whether the entry is a list whose Edit opens a dialog on its row.
-bool hasEditDialog(const YVQFamilyRegistry::Entry &entry)
-{
-    if (entry.panes.isEmpty() || !entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject))
-        return false;
-    const YVQRecordFamily family = entry.family();
-    return family.toolbarLayout().contains(QStringLiteral("YVQSYSACTION_EDIT")) &&
-           (family.dialog || !family.inputs.isEmpty());
-}
-
 // A text of the dialog's as its own class speaks it: in the family's context, else in the first
 // of the dialog's classes, from its own up to the kit's, that translates it.
 QString classText(const YVQRecordDialog *dialog, const QString &source)
@@ -327,11 +317,7 @@ static void dialogRows(bool (*has)(const YVQFamilyRegistry::Entry &))
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("language");
     const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
-    QList<int> dialogs;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (has(entries.at(i)))
-            dialogs.append(i);
-    }
+    const QList<int> dialogs = YVTestFamilyDialogs::entriesWith(has);
     int row = 0;
     for (const QString &language : {kEnglish, kChinese}) {
         for (int i : std::as_const(dialogs)) {
@@ -418,7 +404,7 @@ QVariantList TstKitSweep::storedRows(const YVQRecordFamily &family) const
 
 void TstKitSweep::editDialogsShowTheRowAndCloseQuietly_data()
 {
-    dialogRows(&hasEditDialog);
+    dialogRows(&YVTestFamilyDialogs::hasEditDialog);
 }
 
 // The list of each family with its demo rows, its first row chosen (the first whose Edit is not
