@@ -2,19 +2,16 @@
 
 #include "YVQUtf8Limit.h"
 
-#include <memory>
-
 YVQLineEdit::YVQLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     // A text put in from outside (a record loaded, a pick) shows its start, where a name begins,
     // not its end; what the user types (announced as edited just before the change) leaves the
     // cursor where he types.
-    auto typed = std::make_shared<QString>();
-    connect(this, &QLineEdit::textEdited, this, [typed](const QString &text) { *typed = text; });
-    connect(this, &QLineEdit::textChanged, this, [this, typed](const QString &text) {
-        const bool byUser = *typed == text;
-        typed->clear();
+    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) { m_typed = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const bool byUser = m_typed == text;
+        m_typed.clear();
         if (!byUser && (!hasFocus() || isReadOnly()))
             setCursorPosition(0);
     });

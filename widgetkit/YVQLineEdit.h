@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 // A line edit that can hold its text to a number of UTF-8 bytes, and shows the start of a text set
-// while the user is not typing in it (a long name is read from its beginning). The framework reads Qt's own
-// modified flag of a line edit; isLineEditModify() answers only for callers that connect
+// while the user is not typing in it (a long name is read from its beginning). The framework reads
+// Qt's own modified flag of a line edit; isLineEditModify() answers only for callers that connect
 // textChanged to textChangedSlot themselves.
 class YVQTGUI_EXPORT YVQLineEdit : public QLineEdit
 {
@@ -27,6 +27,7 @@ private slots:
 
 private:
     int m_byteLimit = -1;
+    QString m_typed; // what the user typed last, until the change it makes arrives
     int m_modify = 0;
 };
 
