@@ -46,7 +46,8 @@ YVQRecordFamily YVEquJobList::jobFamily()
     f.deleted =
         QT_TRANSLATE_NOOP("YVEquJobList", "A piece of job information has been deleted successfully.");
     // A cleared equipment empties the list without announcing a selection.
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::FollowersKeepWhenEmptied;
+    f.options =
+        YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::FollowersKeepWhenEmptied;
     f.dialogContext = {{QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
                        {QStringLiteral("compName"), YVQValueSpec::listValue(QStringLiteral("compName"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &c) {

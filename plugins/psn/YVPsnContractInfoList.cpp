@@ -57,8 +57,8 @@ YVQRecordFamily YVPsnContractInfoList::listFamily()
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to edit");
     f.selectToDelete =
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to delete.");
-    f.locks = {YVQLock::on(kDownload).withoutRow(
-        QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Please select a piece of contract to download its attachment."))};
+    f.locks = {YVQLock::on(kDownload).withoutRow(QT_TRANSLATE_NOOP(
+        "YVPsnContractInfoList", "Please select a piece of contract to download its attachment."))};
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVPsnContractInfoList", "Are you sure to delete this pice of contract info ?");
     f.deleted =

@@ -26,7 +26,7 @@ struct StandinHttp::Connection
     std::shared_ptr<QTemporaryFile> spool;
     qint64 spooled = 0;
     std::shared_ptr<void> hold;
-    bool anonymous = false; // the request under way has no live session (BodyPolicy::anonymous)
+    bool anonymous = false;  // the request under way has no live session (BodyPolicy::anonymous)
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
     bool processing = false;
@@ -332,12 +332,10 @@ void StandinHttp::admitWaiting(bool arriving)
                 // that have come slowly so far may soon be judged to trickle, or bodies without a
                 // session that have just begun may soon make room.
                 const qint64 early = stalledMs() / 4;
-                const bool soon = std::any_of(m_connections.cbegin(), m_connections.cend(),
-                                              [this, early](const Connection *c) {
-                                                  return !c->closing &&
-                                                         (c->fresh || trickles(c, early) ||
-                                                          (c->inBody && c->anonymous));
-                                              });
+                const bool soon = std::any_of(
+                    m_connections.cbegin(), m_connections.cend(), [this, early](const Connection *c) {
+                        return !c->closing && (c->fresh || trickles(c, early) || (c->inBody && c->anonymous));
+                    });
                 if (!soon) {
                     while (!m_waiting.isEmpty())
                         turnAway(m_waiting.takeFirst().first);

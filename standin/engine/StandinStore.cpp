@@ -315,7 +315,8 @@ bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const 
     named.table = other->name;
     named.equals = {{t.referredColumn(column, *other), value}};
     for (const QVariantMap &row : select(named)) {
-        const QString owner = other->companyColumn.isEmpty() ? QString() : row.value(other->companyColumn).toString();
+        const QString owner =
+            other->companyColumn.isEmpty() ? QString() : row.value(other->companyColumn).toString();
         if (owner.isEmpty() || owner == m_company)
             return true;
     }

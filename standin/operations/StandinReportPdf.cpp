@@ -32,7 +32,8 @@ QString html(const QString &title, const QStringList &lines, const QStringList &
     for (const QString &line : lines)
         out += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     // A head row in <thead> is repeated at the top of every page.
-    out += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
+    out +=
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
     for (const QString &head : heads)
         out += QStringLiteral("<th bgcolor=\"#dddde8\" align=\"left\">%1</th>").arg(head.toHtmlEscaped());
     out += QStringLiteral("</tr></thead>");

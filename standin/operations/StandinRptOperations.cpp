@@ -183,8 +183,8 @@ void secure(StandinResponse *response)
 QString preparedFor(StandinContext &ctx)
 {
     return StandinMessages::text(QStringLiteral("Prepared for %1 on %2"), ctx.chinese())
-        .arg(ctx.session.loginName, QDateTime::fromSecsSinceEpoch(ctx.services.now())
-                                        .toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+        .arg(ctx.session.loginName,
+             QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
 }
 
 // A report's page: its rows as a table, and its export link for a user who may export.
@@ -284,9 +284,7 @@ StandinResponse reportExport(StandinContext &ctx)
     }
     const QByteArray pdf = StandinReportPdf::document(
         inLanguage(ctx, report->caption, report->captionChn),
-        {inLanguage(ctx, scope.label, scope.labelChn),
-         preparedFor(ctx)},
-        heads, cells);
+        {inLanguage(ctx, scope.label, scope.labelChn), preparedFor(ctx)}, heads, cells);
     if (pdf.isEmpty())
         return StandinMessages::page(ctx.chinese(), 503, QStringLiteral("Not available"),
                                      QStringLiteral("Reports cannot be made into PDF files here."));

@@ -227,7 +227,8 @@ QString misordered(const QMetaObject *meta, const ClassCase &c, const Mended &me
         QString previous;
         for (const QString &name : *listed) {
             const QString signature = carried(c, name, mended);
-            const int i = meta->indexOfMethod(QMetaObject::normalizedSignature(signature.toLatin1().constData()));
+            const int i =
+                meta->indexOfMethod(QMetaObject::normalizedSignature(signature.toLatin1().constData()));
             if (i < meta->methodOffset())
                 continue;
             if (i < before)
@@ -296,7 +297,8 @@ QString fault(const Scan &scan, const ClassCase &c, const Mended &mended)
         return name + QStringLiteral(" lacks ") + absent.join(QStringLiteral(", "));
     const QString order = misordered(meta, c, mended);
     if (!order.isEmpty())
-        return name + QStringLiteral(" declares ") + order + QStringLiteral(", in another order than its row");
+        return name + QStringLiteral(" declares ") + order +
+               QStringLiteral(", in another order than its row");
     // A class met only in the family registry (no window opened it here) is held to its
     // meta-object alone.
     QObject *object = scan.object(name);

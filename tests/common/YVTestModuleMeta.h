@@ -13,9 +13,9 @@
 // application, the windows its function keys open with their panes, and the panes and dialogs its
 // families join) with its base and the signals and slots its callers name, checked by name, by a
 // string connection and, for those the class declares itself, in the row's order (a row with two of
-// them swapped is shown to fail); and a few forwarded slots called by name, doing their work. The class rows are
-// the module's names table, which the test program compiles (yv_names_rows), or hand rows of a
-// module not converted yet.
+// them swapped is shown to fail); and a few forwarded slots called by name, doing their work. The class rows
+// are the module's names table, which the test program compiles (yv_names_rows), or hand rows of a module not
+// converted yet.
 namespace YVTestModuleMeta {
 
 // A slot called by name as a peer would, doing its work; made by the makers below.

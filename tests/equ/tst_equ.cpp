@@ -736,7 +736,8 @@ void TstEqu::clearedEquipmentEmptiesJobsSilently()
     QVERIFY(jobs->getToolbar()->isEnabled());
     QSignalSpy announced(jobs, SIGNAL(selectedItemChangedSignal(QString)));
     // No equipment: the rows go and the toolbar greys, and no selection is announced.
-    QVERIFY(QMetaObject::invokeMethod(jobs, "changeByKey", Q_ARG(QString, QString()), Q_ARG(QString, QString())));
+    QVERIFY(
+        QMetaObject::invokeMethod(jobs, "changeByKey", Q_ARG(QString, QString()), Q_ARG(QString, QString())));
     QCOMPARE(rows(jobs), 0);
     QVERIFY(!jobs->getToolbar()->isEnabled());
     QVERIFY(!m_win->isPending(jobs->family().listGet.id));

@@ -15,6 +15,7 @@
 #include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
 
+#include "YVTestPath.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +31,6 @@
 #include <QToolBox>
 #include <QTranslator>
 #include <QtTest>
-#include "YVTestPath.h"
 
 class TstWorkStation : public QObject
 {

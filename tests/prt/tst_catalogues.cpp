@@ -287,11 +287,9 @@ void TstCatalogues::openOnceMenuAndHandOvers_data()
                                 << "PRT_NoSuchKey"
                                 << "YVPRT_NoSuchCommand"
                                 << "Part Management"
-                                << QStringList{kPrt.title,        "Ship Part Information",
-                                               "Part Apply",      "Part Approve",
-                                               "Part Send Detail Sheet", "Part Warehouse",
-                                               "Part Finance",    "Part Ship Setting",
-                                               "Part Stock Alarm"}
+                                << QStringList{kPrt.title,     "Ship Part Information",  "Part Apply",
+                                               "Part Approve", "Part Send Detail Sheet", "Part Warehouse",
+                                               "Part Finance", "Part Ship Setting",      "Part Stock Alarm"}
                                 << QStringList{"PRT_ShipPartInfo", "PRT_PrtShipSetting", "PRT_StockAlarm"}
                                 << ship << -1 << QString() << 5 << 6;
     if (runs(kMtr))

@@ -12,8 +12,8 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
-#include "YVQToolBar.h"
 #include "YVQReply.h"
+#include "YVQToolBar.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -299,12 +299,13 @@ void TstPsnCrew::datesCheckedBeforeUpload_data()
         << "psnCrtInfoList"
         << "YVPsnCrtInfoAdd"
         << "scan" << QVariantMap{{"validityEdDate", inDays(30)}} << "Please select a CrtType.";
-    QTest::newRow("contract ending the day it starts")
-        << "psnContractInfoList"
-        << "YVPsnContractInfoAdd"
-        << "scan"
-        << QVariantMap{{"contractContent", "Deckhand"}, {"contractStDate", inDays(3)}, {"contractEdDate", inDays(3)}}
-        << "End date can not early than start date.";
+    QTest::newRow("contract ending the day it starts") << "psnContractInfoList"
+                                                       << "YVPsnContractInfoAdd"
+                                                       << "scan"
+                                                       << QVariantMap{{"contractContent", "Deckhand"},
+                                                                      {"contractStDate", inDays(3)},
+                                                                      {"contractEdDate", inDays(3)}}
+                                                       << "End date can not early than start date.";
     QTest::newRow("contract signed after it starts") << "psnContractInfoList"
                                                      << "YVPsnContractInfoAdd"
                                                      << "scan"

@@ -378,8 +378,8 @@ void TstRptServer::exportInTheClientsLanguage_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("English") << QByteArray()
-                             << QStringList{"Work orders of the ship", "Ship S001", "Prepared for C001-admin on",
-                                            "Plan date", "WO-S001-101"};
+                             << QStringList{"Work orders of the ship", "Ship S001",
+                                            "Prepared for C001-admin on", "Plan date", "WO-S001-101"};
     QTest::newRow("Chinese") << QByteArray("zh-CN")
                              << QStringList{"船舶工单", "船舶 S001 ", "C001-admin 于 ", "计划日期",
                                             "WO-S001-101"};
@@ -409,10 +409,11 @@ void TstRptServer::exportInTheClientsLanguage()
         process.waitForFinished(YVTestWaitMs);
         return QString::fromUtf8(process.readAllStandardOutput());
     };
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                           QStringLiteral("-")});
+    const QString text = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     for (const QString &expected : shown)
-        QVERIFY2(text.contains(expected), qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(expected, text)));
+        QVERIFY2(text.contains(expected),
+                 qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(expected, text)));
     // Each font line ends in its embedded, subset and Unicode marks and its object.
     const QString fonts = run(QStringLiteral("pdffonts"), {path});
     const QRegularExpression mark(QStringLiteral("\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
@@ -421,10 +422,11 @@ void TstRptServer::exportInTheClientsLanguage()
     for (const QString &line : lines)
         QVERIFY2(mark.match(line).captured(1) == QLatin1String("yes"), qPrintable(fonts));
     if (!language.isEmpty())
-        QVERIFY2(fonts.contains(QLatin1String("WenQuanYi")),
-                 qPrintable(QStringLiteral("no CJK font (is fonts-wqy-microhei installed? tools/install-deps.sh "
-                                           "installs it):\n%1")
-                                .arg(fonts)));
+        QVERIFY2(
+            fonts.contains(QLatin1String("WenQuanYi")),
+            qPrintable(QStringLiteral("no CJK font (is fonts-wqy-microhei installed? tools/install-deps.sh "
+                                      "installs it):\n%1")
+                           .arg(fonts)));
 }
 
 void TstRptServer::postToPageIsRefused()

@@ -666,15 +666,15 @@ void TestStandinLimits::unreadAnswersHoldBoundedMemory()
     more.start();
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(sockets.cbegin(), sockets.cend(),
-                                         [](const auto &s) {
-                                             return s->state() == QAbstractSocket::UnconnectedState;
-                                         }),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(sockets.cbegin(), sockets.cend(),
+                    [](const auto &s) { return s->state() == QAbstractSocket::UnconnectedState; }),
+        YVTestWaitMs);
     const qint64 closedMs = clock.elapsed();
     more.stop();
     const qint64 grown = peakResident() - before;
-    qInfo("10,000 requests on 4 connections, no answer read: closed after %lld ms, peak memory grew by %lld MiB",
+    qInfo("10,000 requests on 4 connections, no answer read: closed after %lld ms, peak memory grew by %lld "
+          "MiB",
           closedMs, grown / kMiB);
     QVERIFY2(closedMs >= idleMs, qPrintable(QString::number(closedMs)));
     QVERIFY2(grown < 32 * kMiB, qPrintable(QString::number(grown)));

@@ -362,7 +362,8 @@ void TestStandinMessages::pdfWithoutGraphicalApplication()
     QVERIFY2(standin.start(&error), qPrintable(error));
     QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
     QByteArray body;
-    QCOMPARE(standin.get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300002&format=pdf&shipNo=S001"), &body),
+    QCOMPARE(standin.get(QStringLiteral("/rpt/YVSysGetRptTree_Export?report=300002&format=pdf&shipNo=S001"),
+                         &body),
              503);
     QVERIFY2(body.contains("Reports cannot be made into PDF files here."), body.constData());
 }

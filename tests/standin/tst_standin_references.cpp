@@ -80,8 +80,9 @@ void TestStandinReferences::columnsNamingRowsDeclareTheirReference()
     const QStringList other = declared.value("notReferences").toStringList();
     QStringList undeclared;
     for (const QString &column : declared.value("columns").toStringList()) {
-        if (column == declared.value("key").toString() || column == declared.value("companyColumn").toString() ||
-            column == QLatin1String("companyNo") || references.contains(column) || other.contains(column))
+        if (column == declared.value("key").toString() ||
+            column == declared.value("companyColumn").toString() || column == QLatin1String("companyNo") ||
+            references.contains(column) || other.contains(column))
             continue;
         if (keys.contains(column) || kNamingPattern.match(column).hasMatch())
             undeclared << column;
@@ -124,8 +125,8 @@ void TestStandinReferences::demoRowsNameRowsThatExist()
                        (owner.isEmpty() || company.isEmpty() || owner == row.value(company).toString());
             });
             if (!found)
-                dangling << QStringLiteral("%1 %2 = %3").arg(row.value(declared.value("key").toString()).toString(),
-                                                           it.key(), value);
+                dangling << QStringLiteral("%1 %2 = %3")
+                                .arg(row.value(declared.value("key").toString()).toString(), it.key(), value);
         }
     }
     QVERIFY2(dangling.isEmpty(), qPrintable(dangling.join(QStringLiteral("; "))));
@@ -151,7 +152,8 @@ void TestStandinReferences::writesNamingNoRowAreRefused_data()
     QTest::addColumn<bool>("locked");
     for (const QVariantMap &route : m_standin->routes()) {
         const QString kind = route.value("kind").toString();
-        if ((kind != QLatin1String("add") && kind != QLatin1String("edit")) || route.value("systemRight").toBool())
+        if ((kind != QLatin1String("add") && kind != QLatin1String("edit")) ||
+            route.value("systemRight").toBool())
             continue;
         const QString table = route.value("table").toString();
         const QString prefix = route.value("prefix").toString();
@@ -213,11 +215,12 @@ void TestStandinReferences::routeWithoutItsTableFails()
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("lost.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"module": "lost", "routes": [{"group": "lost", "service": "Lost_List",)"
-                              R"( "kind": "custom", "operation": "%1", "table": "lost_rows", "filters": ["k"],)"
-                              R"( "right": "session", "listKey": "lostList"}]})")
-                   .arg(operation)
-                   .toUtf8());
+    file.write(
+        QStringLiteral(R"({"module": "lost", "routes": [{"group": "lost", "service": "Lost_List",)"
+                       R"( "kind": "custom", "operation": "%1", "table": "lost_rows", "filters": ["k"],)"
+                       R"( "right": "session", "listKey": "lostList"}]})")
+            .arg(operation)
+            .toUtf8());
     file.close();
     YVTestStandin standin;
     standin.addModuleDir(dir.path());
@@ -226,8 +229,9 @@ void TestStandinReferences::routeWithoutItsTableFails()
     QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("lost/Lost_List names table lost_rows")));
-    const YVTestAnswer answer = standin.post(QStringLiteral("lost"), QStringLiteral("Lost_List"),
-                                             QStringLiteral("lostList"), {{QStringLiteral("k"), QStringLiteral("1")}});
+    const YVTestAnswer answer =
+        standin.post(QStringLiteral("lost"), QStringLiteral("Lost_List"), QStringLiteral("lostList"),
+                     {{QStringLiteral("k"), QStringLiteral("1")}});
     QCOMPARE(answer.status, QStringLiteral("failed"));
     QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-route-broken"));
     standin.stop();

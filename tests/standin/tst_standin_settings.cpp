@@ -567,11 +567,10 @@ void TestStandinSettings::pickersLookUpOneRecord_data()
                                          << "YVSysDictCmnSupplierTypeList_GetVendorTypeInfoList"
                                          << "cmnVendorTypeList" << Params{{"vendorTpCd", "VT0003"}}
                                          << "vendorTpName" << QStringList{"Shipyard"};
-    QTest::newRow("certificate period units")
-        << "crt"
-        << "YVCrtChkAdd_GetFrequencyUnit"
-        << "cmnUnitList" << Params{{"unitTypeCd", "100003"}} << "unitNo"
-        << QStringList{"100003", "100004", "100305"};
+    QTest::newRow("certificate period units") << "crt"
+                                              << "YVCrtChkAdd_GetFrequencyUnit"
+                                              << "cmnUnitList" << Params{{"unitTypeCd", "100003"}} << "unitNo"
+                                              << QStringList{"100003", "100004", "100305"};
     QTest::newRow("ship departments") << "sys"
                                       << "YVSysCmnShipDutyAdd_GetDept"
                                       << "cmnShipSupervisorDeptList" << Params{} << "supervisorDeptName"

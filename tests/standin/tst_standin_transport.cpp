@@ -365,7 +365,8 @@ void TestStandinTransport::slowDownloadsMakeRoomForAnotherLocalClient()
     QTRY_COMPARE_WITH_TIMEOUT(m_standin->get(path, &body), 200, YVTestWaitMs);
     const qint64 servedMs = clock.elapsed();
     QCOMPARE(body.size(), size);
-    qInfo("four downloads of one address read steadily; another of it was served whole %lld ms after they began",
+    qInfo("four downloads of one address read steadily; another of it was served whole %lld ms after they "
+          "began",
           servedMs);
     QVERIFY2(servedMs >= settings.anonymousDownloadMs, qPrintable(QString::number(servedMs)));
 }

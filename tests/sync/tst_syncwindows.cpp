@@ -3,7 +3,8 @@
 // their Close or Escape and save the package the server makes where the save dialog chooses,
 // replacing a file only after the question; "Data Import" uploads the chosen package; every
 // failure leaves the window idle and closable with the message; a user holding only some of the
-// windows' rights sees only those, and the stand-in refuses the others. The package file names are checked on their own.
+// windows' rights sees only those, and the stand-in refuses the others. The package file names are checked on
+// their own.
 #include "SyncTestSupport.h"
 #include "YVTestEnv.h"
 
@@ -18,8 +19,8 @@
 #include "YVQPushButton.h"
 
 #include "YVTestPath.h"
-#include <QLayout>
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -198,10 +199,14 @@ void TstSyncWindows::eachOpenMakesANewDialog_data()
     QTest::addColumn<QString>("closedBy");
     QTest::newRow("immediate") << "SYNC_ImmediateSync"
                                << "YVSyncDataSynchronizationWin"
-                               << "Sync. Immediate" << "";
-    QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract" << "escape";
-    QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import" << "";
-    QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate" << "close";
+                               << "Sync. Immediate"
+                               << "";
+    QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract"
+                             << "escape";
+    QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import"
+                            << "";
+    QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate"
+                              << "close";
 }
 
 void TstSyncWindows::eachOpenMakesANewDialog()

@@ -47,9 +47,9 @@ QList<NameFamily> nameFamilies()
 {
     return {
         {16, "YVSysDictCrtCheckTypeCombine", "YVSysDictCrtCheckTypeList", "YVSysDictCrtCheckTypeAdd",
-         QStringLiteral("crt_certificate_chk_type"), QStringLiteral("crtChkTypeNo"), QStringLiteral("crtChkTypeName"),
-         QString(), QStringLiteral("Intermediate survey"), QStringLiteral("Added by the test"),
-         QStringLiteral("Success to get the CrtCheckType info."),
+         QStringLiteral("crt_certificate_chk_type"), QStringLiteral("crtChkTypeNo"),
+         QStringLiteral("crtChkTypeName"), QString(), QStringLiteral("Intermediate survey"),
+         QStringLiteral("Added by the test"), QStringLiteral("Success to get the CrtCheckType info."),
          QStringLiteral("A CrtCheckType has been edited successfully."),
          QStringLiteral("A crt check type info been deleted successfully.")},
         {17, "YVSysDictCrtCheckStatusCombine", "YVSysDictCrtCheckStatusList", "YVSysDictCrtCheckStatusAdd",

@@ -142,7 +142,8 @@ void TstSysEqu::jobClassUnitBoxesOfferExactlyTheirType()
 {
     // A unit whose type merely contains the date type's code is of another type (stored as it is:
     // no route saves a type nobody has).
-    QVERIFY(m_env.server()->writeRecord("cmn_unit", "100016", {{"unitTypeCd", "1000066"}, {"unitName", "Day"}}));
+    QVERIFY(
+        m_env.server()->writeRecord("cmn_unit", "100016", {{"unitTypeCd", "1000066"}, {"unitName", "Day"}}));
     QVERIFY(openNode(32, "YVSysSpecEquJobClassCombine", "YVSysSpecEquJobClassList", "equ_job_class"));
     QPointer<YVQAppWinBase> dialog =
         openDialog(m_win, list("YVSysSpecEquJobClassList"), "YVQSYSACTION_ADD", "YVSysSpecEquJobClassAdd");
@@ -221,8 +222,8 @@ void TstSysEqu::jobClassKeepsStoredUnitOutsideItsType()
 {
     // A class stored with a date unit as its time cycle unit, and one the unit list does not know
     // (stored as it is: no route saves a unit nobody has).
-    QVERIFY(m_env.server()->writeRecord("equ_job_class", "C",
-                                        {{"jobClassTimeCycleUnit", "100009"}, {"jobClassDateErrUnit", "109999"}}));
+    QVERIFY(m_env.server()->writeRecord(
+        "equ_job_class", "C", {{"jobClassTimeCycleUnit", "100009"}, {"jobClassDateErrUnit", "109999"}}));
     const char *listName = "YVSysSpecEquJobClassList";
     QVERIFY(openNode(32, "YVSysSpecEquJobClassCombine", listName, "equ_job_class"));
     QVERIFY(selectRow(list(listName), "C"));

@@ -296,14 +296,16 @@ void TstSysOrganisation::missingChoiceRoundTrips()
     // names nothing).
     QMap<QString, QString> params;
     for (auto it = record.begin(); it != record.end(); ++it)
-        params.insert(QStringLiteral("TDto.") + it.key(), it.key() == choice ? QString() : it.value().toString());
+        params.insert(QStringLiteral("TDto.") + it.key(),
+                      it.key() == choice ? QString() : it.value().toString());
     QVERIFY(send(addService, addListKey, params));
     QVariantMap before;
     for (const QVariantMap &r : m_env.server()->records(table)) {
         if (r.value(firstColumn) == record.value(firstColumn))
             before = r;
     }
-    QVERIFY(m_env.server()->writeRecord(table, before.value(key).toString(), {{choice, record.value(choice)}}));
+    QVERIFY(
+        m_env.server()->writeRecord(table, before.value(key).toString(), {{choice, record.value(choice)}}));
     before = m_env.server()->record(table, before.value(key).toString());
     QCOMPARE(before.value(choice).toString(), QStringLiteral("999999"));
 

@@ -5,9 +5,9 @@
 // real programs must start from what is left, repair it to one whole version and load their
 // libraries. A start killed while it repairs, and the lock files such starts leave, must not stop
 // the next one.
-#include "YVTestChild.h"
 #include "UpdateJournal.h"
 #include "UpdateSettings.h"
+#include "YVTestChild.h"
 #include "YVTestWait.h"
 
 #include <QCryptographicHash>

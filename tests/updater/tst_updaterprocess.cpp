@@ -1,10 +1,10 @@
 // The updater as a real process: the copy step, and the way out when updating is switched off.
-#include "YVTestChild.h"
 #include "UpdateInstaller.h"
 #include "UpdateJournal.h"
 #include "UpdateSettings.h"
 #include "UpdateSignature.h"
 #include "UpdateTestTree.h"
+#include "YVTestChild.h"
 #include "YVTestWait.h"
 
 #include <QFile>

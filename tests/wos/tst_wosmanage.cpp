@@ -985,8 +985,8 @@ void TstWosManage::partListColumnsAtTheirWidths_data()
     QTest::addColumn<QList<int>>("widths");
     QTest::newRow("scheduled") << QStringLiteral("YVWosPartList") << QStringLiteral("wosScheduledPrtList")
                                << QList<int>{120, 150, 100, 150};
-    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed") << QStringLiteral("wosPrtConsumption")
-                              << QList<int>{120, 150, 100, 150};
+    QTest::newRow("consumed") << QStringLiteral("YVWosPartList/consumed")
+                              << QStringLiteral("wosPrtConsumption") << QList<int>{120, 150, 100, 150};
 }
 
 void TstWosManage::partListColumnsAtTheirWidths()

@@ -4,9 +4,9 @@
 
 #include "YVQRecordFamily.h"
 
+#include <QHeaderView>
 #include <algorithm>
 #include <optional>
-#include <QHeaderView>
 
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
@@ -680,7 +680,7 @@ QVariantMap YVQRecordListPane::rowOfKey(const QString &key) const
 QString YVQRecordListPane::keyOf(const QVariantMap &row) const
 {
     return d->family.keyProperty.isEmpty() && !row.isEmpty() ? row.first().toString()
-                                                              : row.value(d->family.keyProperty).toString();
+                                                             : row.value(d->family.keyProperty).toString();
 }
 
 QString YVQRecordListPane::currentKey()
