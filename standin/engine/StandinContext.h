@@ -54,12 +54,15 @@ public:
     QByteArray newSessionId;
     bool endSession = false;
 
-    // Work that must not hold the event thread (password hashing). An operation sets `background`
-    // to what runs on a worker thread (it takes copies and never touches the store or the
-    // services) and `then` to what finishes on the event thread with its result; the answer is
-    // then's, and the operation's own return value is not used.
+    // Work that must not hold the event thread (password hashing, a report's PDF file). An
+    // operation sets `background` to what runs on a worker thread (it takes copies and never
+    // touches the store or the services) and `then` to what finishes on the event thread with its
+    // result; the answer is then's, and the operation's own return value is not used.
     std::function<QVariant()> background;
     std::function<StandinResult(StandinContext &, const QVariant &)> then;
+    // A page operation's `then`: what answers its page once `background` is done. Its work runs on
+    // threads of its own, a bounded number at once, so that it keeps no log-in waiting.
+    std::function<StandinResponse(StandinContext &, const QVariant &)> thenPage;
     // The background work starts no earlier than this (server seconds); the request waits, its
     // reply held, until then. 0: at once.
     qint64 notBefore = 0;

@@ -52,6 +52,8 @@ const Message kMessages[] = {
     {"Your session has ended. Log in again to see this page.", "您的会话已结束。请重新登录后查看此页面。"},
     {"Not allowed", "不允许"},
     {"Not available", "不可用"},
+    {"Busy", "繁忙"},
+    {"Too many files are being made at once; ask again in a moment.", "同时生成的文件过多；请稍后再试。"},
     // Passwords, users, roles and rights.
     {"The new password is empty.", "新密码为空。"},
     {"The new password consists of blanks only.", "新密码只由空格组成。"},
@@ -463,6 +465,9 @@ const Message kMessages[] = {
     {"Report pages are answered as HTML only.", "报表页面只以 HTML 格式提供。"},
     {"Reports are exported as PDF files only.", "报表只能导出为 PDF 文件。"},
     {"Reports cannot be made into PDF files here.", "此处无法将报表生成为 PDF 文件。"},
+    {"Report too long", "报表过长"},
+    {"The report takes %1 pages, more than the %2 a PDF file may hold.",
+     "该报表共 %1 页，超过了 PDF 文件最多可容纳的 %2 页。"},
     {"Prepared for %1 on %2", "%1 于 %2 生成"},
     {"%1 rows", "共 %1 行"},
     {"Export as PDF", "导出为 PDF"},

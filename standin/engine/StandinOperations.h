@@ -49,6 +49,16 @@ public:
         auto it = m_pages.constFind(name);
         return it == m_pages.constEnd() ? nullptr : &it.value();
     }
+    // A page operation that makes a document (a report's PDF file): it reads and copies what the
+    // document shows, and leaves the making to `background` and `thenPage` (StandinContext), which
+    // the server runs on threads of its own, a few at once; while as many as it allows are under
+    // way, it refuses the page before the operation runs.
+    void addDocumentPage(const QString &name, StandinPageOperation operation)
+    {
+        addPage(name, std::move(operation));
+        m_documentPages.insert(name);
+    }
+    bool makesDocument(const QString &name) const { return m_documentPages.contains(name); }
 
     // Checks with logic that a "transition" route names in "check".
     void addCheck(const QString &name, StandinTransitions::Check check)
@@ -91,6 +101,7 @@ private:
     QSet<QString> m_readers;
     QMap<QString, StandinTransitions::Check> m_checks;
     QMap<QString, StandinPageOperation> m_pages;
+    QSet<QString> m_documentPages;
     QMap<QString, StandinRecordReader> m_recordReaders;
     QList<Preparation> m_preparations;
 };

@@ -43,6 +43,9 @@ public:
     {
         // Hashing gets threads of its own, so a flood of log-ins waits there and nowhere else.
         hashing.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+        // Documents too (report PDF files), and only a few at once: each holds a thread and its
+        // pages' memory for a while.
+        documents.setMaxThreadCount(qMax(1, settings.reportPdfThreads));
         services.throttle = &throttle;
         services.rights = &rights;
         services.store = &store;
@@ -63,6 +66,7 @@ public:
     {
         // Work still on the threads finishes before anything it reports to goes away.
         hashing.waitForDone();
+        documents.waitForDone();
     }
 
     // A request in the hands of an operation, kept whole while its work runs elsewhere.
@@ -87,10 +91,11 @@ public:
     StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result);
     void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startDueWork();
+    void startDocument(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
-    StandinResponse page(const StandinRequest &request, const StandinRoute &route);
+    void page(const StandinRequest &request, const StandinRoute &route, const StandinHttp::Respond &respond);
     bool isPublicFile(const QString &stored);
     // What the demo rows and grants of the module files are, in short: the store keeps the one it
     // was last seeded with.
@@ -135,6 +140,10 @@ public:
     bool prepared = false;
     QList<QPair<QString, QString>> newPasswords;
     QThreadPool hashing;
+    QThreadPool documents;
+    // Pages whose document is being made or waits for a thread (at most reportPdfThreads +
+    // reportPdfsWaiting).
+    int documentsUnderWay = 0;
     // Requests whose slow part waits for its turn (log-ins paced by the throttle), with their
     // replies held meanwhile. The clock may be a test's, so the wait is looked at, not timed.
     struct Waiting
@@ -167,6 +176,11 @@ StandinResponse refusal(const StandinRequest &request, int status, const QString
     return json(StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
                     .envelope(QString()),
                 status);
+}
+
+void logPage(const StandinRequest &request, int status)
+{
+    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service), status);
 }
 
 StandinResponse plain(int status, const QByteArray &text)
@@ -334,10 +348,15 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
 }
 
 // A page route answers a browser's GET (a web view of the client): it only reads, so it needs the
-// session cookie and the route's right but not the client's own header.
-StandinResponse YVStandinServer::Private::page(const StandinRequest &request, const StandinRoute &route)
+// session cookie and the route's right but not the client's own header. A page that makes a
+// document (a report's PDF file) is answered once a document thread has made it, or refused while
+// too many documents are under way.
+void YVStandinServer::Private::page(const StandinRequest &request, const StandinRoute &route,
+                                    const StandinHttp::Respond &respond)
 {
-    StandinContext ctx(services, request, route);
+    auto job = std::make_shared<Job>(services, request, route);
+    StandinContext &ctx = job->ctx;
+    const bool document = operations.makesDocument(route.operation);
     StandinResponse response;
     if (!route.isPublic &&
         sessions.touch(request.sessionId, services.now(), &ctx.session) != StandinSessions::Live) {
@@ -348,6 +367,11 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
         response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
                                              .arg(StandinResourceNames::rights(modules, route.rights, ctx.chinese())));
+    } else if (document && documentsUnderWay >= settings.reportPdfThreads + settings.reportPdfsWaiting) {
+        // Refused before anything is read, so that a flood of them costs next to nothing.
+        response = StandinMessages::page(
+            ctx.chinese(), 503, QStringLiteral("Busy"),
+            QStringLiteral("Too many files are being made at once; ask again in a moment."));
     } else {
         ctx.hasSession = !ctx.session.userNo.isEmpty();
         const StandinPageOperation *op = operations.findPage(route.operation);
@@ -357,10 +381,33 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
                       : StandinMessages::page(ctx.chinese(), 500, QStringLiteral("Not available"),
                                               QStringLiteral("The page's operation is not available."));
         store.setReadOnly(false);
+        if (document && ctx.background && ctx.thenPage)
+            return startDocument(job, respond);
     }
-    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service),
-          response.status);
-    return response;
+    logPage(request, response.status);
+    respond(response);
+}
+
+void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
+                                             const StandinHttp::Respond &respond)
+{
+    ++documentsUnderWay;
+    std::function<QVariant()> work = std::move(job->ctx.background);
+    job->ctx.background = nullptr;
+    YVStandinServer *target = owner;
+    // The request and its reply are handed back whole, so that they end on this thread.
+    documents.start([this, target, job, work, respond]() mutable {
+        const QVariant value = work();
+        QMetaObject::invokeMethod(
+            target,
+            [this, job = std::move(job), value, respond = std::move(respond)] {
+                --documentsUnderWay;
+                const StandinResponse response = job->ctx.thenPage(job->ctx, value);
+                logPage(job->request, response.status);
+                respond(response);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // The handling of a request in its steps: what is no client's POST (a file, a page, the front
@@ -368,6 +415,11 @@ StandinResponse YVStandinServer::Private::page(const StandinRequest &request, co
 // and the answer (now, or once its slow part is done). A step that refuses answers at once.
 void YVStandinServer::Private::handle(const StandinRequest &request, const StandinHttp::Respond &respond)
 {
+    if (request.method == "GET") {
+        const StandinRoute *route = modules.route(request.group, request.service);
+        if (route && route->kind == QLatin1String("page"))
+            return page(request, *route, respond);
+    }
     if (std::optional<StandinResponse> served = serveOtherThanPost(request))
         return respond(*served);
     std::optional<StandinResponse> refused;
@@ -396,11 +448,6 @@ std::optional<StandinResponse> YVStandinServer::Private::serveOtherThanPost(cons
 {
     if (request.method == "GET" && request.path.startsWith(QLatin1String("/files/")))
         return download(request);
-    if (request.method == "GET") {
-        const StandinRoute *route = modules.route(request.group, request.service);
-        if (route && route->kind == QLatin1String("page"))
-            return page(request, *route);
-    }
     if (request.method == "GET" && (request.path == QLatin1String("/") || request.path.isEmpty())) {
         StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
                                        "<p>Serving the fleet technical-management client.</p></body></html>");

@@ -44,6 +44,9 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.loginAddressFreeFailures = ini.value("loginAddressFreeFailures", s.loginAddressFreeFailures).toInt();
     s.loginMaxDelay = ini.value("loginMaxDelay", s.loginMaxDelay).toInt();
     s.minPasswordLength = ini.value("minPasswordLength", s.minPasswordLength).toInt();
+    s.reportPdfThreads = ini.value("reportPdfThreads", s.reportPdfThreads).toInt();
+    s.reportPdfsWaiting = ini.value("reportPdfsWaiting", s.reportPdfsWaiting).toInt();
+    s.reportPdfPages = ini.value("reportPdfPages", s.reportPdfPages).toInt();
     s.cipherKey = ini.value("cipherKey", s.cipherKey).toString();
     s.cipherIv = ini.value("cipherIv", s.cipherIv).toString();
     return s;

@@ -55,6 +55,12 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int loginAddressFreeFailures = 20; // likewise for one address
     int loginMaxDelay = 15;            // seconds: the ceiling of the growing spacing between checks
     int minPasswordLength = 8;         // of a changed or reset password
+    // Report PDF files are made on threads of their own, this many at once, with this many more
+    // waiting their turn; one asked for beyond is answered 503. A report of more pages than
+    // reportPdfPages is refused instead of being made.
+    int reportPdfThreads = 2;
+    int reportPdfsWaiting = 4;
+    int reportPdfPages = 100;
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");
     // "chn" or "eng": the interface language written into the client's login settings along with

@@ -7,6 +7,7 @@
 #include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "YVStandinSettings.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -256,7 +259,8 @@ StandinResponse reportScript(StandinContext &)
     return response;
 }
 
-// A report as a PDF file to save, named after the report and its scope.
+// A report as a PDF file to save, named after the report and its scope. Its rows are read and
+// copied here; the file is made on a document thread, and the page answered when it is done.
 StandinResponse reportExport(StandinContext &ctx)
 {
     const StandinReport *named = nullptr;
@@ -272,31 +276,49 @@ StandinResponse reportExport(StandinContext &ctx)
     if (ctx.param(QStringLiteral("format")) != QLatin1String("pdf"))
         return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Reports are exported as PDF files only."));
+    if (!StandinReportPdf::available())
+        return StandinMessages::page(ctx.chinese(), 503, QStringLiteral("Not available"),
+                                     QStringLiteral("Reports cannot be made into PDF files here."));
+    const int pageLimit = ctx.services.settings->reportPdfPages;
+    auto pdf =
+        std::make_shared<StandinReportPdf>(inLanguage(ctx, report->caption, report->captionChn), pageLimit);
+    pdf->addLine(inLanguage(ctx, scope.label, scope.labelChn));
+    pdf->addLine(preparedFor(ctx));
     QStringList heads;
     for (const StandinReportColumn &c : report->columns)
         heads << inLanguage(ctx, c.caption, c.captionChn);
-    QList<QStringList> cells;
+    pdf->setHeads(heads);
     for (const QVariantMap &row : rowsOf(ctx, *report, scope)) {
         QStringList line;
         for (const StandinReportColumn &c : report->columns)
             line << row.value(c.name).toString();
-        cells << line;
+        pdf->addRow(line);
     }
-    const QByteArray pdf = StandinReportPdf::document(
-        inLanguage(ctx, report->caption, report->captionChn),
-        {inLanguage(ctx, scope.label, scope.labelChn), preparedFor(ctx)}, heads, cells);
-    if (pdf.isEmpty())
-        return StandinMessages::page(ctx.chinese(), 503, QStringLiteral("Not available"),
-                                     QStringLiteral("Reports cannot be made into PDF files here."));
     QString tag = scope.tag;
     tag.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
-    response.contentType = "application/pdf";
-    response.body = pdf;
-    response.headers.append(
-        qMakePair(QByteArray("Content-Disposition"),
-                  "attachment; filename=\"" + report->name.toLatin1() + '_' + tag.toLatin1() + ".pdf\""));
-    secure(&response);
-    return response;
+    const QByteArray fileName = report->name.toLatin1() + '_' + tag.toLatin1() + ".pdf";
+    ctx.background = [pdf] {
+        int pages = 0;
+        const QByteArray file = pdf->document(&pages);
+        return QVariant(QVariantMap{{QStringLiteral("file"), file}, {QStringLiteral("pages"), pages}});
+    };
+    ctx.thenPage = [fileName, pageLimit](StandinContext &ctx, const QVariant &made) {
+        const QVariantMap result = made.toMap();
+        if (result.value(QStringLiteral("pages")).toInt() > pageLimit)
+            return StandinMessages::page(
+                ctx.chinese(), 422, QStringLiteral("Report too long"),
+                QStringLiteral("The report takes %1 pages, more than the %2 a PDF file may hold.")
+                    .arg(result.value(QStringLiteral("pages")).toInt())
+                    .arg(pageLimit));
+        StandinResponse file;
+        file.contentType = "application/pdf";
+        file.body = result.value(QStringLiteral("file")).toByteArray();
+        file.headers.append(
+            qMakePair(QByteArray("Content-Disposition"), "attachment; filename=\"" + fileName + '"'));
+        secure(&file);
+        return file;
+    };
+    return StandinResponse();
 }
 
 } // namespace
@@ -306,5 +328,5 @@ void StandinRptOperations::registerOperations(StandinOperations &operations)
     operations.addReader("rpt.tree", tree);
     operations.addPage("rpt.report", reportPage);
     operations.addPage("rpt.script", reportScript);
-    operations.addPage("rpt.export", reportExport);
+    operations.addDocumentPage("rpt.export", reportExport);
 }

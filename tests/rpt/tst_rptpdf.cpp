@@ -1,0 +1,279 @@
+// The report PDFs of the stand-in under load: the file is made off the server's thread, so a log-in
+// is answered meanwhile; texts too long for a cell end cut, so that even names of 100 KB make a
+// file at once; a report of more pages than allowed is refused in the client's language; exports
+// beyond those allowed at once are turned away until one is done; and a server stopped while a file
+// is made ends cleanly.
+#include "YVStandinServer.h"
+#include "YVTestStandin.h"
+#include "YVTestWait.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The end of every long name: a file that shows it did not cut the name.
+const QString kNameEnd = QStringLiteral("END-OF-NAME");
+const QChar kEllipsis(0x2026);
+
+// A work order's name of `length` characters, in words, ending in kNameEnd.
+QString longName(int length)
+{
+    QString name;
+    while (name.size() < length - kNameEnd.size())
+        name += QStringLiteral("Overhaul of the main engine cylinder unit ");
+    return name.left(length - kNameEnd.size()) + kNameEnd;
+}
+
+} // namespace
+
+class TstRptPdf : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void loginAnsweredWhileAPdfIsMade();
+    void hugeNamesEndAtOnce();
+    void pastThePageBound_data();
+    void pastThePageBound();
+    void tooManyAtOnce();
+    void stopWhileAPdfIsMade();
+
+private:
+    // The stand-in with `rows` work orders of ship S002 named `name` besides the demo rows, the
+    // administrator logged in.
+    bool start(int rows, const QString &name, const std::function<void(YVStandinSettings &)> &tune = {});
+    // The export of ship S002's work orders, under way.
+    QNetworkReply *exportPdf(const QByteArray &language = QByteArray());
+    QNetworkReply *login(const QString &user, const QString &password);
+    // The text pdftotext reads from a PDF file.
+    QString pdfText(const QByteArray &pdf);
+
+    std::unique_ptr<YVTestStandin> m_standin;
+    QNetworkAccessManager m_manager;
+    QByteArray m_cookie;
+    QTemporaryDir m_dir;
+};
+
+bool TstRptPdf::start(int rows, const QString &name, const std::function<void(YVStandinSettings &)> &tune)
+{
+    m_standin = std::make_unique<YVTestStandin>();
+    if (tune)
+        tune(m_standin->settings());
+    QString error;
+    if (!m_standin->start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    // A thousand rows go into the store at once, past the routes, in one transaction.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bulk"));
+        db.setDatabaseName(m_standin->settings().storePath);
+        if (!db.open() || !db.transaction())
+            return false;
+        QSqlQuery insert(db);
+        insert.prepare(
+            QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, woPlanDate, woStatusName, "
+                           "woStatusCd, shipNo, companyNo) VALUES (?, ?, ?, '2027-01-01', 'Planned', "
+                           "'100001', 'S002', 'C001')"));
+        for (int i = 0; i < rows; ++i) {
+            insert.addBindValue(QStringLiteral("BULK%1").arg(i, 4, 10, QLatin1Char('0')));
+            insert.addBindValue(QStringLiteral("WO-BULK-%1").arg(i, 4, 10, QLatin1Char('0')));
+            insert.addBindValue(name);
+            if (!insert.exec())
+                return false;
+        }
+        if (!db.commit())
+            return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bulk"));
+    QNetworkReply *reply = login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword());
+    if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, YVTestWaitMs))
+        return false;
+    const QByteArray setCookie = reply->rawHeader("Set-Cookie");
+    m_cookie = setCookie.left(setCookie.indexOf(';'));
+    reply->deleteLater();
+    return !m_cookie.isEmpty();
+}
+
+QNetworkReply *TstRptPdf::exportPdf(const QByteArray &language)
+{
+    QNetworkRequest request(QUrl(m_standin->server()->baseUrl() +
+                                 "/rpt/YVSysGetRptTree_Export?report=300002&format=pdf&shipNo=S002"));
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setRawHeader("Cookie", m_cookie);
+    if (!language.isEmpty())
+        request.setRawHeader("Accept-Language", language);
+    return m_manager.get(request);
+}
+
+QNetworkReply *TstRptPdf::login(const QString &user, const QString &password)
+{
+    QNetworkRequest request(QUrl(m_standin->server()->baseUrl() + "/auth/YVTIVlogin_Login"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("X-Yorvan-Client", "1");
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("j_username"), user);
+    form.addQueryItem(QStringLiteral("j_password"), QString::fromLatin1(QUrl::toPercentEncoding(password)));
+    return m_manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+}
+
+void TstRptPdf::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext is missing: tools/install-deps.sh installs poppler-utils");
+}
+
+QString TstRptPdf::pdfText(const QByteArray &pdf)
+{
+    const QString path = m_dir.filePath(QStringLiteral("report.pdf"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    out.write(pdf);
+    out.close();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, "-"});
+    process.waitForFinished(YVTestWaitMs);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A thousand work orders with names of 2,000 characters: while their file is made, log-ins come
+// and go within a second each, and the file shows every name cut, ending in an ellipsis.
+void TstRptPdf::loginAnsweredWhileAPdfIsMade()
+{
+    QVERIFY(start(1000, longName(2000)));
+    std::unique_ptr<QNetworkReply> file(exportPdf());
+    // The first log-in may be read before the export; those after it are read once the file is
+    // being made, and a server that made it on its own thread would keep them waiting for it.
+    int answeredMeanwhile = 0;
+    QElapsedTimer total;
+    total.start();
+    while (!file->isFinished() && total.elapsed() < YVTestWaitMs) {
+        std::unique_ptr<QNetworkReply> reply(
+            login(QStringLiteral("C001-officer"), YVTestStandin::officerPassword()));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QTest::qWaitFor([&reply] { return reply->isFinished(); }, YVTestWaitMs));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(reply->readAll().contains("\"success\""));
+        if (!file->isFinished())
+            ++answeredMeanwhile;
+    }
+    QVERIFY2(answeredMeanwhile >= 2, qPrintable(QString::number(answeredMeanwhile)));
+    QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+    QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QString text = pdfText(file->readAll());
+    QVERIFY2(text.contains(QStringLiteral("WO-BULK-0900")), qPrintable(text.left(2000)));
+    QVERIFY2(text.contains(QStringLiteral("cylinder unit")), qPrintable(text.left(2000)));
+    QVERIFY(text.contains(kEllipsis));
+    QVERIFY(!text.contains(kNameEnd));
+}
+
+// Two hundred names of 100 KB each: a server that drew them whole did not end within 15 minutes;
+// cut to a cell's length, the file is made at once.
+void TstRptPdf::hugeNamesEndAtOnce()
+{
+    QVERIFY(start(200, longName(100 * 1024)));
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QNetworkReply> file(exportPdf());
+    QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+    QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QByteArray pdf = file->readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY2(pdf.size() < 1024 * 1024, qPrintable(QString::number(pdf.size())));
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("WO-BULK-0199")));
+    QVERIFY(text.contains(kEllipsis));
+    QVERIFY(!text.contains(kNameEnd));
+    qInfo("200 names of 100 KB: %lld ms", clock.elapsed());
+}
+
+void TstRptPdf::pastThePageBound_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("English") << QByteArray() << "Report too long"
+                             << "The report takes (\\d+) pages, more than the 5 a PDF file may hold.";
+    QTest::newRow("Chinese") << QByteArray("zh-CN") << "报表过长"
+                             << "该报表共 (\\d+) 页，超过了 PDF 文件最多可容纳的 5 页。";
+}
+
+// A report of more pages than a file may hold is refused with a page saying so, in the client's
+// language; no file is made of it.
+void TstRptPdf::pastThePageBound()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, title);
+    QFETCH(QString, sentence);
+    QVERIFY(start(200, longName(2000), [](YVStandinSettings &s) { s.reportPdfPages = 5; }));
+    std::unique_ptr<QNetworkReply> file(exportPdf(language));
+    QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+    QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 422);
+    QVERIFY(file->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html"));
+    const QString page = QString::fromUtf8(file->readAll());
+    QVERIFY2(page.contains(QStringLiteral("<h1>%1</h1>").arg(title)), qPrintable(page));
+    const QRegularExpressionMatch match = QRegularExpression(sentence).match(page);
+    QVERIFY2(match.hasMatch(), qPrintable(page));
+    QVERIFY2(match.captured(1).toInt() > 5, qPrintable(page));
+}
+
+// One file made at a time and one waiting: the exports asked for beyond are answered 503 at once,
+// and once the files are done another is made again.
+void TstRptPdf::tooManyAtOnce()
+{
+    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+        s.reportPdfThreads = 1;
+        s.reportPdfsWaiting = 1;
+    }));
+    std::vector<std::unique_ptr<QNetworkReply>> files;
+    for (int i = 0; i < 4; ++i)
+        files.emplace_back(exportPdf());
+    QMap<int, int> statuses;
+    for (const auto &file : files) {
+        QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+        const int status = file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        ++statuses[status];
+        if (status == 503)
+            QVERIFY(file->readAll().contains("Too many files are being made at once"));
+    }
+    QCOMPARE(statuses, (QMap<int, int>{{200, 2}, {503, 2}}));
+    std::unique_ptr<QNetworkReply> again(exportPdf());
+    QTRY_VERIFY_WITH_TIMEOUT(again->isFinished(), YVTestWaitMs);
+    QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+}
+
+// The server stopped while a file is being made waits for it and ends; the export gets no file.
+void TstRptPdf::stopWhileAPdfIsMade()
+{
+    QVERIFY(start(1000, longName(2000)));
+    std::unique_ptr<QNetworkReply> file(exportPdf());
+    // The export has been read once a later request is answered.
+    std::unique_ptr<QNetworkReply> reply(
+        login(QStringLiteral("C001-officer"), YVTestStandin::officerPassword()));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), YVTestWaitMs);
+    QVERIFY(!file->isFinished());
+    m_standin.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+    QVERIFY(file->error() != QNetworkReply::NoError);
+}
+
+// The graphical application object, which the report PDFs' fonts need.
+QTEST_MAIN(TstRptPdf)
+#include "tst_rptpdf.moc"
