@@ -128,10 +128,11 @@ public slots:
     virtual void openCopyWin();
     virtual void deleteBaseList();
     virtual void openPrintWin();
+    // Before openSelfPrintDlg: the lists built on this class know their slots in that order.
+    virtual void reply(QString requestId, YVQReply *reply);
     // The print preview of the list under its print title: what every list's print action opens,
     // under the name callers reach it by.
     void openSelfPrintDlg();
-    virtual void reply(QString requestId, YVQReply *reply);
     // Reads the list again and makes the row of the key current (as after a dialog's save); an
     // empty key is a plain reload. A key the new list does not hold leaves the first row current.
     void reloadSelecting(QString key, int mode);
