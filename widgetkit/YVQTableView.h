@@ -24,14 +24,15 @@ public:
 signals:
     void modelChanged(QAbstractItemModel *model);
 
+private slots:
+    // Declared before the context menu: callers know the slots in that order.
+    void itemClicked(const QModelIndex &index);
+
 protected slots:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-
-private slots:
-    void itemClicked(const QModelIndex &index);
 
 private:
     QList<QAction *> m_actions;

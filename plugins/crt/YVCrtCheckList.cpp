@@ -51,7 +51,8 @@ YVQRecordFamily YVCrtCheckList::family()
         QT_TRANSLATE_NOOP("YVCrtCheckList", "Are you sure to delete crt inspection? You'll delete "
                                             "history and arrangement of crt. inspection if you are sure.");
     f.deleted = QT_TRANSLATE_NOOP("YVCrtCheckList", "A check has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // No type chosen empties the list; a refresh shows the last type's schedules again.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::KeepsLastFollowed;
     // A schedule is edited here, of the certificate its row names; it is added in the schedule.
     f.dialogContext = {{QStringLiteral("crtNo"), YVQValueSpec::row(QStringLiteral("crtNo"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
@@ -60,6 +61,16 @@ YVQRecordFamily YVCrtCheckList::family()
             return nullptr;
         return new YVCrtCheckAdd(owner, owner, mode, context.value(QStringLiteral("crtNo")), key);
     };
+    // A schedule whose check is carried out (it has a result) is not edited; the server refuses
+    // its save as well.
+    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+                   .refuse({YVQRefusal::Unless,
+                            QStringLiteral("dictId"),
+                            false,
+                            {QString()},
+                            QT_TRANSLATE_NOOP("YVCrtCheckList", "This Crt is Check Over and can not edit"),
+                            QString()})
+                   .guarding({QStringLiteral("YVCrtChkAdd_EditCrtChk")})};
     return f;
 }
 
@@ -74,48 +85,24 @@ YVCrtCheckList::YVCrtCheckList(YVQAppWinBase *owner, QWidget *parent)
     }
 }
 
-QString YVCrtCheckList::openSchedule(const QString &done)
+void YVCrtCheckList::openCheckWin()
 {
     const QMap<QString, QVariant> row = getCurrentRowData();
     if (!row.value(QStringLiteral("dictId")).toString().isEmpty()) {
-        warn(done, done);
-        return QString();
-    }
-    return row.value(QStringLiteral("crtChkInfoNo")).toString();
-}
-
-void YVCrtCheckList::openEditWin()
-{
-    const QString key = currentKey();
-    if (key.isEmpty()) {
-        const QString text = tr("Please select a check schedule to edit.");
+        const QString text = tr("This Crt is Check Over and can not check again");
         warn(text, text);
         return;
     }
-    if (!openSchedule(tr("This Crt is Check Over and can not edit")).isEmpty())
-        showDialog(createDialog(YVQRecordDialog::EditMode, key));
-}
-
-void YVCrtCheckList::openCheckWin()
-{
-    const QString key = openSchedule(tr("This Crt is Check Over and can not check again"));
-    if (currentKey().isEmpty()) {
+    const QString key = currentKey();
+    if (key.isEmpty()) {
         const QString text = tr("Please select a check schedule to check.");
         warn(text, text);
         return;
     }
-    if (key.isEmpty() || !owningWindow())
+    if (!owningWindow())
         return;
-    const QMap<QString, QVariant> row = getCurrentRowData();
     showDialog(new YVCrtCheckCrt(owningWindow(), owningWindow(), key,
                                  row.value(QStringLiteral("crtChkTypeNo")).toString()));
-}
-
-void YVCrtCheckList::openCrtChkEditWin(QString crtChkInfoNo, QString crtNo)
-{
-    Q_UNUSED(crtNo);
-    if (crtChkInfoNo == currentKey())
-        openEditWin();
 }
 
 namespace {

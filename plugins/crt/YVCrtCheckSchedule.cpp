@@ -47,7 +47,8 @@ YVQRecordFamily YVCrtCheckSchedule::family()
     f.selectToDelete = QT_TRANSLATE_NOOP("YVCrtCheckSchedule", "Please select a check schedule to cancle.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVCrtCheckSchedule", "Are you sure to cancle?");
     f.deleted = QT_TRANSLATE_NOOP("YVCrtCheckSchedule", "Delete a check schedule successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // No certificate chosen empties the list; a refresh shows the last certificate's schedules again.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::KeepsLastFollowed;
     // The schedule of the certificate on show, titled as a check.
     f.dialogContext = {{QStringLiteral("crtNo"), YVQValueSpec::listValue(QStringLiteral("crtNo"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {

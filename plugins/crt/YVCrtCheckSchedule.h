@@ -6,7 +6,8 @@
 
 // The open check schedules of the certificate it follows ("crtNo", with its status
 // "crtStatusNo"), page by page: add (not to an invalid certificate), edit and cancel, in the check
-// schedule dialog. A tab of "Certificate Info".
+// schedule dialog. No certificate chosen empties it and greys its toolbar, but it keeps the last
+// certificate: a refresh shows that one's schedules again. A tab of "Certificate Info".
 class YVCrtCheckSchedule : public YVQRecordListPane
 {
     Q_OBJECT

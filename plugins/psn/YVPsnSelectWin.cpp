@@ -38,6 +38,10 @@ YVQPickerSpec YVPsnSelectWin::pickerSpec()
                                    {{QStringLiteral("empNo"), QStringLiteral("empNo")}})};
     s.handBack = {QStringLiteral("empNo"), QStringLiteral("empName")};
     s.required = {QStringLiteral("empNo")};
+    // The person chosen stays chosen until another employee's row is current: a unit without
+    // employees keeps him, and OK hands him back. Confirmed with nobody chosen, the picker closes.
+    s.keepsLastPick = true;
+    s.closeOnMissing = true;
     s.actions = {{QStringLiteral("YVQSYSACTION_REFRESH"), QT_TRANSLATE_NOOP("YVPsnSelectWin", "Refresh"),
                   QStringLiteral("refresh.png")}};
     return s;

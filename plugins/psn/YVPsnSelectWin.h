@@ -5,10 +5,11 @@
 #include "psn_names.h"
 
 // "Select Person": the organisation tree, the employees of the chosen unit and the card of the
-// current one. OK (or a double click) hands back the employee's number and name and closes; while
-// the list has no current row, after moving to a unit without employees for instance, OK hands
-// back nobody. showAllPeople false lists only the employees available to go on board. The card
-// keeps its size and scrolls only where the screen is too small for the picker to show it whole.
+// current one. OK (or a double click) hands back the employee's number and name and closes. The
+// person chosen stays chosen until another employee becomes current: after moving to a unit
+// without employees, OK still hands him back. showAllPeople false lists only the employees
+// available to go on board. The card keeps its size and scrolls only where the screen is too
+// small for the picker to show it whole.
 class YVPsnSelectWin : public YVQPickerWin
 {
     Q_OBJECT

@@ -180,6 +180,9 @@ private slots:
     void applicationsPerType();
     void editOfAKeyGivenByName_data();
     void editOfAKeyGivenByName();
+    void checkListEditsTheKeyGiven_data();
+    void checkListEditsTheKeyGiven();
+    void emptyChoiceKeepsWhatTheListsShowed();
     void listsShowAModelGivenByName_data();
     void listsShowAModelGivenByName();
     void officerSeesAndDoesLess();
@@ -195,6 +198,9 @@ private:
     bool settled() const;
     // An add dialog under the type, ready.
     QPointer<YVQAppWinBase> addDialog(const QString &stdNo);
+    // "Certificate Check" (opened if need be) with the type chosen in its tree and its check list
+    // loaded; null when it does not come.
+    YVQRecordListPane *checksOfType(const QString &stdNo);
     QString status(const QString &crtNo) const
     {
         return m_env.server()->record(kCertificates, crtNo).value(QStringLiteral("crtStatusNo")).toString();
@@ -270,6 +276,22 @@ QPointer<YVQAppWinBase> TstCrt::addDialog(const QString &stdNo)
     if (dialog && !QTest::qWaitFor([&] { return state(dialog) == 2; }, YVTestWaitMs))
         return nullptr;
     return dialog;
+}
+
+YVQRecordListPane *TstCrt::checksOfType(const QString &stdNo)
+{
+    m_env.open(QStringLiteral("CRT_Check"));
+    YVQAppWinBase *win = m_env.window(kCheck);
+    auto *checks = win ? find<YVQRecordListPane>(win, "crtCheckList") : nullptr;
+    if (!checks || !clickTreeNode(find(win, "crtTree"), QStringLiteral("stdNo"), stdNo))
+        return nullptr;
+    const bool loaded = QTest::qWaitFor(
+        [&] {
+            return checks->listParam(QStringLiteral("stdNo")) == stdNo &&
+                   !win->isPending(checks->family().listGet.id) && rows(checks) >= 0;
+        },
+        YVTestWaitMs);
+    return loaded ? checks : nullptr;
 }
 
 void TstCrt::menuAndWindowKeys()
@@ -1248,6 +1270,125 @@ void TstCrt::editOfAKeyGivenByName()
     QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
     if (window != kInfo)
         QVERIFY(m_env.closeWindows({window}));
+}
+
+// The check list's edit of a schedule given by name with its certificate, whichever row is
+// current: a done schedule the list shows is refused as Edit refuses it; one the list does not
+// show opens, the dialog loading it. The list shows the oil pollution certificates' schedules
+// (CHK001 open, CHK005 done, both of CRT002).
+void TstCrt::checkListEditsTheKeyGiven_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("crtNo");
+    QTest::addColumn<QString>("certificate"); // the name the dialog shows (empty: none opens)
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("open, a done one current") << "CHK005"
+                                              << "CHK001"
+                                              << "CRT002"
+                                              << "Oil Pollution Prevention Certificate" << QString();
+    QTest::newRow("done, an open one current")
+        << "CHK001"
+        << "CHK005"
+        << "CRT002" << QString() << "This Crt is Check Over and can not edit";
+    QTest::newRow("not shown") << "CHK001"
+                               << "CHK007"
+                               << "CRT008"
+                               << "Hull Class Certificate" << QString();
+    QTest::newRow("not shown, done") << "CHK001"
+                                     << "CHK006"
+                                     << "CRT004"
+                                     << "Classification Certificate" << QString();
+    QTest::newRow("no key") << "CHK001" << QString() << QString() << QString()
+                            << "Please select a check schedule to edit.";
+}
+
+void TstCrt::checkListEditsTheKeyGiven()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, key);
+    QFETCH(QString, crtNo);
+    QFETCH(QString, certificate);
+    QFETCH(QString, warning);
+    YVQRecordListPane *checks = checksOfType(QStringLiteral("100102"));
+    QVERIFY(checks);
+    YVQAppWinBase *win = m_env.window(kCheck);
+    QCOMPARE(keys(checks), (QStringList{QStringLiteral("CHK001"), QStringLiteral("CHK005")}));
+    QVERIFY(selectKey(checks, current));
+    QVERIFY(win->childWins().isEmpty());
+    QVERIFY(
+        QMetaObject::invokeMethod(checks, "openCrtChkEditWin", Q_ARG(QString, key), Q_ARG(QString, crtNo)));
+    if (certificate.isEmpty()) {
+        QCOMPARE(YVQDialogSeam::lastShown().text, warning);
+        QVERIFY(win->childWins().isEmpty());
+    } else {
+        QCOMPARE(YVQDialogSeam::shownCount(), 0);
+        QCOMPARE(win->childWins().size(), 1);
+        QPointer<YVQAppWinBase> dialog = win->childWins().first();
+        QVERIFY(dialog->inherits("YVCrtCheckAdd"));
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        QCOMPARE(value(dialog, QStringLiteral("crtName")), certificate);
+        QCOMPARE(value(dialog, QStringLiteral("crtChkNextDate")),
+                 m_env.server()->record(kChecks, key).value("crtChkNextDate").toString());
+        delete dialog.data();
+    }
+    // The row current before stays current.
+    QCOMPARE(checks->currentKey(), current);
+    QVERIFY(m_env.closeWindows({kCheck}));
+}
+
+// A list that follows a choice elsewhere and is handed none (no certificate, no type) empties
+// and greys its toolbar, but keeps what it showed: a later refresh (the paging bar, a dialog's
+// save) shows it again.
+void TstCrt::emptyChoiceKeepsWhatTheListsShowed()
+{
+    // The register's schedules: a type without certificates leaves no certificate chosen.
+    auto *schedules = find<YVQRecordListPane>(m_win, "crtCheckSchedule");
+    QVERIFY(schedules);
+    QStringList open;
+    for (const QVariantMap &check : m_env.server()->records(kChecks)) {
+        if (check.value("crtNo") == QLatin1String("CRT004") &&
+            check.value("crtChkStatusNo") == QLatin1String("100001"))
+            open.append(check.value("crtChkInfoNo").toString());
+    }
+    open.sort();
+    QVERIFY(!open.isEmpty());
+    QVERIFY(showType(QStringLiteral("100201")));
+    QVERIFY(selectRow(valid(), QStringLiteral("CLS-04")));
+    QTRY_COMPARE_WITH_TIMEOUT(keys(schedules), open, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(schedules->getToolbar()->isEnabled(), YVTestWaitMs);
+    QVERIFY(showType(QStringLiteral("100112")));
+    QCOMPARE(rows(valid()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(schedules), 0, YVTestWaitMs);
+    QVERIFY(!schedules->getToolbar()->isEnabled());
+    QVERIFY(!m_win->isPending(schedules->family().listGet.id));
+    QVERIFY(QMetaObject::invokeMethod(schedules, "refresh"));
+    QTRY_COMPARE_WITH_TIMEOUT(keys(schedules), open, YVTestWaitMs);
+    QVERIFY(schedules->getToolbar()->isEnabled());
+    // Still the certificate's: a new schedule is added to it.
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, schedules, "YVQSYSACTION_ADD", "YVCrtCheckAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("crtName")), QStringLiteral("Classification Certificate"));
+    delete dialog.data();
+
+    // The check list: a type handed over without its root number, or none at all, is no choice.
+    YVQRecordListPane *checks = checksOfType(QStringLiteral("100102"));
+    QVERIFY(checks);
+    const QStringList shown{QStringLiteral("CHK001"), QStringLiteral("CHK005")};
+    QCOMPARE(keys(checks), shown);
+    YVQAppWinBase *win = m_env.window(kCheck);
+    const QList<QPair<QString, QString>> noChoice{{QStringLiteral("100202"), QString()},
+                                                  {QString(), QString()}};
+    for (const auto &[type, root] : noChoice) {
+        QVERIFY(
+            QMetaObject::invokeMethod(checks, "changeByType", Q_ARG(QString, type), Q_ARG(QString, root)));
+        QCOMPARE(rows(checks), 0);
+        QVERIFY(!win->isPending(checks->family().listGet.id));
+        QVERIFY(QMetaObject::invokeMethod(checks, "refresh"));
+        QTRY_COMPARE_WITH_TIMEOUT(keys(checks), shown, YVTestWaitMs);
+    }
+    QVERIFY(m_env.closeWindows({kCheck}));
 }
 
 void TstCrt::listsShowAModelGivenByName_data()

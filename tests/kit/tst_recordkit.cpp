@@ -52,6 +52,8 @@
 #include <QtTest>
 #include "YVTestPath.h"
 
+#include <memory>
+
 using namespace YVTestPanes;
 
 namespace {
@@ -149,6 +151,8 @@ private slots:
     void closingAsksOnlyAfterAChange();
     void embeddedForm();
     void listParamsFromSelection();
+    void emptySelectionKeepsWhatWasFollowed_data();
+    void emptySelectionKeepsWhatWasFollowed();
     void dialogTakesWhatTheListKnows();
     void defaultsFromClockAndContext();
     void departmentInput();
@@ -761,6 +765,61 @@ void TstRecordKit::listParamsFromSelection()
     QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty() && selected.last().first().toString() == name, YVTestWaitMs);
     QCOMPARE(naming->currentKey(), QStringLiteral("P201"));
     delete naming.data();
+}
+
+void TstRecordKit::emptySelectionKeepsWhatWasFollowed_data()
+{
+    QTest::addColumn<bool>("keeps");
+    QTest::newRow("forgets") << false;
+    QTest::newRow("keeps the last followed") << true;
+}
+
+// Handed an empty selection, a list empties, greys its toolbar and asks nothing; one that keeps
+// the last followed values loads them again at its next refresh, one that does not stays empty.
+void TstRecordKit::emptySelectionKeepsWhatWasFollowed()
+{
+    QFETCH(bool, keeps);
+    YVQRecordFamily family = KitFormFamily::make();
+    family.listGet = {kListGet, QStringLiteral("kitPartList")};
+    family.upstreamParams = {QStringLiteral("groupNo")};
+    family.options = YVQRecordFamily::NoFirstLoad;
+    if (keeps)
+        family.options |= YVQRecordFamily::KeepsLastFollowed;
+    const std::unique_ptr<YVQRecordListPane> parts(
+        new YVQRecordListPane(QStringLiteral("parts"), m_win, m_win, family));
+    int inGroup = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        inGroup += part.value("groupNo").toString() == QLatin1String("102") ? 1 : 0;
+    QVERIFY(inGroup > 0);
+    const auto loaded = [&] {
+        return QTest::qWaitFor([&] { return !m_win->isPending(kListGet) && rows(parts.get()) == inGroup; },
+                               YVTestWaitMs);
+    };
+    // No values at all, or the one the list needs empty.
+    for (const QVariantMap &none : {QVariantMap(), QVariantMap{{QStringLiteral("groupNo"), QString()}}}) {
+        parts->follow({{QStringLiteral("groupNo"), QStringLiteral("102")}});
+        QVERIFY(loaded());
+        QVERIFY(selectRow(parts.get(), QStringLiteral("P201")));
+        QSignalSpy selected(parts.get(), &YVQRecordListPane::selectedItemChangedSignal);
+        parts->follow(none);
+        QCOMPARE(rows(parts.get()), 0);
+        QVERIFY(!parts->getToolbar()->isEnabled());
+        QVERIFY(!m_win->isPending(kListGet));
+        QVERIFY(!selected.isEmpty());
+        QCOMPARE(selected.last().first().toString(), QString());
+        // A refresh (Refresh, the paging bar, a dialog's save).
+        parts->refresh();
+        if (keeps) {
+            QVERIFY(m_win->isPending(kListGet));
+            QVERIFY(loaded());
+            QVERIFY(parts->getToolbar()->isEnabled());
+            QCOMPARE(parts->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+        } else {
+            QVERIFY(!m_win->isPending(kListGet));
+            QCOMPARE(rows(parts.get()), 0);
+            QVERIFY(!parts->getToolbar()->isEnabled());
+        }
+    }
 }
 
 void TstRecordKit::dialogTakesWhatTheListKnows()

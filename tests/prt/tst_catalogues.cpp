@@ -154,6 +154,8 @@ private slots:
     void pickerRecordsAPartHandedInByName();
     void pickersRecordAMaterialHandedInByName_data();
     void pickersRecordAMaterialHandedInByName();
+    void materialPickersKeepTheLastPick_data();
+    void materialPickersKeepTheLastPick();
     void applicationSlotsInTheirOrder();
     void lendCommandsRefuseMissingArguments();
     void applyWithoutTheTree();
@@ -1191,6 +1193,79 @@ void TstCatalogues::pickersRecordAMaterialHandedInByName()
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(values.value(order.at(i)).toString(), material.at(i));
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    delete picker.data();
+    delete dialog.data();
+}
+
+void TstCatalogues::materialPickersKeepTheLastPick_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::newRow("company materials") << false;
+    QTest::newRow("standard manual") << true;
+}
+
+// A material picked, then a node without materials (the tree's root): the list has no row, but
+// the material stays picked, OK stays offered and hands it back.
+void TstCatalogues::materialPickersKeepTheLastPick()
+{
+    if (!runs(kMtr))
+        QSKIP("The materials' case.");
+    const Module &m = kMtr;
+    QFETCH(bool, manual);
+    YVQAppMainWin borrower;
+    QPointer<YVQRecordDialog> dialog;
+    QPointer<YVQPickerWin> picker;
+    if (manual) {
+        dialog = openAdd(m, QStringLiteral("200110"));
+        QVERIFY(dialog);
+        press(dialog, "SELECTFROMMANUAL");
+        picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("materialInfoName")));
+    } else {
+        picker = qobject_cast<YVQPickerWin *>(
+            lender(m)
+                ->externalCall(
+                    QStringLiteral("MTR_NewMtrCmnWin"),
+                    QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
+                                {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
+                .value<QObject *>());
+    }
+    QVERIFY(picker);
+    picker->show();
+    QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
+    QWidget *tree = find(picker, manual ? "mtrManualTypeTree" : "mtrCorpTree");
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QString::fromLatin1(manual ? "300210" : "200200")));
+    QVERIFY(waitForRows(picker->list(), 2));
+    // The second row, not the one the list makes current by itself.
+    const QString code = cell(picker->list(), 1, 0);
+    QVERIFY(selectRow(picker->list(), code));
+    const QString key = picker->list()->currentKey();
+    QVERIFY(!key.isEmpty());
+    QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QString::fromLatin1(manual ? "300000" : "200000")));
+    QVERIFY(waitForRows(picker->list(), 0));
+    QVERIFY(picker->list()->currentKey().isEmpty());
+    QVERIFY(picker->okAction()->isEnabled());
+    picker->okAction()->trigger();
+    QCOMPARE(picked.size(), 1);
+    const QVariantMap values = picked.first().first().toMap();
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    if (manual) {
+        // The manual's entry fills the material's form.
+        QVariantMap entry;
+        for (const QVariantMap &row : m_env->server()->records(QStringLiteral("mtr_std_info"))) {
+            if (row.value("msiCd").toString() == key)
+                entry = row;
+        }
+        QVERIFY(!entry.isEmpty());
+        QCOMPARE(values.value(QStringLiteral("msiCd")).toString(), code);
+        QCOMPARE(value(dialog, QStringLiteral("msiCd")), code);
+        QCOMPARE(value(dialog, QStringLiteral("materialInfoName")), entry.value("msiName").toString());
+    } else {
+        const QVariantMap material = m_env->server()->record(s(m.table), key);
+        QCOMPARE(values.value(QStringLiteral("materialInfoNo")).toString(), key);
+        QCOMPARE(values.value(QStringLiteral("materialInfoName")).toString(),
+                 material.value("materialInfoName").toString());
+        QCOMPARE(values.value(QStringLiteral("unitNo")).toString(), material.value("unitNo").toString());
+    }
     delete picker.data();
     delete dialog.data();
 }

@@ -428,18 +428,35 @@ void TstPsnInfo::personPickerHandsBackThePerson()
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
     delete picker;
 
-    // A person chosen, then a unit without employees: OK hands back nobody.
+    // A person chosen, then a unit without employees: the person stays chosen, and OK hands him
+    // back.
     picker = borrow();
     QVERIFY(picker);
-    QSignalSpy none(picker.data(), SIGNAL(sendPsnInfoSignal(QString, QString)));
+    picker->show();
+    QSignalSpy kept(picker.data(), SIGNAL(sendPsnInfoSignal(QString, QString)));
     QVERIFY(clickNode(picker, QStringLiteral("511")));
     QVERIFY(waitForRows(picker->list(), 2));
-    QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
+    QVERIFY(selectRow(picker->list(), QStringLiteral("EMP102")));
     QVERIFY(clickNode(picker, QStringLiteral("521")));
     QVERIFY(waitForRows(picker->list(), 0));
+    QVERIFY(picker->list()->currentKey().isEmpty());
+    QVERIFY(picker->okAction()->isEnabled());
+    picker->okAction()->trigger();
+    QCOMPARE(kept.count(), 1);
+    QCOMPARE(kept.first(), (QList<QVariant>{QStringLiteral("E102"), QStringLiteral("Olga Petrova")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    delete picker;
+
+    // Confirmed before anybody was chosen (the tree has not answered yet): nobody is handed back,
+    // and the picker closes all the same.
+    picker = borrow();
+    QVERIFY(picker);
+    picker->show();
+    QSignalSpy nobody(picker.data(), SIGNAL(sendPsnInfoSignal(QString, QString)));
     QVERIFY(!picker->okAction()->isEnabled());
-    picker->confirm();
-    QCOMPARE(none.count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(picker, "selected"));
+    QCOMPARE(nobody.count(), 0);
+    QVERIFY(!picker->isVisible());
     delete picker;
 
     // Only those on shore may go on board.

@@ -773,6 +773,15 @@ void TstVyg::personPickerGoesWithTheForm()
         QVERIFY2(!listed.contains(QLatin1String(aboard)), aboard);
     QVERIFY(form->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     QVERIFY(!m_plan->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
+    // The person chosen stays chosen in a unit with nobody free to go on board: OK hands him to
+    // the form.
+    QVERIFY(selectRow(persons->list(), QStringLiteral("EMP104")));
+    QVERIFY(clickTreeNode(persons, QStringLiteral("stdNo"), QStringLiteral("511")));
+    QVERIFY(waitForRows(persons->list(), 0));
+    QVERIFY(persons->okAction()->isEnabled());
+    persons->okAction()->trigger();
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    QVERIFY(!picker->isVisible());
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);

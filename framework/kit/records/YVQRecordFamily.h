@@ -111,6 +111,11 @@ struct YVQRecordFamily
         // The toolbar stays enabled while an upstream value is missing, also before the first
         // load: Refresh then only empties the list, Print prints it empty.
         ToolbarNeverGreyed = 0x2000,
+        // An upstream selection that would leave a value missing (none at all, or an empty one)
+        // only empties the list and greys its toolbar: the list keeps the values it followed
+        // last, so that a later refresh (Refresh, the paging bar, a dialog's save) loads them
+        // again.
+        KeepsLastFollowed = 0x4000,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:

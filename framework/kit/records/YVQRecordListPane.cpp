@@ -217,6 +217,11 @@ void YVQRecordListPane::putAboveToolBar(QWidget *widget)
 
 void YVQRecordListPane::follow(const QVariantMap &params)
 {
+    if (d->family.has(YVQRecordFamily::KeepsLastFollowed) && leavesMissing(params)) {
+        clearRows();
+        getToolbar()->setEnabled(false);
+        return;
+    }
     // No parameter at all: the selection followed is gone as a whole.
     d->missing.remove(QString());
     if (params.isEmpty())
@@ -235,6 +240,17 @@ void YVQRecordListPane::follow(const QVariantMap &params)
     }
     updateLockedActions();
     refreshList();
+}
+
+bool YVQRecordListPane::leavesMissing(const QVariantMap &params) const
+{
+    if (params.isEmpty())
+        return true;
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (!d->family.contextParams.contains(it.key()) && it.value().toString().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 QMap<QString, QString> YVQRecordListPane::listParams() const

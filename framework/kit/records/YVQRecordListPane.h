@@ -36,7 +36,8 @@ class YVQReply;
 // Linked: it announces its current row's bound values through its YVQSelectionSource, and as a
 // YVQFollower it takes linked values as list parameters: a parameter handed over empty empties the
 // list and keeps it from loading until the parameter has a value again (a context value the family
-// names is kept without being sent, and an empty one keeps nothing from loading).
+// names is kept without being sent, and an empty one keeps nothing from loading). With
+// KeepsLastFollowed the list empties but keeps the values it followed last, for a refresh.
 //
 // Add, edit, copy and delete check the action's lock first (permits()); a refused action warns and
 // does nothing. The dialog is made by the family's maker with the context the family declares.
@@ -128,10 +129,11 @@ public slots:
     virtual void openCopyWin();
     virtual void deleteBaseList();
     virtual void openPrintWin();
+    // Before openSelfPrintDlg: the lists built on this class know their slots in that order.
+    virtual void reply(QString requestId, YVQReply *reply);
     // The print preview of the list under its print title: what every list's print action opens,
     // under the name callers reach it by.
     void openSelfPrintDlg();
-    virtual void reply(QString requestId, YVQReply *reply);
     // Reads the list again and makes the row of the key current (as after a dialog's save); an
     // empty key is a plain reload. A key the new list does not hold leaves the first row current.
     void reloadSelecting(QString key, int mode);
@@ -168,6 +170,8 @@ protected:
 
 private:
     void announceSelection();
+    // Whether following these values would leave one missing (none at all, or one empty).
+    bool leavesMissing(const QVariantMap &params) const;
     // The family's list Get of the name (its own or another), null for other requests.
     const YVQRequestSpec *listGetOf(const QString &requestId) const;
     // The refusal of the lock the row and the list's values meet (null: none).
