@@ -1,5 +1,6 @@
 #include "YVQWrapMenuBar.h"
 
+#include <QAccessible>
 #include <QActionEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -160,11 +161,38 @@ void YVQWrapMenuBar::giveMnemonics()
     }
 }
 
+void YVQWrapMenuBar::reseatAccessibleEntries()
+{
+    // The accessible interface of an action is made once and speaks for it in the menu it first
+    // stood in. An action that outlived that menu (the main window's own, the action file's) would
+    // go on answering for the deleted menu, and the menu it stands in now would show none of its
+    // entries: such an interface goes, and the next query makes one for the menu it stands in.
+    QList<QMenu *> menus;
+    for (QAction *action : actions()) {
+        if (action->menu())
+            menus << action->menu();
+    }
+    for (int i = 0; i < menus.size(); ++i) {
+        QMenu *menu = menus.at(i);
+        for (QAction *action : menu->actions()) {
+            if (action->menu() && !menus.contains(action->menu()))
+                menus << action->menu();
+            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(action);
+            if (!entry)
+                continue;
+            QAccessibleInterface *parent = entry->isValid() ? entry->parent() : nullptr;
+            if (!parent || parent->object() != menu)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(entry));
+        }
+    }
+}
+
 void YVQWrapMenuBar::wrap()
 {
     m_pending = false;
     m_wrapping = true;
     giveMnemonics();
+    reseatAccessibleEntries();
     // Measured as one row: every menu the second row showed stands in the first again.
     const QList<QAction *> proxies = m_second->actions();
     m_second->clear();

@@ -11,6 +11,8 @@
 // no other menu has taken, from its words' initials, its other letters, its object name ("M_WOS")
 // or the alphabet, in that order; a title without that letter takes it in brackets ("工单管理(&W)").
 // Alt and the letter opens the menu in whichever row it stands.
+// Assistive tools read every menu and entry of the bar also after its menus were made anew (a
+// change of user, a new menu text), though the entries' actions outlive the menus they stood in.
 class YVQWrapMenuBar : public QMenuBar
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ protected:
 private:
     void wrapLater();
     void giveMnemonics();
+    void reseatAccessibleEntries();
     // The right edge of the first-row menus when all stand in one row.
     QList<int> m_rights;
     QMenuBar *m_second = nullptr;

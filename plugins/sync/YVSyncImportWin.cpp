@@ -70,6 +70,8 @@ YVSyncImportWin::YVSyncImportWin(QWidget *parent)
     m_import->setObjectName(QStringLiteral("import"));
     m_import->setText(tr("Import"));
     m_layout->addWidget(m_import, 4, 2);
+    m_close = YVSyncWindow::closeButton(this);
+    m_layout->addWidget(m_close, 4, 3);
 
     connect(m_import, &QPushButton::pressed, this, &YVSyncImportWin::importSync);
     connect(m_scan, &QPushButton::pressed, this, &YVSyncImportWin::scanImportFile);

@@ -17,6 +17,8 @@ class YVQWindowRights;
 // "Data Import": sends a package file from the local disk to the server, which imports it for the
 // chosen ship. Work states as in the package windows: 1 busy, 2 idle, 3 finished (closes). It asks
 // before it sends; a refused or failed import returns to idle with the message.
+//
+// Close, or Escape, closes the window, at any time, as its frame's close button does.
 class YVSyncImportWin : public YVQAppWinBase
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ private:
     YVQLineEdit *m_file = nullptr;
     YVQPushButton *m_scan = nullptr;
     YVQPushButton *m_import = nullptr;
+    YVQPushButton *m_close = nullptr;
     YVQShipSelect *m_ship = nullptr;
     YVQWindowRights *m_rights = nullptr;
 };

@@ -20,7 +20,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
@@ -52,13 +51,8 @@ YVSyncPackageWin::YVSyncPackageWin(const Kind &kind, QWidget *parent)
     m_button->setText(kind.button);
     m_layout->addWidget(m_button, 3, 2);
 
-    m_close = new YVQPushButton(this);
-    m_close->setObjectName(QStringLiteral("close"));
-    m_close->setText(tr("Close"));
+    m_close = YVSyncWindow::closeButton(this);
     m_layout->addWidget(m_close, 3, 3);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence::Cancel, this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(m_button, &QPushButton::pressed, this, &YVSyncPackageWin::ectractSync);
     connect(this, &YVQAppWinBase::requestEnd, this, &YVSyncPackageWin::reply);

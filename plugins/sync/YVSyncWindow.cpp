@@ -4,9 +4,11 @@
 #include "YVQReply.h"
 
 #include "YVQMessageBox.h"
+#include "YVQPushButton.h"
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QShortcut>
 
 namespace {
 QString windowText(const char *source)
@@ -24,6 +26,17 @@ void YVSyncWindow::fitToContent(YVQAppWinBase *window, const QSize &least)
     if (layout && layout->hasHeightForWidth())
         size.setHeight(qMax(size.height(), layout->totalHeightForWidth(size.width())));
     window->resize(size.width(), size.height());
+}
+
+YVQPushButton *YVSyncWindow::closeButton(YVQAppWinBase *window)
+{
+    auto *button = new YVQPushButton(window);
+    button->setObjectName(QStringLiteral("close"));
+    button->setText(windowText(QT_TRANSLATE_NOOP("YVSyncWindow", "Close")));
+    QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence::Cancel, window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    return button;
 }
 
 void YVSyncWindow::warn(QWidget *parent, const QString &message, const QString &detail)

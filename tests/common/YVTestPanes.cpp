@@ -23,8 +23,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
@@ -446,4 +449,32 @@ QStringList YVTestPanes::narrowColumns(YVQDataListView *list, const QList<int> &
                               .arg(title));
     }
     return narrow;
+}
+
+QStringList YVTestPanes::cutChoices(QWidget *root)
+{
+    QStringList cut;
+    for (QComboBox *box : root->findChildren<QComboBox *>()) {
+        if (box->isEditable() || !box->isVisibleTo(root))
+            continue;
+        // Where the box draws the chosen text, within a pixel of each side.
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = false;
+        option.frame = box->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const int room = box->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                             .width() -
+                         2;
+        for (int i = 0; i < box->count(); ++i) {
+            const int needs = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (needs > room)
+                cut.append(QStringLiteral("%1: \"%2\" %3 px of %4 px")
+                               .arg(box->objectName(), box->itemText(i))
+                               .arg(needs)
+                               .arg(room));
+        }
+    }
+    return cut;
 }

@@ -138,6 +138,10 @@ QList<int> declaredWidths(const QString &familyName);
 // their title needs, each told as "title: shown px, floor px, title px"; empty when every column
 // is shown whole. A list without the columns says so.
 QStringList narrowColumns(YVQDataListView *list, const QList<int> &floors);
+// The choices of the combo boxes on show under root (not typed into) that their box would show
+// cut, were they chosen, each told as "box: "choice" px of px"; empty when every box has room for
+// each of its choices.
+QStringList cutChoices(QWidget *root);
 
 } // namespace YVTestPanes
 

@@ -735,6 +735,10 @@ void TstCrt::schedulesInTheRegister()
     QCOMPARE(value(dialog, QStringLiteral("crtChkFerrUnit")), QStringLiteral("101501"));
     QCOMPARE(value(dialog, QStringLiteral("crtChkBerrUnit")), QStringLiteral("101501"));
     QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), QStringLiteral("101601"));
+    // The period unit "Half year", and every other unit, is shown whole beside its value.
+    QCOMPARE(dialog->findChild<QComboBox *>(QStringLiteral("crtChkFrequencyUnit"))->currentText(),
+             QStringLiteral("Half year"));
+    QTRY_VERIFY2(cutChoices(dialog).isEmpty(), qPrintable(cutChoices(dialog).join(QStringLiteral("; "))));
     QCOMPARE(value(dialog, QStringLiteral("crtChkNextDate")), isoDate(kToday));
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please set the cerficicate's check org"));

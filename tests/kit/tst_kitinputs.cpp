@@ -533,6 +533,25 @@ private slots:
         QCOMPARE(YVTestPanes::tabWalk(&dialog, walked), walked);
     }
 
+    // A choice box's choices arrive once the form is on show: the box then asks for room for the
+    // longest, so that none is shown cut where the layout gives it what it asks for (a unit beside
+    // its value, say).
+    void choicesArrivingLateShowWhole()
+    {
+        YVQRecordFamily family = costFamily();
+        family.inputs = {YVQFieldSpec::line("costNo", "Number").at(0, 0),
+                         YVQFieldSpec::combo("unitCd", "Unit").besidePrevious()};
+        Form form(family);
+        form.input(QStringLiteral("unitCd"))->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.offerUnits(QStringLiteral("unitCd"),
+                                {QVariantMap{{"unitCd", "PC"}, {"unitName", "Piece"}},
+                                 QVariantMap{{"unitCd", "HY"}, {"unitName", "Half year of service"}}}));
+        QTRY_VERIFY2(YVTestPanes::cutChoices(&form).isEmpty(),
+                     qPrintable(YVTestPanes::cutChoices(&form).join(QStringLiteral("; "))));
+    }
+
     // An input of a kind of its own stands in the form like the kit's: the form shows the loaded
     // value through it and a save sends what it reads.
     void kindOfItsOwn()

@@ -1,11 +1,11 @@
 // Every add dialog of every module plug-in, opened as a user meets it against the stand-in, on an
 // office screen (1600x1000) and a laptop's (1366x768), in English and Chinese: it stands on the
-// screen, shows every input whole without scrolling where its form fits the screen, shows in each
-// choice its family presets the entry it presets (the first, unless a default or the declaration
-// names another), and closed untouched asks nothing. Every edit dialog the same, opened from its
-// list on the list's first row of the demo store: it shows that row's values. And every list of
-// those plug-ins, empty, refuses each command that needs a row with its message, sending nothing
-// and opening nothing.
+// screen, shows every input whole without scrolling where its form fits the screen and each choice
+// of its boxes uncut, shows in each choice its family presets the entry it presets (the first,
+// unless a default or the declaration names another), and closed untouched asks nothing. Every
+// edit dialog the same, opened from its list on the list's first row of the demo store: it shows
+// that row's values. And every list of those plug-ins, empty, refuses each command that needs a row
+// with its message, sending nothing and opening nothing.
 //
 // Started without YV_SWEEP_SCREEN the program runs itself once for each screen size.
 #include "YVStandinServer.h"
@@ -205,6 +205,9 @@ void showsWhole(QWidget *dialog)
     if (fitsWide && fitsHigh)
         QTRY_VERIFY2(clippedInputs(dialog).isEmpty(),
                      qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
+    // Each choice of its boxes, whichever is chosen, shows whole (once they are in).
+    QTRY_VERIFY2(YVTestPanes::cutChoices(dialog).isEmpty(),
+                 qPrintable(YVTestPanes::cutChoices(dialog).join(QStringLiteral("; "))));
 }
 
 // The choices a form presets show what it presets once they are there: the default, else the

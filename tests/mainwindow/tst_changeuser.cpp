@@ -2,7 +2,8 @@
 // its two-row menu bar at the usual screen sizes, each work-station group in front when the user
 // changes, in English and Chinese. The work station refills its lists while the menu bar and the
 // dock change size; no resize may feed back into itself (a watchdog counts how deep a widget's
-// resizes nest). And what the last user chose (his ship) does not pass to the next one.
+// resizes nest). What the last user chose (his ship) does not pass to the next one, and the menus
+// of the next log-in are read through the accessibility tree as those of the first.
 #include "YVTestEnv.h"
 #include "YVTestShare.h"
 #include "YVTestWait.h"
@@ -19,6 +20,7 @@
 #include "YVQDialogSeam.h"
 
 #include "YVTestPath.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -87,6 +89,83 @@ private:
     QString m_tripped;
 };
 
+// The menu's title or entry's text as assistive tools read it: without its mnemonic marks.
+QString spoken(const QAction *action)
+{
+    QString text = action->text();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            text.remove(i, 1); // "&&" keeps one
+    }
+    return text;
+}
+
+// Walks a menu's accessible entries against the menu's actions: each is there, in order, speaks
+// for its action, names it and leads back to the menu; a submenu's entries likewise. What is not
+// so goes to the faults, by its path.
+void readMenu(QAccessibleInterface *read, QMenu *menu, const QString &path, QStringList &faults)
+{
+    const QList<QAction *> entries = menu->actions();
+    if (!read || !read->isValid() || read->object() != menu) {
+        faults << path + QStringLiteral(": the menu is not reached");
+        return;
+    }
+    if (read->childCount() != entries.size()) {
+        faults << path +
+                      QStringLiteral(": %1 entries read of %2").arg(read->childCount()).arg(entries.size());
+        return;
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction *action = entries.at(i);
+        const QString at =
+            path + QStringLiteral(" > ") + (action->isSeparator() ? QStringLiteral("-") : spoken(action));
+        QAccessibleInterface *entry = read->child(i);
+        if (!entry || !entry->isValid() || entry->object() != action) {
+            faults << at + QStringLiteral(": not read");
+            continue;
+        }
+        QAccessibleInterface *parent = entry->parent();
+        if (!parent || parent->object() != menu)
+            faults << at + QStringLiteral(": does not lead back to its menu");
+        if (!action->isSeparator() && entry->text(QAccessible::Name) != spoken(action))
+            faults << at + QStringLiteral(": read as \"%1\"").arg(entry->text(QAccessible::Name));
+        if (action->menu())
+            readMenu(entry->childCount() == 1 ? entry->child(0) : nullptr, action->menu(), at, faults);
+    }
+}
+
+// The main window's menus as a screen reader finds them, from the window down: what it misses or
+// reads wrongly (empty when it reads every menu and entry the bar holds), and how many it read.
+QStringList unreadMenus(QMainWindow *window, int *menus)
+{
+    QStringList faults;
+    *menus = 0;
+    QMenuBar *bar = window->menuBar();
+    QAccessibleInterface *readWindow = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface *readBar = nullptr;
+    for (int i = 0; readWindow && i < readWindow->childCount(); ++i) {
+        if (QAccessibleInterface *child = readWindow->child(i); child && child->object() == bar)
+            readBar = child;
+    }
+    if (!readBar || readBar->role() != QAccessible::MenuBar)
+        return {QStringLiteral("the menu bar is not reached from the window")};
+    const QList<QAction *> titles = bar->actions();
+    if (readBar->childCount() != titles.size())
+        return {QStringLiteral("%1 menus read of %2").arg(readBar->childCount()).arg(titles.size())};
+    for (int i = 0; i < titles.size(); ++i) {
+        QAccessibleInterface *title = readBar->child(i);
+        QMenu *menu = titles.at(i)->menu();
+        if (!title || !title->isValid() || title->object() != titles.at(i) || !menu ||
+            title->text(QAccessible::Name) != spoken(titles.at(i)) || title->childCount() != 1) {
+            faults << spoken(titles.at(i)) + QStringLiteral(": its title is not read");
+            continue;
+        }
+        ++*menus;
+        readMenu(title->child(0), menu, spoken(titles.at(i)), faults);
+    }
+    return faults;
+}
+
 ResizeWatch *watch()
 {
     return static_cast<ResizeWatch *>(qApp);
@@ -110,6 +189,8 @@ private slots:
     void changeOfUserWithEachGroupInFront();
     void shipOfTheLastUserIsNotKept_data();
     void shipOfTheLastUserIsNotKept();
+    void menusReadableAfterChangeOfUser_data();
+    void menusReadableAfterChangeOfUser();
 
 private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
@@ -366,6 +447,39 @@ void TstChangeUser::shipOfTheLastUserIsNotKept()
     QCOMPARE(field.getShipNo(), shipAfter);
     QCOMPARE(field.getShipName(), shipNameAfter);
     QCOMPARE(field.findChild<QLineEdit *>()->text(), shipNameAfter);
+}
+
+void TstChangeUser::menusReadableAfterChangeOfUser_data()
+{
+    QTest::addColumn<QString>("language");
+    // Chinese titles take their mnemonic in brackets ("(&W)").
+    QTest::newRow("eng") << "eng";
+    QTest::newRow("chn") << "chn";
+}
+
+void TstChangeUser::menusReadableAfterChangeOfUser()
+{
+    QFETCH(QString, language);
+    startIn(language);
+    if (QTest::currentTestFailed())
+        return;
+    // The first log-in's menus are read (and so known to the accessibility tree); each next user's
+    // menus, made anew from the same actions, are read as well.
+    int menus = 0;
+    for (const char *user : {"", "officer", "admin"}) {
+        if (*user) {
+            changeUserTo(QLatin1String(user));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QStringList faults = unreadMenus(mainWin(), &menus);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("after %1: %2")
+                                .arg(*user ? QLatin1String(user) : QLatin1String("the first log-in"),
+                                     faults.mid(0, 8).join(QStringLiteral("; ")))));
+        // The framework's menus and the server's alike.
+        QVERIFY2(menus > 3, qPrintable(QString::number(menus)));
+    }
 }
 
 int main(int argc, char **argv)

@@ -1,10 +1,10 @@
 // The synchronisation plug-in's entry and its three one-button windows against the stand-in: each
-// function key opens a new window-modal dialog; "Data Extract" and "Sync. Ship Isolate" close by
-// their Close or Escape and save the package the server makes where the save dialog chooses,
-// replacing a file only after the question; "Data Import" uploads the chosen package; every
-// failure leaves the window idle and closable with the message; a user holding only some of the
-// windows' rights sees only those, and the stand-in refuses the others. The package file names are checked on
-// their own.
+// function key opens a new window-modal dialog; "Data Extract", "Data Import" and "Sync. Ship
+// Isolate" close by their Close or Escape; the first and the last save the package the server
+// makes where the save dialog chooses, replacing a file only after the question; "Data Import"
+// uploads the chosen package; every failure leaves the window idle and closable with the message;
+// a user holding only some of the windows' rights sees only those, and the stand-in refuses the
+// others. The package file names are checked on their own.
 #include "SyncTestSupport.h"
 #include "YVTestEnv.h"
 
@@ -204,7 +204,9 @@ void TstSyncWindows::eachOpenMakesANewDialog_data()
     QTest::newRow("extract") << "SYNC_Export" << kExtract << "Data Extract"
                              << "escape";
     QTest::newRow("import") << "SYNC_Import" << kImport << "Data Import"
-                            << "";
+                            << "escape";
+    QTest::newRow("import by Close") << "SYNC_Import" << kImport << "Data Import"
+                                     << "close";
     QTest::newRow("separate") << "SYNC_Separate" << kIsolate << "Sync. Ship Isolate"
                               << "close";
 }
@@ -244,11 +246,15 @@ void TstSyncWindows::eachOpenMakesANewDialog()
         QTRY_VERIFY_WITH_TIMEOUT(second.isNull(), YVTestWaitMs);
     }
     if (closedBy == QLatin1String("close")) {
+        QVERIFY(button(first, "close") && button(first, "close")->isVisible());
         button(first, "close")->click();
     } else if (closedBy == QLatin1String("escape")) {
         first->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(first));
-        QTest::keyClick(first, Qt::Key_Escape);
+        // Pressed where the focus is (the first field of the window).
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == first);
+        QTest::keyClick(focus, Qt::Key_Escape);
     } else {
         first->close();
     }

@@ -12,7 +12,11 @@
 
 QWidget *YVQComboInput::make(YVQInputForm &form)
 {
-    return new YVQComboBox(form.formWidget());
+    auto *combo = new YVQComboBox(form.formWidget());
+    // Its choices mostly arrive after the form has been laid out: it then takes the width of the
+    // longest, so that none is shown cut.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
 }
 
 const YVQLookupSpec *YVQComboInput::lookup() const

@@ -338,10 +338,6 @@ Do you want to replace it?</source>
         <source>The package was not saved.</source>
         <translation>数据包未保存。</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
 </context>
 <context>
     <name>YVSyncShipIsolateWin</name>
@@ -395,6 +391,10 @@ The server prepares the separation package of its data.</source>
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -338,10 +338,6 @@ Do you want to replace it?</translation>
         <source>The package was not saved.</source>
         <translation>The package was not saved.</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
 </context>
 <context>
     <name>YVSyncShipIsolateWin</name>
@@ -395,6 +391,10 @@ The server prepares the separation package of its data.</translation>
     <message>
         <source>Confirm</source>
         <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>
