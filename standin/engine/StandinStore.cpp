@@ -191,6 +191,16 @@ bool StandinStore::declare(const StandinTable &table)
             return false;
         stored.insert(c.name.toLower());
     }
+    // A remove looks up the rows naming what it takes by their reference columns.
+    for (auto it = merged.references.cbegin(); it != merged.references.cend(); ++it) {
+        const QString index = QStringLiteral("standin_ref_%1_%2").arg(merged.name, it.key());
+        if (m_storedIndexes.contains(index.toLower()))
+            continue;
+        if (!exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                      .arg(q(index), q(merged.name), q(it.key()))))
+            return false;
+        m_storedIndexes.insert(index.toLower());
+    }
     m_tables.insert(merged.name, merged);
     return true;
 }
@@ -203,6 +213,10 @@ bool StandinStore::readStoredColumns()
         return false;
     while (query.next())
         m_storedColumns[query.value(0).toString().toLower()].insert(query.value(1).toString().toLower());
+    if (!run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+        return false;
+    while (query.next())
+        m_storedIndexes.insert(query.value(0).toString().toLower());
     m_storedColumnsRead = true;
     return true;
 }

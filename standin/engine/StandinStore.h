@@ -132,6 +132,8 @@ private:
     // The columns of each table the store holds, by lower-case names as SQLite compares them: read
     // once for all declarations, so that a start on a store made before runs no statement per table.
     QHash<QString, QSet<QString>> m_storedColumns;
+    // The indexes it holds, likewise (a reference column's, for the removes).
+    QSet<QString> m_storedIndexes;
     bool m_storedColumnsRead = false;
     QString m_error;
     bool m_readOnly = false;
