@@ -122,7 +122,6 @@ const Message kMessages[] = {
     {"The unit could not be deleted.", "无法删除该单位。"},
     {"A company is not deleted here.", "不能在此删除公司。"},
     {"Delete the units under this unit first.", "请先删除此单位下的单位。"},
-    {"Records still refer to this unit.", "仍有记录引用此单位。"},
     {"The ship %1 is not a ship of your company.", "船舶 %1 不是贵公司的船舶。"},
     {"Please select ship.", "请选择船舶。"},
     {"Please select a ship.", "请选择船舶。"},

@@ -311,7 +311,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "notReferences", "money", "title", "titleChn", "comment"},
+                    "references", "onDelete", "notReferences", "money", "title", "titleChn", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -328,6 +328,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         if (dot >= 0)
             table.referredColumns.insert(it.key(), it.value().mid(dot + 1));
     }
+    table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
     table.notReferences = stringList(t.value("notReferences"));
     table.title = t.value("title").toString();
@@ -669,6 +670,21 @@ bool StandinModules::validate(QString *error) const
         for (const QString &column : t.money + t.notReferences) {
             if (!declared(column))
                 return fail(error, QStringLiteral("table %1 names unknown column %2").arg(t.name, column));
+        }
+        for (auto it = t.onDelete.cbegin(); it != t.onDelete.cend(); ++it) {
+            const bool reference =
+                std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+                    return other.name == t.name && other.references.contains(it.key());
+                });
+            if (!reference)
+                return fail(error,
+                            QStringLiteral("table %1: onDelete names column %2, which declares no reference")
+                                .arg(t.name, it.key()));
+            if (it.value() != QLatin1String("cascade") && it.value() != QLatin1String("keep"))
+                return fail(error,
+                            QStringLiteral("table %1: onDelete of column %2 is \"%3\", not \"cascade\" or "
+                                           "\"keep\"")
+                                .arg(t.name, it.key(), it.value()));
         }
     }
     // A report lists columns of a table within the session's company (and ship), under a page route.

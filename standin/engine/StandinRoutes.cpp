@@ -252,28 +252,6 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     return changeResult(changed, QStringLiteral("The record could not be saved."));
 }
 
-// A row another row still names stays: deleting it would leave that row pointing at nothing.
-StandinResult stillUsed(StandinContext &ctx, const StandinTable &table, const QList<QPair<QString, QString>> &where)
-{
-    StandinStore::Query query;
-    query.table = table.name;
-    query.equals = where;
-    QStringList users;
-    for (const QVariantMap &row : ctx.services.store->select(query)) {
-        for (const StandinTable *user : ctx.services.store->referrers(table.name, row)) {
-            const QString title = titleOf(ctx, user);
-            if (!users.contains(title))
-                users.append(title);
-        }
-    }
-    if (users.isEmpty())
-        return {};
-    return StandinResult::failure(
-        QStringLiteral("tiv-standin-record-inUse"),
-        QStringLiteral("The record is still used by %1: it cannot be deleted.")
-            .arg(users.join(ctx.chinese() ? QStringLiteral("、") : QStringLiteral(", "))));
-}
-
 StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)
 {
     const QString key = ctx.param(keyParam(ctx, table));
@@ -287,11 +265,6 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
     QVariantMap values;
     for (auto it = ctx.route.set.cbegin(); it != ctx.route.set.cend(); ++it)
         values.insert(it.key(), it.value());
-    if (remove) {
-        const StandinResult used = stillUsed(ctx, table, where);
-        if (!used.ok)
-            return used;
-    }
     const int changed = remove ? ctx.services.store->remove(table.name, where)
                                : ctx.services.store->update(table.name, where, values);
     return changeResult(changed, QStringLiteral("The record could not be changed."));
@@ -383,13 +356,25 @@ QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMa
 StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
 {
     const StandinStore &store = *ctx.services.store;
-    if (store.foreignReference().isEmpty())
-        return {};
     // Another company's record and a number of none are refused alike.
+    if (!store.foreignReference().isEmpty())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-reference-foreign"),
+            QStringLiteral("Choose one of your company's %1: the one given is not among them.")
+                .arg(titleOf(ctx, store.table(store.foreignReferenceTable()))));
+    // A row another row still names stays: removing it would leave that row pointing at nothing.
+    if (store.inUseBy().isEmpty())
+        return {};
+    QStringList users;
+    for (const QString &name : store.inUseBy()) {
+        const QString title = titleOf(ctx, store.table(name));
+        if (!users.contains(title))
+            users << title;
+    }
     return StandinResult::failure(
-        QStringLiteral("tiv-standin-reference-foreign"),
-        QStringLiteral("Choose one of your company's %1: the one given is not among them.")
-            .arg(titleOf(ctx, store.table(store.foreignReferenceTable()))));
+        QStringLiteral("tiv-standin-record-inUse"),
+        QStringLiteral("The record is still used by %1: it cannot be deleted.")
+            .arg(users.join(ctx.chinese() ? QStringLiteral("、") : QStringLiteral(", "))));
 }
 
 StandinResult StandinRoutes::run(StandinContext &ctx)

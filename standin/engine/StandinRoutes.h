@@ -9,7 +9,8 @@
 namespace StandinRoutes {
 StandinResult run(StandinContext &ctx);
 // The refusal of a request one of whose writes the store refused for a reference column that
-// named no record of the session's company (StandinStore::mayRefer); ok when there was none.
+// named no record of the session's company (StandinStore::mayRefer), or for a remove of a row
+// others still name (StandinStore::inUseBy); ok when there was none.
 StandinResult refusedReference(const StandinContext &ctx);
 
 // A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,

@@ -8,6 +8,11 @@
 
 namespace {
 QAtomicInt s_connections;
+// The column a row's rowid is read into where a remove gathers the rows it takes (no declared name
+// begins so).
+const QString kRowId = QStringLiteral("standin_rowid");
+// Values bound in one statement at most (SQLite's limit is far above).
+constexpr qsizetype kBindsPerStatement = 500;
 
 QString q(const QString &identifier)
 {
@@ -145,6 +150,8 @@ bool StandinStore::declare(const StandinTable &table)
         }
         for (auto it = table.referredColumns.cbegin(); it != table.referredColumns.cend(); ++it)
             merged.referredColumns.insert(it.key(), it.value());
+        for (auto it = table.onDelete.cbegin(); it != table.onDelete.cend(); ++it)
+            merged.onDelete.insert(it.key(), it.value());
         if (merged.title.isEmpty()) {
             merged.title = table.title;
             merged.titleChn = table.titleChn;
@@ -184,6 +191,16 @@ bool StandinStore::declare(const StandinTable &table)
             return false;
         stored.insert(c.name.toLower());
     }
+    // A remove looks up the rows naming what it takes by their reference columns.
+    for (auto it = merged.references.cbegin(); it != merged.references.cend(); ++it) {
+        const QString index = QStringLiteral("standin_ref_%1_%2").arg(merged.name, it.key());
+        if (m_storedIndexes.contains(index.toLower()))
+            continue;
+        if (!exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                      .arg(q(index), q(merged.name), q(it.key()))))
+            return false;
+        m_storedIndexes.insert(index.toLower());
+    }
     m_tables.insert(merged.name, merged);
     return true;
 }
@@ -196,6 +213,10 @@ bool StandinStore::readStoredColumns()
         return false;
     while (query.next())
         m_storedColumns[query.value(0).toString().toLower()].insert(query.value(1).toString().toLower());
+    if (!run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+        return false;
+    while (query.next())
+        m_storedIndexes.insert(query.value(0).toString().toLower());
     m_storedColumnsRead = true;
     return true;
 }
@@ -246,6 +267,7 @@ void StandinStore::setCompany(const QString &companyNo)
     m_foreignReference.clear();
     m_foreignTable.clear();
     m_badMoney.clear();
+    m_inUse.clear();
 }
 
 // What a request writes into a column of money is an amount.
@@ -323,35 +345,6 @@ bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const 
     return false;
 }
 
-QList<const StandinTable *> StandinStore::referrers(const QString &table, const QVariantMap &row)
-{
-    QList<const StandinTable *> found;
-    const StandinTable *referred = this->table(table);
-    if (!referred)
-        return found;
-    for (const StandinTable &t : std::as_const(m_tables)) {
-        for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
-            if (it.value() != table)
-                continue;
-            const QString key = row.value(t.referredColumn(it.key(), *referred)).toString();
-            if (key.isEmpty())
-                continue;
-            Query naming;
-            naming.table = t.name;
-            naming.equals = {{it.key(), key}};
-            // A code each company types names the row of the company's own only.
-            if (referred->keyPerCompany && !referred->companyColumn.isEmpty() && !t.companyColumn.isEmpty())
-                naming.equals.append({t.companyColumn, row.value(referred->companyColumn).toString()});
-            naming.limit = 1;
-            if (!select(naming).isEmpty()) {
-                found.append(&t);
-                break;
-            }
-        }
-    }
-    return found;
-}
-
 const StandinTable *StandinStore::table(const QString &name) const
 {
     auto it = m_tables.constFind(name);
@@ -386,6 +379,11 @@ QString StandinStore::whereSql(const QStringList &conditions)
 }
 
 QList<QVariantMap> StandinStore::select(const Query &query, int *total)
+{
+    return select(query, total, false);
+}
+
+QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId)
 {
     QList<QVariantMap> rows;
     const StandinTable *t = table(query.table);
@@ -439,7 +437,9 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total)
     }
     order << q(t->key) + QStringLiteral(" ASC"); // a stable order for paging
 
-    QString sql = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3").arg(q(t->name), where, order.join(", "));
+    QString sql = QStringLiteral("SELECT %1* FROM %2%3 ORDER BY %4")
+                      .arg(withRowId ? QStringLiteral("rowid AS %1, ").arg(kRowId) : QString(), q(t->name),
+                           where, order.join(", "));
     if (query.limit >= 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         binds << query.limit << qMax(0, query.offset);
@@ -528,20 +528,121 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
     return query.numRowsAffected();
 }
 
-int StandinStore::remove(const QString &table, const QList<QPair<QString, QString>> &where)
+void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal)
+{
+    for (const StandinTable &other : std::as_const(m_tables)) {
+        for (auto it = other.references.cbegin(); it != other.references.cend(); ++it) {
+            const QString rule = other.onDelete.value(it.key());
+            if (it.value() != t.name || rule == QLatin1String("keep"))
+                continue;
+            // A code each company types names the row of the company's own only.
+            const bool perCompany =
+                t.keyPerCompany && !t.companyColumn.isEmpty() && !other.companyColumn.isEmpty();
+            const QString referred = other.referredColumn(it.key(), t);
+            QMap<QString, QStringList> named; // company ("" unless per company) -> values
+            for (const QVariantMap &row : rows) {
+                const QString value = row.value(referred).toString();
+                QStringList &values = named[perCompany ? row.value(t.companyColumn).toString() : QString()];
+                if (!value.isEmpty() && !values.contains(value))
+                    values << value;
+            }
+            QList<QVariantMap> fresh;
+            for (auto n = named.cbegin(); n != named.cend(); ++n) {
+                for (qsizetype from = 0; from < n.value().size(); from += kBindsPerStatement) {
+                    Query naming;
+                    naming.table = other.name;
+                    naming.among = {{it.key(), n.value().mid(from, kBindsPerStatement)}};
+                    if (perCompany)
+                        naming.equals = {{other.companyColumn, n.key()}};
+                    for (const QVariantMap &row : select(naming, nullptr, true)) {
+                        const qint64 id = row.value(kRowId).toLongLong();
+                        if (rule != QLatin1String("cascade"))
+                            removal.blockers.append({other.name, id});
+                        else if (!removal.taken[other.name].contains(id)) {
+                            removal.taken[other.name].insert(id);
+                            fresh.append(row);
+                        }
+                    }
+                }
+            }
+            if (!fresh.isEmpty())
+                takeAlong(other, fresh, removal);
+        }
+    }
+}
+
+bool StandinStore::plan(const QString &table, const QList<QPair<QString, QString>> &where, Removal &removal)
 {
     const StandinTable *t = this->table(table);
-    if (!t || where.isEmpty() || !writable())
-        return -1;
     QStringList conditions;
     QVariantList binds;
-    if (!equalities(table, where, &conditions, &binds))
+    if (!t || where.isEmpty() || !equalities(table, where, &conditions, &binds))
+        return false;
+    Query asked;
+    asked.table = table;
+    asked.equals = where;
+    const QList<QVariantMap> rows = select(asked, nullptr, true);
+    for (const QVariantMap &row : rows)
+        removal.taken[table].insert(row.value(kRowId).toLongLong());
+    removal.asked = int(rows.size());
+    takeAlong(*t, rows, removal);
+    // A row that names one of them and goes as well stops nothing.
+    for (const auto &b : std::as_const(removal.blockers)) {
+        if (!removal.taken.value(b.first).contains(b.second) && !removal.stoppedBy.contains(b.first))
+            removal.stoppedBy << b.first;
+    }
+    removal.stoppedBy.sort();
+    return true;
+}
+
+bool StandinStore::inUse(const QString &table, const QList<QPair<QString, QString>> &where)
+{
+    Removal removal;
+    return plan(table, where, removal) && !removal.stoppedBy.isEmpty();
+}
+
+int StandinStore::remove(const QString &table, const QList<QPair<QString, QString>> &where)
+{
+    Removal removal;
+    if (!writable() || !plan(table, where, removal))
         return -1;
-    QSqlQuery query(m_db);
-    if (!run(query, QStringLiteral("DELETE FROM %1%2").arg(q(t->name), whereSql(conditions)), binds))
+    const QStringList &inUse = removal.stoppedBy;
+    if (!inUse.isEmpty()) {
+        for (const QString &name : inUse) {
+            if (!m_inUse.contains(name))
+                m_inUse << name;
+        }
+        m_error = QStringLiteral("%1 is still named by %2").arg(table, inUse.join(QStringLiteral(", ")));
         return -1;
-    ++m_changes[table];
-    return query.numRowsAffected();
+    }
+    if (removal.asked == 0)
+        return 0;
+    // All of it or nothing, within a transaction or on its own.
+    if (!exec(QStringLiteral("SAVEPOINT standin_remove")))
+        return -1;
+    for (auto it = removal.taken.cbegin(); it != removal.taken.cend(); ++it) {
+        const QList<qint64> ids = it.value().values();
+        for (qsizetype from = 0; from < ids.size(); from += kBindsPerStatement) {
+            QVariantList idBinds;
+            QStringList marks;
+            for (const qint64 id : ids.mid(from, kBindsPerStatement)) {
+                idBinds << id;
+                marks << QStringLiteral("?");
+            }
+            if (!exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(it.key()), marks.join(", ")),
+                      idBinds)) {
+                const QString error = m_error;
+                exec(QStringLiteral("ROLLBACK TO standin_remove"));
+                exec(QStringLiteral("RELEASE standin_remove"));
+                m_error = error;
+                return -1;
+            }
+        }
+        ++m_changes[it.key()];
+    }
+    if (!exec(QStringLiteral("RELEASE standin_remove")))
+        return -1;
+    return removal.asked;
 }
 
 int StandinStore::count(const QString &table)

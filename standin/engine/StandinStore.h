@@ -59,16 +59,22 @@ public:
     QString foreignReferenceTable() const { return m_foreignTable; }
     // The column of money a write was refused for (it held no amount), since setCompany.
     QString badMoney() const { return m_badMoney; }
+    // The tables (each once, in name order) whose rows kept a remove from happening, since
+    // setCompany: they still name a row it would have taken.
+    QStringList inUseBy() const { return m_inUse; }
     QStringList tableNames() const { return m_tables.keys(); }
-    // The tables (each once, in name order) whose rows still name this row of the table in a
-    // column their declaration says refers to it.
-    QList<const StandinTable *> referrers(const QString &table, const QVariantMap &row);
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
     QVariantMap selectOne(const QString &table, const QString &column, const QString &value);
     bool insert(const QString &table, const QVariantMap &values);
     int update(const QString &table, const QList<QPair<QString, QString>> &where, const QVariantMap &values);
+    // Removes the rows with every row that belongs to them (a reference declared "cascade", and
+    // so on down), all or nothing: a row naming one of them in another reference (but one kept as
+    // history) refuses the whole remove (-1, nothing removed, the tables in inUseBy()).
     int remove(const QString &table, const QList<QPair<QString, QString>> &where);
+    // Whether such a remove would be refused; it removes and records nothing (an operation that
+    // clears what nothing needs any more leaves what is still used).
+    bool inUse(const QString &table, const QList<QPair<QString, QString>> &where);
     int count(const QString &table);
 
     // A new record number: prefix followed by a counter kept per prefix.
@@ -126,6 +132,8 @@ private:
     // The columns of each table the store holds, by lower-case names as SQLite compares them: read
     // once for all declarations, so that a start on a store made before runs no statement per table.
     QHash<QString, QSet<QString>> m_storedColumns;
+    // The indexes it holds, likewise (a reference column's, for the removes).
+    QSet<QString> m_storedIndexes;
     bool m_storedColumnsRead = false;
     QString m_error;
     bool m_readOnly = false;
@@ -133,7 +141,20 @@ private:
     QString m_foreignReference;
     QString m_foreignTable;
     QString m_badMoney;
+    QStringList m_inUse;
     QHash<QString, quint64> m_changes;
+    // The rows a remove takes (their rowids by table) and those naming one of them that stop it.
+    struct Removal
+    {
+        int asked = 0; // rows the remove names itself
+        QHash<QString, QSet<qint64>> taken;
+        QList<QPair<QString, qint64>> blockers;
+        QStringList stoppedBy; // the tables of the blockers that do not go as well, in name order
+    };
+    bool plan(const QString &table, const QList<QPair<QString, QString>> &where, Removal &removal);
+    QList<QVariantMap> select(const Query &query, int *total, bool withRowId);
+    // Adds to the removal what names the table's rows: rows that go with them, and those that stop it.
+    void takeAlong(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal);
     // False with the reason kept when the store is read-only.
     bool writable();
     bool ownReferences(const StandinTable &t, const QVariantMap &values,

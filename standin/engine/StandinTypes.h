@@ -115,6 +115,10 @@ struct StandinTable
     // Of those, the columns that name the other row by another of its columns than its key (a
     // duty by its code): column -> the other table's column.
     QMap<QString, QString> referredColumns;
+    // What a remove of the row a reference column names does to this table's rows naming it:
+    // "cascade" (they belong to it and go with it) or "keep" (they are history and keep the number
+    // of what is gone); a column not listed keeps the other row from being removed.
+    QMap<QString, QString> onDelete;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;

@@ -91,14 +91,8 @@ StandinResult deleteSheet(const Kind &k, StandinContext &ctx)
     const QVariantMap sheet = sheetOf(k, ctx, apsNo);
     if (sheet.isEmpty())
         return StandinListing::notFound(QStringLiteral("The application does not exist."));
-    if (!store.transaction())
+    if (store.remove(k.sheets, {{QStringLiteral("apsNo"), apsNo}}) != 1)
         return refuse(k, QStringLiteral("store"), QStringLiteral("The application could not be deleted."));
-    store.remove(k.lines, {{QStringLiteral("apsNo"), apsNo}});
-    store.remove(k.history, {{QStringLiteral("apsNo"), apsNo}});
-    if (store.remove(k.sheets, {{QStringLiteral("apsNo"), apsNo}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(k, QStringLiteral("store"), QStringLiteral("The application could not be deleted."));
-    }
     return StandinResult();
 }
 

@@ -16,7 +16,7 @@ struct Kind
 {
     QString module;      // "prt": operations "prt.addApply", ...
     QString errorPrefix; // "tiv-prt-"
-    QString sheets, lines, history;
+    QString sheets, lines;
     QString codePrefix;        // of a copy's code: "P-APS-"
     QString copyRight;         // the right to copy a sheet, "PRT_APPLY_LIST_COPY"
     QString drawUpRight;       // the right to draw a sheet up from a ship's stock

@@ -217,11 +217,9 @@ StandinResult roleDelete(StandinContext &ctx)
     if (!refusal.ok)
         return refusal;
     return ctx.services.rights->takeAway(ctx.session.companyNo, [&] {
-        // What hangs on the role goes with it, so a later role of the same number inherits nothing.
-        if (store.remove(kRoles, {{QStringLiteral("roleNo"), roleNo}}) != 1 ||
-            store.remove(kUserRoles, {{QStringLiteral("roleNo"), roleNo}}) < 0 ||
-            store.remove(kRoleAuths, {{QStringLiteral("roleNo"), roleNo}}) < 0 ||
-            store.remove(QStringLiteral("auth_role_grant"), {{QStringLiteral("roleNo"), roleNo}}) < 0)
+        // What hangs on the role goes with it (the module file's declarations), so a later role of
+        // the same number inherits nothing.
+        if (store.remove(kRoles, {{QStringLiteral("roleNo"), roleNo}}) != 1)
             return saveFailed();
         return StandinResult();
     });
@@ -339,15 +337,9 @@ StandinResult authorityDelete(StandinContext &ctx)
         return notFound(QStringLiteral("The authority does not exist."));
     if (!holdsAuthority(ctx, authNo))
         return notHeldToTake();
-    if (!store.transaction())
+    // Roles no longer hold it, and it groups nothing any more: its links go with it.
+    if (store.remove(kAuthorities, {{QStringLiteral("authNo"), authNo}}) != 1)
         return saveFailed();
-    // Roles no longer hold it, and it groups nothing any more.
-    if (store.remove(kAuthorities, {{QStringLiteral("authNo"), authNo}}) != 1 ||
-        store.remove(kRoleAuths, {{QStringLiteral("authNo"), authNo}}) < 0 ||
-        store.remove(kAuthResources, {{QStringLiteral("authNo"), authNo}}) < 0 || !store.commit()) {
-        store.rollback();
-        return saveFailed();
-    }
     return {};
 }
 

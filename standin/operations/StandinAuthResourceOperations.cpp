@@ -159,12 +159,11 @@ bool dropStaleLeaves(StandinStore &store, const QString &root, const QList<Node>
         if (places.contains(row.value("stdDesc").toString()))
             continue;
         const QString stdNo = row.value("stdNo").toString();
+        // The companies' grants of it go with it (the module file's declaration).
         if (store.remove(kNodes, {{QStringLiteral("stdNo"), stdNo}}) != 1)
             return false;
         if (!store.table(companyGrants))
             continue;
-        if (store.remove(companyGrants, {{QStringLiteral("stdNo"), stdNo}}) < 0)
-            return false;
         const QString tail = QLatin1Char('\t') + stdNo;
         for (const QString &key : store.seededKeys(companyGrants)) {
             if (key.endsWith(tail))

@@ -21,7 +21,6 @@ using namespace StandinListing;
 using StandinOrgScope::rowsUnder;
 
 const QString kUsers = QStringLiteral("auth_user");
-const QString kUserRoles = QStringLiteral("auth_user_role");
 const QString kLoginLog = QStringLiteral("auth_login_log");
 const QString kEmployees = QStringLiteral("psn_employee");
 
@@ -235,14 +234,12 @@ StandinResult userDelete(StandinContext &ctx)
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
     StandinStore &store = *ctx.services.store;
     const StandinResult result = ctx.services.rights->takeAway(ctx.session.companyNo, [&] {
-        // What waits for his decision goes to another; his grants go with him, so a later user of
-        // the same number inherits nothing.
+        // What waits for his decision goes to another; his roles and departments go with him (the
+        // module file's declarations), so a later user of the same number inherits nothing.
         const StandinResult handed = StandinTransitions::handOver(ctx, userNo);
         if (!handed.ok)
             return handed;
-        if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1 ||
-            store.remove(kUserRoles, {{QStringLiteral("userNo"), userNo}}) < 0 ||
-            store.remove(QStringLiteral("auth_user_dept"), {{QStringLiteral("userNo"), userNo}}) < 0)
+        if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1)
             return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                           QStringLiteral("The user could not be deleted."));
         return StandinResult();

@@ -454,16 +454,9 @@ StandinResult deleteType(StandinContext &ctx)
     if (holds(kCertificates, QStringLiteral("stdNo")) || holds(kRequests, QStringLiteral("stdNo")))
         return refused(QStringLiteral(
             "Certificates or applications are filed under the certificate type; it cannot be deleted."));
-    if (!store.transaction())
+    // What is filed under it, and where it is filed, goes with it (the module file's declaration).
+    if (store.remove(kTypes, {{QStringLiteral("stdNo"), no}}) != 1)
         return refused(QStringLiteral("The certificate type could not be deleted."));
-    bool ok = store.remove(kTypes, {{QStringLiteral("stdNo"), no}}) == 1;
-    ok = ok && store.remove(kChildTypes, {{QStringLiteral("stdParent"), no}}) >= 0;
-    ok = ok && store.remove(kChildTypes, {{QStringLiteral("crtStdNo"), no}}) >= 0;
-    if (!ok) {
-        store.rollback();
-        return refused(QStringLiteral("The certificate type could not be deleted."));
-    }
-    store.commit();
     return {};
 }
 

@@ -26,23 +26,18 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
     return row;
 }
 
-// Deletes the equipment "compNo" and its jobs, fitted parts, counter binding and drawing links
-// (the drawings themselves stay: other equipment may show them), all or nothing.
+// Deletes the equipment "compNo" with its jobs, fitted parts, counter binding and drawing links,
+// which the module file declares its own (the drawings themselves stay: other equipment may show
+// them). Equipment that work orders, temporary jobs or repairs name, or whose jobs they name, stays:
+// the store refuses the remove.
 StandinResult deleteEquipment(StandinContext &ctx)
 {
-    StandinStore &store = *ctx.services.store;
     const QString compNo = ctx.param(QStringLiteral("compNo")).trimmed();
     if (ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), compNo).isEmpty())
         return notFound(QStringLiteral("The equipment was not found."));
-    store.transaction();
-    bool ok = store.remove(QStringLiteral("equ_component"), {{QStringLiteral("compNo"), compNo}}) == 1;
-    for (const char *table : {"equ_job", "equ_comp_part", "equ_comp_ctg", "equ_comp_bp"})
-        ok = ok && store.remove(QString::fromLatin1(table), {{QStringLiteral("compNo"), compNo}}) >= 0;
-    if (!ok) {
-        store.rollback();
+    if (ctx.services.store->remove(QStringLiteral("equ_component"), {{QStringLiteral("compNo"), compNo}}) !=
+        1)
         return refused(QStringLiteral("The equipment could not be deleted."));
-    }
-    store.commit();
     return {};
 }
 

@@ -166,14 +166,8 @@ StandinResult deleteBudget(StandinContext &ctx)
     if (budget.isEmpty())
         return StandinListing::notFound(QStringLiteral("The budget does not exist."));
     StandinStore &store = *ctx.services.store;
-    if (!store.transaction())
+    if (store.remove(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be deleted."));
-    store.remove(kLines, {{QStringLiteral("budgetNo"), budgetNo}});
-    store.remove(QStringLiteral("fin_budget_hist"), {{QStringLiteral("budgetNo"), budgetNo}});
-    if (store.remove(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(QStringLiteral("store"), QStringLiteral("The budget could not be deleted."));
-    }
     return StandinResult();
 }
 

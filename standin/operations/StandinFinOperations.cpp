@@ -160,13 +160,8 @@ StandinResult deleteBill(StandinContext &ctx)
     if (bill.isEmpty())
         return StandinListing::notFound(QStringLiteral("The bill does not exist."));
     StandinStore &store = *ctx.services.store;
-    if (!store.transaction())
+    if (store.remove(kBills, {{QStringLiteral("accountNo"), accountNo}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be deleted."));
-    store.remove(QStringLiteral("fin_bill_hist"), {{QStringLiteral("accountNo"), accountNo}});
-    if (store.remove(kBills, {{QStringLiteral("accountNo"), accountNo}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be deleted."));
-    }
     return StandinResult();
 }
 

@@ -10,7 +10,6 @@ void StandinMtrApplyOperations::registerOperations(StandinOperations &operations
     materials.errorPrefix = QStringLiteral("tiv-mtr-");
     materials.sheets = QStringLiteral("mtr_apply_sheet");
     materials.lines = QStringLiteral("mtr_apply_detail");
-    materials.history = QStringLiteral("mtr_apply_hist");
     materials.codePrefix = QStringLiteral("M-APS-");
     materials.copyRight = QStringLiteral("MTR_APPLY_LIST_COPY");
     materials.drawUpRight = QStringLiteral("MTR_SHIPLIST_LIST_EDITAPPLYLIST");

@@ -10,7 +10,6 @@ void StandinPrtOperations::registerOperations(StandinOperations &operations)
     parts.errorPrefix = QStringLiteral("tiv-prt-");
     parts.sheets = QStringLiteral("prt_apply_sheet");
     parts.lines = QStringLiteral("prt_apply_detail");
-    parts.history = QStringLiteral("prt_apply_hist");
     parts.codePrefix = QStringLiteral("P-APS-");
     parts.copyRight = QStringLiteral("PRT_APPLY_LIST_COPY");
     parts.drawUpRight = QStringLiteral("PRT_SHIPLIST_LIST_EDITAPPLYLIST");

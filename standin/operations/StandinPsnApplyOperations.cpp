@@ -129,13 +129,8 @@ StandinResult deleteApply(StandinContext &ctx)
         return StandinListing::notFound(QStringLiteral("The application does not exist."));
     StandinStore &store = *ctx.services.store;
     const QString key = apply.value(kKey).toString();
-    if (!store.transaction())
+    if (store.remove(kApplies, {{kKey, key}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The application could not be deleted."));
-    store.remove(QStringLiteral("psn_apply_hist"), {{kKey, key}});
-    if (store.remove(kApplies, {{kKey, key}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(QStringLiteral("store"), QStringLiteral("The application could not be deleted."));
-    }
     return StandinResult();
 }
 

@@ -263,26 +263,8 @@ StandinResult editUnit(StandinContext &ctx)
     return result;
 }
 
-// Whether any record still names the unit (its node or its own record) in a column declared to
-// refer to those tables.
-bool stillNamed(StandinStore &store, const QString &stdNo, const UnitKind &kind, const QString &entityNo)
-{
-    const QMap<QString, QString> named{{kNodes, stdNo}, {kind.table, entityNo}};
-    for (const QString &name : store.tableNames()) {
-        const StandinTable *table = store.table(name);
-        for (auto it = table->references.cbegin(); it != table->references.cend(); ++it) {
-            if (!named.contains(it.value()) || named.value(it.value()).isEmpty())
-                continue;
-            StandinStore::Query query{name, {{it.key(), named.value(it.value())}}, {}, {}, 0, 1, {}};
-            if (!store.select(query).isEmpty())
-                return true;
-        }
-    }
-    return false;
-}
-
 // Deletes the unit of node "stdNo" with its record: never a company, never a unit with units
-// under it or records that still name it.
+// under it, nor one that records still name (its node or its own record: the store refuses).
 StandinResult deleteUnit(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -301,18 +283,16 @@ StandinResult deleteUnit(StandinContext &ctx)
                            QStringLiteral("Delete the units under this unit first."));
     }
     const QString entityNo = node.value(QStringLiteral("orgEntityNo")).toString();
-    if (stillNamed(store, stdNo, *kind, entityNo))
-        return failure(QStringLiteral("tiv-psn-unit-in-use"),
-                       QStringLiteral("Records still refer to this unit."));
     store.transaction();
     const StandinTable *table = store.table(kind->table);
-    if (table && !entityNo.isEmpty())
+    const bool recordGone =
+        !table || entityNo.isEmpty() ||
         store.remove(kind->table,
                      {{table->key, entityNo},
                       {table->companyColumn.isEmpty() ? QStringLiteral("companyNo") : table->companyColumn,
-                       ctx.session.companyNo}});
-    if (store.remove(kNodes, {{QStringLiteral("stdNo"), stdNo},
-                              {QStringLiteral("companyNo"), ctx.session.companyNo}}) != 1) {
+                       ctx.session.companyNo}}) >= 0;
+    if (!recordGone || store.remove(kNodes, {{QStringLiteral("stdNo"), stdNo},
+                                             {QStringLiteral("companyNo"), ctx.session.companyNo}}) != 1) {
         store.rollback();
         return failure(QStringLiteral("tiv-standin-save-failed"),
                        QStringLiteral("The unit could not be deleted."));

@@ -11,7 +11,6 @@
 namespace {
 
 const QString kPlans = QStringLiteral("rep_annual_plan");
-const QString kPlanHistory = QStringLiteral("rep_plan_hist");
 const QString kArranges = QStringLiteral("rep_repair_arrange");
 const QString kArrangeStatuses = QStringLiteral("rep_arrange_status");
 const QString kCompany = QStringLiteral("companyNo");
@@ -21,9 +20,6 @@ const QString kNotArranged = QStringLiteral("100010");
 const QString kOrders = QStringLiteral("rep_repair");
 const QString kOrderLinks = QStringLiteral("rep_repair_wo");
 const QString kWorkOrders = QStringLiteral("wos_work_order");
-// What goes with a repair order: its scheduled and consumed parts and its links to work orders.
-const QStringList kOrderParts = {QStringLiteral("rep_needed_part"), QStringLiteral("rep_used_part"),
-                                 kOrderLinks};
 
 // What a client writes of an arrangement; status, author and times are the server's.
 const QStringList kArrangeFields = {QStringLiteral("arrangeCd"),      QStringLiteral("execStartDate"),
@@ -53,13 +49,8 @@ StandinResult deletePlan(StandinContext &ctx)
     const QVariantMap plan = ownRow(ctx, kPlans, QStringLiteral("annualPlanNo"), planNo);
     if (plan.isEmpty())
         return StandinListing::notFound(QStringLiteral("The annual plan does not exist."));
-    if (!store.transaction())
+    if (store.remove(kPlans, {{QStringLiteral("annualPlanNo"), planNo}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The annual plan could not be deleted."));
-    store.remove(kPlanHistory, {{QStringLiteral("annualPlanNo"), planNo}});
-    if (store.remove(kPlans, {{QStringLiteral("annualPlanNo"), planNo}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(QStringLiteral("store"), QStringLiteral("The annual plan could not be deleted."));
-    }
     return StandinResult();
 }
 
@@ -106,8 +97,7 @@ StandinResult deleteArrange(StandinContext &ctx)
     return StandinResult();
 }
 
-// A repair order goes with its parts and links, in one transaction (a confirmed one stays: the
-// route's lock).
+// A repair order goes with its parts and links (a confirmed one stays: the route's lock).
 StandinResult deleteRepair(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -115,14 +105,8 @@ StandinResult deleteRepair(StandinContext &ctx)
     const QVariantMap order = ownRow(ctx, kOrders, QStringLiteral("repairNo"), repairNo);
     if (order.isEmpty())
         return StandinListing::notFound(QStringLiteral("The repair order does not exist."));
-    if (!store.transaction())
+    if (store.remove(kOrders, {{QStringLiteral("repairNo"), repairNo}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The repair order could not be deleted."));
-    for (const QString &table : kOrderParts)
-        store.remove(table, {{QStringLiteral("repairNo"), repairNo}, {kCompany, ctx.session.companyNo}});
-    if (store.remove(kOrders, {{QStringLiteral("repairNo"), repairNo}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(QStringLiteral("store"), QStringLiteral("The repair order could not be deleted."));
-    }
     return StandinResult();
 }
 

@@ -113,13 +113,8 @@ StandinResult deleteSheet(StandinContext &ctx, const Kind &kind)
     const QVariantMap sheet = sheetOf(ctx, kind, sdsNo);
     if (sheet.isEmpty())
         return StandinListing::notFound(QStringLiteral("The send sheet does not exist."));
-    if (!store.transaction())
+    if (store.remove(kind.sheets, {{QStringLiteral("sdsNo"), sdsNo}}) != 1)
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be deleted."));
-    store.remove(kind.lines, {{QStringLiteral("sdsNo"), sdsNo}});
-    if (store.remove(kind.sheets, {{QStringLiteral("sdsNo"), sdsNo}}) != 1 || !store.commit()) {
-        store.rollback();
-        return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be deleted."));
-    }
     return StandinResult();
 }
 

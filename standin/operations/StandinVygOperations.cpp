@@ -12,9 +12,6 @@ namespace {
 
 const QString kVoyages = QStringLiteral("vyg_voyage");
 const QString kPrepares = QStringLiteral("vyg_voyage_prepare");
-// What hangs on a voyage and goes with a planned one.
-const char *const kParts[] = {"vyg_voyage_prepare", "vyg_item_execute", "vyg_anchorage", "vyg_item_plan",
-                              "psn_employee_on_ship"};
 const QString kItemDone = QStringLiteral("100040");
 const QString kPlanned = QStringLiteral("100010");
 // A preparation item not yet finished, as one added by hand is stored.
@@ -103,31 +100,15 @@ StandinResult editVoyage(StandinContext &ctx)
     return runAs(ctx, QStringLiteral("edit"), request);
 }
 
-// A voyage goes with what hangs on it (only a planned one: the route's lock).
+// A voyage goes with what hangs on it: its preparations, anchorages, items and their execution, and
+// the crew planned for it, which the module file declares its own (only a planned one: the route's
+// lock).
 StandinResult deleteVoyage(StandinContext &ctx)
 {
-    const QVariantMap voyage = ownVoyage(ctx, ctx.param(QStringLiteral("voyageNo")));
-    if (voyage.isEmpty())
+    if (ownVoyage(ctx, ctx.param(QStringLiteral("voyageNo"))).isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The voyage was not found."));
-    StandinStore &store = *ctx.services.store;
-    const QString voyageNo = voyage.value(QStringLiteral("voyageNo")).toString();
-    if (!store.transaction())
-        return refused(QStringLiteral("The voyage could not be deleted."));
-    bool ok = true;
-    for (const char *part : kParts)
-        ok = ok && store.remove(QLatin1String(part), {{QStringLiteral("voyageNo"), voyageNo}}) >= 0;
-    if (!ok) {
-        store.rollback();
-        return refused(QStringLiteral("The voyage could not be deleted."));
-    }
-    StandinResult removed = runAs(ctx, QStringLiteral("delete"), ctx.request);
-    if (!removed.ok) {
-        store.rollback();
-        return removed;
-    }
-    store.commit();
-    return removed;
+    return runAs(ctx, QStringLiteral("delete"), ctx.request);
 }
 
 // The crew of the voyage on board: signed on and not yet off.

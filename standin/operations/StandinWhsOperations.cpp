@@ -21,37 +21,17 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
     return row;
 }
 
-// Deletes the warehouse "whsNo" with the stock it holds, its alarm rules and stock checks (the client asks the
-// user first, saying that the stock goes too).
+// Deletes the warehouse "whsNo" with the stock it holds, its alarm rules and stock checks, which the
+// module file declares its own (the client asks the user first, saying that the stock goes too); a
+// warehouse that stock sheets name stays.
 StandinResult deleteWarehouse(StandinContext &ctx)
 {
-    StandinStore &store = *ctx.services.store;
     const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
     if (ownRecord(ctx, kWarehouses, QStringLiteral("whsNo"), whsNo).isEmpty())
         return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
-    store.transaction();
-    bool ok = true;
-    for (const char *table : {"whs_stock", "whs_alarm"}) {
-        if (store.table(QString::fromLatin1(table)))
-            ok = ok && store.remove(QString::fromLatin1(table), {{QStringLiteral("whsNo"), whsNo}}) >= 0;
-    }
-    // Its stock checks go with the stock they counted.
-    if (store.table(QStringLiteral("whs_stock_check"))) {
-        StandinStore::Query checks;
-        checks.table = QStringLiteral("whs_stock_check");
-        checks.equals = {{QStringLiteral("whsNo"), whsNo}};
-        for (const QVariantMap &check : store.select(checks))
-            ok = ok && store.remove(QStringLiteral("whs_stock_check_diff"),
-                                    {{QStringLiteral("wscNo"), check.value(QStringLiteral("wscNo")).toString()}}) >= 0;
-        ok = ok && store.remove(QStringLiteral("whs_stock_check"), {{QStringLiteral("whsNo"), whsNo}}) >= 0;
-    }
-    ok = ok && store.remove(kWarehouses, {{QStringLiteral("whsNo"), whsNo}}) == 1;
-    if (!ok) {
-        store.rollback();
+    if (ctx.services.store->remove(kWarehouses, {{QStringLiteral("whsNo"), whsNo}}) != 1)
         return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"),
                                       QStringLiteral("The warehouse could not be deleted."));
-    }
-    store.commit();
     return {};
 }
 

@@ -822,8 +822,11 @@ struct Generation
 
 // Removes what a complete regeneration replaces: the ship's planned work orders that were
 // generated and not yet touched (from the period's start on, or all of them when the history is
-// cleared), with their planned parts; clearing the history also removes the ship's earlier runs.
-void reset(StandinContext &ctx, const QString &shipNo, const Generation &g)
+// cleared), with their planned parts; one another record names (a repair order links it) is no
+// longer untouched and stays. Clearing the history also removes the ship's earlier runs that no
+// work order names any more (a run the orders it made still name stays, so that their "generated
+// by" stays whole). False when the store refused a remove.
+bool reset(StandinContext &ctx, const QString &shipNo, const Generation &g)
 {
     StandinStore &s = *ctx.services.store;
     for (const QVariantMap &order :
@@ -833,11 +836,18 @@ void reset(StandinContext &ctx, const QString &shipNo, const Generation &g)
         const QDate plan = dateOf(text(order, "woPlanDate"));
         if (!g.clearHistory && plan.isValid() && plan < g.start)
             continue;
-        s.remove(kPlanned, {{"woNo", text(order, "woNo")}});
-        s.remove(kOrders, {{"woNo", text(order, "woNo")}});
+        const QList<QPair<QString, QString>> one = {{"woNo", text(order, "woNo")}};
+        if (!s.inUse(kOrders, one) && s.remove(kOrders, one) < 0)
+            return false;
     }
-    if (g.clearHistory)
-        s.remove(kRuns, {{"shipNo", shipNo}, {"companyNo", ctx.session.companyNo}});
+    if (!g.clearHistory)
+        return true;
+    for (const QVariantMap &run : ownRows(ctx, kRuns, {{"shipNo", shipNo}})) {
+        const QList<QPair<QString, QString>> one = {{"wihNo", text(run, "wihNo")}};
+        if (!s.inUse(kRuns, one) && s.remove(kRuns, one) < 0)
+            return false;
+    }
+    return true;
 }
 
 // The work orders of one job in the period, continuing from its latest work order (or its start
@@ -956,8 +966,10 @@ StandinResult generate(StandinContext &ctx)
     }
 
     s.transaction();
-    if (g.resetAll)
-        reset(ctx, shipNo, g);
+    if (g.resetAll && !reset(ctx, shipNo, g)) {
+        s.rollback();
+        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
+    }
     // The run is recorded first: the orders it makes name it.
     const QString wihNo = s.nextKey(kRuns);
     const QVariantMap run = {{"wihNo", wihNo},

@@ -58,9 +58,11 @@ QList<Call> callCases()
         deletes("EQU_BasicInfo", "Equ.", "YVEquJobList", "deleteJobInfo"),
         deletes("EQU_BasicInfo", "Equ.", "YVEquBlueprintList", "deleteEquBlueprint")
             .goneFrom("equ_comp_bp.cbpNo"),
-        // Another equipment than the one the other calls act on.
+        // Another equipment than the one the other calls act on, one no work order names (work
+        // orders keep theirs).
         deletes("EQU_BasicInfo", "Equ.", "YVEquInfoList", "deleteEquipment")
-            .choosing("100002")
+            .following("stdNo=310310&queryType=1")
+            .choosing("100004")
             .goneFrom("equ_component.compNo"),
         // Last: the window is closed first, with the forms and pickers the openers opened.
         opensWindow("Equ.", "openEquJobWin"),

@@ -652,7 +652,7 @@ void TstPsnDept::refusedDeletes_data()
     QTest::newRow("units under it") << "500"
                                     << "tiv-psn-unit-not-empty";
     QTest::newRow("records filed under it") << "110"
-                                            << "tiv-psn-unit-in-use";
+                                            << "tiv-standin-record-inUse";
     QTest::newRow("another company's or none") << "999"
                                                << "tiv-standin-record-notFound";
 }

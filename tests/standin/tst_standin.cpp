@@ -816,6 +816,15 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << QByteArray(
                R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "references": {"x": "nope"}}}})")
         << "refers with unknown column x to table nope";
+    // What a remove does to a referring row is said of a reference, in one of two words.
+    QTest::newRow("onDelete of a column without reference")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "onDelete": {"x": "cascade"}}}})")
+        << "onDelete names column x, which declares no reference";
+    QTest::newRow("onDelete of another word")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"],)"
+                      R"( "references": {"x": "bad_t"}, "onDelete": {"x": "setNull"}}}})")
+        << "onDelete of column x is \"setNull\"";
     QTest::newRow("demo row without key")
         << QByteArray(R"({"module": "bad", )" + table + R"(, "rows": {"bad_t": [{"x": "2"}]}})")
         << "demo row of bad_t has no key k";

@@ -354,18 +354,44 @@ void TestStandinEquPrt::jobEditTakesTheStartDateUnderItsWireName()
     QCOMPARE(job.value("jobCycleUnit").toString(), QStringLiteral("100011")); // not sent, kept
 }
 
+// Equipment goes with its jobs, fitted parts, counter binding and drawing links. Equipment that
+// work orders, temporary jobs or repair orders name (itself or its jobs) stays whole, and the
+// refusal says why in the user's language: the work orders would show nothing.
 void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
 {
-    QVERIFY(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).ok());
-    QVERIFY(m_server->record("equ_component", "100001").isEmpty());
-    QVERIFY(m_server->record("equ_job", "100001").isEmpty());
-    QVERIFY(m_server->record("equ_job", "100002").isEmpty());
-    QVERIFY(m_server->record("equ_comp_part", "100001").isEmpty());
-    QVERIFY(m_server->record("equ_comp_ctg", "100001").isEmpty());
-    QVERIFY(m_server->record("equ_comp_bp", "100001").isEmpty());
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+    const Answer named = post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}});
+    QCOMPARE(named.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+    QCOMPARE(named.message,
+             QStringLiteral("The record is still used by repair orders, temporary jobs, work orders: "
+                            "it cannot be deleted."));
+    const Answer chinese =
+        post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}, {"language", "chn"}});
+    QCOMPARE(chinese.message, QStringLiteral("该记录仍被修理单、临时工作、工单使用，无法删除。"));
+    QVERIFY(m_standin->snapshot() == before);
+
+    // The davit no work order names, with a part, a counter and a drawing besides its job.
+    QVERIFY(post("equ", "YVEquPartAdd_AddPart", "equCompPart",
+                 {{"TDto.shipNo", "S001"},
+                  {"TDto.compNo", "100004"},
+                  {"TDto.ecpPartNo", "100005"},
+                  {"TDto.ecpUsedNum", "2"},
+                  {"TDto.ecpUnit", "100005"}})
+                .ok());
+    QVERIFY(post("equ", "YVEquCounterAdd_AddCounter", QString(), {{"equNo", "100004"}, {"ctgNo", "100002"}})
+                .ok());
+    QVERIFY(post("equ", "YVEquBlueprintAdd_SelectBlueprint", "equCompBlueprint",
+                 {{"TDto.blueprintNo", "100001"}, {"TDto.compNo", "100004"}})
+                .ok());
+    QVERIFY(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100004"}}).ok());
+    QVERIFY(m_server->record("equ_component", "100004").isEmpty());
+    for (const char *table : {"equ_job", "equ_comp_part", "equ_comp_ctg", "equ_comp_bp"}) {
+        for (const QVariantMap &row : m_server->records(QString::fromLatin1(table)))
+            QVERIFY2(row.value("compNo").toString() != QLatin1String("100004"), table);
+    }
     QVERIFY(!m_server->record("cmn_blueprint", "100001").isEmpty()); // the drawing stays
     QVERIFY(!m_server->record("equ_job", "100003").isEmpty());       // other equipment's job stays
-    QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}}).status,
+    QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100004"}}).status,
              QStringLiteral("failed"));
 }
 

@@ -1,6 +1,7 @@
 // Columns that name another table's row: every one declares its reference, the demo rows name rows
-// that exist, and a write naming a row nobody has is refused on every add and edit route with the
-// store unchanged. A route whose table the store lacks fails rather than answer no rows.
+// that exist, a write naming a row nobody has is refused on every add and edit route with the
+// store unchanged, and one naming a row of the company (or of none) is stored. A route whose table
+// the store lacks fails rather than answer no rows.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
@@ -34,6 +35,8 @@ private slots:
     void demoRowsNameRowsThatExist();
     void writesNamingNoRowAreRefused_data();
     void writesNamingNoRowAreRefused();
+    void writesNamingARowAreStored_data();
+    void writesNamingARowAreStored();
     void routeWithoutItsTableFails_data();
     void routeWithoutItsTableFails();
 
@@ -41,6 +44,11 @@ private:
     // The row of the table a route may change as the demo administrator: one of the demo company
     // (or of no company).
     QVariantMap ownRow(const QString &table) const;
+    QStringList nameable(const QString &table, const QString &column) const;
+    // The add and edit routes the demo administrator may send, each with the parameters naming its
+    // record (an edit's key, an add's typed key) and the references the request may write.
+    void writeRoutes(const std::function<void(const QVariantMap &route, const Params &base,
+                                              const QStringList &references)> &each) const;
 
     YVTestStandin m_standin;
 };
@@ -143,13 +151,9 @@ QVariantMap TestStandinReferences::ownRow(const QString &table) const
     return {};
 }
 
-void TestStandinReferences::writesNamingNoRowAreRefused_data()
+void TestStandinReferences::writeRoutes(
+    const std::function<void(const QVariantMap &, const Params &, const QStringList &)> &each) const
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("service");
-    QTest::addColumn<QString>("table");
-    QTest::addColumn<Params>("params");
-    QTest::addColumn<bool>("locked");
     for (const QVariantMap &route : m_standin->routes()) {
         const QString kind = route.value("kind").toString();
         if ((kind != QLatin1String("add") && kind != QLatin1String("edit")) ||
@@ -171,17 +175,31 @@ void TestStandinReferences::writesNamingNoRowAreRefused_data()
         // What the route writes itself (a constant, the session's user) the request cannot name.
         const QStringList written =
             route.value("fixed").toStringList() + route.value("session").toMap().keys();
-        const QVariantMap references = m_standin->tableDeclaration(table).value("references").toMap();
-        for (auto it = references.cbegin(); it != references.cend(); ++it) {
-            if (written.contains(it.key()))
-                continue;
-            Params params = base;
-            params.insert(prefix + it.key(), kNobody);
-            QTest::addRow("%s %s", qPrintable(route.value("service").toString()), qPrintable(it.key()))
-                << route.value("group").toString() << route.value("service").toString() << table << params
-                << !route.value("locks").toList().isEmpty();
+        QStringList references;
+        for (const QString &column : m_standin->tableDeclaration(table).value("references").toMap().keys()) {
+            if (!written.contains(column))
+                references << column;
         }
+        each(route, base, references);
     }
+}
+
+void TestStandinReferences::writesNamingNoRowAreRefused_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<bool>("locked");
+    writeRoutes([](const QVariantMap &route, const Params &base, const QStringList &references) {
+        for (const QString &column : references) {
+            Params params = base;
+            params.insert(route.value("prefix").toString() + column, kNobody);
+            QTest::addRow("%s %s", qPrintable(route.value("service").toString()), qPrintable(column))
+                << route.value("group").toString() << route.value("service").toString()
+                << route.value("table").toString() << params << !route.value("locks").toList().isEmpty();
+        }
+    });
 }
 
 // Whatever table a column names, a value naming no row of it is refused and nothing is written. A
@@ -199,6 +217,104 @@ void TestStandinReferences::writesNamingNoRowAreRefused()
     if (!locked)
         QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
     QVERIFY(m_standin->records(table) == before);
+}
+
+// The values a request of the demo company may write into the table's reference column: those of
+// the rows it names that are the company's or nobody's.
+QStringList TestStandinReferences::nameable(const QString &table, const QString &column) const
+{
+    const QString target =
+        m_standin->tableDeclaration(table).value("references").toMap().value(column).toString();
+    const QString referred = target.section(QLatin1Char('.'), 0, 0);
+    const QString referredColumn = target.section(QLatin1Char('.'), 1, 1).isEmpty()
+                                       ? m_standin->tableKey(referred)
+                                       : target.section(QLatin1Char('.'), 1, 1);
+    const QString company = m_standin->tableDeclaration(referred).value("companyColumn").toString();
+    QStringList values;
+    for (const QVariantMap &row : m_standin->records(referred)) {
+        const QString owner = company.isEmpty() ? QString() : row.value(company).toString();
+        const QString value = row.value(referredColumn).toString();
+        if ((owner.isEmpty() || owner == QLatin1String("C001")) && !value.isEmpty() &&
+            !values.contains(value))
+            values << value;
+    }
+    return values;
+}
+
+void TestStandinReferences::writesNamingARowAreStored_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Params>("params");
+    writeRoutes([this](const QVariantMap &route, const Params &base, const QStringList &references) {
+        const QString table = route.value("table").toString();
+        const QString key = route.value("key").toString();
+        const QString edited = base.value(
+            route.value("prefix").toString() +
+            (route.value("keyParam").toString().isEmpty() ? key : route.value("keyParam").toString()));
+        // A line's route names the record its lock holds to (the voyage item of an execution): one
+        // in a status the lock lets through.
+        Params locked = base;
+        QString lockColumn;
+        QStringList lockValues;
+        for (const QVariant &l : route.value("locks").toList()) {
+            const QVariantMap lock = l.toMap();
+            lockColumn = lock.value("of").toString();
+            if (lockColumn.isEmpty())
+                continue;
+            const QString referred =
+                m_standin->tableDeclaration(table).value("references").toMap().value(lockColumn).toString();
+            for (const QString &value : nameable(table, lockColumn)) {
+                if (lock.value("statuses")
+                        .toStringList()
+                        .contains(m_standin->record(referred, value)
+                                      .value(lock.value("status").toString())
+                                      .toString()))
+                    lockValues << value;
+            }
+            locked.insert(route.value("prefix").toString() + lockColumn, lockValues.value(0));
+        }
+        for (const QString &column : references) {
+            // Another row than the one the edited record names already, so that the change shows.
+            QStringList values = column == lockColumn ? lockValues : nameable(table, column);
+            if (route.value("kind") == QLatin1String("edit"))
+                values.removeAll(m_standin->record(table, edited).value(column).toString());
+            Params params = locked;
+            params.insert(route.value("prefix").toString() + column, values.value(0));
+            QTest::addRow("%s %s", qPrintable(route.value("service").toString()), qPrintable(column))
+                << route.value("group").toString() << route.value("service").toString() << table << column
+                << values.value(0) << params;
+        }
+    });
+}
+
+// A value naming a row of the company (or of none) is stored as sent.
+void TestStandinReferences::writesNamingARowAreStored()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(Params, params);
+    QVERIFY2(!value.isEmpty(), qPrintable(table + "." + column + " has no row to name"));
+    const QString key = m_standin->tableKey(table);
+    QSet<QString> before;
+    for (const QVariantMap &row : m_standin->records(table))
+        before.insert(row.value(key).toString());
+    const YVTestAnswer answer = m_standin.post(group, service, QString(), params);
+    QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
+    // The new row, or the edited one.
+    QStringList stored;
+    for (const QVariantMap &row : m_standin->records(table)) {
+        const QString k = row.value(key).toString();
+        if (!before.contains(k) || params.values().contains(k))
+            stored << row.value(column).toString();
+    }
+    QVERIFY2(stored.contains(value), qPrintable(stored.join(QStringLiteral(", "))));
 }
 
 void TestStandinReferences::routeWithoutItsTableFails_data()

@@ -570,10 +570,14 @@ void TestStandinWos::generation()
     QCOMPARE(ofShip("wos_work_order"), 12);
     QCOMPARE(statusOf(monthly.value("woNo").toString()), QStringLiteral("100004"));
 
-    // Clear History: the earlier runs of the ship go as well.
+    // Clear History: the earlier runs of the ship go as well, but for the one the arranged work
+    // order was made by, which it still names.
     QCOMPARE(run("0", "1", "1").status, QStringLiteral("success"));
     QCOMPARE(counts(), qMakePair(9, 2));
-    QCOMPARE(ofShip("wos_wo_init_history"), 1);
+    QCOMPARE(ofShip("wos_wo_init_history"), 2);
+    QCOMPARE(m_server->record("wos_work_order", monthly.value("woNo").toString()).value("wihNo").toString(),
+             firstNo);
+    QVERIFY(!m_server->record("wos_wo_init_history", firstNo).isEmpty());
     QCOMPARE(ofShip("wos_work_order"), 12);
     QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("1"));
     // "Clear History" counts only with "All New".

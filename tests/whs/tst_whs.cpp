@@ -278,6 +278,23 @@ void TstWhs::addEditDeleteWarehouse()
                  "together)"));
     QVERIFY(!m_info->isPending(QStringLiteral("YVWhsAdd_DelWhs")));
     QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
+    // Yes while stock sheets still name it: it stays, with its stock, and the user is told why.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(infoList(), "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(QStringLiteral(
+            "The record is still used by Stock-in sheets, Stock-out sheets: it cannot be deleted.")),
+        YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty());
+    QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
+    // Its open sheets gone, Yes takes it.
+    for (const char *sheet : {"SI003", "SI004"})
+        QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_DeleteSheet"),
+                           {{QStringLiteral("ssiNo"), QLatin1String(sheet)}})
+                    .isEmpty());
+    QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetOut_DeleteSheet"),
+                       {{QStringLiteral("ssoNo"), QStringLiteral("SO003")}})
+                .isEmpty());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty(),
