@@ -206,6 +206,7 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
     const qint64 answer = 2 * kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const YVStandinSettings &settings = m_standin->settings();
     growDictionaryList(answer);
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
     const QByteArray request = listRequest(sessionCookie());
@@ -220,10 +221,13 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
         std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
         YVTestWaitMs);
     const qint64 grown = yvTestPeakResident() - before;
-    qInfo("%d answers of %lld MiB unread: peak memory grew by %lld MiB", connections, answer / kMiB,
-          grown / kMiB);
-    // Each answer is made in memory, one at a time, before it goes to disk.
-    QVERIFY2(grown < connections * answer / 4, qPrintable(QString::number(grown / kMiB)));
+    // What each connection holds of its answer (the unsent bound, a piece being sent), and the
+    // making of one answer at a time in memory before it goes to disk: its rows and their JSON in
+    // UTF-16, its text, and the allocator's slack around them.
+    const qint64 bound = connections * (settings.unsentAnswerLimit + 2 * 64 * 1024) + 16 * answer;
+    qInfo("%d answers of %lld MiB unread: peak memory grew by %lld MiB (bound %lld MiB)", connections,
+          answer / kMiB, grown / kMiB, bound / kMiB);
+    QVERIFY2(grown < bound, qPrintable(QString::number(grown / kMiB)));
 
     std::vector<QByteArray> replies(askers.size());
     for (size_t i = 0; i < askers.size(); ++i) {
