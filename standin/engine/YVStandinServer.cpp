@@ -566,9 +566,10 @@ StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const Stan
     StandinResponse response =
         json(StandinMessages::inLanguage(result, ctx.chinese()).envelope(ctx.route.listKey));
     // Every answer waits, until the client takes it, on a connection of a client that may not read:
-    // one larger than the bound is refused, for the client to ask for less at a time.
+    // a list larger than the bound is refused, for the client to ask for less at a time (the answer
+    // of a change that is done is sent whatever its size).
     StandinResult refused;
-    if (response.body.size() > settings.answerLimit) {
+    if (response.body.size() > settings.answerLimit && modules.reads(ctx.route)) {
         refused = StandinResult::failure(
             QStringLiteral("tiv-standin-answer-tooLarge"),
             QStringLiteral(
