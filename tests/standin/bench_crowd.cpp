@@ -130,7 +130,8 @@ int main(int argc, char *argv[])
     QByteArray log;
     QElapsedTimer started;
     started.start();
-    while (!log.contains("serving") && started.elapsed() < 120000 && standin.state() != QProcess::NotRunning) {
+    while (!log.contains("serving") && started.elapsed() < 120000 &&
+           standin.state() != QProcess::NotRunning) {
         standin.waitForReadyRead(500);
         log += standin.readAll();
     }
@@ -171,10 +172,11 @@ int main(int argc, char *argv[])
     standin.waitForFinished(5000);
 
     const qint64 limit = 400 * 1000 * 1000;
-    out << connections << " connections " << (withSession ? "with" : "without") << " a session, reading nothing, "
-        << seconds << " s: resident " << idle / (1024 * 1024) << " MiB before," << samples << " highest sampled "
-        << highest / (1024 * 1024) << " MiB, peak " << peak / (1024 * 1024) << " MiB; the clients handed their sockets "
-        << sent / (1024 * 1024) << " MiB; " << (alive ? "alive" : "ENDED")
+    out << connections << " connections " << (withSession ? "with" : "without")
+        << " a session, reading nothing, " << seconds << " s: resident " << idle / (1024 * 1024)
+        << " MiB before," << samples << " highest sampled " << highest / (1024 * 1024) << " MiB, peak "
+        << peak / (1024 * 1024) << " MiB; the clients handed their sockets " << sent / (1024 * 1024)
+        << " MiB; " << (alive ? "alive" : "ENDED")
         << (after.isEmpty() && alive ? ", a log-in afterwards FAILED" : "")
         << (!after.isEmpty() ? QStringLiteral(", a log-in afterwards answered in %1 ms").arg(ms) : QString())
         << Qt::endl;
