@@ -18,40 +18,49 @@ struct StandinHttp::Connection
     quint64 id = 0;
     QTcpSocket *socket = nullptr;
     QString peer; // the address it comes from
+    // What has been read of the request under way: never more than its head (with a head's worth
+    // beyond it) or its form body.
     QByteArray buffer;
     bool inBody = false; // the head is read, the body is coming
-    QElapsedTimer bodyStarted; // valid while the body is coming
     qint64 contentLength = 0;
     // An upload's body goes to this file as it arrives; `spooled` bytes of it are there.
     std::shared_ptr<QTemporaryFile> spool;
     qint64 spooled = 0;
     std::shared_ptr<void> hold;
     bool anonymous = false;  // the request under way has no live session (BodyPolicy::anonymous)
+    bool login = false;      // the request under way, or last answered, is a log-in (BodyPolicy::login)
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
     bool processing = false;
     bool closing = false;
-    bool fresh = true; // nothing has been read from it yet (it may not have been looked at)
+    bool fresh = true;   // nothing has been read from it yet
     bool paused = false; // its requests wait until the client takes some of its answers
-    // A file answer under way: what is left of it, and whether the connection closes after it.
+    // A file answer under way (a stored file, or an answer too large for memory): its size, what is
+    // left of it, and whether the connection closes after it.
     std::unique_ptr<QFile> sending;
+    qint64 sendSize = 0;
     qint64 sendLeft = 0;
     bool closeAfterSend = false;
     std::shared_ptr<void> sendHold;
-    // Its share of downloads, and the time it may take: begun when the answer began.
+    // Its share of downloads, and when the answer began.
     QByteArray sendShare;
     QElapsedTimer sendStarted;
-    qint64 sendWithinMs = 0;
     StandinRequest request;
-    QElapsedTimer lastActivity;
-    QElapsedTimer started; // valid while a request is under way
+    QElapsedTimer lastActivity; // the client last sent something (or came)
+    QElapsedTimer lastTaken;    // the client last took something of an answer (invalid before one)
+    QElapsedTimer started;      // valid while a request is arriving
+    qint64 arrived = 0;         // bytes of it read so far
 };
 
 namespace {
 
 // What Qt may buffer of an upload's body before it is written out: the socket is read no further
-// until this is on disk, so a fast sender waits for the disk instead of filling memory.
+// until this is on disk, so a fast sender waits for the disk instead of filling memory. Otherwise a
+// socket buffers a head's worth (Limits::headBytes).
 const qint64 kSpoolChunk = 256 * 1024;
+
+// What the system may buffer for a connection each way (it counts this twice for its own needs).
+const qint64 kSystemBuffer = 64 * 1024;
 
 // A file answer is read this much at a time, and the next piece is read only when the socket holds
 // less than this: a connection holds at most about two pieces of it in memory.
@@ -59,6 +68,14 @@ const qint64 kSendPiece = 64 * 1024;
 
 // Searching a body a piece at a time: each piece overlaps the one before by the needle's length.
 const qint64 kSearchPiece = 256 * 1024;
+
+// A temporary file's name pattern in the spool folder (made when missing).
+QString spoolFile(const QString &spoolDir, const char *kind)
+{
+    const QString folder = spoolDir.isEmpty() ? QDir::tempPath() : spoolDir;
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QLatin1String(kind) + QStringLiteral("-XXXXXX"));
+}
 
 // The first position at or after `from` where the needle starts, or -1.
 qint64 find(QIODevice *device, const QByteArray &needle, qint64 from)
@@ -143,7 +160,7 @@ StandinHttp::StandinHttp(Handler handler, BodyLimit bodyLimit, const Limits &lim
     connect(&m_sweep, &QTimer::timeout, this, &StandinHttp::sweep);
     m_admit.setSingleShot(true);
     m_admit.setInterval(20);
-    connect(&m_admit, &QTimer::timeout, this, [this] { admitWaiting(false); });
+    connect(&m_admit, &QTimer::timeout, this, &StandinHttp::admitWaiting);
 }
 
 StandinHttp::~StandinHttp()
@@ -263,7 +280,7 @@ bool StandinHttp::closeOverdue(const QByteArray &share, const QString &peer)
     for (Connection *c : std::as_const(m_connections)) {
         if (c->closing || !c->sending || c->sendShare != share || (!peer.isEmpty() && c->peer != peer))
             continue;
-        const qint64 over = c->sendStarted.elapsed() - c->sendWithinMs;
+        const qint64 over = overdueMs(c, !peer.isEmpty());
         if (over > mostOver) {
             most = c;
             mostOver = over;
@@ -272,6 +289,20 @@ bool StandinHttp::closeOverdue(const QByteArray &share, const QString &peer)
     if (most)
         drop(most);
     return most != nullptr;
+}
+
+qint64 StandinHttp::overdueMs(const Connection *c, bool sameAddress) const
+{
+    // Judged by what the client has taken: one that takes nothing, or less than the least rate,
+    // holds a place of the share for nothing; one that keeps up keeps it, however long it runs.
+    const qint64 elapsed = c->sendStarted.elapsed();
+    const qint64 taken = c->sendSize - c->sendLeft - c->socket->bytesToWrite();
+    qint64 over = qMax(c->lastTaken.elapsed() - m_limits.sendStallMs,
+                       elapsed - m_limits.sendStallMs - taken * 1000 / qMax<qint64>(1, m_limits.sendMinRate));
+    // Every local client comes from 127.0.0.1: the places of an address go round among its clients.
+    if (sameAddress && m_limits.shareSendMs > 0)
+        over = qMax(over, elapsed - m_limits.shareSendMs);
+    return over;
 }
 
 void StandinHttp::accept()
@@ -287,7 +318,7 @@ void StandinHttp::accept()
         since.start();
         m_waiting.append({socket, since});
     }
-    admitWaiting(true);
+    admitWaiting();
 }
 
 void StandinHttp::turnAway(QTcpSocket *socket)
@@ -299,61 +330,50 @@ void StandinHttp::turnAway(QTcpSocket *socket)
         socket->deleteLater();
 }
 
-void StandinHttp::admitWaiting(bool arriving)
+void StandinHttp::admitWaiting()
 {
-    bool looked = false;
     while (!m_waiting.isEmpty()) {
-        int open = 0;
-        for (Connection *c : std::as_const(m_connections))
-            open += c->closing ? 0 : 1;
-        // Every connection taken: one that does nothing makes room, so held-open connections cannot
-        // keep a real user out; a request still arriving is never cut off for a newcomer, who
-        // waits a little for a place (connections just come send their requests, and most are
-        // soon answered) and is turned away after that, to come again.
-        if (open >= m_limits.maxConnections) {
-            if (!looked) {
-                // A connection may have sent what has not been read yet; read it now, so that its
-                // state is judged and not guessed.
-                looked = true;
-                QList<QTcpSocket *> unread;
-                for (Connection *c : std::as_const(m_connections)) {
-                    if (c->fresh && !c->closing)
-                        unread.append(c->socket);
-                }
-                for (QTcpSocket *s : std::as_const(unread))
-                    s->waitForReadyRead(0);
-            }
-            // A request body that pauses is cut only for a newcomer just come, as ever: one that
-            // waits is let in only in place of a connection that does nothing, or of a body that
-            // trickles or whose address holds more than its share.
-            Connection *victim = evictable(arriving);
-            if (!victim) {
-                // Worth waiting only while connections just come may soon be done with, or bodies
-                // that have come slowly so far may soon be judged to trickle, or bodies without a
-                // session that have just begun may soon make room.
-                const qint64 early = stalledMs() / 4;
-                const bool soon = std::any_of(
-                    m_connections.cbegin(), m_connections.cend(), [this, early](const Connection *c) {
-                        return !c->closing && (c->fresh || trickles(c, early) || (c->inBody && c->anonymous));
-                    });
-                if (!soon) {
-                    while (!m_waiting.isEmpty())
-                        turnAway(m_waiting.takeFirst().first);
-                }
-                break;
-            }
-            drop(victim);
-        }
-        QTcpSocket *socket = m_waiting.takeFirst().first;
-        if (socket->state() == QAbstractSocket::ConnectedState)
-            admit(socket);
-        else
+        QTcpSocket *socket = m_waiting.first().first;
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            m_waiting.removeFirst();
             socket->deleteLater();
+            continue;
+        }
+        const qsizetype open = std::count_if(m_connections.cbegin(), m_connections.cend(),
+                                             [](const Connection *c) { return !c->closing; });
+        if (open >= m_limits.maxConnections && !makeRoom()) {
+            // Worth waiting a little only while a request still arriving may soon make room; the
+            // newcomers are turned away after that, to come again.
+            if (!roomSoon()) {
+                while (!m_waiting.isEmpty())
+                    turnAway(m_waiting.takeFirst().first);
+            }
+            break;
+        }
+        m_waiting.removeFirst();
+        admit(socket);
     }
     while (!m_waiting.isEmpty() && m_waiting.first().second.elapsed() >= m_limits.waitForRoomMs)
         turnAway(m_waiting.takeFirst().first);
     if (!m_waiting.isEmpty() && !m_admit.isActive())
         m_admit.start();
+}
+
+bool StandinHttp::makeRoom()
+{
+    while (Connection *victim = evictable()) {
+        const Expendable kind = expendable(victim);
+        if (kind == Expendable::Silent || kind == Expendable::Idle) {
+            // What it has sent by now is read first: a connection that has sent a request is neither.
+            victim->socket->waitForReadyRead(0);
+            read(victim);
+            if (expendable(victim) != kind)
+                continue;
+        }
+        drop(victim);
+        return true;
+    }
+    return false;
 }
 
 void StandinHttp::admit(QTcpSocket *socket)
@@ -363,8 +383,11 @@ void StandinHttp::admit(QTcpSocket *socket)
     c->socket = socket;
     c->peer = socket->peerAddress().toString();
     c->lastActivity.start();
-    // Qt buffers what the peer sends; while a request is with the handler nothing more is taken.
     socket->setReadBufferSize(m_limits.headBytes);
+    // What the system buffers for it either way is bounded too: left to itself it grows to
+    // megabytes for a client that sends much and reads little.
+    socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(kSystemBuffer));
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(kSystemBuffer));
     m_connections.append(c);
     const quint64 id = c->id;
     connect(socket, &QTcpSocket::readyRead, this, [this, id] {
@@ -377,13 +400,11 @@ void StandinHttp::admit(QTcpSocket *socket)
         for (Connection *c : std::as_const(m_connections)) {
             if (c->id != id)
                 continue;
+            // The client takes its answers: that is what keeps the connection alive meanwhile.
+            c->lastTaken.start();
             if (c->sending)
                 return sendMore(c);
-            if (!c->paused)
-                return;
-            // The client takes its answers: that is what keeps the connection alive meanwhile.
-            c->lastActivity.start();
-            if (!backedUp(c)) {
+            if (c->paused && !backedUp(c)) {
                 c->paused = false;
                 resume(c);
             }
@@ -413,53 +434,97 @@ qint64 StandinHttp::stalledMs() const
     return qMax(1, qMin(1000, m_limits.idleMs / 2));
 }
 
-bool StandinHttp::trickles(const Connection *c, qint64 after) const
+bool StandinHttp::trickles(const Connection *c) const
 {
-    const qint64 elapsed = c->bodyStarted.elapsed();
-    const qint64 received = c->spooled + c->buffer.size();
-    return c->inBody && elapsed >= after && received * 1000 < m_limits.bodyMinRate * elapsed;
+    if (!c->started.isValid())
+        return false;
+    const qint64 elapsed = c->started.elapsed();
+    return elapsed >= stalledMs() && c->arrived * 1000 < m_limits.bodyMinRate * elapsed;
 }
 
-StandinHttp::Connection *StandinHttp::evictable(bool bodies) const
+bool StandinHttp::roomSoon() const
 {
+    // A head, a log-in or a request without a session makes room once it has come a while; a request
+    // that has come slowly so far may soon be judged to trickle.
+    const qint64 early = stalledMs() / 4;
+    return std::any_of(m_connections.cbegin(), m_connections.cend(), [this, early](const Connection *c) {
+        if (c->closing || c->waiting || answering(c) || !c->started.isValid())
+            return false;
+        const qint64 elapsed = c->started.elapsed();
+        return !c->inBody || c->anonymous || c->login ||
+               (elapsed >= early && c->arrived * 1000 < m_limits.bodyMinRate * elapsed);
+    });
+}
+
+bool StandinHttp::answering(const Connection *c) const
+{
+    return c->sending || c->socket->bytesToWrite() > 0;
+}
+
+bool StandinHttp::busy(const Connection *c) const
+{
+    return c->inBody || c->waiting || answering(c);
+}
+
+qint64 StandinHttp::idleMs(const Connection *c) const
+{
+    const qint64 sent = c->lastActivity.elapsed();
+    return c->lastTaken.isValid() ? qMin(sent, c->lastTaken.elapsed()) : sent;
+}
+
+StandinHttp::Expendable StandinHttp::expendable(const Connection *c) const
+{
+    if (c->closing || c->waiting)
+        return Expendable::No;
+    // An answer on its way is kept while the client takes it.
+    if (answering(c))
+        return c->lastTaken.elapsed() >= m_limits.sendStallMs ? Expendable::Stopped : Expendable::No;
+    if (c->fresh)
+        return Expendable::Silent;
+    if (!c->inBody && c->buffer.isEmpty() && !c->started.isValid())
+        return Expendable::Idle;
     const qint64 stalled = stalledMs();
-    QHash<QString, int> perAddress;
-    for (const Connection *c : std::as_const(m_connections))
-        perAddress[c->peer] += c->closing ? 0 : 1;
+    if (c->lastActivity.elapsed() >= stalled || trickles(c))
+        return Expendable::Stopped;
+    // Arriving at a fair rate: only a request of a live session other than a log-in holds its
+    // place (those hold at most all but the places kept for log-ins); a head, whose session is not
+    // known yet, a log-in and a request without a session make room once they have come a while,
+    // so that bodies from however many addresses cannot keep a log-in out.
+    if ((!c->inBody || c->anonymous || c->login) && c->started.isValid() && c->started.elapsed() >= stalled)
+        return Expendable::Arriving;
+    return Expendable::No;
+}
+
+StandinHttp::Connection *StandinHttp::evictable() const
+{
     Connection *best = nullptr;
-    int bestRank = 0;
-    qint64 bestAge = 0;
+    Expendable bestKind = Expendable::No;
+    qint64 bestAge = -1;
     for (Connection *c : std::as_const(m_connections)) {
-        if (c->closing || c->waiting)
+        const Expendable kind = expendable(c);
+        if (kind == Expendable::No)
             continue;
-        int rank = 0;
-        qint64 age = c->lastActivity.elapsed();
-        if (c->sending || c->paused) {
-            // An answer the client has stopped taking, its connection's buffer full (the time
-            // counts from the last bytes it took).
-            if (c->socket->bytesToWrite() == 0 || age < m_limits.sendStallMs)
-                continue;
-            rank = 2;
-        } else if (c->fresh && age < stalled)
-            continue; // just come, and nothing sent yet
-        else if (!c->inBody && c->buffer.isEmpty())
-            rank = 4; // idle between requests
-        else if (!c->inBody)
-            rank = 3; // a head that has not come whole
-        else if (trickles(c, stalled) || perAddress.value(c->peer) > m_limits.connectionsPerAddress)
-            rank = 2; // a body that trickles, or one of an address holding more than its share
-        else if (bodies && age >= stalled)
-            rank = 2; // a body that stopped coming
-        else if (c->anonymous && c->bodyStarted.elapsed() >= stalled) {
-            // Without a session, from however many addresses, bodies at a fair rate could hold
-            // every connection and keep each log-in out: the one that has come longest goes.
-            rank = 1;
-            age = c->bodyStarted.elapsed();
-        } else
-            continue;
-        if (rank > bestRank || (rank == bestRank && age > bestAge)) {
+        // How long it has done nothing for its client (or, arriving, how long it has been coming).
+        qint64 age = 0;
+        switch (kind) {
+        case Expendable::Silent:
+            age = c->lastActivity.elapsed();
+            break;
+        case Expendable::Idle:
+            age = idleMs(c);
+            break;
+        case Expendable::Stopped:
+            age = answering(c) ? c->lastTaken.elapsed() : c->lastActivity.elapsed();
+            break;
+        case Expendable::Arriving:
+            age = c->started.elapsed();
+            break;
+        case Expendable::No:
+            break;
+        }
+        if (kind > bestKind || (kind == bestKind && age > bestAge)) {
             best = c;
-            bestRank = rank;
+            bestKind = kind;
             bestAge = age;
         }
     }
@@ -472,73 +537,89 @@ void StandinHttp::read(Connection *c)
         c->socket->skip(c->socket->bytesAvailable());
         return;
     }
-    if (c->waiting || c->sending || c->paused)
-        return;
-    const QByteArray data = c->socket->readAll();
-    if (data.isEmpty())
-        return;
-    c->fresh = false;
-    c->lastActivity.start();
-    if (!c->started.isValid())
-        c->started.start();
-    c->buffer += data;
     process(c);
 }
 
 void StandinHttp::process(Connection *c)
 {
+    if (c->processing)
+        return;
     c->processing = true;
     while (!c->waiting && !c->closing && !c->sending) {
         // A client that sends request after request and reads no answer is not served faster
-        // than it reads: the rest waits in its buffers, and ours hold what is unread.
+        // than it reads: the rest waits in its socket, and TCP holds back its sending.
         if (backedUp(c)) {
             c->paused = true;
+            // A request that waits for the client to read is not arriving: its time starts afresh.
+            c->started.invalidate();
             break;
         }
-        if (!c->inBody) {
-            const int end = c->buffer.indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (c->buffer.size() > m_limits.headBytes)
-                    refuse(c, 431, "The request head is too large.\n");
-                break;
-            }
-            if (end > m_limits.headBytes) {
-                refuse(c, 431, "The request head is too large.\n");
-                break;
-            }
-            const QByteArray head = c->buffer.left(end);
-            c->buffer.remove(0, end + 4);
-            if (!parseHead(c, head))
-                break;
-            c->inBody = true;
-            c->bodyStarted.start();
-            // An upload is written out a piece at a time; a form may need more room than a head.
-            c->socket->setReadBufferSize(c->spool ? kSpoolChunk
-                                                  : qMax<qint64>(m_limits.headBytes, c->contentLength));
+        if (!c->started.isValid() && (!c->buffer.isEmpty() || c->socket->bytesAvailable() > 0)) {
+            c->started.start();
+            c->arrived = c->buffer.size();
         }
-        if (c->spool) {
-            const qint64 take = qMin<qint64>(c->contentLength - c->spooled, c->buffer.size());
-            if (take > 0 && c->spool->write(c->buffer.constData(), take) != take) {
-                refuse(c, 507, "The upload could not be stored.\n");
-                break;
-            }
-            c->spooled += take;
-            c->buffer.remove(0, take);
-            if (c->spooled < c->contentLength)
-                break;
-        } else if (c->buffer.size() < c->contentLength) {
+        if (!step(c) && !take(c))
             break;
-        }
-        QByteArray body = c->spool ? QByteArray() : c->buffer.left(c->contentLength);
-        c->buffer.remove(0, body.size());
-        c->inBody = false;
-        c->socket->setReadBufferSize(m_limits.headBytes);
-        finishRequest(c, std::move(body));
     }
     c->processing = false;
-    // A request that waits for the client to read is not arriving: its time starts afresh.
-    if (!c->waiting && !c->closing && !c->sending && (c->buffer.isEmpty() || c->paused))
-        c->started.invalidate();
+}
+
+bool StandinHttp::take(Connection *c)
+{
+    // The head with its end, the form body, or the next piece of an upload: never more.
+    const qint64 wanted = !c->inBody ? m_limits.headBytes + 4 : c->spool ? kSpoolChunk : c->contentLength;
+    const qint64 room = wanted - c->buffer.size();
+    if (room <= 0 || c->socket->bytesAvailable() <= 0)
+        return false;
+    const QByteArray data = c->socket->read(room);
+    if (data.isEmpty())
+        return false;
+    c->fresh = false;
+    c->lastActivity.start();
+    c->arrived += data.size();
+    c->buffer += data;
+    return true;
+}
+
+bool StandinHttp::step(Connection *c)
+{
+    if (!c->inBody) {
+        const qsizetype end = c->buffer.indexOf("\r\n\r\n");
+        if (end > m_limits.headBytes || (end < 0 && c->buffer.size() > m_limits.headBytes)) {
+            refuse(c, 431, "The request head is too large.\n");
+            return false;
+        }
+        if (end < 0)
+            return false;
+        const QByteArray head = c->buffer.left(end);
+        c->buffer.remove(0, end + 4);
+        if (!parseHead(c, head))
+            return false;
+        c->inBody = true;
+        if (c->spool)
+            c->socket->setReadBufferSize(kSpoolChunk);
+        return true;
+    }
+    if (c->spool) {
+        const qint64 take = qMin<qint64>(c->contentLength - c->spooled, c->buffer.size());
+        if (take > 0 && c->spool->write(c->buffer.constData(), take) != take) {
+            refuse(c, 507, "The upload could not be stored.\n");
+            return false;
+        }
+        c->spooled += take;
+        c->buffer.remove(0, take);
+        if (c->spooled < c->contentLength)
+            return false;
+    } else if (c->buffer.size() < c->contentLength) {
+        return false;
+    }
+    QByteArray body = c->spool ? QByteArray() : c->buffer.left(c->contentLength);
+    c->buffer.remove(0, body.size());
+    c->inBody = false;
+    c->started.invalidate();
+    c->socket->setReadBufferSize(m_limits.headBytes);
+    finishRequest(c, std::move(body));
+    return true;
 }
 
 bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
@@ -619,14 +700,26 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
         refuse(c, 413, policy.reason.isEmpty() ? QByteArray("The request is too large.\n") : policy.reason);
         return false;
     }
+    // Requests other than log-ins that may not make room for a newcomer hold at most all but the
+    // places kept for log-ins, whoever sends them: a log-in always finds room.
+    if (!policy.login) {
+        const int kept = qBound(0, m_limits.loginConnections, m_limits.maxConnections / 8);
+        const qsizetype others =
+            std::count_if(m_connections.cbegin(), m_connections.cend(), [&](const Connection *o) {
+                return o != c && !o->login && busy(o) && expendable(o) == Expendable::No;
+            });
+        if (others >= m_limits.maxConnections - kept) {
+            refuse(c, 503, "The server is busy; ask again shortly.\n");
+            return false;
+        }
+    }
     c->hold = std::move(policy.hold);
     c->anonymous = policy.anonymous;
+    c->login = policy.login;
     c->spool.reset();
     c->spooled = 0;
     if (r.contentType.startsWith("multipart/form-data") && c->contentLength > 0) {
-        const QString folder = m_limits.spoolDir.isEmpty() ? QDir::tempPath() : m_limits.spoolDir;
-        QDir().mkpath(folder);
-        auto spool = std::make_shared<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("upload-XXXXXX")));
+        auto spool = std::make_shared<QTemporaryFile>(spoolFile(m_limits.spoolDir, "upload"));
         if (!spool->open()) {
             refuse(c, 507, "The upload could not be stored.\n");
             return false;
@@ -689,6 +782,12 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
             missing.body = "No such file.\n";
             return write(c, missing, close);
         }
+    } else if (response.body.size() > m_limits.unsentBytes) {
+        // An answer too large to wait in memory until the client takes it waits on disk, and goes
+        // out as a file does (from memory only when it cannot be written there).
+        auto spill = std::make_unique<QTemporaryFile>(spoolFile(m_limits.spoolDir, "answer"));
+        if (spill->open() && spill->write(response.body) == response.body.size() && spill->seek(0))
+            file = std::move(spill);
     }
     const qint64 length = file ? file->size() : response.body.size();
     QByteArray out =
@@ -701,16 +800,15 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
         out += "Connection: close\r\n";
     out += "\r\n";
     c->socket->write(out);
+    c->lastTaken.start();
     if (file) {
         c->sending = std::move(file);
+        c->sendSize = length;
         c->sendLeft = length;
         c->closeAfterSend = close;
         c->sendHold = response.hold;
         c->sendShare = response.share;
         c->sendStarted.start();
-        c->sendWithinMs = m_limits.sendStallMs + length * 1000 / qMax<qint64>(1, m_limits.sendMinRate);
-        if (!c->sendShare.isEmpty() && m_limits.shareSendMs > 0)
-            c->sendWithinMs = qMin<qint64>(c->sendWithinMs, m_limits.shareSendMs);
         return sendMore(c);
     }
     c->socket->write(response.body);
@@ -724,7 +822,6 @@ void StandinHttp::sendMore(Connection *c)
 {
     if (c->closing)
         return;
-    c->lastActivity.start();
     while (c->sendLeft > 0 && c->socket->bytesToWrite() < kSendPiece) {
         const QByteArray piece = c->sending->read(qMin(kSendPiece, c->sendLeft));
         if (piece.isEmpty()) {
@@ -754,14 +851,9 @@ bool StandinHttp::backedUp(const Connection *c) const
 
 void StandinHttp::resume(Connection *c)
 {
-    if (c->processing || c->closing || c->waiting || c->sending || c->paused)
+    if (c->closing || c->waiting || c->sending || c->paused)
         return;
-    if (c->socket->bytesAvailable() > 0)
-        read(c);
-    else if (!c->buffer.isEmpty())
-        process(c);
-    else if (!c->inBody)
-        c->started.invalidate();
+    process(c);
 }
 
 void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
@@ -793,18 +885,18 @@ void StandinHttp::sweep()
         if (c->closing || c->waiting)
             continue;
         // A client that takes nothing of an answer for this long holds its connection for nothing.
-        if (c->sending || c->paused) {
-            if (c->lastActivity.elapsed() > m_limits.sendIdleMs)
+        if (answering(c) || c->paused) {
+            if (c->lastTaken.elapsed() > m_limits.sendIdleMs)
                 drop(c);
             continue;
         }
-        const bool underWay = c->inBody || !c->buffer.isEmpty();
+        const bool underWay = c->inBody || !c->buffer.isEmpty() || c->started.isValid();
         if (underWay) {
             // A request that stalls, or trickles in for too long, holds a connection for nothing.
             if (c->lastActivity.elapsed() > m_limits.idleMs ||
                 (c->started.isValid() && c->started.elapsed() > m_limits.requestMs))
                 drop(c);
-        } else if (c->lastActivity.elapsed() > m_limits.keepAliveMs) {
+        } else if (idleMs(c) > m_limits.keepAliveMs) {
             drop(c);
         }
     }

@@ -14,20 +14,23 @@
 class QTcpServer;
 class QTcpSocket;
 
-// The HTTP side, on a plain TCP server so that the limits hold before anything is buffered: the
-// head of a request is bounded, its declared body size is checked against the handler's limit
-// before a byte of the body is read, a multipart body (an upload) goes to a file on disk as it
-// arrives and is never held in memory, a request that stalls or takes too long is dropped, and
-// when every connection is taken an idle or stalled one makes room, or a body that trickles or
-// comes from an address holding more than its share, and as a last resort the oldest body without
-// a live session, so that a log-in always finds room; never a request of a live session arriving
-// at a fair rate, nor a file the client keeps taking. Each complete request becomes a
-// StandinRequest (form fields, cookie, uploaded file); the handler answers it now or later. A
-// connection's next request is read only while little of its answers waits unsent, so a client
-// that sends requests and reads none holds a bounded amount, and is closed once it has taken
-// nothing for a while. A file sent as an answer goes out a piece at a time as the client takes it,
-// so a client that reads slowly or not at all holds a piece, never the file; one that takes longer
-// than its size allows (or its share's time) may be closed for another of its share (closeOverdue).
+// The HTTP side, on a plain TCP server so that the limits hold before anything is buffered. Each
+// connection holds a bounded amount both ways: only what the request under way still lacks is read
+// from its socket (whose own buffer is bounded), nothing more while the handler has a request or its
+// answers wait unsent, so a client that sends more than it reads is held back by TCP; an answer too
+// large to wait in memory goes out from a temporary file, a piece at a time as the client takes it,
+// like a file. The head of a request is bounded, its declared body size is checked against the
+// handler's limit before a byte of the body is read, an upload's body goes to a file on disk as it
+// arrives, and a request that stalls or takes too long is dropped.
+//
+// When every connection is taken, a newcomer takes the place of one that does nothing for its
+// client: first one that has sent nothing at all, then a request or answer that has stopped or
+// trickles, then one idle between requests, last the request (a head, a log-in or one without a
+// live session) that has been arriving longest. Never a request the handler has, an answer the
+// client keeps taking, nor a request of a live session arriving at a fair rate; those others than
+// log-ins hold at most all but a few connections (Limits::loginConnections), so that a log-in always
+// finds room. A file answer of a share that is overdue may be closed for another of its share
+// (closeOverdue).
 class StandinHttp : public QObject
 {
 public:
@@ -38,30 +41,33 @@ public:
         int requestMs = 60000;    // a request must arrive whole within this
         int keepAliveMs = 120000; // an idle connection between requests is closed after this
         int maxConnections = 256;
+        // Connections kept for log-ins (at most an eighth of maxConnections): other requests hold at
+        // most the rest at once, and one more is answered 503 at once.
+        int loginConnections = 16;
         int sendIdleMs = 60000; // an answer the client takes nothing of for this long is dropped
         // Bytes of a connection's answers waiting unsent at which its next request is not read
-        // until the client has taken some: what one connection holds stays bounded.
+        // until the client has taken some: what one connection holds stays bounded. A larger answer
+        // waits on disk (in spoolDir), not in memory.
         qint64 unsentBytes = 256 * 1024;
-        // A file answer whose connection holds unsent bytes the client has taken nothing of for
-        // this long may be closed to make room for a new connection.
+        // An answer the client has taken nothing of for this long may be closed to make room for a
+        // new connection.
         int sendStallMs = 5000;
         // A newcomer that finds every connection busy waits this long for one to make room, then
         // is answered 503.
         int waitForRoomMs = 2000;
-        // Bytes a second below which a request body still arriving (once it has come for a moment)
-        // may be closed to make room for a newcomer: a trickle holds a connection for nothing.
+        // Bytes a second below which a request still arriving (once it has come for a moment) may be
+        // closed to make room for a newcomer: a trickle holds a connection for nothing.
         qint64 bodyMinRate = 1024;
-        // Connections of one address beyond which its request bodies still arriving may be closed to
-        // make room for a newcomer, however fast they come.
-        int connectionsPerAddress = 32;
-        // Bytes a second a file answer may take at least: one not sent within sendStallMs and the
-        // time its size takes at this rate is overdue, and may be closed for another of its share
-        // (closeOverdue).
-        qint64 sendMinRate = 64 * 1024;
-        // A file answer of a share is overdue after at most this long, whatever its size, so that
-        // the share's places go round among its clients (0: only its size's time counts).
+        // Bytes a second a file answer of a share keeps up at least: one that has fallen behind this
+        // pace (after sendStallMs), or whose client has taken nothing for sendStallMs, is overdue and
+        // may be closed for another of its share (closeOverdue).
+        qint64 sendMinRate = 16 * 1024;
+        // Among the file answers of a share to one address, one is overdue after this long however
+        // it keeps up, so that the address's places go round among its clients (0: never).
         int shareSendMs = 0;
-        QString spoolDir; // where upload bodies are written as they arrive (empty: the temporary folder)
+        // Where upload bodies and answers too large for memory are written (empty: the temporary
+        // folder).
+        QString spoolDir;
     };
     using Respond = std::function<void(const StandinResponse &)>;
     using Handler = std::function<void(const StandinRequest &, Respond)>;
@@ -76,6 +82,9 @@ public:
         // The request has no live session: once every connection is taken, its body still arriving
         // may make room for a newcomer, the oldest first.
         bool anonymous = false;
+        // The request is a log-in: it may take the connections kept for log-ins, and, as one without
+        // a session, make room for a newcomer once it has come for a while.
+        bool login = false;
     };
     using BodyLimit = std::function<BodyPolicy(const StandinRequest &head, qint64 contentLength)>;
 
@@ -97,21 +106,34 @@ public:
     static QByteArray cookieValue(const QByteArray &cookieHeader, const QByteArray &name);
 
     // Closes the most overdue file answer of the share (StandinResponse::share), to the peer when
-    // one is given, so that its place among the share's downloads is free; false when none is
-    // overdue.
+    // one is given (then one that has run shareSendMs is overdue too), so that its place among the
+    // share's downloads is free; false when none is overdue.
     bool closeOverdue(const QByteArray &share, const QString &peer = QString());
 
 private:
     struct Connection;
+    // How readily a connection gives its place to a newcomer (evictable()), the first most readily.
+    enum class Expendable { No, Arriving, Idle, Stopped, Silent };
 
     void accept();
     // Lets in the newcomers waiting for a place, in the order they came, while there is room or a
     // connection can make it.
-    void admitWaiting(bool arriving);
+    void admitWaiting();
+    // Closes the most expendable connection for a newcomer; false when none may go.
+    bool makeRoom();
+    // Whether a connection that may not go now may soon (then newcomers wait a little).
+    bool roomSoon() const;
     void admit(QTcpSocket *socket);
     void turnAway(QTcpSocket *socket);
     void read(Connection *c);
+    // Works through what the connection has sent, reading from its socket only what the request
+    // under way lacks, until a request is with the handler, an answer is being sent or waits for
+    // the client, or nothing more has come.
     void process(Connection *c);
+    bool take(Connection *c);
+    // One step of the request under way from what is buffered: its head, a piece of its body, or
+    // the whole request handed over; false when it needs more bytes (or was refused).
+    bool step(Connection *c);
     bool parseHead(Connection *c, const QByteArray &head);
     void finishRequest(Connection *c, QByteArray body);
     void write(Connection *c, const StandinResponse &response, bool close);
@@ -120,24 +142,28 @@ private:
     void sendMore(Connection *c);
     // Whether so much of the connection's answers waits unsent that its next request waits too.
     bool backedUp(const Connection *c) const;
+    // Whether an answer of the connection is still on its way to the client.
+    bool answering(const Connection *c) const;
+    // Whether a request of the connection is arriving or with the handler, or its answer on its way.
+    bool busy(const Connection *c) const;
     // Takes up what the client sent meanwhile, once an answer is given, a file sent or the unsent
     // answers have gone down.
     void resume(Connection *c);
     void refuse(Connection *c, int status, const QByteArray &text);
     void drop(Connection *c);
     void sweep();
-    // The connection that may be closed for a new one: idle ones first, then requests whose head or
-    // body has stopped coming, bodies that trickle or come from an address holding more than its
-    // share of the connections, answers the client has stopped taking, and last the oldest body
-    // without a live session; null when every connection is busy with a request still arriving
-    // (of a live session, or just begun), an answer being made or taken.
-    // bodies: a request body that has paused may be closed too.
-    Connection *evictable(bool bodies) const;
-    // A request body still arriving slower than the limits' rate, judged once it has come for
-    // `after` ms (the window a request may pause, for a body to be closed).
-    bool trickles(const Connection *c, qint64 after) const;
+    Expendable expendable(const Connection *c) const;
+    // The connection that may be closed for a newcomer (the most expendable, the one that has done
+    // nothing longest first); null when none may.
+    Connection *evictable() const;
+    // A request still arriving slower than the limits' rate, judged once it has come for a moment.
+    bool trickles(const Connection *c) const;
     // How long a request may send nothing and still count as arriving.
     qint64 stalledMs() const;
+    // How long the connection has done nothing: neither sent nor taken.
+    qint64 idleMs(const Connection *c) const;
+    // How far a file answer of a share is past its time (positive: overdue).
+    qint64 overdueMs(const Connection *c, bool sameAddress) const;
 
     Handler m_handler;
     BodyLimit m_bodyLimit;

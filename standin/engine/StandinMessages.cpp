@@ -39,6 +39,8 @@ const Message kMessages[] = {
     {"The request has no unit table.", "该请求没有单位数据表。"},
     {"No such table.", "没有此数据表。"},
     {"Too many records are asked for at once.", "一次请求的记录过多。"},
+    {"The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.",
+     "回答过大，无法发送（%1 MB，最多 %2 MB）；请每次查询较少的记录。"},
     {"Log in first.", "请先登录。"},
     {"No such file.", "没有此文件。"},
     {"Too many uploads at once; send this one when another has finished.",

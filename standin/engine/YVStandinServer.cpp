@@ -317,6 +317,7 @@ StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinReques
     const StandinRoute *route = modules.route(head.group, head.service);
     const QString user = sessions.liveUser(head.sessionId, services.now());
     policy.anonymous = user.isEmpty();
+    policy.login = route && route->operation == QLatin1String("auth.login");
     if (!route || (route->kind != QLatin1String("upload") && !route->upload) || user.isEmpty())
         return policy;
     if (uploads->count.value(user) >= settings.uploadsPerUser) {
@@ -609,11 +610,25 @@ void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
 
 StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const StandinResult &result)
 {
-    // Only the request's name and outcome are logged: parameters may hold passwords.
-    qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
-          result.ok ? "success" : qPrintable(result.errorCode));
     StandinResponse response =
         json(StandinMessages::inLanguage(result, ctx.chinese()).envelope(ctx.route.listKey));
+    // Every answer waits, until the client takes it, on a connection of a client that may not read:
+    // a list larger than the bound is refused, for the client to ask for less at a time (the answer
+    // of a change that is done is sent whatever its size).
+    StandinResult refused;
+    if (response.body.size() > settings.answerLimit && modules.reads(ctx.route)) {
+        refused = StandinResult::failure(
+            QStringLiteral("tiv-standin-answer-tooLarge"),
+            QStringLiteral(
+                "The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
+                .arg(QString::number(response.body.size() / 1048576.0, 'f', 1),
+                     QString::number(settings.answerLimit / 1048576.0, 'f', 1)));
+        response = json(StandinMessages::inLanguage(refused, ctx.chinese()).envelope(QString()));
+    }
+    const StandinResult &outcome = refused.errorCode.isEmpty() ? result : refused;
+    // Only the request's name and outcome are logged: parameters may hold passwords.
+    qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
+          outcome.ok ? "success" : qPrintable(outcome.errorCode));
     if (!ctx.newSessionId.isEmpty()) {
         response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
     } else if (ctx.endSession) {
@@ -768,15 +783,15 @@ bool YVStandinServer::start(QString *error)
     limits.requestMs = d->settings.requestTimeoutMs;
     limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
     limits.maxConnections = d->settings.maxConnections;
+    limits.loginConnections = d->settings.loginConnections;
     limits.sendIdleMs = d->settings.downloadIdleTimeoutMs;
     limits.unsentBytes = d->settings.unsentAnswerLimit;
     limits.shareSendMs = d->settings.anonymousDownloadMs;
     limits.sendStallMs = d->settings.downloadStallMs;
     limits.sendMinRate = d->settings.downloadMinRate;
     limits.bodyMinRate = d->settings.requestMinRate;
-    limits.connectionsPerAddress = d->settings.connectionsPerAddress;
-    // Upload bodies are written beside the file store, where they end up; what a stopped run left
-    // there is thrown away.
+    // Upload bodies are written beside the file store, where they end up, and so are answers too
+    // large to wait in memory; what a stopped run left there is thrown away.
     limits.spoolDir = QDir(d->files.directory()).filePath(QStringLiteral(".incoming"));
     QDir(limits.spoolDir).removeRecursively();
     d->http = std::make_unique<StandinHttp>(

@@ -28,6 +28,7 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.downloadsPerAddress = ini.value("downloadsPerAddress", s.downloadsPerAddress).toInt();
     s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
     s.unsentAnswerLimit = ini.value("unsentAnswerLimit", s.unsentAnswerLimit).toLongLong();
+    s.answerLimit = ini.value("answerLimit", s.answerLimit).toLongLong();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();
     s.downloadMinRate = ini.value("downloadMinRate", s.downloadMinRate).toLongLong();
     s.anonymousDownloadsPerAddress =
@@ -37,9 +38,9 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.requestIdleTimeoutMs = ini.value("requestIdleTimeoutMs", s.requestIdleTimeoutMs).toInt();
     s.requestTimeoutMs = ini.value("requestTimeoutMs", s.requestTimeoutMs).toInt();
     s.requestMinRate = ini.value("requestMinRate", s.requestMinRate).toLongLong();
-    s.connectionsPerAddress = ini.value("connectionsPerAddress", s.connectionsPerAddress).toInt();
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();
     s.maxConnections = ini.value("maxConnections", s.maxConnections).toInt();
+    s.loginConnections = ini.value("loginConnections", s.loginConnections).toInt();
     s.loginFreeFailures = ini.value("loginFreeFailures", s.loginFreeFailures).toInt();
     s.loginAddressFreeFailures = ini.value("loginAddressFreeFailures", s.loginAddressFreeFailures).toInt();
     s.loginMaxDelay = ini.value("loginMaxDelay", s.loginMaxDelay).toInt();

@@ -30,27 +30,29 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int downloadIdleTimeoutMs = 60000;
     // Bytes of a connection's answers waiting unsent at which its next request waits until the
     // client has taken some: a client that sends requests and reads none holds about this much
-    // (and one answer) on each connection, however many it sends.
+    // (and one answer) on each connection, however many it sends. A larger answer waits on disk.
     qint64 unsentAnswerLimit = 256 * 1024;
+    // Bytes of one answer: a larger one is refused, for the client to ask for fewer records.
+    qint64 answerLimit = 16 * 1024 * 1024;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
-    // Bytes a second a download takes at least: one not done within downloadStallMs and the time its
-    // size takes at this rate may be closed for another download without a session when their
-    // share is full.
-    qint64 downloadMinRate = 64 * 1024;
+    // Bytes a second a download keeps up at least: one without a session that has fallen behind this
+    // pace (after downloadStallMs), or taken nothing for downloadStallMs, may be closed for another
+    // download without a session when their share is full. One that keeps up finishes.
+    qint64 downloadMinRate = 16 * 1024;
     // Downloads without a session (published update files) under way at once, from one address and
     // in all: a small share of the connections, so that those stalled cannot keep log-ins out.
     int anonymousDownloadsPerAddress = 4;
     int anonymousDownloads = 32;
-    // A download without a session not done within this, whatever its size, may be closed for
-    // another when their share is full (as one slower than downloadMinRate): a few clients reading
-    // slowly cannot hold the share from every other local client for longer.
+    // A download without a session that has run this long may be closed for another of the same
+    // address when that address's share is full, however it keeps up: every local client comes
+    // from 127.0.0.1, and a few reading slowly cannot hold its share from the others for longer.
     int anonymousDownloadMs = 60000;
     int requestIdleTimeoutMs = 10000;  // a started request that sends nothing for this long is dropped
     int requestTimeoutMs = 60000;      // a request must arrive whole within this
     qint64 requestMinRate = 1024;      // bytes a second: a body arriving slower may make room for a newcomer
-    int connectionsPerAddress = 32;    // beyond these, an address's bodies arriving may make room
     int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this
     int maxConnections = 256;          // beyond this the stalest idle connection makes room
+    int loginConnections = 16;         // of them kept for log-ins (at most an eighth)
     int loginFreeFailures = 5;         // log-in attempts of one name checked at once before they are paced
     int loginAddressFreeFailures = 20; // likewise for one address
     int loginMaxDelay = 15;            // seconds: the ceiling of the growing spacing between checks

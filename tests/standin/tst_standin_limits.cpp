@@ -6,6 +6,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestMemory.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
@@ -45,26 +46,6 @@ QByteArray listRequest(const QByteArray &cookie)
 }
 
 const QByteArray kBoundary = "---------------------------7da1be3530afc";
-
-// The peak resident size of this process since the last reset, in bytes (Linux).
-qint64 peakResident()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 // One upload on a raw connection, as the client's data engine frames it, its file made up as it
 // is sent a piece at a time (so the sender holds little), paced by what the connection takes.
@@ -437,8 +418,8 @@ void TestStandinLimits::uploadsGoToDiskNotMemory()
     }));
     QVERIFY(loginAdmin());
     const QByteArray cookie = sessionCookie();
-    resetPeakResident();
-    const qint64 before = peakResident();
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
     std::vector<std::unique_ptr<RawUpload>> sent;
     for (int i = 0; i < uploads; ++i) {
         sent.push_back(std::make_unique<RawUpload>(m_server->port(), cookie, size));
@@ -450,7 +431,7 @@ void TestStandinLimits::uploadsGoToDiskNotMemory()
                      upload->reply.contains(QByteArray("\"fileSize\":\"" + QByteArray::number(size) + "\"")),
                  upload->reply.constData());
     }
-    const qint64 grown = peakResident() - before;
+    const qint64 grown = yvTestPeakResident() - before;
     qInfo("%d uploads of %lld MiB at once: peak memory grew by %lld MiB", uploads, size / kMiB, grown / kMiB);
     QVERIFY2(grown < 96 * kMiB, qPrintable(QString::number(grown)));
     // Stored whole.
@@ -564,8 +545,8 @@ void TestStandinLimits::downloadsStreamAndAreCapped()
         return head.startsWith("HTTP/1.1 ") ? head.mid(9, 3).toInt() : 0;
     };
 
-    resetPeakResident();
-    const qint64 before = peakResident();
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
     std::vector<std::unique_ptr<QTcpSocket>> held;
     for (int i = 0; i < 8; ++i) {
         held.push_back(ask(true));
@@ -578,7 +559,7 @@ void TestStandinLimits::downloadsStreamAndAreCapped()
     QTRY_COMPARE_WITH_TIMEOUT(status(anonymous.get()), 200, YVTestWaitMs);
     std::unique_ptr<QTcpSocket> tenth = ask(false);
     QTRY_COMPARE_WITH_TIMEOUT(status(tenth.get()), 429, YVTestWaitMs);
-    const qint64 grown = peakResident() - before;
+    const qint64 grown = yvTestPeakResident() - before;
     qInfo("9 unread downloads of %lld MiB: peak memory grew by %lld MiB", size / kMiB, grown / kMiB);
     QVERIFY2(grown < 3 * size, qPrintable(QString::number(grown)));
 
@@ -641,8 +622,8 @@ void TestStandinLimits::unreadAnswersHoldBoundedMemory()
     }
     QVERIFY(loginAdmin());
     const QByteArray request = listRequest(sessionCookie());
-    resetPeakResident();
-    const qint64 before = peakResident();
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     for (int i = 0; i < 4; ++i) {
         auto socket = std::make_unique<QTcpSocket>();
@@ -672,7 +653,7 @@ void TestStandinLimits::unreadAnswersHoldBoundedMemory()
         YVTestWaitMs);
     const qint64 closedMs = clock.elapsed();
     more.stop();
-    const qint64 grown = peakResident() - before;
+    const qint64 grown = yvTestPeakResident() - before;
     qInfo("10,000 requests on 4 connections, no answer read: closed after %lld ms, peak memory grew by %lld "
           "MiB",
           closedMs, grown / kMiB);

@@ -1,0 +1,289 @@
+// Many connections from several local addresses whose clients send and read nothing: what the
+// stand-in holds stays within its bound for each connection, whatever they send and however large
+// what they ask for, and it serves on.
+#include "YVStandinServer.h"
+#include "YVTestMemory.h"
+#include "YVTestStandin.h"
+#include "YVTestWait.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const qint64 kMiB = 1024 * 1024;
+const int kAddresses = 9; // 127.0.0.2 .. 127.0.0.10
+
+QByteArray listRequest(const QByteArray &cookie)
+{
+    return "POST /sys/YVSysDictList_GetDictInfoList HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 0\r\n" +
+           cookie + "\r\n";
+}
+
+// A client on a raw connection from a local address of its own that sends a request, once or
+// again and again, and reads only when told to: what the stand-in answers waits in the stand-in and
+// in the systems' buffers. It writes more only as its connection takes it, so it holds little
+// itself (this process is the stand-in's too).
+class Asker
+{
+public:
+    Asker(int index, quint16 port, const QByteArray &request, bool again)
+        : m_request(again ? request.repeated(64) : request)
+        , m_again(again)
+    {
+        socket.setReadBufferSize(4096);
+        socket.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + index % kAddresses)));
+        // What the system buffers for it stays small too: the stand-in sends no faster than it reads.
+        socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+        QObject::connect(&socket, &QTcpSocket::connected, &socket, [this] { feed(); });
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [this] { feed(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    // The status of the first answer's head, once it has come (0 before).
+    int status()
+    {
+        const QByteArray head = socket.peek(64);
+        return head.startsWith("HTTP/1.1 ") ? head.mid(9, 3).toInt() : 0;
+    }
+    // Takes a little of the answers (throwing it away).
+    void sip() { taken += socket.read(4096).size(); }
+
+    QTcpSocket socket;
+    qint64 taken = 0;
+
+private:
+    void feed()
+    {
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 64 * 1024 &&
+               (m_again || m_sent == 0)) {
+            socket.write(m_request);
+            m_sent += m_request.size();
+        }
+    }
+
+    QByteArray m_request;
+    bool m_again;
+    qint64 m_sent = 0;
+};
+
+// The length of the body an answer's head announces (-1 while the head has not come whole).
+qint64 bodyLength(const QByteArray &reply)
+{
+    const qsizetype end = reply.indexOf("\r\n\r\n");
+    const qsizetype at = reply.indexOf("Content-Length: ");
+    if (end < 0 || at < 0 || at > end)
+        return -1;
+    return reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
+}
+
+} // namespace
+
+class TestStandinCrowd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pipelinesHoldBoundedMemory_data();
+    void pipelinesHoldBoundedMemory();
+    void largeAnswersUnreadWaitOnDisk();
+    void answerOverItsBoundIsRefused_data();
+    void answerOverItsBoundIsRefused();
+
+private:
+    // Long descriptions make the dictionary list, which is not paged, an answer of about this size.
+    void growDictionaryList(qint64 bytes);
+    QByteArray sessionCookie() const;
+
+    QTemporaryDir m_root;
+    std::unique_ptr<YVTestStandin> m_standin;
+};
+
+void TestStandinCrowd::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    qputenv("YV_INSTALL_ROOT", m_root.path().toLocal8Bit());
+}
+
+void TestStandinCrowd::init()
+{
+    m_standin = std::make_unique<YVTestStandin>();
+}
+
+void TestStandinCrowd::cleanup()
+{
+    YVTestStandin::clearCookies();
+    m_standin.reset();
+}
+
+void TestStandinCrowd::growDictionaryList(qint64 bytes)
+{
+    const QList<QVariantMap> rows = m_standin->server()->records(QStringLiteral("cmn_dict"));
+    for (const QVariantMap &row : rows) {
+        QVERIFY(m_standin->server()->writeRecord(QStringLiteral("cmn_dict"), row.value("dictId").toString(),
+                                                 {{"dictDscr", QString(int(bytes / rows.size()), 'd')}}));
+    }
+}
+
+QByteArray TestStandinCrowd::sessionCookie() const
+{
+    return "Cookie: YVSESSION=" + YVTestStandin::sessionCookie().value() + "\r\n";
+}
+
+void TestStandinCrowd::pipelinesHoldBoundedMemory_data()
+{
+    QTest::addColumn<bool>("withSession");
+    QTest::newRow("with a session") << true;     // list answers
+    QTest::newRow("without a session") << false; // short refusals
+}
+
+// Eighteen connections from nine addresses send list requests one after another without end, and
+// their clients take the answers only a little at a time. The stand-in answers each connection
+// until its answers back up, reads no more of it until the client has taken some, and then only
+// what the next request needs: its clients are held back by TCP, and it holds its bound for each
+// connection (what its socket buffers and a head, the unsent answers and one more), not what they
+// send, however often they take a little. (The whole case of 250 connections that read nothing is
+// measured in docs/measurements.md.)
+void TestStandinCrowd::pipelinesHoldBoundedMemory()
+{
+    QFETCH(bool, withSession);
+    const int connections = 2 * kAddresses;
+    const qint64 unsent = 64 * 1024;
+    m_standin->settings().unsentAnswerLimit = unsent;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    if (withSession)
+        QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const QByteArray request = listRequest(withSession ? sessionCookie() : QByteArray());
+
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < connections; ++i)
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, true));
+    QTimer sip;
+    sip.setInterval(10);
+    QObject::connect(&sip, &QTimer::timeout, &sip, [&askers] {
+        for (const auto &asker : askers)
+            asker->sip();
+    });
+    sip.start();
+    // Each client has taken the unsent answers' bound again and again.
+    const qint64 enough = 1 * kMiB;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(askers.cbegin(), askers.cend(), [enough](const auto &a) { return a->taken >= enough; }),
+        YVTestWaitMs);
+    sip.stop();
+    const qint64 grown = yvTestPeakResident() - before;
+    // The stand-in's bound for a connection (what its socket buffers and a head, the unsent answers
+    // and one more), what the client here holds (what it has yet to send), and room for the
+    // allocator and the store's caches.
+    const qint64 bound = connections * (2 * 64 * 1024 + 2 * unsent + 128 * 1024) + 4 * kMiB;
+    qInfo(
+        "%d connections sending without end and taking %lld KiB each a little at a time: peak memory grew by "
+        "%lld KiB (bound %lld KiB)",
+        connections, enough / 1024, grown / 1024, bound / 1024);
+    QVERIFY2(grown < bound, qPrintable(QString::number(grown / 1024)));
+}
+
+// Sixty connections from nine addresses ask once each for a list answered in 2 MB and read
+// nothing: the answers wait on disk, and memory holds a piece of each. Read afterwards, each comes
+// whole.
+void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
+{
+    const int connections = 60;
+    const qint64 answer = 2 * kMiB;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const YVStandinSettings &settings = m_standin->settings();
+    growDictionaryList(answer);
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const QByteArray request = listRequest(sessionCookie());
+    const int rows = m_standin->server()->records(QStringLiteral("cmn_dict")).size();
+
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < connections; ++i)
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
+        YVTestWaitMs);
+    const qint64 grown = yvTestPeakResident() - before;
+    // What each connection holds of its answer (the unsent bound, a piece being sent), and the
+    // making of one answer at a time in memory before it goes to disk: its rows and their JSON in
+    // UTF-16, its text, and the allocator's slack around them.
+    const qint64 bound = connections * (settings.unsentAnswerLimit + 2 * 64 * 1024) + 16 * answer;
+    qInfo("%d answers of %lld MiB unread: peak memory grew by %lld MiB (bound %lld MiB)", connections,
+          answer / kMiB, grown / kMiB, bound / kMiB);
+    QVERIFY2(grown < bound, qPrintable(QString::number(grown / kMiB)));
+
+    std::vector<QByteArray> replies(askers.size());
+    for (size_t i = 0; i < askers.size(); ++i) {
+        QTcpSocket *socket = &askers[i]->socket;
+        QByteArray *reply = &replies[i];
+        QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                         [socket, reply] { *reply += socket->readAll(); });
+        socket->setReadBufferSize(0);
+        *reply += socket->readAll();
+    }
+    const auto whole = [](const QByteArray &reply) {
+        const qint64 length = bodyLength(reply);
+        return length >= 0 && reply.size() == reply.indexOf("\r\n\r\n") + 4 + length;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), whole), YVTestWaitMs);
+    for (const QByteArray &reply : replies) {
+        const QJsonObject envelope =
+            QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+        QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+        QCOMPARE(envelope.value("cmnDictList").toArray().size(), rows);
+    }
+}
+
+void TestStandinCrowd::answerOverItsBoundIsRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English")
+        << QString()
+        << "The answer is too large to send (2.0 MB, at most 1.0 MB); ask for fewer records at a "
+           "time.";
+    QTest::newRow("Chinese") << "chn"
+                             << "回答过大，无法发送（2.0 MB，最多 1.0 MB）；请每次查询较少的记录。";
+}
+
+// An answer larger than its bound is not sent: the client is told to ask for fewer records, in its
+// language.
+void TestStandinCrowd::answerOverItsBoundIsRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    m_standin->settings().answerLimit = kMiB;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    growDictionaryList(2 * kMiB);
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer a = m_standin->post(
+        "sys", "YVSysDictList_GetDictInfoList", "cmnDictList",
+        language.isEmpty() ? YVTestStandin::Params() : YVTestStandin::Params{{"language", language}});
+    QCOMPARE(a.status, QStringLiteral("failed"));
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
+    QCOMPARE(a.message, message);
+    // A smaller one is answered.
+    growDictionaryList(kMiB / 2);
+    QVERIFY(m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList").ok());
+}
+
+QTEST_MAIN(TestStandinCrowd)
+#include "tst_standin_crowd.moc"
