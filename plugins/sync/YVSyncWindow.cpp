@@ -1,6 +1,7 @@
 #include "YVSyncWindow.h"
 
 #include "YVQAppWinBase.h"
+#include "YVQEscapeCloses.h"
 #include "YVQReply.h"
 
 #include "YVQMessageBox.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QShortcut>
 
 namespace {
 QString windowText(const char *source)
@@ -34,8 +34,7 @@ YVQPushButton *YVSyncWindow::closeButton(YVQAppWinBase *window)
     button->setObjectName(QStringLiteral("close"));
     button->setText(windowText(QT_TRANSLATE_NOOP("YVSyncWindow", "Close")));
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence::Cancel, window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+    new YVQEscapeCloses(window);
     return button;
 }
 

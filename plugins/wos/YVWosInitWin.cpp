@@ -1,6 +1,7 @@
 #include "YVWosInitWin.h"
 
 #include "YVQClock.h"
+#include "YVQEscapeCloses.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
@@ -23,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -252,7 +252,5 @@ YVWosInitWin::YVWosInitWin(QWidget *parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(new YVWosInitWidget(this, this));
     resize(450, 300);
-    // Escape leaves the form, as it leaves any dialog.
-    auto *escape = new QShortcut(QKeySequence::Cancel, this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    new YVQEscapeCloses(this);
 }

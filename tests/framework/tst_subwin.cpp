@@ -2,6 +2,7 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
+#include "YVQEscapeCloses.h"
 #include "YVTestWait.h"
 
 #include "YVQComboBox.h"
@@ -13,6 +14,7 @@
 #include "YVQTabWidget.h"
 #include "YVQToolButton.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -72,6 +74,8 @@ private slots:
     void contentReplacement();
     void closeAsksOnlyWhenModified_data();
     void closeAsksOnlyWhenModified();
+    void escapeClosesAsTheCloseButtonDoes_data();
+    void escapeClosesAsTheCloseButtonDoes();
     void mainWindowWithChildRefusesToClose();
     void resizeFixesAndCentres();
     void childrenAndWindowSession();
@@ -225,6 +229,34 @@ void TstSubWin::closeAsksOnlyWhenModified()
     QCOMPARE(YVQDialogSeam::shownCount(), modify ? 1 : 0);
     if (modify)
         QCOMPARE(YVQDialogSeam::lastShown().title, QString("Saved Message"));
+}
+
+void TstSubWin::escapeClosesAsTheCloseButtonDoes_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("unmodified closes") << false << true;
+    QTest::newRow("modified asks, cancel stays") << true << false;
+}
+
+// Escape takes the window's own close, with its question when something was changed.
+void TstSubWin::escapeClosesAsTheCloseButtonDoes()
+{
+    QFETCH(bool, modify);
+    QFETCH(bool, closes);
+    Dialog dlg;
+    new YVQEscapeCloses(&dlg);
+    dlg.show();
+    dlg.setInitValue();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    if (modify)
+        dlg.combo->setCurrentIndex(0);
+    YVQDialogSeam::pushAnswer(QMessageBox::Cancel);
+    dlg.combo->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(dlg.isVisible(), !closes);
+    QCOMPARE(YVQDialogSeam::shownCount(), modify ? 1 : 0);
 }
 
 void TstSubWin::mainWindowWithChildRefusesToClose()
