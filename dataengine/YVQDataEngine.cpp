@@ -1,5 +1,6 @@
 #include "YVQDataEngine.h"
 
+#include "YVQDownloadReply.h"
 #include "YVQDtoPage.h"
 #include "YVQDtoRtn.h"
 #include "YVQHttpAccess.h"
@@ -179,7 +180,6 @@ bool isFollowableRedirect(const QUrl &from, const QUrl &to)
 
 // Why the engine itself ended a reply, kept on the reply as a property.
 const char *const kEndedBy = "yvEndedBy";
-const qint64 kDownloadBufferBytes = 1024 * 1024;
 const QLatin1String kEndedTimeout("timeout");
 const QLatin1String kEndedTooLarge("too large");
 const QLatin1String kEndedWriteFailed("write failed");
@@ -214,8 +214,6 @@ public:
     // Objects that have sent through the engine and are still alive, in the order they first sent.
     QList<YVQSignalObject *> objects;
     QHash<YVQSignalObject *, int> redirectHops;
-    // Downloads being written: the part file in the download folder, renamed when complete.
-    QHash<QNetworkReply *, QTemporaryFile *> parts;
     QString caFile;
     // The interface language the server's messages are asked in (Accept-Language); empty: none.
     QByteArray language;
@@ -240,13 +238,24 @@ public:
         return configuration;
     }
 
+    // A download's GET: one reply for the whole file, however many exchanges it takes. Not the
+    // manager's own, so its end is handed to the reply handling here.
+    QNetworkReply *startDownload(YVQDataEngine *engine, YVQSignalObject *object,
+                                 const QNetworkRequest &request)
+    {
+        auto *reply = new YVQDownloadReply(manager, request, object);
+        QObject::connect(reply, &QNetworkReply::finished, engine,
+                         [engine, reply]() { engine->networkReplyFinished(reply); });
+        return reply;
+    }
+
     // Binds reply to object: the object's current reply, and an entry in the reply map until the
     // reply finishes or the object goes away.
     void bind(YVQDataEngine *engine, YVQSignalObject *object, QNetworkReply *reply)
     {
         object->setNetworkReply(reply);
         replies.insert(reply, object);
-        engine->watchReply(reply, object);
+        engine->watchReply(reply);
         if (!objects.contains(object)) {
             objects.append(object);
             QObject::connect(object, &QObject::destroyed, engine, [this, object]() { forget(object); });
@@ -317,10 +326,13 @@ void YVQDataEngine::setRequestTimeoutMs(int ms)
         requestTimeoutSetting() = ms;
 }
 
-void YVQDataEngine::watchReply(QNetworkReply *reply, YVQSignalObject *object)
+void YVQDataEngine::watchReply(QNetworkReply *reply)
 {
-    // The time-out counts from the last sign of life, so a long download that keeps arriving is
-    // never cut. The reply is only aborted: the abort ends it through the ordinary failure road,
+    // A download watches its own exchanges, and writes them to its file as they arrive.
+    if (qobject_cast<YVQDownloadReply *>(reply))
+        return;
+    // The time-out counts from the last sign of life, so a long answer that keeps arriving is never
+    // cut. The reply is only aborted: the abort ends it through the ordinary failure road,
     // and nothing sends it again.
     QTimer *timer = new QTimer(reply);
     timer->setSingleShot(true);
@@ -333,52 +345,18 @@ void YVQDataEngine::watchReply(QNetworkReply *reply, YVQSignalObject *object)
     connect(reply, &QNetworkReply::downloadProgress, timer, qOverload<>(&QTimer::start));
     timer->start();
 
-    const bool isDownload = object->getRequestType() == YVQDeRequestDownload;
-    // A download is written out as it arrives, so only a little of it need wait in memory: with the
-    // reply's buffer bounded, the network is read no faster than the file is written.
-    if (isDownload) {
-        reply->setReadBufferSize(kDownloadBufferBytes);
-    } else {
-        // Any other reply is held whole until it ends: the bytes received count against the cap,
-        // chunked or not, and the network is read no further than just past it.
-        reply->setReadBufferSize(maxReplyBytes() + 1);
-        connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
-            if (received > maxReplyBytes() && reply->property(kEndedBy).isNull()) {
-                reply->setProperty(kEndedBy, QString(kEndedTooLarge));
-                reply->abort();
-            }
-        });
-    }
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, isDownload]() {
+    // A reply is held whole until it ends: the bytes received count against the cap, chunked or
+    // not, and the network is read no further than just past it.
+    reply->setReadBufferSize(maxReplyBytes() + 1);
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
+        if (received > maxReplyBytes() && reply->property(kEndedBy).isNull()) {
+            reply->setProperty(kEndedBy, QString(kEndedTooLarge));
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [reply]() {
         if (!reply->property(kEndedBy).isNull())
             return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (isDownload && status == 200) {
-            // Written as it arrives, into a part file of the download folder; the name it is
-            // saved under is chosen when it is complete.
-            QTemporaryFile *&part = d->parts[reply];
-            if (!part) {
-                QDir().mkpath(downloadFolder());
-                part = new QTemporaryFile(downloadFolder() + QStringLiteral("/.download-XXXXXX.part"), reply);
-                if (!part->open()) {
-                    reply->setProperty(kEndedBy, QString(kEndedWriteFailed));
-                    reply->abort();
-                    return;
-                }
-            }
-            const QByteArray chunk = reply->readAll();
-            if (part->write(chunk) != chunk.size()) {
-                reply->setProperty(kEndedBy, QString(kEndedWriteFailed));
-                reply->abort();
-            }
-            return;
-        }
-        if (isDownload) {
-            // A refusal or a redirection of a download: its body is never used, and must not stop
-            // the bounded buffer.
-            reply->skip(reply->bytesAvailable());
-            return;
-        }
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (reply->bytesAvailable() > maxReplyBytes() || declared > maxReplyBytes()) {
             reply->setProperty(kEndedBy, QString(kEndedTooLarge));
@@ -528,7 +506,7 @@ QNetworkReply *YVQDataEngine::download(YVQSignalObject *object, const QUrl &url)
     if (!object)
         return nullptr;
     object->setRequestTypeDownload();
-    QNetworkReply *reply = d->manager->get(prepareRequest(url, this));
+    QNetworkReply *reply = d->startDownload(this, object, prepareRequest(url, this));
     if (reply) {
         object->setUrl(url.toString());
         d->redirectHops.remove(object);
@@ -604,7 +582,7 @@ QNetworkReply *YVQDataEngine::redirect(YVQSignalObject *object, const QString &t
     logRequest(object, requestLink(resolved.toString().trimmed() + QLatin1Char('?')));
     // A download stays a download; every other request follows with an empty POST.
     QNetworkReply *reply = object->getRequestType() == YVQDeRequestDownload
-                               ? d->manager->get(request)
+                               ? d->startDownload(this, object, request)
                                : d->manager->post(request, QByteArray());
     if (reply)
         d->bind(this, object, reply);
@@ -741,19 +719,23 @@ static void failObject(YVQSignalObject *object, const QString &errorCode, const 
 
 void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
 {
-    if (!reply)
+    // An exchange of a download is its download's; the download comes here when it ends.
+    if (!reply || YVQDownloadReply::isExchange(reply))
         return;
     YVQSignalObject *object = d->replies.take(reply);
-    std::unique_ptr<QTemporaryFile> part(d->parts.take(reply));
-    if (part)
-        part->setParent(nullptr);
+    auto *download = qobject_cast<YVQDownloadReply *>(reply);
+    const std::unique_ptr<QTemporaryFile> part(download ? download->takePart() : nullptr);
     if (!object) {
         QByteArray data = reply->readAll();
         emit dataArrived(data);
         reply->deleteLater();
         return;
     }
-    const QString endedBy = reply->property(kEndedBy).toString();
+    QString endedBy = reply->property(kEndedBy).toString();
+    if (download && download->ending() == YVQDownloadReply::Ending::TimedOut)
+        endedBy = kEndedTimeout;
+    else if (download && download->ending() == YVQDownloadReply::Ending::WriteFailed)
+        endedBy = kEndedWriteFailed;
     if (!endedBy.isEmpty()) {
         reply->deleteLater();
         object->getRtn()->setDetailedMessage(QString());

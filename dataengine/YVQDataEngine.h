@@ -44,7 +44,9 @@ public:
     // A POST with an empty body bound to no signal object; its body arrives through dataArrived.
     QNetworkReply *send(const QUrl &url);
 
-    // A GET whose body is saved under <install root>/data/tmp when it arrives.
+    // A GET whose body is saved under <install root>/data/tmp when it arrives. The reply is one
+    // for the whole file: a download that breaks off resumes where it stopped when the server
+    // allows (YVQDownloadReply), and the object is told once.
     QNetworkReply *download(YVQSignalObject *object, const QUrl &url);
 
     // A multipart POST of one file; null when the file cannot be opened.
@@ -104,8 +106,9 @@ private:
     QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
     // Fills the object's return record from the reply's network error.
     void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
-    // Arms the reply's time-out and size watch, and streams a download to its file.
-    void watchReply(QNetworkReply *reply, YVQSignalObject *object);
+    // Arms the reply's time-out and size watch; a download (YVQDownloadReply) watches its own
+    // exchanges and streams them to its file.
+    void watchReply(QNetworkReply *reply);
 
     static YVQDataEngine *m_dataEngine;
 

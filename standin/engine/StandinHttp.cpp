@@ -120,6 +120,8 @@ QByteArray reason(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 206:
+        return "Partial Content";
     case 400:
         return "Bad Request";
     case 403:
@@ -134,6 +136,8 @@ QByteArray reason(int status)
         return "Length Required";
     case 413:
         return "Payload Too Large";
+    case 416:
+        return "Range Not Satisfiable";
     case 429:
         return "Too Many Requests";
     case 431:
@@ -271,6 +275,34 @@ QByteArray StandinHttp::cookieValue(const QByteArray &cookieHeader, const QByteA
             return t.mid(name.size() + 1);
     }
     return {};
+}
+
+StandinHttp::RangeAsked StandinHttp::parseRange(const QByteArray &header, qint64 size, qint64 *first,
+                                                qint64 *length)
+{
+    const qsizetype equals = header.indexOf('=');
+    if (equals < 0 || header.left(equals).trimmed().toLower() != "bytes")
+        return RangeAsked::Whole;
+    const QByteArray range = header.mid(equals + 1).trimmed();
+    const qsizetype dash = range.indexOf('-');
+    // Several ranges, or the last bytes alone, get the whole body.
+    if (range.contains(',') || dash <= 0)
+        return RangeAsked::Whole;
+    const auto number = [](const QByteArray &digits, qint64 *value) {
+        bool ok = false;
+        *value = digits.toLongLong(&ok);
+        return ok && std::all_of(digits.cbegin(), digits.cend(), [](char d) { return d >= '0' && d <= '9'; });
+    };
+    qint64 from = 0;
+    qint64 to = 0;
+    const QByteArray last = range.mid(dash + 1);
+    if (!number(range.left(dash), &from) || (!last.isEmpty() && (!number(last, &to) || to < from)))
+        return RangeAsked::Whole;
+    if (from >= size)
+        return RangeAsked::Unsatisfiable;
+    *first = from;
+    *length = (last.isEmpty() ? size - 1 : qMin(to, size - 1)) - from + 1;
+    return RangeAsked::Part;
 }
 
 bool StandinHttp::closeOverdue(const QByteArray &share, const QString &peer)
@@ -678,6 +710,10 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             r.origin = value;
         } else if (name == "accept-language") {
             r.language = value;
+        } else if (name == "range") {
+            r.range = value;
+        } else if (name == "if-range") {
+            r.ifRange = value;
         } else if (name == clientHeader().toLower()) {
             r.fromClient = !value.isEmpty();
         } else if (name == "connection") {
@@ -773,15 +809,17 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
 void StandinHttp::write(Connection *c, const StandinResponse &response, bool close)
 {
     std::unique_ptr<QFile> file;
+    qint64 length = response.body.size();
     if (!response.file.isEmpty()) {
         file = std::make_unique<QFile>(response.file);
-        if (!file->open(QIODevice::ReadOnly)) {
+        if (!file->open(QIODevice::ReadOnly) || !file->seek(response.fileOffset)) {
             StandinResponse missing;
             missing.status = 404;
             missing.contentType = "text/plain; charset=utf-8";
             missing.body = "No such file.\n";
             return write(c, missing, close);
         }
+        length = response.fileLength >= 0 ? response.fileLength : file->size() - response.fileOffset;
     } else if (response.body.size() > m_limits.unsentBytes) {
         // An answer too large to wait in memory until the client takes it waits on disk, and goes
         // out as a file does (from memory only when it cannot be written there).
@@ -789,7 +827,6 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
         if (spill->open() && spill->write(response.body) == response.body.size() && spill->seek(0))
             file = std::move(spill);
     }
-    const qint64 length = file ? file->size() : response.body.size();
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";

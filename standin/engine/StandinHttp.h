@@ -104,6 +104,11 @@ public:
     static bool parseMultipart(const QByteArray &contentType, QIODevice *body, QString *fileName,
                                qint64 *offset, qint64 *size);
     static QByteArray cookieValue(const QByteArray &cookieHeader, const QByteArray &name);
+    // What a Range header asks of a body of `size` bytes: one range "bytes=N-" or "bytes=N-M" (its
+    // first byte and length, the end cut to the body's), one that begins past the body's end, or
+    // anything else (several ranges among it), which is answered with the whole body.
+    enum class RangeAsked { Whole, Part, Unsatisfiable };
+    static RangeAsked parseRange(const QByteArray &header, qint64 size, qint64 *first, qint64 *length);
 
     // Closes the most overdue file answer of the share (StandinResponse::share), to the peer when
     // one is given (then one that has run shareSendMs is overdue too), so that its place among the

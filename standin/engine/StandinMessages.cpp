@@ -43,6 +43,7 @@ const Message kMessages[] = {
      "回答过大，无法发送（%1 MB，最多 %2 MB）；请每次查询较少的记录。"},
     {"Log in first.", "请先登录。"},
     {"No such file.", "没有此文件。"},
+    {"The range asked for is not in the file.", "请求的范围不在文件内。"},
     {"Too many uploads at once; send this one when another has finished.",
      "同时上传的文件过多；请等其他上传完成后再发送此文件。"},
     {"The upload quota is used up.", "上传空间已用完。"},

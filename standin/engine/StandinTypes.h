@@ -34,6 +34,9 @@ struct StandinRequest
     // The client's Accept-Language: the stand-in answers its messages in Chinese for "zh".
     QByteArray language;
     QByteArray contentType;
+    // The Range and If-Range a GET may carry, as sent.
+    QByteArray range;
+    QByteArray ifRange;
     bool hasUpload = false;
     QString uploadName;
     // The uploaded file: a byte range of the request's body, which was written to disk as it
@@ -55,6 +58,9 @@ struct StandinResponse
     // A file sent as the body, read from disk a piece at a time as the client takes it (the body
     // stays empty); `hold` is kept until it is sent or the connection ends.
     QString file;
+    // Of `file`, only this many bytes (-1: all to its end) from `fileOffset` on are sent.
+    qint64 fileOffset = 0;
+    qint64 fileLength = -1;
     std::shared_ptr<void> hold;
     // The share of downloads the file counts in: one that overruns the time its size allows may
     // be closed for another of the same share (StandinHttp::closeOverdue).

@@ -198,6 +198,14 @@ StandinResponse plain(const StandinRequest &request, int status, const QString &
     return plain(status, StandinMessages::text(text, StandinMessages::chinese(request)).toUtf8() + '\n');
 }
 
+// A strong validator of a stored file: its random id, which no other file gets, with its size and
+// time of writing, which change should it ever be written again.
+QByteArray entityTag(const QString &stored, const QFileInfo &info)
+{
+    return '"' + stored.left(stored.indexOf('/')).toLatin1() + '-' + QByteArray::number(info.size(), 16) +
+           '-' + QByteArray::number(info.lastModified().toMSecsSinceEpoch(), 16) + '"';
+}
+
 QByteArray cookie(const QByteArray &value, bool expire)
 {
     QByteArray c = StandinSessions::cookieName() + '=' + value + "; Path=/; HttpOnly; SameSite=Strict";
@@ -278,6 +286,31 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     const QString path = files.pathOf(stored);
     if (path.isEmpty())
         return plain(request, 404, QStringLiteral("No such file."));
+    // A download that was cut asks for the rest: one range, given only while the file is the one
+    // its first part came from (If-Range with the tag), else the whole file.
+    const QFileInfo info(path);
+    const qint64 size = info.size();
+    const QByteArray tag = entityTag(stored, info);
+    StandinResponse r;
+    r.headers = {{"Accept-Ranges", "bytes"}, {"ETag", tag}};
+    if (!request.range.isEmpty() && (request.ifRange.isEmpty() || request.ifRange == tag)) {
+        switch (StandinHttp::parseRange(request.range, size, &r.fileOffset, &r.fileLength)) {
+        case StandinHttp::RangeAsked::Unsatisfiable: {
+            StandinResponse refused =
+                plain(request, 416, QStringLiteral("The range asked for is not in the file."));
+            refused.headers = {{"Content-Range", "bytes */" + QByteArray::number(size)}};
+            return refused;
+        }
+        case StandinHttp::RangeAsked::Part:
+            r.status = 206;
+            r.headers.append({"Content-Range", "bytes " + QByteArray::number(r.fileOffset) + '-' +
+                                                   QByteArray::number(r.fileOffset + r.fileLength - 1) + '/' +
+                                                   QByteArray::number(size)});
+            break;
+        case StandinHttp::RangeAsked::Whole:
+            break;
+        }
+    }
     ++downloads->byAddress[request.peer];
     if (!user.isEmpty()) {
         ++downloads->byUser[user];
@@ -287,7 +320,6 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
     }
     std::shared_ptr<DownloadsUnderWay> counts = downloads;
     const QString peer = request.peer;
-    StandinResponse r;
     r.contentType = "application/octet-stream";
     r.file = path;
     if (user.isEmpty())

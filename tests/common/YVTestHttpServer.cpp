@@ -16,6 +16,8 @@ QByteArray reasonFor(int status)
         return "OK";
     case 204:
         return "No Content";
+    case 206:
+        return "Partial Content";
     case 301:
         return "Moved Permanently";
     case 302:
@@ -30,8 +32,14 @@ QByteArray reasonFor(int status)
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Status";
     }
@@ -256,8 +264,8 @@ void YVTestHttpServer::write(QTcpSocket *socket, const YVTestReply &reply)
             close = true;
     }
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
-    out += reply.body;
+    out += reply.cutAfter < 0 ? reply.body : reply.body.left(reply.cutAfter);
     socket->write(out);
-    if (close)
+    if (close || (reply.cutAfter >= 0 && !reply.stall))
         socket->disconnectFromHost();
 }

@@ -40,6 +40,10 @@ struct YVTestReply
     QByteArray body;
     bool hold = false; // keep the request unanswered until releaseHeld()
     bool drop = false; // close the connection without answering
+    // Only the head (with the whole body's length) and this many bytes of the body are sent (-1:
+    // all), then the connection is closed, or left open with nothing more sent when stall is set.
+    int cutAfter = -1;
+    bool stall = false;
 
     static YVTestReply json(const QByteArray &body, int status = 200);
     // The body compressed as a server sends it: windowBits 31 gzip, 15 a zlib stream ("deflate"),

@@ -2,10 +2,16 @@
 // answer, neither downloads nobody reads nor bodies that trickle or come at a fair rate (with a
 // session or without) keep a log-in out, a flood of connections opened and closed costs no honest
 // client an answer, downloads read a little now and then keep no other client's update out, and one
-// that keeps up finishes.
+// that keeps up finishes. A stored file is answered in ranges, and the data engine's download that
+// the stand-in cuts for another resumes where it stopped, so that one over a slow link finishes
+// while others take turns with it.
+#include "YVQDataEngine.h"
+#include "YVQDownloadReply.h"
 #include "YVQHttpAccess.h"
+#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
 #include "YVTestNestedLoops.h"
+#include "YVTestSharedRows.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
@@ -13,6 +19,8 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -25,16 +33,173 @@ namespace {
 const qint64 kMiB = 1024 * 1024;
 
 // The path of the file of a published update version: anyone may download it, without a session.
-QString publishedFile(YVStandinServer *server, qint64 size)
+QString publishedFile(YVStandinServer *server, const QByteArray &content)
 {
     QString error;
-    if (!server->publishUpdate("9", "9.0", {{"bin/big tool", QByteArray(size, 'd')}}, &error)) {
+    if (!server->publishUpdate("9", "9.0", {{"bin/big tool", content}}, &error)) {
         qWarning("%s", qPrintable(error));
         return {};
     }
     return QUrl(server->records(QStringLiteral("sys_change_file")).first().value("downLoadPath").toString())
         .path(QUrl::FullyEncoded);
 }
+
+QString publishedFile(YVStandinServer *server, qint64 size)
+{
+    return publishedFile(server, QByteArray(size, 'd'));
+}
+
+QByteArray randomBytes(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(11);
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+// An answer read whole from a connection the server closes after it.
+struct RawAnswer
+{
+    int status = 0;
+    QByteArray head;
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+};
+
+RawAnswer rawGet(quint16 port, const QString &path, const QByteArray &headers)
+{
+    QTcpSocket socket;
+    QByteArray all;
+    QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&] { all += socket.readAll(); });
+    QSignalSpy closed(&socket, &QTcpSocket::disconnected);
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers +
+                 "\r\n");
+    if (!closed.wait(YVTestWaitMs))
+        return {};
+    RawAnswer answer;
+    const qsizetype end = all.indexOf("\r\n\r\n");
+    answer.head = all.left(end);
+    answer.body = all.mid(end + 4);
+    answer.status = all.startsWith("HTTP/1.1 ") ? all.mid(9, 3).toInt() : 0;
+    return answer;
+}
+
+// A slow link between the client and the stand-in: every connection made to it is carried on to
+// the stand-in, and the answers come back at most bytesPerTick every 10 ms. Its side towards the
+// stand-in reads no further ahead than that, so that to the stand-in it is a slow client of
+// 127.0.0.1 like any other local one.
+class SlowLink : public QObject
+{
+public:
+    SlowLink(quint16 target, qint64 bytesPerTick)
+        : m_target(target)
+        , m_perTick(bytesPerTick)
+    {
+        m_listener.listen(QHostAddress::LocalHost);
+        connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *client = m_listener.nextPendingConnection())
+                carry(client);
+        });
+        m_tick.setInterval(10);
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            for (const Carried &each : std::as_const(m_carried))
+                pass(each);
+        });
+        m_tick.start();
+    }
+
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_listener.serverPort()).arg(path));
+    }
+
+    // The heads of the requests carried, in the order they came.
+    QList<QByteArray> requests;
+
+private:
+    struct Carried
+    {
+        QPointer<QTcpSocket> client;
+        QPointer<QTcpSocket> server;
+    };
+
+    void carry(QTcpSocket *client)
+    {
+        auto *server = new QTcpSocket(this);
+        server->setReadBufferSize(m_perTick);
+        server->bind(QHostAddress::LocalHost);
+        server->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8192);
+        server->connectToHost(QHostAddress::LocalHost, m_target);
+        auto pending = std::make_shared<QByteArray>();
+        connect(client, &QTcpSocket::readyRead, server, [this, client, server, pending] {
+            const QByteArray data = client->readAll();
+            *pending += data;
+            for (qsizetype end = pending->indexOf("\r\n\r\n"); end >= 0; end = pending->indexOf("\r\n\r\n")) {
+                requests.append(pending->left(end));
+                pending->remove(0, end + 4);
+            }
+            server->write(data);
+        });
+        connect(client, &QTcpSocket::disconnected, server, &QTcpSocket::abort);
+        m_carried.append(Carried{client, server});
+    }
+
+    void pass(const Carried &each)
+    {
+        if (!each.client || !each.server || each.client->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (each.client->bytesToWrite() < m_perTick)
+            each.client->write(each.server->read(m_perTick));
+        // The stand-in closed its side: once what came is passed on, so is the end.
+        if (each.server->state() == QAbstractSocket::UnconnectedState && each.server->bytesAvailable() == 0)
+            each.client->disconnectFromHost();
+    }
+
+    quint16 m_target;
+    qint64 m_perTick;
+    QTcpServer m_listener;
+    QTimer m_tick;
+    QList<Carried> m_carried;
+};
+
+// A local client that downloads a file as fast as it can, on a connection of its own: the start of
+// what it gets and how much.
+struct FastClient
+{
+    std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
+    QByteArray start;
+    qint64 received = 0;
+
+    FastClient(quint16 port, const QString &path)
+    {
+        QTcpSocket *s = socket.get();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+            const QByteArray piece = s->readAll();
+            if (start.size() < 512)
+                start += piece.left(512 - start.size());
+            received += piece.size();
+        });
+        s->connectToHost(QHostAddress::LocalHost, port);
+        s->write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    }
+
+    // Answered 200 with the whole file of that size.
+    bool gotWhole(qint64 size) const
+    {
+        return start.startsWith("HTTP/1.1 200") && received - (start.indexOf("\r\n\r\n") + 4) == size;
+    }
+};
 
 // A download asked for on a raw connection from the given local address, whose client then reads
 // nothing: what the stand-in sends waits in its buffers.
@@ -96,10 +261,17 @@ private slots:
     void overdueDownloadsMakeRoomForAnotherAddress();
     void slowDownloadsMakeRoomForAnotherLocalClient();
     void downloadThatKeepsUpFinishesUnderAFullShare();
+    void storedFileIsAnsweredInRanges_data();
+    void storedFileIsAnsweredInRanges();
+    void rangeIsSentAsAFileIs();
+    void cutDownloadResumesWhereItStopped();
+    void slowUpdateDownloadFinishesWhileOthersTakeTurns();
 
 private:
     QTemporaryDir m_root;
     std::unique_ptr<YVTestStandin> m_standin;
+    // The rows of the range answers only read one published file.
+    YVTestSharedRows m_rows{{QStringLiteral("storedFileIsAnsweredInRanges")}};
 };
 
 void TestStandinTransport::initTestCase()
@@ -110,13 +282,16 @@ void TestStandinTransport::initTestCase()
 
 void TestStandinTransport::init()
 {
+    if (m_rows.keep() && m_standin)
+        return;
     m_standin = std::make_unique<YVTestStandin>();
 }
 
 void TestStandinTransport::cleanup()
 {
     YVTestStandin::clearCookies();
-    m_standin.reset();
+    if (!m_rows.keepAfter())
+        m_standin.reset();
 }
 
 // The rounds of nested loops of the data engine's own test, against the stand-in's connection
@@ -562,6 +737,229 @@ void TestStandinTransport::downloadThatKeepsUpFinishesUnderAFullShare()
     QVERIFY2(tookMs > settings.anonymousDownloadMs, qPrintable(QString::number(tookMs)));
     // The share was full: newcomers got in only in place of those that took nothing.
     QVERIFY(servedOthers > settings.anonymousDownloads - 1);
+}
+
+void TestStandinTransport::storedFileIsAnsweredInRanges_data()
+{
+    QTest::addColumn<QByteArray>("range");
+    QTest::addColumn<QByteArray>("ifRange"); // "tag": the file's own
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("length"); // -1: to the end
+    const QByteArray none;
+    QTest::newRow("no range") << none << none << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("from a byte on") << QByteArray("bytes=100000-") << none << 206 << qint64(100000)
+                                    << qint64(-1);
+    QTest::newRow("a span") << QByteArray("bytes=10-19") << none << 206 << qint64(10) << qint64(10);
+    QTest::newRow("a span past the end")
+        << QByteArray("bytes=299990-400000") << none << 206 << qint64(299990) << qint64(10);
+    QTest::newRow("the whole as a range") << QByteArray("bytes=0-") << none << 206 << qint64(0) << qint64(-1);
+    QTest::newRow("the file's tag") << QByteArray("bytes=100000-") << QByteArray("tag") << 206
+                                    << qint64(100000) << qint64(-1);
+    QTest::newRow("another tag") << QByteArray("bytes=100000-") << QByteArray("\"other\"") << 200 << qint64(0)
+                                 << qint64(-1);
+    QTest::newRow("a weak tag") << QByteArray("bytes=100000-") << QByteArray("W/tag") << 200 << qint64(0)
+                                << qint64(-1);
+    QTest::newRow("a date") << QByteArray("bytes=100000-") << QByteArray("Tue, 01 Jan 2030 00:00:00 GMT")
+                            << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("past the end") << QByteArray("bytes=300000-") << none << 416 << qint64(0) << qint64(0);
+    QTest::newRow("past the end of another file")
+        << QByteArray("bytes=300000-") << QByteArray("\"other\"") << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("several ranges") << QByteArray("bytes=0-9,20-29") << none << 200 << qint64(0)
+                                    << qint64(-1);
+    QTest::newRow("the last bytes") << QByteArray("bytes=-100") << none << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("backwards") << QByteArray("bytes=20-10") << none << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("another unit") << QByteArray("items=0-9") << none << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("a sign") << QByteArray("bytes=+5-") << none << 200 << qint64(0) << qint64(-1);
+    QTest::newRow("no number") << QByteArray("bytes=1x-") << none << 200 << qint64(0) << qint64(-1);
+}
+
+// A GET of a stored file says it takes ranges and names the file by a strong tag; one range is
+// answered 206 with that part, only while the tag given in If-Range is the file's; one past the
+// end 416; anything else the whole file.
+void TestStandinTransport::storedFileIsAnsweredInRanges()
+{
+    QFETCH(QByteArray, range);
+    QFETCH(QByteArray, ifRange);
+    QFETCH(int, status);
+    QFETCH(qint64, first);
+    QFETCH(qint64, length);
+    const QByteArray content = randomBytes(300000);
+    if (!m_standin->server()) {
+        QString error;
+        QVERIFY2(m_standin->start(&error), qPrintable(error));
+        QVERIFY(!publishedFile(m_standin->server(), content).isEmpty());
+    }
+    const QString path = QUrl(m_standin->server()
+                                  ->records(QStringLiteral("sys_change_file"))
+                                  .first()
+                                  .value("downLoadPath")
+                                  .toString())
+                             .path(QUrl::FullyEncoded);
+    const quint16 port = m_standin->server()->port();
+    const RawAnswer plain = rawGet(port, path, {});
+    const QByteArray tag = plain.header("ETag");
+    QVERIFY2(tag.size() > 2 && tag.startsWith('"') && tag.endsWith('"'), tag.constData());
+    QCOMPARE(rawGet(port, path, {}).header("ETag"), tag);
+
+    QByteArray headers;
+    if (!range.isEmpty())
+        headers += "Range: " + range + "\r\n";
+    if (!ifRange.isEmpty())
+        headers += "If-Range: " + QByteArray(ifRange).replace("tag", tag) + "\r\n";
+    const RawAnswer answer = rawGet(port, path, headers);
+    QCOMPARE(answer.status, status);
+    const QByteArray size = QByteArray::number(content.size());
+    if (status == 416) {
+        QCOMPARE(answer.header("Content-Range"), "bytes */" + size);
+        return;
+    }
+    QCOMPARE(answer.header("Accept-Ranges"), QByteArray("bytes"));
+    QCOMPARE(answer.header("ETag"), tag);
+    const QByteArray expected = content.mid(first, length);
+    QCOMPARE(answer.header("Content-Length"), QByteArray::number(expected.size()));
+    QCOMPARE(answer.body.size(), expected.size());
+    QVERIFY(answer.body == expected);
+    if (status == 206)
+        QCOMPARE(answer.header("Content-Range"), "bytes " + QByteArray::number(first) + '-' +
+                                                     QByteArray::number(first + expected.size() - 1) + '/' +
+                                                     size);
+    else
+        QVERIFY(answer.header("Content-Range").isEmpty());
+}
+
+// A range of a large file goes out as the whole file does: it takes its place among the downloads
+// of its address, and a client that stops reading is sent only what it takes, piece by piece, to
+// the last byte of the range once it reads again.
+void TestStandinTransport::rangeIsSentAsAFileIs()
+{
+    m_standin->settings().anonymousDownloadsPerAddress = 1;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QByteArray content = randomBytes(16 * kMiB);
+    const QString path = publishedFile(server, content);
+    QVERIFY(!path.isEmpty());
+    const qint64 from = 5 * kMiB + 3;
+    const std::unique_ptr<QTcpSocket> ranged = stalledDownload(
+        QHostAddress::LocalHost, server->port(), path, "Range: bytes=" + QByteArray::number(from) + "-\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(status(ranged.get()), 206, YVTestWaitMs);
+    QByteArray body;
+    QCOMPARE(m_standin->get(path, &body), 429);
+
+    QByteArray received;
+    ranged->setReadBufferSize(0);
+    const auto take = [&] {
+        received += ranged->readAll();
+    };
+    QObject::connect(ranged.get(), &QTcpSocket::readyRead, ranged.get(), take);
+    take();
+    const qint64 head = received.indexOf("\r\n\r\n") + 4;
+    QTRY_VERIFY_WITH_TIMEOUT(received.size() >= head + content.size() - from, YVTestWaitMs);
+    QCOMPARE(received.size() - head, content.size() - from);
+    QVERIFY(received.mid(head) == content.mid(from));
+}
+
+// The data engine downloads an update file over a slow link; another local client asks for the
+// same file when the address's one place has been the engine's for longer than a download without
+// a session may keep it: the stand-in cuts the engine's download for it, and the engine asks for
+// the rest and saves the file whole, byte for byte.
+void TestStandinTransport::cutDownloadResumesWhereItStopped()
+{
+    YVStandinSettings &settings = m_standin->settings();
+    settings.anonymousDownloadsPerAddress = 1;
+    settings.anonymousDownloadMs = 300;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QByteArray content = randomBytes(16 * kMiB);
+    const QString path = publishedFile(server, content);
+    QVERIFY(!path.isEmpty());
+    QDir(YVQDataEngine::downloadFolder()).removeRecursively();
+    SlowLink link(server->port(), 40 * 1024); // 4 MiB a second
+    YVQDownloadReply::setFirstPauseMs(100);
+
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy notified(object, &YVQSignalObject::notify);
+    QNetworkReply *reply = engine->download(object, link.url(path));
+    QVERIFY(reply);
+    qint64 arrived = 0;
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [&arrived](qint64 received) { arrived = received; });
+    QTRY_VERIFY_WITH_TIMEOUT(arrived > 2 * kMiB, YVTestWaitMs);
+    FastClient other(server->port(), path);
+    QVERIFY(notified.wait(YVTestWaitMs));
+    YVQDownloadReply::setFirstPauseMs(1000);
+
+    QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusSuccess));
+    QFile saved(object->getReplyData().toString());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == content);
+    QCOMPARE(QDir(YVQDataEngine::downloadFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"big tool"});
+    QTRY_VERIFY_WITH_TIMEOUT(other.gotWhole(content.size()), YVTestWaitMs);
+    // The engine asked for the rest of this very file.
+    QVERIFY(link.requests.size() >= 2);
+    QVERIFY(!link.requests.first().contains("Range:"));
+    const QByteArray resume = link.requests.at(1);
+    QVERIFY2(resume.contains("\r\nRange: bytes=") && resume.contains("\r\nIf-Range: \""), resume.constData());
+    engine->releaseSignalObject(object);
+}
+
+// The fault mended: every local client comes from 127.0.0.1, whose one place for downloads without
+// a session goes round every half second while others keep asking. An update file that takes its
+// updater four seconds over its slow link came never before: each turn began it again. Now each
+// turn takes it further, and it arrives whole.
+void TestStandinTransport::slowUpdateDownloadFinishesWhileOthersTakeTurns()
+{
+    YVStandinSettings &settings = m_standin->settings();
+    settings.anonymousDownloadsPerAddress = 1;
+    settings.anonymousDownloadMs = 500;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    YVStandinServer *server = m_standin->server();
+    const QByteArray content = randomBytes(16 * kMiB);
+    const QString path = publishedFile(server, content);
+    QVERIFY(!path.isEmpty());
+    QDir(YVQDataEngine::downloadFolder()).removeRecursively();
+    SlowLink link(server->port(), 40 * 1024); // 4 MiB a second: four seconds alone
+    YVQDownloadReply::setFirstPauseMs(100);
+
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy notified(object, &YVQSignalObject::notify);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(engine->download(object, link.url(path)));
+    // Another local client every quarter of a second, each fast.
+    std::vector<std::unique_ptr<FastClient>> others;
+    QTimer ask;
+    ask.setInterval(250);
+    QObject::connect(&ask, &QTimer::timeout, &ask,
+                     [&] { others.push_back(std::make_unique<FastClient>(server->port(), path)); });
+    ask.start();
+    QVERIFY(notified.wait(YVTestWaitMs));
+    const qint64 tookMs = clock.elapsed();
+    ask.stop();
+    YVQDownloadReply::setFirstPauseMs(1000);
+
+    QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusSuccess));
+    QFile saved(object->getReplyData().toString());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == content);
+    const int resumes =
+        int(std::count_if(link.requests.cbegin(), link.requests.cend(),
+                          [](const QByteArray &head) { return head.contains("\r\nRange: "); }));
+    const int servedOthers = int(std::count_if(
+        others.cbegin(), others.cend(), [&content](const auto &c) { return c->gotWhole(content.size()); }));
+    qInfo("an update over a slow link arrived whole in %lld ms after %d requests (%d for the rest); %d other "
+          "clients asked, %d got the file meanwhile",
+          tookMs, int(link.requests.size()), resumes, int(others.size()), servedOthers);
+    // It did take turns with the others.
+    QVERIFY(resumes >= 2);
+    QVERIFY(servedOthers >= 2);
+    engine->releaseSignalObject(object);
 }
 
 QTEST_MAIN(TestStandinTransport)

@@ -147,10 +147,24 @@ YVTestReply UpdateTestServer::answer(const YVTestRequest &request) const
                 reply.status = 404;
                 reply.body = "not here";
             } else {
-                reply.body = version.files.at(i).content;
-                reply.hold = version.files.at(i).held;
-                reply.headers.append(
-                    qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
+                const File &file = version.files.at(i);
+                const QByteArray tag = '"' + md5Hex(file.content).toLatin1() + '"';
+                const QByteArray range = request.header("Range");
+                const qint64 first = range.mid(6, range.size() - 7).toLongLong();
+                reply.headers = {
+                    {"Content-Type", "application/octet-stream"}, {"Accept-Ranges", "bytes"}, {"ETag", tag}};
+                if (range.startsWith("bytes=") && request.header("If-Range") == tag) {
+                    reply.status = 206;
+                    reply.headers.append({"Content-Range", "bytes " + QByteArray::number(first) + '-' +
+                                                               QByteArray::number(file.content.size() - 1) +
+                                                               '/' +
+                                                               QByteArray::number(file.content.size())});
+                    reply.body = file.content.mid(first);
+                } else {
+                    reply.body = file.content;
+                    reply.cutAfter = file.cutAfter;
+                }
+                reply.hold = file.held;
             }
             return reply;
         }

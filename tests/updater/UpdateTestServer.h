@@ -10,7 +10,7 @@
 // What an update server publishes: versions, each with its files, their lists signed with a test
 // key whose public half the tree's settings trust. Serves the version list at
 // /update/changeLogList, a version's file list at /update/changeFileList/<version> and the files
-// under /download/<version>/<n>/<base name>.
+// under /download/<version>/<n>/<base name>, in ranges when asked (tagged with the content's MD5).
 class UpdateTestServer
 {
 public:
@@ -22,6 +22,9 @@ public:
         QByteArray signedContent; // empty: the content; else the list gives (and signs) its checksums
         bool missing = false;     // the download answers 404
         bool held = false;        // the download waits for releaseHeld()
+        // The download of the whole file breaks off after this many bytes (-1: never); asked for
+        // the rest, as the server takes ranges, it sends that.
+        int cutAfter = -1;
     };
     struct Version
     {

@@ -4,11 +4,13 @@
 #include "UpdateTestServer.h"
 #include "UpdateTestTree.h"
 #include "YVQDialogSeam.h"
+#include "YVQDownloadReply.h"
 #include "YVTestWait.h"
 #include "YorvanUpdate.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -76,6 +78,7 @@ private slots:
     void nextTimeAndEscapeOnlyStartTheMainProgram();
     void missingMainProgramIsReported();
     void progressBarHandlesUnknownAndSmallSizes();
+    void cutDownloadResumesWithProgressOverTheWholeFile();
     void confirmPageComesFirst();
 
 private:
@@ -415,6 +418,39 @@ void TestYorvanUpdate::progressBarHandlesUnknownAndSmallSizes()
     QCOMPARE(m_tree->readFile("readme.txt"), QByteArray("readme 1.8"));
     QCOMPARE(window.progressMaximum(), 100);
     QCOMPARE(window.progressValue(), 100);
+}
+
+// The download of a file breaks off halfway: the updater's download asks for the rest, the bar
+// goes on from where it was to the end, and the file installed is the one published.
+void TestYorvanUpdate::cutDownloadResumesWithProgressOverTheWholeFile()
+{
+    QByteArray library(3 * 1024 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < library.size(); ++i)
+        library[i] = char(i * 7 % 251);
+    Version v = version("8", "1.8", {UpdateTestServer::file("lib/libYVCore.so", library)});
+    v.files[0].cutAfter = 1024 * 1024;
+    m_server->publish(v);
+    YVQDownloadReply::setFirstPauseMs(10);
+    UpdateSettings settings(m_tree->path("config/YorvanUpdateSettings.dat"));
+    settings.read();
+    YorvanUpdate window(settings);
+    window.show();
+    QList<int> shown;
+    connect(window.findChild<QProgressBar *>(), &QProgressBar::valueChanged, this,
+            [&shown](int value) { shown.append(value); });
+    QSignalSpy finished(&window, &YorvanUpdate::finished);
+    window.findChild<QPushButton *>("automaticUpgradeButton")->click();
+    QVERIFY(finished.wait(YVTestWaitMs));
+    YVQDownloadReply::setFirstPauseMs(1000);
+
+    QCOMPARE(m_tree->readFile("lib/libYVCore.so") == library, true);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Success to update latest version."));
+    const QList<YVTestRequest> requests = m_server->requests();
+    QCOMPARE(requests.last().header("Range"), QByteArray("bytes=1048576-"));
+    // Shown along the way, never back, to the end.
+    QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](int value) { return value >= 33 && value < 100; }));
+    QVERIFY(std::is_sorted(shown.cbegin(), shown.cend()));
+    QCOMPARE(shown.last(), 100);
 }
 
 void TestYorvanUpdate::confirmPageComesFirst()
