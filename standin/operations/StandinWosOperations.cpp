@@ -49,9 +49,11 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 // A generation run covers at most this many days, and makes at most this many work orders per job.
 constexpr int kMaxPeriodDays = 3660;
 constexpr int kMaxOrdersPerJob = 1000;
-// A run removes and writes at most this many work orders and planned parts in all: the server
-// answers nobody else meanwhile, and the largest run allowed holds it for about a second.
+// A run removes and writes at most this many work orders and planned parts in all, and copies at
+// most this many MB of the jobs' texts into them: the server answers nobody else meanwhile, and
+// the largest run allowed holds it for about a second.
 constexpr int kMaxRowsPerRun = 20000;
+constexpr int kMaxTextMbPerRun = 16;
 
 StandinResult refuse(const QString &code, const QString &message)
 {
@@ -970,8 +972,21 @@ struct Job
     QVariantMap row;
     Cycle cycle;
     QList<QVariantMap> parts;
+    QString compName;
 
     QString number() const { return text(row, "jobNo"); }
+    // The bytes of text each of its work orders copies, with its parts.
+    qint64 textBytes() const
+    {
+        qint64 bytes = compName.toUtf8().size();
+        for (const char *column : {"jobCd", "jobName", "jobDesc"})
+            bytes += text(row, column).toUtf8().size();
+        for (const QVariantMap &part : parts) {
+            for (const QVariant &value : part)
+                bytes += value.toString().toUtf8().size();
+        }
+        return bytes;
+    }
 };
 
 // The rows of the part tables (planned and consumed) naming one of the work orders: they go with
@@ -996,9 +1011,6 @@ bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates,
 {
     StandinStore &s = *ctx.services.store;
     const QVariantMap &row = job.row;
-    QString compName;
-    if (const StandinTable *comps = componentTable(s))
-        compName = valueOf(s, comps->name, "compNo", text(row, "compNo"), "compName");
     const QString code = text(row, "jobCd").isEmpty() ? job.number() : text(row, "jobCd");
 
     // What every work order of the job holds alike; the numbers are drawn for all at once.
@@ -1011,7 +1023,7 @@ bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates,
     order.insert("woSrcCd", kSourcePlanned);
     order.insert("jobNo", job.number());
     order.insert("compNo", text(row, "compNo"));
-    order.insert("compName", compName);
+    order.insert("compName", job.compName);
     order.insert("pmsCd", text(row, "jobPmsCd"));
     order.insert("jobClassCd", text(row, "jobClassCd"));
     order.insert("jobTypeCd", text(row, "jobTypeCd"));
@@ -1088,8 +1100,12 @@ StandinResult generate(StandinContext &ctx)
         query.sort = {{t->key, false}};
         for (const QVariantMap &row : s.select(query)) {
             const Cycle cycle = cycleOf(s, row);
-            if (cycle.valid && (cycle.timed ? g.timed : g.dated))
-                jobs.append({row, cycle, jobParts(ctx, text(row, "jobNo"))});
+            if (!cycle.valid || (cycle.timed ? !g.timed : !g.dated))
+                continue;
+            QString compName;
+            if (const StandinTable *comps = componentTable(s))
+                compName = valueOf(s, comps->name, "compNo", text(row, "compNo"), "compName");
+            jobs.append({row, cycle, jobParts(ctx, text(row, "jobNo")), compName});
         }
     }
 
@@ -1100,8 +1116,12 @@ StandinResult generate(StandinContext &ctx)
     QHash<QString, QList<QDate>> planned =
         plannedByJob(orders, QSet<QString>(replaced.cbegin(), replaced.cend()));
     qsizetype rows = replaced.size() + partRowsOf(s, replaced);
-    for (const Job &job : std::as_const(jobs))
-        rows += datesOf(job.row, job.cycle, g, planned.value(job.number())).size() * (1 + job.parts.size());
+    qint64 textBytes = 0;
+    for (const Job &job : std::as_const(jobs)) {
+        const qsizetype made = datesOf(job.row, job.cycle, g, planned.value(job.number())).size();
+        rows += made * (1 + job.parts.size());
+        textBytes += made * job.textBytes();
+    }
     if (rows > kMaxRowsPerRun)
         return refuse(
             QStringLiteral("tooMany"),
@@ -1109,6 +1129,14 @@ StandinResult generate(StandinContext &ctx)
                            "all; this one would make and remove %2. Please choose a shorter period.")
                 .arg(kMaxRowsPerRun)
                 .arg(rows));
+    const qint64 mb = 1024 * 1024;
+    if (textBytes > kMaxTextMbPerRun * mb)
+        return refuse(QStringLiteral("tooLong"),
+                      QStringLiteral("The work orders of a run may copy at most %1 MB of their jobs' texts; "
+                                     "this one's would copy %2 MB. Please choose a shorter period or shorten "
+                                     "the jobs' descriptions.")
+                          .arg(kMaxTextMbPerRun)
+                          .arg((textBytes + mb - 1) / mb));
 
     s.transaction();
     if (!reset(ctx, shipNo, replaced, g)) {

@@ -663,9 +663,9 @@ void TestStandinWos::generation()
 }
 
 // A run writes all it makes while nobody else is answered: what one run may make and remove in all
-// is bounded (20,000 work orders and planned parts). One over the bound is refused before anything
-// is written; the largest allowed is made at once, and a log-in sent meanwhile on another
-// connection is answered right after it.
+// is bounded (20,000 work orders and planned parts, 16 MB of the jobs' texts copied). One over a
+// bound is refused before anything is written; the largest allowed is made at once, and a log-in
+// sent meanwhile on another connection is answered right after it.
 void TestStandinWos::runsAreBounded()
 {
     const int bound = 20000;
@@ -693,15 +693,24 @@ void TestStandinWos::runsAreBounded()
                           {"typeRule1", "0"},
                           {"typeRule2", "1"}};
 
-    const YVTestStandin::Snapshot before = m_standin->snapshot();
+    // Refused runs store nothing (the jobs are changed between them).
+    const QStringList unchanged = {"auth_login_log", "equ_job"};
+    const YVTestStandin::Snapshot before = m_standin->snapshot(unchanged);
     const Answer refused = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", dated);
     QCOMPARE(refused.errorCode, QStringLiteral("tiv-wos-tooMany"));
     QVERIFY2(refused.message.contains(QString::number(bound + 1)), qPrintable(refused.message));
-    QVERIFY(m_standin->snapshot() == before);
+    QVERIFY(m_standin->snapshot(unchanged) == before);
 
-    // A day later the later job makes one fewer: the largest run allowed.
+    // A day later the later job makes one fewer: the largest run allowed, unless the jobs' texts
+    // it copies into its orders come to more than 16 MB (968 descriptions of 17 KB).
     QVERIFY(m_server->writeRecord("equ_job", "JLATER",
-                                  {{"jobStartDate", end.addDays(-966).toString(Qt::ISODate)}}));
+                                  {{"jobStartDate", end.addDays(-966).toString(Qt::ISODate)},
+                                   {"jobDesc", QString(17 * 1024, QLatin1Char('d'))}}));
+    const Answer tooLong = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", dated);
+    QCOMPARE(tooLong.errorCode, QStringLiteral("tiv-wos-tooLong"));
+    QVERIFY2(tooLong.message.contains(QStringLiteral("would copy 17 MB")), qPrintable(tooLong.message));
+    QVERIFY(m_standin->snapshot(unchanged) == before);
+    QVERIFY(m_server->writeRecord("equ_job", "JLATER", {{"jobDesc", "Look"}}));
     QNetworkAccessManager runs;
     QNetworkAccessManager logins;
     QElapsedTimer clock;
