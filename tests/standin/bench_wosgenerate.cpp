@@ -1,11 +1,12 @@
 // Run by hand (not a test): how long a generation of work orders holds the stand-in's thread.
 //
-//   bench_wosgenerate [jobs] [days]
+//   bench_wosgenerate [jobs] [days] [description KB]
 //
-// Gives the test ship S009 that many daily jobs (8 by default), then generates their work orders
-// over that many days from 2027-01-01 (3650 by default): a common run, then an "All New" run over
-// the same period (every order of the first removed and made again), then one that clears the
-// history too. Prints each run's time to its answer, the orders it made and the answer's size.
+// Gives the test ship S009 that many daily jobs (8 by default) with descriptions of that many KB
+// (a word by default), then generates their work orders over that many days from 2027-01-01 (3650
+// by default): a common run, then an "All New" run over the same period (every order of the first
+// removed and made again), then one that clears the history too. Prints each run's time to its
+// answer, the processor time of the stand-in's thread, the orders in the answer and its size.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
@@ -35,7 +36,7 @@ qint64 threadMs()
 }
 
 // Daily jobs of ship S009 written straight into the store, like the test module's own.
-bool addJobs(const QString &storePath, int jobs)
+bool addJobs(const QString &storePath, int jobs, const QString &description)
 {
     bool ok = false;
     {
@@ -46,11 +47,12 @@ bool addJobs(const QString &storePath, int jobs)
         ok = ok && insert.prepare(QStringLiteral(
                        "INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, jobTypeCd, "
                        "shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, jobCycleUnit) VALUES "
-                       "(?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', '100003', 'D901', 'Look', "
+                       "(?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', '100003', 'D901', ?, "
                        "'2027-01-01', '1', '100008')"));
         for (int i = 0; ok && i < jobs; ++i) {
             insert.addBindValue(QStringLiteral("JBENCH%1").arg(i));
             insert.addBindValue(QStringLiteral("DAILY%1").arg(i));
+            insert.addBindValue(description);
             ok = insert.exec();
         }
         ok = ok && db.commit();
@@ -66,12 +68,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int jobs = argc > 1 ? QByteArray(argv[1]).toInt() : 8;
     const int days = argc > 2 ? QByteArray(argv[2]).toInt() : 3650;
+    const int descriptionKb = argc > 3 ? QByteArray(argv[3]).toInt() : 0;
+    const QString description =
+        descriptionKb > 0 ? QString(descriptionKb * 1024, QLatin1Char('x')) : QStringLiteral("Look");
 
     YVTestStandin standin;
     standin.addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
     standin.setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
     QString error;
-    if (!standin.start(&error) || !addJobs(standin.settings().storePath, jobs)) {
+    if (!standin.start(&error) || !addJobs(standin.settings().storePath, jobs, description)) {
         std::fprintf(stderr, "no stand-in: %s\n", qPrintable(error));
         return 1;
     }
@@ -112,7 +117,7 @@ int main(int argc, char **argv)
                     body.contains("\"success\"") ? "success" : body.left(300).constData());
         reply->deleteLater();
     };
-    std::printf("%d daily jobs over %d days\n", jobs, days);
+    std::printf("%d daily jobs over %d days, descriptions of %d KB\n", jobs, days, descriptionKb);
     generate("common", "0", "0");
     generate("all new", "1", "0");
     generate("clear", "1", "1");
