@@ -893,10 +893,9 @@ QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
     QList<ShipOrder> orders;
     for (const QVariantMap &row :
          ctx.services.store->select(query, {woNo, jobNo, planDate, status, source})) {
-        const QString code = row.value(status).toString();
         orders.append({row.value(woNo).toString(), row.value(jobNo).toString(),
                        dateOf(row.value(planDate).toString()),
-                       row.value(source).toString() == kSourcePlanned && (code.isEmpty() || code == kPlan)});
+                       row.value(source).toString() == kSourcePlanned && statusOf(row) == kPlan});
     }
     return orders;
 }
