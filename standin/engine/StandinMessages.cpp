@@ -210,6 +210,12 @@ const Message kMessages[] = {
     {"Please give the begin and end dates (yyyy-MM-dd).", "请给出开始和结束日期（yyyy-MM-dd）。"},
     {"The end date is earlier than the begin date.", "结束日期早于开始日期。"},
     {"A run covers at most ten years.", "一次生成最多覆盖十年。"},
+    {"A run may make and remove at most %1 work orders and planned parts in all; this one would make and "
+     "remove %2. Please choose a shorter period.",
+     "一次生成最多可生成和删除共 %1 个工单和计划备件；本次将生成和删除 %2 个。请选择更短的期间。"},
+    {"The work orders of a run may copy at most %1 MB of their jobs' texts; this one's would copy %2 MB. "
+     "Please choose a shorter period or shorten the jobs' descriptions.",
+     "一次生成的工单最多可复制其工作的文字共 %1 MB；本次将复制 %2 MB。请选择更短的期间，或缩短工作的描述。"},
     {"Please select a Date or Time", "请选择日期或时间"},
     {"The run could not be recorded.", "无法记录此次生成。"},
     {"Please select a ship duty.", "请选择船舶职务。"},

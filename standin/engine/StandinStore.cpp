@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +14,8 @@ QAtomicInt s_connections;
 const QString kRowId = QStringLiteral("standin_rowid");
 // Values bound in one statement at most (SQLite's limit is far above).
 constexpr qsizetype kBindsPerStatement = 500;
+// Prepared statements kept for their next use.
+constexpr qsizetype kStatementsKept = 200;
 
 QString q(const QString &identifier)
 {
@@ -27,6 +30,7 @@ StandinStore::StandinStore()
 StandinStore::~StandinStore()
 {
     if (m_db.isValid()) {
+        m_statements.clear();
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connection);
@@ -99,10 +103,41 @@ bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList 
     return true;
 }
 
+std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVariantList &binds)
+{
+    std::shared_ptr<QSqlQuery> &held = m_statements[sql];
+    if (!held) {
+        // Texts with lists of values of every length would fill it without end.
+        if (m_statements.size() > kStatementsKept) {
+            m_statements.clear();
+            return prepared(sql, binds);
+        }
+        held = std::make_shared<QSqlQuery>(m_db);
+        // Read once, row after row: no cache of rows to go back to, made anew at every run.
+        held->setForwardOnly(true);
+        if (!held->prepare(sql)) {
+            m_error = held->lastError().text();
+            m_statements.remove(sql);
+            return nullptr;
+        }
+    }
+    std::shared_ptr<QSqlQuery> query = held;
+    for (int i = 0; i < binds.size(); ++i)
+        query->bindValue(i, binds.at(i));
+    if (!query->exec()) {
+        m_error = query->lastError().text();
+        query->finish();
+        return nullptr;
+    }
+    return query;
+}
+
 bool StandinStore::exec(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery query(m_db);
-    return run(query, sql, binds);
+    const std::shared_ptr<QSqlQuery> query = prepared(sql, binds);
+    if (query)
+        query->finish();
+    return query != nullptr;
 }
 
 bool StandinStore::declare(const StandinTable &table)
@@ -264,6 +299,7 @@ bool StandinStore::keyWithinCompanies()
 void StandinStore::setCompany(const QString &companyNo)
 {
     m_company = companyNo;
+    m_found.clear();
     m_foreignReference.clear();
     m_foreignTable.clear();
     m_badMoney.clear();
@@ -329,18 +365,28 @@ bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const 
         return true;
     if (!other)
         return false;
+    // A batch of writes names the same rows again and again: a row found stays found until its
+    // table is written again (or the transaction undone, or the request over).
+    const QString referred = t.referredColumn(column, *other);
+    const QString found = referred + QLatin1Char('\n') + value;
+    const quint64 changes = m_changes.value(other->name);
+    const auto known = m_found.constFind(other->name);
+    if (known != m_found.constEnd() && known->value(found, changes + 1) == changes)
+        return true;
     // A number of no record is refused like another company's record, so that a refusal tells
     // nothing of what other companies hold. A record no company owns may be named by any, and
     // any row of a table all companies share. (Codes each company types may name one record of
     // each company.)
     Query named;
     named.table = other->name;
-    named.equals = {{t.referredColumn(column, *other), value}};
+    named.equals = {{referred, value}};
     for (const QVariantMap &row : select(named)) {
         const QString owner =
             other->companyColumn.isEmpty() ? QString() : row.value(other->companyColumn).toString();
-        if (owner.isEmpty() || owner == m_company)
+        if (owner.isEmpty() || owner == m_company) {
+            m_found[other->name].insert(found, changes);
             return true;
+        }
     }
     return false;
 }
@@ -383,7 +429,13 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total)
     return select(query, total, false);
 }
 
-QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId)
+QList<QVariantMap> StandinStore::select(const Query &query, const QStringList &columns)
+{
+    return select(query, nullptr, false, columns);
+}
+
+QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId,
+                                        const QStringList &columns)
 {
     QList<QVariantMap> rows;
     const StandinTable *t = table(query.table);
@@ -420,12 +472,14 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     const QString where = whereSql(conditions);
 
     if (total) {
-        QSqlQuery countQuery(m_db);
-        *total = run(countQuery, QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), where), binds) &&
-                         countQuery.next()
-                     ? countQuery.value(0).toInt()
-                     : 0;
+        const std::shared_ptr<QSqlQuery> count =
+            prepared(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), where), binds);
+        *total = count && count->next() ? count->value(0).toInt() : 0;
+        if (count)
+            count->finish();
     }
+    if (query.limit == 0)
+        return rows; // counted only
 
     QStringList order;
     for (const auto &s : query.sort) {
@@ -437,23 +491,38 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     }
     order << q(t->key) + QStringLiteral(" ASC"); // a stable order for paging
 
-    QString sql = QStringLiteral("SELECT %1* FROM %2%3 ORDER BY %4")
-                      .arg(withRowId ? QStringLiteral("rowid AS %1, ").arg(kRowId) : QString(), q(t->name),
-                           where, order.join(", "));
+    QStringList read;
+    for (const QString &column : columns) {
+        read << quoted(query.table, column);
+        if (read.last().isEmpty())
+            return rows;
+    }
+    QString sql =
+        QStringLiteral("SELECT %1%2 FROM %3%4 ORDER BY %5")
+            .arg(withRowId ? QStringLiteral("rowid AS %1, ").arg(kRowId) : QString(),
+                 read.isEmpty() ? QStringLiteral("*") : read.join(", "), q(t->name), where, order.join(", "));
     if (query.limit >= 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         binds << query.limit << qMax(0, query.offset);
     }
-    QSqlQuery select(m_db);
-    if (!run(select, sql, binds))
+    const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
+    if (!select)
         return rows;
-    while (select.next()) {
-        const QSqlRecord rec = select.record();
+    // The columns by name, read with the first row: each row's map is filled in its own order.
+    QList<QPair<QString, int>> byName;
+    while (select->next()) {
+        if (byName.isEmpty()) {
+            const QSqlRecord rec = select->record();
+            for (int i = 0; i < rec.count(); ++i)
+                byName.append({rec.fieldName(i), i});
+            std::sort(byName.begin(), byName.end());
+        }
         QVariantMap row;
-        for (int i = 0; i < rec.count(); ++i)
-            row.insert(rec.fieldName(i), rec.value(i));
+        for (const auto &c : std::as_const(byName))
+            row.insert(row.cend(), c.first, select->value(c.second));
         rows.append(row);
     }
+    select->finish();
     return rows;
 }
 
@@ -485,10 +554,9 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
     QStringList marks;
     QVariantList binds;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const QString col = quoted(table, it.key());
-        if (col.isEmpty())
+        if (!t->hasColumn(it.key()))
             return false;
-        cols << col;
+        cols << q(it.key());
         marks << QStringLiteral("?");
         binds << (it.value().isNull() ? QVariant() : QVariant(it.value().toString()));
     }
@@ -519,13 +587,29 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
     QStringList conditions;
     if (!equalities(table, where, &conditions, &binds))
         return -1;
-    QSqlQuery query(m_db);
-    if (!run(query,
-             QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql(conditions)),
-             binds))
+    const std::shared_ptr<QSqlQuery> query = prepared(
+        QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql(conditions)), binds);
+    if (!query)
         return -1;
     ++m_changes[table];
-    return query.numRowsAffected();
+    const int changed = query->numRowsAffected();
+    query->finish();
+    return changed;
+}
+
+QStringList StandinStore::removalColumns(const StandinTable &t) const
+{
+    QStringList columns = {t.key};
+    if (t.hasColumn(t.companyColumn) && t.companyColumn != t.key)
+        columns << t.companyColumn;
+    for (const StandinTable &other : std::as_const(m_tables)) {
+        for (auto it = other.references.cbegin(); it != other.references.cend(); ++it) {
+            const QString referred = other.referredColumn(it.key(), t);
+            if (it.value() == t.name && t.hasColumn(referred) && !columns.contains(referred))
+                columns << referred;
+        }
+    }
+    return columns;
 }
 
 void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal)
@@ -539,12 +623,18 @@ void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &ro
             const bool perCompany =
                 t.keyPerCompany && !t.companyColumn.isEmpty() && !other.companyColumn.isEmpty();
             const QString referred = other.referredColumn(it.key(), t);
-            QMap<QString, QStringList> named; // company ("" unless per company) -> values
+            QStringList read = removalColumns(other);
+            if (!read.contains(it.key()))
+                read << it.key();
+            QMap<QString, QStringList> named;       // company ("" unless per company) -> values
+            QHash<QString, QList<RowId>> rowsNamed; // "<company>\n<value>" -> the rows holding it
             for (const QVariantMap &row : rows) {
                 const QString value = row.value(referred).toString();
-                QStringList &values = named[perCompany ? row.value(t.companyColumn).toString() : QString()];
-                if (!value.isEmpty() && !values.contains(value))
-                    values << value;
+                const QString company = perCompany ? row.value(t.companyColumn).toString() : QString();
+                QList<RowId> &holding = rowsNamed[company + QLatin1Char('\n') + value];
+                if (!value.isEmpty() && holding.isEmpty())
+                    named[company] << value;
+                holding.append({t.name, row.value(kRowId).toLongLong()});
             }
             QList<QVariantMap> fresh;
             for (auto n = named.cbegin(); n != named.cend(); ++n) {
@@ -554,12 +644,14 @@ void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &ro
                     naming.among = {{it.key(), n.value().mid(from, kBindsPerStatement)}};
                     if (perCompany)
                         naming.equals = {{other.companyColumn, n.key()}};
-                    for (const QVariantMap &row : select(naming, nullptr, true)) {
-                        const qint64 id = row.value(kRowId).toLongLong();
+                    for (const QVariantMap &row : select(naming, nullptr, true, read)) {
+                        const RowId id(other.name, row.value(kRowId).toLongLong());
+                        removal.names[id] +=
+                            rowsNamed.value(n.key() + QLatin1Char('\n') + row.value(it.key()).toString());
                         if (rule != QLatin1String("cascade"))
-                            removal.blockers.append({other.name, id});
-                        else if (!removal.taken[other.name].contains(id)) {
-                            removal.taken[other.name].insert(id);
+                            removal.blockers.append(id);
+                        else if (!removal.taken[other.name].contains(id.second)) {
+                            removal.taken[other.name].insert(id.second);
                             fresh.append(row);
                         }
                     }
@@ -569,6 +661,20 @@ void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &ro
                 takeAlong(other, fresh, removal);
         }
     }
+}
+
+void StandinStore::plan(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal)
+{
+    for (const QVariantMap &row : rows)
+        removal.taken[t.name].insert(row.value(kRowId).toLongLong());
+    removal.asked = int(rows.size());
+    takeAlong(t, rows, removal);
+    // A row that names one of them and goes as well stops nothing.
+    for (const RowId &b : std::as_const(removal.blockers)) {
+        if (!removal.taken.value(b.first).contains(b.second) && !removal.stoppedBy.contains(b.first))
+            removal.stoppedBy << b.first;
+    }
+    removal.stoppedBy.sort();
 }
 
 bool StandinStore::plan(const QString &table, const QList<QPair<QString, QString>> &where, Removal &removal)
@@ -581,24 +687,8 @@ bool StandinStore::plan(const QString &table, const QList<QPair<QString, QString
     Query asked;
     asked.table = table;
     asked.equals = where;
-    const QList<QVariantMap> rows = select(asked, nullptr, true);
-    for (const QVariantMap &row : rows)
-        removal.taken[table].insert(row.value(kRowId).toLongLong());
-    removal.asked = int(rows.size());
-    takeAlong(*t, rows, removal);
-    // A row that names one of them and goes as well stops nothing.
-    for (const auto &b : std::as_const(removal.blockers)) {
-        if (!removal.taken.value(b.first).contains(b.second) && !removal.stoppedBy.contains(b.first))
-            removal.stoppedBy << b.first;
-    }
-    removal.stoppedBy.sort();
+    plan(*t, select(asked, nullptr, true, removalColumns(*t)), removal);
     return true;
-}
-
-bool StandinStore::inUse(const QString &table, const QList<QPair<QString, QString>> &where)
-{
-    Removal removal;
-    return plan(table, where, removal) && !removal.stoppedBy.isEmpty();
 }
 
 int StandinStore::remove(const QString &table, const QList<QPair<QString, QString>> &where)
@@ -615,6 +705,55 @@ int StandinStore::remove(const QString &table, const QList<QPair<QString, QStrin
         m_error = QStringLiteral("%1 is still named by %2").arg(table, inUse.join(QStringLiteral(", ")));
         return -1;
     }
+    return carryOut(removal);
+}
+
+int StandinStore::removeUnused(const QString &table, const QString &column, const QStringList &values)
+{
+    const StandinTable *t = this->table(table);
+    if (!t || !t->hasColumn(column) || !writable())
+        return -1;
+    QList<QVariantMap> asked;
+    for (qsizetype from = 0; from < values.size(); from += kBindsPerStatement) {
+        Query some;
+        some.table = table;
+        some.among = {{column, values.mid(from, kBindsPerStatement)}};
+        asked += select(some, nullptr, true, removalColumns(*t));
+    }
+    // The rows a row that stays still names stay too, and the rest is planned again: what went
+    // along with one that now stays may stop another. Each round leaves out one row at least.
+    while (!asked.isEmpty()) {
+        Removal removal;
+        plan(*t, asked, removal);
+        if (removal.stoppedBy.isEmpty())
+            return carryOut(removal);
+        // The rows asked that brought in a row that stops the remove, up through what they brought.
+        QSet<qint64> stays;
+        QList<RowId> up;
+        for (const RowId &b : std::as_const(removal.blockers)) {
+            if (!removal.taken.value(b.first).contains(b.second))
+                up.append(b);
+        }
+        QSet<RowId> seen;
+        while (!up.isEmpty()) {
+            const RowId row = up.takeLast();
+            if (seen.contains(row))
+                continue;
+            seen.insert(row);
+            if (row.first == table)
+                stays.insert(row.second);
+            up += removal.names.value(row);
+        }
+        if (stays.isEmpty())
+            break; // nothing to leave out would stop it again and again
+        asked.removeIf(
+            [&](const QVariantMap &row) { return stays.contains(row.value(kRowId).toLongLong()); });
+    }
+    return 0;
+}
+
+int StandinStore::carryOut(const Removal &removal)
+{
     if (removal.asked == 0)
         return 0;
     // All of it or nothing, within a transaction or on its own.
@@ -647,33 +786,54 @@ int StandinStore::remove(const QString &table, const QList<QPair<QString, QStrin
 
 int StandinStore::count(const QString &table)
 {
-    int total = 0;
     Query query;
     query.table = table;
-    query.limit = 0;
-    select(query, &total);
+    return count(query);
+}
+
+int StandinStore::count(const Query &query)
+{
+    Query none = query;
+    none.limit = 0;
+    int total = 0;
+    select(none, &total);
     return total;
 }
 
 QString StandinStore::nextNumber(const QString &prefix)
 {
-    if (!writable())
+    return nextNumbers(prefix, 1).value(0);
+}
+
+QStringList StandinStore::nextNumbers(const QString &prefix, int count)
+{
+    if (count < 1 || !writable())
         return {};
     exec(QStringLiteral("INSERT OR IGNORE INTO standin_sequence (prefix, value) VALUES (?, 1000)"), {prefix});
-    exec(QStringLiteral("UPDATE standin_sequence SET value = value + 1 WHERE prefix = ?"), {prefix});
-    QSqlQuery query(m_db);
-    if (!run(query, QStringLiteral("SELECT value FROM standin_sequence WHERE prefix = ?"), {prefix}) ||
-        !query.next())
-        return {};
-    return prefix + query.value(0).toString();
+    exec(QStringLiteral("UPDATE standin_sequence SET value = value + ? WHERE prefix = ?"), {count, prefix});
+    const std::shared_ptr<QSqlQuery> query =
+        prepared(QStringLiteral("SELECT value FROM standin_sequence WHERE prefix = ?"), {prefix});
+    bool ok = false;
+    const qint64 last = query && query->next() ? query->value(0).toLongLong(&ok) : 0;
+    if (query)
+        query->finish();
+    QStringList numbers;
+    for (qint64 n = last - count + 1; ok && n <= last; ++n)
+        numbers << prefix + QString::number(n);
+    return numbers;
 }
 
 QString StandinStore::nextKey(const QString &table)
 {
+    return nextKeys(table, 1).value(0);
+}
+
+QStringList StandinStore::nextKeys(const QString &table, int count)
+{
     const StandinTable *t = this->table(table);
     if (!t)
         return {};
-    return nextNumber(t->keyPrefix.isEmpty() ? t->name + QLatin1Char('_') : t->keyPrefix);
+    return nextNumbers(t->keyPrefix.isEmpty() ? t->name + QLatin1Char('_') : t->keyPrefix, count);
 }
 
 bool StandinStore::wasSeeded(const QString &table, const QString &key)
@@ -782,5 +942,6 @@ bool StandinStore::commit()
 
 bool StandinStore::rollback()
 {
+    m_found.clear();
     return m_db.rollback();
 }

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QVariantMap>
 
+#include <memory>
+
 class QSqlQuery;
 
 // The SQLite store. Every table is declared (StandinTable); column and table names reach SQL only
@@ -65,6 +67,8 @@ public:
     QStringList tableNames() const { return m_tables.keys(); }
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
+    // The rows with the columns named only.
+    QList<QVariantMap> select(const Query &query, const QStringList &columns);
     QVariantMap selectOne(const QString &table, const QString &column, const QString &value);
     bool insert(const QString &table, const QVariantMap &values);
     int update(const QString &table, const QList<QPair<QString, QString>> &where, const QVariantMap &values);
@@ -72,16 +76,22 @@ public:
     // so on down), all or nothing: a row naming one of them in another reference (but one kept as
     // history) refuses the whole remove (-1, nothing removed, the tables in inUseBy()).
     int remove(const QString &table, const QList<QPair<QString, QString>> &where);
-    // Whether such a remove would be refused; it removes and records nothing (an operation that
-    // clears what nothing needs any more leaves what is still used).
-    bool inUse(const QString &table, const QList<QPair<QString, QString>> &where);
+    // Removes, of the rows whose column holds one of the values, each one a remove of its own would
+    // take, with every row that belongs to it, in one plan for all; the others stay as they are and
+    // nothing is recorded for them (an operation clearing what nothing needs any more). The rows
+    // removed; -1, nothing removed, when the store failed.
+    int removeUnused(const QString &table, const QString &column, const QStringList &values);
     int count(const QString &table);
+    // The rows the query names (its offset and limit aside).
+    int count(const Query &query);
 
     // A new record number: prefix followed by a counter kept per prefix.
     QString nextNumber(const QString &prefix);
     // A new key of a declared table: its keyPrefix (else "<table>_") and the counter; empty when the
     // table is not declared.
     QString nextKey(const QString &table);
+    // As many new keys at once, in order.
+    QStringList nextKeys(const QString &table, int count);
 
     // A demo row (of a table, by key) is written once per store; these remember which were.
     bool wasSeeded(const QString &table, const QString &key);
@@ -117,6 +127,10 @@ private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &binds = {});
     bool exec(const QString &sql, const QVariantList &binds = {});
+    QStringList nextNumbers(const QString &prefix, int count);
+    // Runs the text's statement, prepared once and kept, with the values in order: the caller reads
+    // it and finishes it. Null, with the reason in m_error, on a failure.
+    std::shared_ptr<QSqlQuery> prepared(const QString &sql, const QVariantList &binds);
     // The store's own table has the column (a table made by an older stand-in may lack it).
     bool hasColumn(const QString &table, const QString &column);
     bool readStoredColumns();
@@ -128,6 +142,7 @@ private:
 
     QString m_connection;
     QSqlDatabase m_db;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     QMap<QString, StandinTable> m_tables;
     // The columns of each table the store holds, by lower-case names as SQLite compares them: read
     // once for all declarations, so that a start on a store made before runs no statement per table.
@@ -138,21 +153,35 @@ private:
     QString m_error;
     bool m_readOnly = false;
     QString m_company;
+    // The rows mayRefer found, by table: "<column>\n<value>" -> how often the table had been
+    // written then (the finding holds while that stays so); since setCompany.
+    QHash<QString, QHash<QString, quint64>> m_found;
     QString m_foreignReference;
     QString m_foreignTable;
     QString m_badMoney;
     QStringList m_inUse;
     QHash<QString, quint64> m_changes;
     // The rows a remove takes (their rowids by table) and those naming one of them that stop it.
+    using RowId = QPair<QString, qint64>; // table, rowid
     struct Removal
     {
         int asked = 0; // rows the remove names itself
         QHash<QString, QSet<qint64>> taken;
-        QList<QPair<QString, qint64>> blockers;
+        QList<RowId> blockers;
         QStringList stoppedBy; // the tables of the blockers that do not go as well, in name order
+        // The rows of the remove each row taken along or blocking it names (that brought it in).
+        QHash<RowId, QList<RowId>> names;
     };
     bool plan(const QString &table, const QList<QPair<QString, QString>> &where, Removal &removal);
-    QList<QVariantMap> select(const Query &query, int *total, bool withRowId);
+    // Plans the removal of the table's rows (read with their rowids).
+    void plan(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal);
+    // Removes what the plan takes, all or nothing: the rows asked, -1 on a failure.
+    int carryOut(const Removal &removal);
+    QList<QVariantMap> select(const Query &query, int *total, bool withRowId,
+                              const QStringList &columns = {});
+    // What planning a remove reads of the table's rows: the columns rows elsewhere name them by,
+    // and the company column (a code each company types names a row of the company's own).
+    QStringList removalColumns(const StandinTable &t) const;
     // Adds to the removal what names the table's rows: rows that go with them, and those that stop it.
     void takeAlong(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal);
     // False with the reason kept when the store is read-only.

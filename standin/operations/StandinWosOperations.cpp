@@ -49,6 +49,11 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 // A generation run covers at most this many days, and makes at most this many work orders per job.
 constexpr int kMaxPeriodDays = 3660;
 constexpr int kMaxOrdersPerJob = 1000;
+// A run removes and writes at most this many work orders and planned parts in all, and copies at
+// most this many MB of the jobs' texts into them: the server answers nobody else meanwhile, and
+// the largest run allowed holds it for about a second.
+constexpr int kMaxRowsPerRun = 20000;
+constexpr int kMaxTextMbPerRun = 16;
 
 StandinResult refuse(const QString &code, const QString &message)
 {
@@ -65,9 +70,21 @@ QString nowText(const StandinContext &ctx)
     return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+// A date written "yyyy-MM-dd" (what follows it aside): read by hand, since a run reads the dates
+// of every work order of its ship and parsing a format costs many times more.
 QDate dateOf(const QString &text)
 {
-    return QDate::fromString(text.left(10), kDateFormat);
+    if (text.size() < 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return {};
+    int digits[10] = {};
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return {};
+        digits[i] = c - u'0';
+    }
+    return QDate(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3], digits[5] * 10 + digits[6],
+                 digits[8] * 10 + digits[9]);
 }
 
 QString text(const QVariantMap &row, const char *column)
@@ -169,41 +186,74 @@ QString statusName(StandinStore &store, const QString &code)
     return name.isEmpty() ? code : name;
 }
 
+// The names an answer shows beside the numbers its rows hold, each looked up once per answer.
+class Names
+{
+public:
+    explicit Names(StandinStore &store)
+        : m_store(store)
+    {}
+
+    QString of(const QString &table, const QString &keyColumn, const QString &key, const QString &column)
+    {
+        const QString id = table + QLatin1Char('\n') + column + QLatin1Char('\n') + key;
+        auto it = m_known.constFind(id);
+        if (it == m_known.constEnd())
+            it = m_known.insert(id, valueOf(m_store, table, keyColumn, key, column));
+        return it.value();
+    }
+    const StandinTable *components()
+    {
+        if (!m_componentsFound) {
+            m_components = componentTable(m_store);
+            m_componentsFound = true;
+        }
+        return m_components;
+    }
+    StandinStore &store() { return m_store; }
+
+private:
+    StandinStore &m_store;
+    QHash<QString, QString> m_known;
+    const StandinTable *m_components = nullptr;
+    bool m_componentsFound = false;
+};
+
 // A work order as the lists and the detail read it: the stored fields and the names of what they
 // refer to.
-QJsonObject orderJson(StandinStore &store, const QVariantMap &row)
+QJsonObject orderJson(Names &names, const QVariantMap &row)
 {
-    const StandinTable *t = store.table(kOrders);
+    const StandinTable *t = names.store().table(kOrders);
     QJsonObject o = StandinRoutes::rowToJson(*t, row);
     const QString status = statusOf(row);
     o.insert("woStatusCd", status);
-    const QString name = valueOf(store, kStatus, "woStatusCd", status, "woStatusName");
+    const QString name = names.of(kStatus, "woStatusCd", status, "woStatusName");
     o.insert("woStatusName", name.isEmpty() ? text(row, "woStatusName") : name);
     o.insert("woIsarchive", filed(row) ? "1" : "0");
-    o.insert("woSrcName", valueOf(store, kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName"));
-    o.insert("jobClassName", valueOf(store, QStringLiteral("equ_job_class"), "jobClassCd",
-                                     text(row, "jobClassCd"), "jobClassName"));
-    o.insert("jobTypeName", valueOf(store, QStringLiteral("equ_job_type"), "jobTypeCd",
-                                    text(row, "jobTypeCd"), "jobTypeName"));
+    o.insert("woSrcName", names.of(kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName"));
+    o.insert("jobClassName", names.of(QStringLiteral("equ_job_class"), "jobClassCd", text(row, "jobClassCd"),
+                                      "jobClassName"));
+    o.insert("jobTypeName",
+             names.of(QStringLiteral("equ_job_type"), "jobTypeCd", text(row, "jobTypeCd"), "jobTypeName"));
     o.insert("shipDutiesName",
-             valueOf(store, kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName"));
-    o.insert("stdName", valueOf(store, kShipDepts, "stdNo", text(row, "woDept"), "stdName"));
-    o.insert("shipNameCn", valueOf(store, kShips, "shipNo", text(row, "shipNo"), "shipNameCn"));
+             names.of(kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName"));
+    o.insert("stdName", names.of(kShipDepts, "stdNo", text(row, "woDept"), "stdName"));
+    o.insert("shipNameCn", names.of(kShips, "shipNo", text(row, "shipNo"), "shipNameCn"));
     if (text(row, "compName").isEmpty()) {
-        if (const StandinTable *comps = componentTable(store))
-            o.insert("compName", valueOf(store, comps->name, "compNo", text(row, "compNo"), "compName"));
+        if (const StandinTable *comps = names.components())
+            o.insert("compName", names.of(comps->name, "compNo", text(row, "compNo"), "compName"));
     }
     if (text(row, "pmsNmCn").isEmpty())
-        o.insert("pmsNmCn",
-                 valueOf(store, QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn"));
+        o.insert("pmsNmCn", names.of(QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn"));
     return o;
 }
 
 QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
 {
+    Names names(store);
     QJsonArray out;
     for (const QVariantMap &row : rows)
-        out.append(orderJson(store, row));
+        out.append(orderJson(names, row));
     return out;
 }
 
@@ -320,7 +370,8 @@ StandinResult workOrder(StandinContext &ctx)
         return refuse(QStringLiteral("notFound"),
                       QStringLiteral("The work order %1 does not exist.").arg(woNo));
     StandinResult result;
-    result.data = QJsonArray{orderJson(*ctx.services.store, order)};
+    Names names(*ctx.services.store);
+    result.data = QJsonArray{orderJson(names, order)};
     return result;
 }
 
@@ -428,11 +479,10 @@ StandinResult checkEdit(StandinContext &ctx, const QVariantMap &order, QVariantM
     return {};
 }
 
-// A new work order of the ship's, numbered by the server; answers the stored row.
-QVariantMap newOrder(StandinContext &ctx, const QString &shipNo)
+// A new work order of the ship's under a number the server drew.
+QVariantMap newOrder(StandinContext &ctx, const QString &shipNo, const QString &woNo)
 {
     StandinStore &s = *ctx.services.store;
-    const QString woNo = s.nextKey(kOrders);
     return {{"woNo", woNo},        {"woCd", QStringLiteral("WO-%1-%2").arg(shipNo, woNo)},
             {"shipNo", shipNo},    {"companyNo", ctx.session.companyNo},
             {"woStatusCd", kPlan}, {"woStatusName", statusName(s, kPlan)},
@@ -450,7 +500,7 @@ StandinResult addTemporary(StandinContext &ctx)
     const QDate plan = dateOf(ctx.param("TDto.woPlanDate").trimmed());
     if (!plan.isValid())
         return refuse(QStringLiteral("badDate"), QStringLiteral("Please select Plan date."));
-    QVariantMap order = newOrder(ctx, text(job, "shipNo"));
+    QVariantMap order = newOrder(ctx, text(job, "shipNo"), s.nextKey(kOrders));
     order.insert("woSrcCd", kSourceTemporary);
     // The temporary job is no maintenance job: it is named as the order's source.
     order.insert("woSrcNo", jobNo);
@@ -467,7 +517,8 @@ StandinResult addTemporary(StandinContext &ctx)
     if (!s.insert(kOrders, order))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work order could not be saved."));
     StandinResult result;
-    result.data = orderJson(s, s.selectOne(kOrders, "woNo", text(order, "woNo")));
+    Names names(s);
+    result.data = orderJson(names, s.selectOne(kOrders, "woNo", text(order, "woNo")));
     return result;
 }
 
@@ -730,8 +781,8 @@ StandinResult historyByEquipment(StandinContext &ctx)
     QList<QVariantMap> rows =
         compNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"compNo", compNo}});
     sortByPlanDate(rows, true);
-    StandinStore &s = *ctx.services.store;
-    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(s, row); });
+    Names names(*ctx.services.store);
+    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(names, row); });
 }
 
 StandinResult runOrders(StandinContext &ctx)
@@ -740,8 +791,8 @@ StandinResult runOrders(StandinContext &ctx)
     QList<QVariantMap> rows =
         wihNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"wihNo", wihNo}});
     sortByPlanDate(rows, false);
-    StandinStore &s = *ctx.services.store;
-    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(s, row); });
+    Names names(*ctx.services.store);
+    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(names, row); });
 }
 
 QJsonObject runJson(StandinStore &s, const QVariantMap &row)
@@ -820,55 +871,84 @@ struct Generation
     bool dated = true;
 };
 
-// Removes what a complete regeneration replaces: the ship's planned work orders that were
-// generated and not yet touched (from the period's start on, or all of them when the history is
-// cleared), with their planned parts; one another record names (a repair order links it) is no
-// longer untouched and stays. Clearing the history also removes the ship's earlier runs that no
-// work order names any more (a run the orders it made still name stays, so that their "generated
-// by" stays whole). False when the store refused a remove.
-bool reset(StandinContext &ctx, const QString &shipNo, const Generation &g)
+// A work order of the ship as a run reads it.
+struct ShipOrder
 {
-    StandinStore &s = *ctx.services.store;
-    for (const QVariantMap &order :
-         ownRows(ctx, kOrders, {{"shipNo", shipNo}, {"woSrcCd", kSourcePlanned}})) {
-        if (statusOf(order) != kPlan)
-            continue;
-        const QDate plan = dateOf(text(order, "woPlanDate"));
-        if (!g.clearHistory && plan.isValid() && plan < g.start)
-            continue;
-        const QList<QPair<QString, QString>> one = {{"woNo", text(order, "woNo")}};
-        if (!s.inUse(kOrders, one) && s.remove(kOrders, one) < 0)
-            return false;
+    QString number;
+    QString job;
+    QDate plan;
+    bool untouched = false; // a generated plan nobody has worked on
+};
+
+QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
+{
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    const QString woNo = QStringLiteral("woNo");
+    const QString jobNo = QStringLiteral("jobNo");
+    const QString planDate = QStringLiteral("woPlanDate");
+    const QString status = QStringLiteral("woStatusCd");
+    const QString source = QStringLiteral("woSrcCd");
+    QList<ShipOrder> orders;
+    for (const QVariantMap &row :
+         ctx.services.store->select(query, {woNo, jobNo, planDate, status, source})) {
+        orders.append({row.value(woNo).toString(), row.value(jobNo).toString(),
+                       dateOf(row.value(planDate).toString()),
+                       row.value(source).toString() == kSourcePlanned && statusOf(row) == kPlan});
     }
-    if (!g.clearHistory)
-        return true;
-    for (const QVariantMap &run : ownRows(ctx, kRuns, {{"shipNo", shipNo}})) {
-        const QList<QPair<QString, QString>> one = {{"wihNo", text(run, "wihNo")}};
-        if (!s.inUse(kRuns, one) && s.remove(kRuns, one) < 0)
-            return false;
-    }
-    return true;
+    return orders;
 }
 
-// The work orders of one job in the period, continuing from its latest work order (or its start
-// date, or the period's start); a date that already has a work order of the job gets none.
-int generateJob(StandinContext &ctx, const QVariantMap &job, const Cycle &cycle, const Generation &g,
-                const QString &wihNo)
+// The plan dates of the ship's work orders by their job, but for those the run replaces.
+QHash<QString, QList<QDate>> plannedByJob(const QList<ShipOrder> &orders, const QSet<QString> &replaced)
+{
+    QHash<QString, QList<QDate>> byJob;
+    for (const ShipOrder &order : orders) {
+        if (order.plan.isValid() && !replaced.contains(order.number))
+            byJob[order.job].append(order.plan);
+    }
+    return byJob;
+}
+
+// What a complete regeneration replaces: the ship's planned work orders that were generated and
+// not yet touched, from the period's start on (or all of them when the history is cleared).
+QStringList replacedOrders(const QList<ShipOrder> &orders, const Generation &g)
+{
+    QStringList replaced;
+    for (const ShipOrder &order : orders) {
+        if (g.resetAll && order.untouched &&
+            (g.clearHistory || !order.plan.isValid() || order.plan >= g.start))
+            replaced << order.number;
+    }
+    return replaced;
+}
+
+// Removes what the run replaces, with the orders' planned parts; one another record names (a
+// repair order links it) is no longer untouched and stays. Clearing the history also removes the
+// ship's earlier runs that no work order names any more (a run the orders it made still name
+// stays, so that their "generated by" stays whole). False when the store failed.
+bool reset(StandinContext &ctx, const QString &shipNo, const QStringList &replaced, const Generation &g)
 {
     StandinStore &s = *ctx.services.store;
-    const QString jobNo = text(job, "jobNo");
-    const QString shipNo = text(job, "shipNo");
-    QSet<QDate> taken;
-    QDate latest;
-    for (const QVariantMap &order : ownRows(ctx, kOrders, {{"shipNo", shipNo}, {"jobNo", jobNo}})) {
-        const QDate plan = dateOf(text(order, "woPlanDate"));
-        if (!plan.isValid())
-            continue;
-        taken.insert(plan);
-        if (!latest.isValid() || plan > latest)
-            latest = plan;
-    }
-    QDate anchor = latest.isValid() ? cycle.after(latest) : dateOf(text(job, "jobStartDate"));
+    if (s.removeUnused(kOrders, QStringLiteral("woNo"), replaced) < 0)
+        return false;
+    if (!g.clearHistory)
+        return true;
+    QStringList runs;
+    for (const QVariantMap &run : ownRows(ctx, kRuns, {{"shipNo", shipNo}}))
+        runs << text(run, "wihNo");
+    return s.removeUnused(kRuns, QStringLiteral("wihNo"), runs) >= 0;
+}
+
+// The dates of a job's work orders in the period, continuing from its latest work order (or its
+// start date, or the period's start); a date that already has a work order of the job gets none.
+QList<QDate> datesOf(const QVariantMap &job, const Cycle &cycle, const Generation &g,
+                     const QList<QDate> &planned)
+{
+    const QSet<QDate> taken(planned.cbegin(), planned.cend());
+    const auto latest = std::max_element(planned.cbegin(), planned.cend());
+    QDate anchor = latest != planned.cend() ? cycle.after(*latest) : dateOf(text(job, "jobStartDate"));
     if (!anchor.isValid())
         anchor = g.start;
     // Step forward to the period without walking a long way one cycle at a time.
@@ -877,47 +957,102 @@ int generateJob(StandinContext &ctx, const QVariantMap &job, const Cycle &cycle,
         anchor = cycle.after(anchor);
         ++steps;
     }
+    QList<QDate> dates;
+    for (QDate d = anchor; d.isValid() && d <= g.end && dates.size() < kMaxOrdersPerJob; d = cycle.after(d)) {
+        if (!taken.contains(d))
+            dates << d;
+    }
+    return dates;
+}
 
+// A job the run makes work orders of, with its cycle and the parts planned for it.
+struct Job
+{
+    QVariantMap row;
+    Cycle cycle;
+    QList<QVariantMap> parts;
     QString compName;
-    if (const StandinTable *comps = componentTable(s))
-        compName = valueOf(s, comps->name, "compNo", text(job, "compNo"), "compName");
-    const QString code = text(job, "jobCd").isEmpty() ? jobNo : text(job, "jobCd");
-    const QList<QVariantMap> partsOfJob = jobParts(ctx, jobNo);
 
-    int made = 0;
-    for (QDate d = anchor; d.isValid() && d <= g.end && made < kMaxOrdersPerJob; d = cycle.after(d)) {
-        if (taken.contains(d))
-            continue;
-        QVariantMap order = newOrder(ctx, shipNo);
-        order.insert("woCd", QString(code + QLatin1Char('-') + d.toString(QStringLiteral("yyyyMMdd"))));
-        order.insert("woName", text(job, "jobName"));
-        order.insert("woPlanDate", d.toString(kDateFormat));
-        order.insert("woSrcCd", kSourcePlanned);
-        order.insert("jobNo", jobNo);
-        order.insert("compNo", text(job, "compNo"));
-        order.insert("compName", compName);
-        order.insert("pmsCd", text(job, "jobPmsCd"));
-        order.insert("jobClassCd", text(job, "jobClassCd"));
-        order.insert("jobTypeCd", text(job, "jobTypeCd"));
-        order.insert("shipDutiesNo", text(job, "shipDutiesNo"));
-        order.insert("woDept", text(job, "jobDept"));
-        order.insert("woContent", text(job, "jobDesc"));
-        order.insert("wihNo", wihNo);
-        order.insert("woTimed", cycle.timed ? "1" : "0");
+    QString number() const { return text(row, "jobNo"); }
+    // The bytes of text each of its work orders copies, with its parts.
+    qint64 textBytes() const
+    {
+        qint64 bytes = compName.toUtf8().size();
+        for (const char *column : {"jobCd", "jobName", "jobDesc"})
+            bytes += text(row, column).toUtf8().size();
+        for (const QVariantMap &part : parts) {
+            for (const QVariant &value : part)
+                bytes += value.toString().toUtf8().size();
+        }
+        return bytes;
+    }
+};
+
+// The rows of the part tables (planned and consumed) naming one of the work orders: they go with
+// them.
+qsizetype partRowsOf(StandinStore &s, const QStringList &orders)
+{
+    qsizetype rows = 0;
+    for (const QString &table : {kPlanned, kUsed}) {
+        for (qsizetype from = 0; from < orders.size(); from += 500) {
+            StandinStore::Query query;
+            query.table = table;
+            query.among = {{QStringLiteral("woNo"), orders.mid(from, 500)}};
+            rows += s.count(query);
+        }
+    }
+    return rows;
+}
+
+// The work orders of one job on its dates, each with the job's planned parts; false when the store
+// refused one.
+bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates, const QString &wihNo)
+{
+    StandinStore &s = *ctx.services.store;
+    const QVariantMap &row = job.row;
+    const QString code = text(row, "jobCd").isEmpty() ? job.number() : text(row, "jobCd");
+
+    // What every work order of the job holds alike; the numbers are drawn for all at once.
+    const QStringList numbers = s.nextKeys(kOrders, int(dates.size()));
+    const QStringList partNumbers = s.nextKeys(kPlanned, int(dates.size() * job.parts.size()));
+    if (numbers.size() != dates.size() || partNumbers.size() != dates.size() * job.parts.size())
+        return false;
+    QVariantMap order = newOrder(ctx, text(row, "shipNo"), numbers.first());
+    order.insert("woName", text(row, "jobName"));
+    order.insert("woSrcCd", kSourcePlanned);
+    order.insert("jobNo", job.number());
+    order.insert("compNo", text(row, "compNo"));
+    order.insert("compName", job.compName);
+    order.insert("pmsCd", text(row, "jobPmsCd"));
+    order.insert("jobClassCd", text(row, "jobClassCd"));
+    order.insert("jobTypeCd", text(row, "jobTypeCd"));
+    order.insert("shipDutiesNo", text(row, "shipDutiesNo"));
+    order.insert("woDept", text(row, "jobDept"));
+    order.insert("woContent", text(row, "jobDesc"));
+    order.insert("wihNo", wihNo);
+    order.insert("woTimed", job.cycle.timed ? "1" : "0");
+    const QString now = nowText(ctx);
+    auto partNumber = partNumbers.cbegin();
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        const QDate &d = dates.at(i);
+        order.insert("woNo", numbers.at(i));
+        // "yyyy-MM-dd" (the period keeps the years to four digits), without parsing a format.
+        const QString plan = d.toString(Qt::ISODate);
+        order.insert("woCd", QString(code + QLatin1Char('-') + QString(plan).remove(QLatin1Char('-'))));
+        order.insert("woPlanDate", plan);
         if (!s.insert(kOrders, order))
-            return -1;
-        for (QVariantMap part : partsOfJob) {
-            part.insert("wpoNo", s.nextKey(kPlanned));
-            part.insert("woNo", order.value("woNo"));
+            return false;
+        for (QVariantMap part : job.parts) {
+            part.insert("wpoNo", *partNumber++);
+            part.insert("woNo", numbers.at(i));
             part.insert("jobNo", QStringLiteral(""));
             part.insert("oprNo", ctx.session.userNo);
-            part.insert("oprTime", nowText(ctx));
+            part.insert("oprTime", now);
             if (!s.insert(kPlanned, part))
-                return -1;
+                return false;
         }
-        ++made;
     }
-    return made;
+    return true;
 }
 
 bool flag(const StandinContext &ctx, const char *name)
@@ -929,7 +1064,7 @@ bool flag(const StandinContext &ctx, const char *name)
 // "isRegular" continues every job's series after its latest work order; "isResetAll" first
 // removes the untouched generated plans from the period's start on ("isClearHistory": all of them,
 // and the ship's earlier runs). "typeRule1" takes the running-hour jobs, "typeRule2" the calendar
-// jobs. The run is recorded with its counts; the answer is its work orders.
+// jobs. The run is recorded with its counts; the answer is the first page of its work orders.
 StandinResult generate(StandinContext &ctx)
 {
     StandinStore &s = *ctx.services.store;
@@ -956,20 +1091,60 @@ StandinResult generate(StandinContext &ctx)
     // Clearing the history belongs to a complete regeneration only.
     g.clearHistory = g.resetAll && flag(ctx, "isClearHistory");
 
-    QList<QVariantMap> jobs;
+    QList<Job> jobs;
     if (const StandinTable *t = jobTable(s)) {
         StandinStore::Query query;
         query.table = t->name;
         query.equals = {{QStringLiteral("shipNo"), shipNo}};
         query.sort = {{t->key, false}};
-        jobs = s.select(query);
+        for (const QVariantMap &row : s.select(query)) {
+            const Cycle cycle = cycleOf(s, row);
+            if (!cycle.valid || (cycle.timed ? !g.timed : !g.dated))
+                continue;
+            QString compName;
+            if (const StandinTable *comps = componentTable(s))
+                compName = valueOf(s, comps->name, "compNo", text(row, "compNo"), "compName");
+            jobs.append({row, cycle, jobParts(ctx, text(row, "jobNo")), compName});
+        }
     }
 
+    // The rows the run would remove and write, counted before anything is written: nobody else is
+    // answered while it runs.
+    const QList<ShipOrder> orders = shipOrders(ctx, shipNo);
+    const QStringList replaced = replacedOrders(orders, g);
+    QHash<QString, QList<QDate>> planned =
+        plannedByJob(orders, QSet<QString>(replaced.cbegin(), replaced.cend()));
+    qsizetype rows = replaced.size() + partRowsOf(s, replaced);
+    qint64 textBytes = 0;
+    for (const Job &job : std::as_const(jobs)) {
+        const qsizetype made = datesOf(job.row, job.cycle, g, planned.value(job.number())).size();
+        rows += made * (1 + job.parts.size());
+        textBytes += made * job.textBytes();
+    }
+    if (rows > kMaxRowsPerRun)
+        return refuse(
+            QStringLiteral("tooMany"),
+            QStringLiteral("A run may make and remove at most %1 work orders and planned parts in "
+                           "all; this one would make and remove %2. Please choose a shorter period.")
+                .arg(kMaxRowsPerRun)
+                .arg(rows));
+    const qint64 mb = 1024 * 1024;
+    if (textBytes > kMaxTextMbPerRun * mb)
+        return refuse(QStringLiteral("tooLong"),
+                      QStringLiteral("The work orders of a run may copy at most %1 MB of their jobs' texts; "
+                                     "this one's would copy %2 MB. Please choose a shorter period or shorten "
+                                     "the jobs' descriptions.")
+                          .arg(kMaxTextMbPerRun)
+                          .arg((textBytes + mb - 1) / mb));
+
     s.transaction();
-    if (g.resetAll && !reset(ctx, shipNo, g)) {
+    if (!reset(ctx, shipNo, replaced, g)) {
         s.rollback();
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
     }
+    // A replaced work order another record names stayed: its date is taken still.
+    if (!replaced.isEmpty())
+        planned = plannedByJob(shipOrders(ctx, shipNo), {});
     // The run is recorded first: the orders it makes name it.
     const QString wihNo = s.nextKey(kRuns);
     const QVariantMap run = {{"wihNo", wihNo},
@@ -993,17 +1168,16 @@ StandinResult generate(StandinContext &ctx)
     }
     int timedCount = 0;
     int datedCount = 0;
-    for (const QVariantMap &job : jobs) {
-        const Cycle cycle = cycleOf(s, job);
-        if (!cycle.valid || (cycle.timed ? !g.timed : !g.dated))
+    for (const Job &job : std::as_const(jobs)) {
+        const QList<QDate> dates = datesOf(job.row, job.cycle, g, planned.value(job.number()));
+        if (dates.isEmpty())
             continue;
-        const int made = generateJob(ctx, job, cycle, g, wihNo);
-        if (made < 0) {
+        if (!generateJob(ctx, job, dates, wihNo)) {
             s.rollback();
             return refuse(QStringLiteral("saveFailed"),
                           QStringLiteral("The work orders could not be saved."));
         }
-        (cycle.timed ? timedCount : datedCount) += made;
+        (job.cycle.timed ? timedCount : datedCount) += int(dates.size());
     }
     if (s.update(kRuns, {{"wihNo", wihNo}}, {{"wihTimerNum", timedCount}, {"wihDateNum", datedCount}}) != 1) {
         s.rollback();
@@ -1011,10 +1185,16 @@ StandinResult generate(StandinContext &ctx)
     }
     s.commit();
 
-    QList<QVariantMap> rows = ownRows(ctx, kOrders, {{"wihNo", wihNo}});
-    sortByPlanDate(rows, false);
+    // One page of them: a run may make thousands.
     StandinResult result;
-    result.data = ordersJson(s, rows);
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.equals = {{QStringLiteral("wihNo"), wihNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.sort = {{QStringLiteral("woPlanDate"), false}};
+    query.offset = int(StandinListing::pageStart(ctx, result));
+    query.limit = result.pageSize;
+    result.data = ordersJson(s, s.select(query, &result.totalCount));
+    result.recordCount = result.totalCount;
     return result;
 }
 

@@ -1,7 +1,7 @@
 // Work orders on the stand-in: every status change from every status (allowed ones move the work
 // order, the others are refused and change nothing), the list's ship, open flag and period, the
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
-// from a ship's jobs with its options and its recorded runs.
+// from a ship's jobs with its options, its recorded runs and the bound of a run.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
@@ -12,8 +12,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -54,14 +60,59 @@ private slots:
     void plannedAndConsumedParts();
     void partsPlannedForAJob();
     void generation();
+    void runsAreBounded();
     void everyRouteNamesADeclaredRight();
 
 private:
+    // Writes a row straight into the store, past every route (as another record's link would be).
+    bool addRow(const QString &table, const QVariantMap &row) const;
+    // A form post of the session's on a connection of the manager's own, answered later.
+    QNetworkReply *postLater(QNetworkAccessManager &manager, const QString &path, const Params &params,
+                             bool withSession) const;
+
     QString statusOf(const QString &woNo) const
     {
         return m_server->record("wos_work_order", woNo).value("woStatusCd").toString();
     }
 };
+
+bool TestStandinWos::addRow(const QString &table, const QVariantMap &row) const
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(m_standin->settings().storePath);
+        QStringList marks;
+        for (int i = 0; i < row.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery insert(db);
+        ok = db.open() && insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                             .arg(table, row.keys().join(", "), marks.join(", ")));
+        for (const QVariant &value : row)
+            insert.addBindValue(value);
+        ok = ok && insert.exec();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return ok;
+}
+
+QNetworkReply *TestStandinWos::postLater(QNetworkAccessManager &manager, const QString &path,
+                                         const Params &params, bool withSession) const
+{
+    QNetworkRequest request(QUrl(m_server->baseUrl() + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("X-Yorvan-Client", "1");
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (withSession) {
+        const QNetworkCookie session = YVTestStandin::sessionCookie();
+        request.setRawHeader("Cookie", session.name() + '=' + session.value());
+    }
+    QUrlQuery form;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        form.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
+    return manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+}
 
 void TestStandinWos::initTestCase()
 {
@@ -527,7 +578,9 @@ void TestStandinWos::generation()
     // the 1st (9); the job without a cycle and the other ship's job make none.
     const Answer first = run("1", "0", "0");
     QCOMPARE(first.status, QStringLiteral("success"));
-    QCOMPARE(first.list().size(), 12);
+    // The answer is the first page of the run's work orders.
+    QCOMPARE(first.totalCnt, QStringLiteral("12"));
+    QCOMPARE(first.list().size(), 10);
     QCOMPARE(counts(), qMakePair(9, 3));
     const QVariantMap firstRun = lastRun();
     QCOMPARE(firstRun.value("wihIsRegular").toString(), QStringLiteral("1"));
@@ -546,8 +599,19 @@ void TestStandinWos::generation()
     QCOMPARE(run("1", "0", "0").list().size(), 0);
     QCOMPARE(counts(), qMakePair(0, 0));
 
-    // Arrange the monthly job's first work order; All New replaces the untouched plans only, and
-    // the arranged one's series goes on after it.
+    // A repair order links the 240-hour job's plan of 11 January: it is no longer untouched.
+    QString linked;
+    for (const QVariant &order : first.list()) {
+        if (order.toMap().value("woCd").toString() == QLatin1String("HOURS-20270111"))
+            linked = order.toMap().value("woNo").toString();
+    }
+    QVERIFY(!linked.isEmpty());
+    QVERIFY(
+        addRow("rep_repair_wo",
+               {{"repairWoNo", "RWOTEST"}, {"repairNo", "RR0001"}, {"woNo", linked}, {"companyNo", "C001"}}));
+
+    // Arrange the monthly job's first work order; All New replaces the untouched plans only (the
+    // linked one stays), and the series of the arranged and the linked one go on after them.
     const QVariantMap monthly = first.list().value(1).toMap();
     QCOMPARE(monthly.value("woCd").toString(), QStringLiteral("MONTHLY-20270110"));
     QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(),
@@ -559,7 +623,7 @@ void TestStandinWos::generation()
                  .status,
              QStringLiteral("success"));
     QCOMPARE(run("0", "1", "0").status, QStringLiteral("success"));
-    QCOMPARE(counts(), qMakePair(9, 2));
+    QCOMPARE(counts(), qMakePair(7, 2));
     QCOMPARE(lastRun().value("wihIsResetAll").toString(), QStringLiteral("1"));
     auto ofShip = [&](const QString &table) {
         int n = 0;
@@ -567,18 +631,19 @@ void TestStandinWos::generation()
             n += r.value("shipNo").toString() == QLatin1String("S009");
         return n;
     };
-    QCOMPARE(ofShip("wos_work_order"), 12);
+    QCOMPARE(ofShip("wos_work_order"), 11);
     QCOMPARE(statusOf(monthly.value("woNo").toString()), QStringLiteral("100004"));
+    QCOMPARE(m_server->record("wos_work_order", linked).value("wihNo").toString(), firstNo);
 
-    // Clear History: the earlier runs of the ship go as well, but for the one the arranged work
-    // order was made by, which it still names.
+    // Clear History: the earlier runs of the ship go as well, but for the one the arranged and the
+    // linked work order were made by, which they still name.
     QCOMPARE(run("0", "1", "1").status, QStringLiteral("success"));
-    QCOMPARE(counts(), qMakePair(9, 2));
+    QCOMPARE(counts(), qMakePair(7, 2));
     QCOMPARE(ofShip("wos_wo_init_history"), 2);
     QCOMPARE(m_server->record("wos_work_order", monthly.value("woNo").toString()).value("wihNo").toString(),
              firstNo);
     QVERIFY(!m_server->record("wos_wo_init_history", firstNo).isEmpty());
-    QCOMPARE(ofShip("wos_work_order"), 12);
+    QCOMPARE(ofShip("wos_work_order"), 11);
     QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("1"));
     // "Clear History" counts only with "All New".
     QCOMPARE(run("1", "0", "1", {{"startDate", "2027-04-01"}, {"endDate", "2027-04-30"}, {"typeRule2", "0"}})
@@ -595,6 +660,84 @@ void TestStandinWos::generation()
 
     // The demo data holds one earlier run of S001.
     QVERIFY(!m_server->record("wos_wo_init_history", "WIH001").isEmpty());
+}
+
+// A run writes all it makes while nobody else is answered: what one run may make and remove in all
+// is bounded (20,000 work orders and planned parts, 16 MB of the jobs' texts copied). One over a
+// bound is refused before anything is written; the largest allowed is made at once, and a log-in
+// sent meanwhile on another connection is answered right after it.
+void TestStandinWos::runsAreBounded()
+{
+    const int bound = 20000;
+    const QDate start(2027, 1, 1);
+    const QDate end = start.addDays(999);
+    // Nineteen daily jobs (19,000 work orders in the 1,000 days), one starting later (968), and
+    // the test ship's monthly job (33, 10 January 2027 to 10 September 2029): one too many.
+    auto daily = [](const QString &jobNo, const QDate &from) {
+        return QVariantMap{{"jobNo", jobNo},           {"compNo", "TC1"},
+                           {"shipNo", "S009"},         {"jobCd", jobNo},
+                           {"jobName", "Daily round"}, {"jobClassCd", "A"},
+                           {"jobTypeCd", "100001"},    {"shipDutiesNo", "100003"},
+                           {"jobDept", "D901"},        {"jobStartDate", from.toString(Qt::ISODate)},
+                           {"jobCycle", "1"},          {"jobCycleUnit", "100008"}};
+    };
+    for (int i = 0; i < 19; ++i)
+        QVERIFY(addRow("equ_job", daily(QStringLiteral("JDAILY%1").arg(i), start)));
+    QVERIFY(addRow("equ_job", daily("JLATER", end.addDays(-967))));
+    const Params dated = {{"shipNo", "S009"},
+                          {"startDate", start.toString(Qt::ISODate)},
+                          {"endDate", end.toString(Qt::ISODate)},
+                          {"isRegular", "1"},
+                          {"isResetAll", "0"},
+                          {"isClearHistory", "0"},
+                          {"typeRule1", "0"},
+                          {"typeRule2", "1"}};
+
+    // Refused runs store nothing (the jobs are changed between them).
+    const QStringList unchanged = {"auth_login_log", "equ_job"};
+    const YVTestStandin::Snapshot before = m_standin->snapshot(unchanged);
+    const Answer refused = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", dated);
+    QCOMPARE(refused.errorCode, QStringLiteral("tiv-wos-tooMany"));
+    QVERIFY2(refused.message.contains(QString::number(bound + 1)), qPrintable(refused.message));
+    QVERIFY(m_standin->snapshot(unchanged) == before);
+
+    // A day later the later job makes one fewer: the largest run allowed, unless the jobs' texts
+    // it copies into its orders come to more than 16 MB (968 descriptions of 17 KB).
+    QVERIFY(m_server->writeRecord("equ_job", "JLATER",
+                                  {{"jobStartDate", end.addDays(-966).toString(Qt::ISODate)},
+                                   {"jobDesc", QString(17 * 1024, QLatin1Char('d'))}}));
+    const Answer tooLong = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", dated);
+    QCOMPARE(tooLong.errorCode, QStringLiteral("tiv-wos-tooLong"));
+    QVERIFY2(tooLong.message.contains(QStringLiteral("would copy 17 MB")), qPrintable(tooLong.message));
+    QVERIFY(m_standin->snapshot(unchanged) == before);
+    QVERIFY(m_server->writeRecord("equ_job", "JLATER", {{"jobDesc", "Look"}}));
+    QNetworkAccessManager runs;
+    QNetworkAccessManager logins;
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QNetworkReply> run(postLater(runs, "/wos/YVWosInitWidget_SaveInitWos", dated, true));
+    std::unique_ptr<QNetworkReply> login;
+    qint64 runEnd = -1;
+    qint64 loginEnd = -1;
+    QObject::connect(run.get(), &QNetworkReply::finished, run.get(), [&] { runEnd = clock.elapsed(); });
+    // The log-in goes out once the run's request has.
+    QObject::connect(run.get(), &QNetworkReply::requestSent, run.get(), [&] {
+        login.reset(postLater(logins, "/auth/YVTIVlogin_Login",
+                              {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}}, false));
+        QObject::connect(login.get(), &QNetworkReply::finished, login.get(),
+                         [&] { loginEnd = clock.elapsed(); });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(runEnd >= 0 && loginEnd >= 0, YVTestWaitMs);
+    qInfo("the largest run was answered after %lld ms, the log-in %lld ms after it", runEnd,
+          loginEnd - runEnd);
+    QVERIFY2(loginEnd - runEnd < 1000, qPrintable(QString::number(loginEnd - runEnd)));
+    QVERIFY(login->readAll().contains("\"success\""));
+    const QJsonObject answer = QJsonDocument::fromJson(run->readAll()).object();
+    QCOMPARE(answer.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+    QCOMPARE(answer.value("page").toObject().value("totalCnt").toString(), QString::number(bound));
+    const Answer history = post("wos", "YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList",
+                                {{"curPage", "1"}, {"pageSize", "1"}, {"wihNoAod", "DESC"}});
+    QCOMPARE(history.record().value("wihDateNum").toInt(), bound);
 }
 
 void TestStandinWos::everyRouteNamesADeclaredRight()

@@ -1,0 +1,125 @@
+// Run by hand (not a test): how long a generation of work orders holds the stand-in's thread.
+//
+//   bench_wosgenerate [jobs] [days] [description KB]
+//
+// Gives the test ship S009 that many daily jobs (8 by default) with descriptions of that many KB
+// (a word by default), then generates their work orders over that many days from 2027-01-01 (3650
+// by default): a common run, then an "All New" run over the same period (every order of the first
+// removed and made again), then one that clears the history too. Prints each run's time to its
+// answer, the processor time of the stand-in's thread, the orders in the answer and its size.
+#include "YVStandinServer.h"
+#include "YVTestStandin.h"
+#include "YVTestWait.h"
+
+#include "YVTestPath.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// The processor time of this thread, where the stand-in runs, in ms: a busy machine slows the
+// wall-clock time of a run, much less this.
+qint64 threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Daily jobs of ship S009 written straight into the store, like the test module's own.
+bool addJobs(const QString &storePath, int jobs, const QString &description)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(storePath);
+        ok = db.open() && db.transaction();
+        QSqlQuery insert(db);
+        ok = ok && insert.prepare(QStringLiteral(
+                       "INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, jobTypeCd, "
+                       "shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, jobCycleUnit) VALUES "
+                       "(?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', '100003', 'D901', ?, "
+                       "'2027-01-01', '1', '100008')"));
+        for (int i = 0; ok && i < jobs; ++i) {
+            insert.addBindValue(QStringLiteral("JBENCH%1").arg(i));
+            insert.addBindValue(QStringLiteral("DAILY%1").arg(i));
+            insert.addBindValue(description);
+            ok = insert.exec();
+        }
+        ok = ok && db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int jobs = argc > 1 ? QByteArray(argv[1]).toInt() : 8;
+    const int days = argc > 2 ? QByteArray(argv[2]).toInt() : 3650;
+    const int descriptionKb = argc > 3 ? QByteArray(argv[3]).toInt() : 0;
+    const QString description =
+        descriptionKb > 0 ? QString(descriptionKb * 1024, QLatin1Char('x')) : QStringLiteral("Look");
+
+    YVTestStandin standin;
+    standin.addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
+    standin.setClock([] { return QDateTime(QDate(2026, 12, 13), QTime(12, 0)); });
+    QString error;
+    if (!standin.start(&error) || !addJobs(standin.settings().storePath, jobs, description)) {
+        std::fprintf(stderr, "no stand-in: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok()) {
+        std::fprintf(stderr, "no log-in\n");
+        return 1;
+    }
+    const QNetworkCookie cookie = YVTestStandin::sessionCookie();
+    QNetworkAccessManager manager;
+    auto generate = [&](const char *name, const char *resetAll, const char *clearHistory) {
+        QNetworkRequest request(
+            QUrl(standin.url(QStringLiteral("wos"), QStringLiteral("YVWosInitWidget_SaveInitWos"))));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setRawHeader("X-Yorvan-Client", "1");
+        request.setRawHeader("Cookie", cookie.name() + '=' + cookie.value());
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("shipNo"), QStringLiteral("S009"));
+        form.addQueryItem(QStringLiteral("startDate"), QStringLiteral("2027-01-01"));
+        form.addQueryItem(QStringLiteral("endDate"),
+                          QDate(2027, 1, 1).addDays(days - 1).toString(Qt::ISODate));
+        form.addQueryItem(QStringLiteral("isRegular"), QLatin1String(*resetAll == '1' ? "0" : "1"));
+        form.addQueryItem(QStringLiteral("isResetAll"), QLatin1String(resetAll));
+        form.addQueryItem(QStringLiteral("isClearHistory"), QLatin1String(clearHistory));
+        form.addQueryItem(QStringLiteral("typeRule1"), QStringLiteral("1"));
+        form.addQueryItem(QStringLiteral("typeRule2"), QStringLiteral("1"));
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 cpu = threadMs();
+        QNetworkReply *reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10 * 60 * 1000))
+            std::printf("no answer in ten minutes\n");
+        const qint64 ms = clock.elapsed();
+        const qint64 cpuMs = threadMs() - cpu;
+        const QByteArray body = reply->readAll();
+        const int orders = int(body.count("\"woNo\""));
+        std::printf("%-8s %6lld ms (processor %6lld ms)  %5d orders in the answer, %7lld bytes  %s\n", name,
+                    ms, cpuMs, orders, qint64(body.size()),
+                    body.contains("\"success\"") ? "success" : body.left(300).constData());
+        reply->deleteLater();
+    };
+    std::printf("%d daily jobs over %d days, descriptions of %d KB\n", jobs, days, descriptionKb);
+    generate("common", "0", "0");
+    generate("all new", "1", "0");
+    generate("clear", "1", "1");
+    return 0;
+}
