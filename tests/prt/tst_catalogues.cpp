@@ -176,6 +176,9 @@ private:
     bool settled(const Module &m) const;
     // The add dialog under the node, ready.
     YVQRecordDialog *openAdd(const Module &m, const QString &stdNo);
+    // A materials picker: the standard manual's, from an add dialog it leaves in *dialog, or the
+    // company materials' lent to the borrower.
+    YVQPickerWin *openMaterialPicker(bool manual, YVQAppMainWin *borrower, QPointer<YVQRecordDialog> *dialog);
 
     std::unique_ptr<YVTestEnv> m_env;
     QPointer<YVQAppMainWin> m_wins[2];
@@ -1130,6 +1133,25 @@ void TstCatalogues::pickerRecordsAPartHandedInByName()
     delete picker.data();
 }
 
+YVQPickerWin *TstCatalogues::openMaterialPicker(bool manual, YVQAppMainWin *borrower,
+                                                QPointer<YVQRecordDialog> *dialog)
+{
+    const Module &m = kMtr;
+    if (manual) {
+        *dialog = openAdd(m, QStringLiteral("200110"));
+        if (!*dialog)
+            return nullptr;
+        press(*dialog, "SELECTFROMMANUAL");
+        return qobject_cast<YVQPickerWin *>((*dialog)->pickWindow(QStringLiteral("materialInfoName")));
+    }
+    return qobject_cast<YVQPickerWin *>(
+        lender(m)
+            ->externalCall(QStringLiteral("MTR_NewMtrCmnWin"),
+                           QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(borrower)},
+                                       {QStringLiteral("parent"), QVariant::fromValue<QObject *>(borrower)}})
+            .value<QObject *>());
+}
+
 void TstCatalogues::pickersRecordAMaterialHandedInByName_data()
 {
     QTest::addColumn<bool>("manual");
@@ -1141,25 +1163,10 @@ void TstCatalogues::pickersRecordAMaterialHandedInByName()
 {
     if (!runs(kMtr))
         QSKIP("The materials' case.");
-    const Module &m = kMtr;
     QFETCH(bool, manual);
     YVQAppMainWin borrower;
     QPointer<YVQRecordDialog> dialog;
-    QPointer<YVQPickerWin> picker;
-    if (manual) {
-        dialog = openAdd(m, QStringLiteral("200110"));
-        QVERIFY(dialog);
-        press(dialog, "SELECTFROMMANUAL");
-        picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("materialInfoName")));
-    } else {
-        picker = qobject_cast<YVQPickerWin *>(
-            lender(m)
-                ->externalCall(
-                    QStringLiteral("MTR_NewMtrCmnWin"),
-                    QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
-                                {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
-                .value<QObject *>());
-    }
+    const QPointer<YVQPickerWin> picker = openMaterialPicker(manual, &borrower, &dialog);
     QVERIFY(picker);
     picker->show();
     // Once the list has its rows (its current row is what OK would hand back otherwise).
@@ -1214,21 +1221,7 @@ void TstCatalogues::materialPickersKeepTheLastPick()
     QFETCH(bool, manual);
     YVQAppMainWin borrower;
     QPointer<YVQRecordDialog> dialog;
-    QPointer<YVQPickerWin> picker;
-    if (manual) {
-        dialog = openAdd(m, QStringLiteral("200110"));
-        QVERIFY(dialog);
-        press(dialog, "SELECTFROMMANUAL");
-        picker = qobject_cast<YVQPickerWin *>(dialog->pickWindow(QStringLiteral("materialInfoName")));
-    } else {
-        picker = qobject_cast<YVQPickerWin *>(
-            lender(m)
-                ->externalCall(
-                    QStringLiteral("MTR_NewMtrCmnWin"),
-                    QVariantMap{{QStringLiteral("pParentAppWin"), QVariant::fromValue<QObject *>(&borrower)},
-                                {QStringLiteral("parent"), QVariant::fromValue<QObject *>(&borrower)}})
-                .value<QObject *>());
-    }
+    const QPointer<YVQPickerWin> picker = openMaterialPicker(manual, &borrower, &dialog);
     QVERIFY(picker);
     picker->show();
     QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
