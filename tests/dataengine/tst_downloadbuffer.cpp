@@ -3,6 +3,7 @@
 // little ahead of it. The whole download afterwards arrives whole on disk.
 #include "YVQDataEngine.h"
 #include "YVQSignalObject.h"
+#include "YVTestMemory.h"
 #include "YVTestWait.h"
 
 #include <QFile>
@@ -19,26 +20,6 @@
 namespace {
 
 const qint64 kMiB = 1024 * 1024;
-
-// The peak resident size of this process since the last reset, in bytes (Linux).
-qint64 peakResident()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 // Serves one GET with a body of `size` bytes on a thread of its own, as fast as the peer takes it.
 // `stalled` is released once the peer has taken nothing for a while (or everything is sent);
@@ -137,11 +118,11 @@ void TestDownloadBuffer::busyProgramHoldsTheNetworkBack()
     QVERIFY(arriving.wait(YVTestWaitMs));
 
     // This thread is busy now and reads nothing: the network may get only a little ahead of it.
-    resetPeakResident();
-    const qint64 residentBefore = peakResident();
+    yvTestResetPeakResident();
+    const qint64 residentBefore = yvTestPeakResident();
     QVERIFY(server.stalled.tryAcquire(1, YVTestWaitMs * 4));
     const qint64 ahead = server.accepted;
-    const qint64 grown = peakResident() - residentBefore;
+    const qint64 grown = yvTestPeakResident() - residentBefore;
     qInfo("sent ahead of the busy program: %lld MiB of %lld; memory grown by %lld MiB", ahead / kMiB,
           size / kMiB, grown / kMiB);
     // What the sender gets ahead includes the loopback's socket buffers, which the kernel sizes by
@@ -153,7 +134,7 @@ void TestDownloadBuffer::busyProgramHoldsTheNetworkBack()
     QVERIFY(done.wait(YVTestWaitMs * 4));
     QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusSuccess));
     QCOMPARE(QFileInfo(object->getReplyData().toString()).size(), size);
-    qInfo("peak growth over the whole download: %lld MiB", (peakResident() - residentBefore) / kMiB);
+    qInfo("peak growth over the whole download: %lld MiB", (yvTestPeakResident() - residentBefore) / kMiB);
     QVERIFY(QFile::remove(object->getReplyData().toString()));
     engine->releaseSignalObject(object);
     server.wait();
