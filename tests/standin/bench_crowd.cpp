@@ -5,6 +5,8 @@
 // end a log-in on a connection of its own must still be answered.
 //
 //   bench_crowd [connections=250] [seconds=60] [session|none] [YorvanStandin program]
+#include "YVTestMemory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,19 +24,6 @@ namespace {
 
 QTextStream out(stdout);
 const QByteArray kPassword = "Bench-admin-1";
-
-// A line of /proc/<pid>/status in bytes ("VmHWM", "VmRSS").
-qint64 statusBytes(qint64 pid, const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
 
 void waitFor(int ms)
 {
@@ -148,7 +137,7 @@ int main(int argc, char *argv[])
         out << "The log-in failed." << Qt::endl;
         return 2;
     }
-    const qint64 idle = statusBytes(pid, "VmRSS");
+    const qint64 idle = yvTestStatusBytes(pid, "VmRSS");
 
     std::vector<std::unique_ptr<Pipeline>> pipelines;
     for (int i = 0; i < connections; ++i)
@@ -157,7 +146,7 @@ int main(int argc, char *argv[])
     QString samples;
     for (int s = 1; s <= seconds && standin.state() == QProcess::Running; ++s) {
         waitFor(1000);
-        const qint64 rss = statusBytes(pid, "VmRSS");
+        const qint64 rss = yvTestStatusBytes(pid, "VmRSS");
         highest = qMax(highest, rss);
         if (s % 10 == 0 || s == seconds)
             samples += QStringLiteral(" %1 s: %2 MiB;").arg(s).arg(rss / (1024 * 1024));
@@ -167,7 +156,7 @@ int main(int argc, char *argv[])
     for (const auto &p : pipelines)
         sent += p->sent;
     const QByteArray after = alive ? login(port, &ms) : QByteArray();
-    const qint64 peak = statusBytes(pid, "VmHWM");
+    const qint64 peak = yvTestStatusBytes(pid, "VmHWM");
     standin.terminate();
     standin.waitForFinished(5000);
 

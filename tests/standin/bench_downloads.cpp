@@ -6,6 +6,8 @@
 // the peak is counted anew from there (Linux's clear_refs), since it is not what downloads cost.
 //
 //   bench_downloads [clients=40] [MiB=60] [YorvanStandin program]
+#include "YVTestMemory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,26 +27,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-// A line of /proc/<pid>/status in bytes ("VmHWM", "VmRSS").
-qint64 statusBytes(qint64 pid, const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Starts the process's peak resident size anew from its present size.
-bool resetPeak(qint64 pid)
-{
-    QFile refs(QStringLiteral("/proc/%1/clear_refs").arg(pid));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
 
 void waitFor(int ms)
 {
@@ -134,12 +116,12 @@ int main(int argc, char *argv[])
         out << "The published file was not listed." << Qt::endl;
         return 2;
     }
-    const qint64 startup = statusBytes(pid, "VmHWM");
-    if (!resetPeak(pid)) {
+    const qint64 startup = yvTestStatusBytes(pid, "VmHWM");
+    if (!yvTestResetPeak(pid)) {
         out << "The stand-in's peak memory could not be started anew (/proc/<pid>/clear_refs)." << Qt::endl;
         return 2;
     }
-    const qint64 idle = statusBytes(pid, "VmRSS");
+    const qint64 idle = yvTestStatusBytes(pid, "VmRSS");
 
     // Every client asks, then reads nothing for a while: the stand-in must not hold what it cannot
     // send.
@@ -153,7 +135,7 @@ int main(int argc, char *argv[])
         sockets.push_back(std::move(socket));
     }
     waitFor(3000);
-    const qint64 unread = statusBytes(pid, "VmHWM");
+    const qint64 unread = yvTestStatusBytes(pid, "VmHWM");
 
     // Then each reads its file to the end.
     for (size_t i = 0; i < sockets.size(); ++i) {
@@ -172,7 +154,7 @@ int main(int argc, char *argv[])
     };
     while (!done() && reading.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const qint64 peak = statusBytes(pid, "VmHWM");
+    const qint64 peak = yvTestStatusBytes(pid, "VmHWM");
     qint64 whole = 0;
     for (qint64 r : received)
         whole += r >= mib * 1024 * 1024 ? 1 : 0;
