@@ -216,6 +216,7 @@ private:
     YVTestStandin m_demo;
     QList<Reference> m_references;
     QString m_admin; // the number of the user the test acts as
+    Snapshot m_added; // the rows addCopy added
     int m_fresh = 0;
 };
 
@@ -470,7 +471,10 @@ QVariantMap TestStandinDeletes::addCopy(const QString &table, const QVariantMap 
     }
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         row.insert(it.key(), it.value());
-    return m_standin->server()->insertRecord(table, row) ? row : QVariantMap();
+    if (!m_standin->server()->insertRecord(table, row))
+        return {};
+    m_added[table].insert(row.value(declaration.value("key").toString()).toString(), row);
+    return row;
 }
 
 QVariantMap TestStandinDeletes::makeRow(const Delete &d, Params *params, QList<Made> *made)
@@ -525,12 +529,16 @@ void TestStandinDeletes::madeRowsGoWithWhatBelongsToThem()
 {
     QFETCH(Delete, del);
     QVERIFY(!del.demo.isEmpty());
+    // The store before, read once for all rows: what the row before left, and the rows made here.
+    Snapshot before = m_standin->snapshot({});
+    m_added.clear();
     Params params;
     QList<Made> made;
     const QVariantMap row = makeRow(del, &params, &made);
     QVERIFY(!row.isEmpty());
     QVERIFY(addNaming(del.table, row, true, &made));
-    const Snapshot before = m_standin->snapshot({});
+    for (auto t = m_added.cbegin(); t != m_added.cend(); ++t)
+        before[t.key()].insert(t.value());
     const YVTestAnswer answer = post(del.group, del.service, QString(), params);
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
     const Snapshot after = m_standin->snapshot({});
