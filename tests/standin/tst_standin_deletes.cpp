@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -185,6 +186,8 @@ private slots:
     void deletesLeaveNoRowNamingARemovedOne();
     void madeRowsGoWithWhatBelongsToThem_data() { everyDelete(); }
     void madeRowsGoWithWhatBelongsToThem();
+    void aDroppedCascadeFailsTheCheck_data();
+    void aDroppedCascadeFailsTheCheck();
     void madeRowsInUseAreRefused_data() { everyDelete(true); }
     void madeRowsInUseAreRefused();
     void deletedUserLeavesHisLoginsAsHistory();
@@ -211,6 +214,9 @@ private:
     // Rows naming the row through every reference of the given kind (cascade: and so on down
     // through their own), each a copy of a demo row of its table.
     bool addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made, int depth = 0);
+    // Deletes a row made for the test with the rows that belong to it, as the delete's row: what
+    // went wrong (nothing: empty).
+    QString goesWhole(const Delete &del);
     QString fresh() { return QStringLiteral("DT%1").arg(++m_fresh, 4, 10, QLatin1Char('0')); }
 
     YVTestStandin m_demo;
@@ -529,18 +535,25 @@ void TestStandinDeletes::madeRowsGoWithWhatBelongsToThem()
 {
     QFETCH(Delete, del);
     QVERIFY(!del.demo.isEmpty());
+    const QString fault = goesWhole(del);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QString TestStandinDeletes::goesWhole(const Delete &del)
+{
     // The store before, read once for all rows: what the row before left, and the rows made here.
     Snapshot before = m_standin->snapshot({});
     m_added.clear();
     Params params;
     QList<Made> made;
     const QVariantMap row = makeRow(del, &params, &made);
-    QVERIFY(!row.isEmpty());
-    QVERIFY(addNaming(del.table, row, true, &made));
+    if (row.isEmpty() || !addNaming(del.table, row, true, &made))
+        return QStringLiteral("the rows were not made");
     for (auto t = m_added.cbegin(); t != m_added.cend(); ++t)
         before[t.key()].insert(t.value());
     const YVTestAnswer answer = post(del.group, del.service, QString(), params);
-    QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
+    if (!answer.ok())
+        return answer.errorCode + QLatin1Char(' ') + answer.message;
     const Snapshot after = m_standin->snapshot({});
 
     QStringList kept;
@@ -548,7 +561,8 @@ void TestStandinDeletes::madeRowsGoWithWhatBelongsToThem()
         if (after.value(m.first).contains(m.second))
             kept << m.first + QLatin1Char(' ') + m.second;
     }
-    QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("not removed: ") + kept.join(QStringLiteral(", "))));
+    if (!kept.isEmpty())
+        return QStringLiteral("not removed: ") + kept.join(QStringLiteral(", "));
     QStringList taken;
     for (auto t = before.cbegin(); t != before.cend(); ++t) {
         for (auto it = t.value().cbegin(); it != t.value().cend(); ++it) {
@@ -556,10 +570,57 @@ void TestStandinDeletes::madeRowsGoWithWhatBelongsToThem()
                 taken << t.key() + QLatin1Char(' ') + it.key();
         }
     }
-    if (!del.operation.leavesUsed) // a generation clears what nothing needs any more
-        QVERIFY2(taken.isEmpty(), qPrintable(QStringLiteral("removed as well: ") + taken.join(QStringLiteral(", "))));
-    const QStringList left = dangling(before, after);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("; "))));
+    if (!del.operation.leavesUsed && !taken.isEmpty()) // a generation clears what nothing needs any more
+        return QStringLiteral("removed as well: ") + taken.join(QStringLiteral(", "));
+    return dangling(before, after).join(QStringLiteral("; "));
+}
+
+// The check above fails on module files that dropped a cascade: the row that belonged to the one
+// deleted now keeps it.
+void TestStandinDeletes::aDroppedCascadeFailsTheCheck_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("send sheet lines") << "YVPrtSdsList_DelSds" << "prt_send_detail" << "sdsNo";
+    QTest::newRow("application history") << "YVPrtApplyList_DelApplyList" << "prt_apply_hist" << "apsNo";
+}
+
+void TestStandinDeletes::aDroppedCascadeFailsTheCheck()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    const QList<Delete> all = deletes();
+    const auto del = std::find_if(all.cbegin(), all.cend(), [&](const Delete &d) { return d.service == service; });
+    QVERIFY(del != all.cend());
+
+    QTemporaryDir modules;
+    const QDir own(YVTestStandin::moduleFiles());
+    bool dropped = false;
+    for (const QString &name : own.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile in(own.filePath(name));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QJsonObject file = QJsonDocument::fromJson(in.readAll()).object();
+        QJsonObject tables = file.value("tables").toObject();
+        QJsonObject declaration = tables.value(table).toObject();
+        QJsonObject onDelete = declaration.value("onDelete").toObject();
+        if (onDelete.contains(column)) {
+            onDelete.remove(column);
+            declaration.insert("onDelete", onDelete);
+            tables.insert(table, declaration);
+            file.insert("tables", tables);
+            dropped = true;
+        }
+        QFile out(modules.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(file).toJson());
+    }
+    QVERIFY(dropped);
+    QVERIFY(startStandin([&](YVTestStandin &standin) { standin.settings().modulesDir = modules.path(); }));
+    QVERIFY(login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const QString fault = goesWhole(*del);
+    QVERIFY2(fault.startsWith(kInUse), qPrintable(fault));
 }
 
 // A row made for the test that a row of every table that keeps it names stays, and the refusal
