@@ -1,7 +1,10 @@
-// Every delete the stand-in answers, a declared delete route or an operation written in C++, on the
+// Every delete the stand-in answers, a declared delete route or an operation written in C++. On the
 // demo store: afterwards no row names a removed one in a reference its table declares (but one the
 // module file keeps as history), and the answer is success, or the in-use refusal with nothing
-// removed.
+// removed. On a row made for it with a row of every table the module files say belongs to it (and
+// so on down): all of them go, nothing else, and nothing is left naming them. On a row made for it
+// that a row of every table keeping it names: the in-use refusal, in English and in Chinese, naming
+// those tables, with nothing removed.
 #include "YVStandinServer.h"
 #include "YVTestShare.h"
 #include "YVTestStandinSuite.h"
@@ -197,12 +200,17 @@ private:
     void readReferences();
     // The demo company's row of the table that most rows name (the first when none is named).
     QVariantMap mostNamedRow(const QString &table) const;
-    // Every delete route and operation with a demo row to aim at, in shares.
+    // Every delete route and operation with a demo row to aim at.
     QList<Delete> deletes() const;
-    // Only those of a table whose rows others keep from going, when inUse.
+    // Their rows, of this run's share (only those of a table whose rows others keep from going,
+    // when inUse).
     void everyDelete(bool inUse = false);
     // The rows naming one that went, still there.
     QStringList dangling(const Snapshot &before, const Snapshot &after) const;
+    // Whether a table of that title (under titleKey: "title", "titleChn") holds a row keeping the
+    // row of the table from going: naming it, or a row that would go with it (and so on down).
+    bool uses(const QString &title, const QString &titleKey, const QString &table, const QVariantMap &row,
+              const Snapshot &store, int depth = 0) const;
 
     // A copy of a demo row of the table (of the demo company, where it has one; none: a row of
     // the changes alone) stored under a key of its own with the changes on top; the row, empty
@@ -419,6 +427,13 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
     const Snapshot after = m_standin->snapshot({});
     if (answer.errorCode == kInUse) {
         QVERIFY(after == before);
+        // Each table it names holds a row naming the row asked, or one that would go with it.
+        const Language &english = kLanguages.constFirst();
+        QVERIFY(answer.message.startsWith(english.before) && answer.message.endsWith(english.after));
+        for (const QString &title : answer.message.mid(english.before.size())
+                                        .chopped(english.after.size())
+                                        .split(english.separator))
+            QVERIFY2(uses(title, QStringLiteral("title"), del.table, del.demo, before), qPrintable(title));
         return;
     }
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
@@ -448,6 +463,26 @@ QStringList TestStandinDeletes::dangling(const Snapshot &before, const Snapshot 
         }
     }
     return out;
+}
+
+bool TestStandinDeletes::uses(const QString &title, const QString &titleKey, const QString &table,
+                              const QVariantMap &row, const Snapshot &store, int depth) const
+{
+    for (const Reference &r : std::as_const(m_references)) {
+        const QString value = row.value(r.referredColumn).toString();
+        if (r.referred != table || value.isEmpty())
+            continue;
+        const bool titled = m_demo->tableDeclaration(r.table).value(titleKey).toString() == title;
+        for (const QVariantMap &naming : store.value(r.table)) {
+            if (naming.value(r.column).toString() != value)
+                continue;
+            if (!r.cascade && titled)
+                return true;
+            if (r.cascade && depth < 3 && r.table != table && uses(title, titleKey, r.table, naming, store, depth + 1))
+                return true;
+        }
+    }
+    return false;
 }
 
 QVariantMap TestStandinDeletes::addCopy(const QString &table, const QVariantMap &demo, QVariantMap changes)
@@ -677,16 +712,9 @@ void TestStandinDeletes::madeRowsInUseAreRefused()
                                       .chopped(language.after.size())
                                       .split(language.separator);
         for (const QString &title : named) {
-            bool naming = false;
-            for (const Reference &r : std::as_const(m_references)) {
-                const QVariantMap declaration = m_demo->tableDeclaration(r.table);
-                if (r.referred != del.table ||
-                    declaration.value(language.param.isEmpty() ? "title" : "titleChn").toString() != title)
-                    continue;
-                for (const QVariantMap &user : before.value(r.table))
-                    naming = naming || user.value(r.column) == row.value(r.referredColumn);
-            }
-            QVERIFY2(naming, qPrintable(title));
+            QVERIFY2(uses(title, language.param.isEmpty() ? QStringLiteral("title") : QStringLiteral("titleChn"),
+                          del.table, row, before),
+                     qPrintable(title));
         }
     }
 }
