@@ -132,8 +132,10 @@ QVariantMap fields(const StandinContext &ctx, const StandinTable &table)
     return values;
 }
 
-// A code the route keeps unique that another row in the route's scope holds already: the
-// refusal, or an empty result. `key` is the record being edited (empty for a new one).
+// A code the route keeps unique that another row of the session's company (of any company where
+// the route keeps to none) holds already: the refusal, or an empty result. A route that also keeps
+// to the user (who made the row) still keeps the code unique in the company. `key` is the record
+// being edited (empty for a new one).
 StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const QVariantMap &values,
                           const QString &key)
 {
@@ -143,7 +145,10 @@ StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const 
             continue;
         StandinStore::Query query;
         query.table = table.name;
-        query.equals = scope(ctx);
+        for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it) {
+            if (it.value() == QLatin1String("companyNo"))
+                query.equals.append({it.key(), ctx.session.companyNo});
+        }
         query.equals.append({column, values.value(column).toString()});
         for (const QVariantMap &row : ctx.services.store->select(query)) {
             if (row.value(table.key).toString() != key)
