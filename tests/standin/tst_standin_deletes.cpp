@@ -87,6 +87,7 @@ const QMap<QString, QString> kLockedRows = {
     {"YVVygPrePareList_DelPrepareInfo", "VP001"},
     {"YVVygPlanItemList_DelPlanItemInfo", "IP001"},
     {"YVVygTraceItemList_DelItemList", "IE002"},
+    {"YVVygAssignmentWin_DelPersonOnShip", "EOS003"},
 };
 
 // A reference of a table: the column, the table it names and the column there.
