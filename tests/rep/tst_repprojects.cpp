@@ -560,6 +560,10 @@ void TstRepProjects::serverKeepsStatus_data()
     QTest::newRow("edit a completed project") << "YVRepProjectAdd_EditProject" << kProjects << "RP0002"
                                               << p({{"projectNo", "RP0002"}, {"projectName", "x"}}) << "100020"
                                               << "wrongStatus";
+    // A project code is the company's one project's, another ship's project's too.
+    QTest::newRow("an edit taking another project's code")
+        << "YVRepProjectAdd_EditProject" << kProjects << "RP0003"
+        << p({{"projectNo", "RP0003"}, {"projectCd", "PRO-S001-20261120080000"}}) << "100010" << "exists";
     QTest::newRow("complete a completed work") << "YVRepWorkAdd_CompleteWork" << kWorks << "RW0003"
                                                << p({{"workNo", "RW0003"}, {"cost", "1"}}) << "100020"
                                                << "wrongStatus";
