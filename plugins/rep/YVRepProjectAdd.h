@@ -6,8 +6,8 @@
 
 // A ship's repair project added, copied, edited or completed (complete: the edit that also takes
 // the real dates, the cost and a remark): name, plan dates, budget in the money field with its
-// currency, person in charge, code (proposed "PRO-<ship>-<time>"), the ship and what the project
-// holds. The status is the server's: a save sends none.
+// currency, person in charge, code (proposed "PRO-<ship>-<time>" for a new project and a copy
+// alike), the ship and what the project holds. The status is the server's: a save sends none.
 class YVRepProjectAdd : public YVQRecordDialog
 {
     Q_OBJECT

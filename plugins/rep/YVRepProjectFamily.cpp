@@ -229,7 +229,8 @@ YVQRecordFamily YVRepProjectFamily::projectForm(bool complete)
             .bytes(100)
             .matching(kLine100)
             .tip(QT_TRANSLATE_NOOP("YVRepProjectAdd", "Please input project code of the repair."))
-            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("PRO-"), {QStringLiteral("shipPart")})),
+            // A copy is a project of its own: it takes a new code, never the copied one's.
+            .defaultsTo(YVQValueSpec::documentNumber(QStringLiteral("PRO-"), {QStringLiteral("shipPart")}), true),
         YVQFieldSpec::line("shipName", QT_TRANSLATE_NOOP("YVRepProjectAdd", "Ship Name"))
             .at(4, 0)
             .span(3)

@@ -3,6 +3,7 @@
 #include "YVQRecordFamily.h"
 
 #include "YVVygAssignmentWin.h"
+#include "YVVygPlanInfoList.h"
 
 #include "YVQListToolBar.h"
 
@@ -47,6 +48,16 @@ YVQRecordFamily YVVygPersonList::family(bool onBoard)
         f.listGet = {QStringLiteral("YVVygPersonList_GetVygToBoardPsnInfoList"),
                      QStringLiteral("psnEmployeeOnShipInfoList")};
         f.listDelete = {QStringLiteral("YVVygAssignmentWin_DelPersonOnShip")};
+        // The voyage's status comes with the voyage: once it is over, its crew is its record. A
+        // person who has signed on meanwhile is the server's to refuse (he is no longer listed).
+        f.contextParams = {QStringLiteral("voyageStatusCd")};
+        f.locks.append(YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+                           .statusOfList(QStringLiteral("voyageStatusCd"))
+                           .refusedIn({QLatin1String(YVVygPlanInfoList::Finished),
+                                       QLatin1String(YVVygPlanInfoList::Filed)},
+                                      QT_TRANSLATE_NOOP("YVVygPersonList", "The voyage is over: its crew "
+                                                                           "assignments are its record and cannot be "
+                                                                           "deleted.")));
     }
     f.upstreamParams = {QStringLiteral("voyageNo")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVVygPersonList", "Please select an assign person to edit.");

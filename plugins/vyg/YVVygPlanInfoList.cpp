@@ -19,6 +19,7 @@
 
 const char *const YVVygPlanInfoList::Started = "100020";
 const char *const YVVygPlanInfoList::Finished = "100030";
+const char *const YVVygPlanInfoList::Filed = "100040";
 
 YVQRecordFamily YVVygPlanInfoList::family(bool planMode)
 {

@@ -15,9 +15,10 @@ class YVVygPlanInfoList : public YVQWorkflowList
     Q_OBJECT
     YV_NAMES(YVVygPlanInfoList)
 public:
-    // Statuses the client knows: the others (planned, filed) are the server's own.
+    // Statuses the client knows: the others (planned) are the server's own.
     static const char *const Started;
     static const char *const Finished;
+    static const char *const Filed;
 
     YVVygPlanInfoList(YVQAppWinBase *owner, QWidget *parent, bool planMode);
     static YVQRecordFamily family(bool planMode);

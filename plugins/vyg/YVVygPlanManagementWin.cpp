@@ -18,9 +18,12 @@ YVQWindowSpec YVVygPlanManagementWin::description()
              P::of<YVVygPrePareList>(QStringLiteral("prepare"), QT_TR_NOOP("Vyg. Prepare List")),
              P::of<YVVygPlanAnchorList>(QStringLiteral("anchorages"), QT_TR_NOOP("Vyg. PlanAnchor List"),
                                         true),
-             P::of<YVVygPlanItemList>(QStringLiteral("items"), QT_TR_NOOP("Vyg. PlanItem List"), false),
-             P::of<YVVygPersonList>(QStringLiteral("crew"), QT_TR_NOOP("Vyg. Assign Person List"), false)},
+             P::of<YVVygPlanItemList>(QStringLiteral("items"), QT_TR_NOOP("Vyg. PlanItem List"), false)},
             {{QStringLiteral("voyageNo"), QStringLiteral("voyageNo")}})
+        // The crew's delete reads whether the voyage is over.
+        .following({P::of<YVVygPersonList>(QStringLiteral("crew"), QT_TR_NOOP("Vyg. Assign Person List"), false)},
+                   {{QStringLiteral("voyageNo"), QStringLiteral("voyageNo")},
+                    {QStringLiteral("voyageStatusCd"), QStringLiteral("voyageStatusCd")}})
         // The anchorage dialog holds an arrival against the voyage's real start.
         .link(YVQPaneLink::selectionTo(QStringLiteral("voyages"), {QStringLiteral("realLeaveTime")},
                                        QStringLiteral("anchorages"), &YVVygPlanAnchorList::changeByTime))

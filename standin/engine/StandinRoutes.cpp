@@ -132,28 +132,6 @@ QVariantMap fields(const StandinContext &ctx, const StandinTable &table)
     return values;
 }
 
-// A code the route keeps unique that another row in the route's scope holds already: the
-// refusal, or an empty result. `key` is the record being edited (empty for a new one).
-StandinResult uniqueClash(StandinContext &ctx, const StandinTable &table, const QVariantMap &values,
-                          const QString &key)
-{
-    for (const QString &column : ctx.route.unique) {
-        // An empty code is no code: optional codes may stay empty on many rows.
-        if (values.value(column).toString().isEmpty())
-            continue;
-        StandinStore::Query query;
-        query.table = table.name;
-        query.equals = scope(ctx);
-        query.equals.append({column, values.value(column).toString()});
-        for (const QVariantMap &row : ctx.services.store->select(query)) {
-            if (row.value(table.key).toString() != key)
-                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
-                                              QStringLiteral("\"%1\" is in use by another record already.")
-                                                  .arg(values.value(column).toString()));
-        }
-    }
-    return {};
-}
 
 // What a table's rows are, in the client's language, for a refusal naming them.
 QString titleOf(const StandinContext &ctx, const StandinTable *table)
@@ -208,7 +186,7 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
             return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
                                           QStringLiteral("A record with this key exists already."));
     }
-    const StandinResult clash = uniqueClash(ctx, table, values, QString());
+    const StandinResult clash = StandinRoutes::uniqueClash(ctx, table, values, QString());
     if (!clash.ok)
         return clash;
     if (!ctx.route.clientKey)
@@ -237,7 +215,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     if (key.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                       QStringLiteral("No record was named."));
-    const StandinResult clash = uniqueClash(ctx, table, values, key);
+    const StandinResult clash = StandinRoutes::uniqueClash(ctx, table, values, key);
     if (!clash.ok)
         return clash;
     QList<QPair<QString, QString>> where = scope(ctx);
@@ -332,6 +310,31 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
         if (!found.isEmpty())
             row.insert(l.column, found.first().value(l.value));
     }
+}
+
+// A route that also keeps to the user (who made the row) still keeps the code unique in the company.
+StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const StandinTable &table,
+                                         const QVariantMap &values, const QString &key)
+{
+    for (const QString &column : ctx.route.unique) {
+        // An empty code is no code: optional codes may stay empty on many rows.
+        if (values.value(column).toString().isEmpty())
+            continue;
+        StandinStore::Query query;
+        query.table = table.name;
+        for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it) {
+            if (it.value() == QLatin1String("companyNo"))
+                query.equals.append({it.key(), ctx.session.companyNo});
+        }
+        query.equals.append({column, values.value(column).toString()});
+        for (const QVariantMap &row : ctx.services.store->select(query)) {
+            if (row.value(table.key).toString() != key)
+                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
+                                              QStringLiteral("\"%1\" is in use by another record already.")
+                                                  .arg(values.value(column).toString()));
+        }
+    }
+    return {};
 }
 
 QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMap &row)

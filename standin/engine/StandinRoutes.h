@@ -16,6 +16,11 @@ StandinResult refusedReference(const StandinContext &ctx);
 // A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,
 // NULL columns left out (so the client's property keeps its default).
 QJsonObject rowToJson(const StandinTable &table, const QVariantMap &row);
+// The refusal of values holding a code the route keeps unique ("unique") that another row of the
+// session's company holds already (of any company where the route keeps to none); ok when none
+// does. `key` is the record being changed (empty for a new one).
+StandinResult uniqueClash(const StandinContext &ctx, const StandinTable &table, const QVariantMap &values,
+                          const QString &key);
 // Fills the route's joined columns (names looked up in other tables) into a row.
 void applyLookups(const StandinContext &ctx, QVariantMap &row);
 void applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups, QVariantMap &row);

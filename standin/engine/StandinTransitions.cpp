@@ -627,6 +627,12 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
     }
     for (auto it = move->set.cbegin(); it != move->set.cend(); ++it)
         m.values.insert(it.key(), it.value());
+    // A code the route keeps unique stays the record's own.
+    if (const StandinTable *table = store.table(w.table)) {
+        r = StandinRoutes::uniqueClash(ctx, *table, m.values, m.key);
+        if (!r.ok)
+            return r;
+    }
     // What a check writes besides the record (stock it books, say) joins the move's transaction.
     store.transaction();
     if (!spec.check.isEmpty()) {

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QJsonObject>
 
+#include <functional>
+
 namespace {
 
 const QString kVoyages = QStringLiteral("vyg_voyage");
@@ -111,8 +113,18 @@ StandinResult deleteVoyage(StandinContext &ctx)
     return runAs(ctx, QStringLiteral("delete"), ctx.request);
 }
 
-// The crew of the voyage on board: signed on and not yet off.
-StandinResult onBoard(StandinContext &ctx)
+bool signedOn(const QVariantMap &row)
+{
+    return !row.value(QStringLiteral("realUpDate")).toString().isEmpty();
+}
+
+bool signedOff(const QVariantMap &row)
+{
+    return !row.value(QStringLiteral("realDownDate")).toString().isEmpty();
+}
+
+// The crew of the voyage whose assignments pass the test.
+StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVariantMap &)> &wanted)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
@@ -121,12 +133,31 @@ StandinResult onBoard(StandinContext &ctx)
     QList<QVariantMap> rows;
     if (!voyageNo.isEmpty()) {
         for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
-            if (!row.value(QStringLiteral("realUpDate")).toString().isEmpty() &&
-                row.value(QStringLiteral("realDownDate")).toString().isEmpty())
+            if (wanted(row))
                 rows.append(row);
         }
     }
     return StandinListing::answerList(ctx, *table, rows);
+}
+
+// An assignment as its lock reads it: "planned" until the person signs on, then "onBoard", then
+// "signedOff"; whatever it was, the voyage's own status once the voyage is over ("100030"
+// finished, "100040" filed), when its crew is the voyage's record.
+QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
+{
+    QVariantMap row = ctx.services.store->selectOne(QStringLiteral("psn_employee_on_ship"), QStringLiteral("eosNo"),
+                                                    eosNo.trimmed());
+    if (eosNo.trimmed().isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+        return QVariantMap();
+    const QString voyageStatus =
+        ownVoyage(ctx, row.value(QStringLiteral("voyageNo")).toString()).value(kStatus).toString();
+    QString status = signedOff(row) ? QStringLiteral("signedOff")
+                     : signedOn(row) ? QStringLiteral("onBoard")
+                                     : QStringLiteral("planned");
+    if (voyageStatus == QLatin1String("100030") || voyageStatus == QLatin1String("100040"))
+        status = voyageStatus;
+    row.insert(QStringLiteral("boardStatus"), status);
+    return row;
 }
 
 // The plan of an assignment: the person, duty, dates and ports; the voyage and what signing on
@@ -227,7 +258,14 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.add("vyg.addVoyage", addVoyage);
     operations.add("vyg.editVoyage", editVoyage);
     operations.add("vyg.deleteVoyage", deleteVoyage);
-    operations.addReader("vyg.onBoard", onBoard);
+    // On board: signed on and not yet off; to board: not yet signed on.
+    operations.addReader("vyg.onBoard", [](StandinContext &ctx) {
+        return crewOf(ctx, [](const QVariantMap &row) { return signedOn(row) && !signedOff(row); });
+    });
+    operations.addReader("vyg.toBoard", [](StandinContext &ctx) {
+        return crewOf(ctx, [](const QVariantMap &row) { return !signedOn(row); });
+    });
+    operations.addRecordReader("vyg.assignment", assignment);
     operations.add("vyg.editAssignment", editAssignment);
     operations.addReader("vyg.itemAlarms", itemAlarms);
     operations.add("vyg.editExecution", editExecution);

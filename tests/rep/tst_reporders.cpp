@@ -494,6 +494,9 @@ void TstRepOrders::affectedWorkOrders()
     auto *effects = find<YVQRecordListPane>(win, "repEffectWosList");
     QVERIFY(effects);
     QVERIFY(waitForRows(effects, 2));
+    // The server names each work order's department (WO101's engine, WO109's deck department).
+    QCOMPARE(sortedColumn(effects, 4),
+             (QStringList{QStringLiteral("Deck Department"), QStringLiteral("Engine Department")}));
 
     // The ship's work orders on offer, the linked one ticked; WO101 is linked but not on offer.
     YVQAction *config = action(effects, "CONFIG");
@@ -506,6 +509,11 @@ void TstRepOrders::affectedWorkOrders()
     YVQDtoModel *offered = editor->candidates();
     QCOMPARE(offered->rowCount(), 3);
     QCOMPARE(offered->getSelectedKeyList(), QStringList{QStringLiteral("WO109")});
+    // The offered work orders name their duty and department.
+    const QList<QStandardItem *> wo109 = offered->findItems(QStringLiteral("WO109"));
+    QCOMPARE(wo109.size(), 1);
+    QCOMPARE(offered->item(wo109.first()->row(), 5)->text(), QStringLiteral("Chief Officer"));
+    QCOMPARE(offered->item(wo109.first()->row(), 6)->text(), QStringLiteral("Deck Department"));
     editor->saveInfo();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("You didn't config, it is no needed to save."));
 

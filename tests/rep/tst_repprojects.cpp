@@ -286,17 +286,31 @@ void TstRepProjects::projects()
     action(list, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("It couldn't be edited since it has been completed."));
 
-    // A copy of a completed project is a new one.
+    // A copy of a completed project is a new one, under a code of its own; the copied code, typed
+    // back, is refused by the server and the form stays.
+    YVQClock::setNow(QDateTime(QDate(2028, 1, 2), QTime(3, 4, 5)));
     dialog = openDialog(win, list, "COPY", "YVRepProjectAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
+    YVQClock::setNow(QDateTime());
+    QCOMPARE(value(dialog, QStringLiteral("projectName")), QStringLiteral("2027 boiler repairs"));
+    QCOMPARE(value(dialog, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20280102030405"));
+    fill(dialog, {{QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs")},
+                  {QStringLiteral("projectCd"), QStringLiteral("PRO-S001-20270203040506")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(QStringLiteral("\"PRO-S001-20270203040506\" is in use by another record already.")),
+        YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(m_env.rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs")).isEmpty());
+    fill(dialog, QStringLiteral("projectCd"), QStringLiteral("PRO-S001-20280102030405"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     added = m_env.rowsOf(kProjects, QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs"));
     QCOMPARE(added.size(), 1);
     const QString copyNo = added.first().value(QStringLiteral("projectNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("projectStatCd")).toString(), QStringLiteral("100010"));
+    QCOMPARE(added.first().value(QStringLiteral("projectCd")).toString(), QStringLiteral("PRO-S001-20280102030405"));
     QVERIFY(added.first().value(QStringLiteral("cost")).toString().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
 
@@ -546,6 +560,10 @@ void TstRepProjects::serverKeepsStatus_data()
     QTest::newRow("edit a completed project") << "YVRepProjectAdd_EditProject" << kProjects << "RP0002"
                                               << p({{"projectNo", "RP0002"}, {"projectName", "x"}}) << "100020"
                                               << "wrongStatus";
+    // A project code is the company's one project's, another ship's project's too.
+    QTest::newRow("an edit taking another project's code")
+        << "YVRepProjectAdd_EditProject" << kProjects << "RP0003"
+        << p({{"projectNo", "RP0003"}, {"projectCd", "PRO-S001-20261120080000"}}) << "100010" << "exists";
     QTest::newRow("complete a completed work") << "YVRepWorkAdd_CompleteWork" << kWorks << "RW0003"
                                                << p({{"workNo", "RW0003"}, {"cost", "1"}}) << "100020"
                                                << "wrongStatus";

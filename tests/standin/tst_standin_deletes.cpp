@@ -125,6 +125,7 @@ const QMap<QString, QString> kLockedRows = {
     {"YVVygPrePareList_DelPrepareInfo", "VP001"},
     {"YVVygPlanItemList_DelPlanItemInfo", "IP001"},
     {"YVVygTraceItemList_DelItemList", "IE002"},
+    {"YVVygAssignmentWin_DelPersonOnShip", "EOS003"},
 };
 
 // The in-use refusal as each language writes it: the text around the tables' titles, and what

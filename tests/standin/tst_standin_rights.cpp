@@ -66,6 +66,8 @@ const QMap<QString, QMap<QString, QString>> kVygParams = {
      {{"TDto.empNo", "E101"}, {"TDto.voyageNo", "VY002"}, {"TDto.shipDutiesNo", "CHENG"}}},
     {"YVVygAssignmentWin_EditPersonOnShip",
      {{"eosNo", "EOS002"}, {"empNo", "E102"}, {"shipDutiesNo", "CHOFF"}}},
+    // Only a plan is deleted: one still to sign on.
+    {"YVVygAssignmentWin_DelPersonOnShip", {{"eosNo", "EOS003"}}},
     {"YVVygTraceItemAdd_AddItem",
      {{"TDto.itemPlanNo", "IP004"}, {"TDto.voyageNo", "VY006"}, {"TDto.itemExecuteName", "Rights probe"}}},
     {"YVVygTraceItemAdd_EditItem", {{"itemExecuteNo", "IE002"}, {"executeDesc", "Rights probe"}}},

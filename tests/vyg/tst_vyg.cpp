@@ -140,6 +140,7 @@ private slots:
     void planTabsKeepTheVoyage();
     void voyageListAnnouncesWithAnEmptyText();
     void crewAssignment();
+    void crewOnBoardStays();
     void assignmentTakesTheFirstRecord_data();
     void assignmentTakesTheFirstRecord();
     void personPickerGoesWithTheForm();
@@ -669,6 +670,72 @@ void TstVyg::crewAssignment()
     QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-03"));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
+}
+
+// The plan window lists the crew still to go on board. Whoever has signed on meanwhile keeps his
+// assignment, and so does the crew of a voyage that is over; a plan alone goes.
+void TstVyg::crewOnBoardStays()
+{
+    const QString assignments = QStringLiteral("psn_employee_on_ship");
+    // A new plan of the voyage: its assignment number.
+    const auto assign = [&](const QString &voyage, const QString &emp) {
+        const QString code = answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                                        {{QStringLiteral("TDto.voyageNo"), voyage}, {QStringLiteral("TDto.empNo"), emp},
+                                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}});
+        for (const QVariantMap &row : m_env.server()->records(assignments)) {
+            if (code.isEmpty() && row.value("voyageNo").toString() == voyage && row.value("empNo").toString() == emp)
+                return row.value("eosNo").toString();
+        }
+        return QString();
+    };
+    const QString boarding = assign(QStringLiteral("VY002"), QStringLiteral("E103"));
+    const QString staying = assign(QStringLiteral("VY002"), QStringLiteral("E104"));
+    const QString afterTheVoyage = assign(QStringLiteral("VY001"), QStringLiteral("E102"));
+    QVERIFY(!boarding.isEmpty() && !staying.isEmpty() && !afterTheVoyage.isEmpty());
+
+    // VY002's on board EOS001 is not listed; its plans are.
+    YVQRecordListPane *list = voyages(m_plan);
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY002")), YVTestWaitMs);
+    YVQRecordListPane *crew = tab(m_plan, "vygAssignList", QStringLiteral("VY002"), 3);
+    QVERIFY(crew);
+    QVERIFY(!selectKey(crew, QStringLiteral("EOS001")));
+    // Signed on after the list was read: the delete is the server's to refuse.
+    QCOMPARE(answerCode(m_plan, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+                        {{QStringLiteral("eosNo"), boarding}, {QStringLiteral("realUpDate"), QStringLiteral("2026-12-14")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100001")}}),
+             QString());
+    const QVariantMap onBoard = m_env.server()->record(assignments, boarding);
+    QVERIFY(selectKey(crew, boarding));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(crew, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(QStringLiteral("The person is on board: his assignment is kept until he signs off.")),
+        YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(assignments, boarding), onBoard);
+    crew->refresh();
+    QVERIFY(tab(m_plan, "vygAssignList", QStringLiteral("VY002"), 2));
+    QVERIFY(!selectKey(crew, boarding));
+
+    // A plan goes.
+    QVERIFY(selectKey(crew, staying));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(crew, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A esoNo has been deleted successfully.")), YVTestWaitMs);
+    QVERIFY(m_env.server()->record(assignments, staying).isEmpty());
+
+    // The finished voyage's crew stays: the client says so and sends nothing, as the server holds.
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY001")), YVTestWaitMs);
+    crew = tab(m_plan, "vygAssignList", QStringLiteral("VY001"), 1);
+    QVERIFY(crew && selectKey(crew, afterTheVoyage));
+    YVQDialogSeam::reset();
+    action(crew, "YVQSYSACTION_DEL")->trigger();
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The voyage is over: its crew assignments are its record and cannot be deleted."));
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"),
+                        {{QStringLiteral("eosNo"), afterTheVoyage}}),
+             QStringLiteral("tiv-standin-record-wrongStatus"));
+    QVERIFY(!m_env.server()->record(assignments, afterTheVoyage).isEmpty());
 }
 
 // The assignment form's setPsnInfo, as callers name it: the first of the records a load answers
@@ -1301,6 +1368,16 @@ void TstVyg::finishedRecordsStayFinished_data()
                        {"itemStatusCd", "100040"},
                        {"voyageNo", "VY002"}}
         << QString() << QVariantMap{{"itemStatusCd", "100010"}, {"voyageNo", "VY003"}};
+    QTest::newRow("delete an assignment on board")
+        << "YVVygAssignmentWin_DelPersonOnShip"
+        << "psn_employee_on_ship"
+        << "EOS001" << QVariantMap{{"eosNo", "EOS001"}} << refused
+        << QVariantMap{{"empNo", "E101"}, {"realUpDate", "2026-12-09"}};
+    QTest::newRow("delete a finished voyage's signed-off assignment")
+        << "YVVygAssignmentWin_DelPersonOnShip"
+        << "psn_employee_on_ship"
+        << "EOS503" << QVariantMap{{"eosNo", "EOS503"}} << refused
+        << QVariantMap{{"empNo", "E101"}, {"realDownDate", "2026-11-29"}};
     QTest::newRow("a record of nobody")
         << "YVVygPlanItemAdd_EditPlanItem"
         << "vyg_item_plan"

@@ -724,6 +724,10 @@
         <source>A esoNo has been deleted successfully.</source>
         <translation>派员记录已成功删除。</translation>
     </message>
+    <message>
+        <source>The voyage is over: its crew assignments are its record and cannot be deleted.</source>
+        <translation>该航次已结束：其派员是航次的记录，不能删除。</translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanAnchorAdd</name>

@@ -724,6 +724,10 @@
         <source>A esoNo has been deleted successfully.</source>
         <translation>A esoNo has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>The voyage is over: its crew assignments are its record and cannot be deleted.</source>
+        <translation>The voyage is over: its crew assignments are its record and cannot be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanAnchorAdd</name>
