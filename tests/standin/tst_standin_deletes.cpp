@@ -24,6 +24,8 @@ const QString kInUse = QStringLiteral("tiv-standin-record-inUse");
 // log-ins, a generation that clears the history, and so on.
 const QMap<QString, Params> kOperations = {
     {"YVEquInfoList_DelInfoList", {{"compNo", "100001"}}},
+    {"YVEquJobList_DelJob", {{"jobNo", "100001"}}},
+    {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT101"}, {"empNo", "E101"}}},
     {"YVEquCounterList_DeleteCounter", {{"equNo", "100002"}, {"ctgNo", "100001"}}},
     {"YVEquCounterTimeSumList_DeleteTimeSum", {{"wclNo", "100002"}}},
     {"YVCrtTypeTree_DelCrtType", {{"stdNo", "100112"}}},
@@ -314,7 +316,8 @@ void TestStandinDeletes::deletedUserLeavesHisLoginsAsHistory()
     QVERIFY(post(QStringLiteral("auth"), QStringLiteral("YVAuthUserList_DelUserList"), QString(),
                  {{QStringLiteral("loginName"), QStringLiteral("C001-jchen")}})
                 .ok());
-    QVERIFY(m_server->record(QStringLiteral("auth_user"), QStringLiteral("U003")).isEmpty());
+    QCOMPARE(m_server->record(QStringLiteral("auth_user"), QStringLiteral("U003")).value("closed").toString(),
+             QStringLiteral("1"));
     QCOMPARE(ofJchen(QStringLiteral("auth_user_role")), 0);
     QCOMPARE(ofJchen(QStringLiteral("auth_user_dept")), 0);
     QCOMPARE(ofJchen(QStringLiteral("auth_login_log")), logins);
