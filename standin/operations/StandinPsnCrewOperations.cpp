@@ -128,7 +128,7 @@ StandinResult deleteContract(StandinContext &ctx)
     sharing.table = attachments;
     sharing.equals = {{pathColumn, path}};
     if (attachmentsGone == 1 && StandinFiles::isStoredPath(path) && store.count(sharing) == 0 &&
-        ctx.services.files->remove(path))
+        store.fileCompany(path) == ctx.session.companyNo && ctx.services.files->remove(path))
         store.forgetFile(path);
     return result;
 }
