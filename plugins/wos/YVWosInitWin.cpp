@@ -239,7 +239,12 @@ void YVWosInitWidget::reply(QString requestId, YVQReply *reply)
     }
     if (YVQSession *session = YVQSession::instance())
         session->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
-    const QString done = tr("Init wos has been added successfully");
+    QString done = tr("Init wos has been added successfully");
+    // "All New" says how many plans it kept because somebody had worked on them (a plain success
+    // says "ok").
+    const QString said = reply->rtnMessage();
+    if (!said.isEmpty() && said != QLatin1String("ok"))
+        done += QLatin1Char('\n') + said;
     YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
     setFormState(3);

@@ -33,6 +33,9 @@ QString timeText(qint64 seconds)
 
 QVariantMap findUser(StandinStore &store, const QString &companyNo, const QString &userName)
 {
+    // A deleted user's closed record has no login name.
+    if (userName.isEmpty())
+        return {};
     StandinStore::Query query;
     query.table = kUsers;
     query.equals = {{"companyNo", companyNo}, {"loginName", userName}};
@@ -290,6 +293,11 @@ QString demoUserRole(const StandinServices &services, const QVariantMap &user)
 
 } // namespace
 
+bool StandinAuth::isClosed(const QVariantMap &user)
+{
+    return user.value(QStringLiteral("closed")).toString() == QLatin1String("1");
+}
+
 bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error)
 {
     StandinStore &store = *services.store;
@@ -298,6 +306,8 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
     StandinStore::Query query;
     query.table = kUsers;
     for (const QVariantMap &user : store.select(query)) {
+        if (isClosed(user))
+            continue;
         const QString name = user.value("loginName").toString();
         const QString stored = user.value("passwordHash").toString();
         const QString demo = demoUserRole(services, user);

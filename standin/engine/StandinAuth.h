@@ -33,6 +33,9 @@ bool holds(StandinServices &services, const QString &userNo, const QStringList &
 // A new password (changed or reset) is long enough; else false with the refusal to answer.
 bool acceptablePassword(const StandinServices &services, const QString &password, StandinResult *refusal);
 
+// A deleted user's closed record (auth_user): kept for the names history shows, never a user.
+bool isClosed(const QVariantMap &user);
+
 // The menu XML for a session's user.
 QString menuXml(StandinServices &services, const StandinSession &session, bool chinese = false);
 } // namespace StandinAuth

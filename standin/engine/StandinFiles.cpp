@@ -77,6 +77,16 @@ QString StandinFiles::pathOf(const QString &storedPath) const
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+bool StandinFiles::remove(const QString &storedPath) const
+{
+    const QString path = pathOf(storedPath);
+    if (path.isEmpty() || !QFile::remove(path))
+        return false;
+    // The folder is the file's own (its random id): it goes when empty.
+    QDir(m_dir).rmdir(QFileInfo(storedPath).path());
+    return true;
+}
+
 bool StandinFiles::read(const QString &storedPath, QByteArray *data) const
 {
     const QString path = pathOf(storedPath);

@@ -23,6 +23,8 @@ public:
     // The file's path on disk, for sending it a piece at a time; empty for anything that is not a
     // stored file.
     QString pathOf(const QString &storedPath) const;
+    // Removes a stored file with its folder; false when it is no stored file or stays.
+    bool remove(const QString &storedPath) const;
 
     static QString safeName(const QString &clientPath);
     // True for "<id>/<name>" as save() makes them: nothing else can name a file of the store.

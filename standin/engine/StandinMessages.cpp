@@ -158,6 +158,11 @@ const Message kMessages[] = {
     // Equipment, counters and drawings.
     {"The equipment was not found.", "未找到该设备。"},
     {"The equipment could not be deleted.", "无法删除该设备。"},
+    {"The job was not found.", "未找到该保养工作。"},
+    {"The job could not be deleted.", "无法删除该保养工作。"},
+    {"The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on go "
+     "with it; the other records naming it must be deleted first, or they keep it as their history.",
+     "该记录仍被%1使用，无法删除。无人处理过的计划工单会随之删除；引用它的其他记录须先删除，否则它们会将其保留为历史。"},
     {"The equipment or the counter was not found.", "未找到该设备或计数器。"},
     {"The equipment or the drawing was not found.", "未找到该设备或图纸。"},
     {"The equipment has a counter already; remove it first.", "该设备已有计数器；请先解除。"},
@@ -198,6 +203,7 @@ const Message kMessages[] = {
     {"Please select Plan date.", "请选择计划日期。"},
     {"The work order could not be saved.", "无法保存该工单。"},
     {"The work orders could not be saved.", "无法保存工单。"},
+    {"%1 planned work orders that somebody has worked on were kept.", "已保留 %1 个有人处理过的计划工单。"},
     {"The work orders could not be read.", "无法读取工单。"},
     {"The quantity must be a number of up to ten digits and five decimals.",
      "数量必须是最多十位整数、五位小数的数字。"},

@@ -358,6 +358,11 @@ QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMa
 
 StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
 {
+    return refusedReference(ctx, QStringLiteral("The record is still used by %1: it cannot be deleted."));
+}
+
+StandinResult StandinRoutes::refusedReference(const StandinContext &ctx, const QString &inUseMessage)
+{
     const StandinStore &store = *ctx.services.store;
     // Another company's record and a number of none are refused alike.
     if (!store.foreignReference().isEmpty())
@@ -374,10 +379,9 @@ StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
         if (!users.contains(title))
             users << title;
     }
-    return StandinResult::failure(
-        QStringLiteral("tiv-standin-record-inUse"),
-        QStringLiteral("The record is still used by %1: it cannot be deleted.")
-            .arg(users.join(ctx.chinese() ? QStringLiteral("、") : QStringLiteral(", "))));
+    return StandinResult::failure(QStringLiteral("tiv-standin-record-inUse"),
+                                  QString(inUseMessage).arg(users.join(ctx.chinese() ? QStringLiteral("、")
+                                                                                    : QStringLiteral(", "))));
 }
 
 StandinResult StandinRoutes::run(StandinContext &ctx)

@@ -12,6 +12,9 @@ StandinResult run(StandinContext &ctx);
 // named no record of the session's company (StandinStore::mayRefer), or for a remove of a row
 // others still name (StandinStore::inUseBy); ok when there was none.
 StandinResult refusedReference(const StandinContext &ctx);
+// The same, a remove refused in the words given ("%1": the records still naming it), for an
+// operation that says how to free the record.
+StandinResult refusedReference(const StandinContext &ctx, const QString &inUseMessage);
 
 // A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,
 // NULL columns left out (so the client's property keeps its default).

@@ -864,6 +864,11 @@ void StandinStore::recordFile(const QString &storedPath, const QString &userNo, 
          {storedPath, userNo.isNull() ? QStringLiteral("") : userNo, bytes, companyNo});
 }
 
+void StandinStore::forgetFile(const QString &storedPath)
+{
+    exec(QStringLiteral("DELETE FROM standin_file_use WHERE storedPath = ?"), {storedPath});
+}
+
 QString StandinStore::fileCompany(const QString &storedPath)
 {
     QSqlQuery query(m_db);

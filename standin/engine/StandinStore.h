@@ -108,6 +108,8 @@ public:
     // for a file the server made), for which company, of what size.
     void recordFile(const QString &storedPath, const QString &userNo, const QString &companyNo, qint64 bytes);
     qint64 fileBytes(const QString &userNo);
+    // The stored file was removed: it counts for nobody's quota any more.
+    void forgetFile(const QString &storedPath);
     // The company a stored file is of (for a file recorded before companies were, its user's);
     // empty for a file the store has no record of.
     QString fileCompany(const QString &storedPath);

@@ -593,6 +593,9 @@ StandinResult YVStandinServer::Private::run(StandinContext &ctx)
 // of whose writes was refused never answers success.
 StandinResult YVStandinServer::Private::storeRefusal(const StandinContext &ctx, const StandinResult &result)
 {
+    // An operation that refused a remove itself has said more (how to free the record).
+    if (!result.ok && result.errorCode == QLatin1String("tiv-standin-record-inUse"))
+        return result;
     const StandinResult reference = StandinRoutes::refusedReference(ctx);
     if (!reference.ok)
         return reference;
@@ -1172,7 +1175,9 @@ bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList
     users.table = QStringLiteral("auth_user");
     users.equals = {{QStringLiteral("companyNo"), loginName.left(dash)},
                     {QStringLiteral("loginName"), loginName.mid(dash + 1)}};
-    const QList<QVariantMap> found = dash > 0 ? store.select(users) : QList<QVariantMap>();
+    // A deleted user's closed record has no login name: it is never found.
+    const QList<QVariantMap> found =
+        dash > 0 && dash + 1 < loginName.size() ? store.select(users) : QList<QVariantMap>();
     if (found.isEmpty())
         return fail(QStringLiteral("no user %1 in the store").arg(loginName));
     const QString userNo = found.first().value("userNo").toString();

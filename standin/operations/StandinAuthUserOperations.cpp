@@ -30,11 +30,12 @@ StandinResult refused(const QString &code, const QString &message)
 }
 
 // Users are stored by their own name within their company; the client knows them by the login
-// name, the company number, "-" and that name. Only users of the session's company are found.
+// name, the company number, "-" and that name. Only users of the session's company are found, and
+// never a deleted one (his closed record has no login name).
 QVariantMap findUser(const StandinContext &ctx, const QString &loginName)
 {
     const QString prefix = ctx.session.companyNo + QLatin1Char('-');
-    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix))
+    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix) || loginName.size() == prefix.size())
         return {};
     StandinStore::Query query;
     query.table = kUsers;
@@ -86,9 +87,10 @@ StandinResult userList(StandinContext &ctx)
     const StandinTable *table = ctx.services.store->table(kUsers);
     if (!table)
         return notFound(QStringLiteral("No user table."));
-    StandinResult result = answerList(ctx, *table,
-                                      rowsUnder(ctx, QStringLiteral("stdNo"), ctx.param(QStringLiteral("stdNo")),
-                                                ctx.param(QStringLiteral("queryType"))));
+    QList<QVariantMap> rows = rowsUnder(ctx, QStringLiteral("stdNo"), ctx.param(QStringLiteral("stdNo")),
+                                        ctx.param(QStringLiteral("queryType")));
+    rows.removeIf(StandinAuth::isClosed);
+    StandinResult result = answerList(ctx, *table, rows);
     QJsonArray users;
     for (const QJsonValue &v : result.data.toArray())
         users.append(presented(ctx, v.toObject()));
@@ -239,7 +241,14 @@ StandinResult userDelete(StandinContext &ctx)
         const StandinResult handed = StandinTransitions::handOver(ctx, userNo);
         if (!handed.ok)
             return handed;
-        if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1)
+        // The records that keep him as history (the module files' "keep") name his number: a
+        // closed record of it keeps his name for them, and nothing else of him.
+        if (store.remove(kUsers, {{QStringLiteral("userNo"), userNo}}) != 1 ||
+            !store.insert(kUsers, {{QStringLiteral("userNo"), userNo},
+                                   {QStringLiteral("companyNo"), user.value(QStringLiteral("companyNo"))},
+                                   {QStringLiteral("empName"), user.value(QStringLiteral("empName"))},
+                                   {QStringLiteral("enabled"), QStringLiteral("0")},
+                                   {QStringLiteral("closed"), QStringLiteral("1")}}))
             return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                           QStringLiteral("The user could not be deleted."));
         return StandinResult();

@@ -5,6 +5,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinWorkOrders.h"
 
 #include <QJsonObject>
 
@@ -26,19 +27,58 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
     return row;
 }
 
+// Removes the record the parameter `key` names with what the module file declares its own and with
+// the work orders naming it (by the same column) that a generation made and nobody has worked on
+// since: those are no history yet, only plans. Anything else naming it keeps it, all of it, and the
+// refusal says how to free it.
+StandinResult deleteWithPlans(StandinContext &ctx, const QString &table, const QString &key,
+                              const QString &missing, const QString &failed)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString value = ctx.param(key).trimmed();
+    if (ownRecord(ctx, table, key, value).isEmpty())
+        return notFound(missing);
+    QStringList plans = StandinWorkOrders::untouchedNaming(store, ctx.session.companyNo, key, value);
+    // Equipment goes with its jobs (the company's, as the equipment is), and so do their plans.
+    if (table == QLatin1String("equ_component")) {
+        StandinStore::Query jobs;
+        jobs.table = QStringLiteral("equ_job");
+        jobs.equals = {{key, value}};
+        for (const QVariantMap &job : store.select(jobs, QStringList{QStringLiteral("jobNo")}))
+            plans += StandinWorkOrders::untouchedNaming(store, ctx.session.companyNo, QStringLiteral("jobNo"),
+                                                        job.value(QStringLiteral("jobNo")).toString());
+    }
+    if (!store.transaction())
+        return refused(failed);
+    const bool removed = store.removeUnused(QStringLiteral("wos_work_order"), QStringLiteral("woNo"), plans) >= 0 &&
+                         store.remove(table, {{key, value}}) == 1;
+    if (!removed || !store.commit()) {
+        store.rollback();
+        if (!store.inUseBy().isEmpty())
+            return StandinRoutes::refusedReference(
+                ctx, QStringLiteral("The record is still used by %1: it cannot be deleted. Planned work orders "
+                                    "nobody has worked on go with it; the other records naming it must be "
+                                    "deleted first, or they keep it as their history."));
+        return refused(failed);
+    }
+    return {};
+}
+
 // Deletes the equipment "compNo" with its jobs, fitted parts, counter binding and drawing links,
 // which the module file declares its own (the drawings themselves stay: other equipment may show
-// them). Equipment that work orders, temporary jobs or repairs name, or whose jobs they name, stays:
-// the store refuses the remove.
+// them), and the untouched plans of it and its jobs.
 StandinResult deleteEquipment(StandinContext &ctx)
 {
-    const QString compNo = ctx.param(QStringLiteral("compNo")).trimmed();
-    if (ownRecord(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"), compNo).isEmpty())
-        return notFound(QStringLiteral("The equipment was not found."));
-    if (ctx.services.store->remove(QStringLiteral("equ_component"), {{QStringLiteral("compNo"), compNo}}) !=
-        1)
-        return refused(QStringLiteral("The equipment could not be deleted."));
-    return {};
+    return deleteWithPlans(ctx, QStringLiteral("equ_component"), QStringLiteral("compNo"),
+                           QStringLiteral("The equipment was not found."),
+                           QStringLiteral("The equipment could not be deleted."));
+}
+
+// Deletes the maintenance job "jobNo" with its planned parts and its untouched plans.
+StandinResult deleteJob(StandinContext &ctx)
+{
+    return deleteWithPlans(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
+                           QStringLiteral("The job was not found."), QStringLiteral("The job could not be deleted."));
 }
 
 // The job edit sends its fields plain, except the start date, which comes as
@@ -138,6 +178,7 @@ StandinResult linkDrawing(StandinContext &ctx)
 void StandinEquRecordOperations::registerOperations(StandinOperations &operations)
 {
     operations.add("equ.deleteEquipment", deleteEquipment);
+    operations.add("equ.deleteJob", deleteJob);
     operations.add("equ.editJob", editJob);
     operations.add("equ.insertDrawing", insertDrawing);
     operations.add("equ.linkDrawing", linkDrawing);

@@ -1,8 +1,10 @@
 #include "StandinPsnCrewOperations.h"
 
+#include "StandinFiles.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinOrgScope.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDate>
@@ -82,10 +84,60 @@ StandinResult contractAlarms(StandinContext &ctx)
                   }));
 }
 
+// Deletes a contract of the employee "empNo" (as a declared delete of the route's table whose
+// record belongs to it) with its attachment when no other contract names it, and the stored file
+// when no attachment names that any more: the file then no longer counts for its uploader's quota.
+// The file goes only once the rows are gone for good.
+StandinResult deleteContract(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString attachments = QStringLiteral("psn_contract_attach");
+    const QString code = QStringLiteral("attachCode");
+    const QString pathColumn = QStringLiteral("attachPath");
+    const StandinTable *table = store.table(ctx.route.table);
+    if (!table)
+        return notFound(QStringLiteral("No such table."));
+    StandinStore::Query query;
+    query.table = table->name;
+    const QString keyParam = ctx.route.keyParam.isEmpty() ? table->key : ctx.route.keyParam;
+    query.equals = {{table->key, ctx.param(keyParam)}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.limit = 1;
+    const QList<QVariantMap> found = store.select(query);
+    const QString attachCode = found.isEmpty() ? QString() : found.first().value(code).toString();
+    const QString path = store.selectOne(attachments, code, attachCode).value(pathColumn).toString();
+
+    StandinRoute route = ctx.route;
+    route.kind = QStringLiteral("delete");
+    route.belongsTo = {QStringLiteral("empNo")};
+    StandinContext remove(ctx.services, ctx.request, route);
+    remove.session = ctx.session;
+    remove.hasSession = ctx.hasSession;
+    if (!store.transaction())
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The record could not be changed."));
+    StandinResult result = StandinRoutes::run(remove);
+    const int attachmentsGone =
+        result.ok && !attachCode.isEmpty() ? store.removeUnused(attachments, code, {attachCode}) : 0;
+    if (!result.ok || attachmentsGone < 0 || !store.commit()) {
+        store.rollback();
+        return result.ok ? StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                                  QStringLiteral("The record could not be changed."))
+                         : result;
+    }
+    StandinStore::Query sharing;
+    sharing.table = attachments;
+    sharing.equals = {{pathColumn, path}};
+    if (attachmentsGone == 1 && StandinFiles::isStoredPath(path) && store.count(sharing) == 0 &&
+        store.fileCompany(path) == ctx.session.companyNo && ctx.services.files->remove(path))
+        store.forgetFile(path);
+    return result;
+}
+
 } // namespace
 
 void StandinPsnCrewOperations::registerOperations(StandinOperations &operations)
 {
+    operations.add("psn.deleteContract", deleteContract);
     operations.addReader("psn.certificateAlarms", certificateAlarms);
     operations.addReader("psn.contractAlarms", contractAlarms);
 }

@@ -4,6 +4,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinWorkOrders.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -476,6 +477,7 @@ StandinResult checkEdit(StandinContext &ctx, const QVariantMap &order, QVariantM
         return r;
     values.insert("woPlanDate", plan.toString(kDateFormat));
     values.insert("shipDutiesNo", ctx.param("shipDutiesNo").trimmed());
+    values.insert("woTouched", "1");
     return {};
 }
 
@@ -614,6 +616,13 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
     return {};
 }
 
+// A part of the work order (if any) was planned, changed or consumed: the order is worked on, and no
+// generation replaces it any more.
+bool touchOrder(StandinContext &ctx, const QString &woNo)
+{
+    return woNo.isEmpty() || StandinWorkOrders::touch(*ctx.services.store, woNo);
+}
+
 // A job of the session's company (through its ship).
 bool ownJob(StandinContext &ctx, const QString &jobNo)
 {
@@ -665,7 +674,7 @@ StandinResult addPlannedPart(StandinContext &ctx)
                              {"oprNo", ctx.session.userNo},
                              {"oprTime", nowText(ctx)},
                              {"companyNo", ctx.session.companyNo}};
-    if (!s.insert(kPlanned, row))
+    if (!s.insert(kPlanned, row) || !touchOrder(ctx, woNo))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
     result.data = partJson(s, kPlanned, QStringLiteral("wpoQtyUnit"), row);
@@ -696,7 +705,8 @@ StandinResult editPart(StandinContext &ctx, const QString &table, const QString 
     const QString unit = ctx.param(unitColumn).trimmed();
     if (!(r = checkPart(ctx, row.value("prtNo").toString(), qty, unit, nullptr)).ok)
         return r;
-    if (s.update(table, {{key, row.value(key).toString()}}, {{qtyColumn, qty}, {unitColumn, unit}}) != 1)
+    if (s.update(table, {{key, row.value(key).toString()}}, {{qtyColumn, qty}, {unitColumn, unit}}) != 1 ||
+        !touchOrder(ctx, text(row, "woNo")))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
     result.data = partJson(s, table, unitColumn, s.selectOne(table, key, row.value(key).toString()));
@@ -709,7 +719,8 @@ StandinResult deletePart(StandinContext &ctx, const QString &table, const QStrin
     StandinResult r = changeablePart(ctx, table, key, &row);
     if (!r.ok)
         return r;
-    if (ctx.services.store->remove(table, {{key, row.value(key).toString()}}) != 1)
+    if (ctx.services.store->remove(table, {{key, row.value(key).toString()}}) != 1 ||
+        !touchOrder(ctx, text(row, "woNo")))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be deleted."));
     return {};
 }
@@ -755,7 +766,7 @@ StandinResult addUsedPart(StandinContext &ctx)
                              {"oprNo", ctx.session.userNo},
                              {"oprTime", nowText(ctx)},
                              {"companyNo", ctx.session.companyNo}};
-    if (!s.insert(kUsed, row))
+    if (!s.insert(kUsed, row) || !touchOrder(ctx, woNo))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
     result.data = partJson(s, kUsed, QStringLiteral("jprQtyUnit"), row);
@@ -877,7 +888,8 @@ struct ShipOrder
     QString number;
     QString job;
     QDate plan;
-    bool untouched = false; // a generated plan nobody has worked on
+    bool generatedPlan = false; // made by a generation and still planned
+    bool untouched = false;     // such a plan nobody has marked as worked on
 };
 
 QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
@@ -890,12 +902,14 @@ QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
     const QString planDate = QStringLiteral("woPlanDate");
     const QString status = QStringLiteral("woStatusCd");
     const QString source = QStringLiteral("woSrcCd");
+    const QString touched = QStringLiteral("woTouched");
     QList<ShipOrder> orders;
     for (const QVariantMap &row :
-         ctx.services.store->select(query, {woNo, jobNo, planDate, status, source})) {
+         ctx.services.store->select(query, {woNo, jobNo, planDate, status, source, touched})) {
         orders.append({row.value(woNo).toString(), row.value(jobNo).toString(),
                        dateOf(row.value(planDate).toString()),
-                       row.value(source).toString() == kSourcePlanned && statusOf(row) == kPlan});
+                       row.value(source).toString() == kSourcePlanned && statusOf(row) == kPlan,
+                       StandinWorkOrders::untouchedPlan(row)});
     }
     return orders;
 }
@@ -911,34 +925,37 @@ QHash<QString, QList<QDate>> plannedByJob(const QList<ShipOrder> &orders, const 
     return byJob;
 }
 
-// What a complete regeneration replaces: the ship's planned work orders that were generated and
-// not yet touched, from the period's start on (or all of them when the history is cleared).
-QStringList replacedOrders(const QList<ShipOrder> &orders, const Generation &g)
+// What a complete regeneration would replace: the ship's generated work orders still planned, from
+// the period's start on (or all of them when the history is cleared). It replaces those untouched
+// (`untouched`) and keeps the others.
+QStringList plansInReach(const QList<ShipOrder> &orders, const Generation &g, QStringList *untouched)
 {
-    QStringList replaced;
+    QStringList plans;
     for (const ShipOrder &order : orders) {
-        if (g.resetAll && order.untouched &&
-            (g.clearHistory || !order.plan.isValid() || order.plan >= g.start))
-            replaced << order.number;
+        if (g.resetAll && order.generatedPlan &&
+            (g.clearHistory || !order.plan.isValid() || order.plan >= g.start)) {
+            plans << order.number;
+            if (order.untouched)
+                *untouched << order.number;
+        }
     }
-    return replaced;
+    return plans;
 }
 
 // Removes what the run replaces, with the orders' planned parts; one another record names (a
 // repair order links it) is no longer untouched and stays. Clearing the history also removes the
 // ship's earlier runs that no work order names any more (a run the orders it made still name
-// stays, so that their "generated by" stays whole). False when the store failed.
-bool reset(StandinContext &ctx, const QString &shipNo, const QStringList &replaced, const Generation &g)
+// stays, so that their "generated by" stays whole). The orders removed; -1 when the store failed.
+int reset(StandinContext &ctx, const QString &shipNo, const QStringList &replaced, const Generation &g)
 {
     StandinStore &s = *ctx.services.store;
-    if (s.removeUnused(kOrders, QStringLiteral("woNo"), replaced) < 0)
-        return false;
-    if (!g.clearHistory)
-        return true;
+    const int removed = s.removeUnused(kOrders, QStringLiteral("woNo"), replaced);
+    if (removed < 0 || !g.clearHistory)
+        return removed;
     QStringList runs;
     for (const QVariantMap &run : ownRows(ctx, kRuns, {{"shipNo", shipNo}}))
         runs << text(run, "wihNo");
-    return s.removeUnused(kRuns, QStringLiteral("wihNo"), runs) >= 0;
+    return s.removeUnused(kRuns, QStringLiteral("wihNo"), runs) < 0 ? -1 : removed;
 }
 
 // The dates of a job's work orders in the period, continuing from its latest work order (or its
@@ -1111,7 +1128,9 @@ StandinResult generate(StandinContext &ctx)
     // The rows the run would remove and write, counted before anything is written: nobody else is
     // answered while it runs.
     const QList<ShipOrder> orders = shipOrders(ctx, shipNo);
-    const QStringList replaced = replacedOrders(orders, g);
+    QStringList replaced;
+    const QStringList inReach = plansInReach(orders, g, &replaced);
+    replaced = StandinWorkOrders::untouched(s, replaced);
     QHash<QString, QList<QDate>> planned =
         plannedByJob(orders, QSet<QString>(replaced.cbegin(), replaced.cend()));
     qsizetype rows = replaced.size() + partRowsOf(s, replaced);
@@ -1138,7 +1157,8 @@ StandinResult generate(StandinContext &ctx)
                           .arg((textBytes + mb - 1) / mb));
 
     s.transaction();
-    if (!reset(ctx, shipNo, replaced, g)) {
+    const int removed = reset(ctx, shipNo, replaced, g);
+    if (removed < 0) {
         s.rollback();
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
     }
@@ -1195,6 +1215,11 @@ StandinResult generate(StandinContext &ctx)
     query.limit = result.pageSize;
     result.data = ordersJson(s, s.select(query, &result.totalCount));
     result.recordCount = result.totalCount;
+    // The plans somebody has worked on (or another record links) are history: the user is told
+    // how many stayed.
+    if (g.resetAll)
+        result.message = QStringLiteral("%1 planned work orders that somebody has worked on were kept.")
+                             .arg(inReach.size() - removed);
     return result;
 }
 

@@ -48,6 +48,8 @@ struct Operation
 
 const QMap<QString, Operation> kOperations = {
     {"YVEquInfoList_DelInfoList", {{{"compNo", "100001"}}, "equ_component"}},
+    {"YVEquJobList_DelJob", {{{"jobNo", "100001"}}, "equ_job"}},
+    {"YVPsnContractInfoList_DelContract", {{{"contractNo", "CT101"}, {"empNo", "E101"}}, "psn_contract"}},
     {"YVEquCounterList_DeleteCounter",
      {{{"equNo", "100002"}, {"ctgNo", "100001"}}, "equ_comp_ctg", {{"equNo", "compNo"}}, {"ctgNo"}}},
     {"YVEquCounterTimeSumList_DeleteTimeSum", {{{"wclNo", "100002"}}, "equ_work_counter_log"}},
@@ -737,7 +739,8 @@ void TestStandinDeletes::deletedUserLeavesHisLoginsAsHistory()
     QVERIFY(post(QStringLiteral("auth"), QStringLiteral("YVAuthUserList_DelUserList"), QString(),
                  {{QStringLiteral("loginName"), QStringLiteral("C001-jchen")}})
                 .ok());
-    QVERIFY(m_server->record(QStringLiteral("auth_user"), QStringLiteral("U003")).isEmpty());
+    QCOMPARE(m_server->record(QStringLiteral("auth_user"), QStringLiteral("U003")).value("closed").toString(),
+             QStringLiteral("1"));
     QCOMPARE(ofJchen(QStringLiteral("auth_user_role")), 0);
     QCOMPARE(ofJchen(QStringLiteral("auth_user_dept")), 0);
     QCOMPARE(ofJchen(QStringLiteral("auth_login_log")), logins);

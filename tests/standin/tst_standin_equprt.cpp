@@ -356,7 +356,7 @@ void TestStandinEquPrt::jobEditTakesTheStartDateUnderItsWireName()
 
 // Equipment goes with its jobs, fitted parts, counter binding and drawing links. Equipment that
 // work orders, temporary jobs or repair orders name (itself or its jobs) stays whole, and the
-// refusal says why in the user's language: the work orders would show nothing.
+// refusal says why and how to free it in the user's language: the work orders would show nothing.
 void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
 {
     const YVTestStandin::Snapshot before = m_standin->snapshot();
@@ -364,10 +364,12 @@ void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
     QCOMPARE(named.errorCode, QStringLiteral("tiv-standin-record-inUse"));
     QCOMPARE(named.message,
              QStringLiteral("The record is still used by repair orders, temporary jobs, work orders: "
-                            "it cannot be deleted."));
+                            "it cannot be deleted. Planned work orders nobody has worked on go with it; the "
+                            "other records naming it must be deleted first, or they keep it as their history."));
     const Answer chinese =
         post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}, {"language", "chn"}});
-    QCOMPARE(chinese.message, QStringLiteral("该记录仍被修理单、临时工作、工单使用，无法删除。"));
+    QCOMPARE(chinese.message, QStringLiteral("该记录仍被修理单、临时工作、工单使用，无法删除。无人处理过的计划工单会随之删除；"
+                                             "引用它的其他记录须先删除，否则它们会将其保留为历史。"));
     QVERIFY(m_standin->snapshot() == before);
 
     // The davit no work order names, with a part, a counter and a drawing besides its job.

@@ -24,6 +24,7 @@ namespace {
 // Equipment operations that change a record of the demo company: what they change.
 const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
     {"equ.deleteEquipment", {{"compNo", "100006"}}},
+    {"equ.deleteJob", {{"jobNo", "100005"}}},
     {"equ.editJob",
      {{"jobNo", "100004"}, {"jobName", "Davit load test"}, {"TDto.jobStartDate", "2026-07-01"}}},
     {"equ.bindCounter", {{"equNo", "100005"}, {"ctgNo", "100003"}}},
@@ -389,6 +390,8 @@ const QMap<QString, QMap<QString, QString>> kPsnApplyParams = {
 };
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
+    // An employee's contract.
+    {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT102"}, {"empNo", "E102"}}},
     // A voyage's crew: one still to sign on signed on, one aboard signed off.
     {"YVPsnAboardAdd_AddAboardInfo",
      {{"eosNo", "EOS002"}, {"realUpDate", "2026-12-10"}, {"realUpPort", "100002"}}},

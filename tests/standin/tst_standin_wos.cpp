@@ -60,12 +60,23 @@ private slots:
     void plannedAndConsumedParts();
     void partsPlannedForAJob();
     void generation();
+    void allNewKeepsWorkedOnPlans_data();
+    void allNewKeepsWorkedOnPlans();
+    void jobsAndEquipmentGoWithTheirUntouchedPlans_data();
+    void jobsAndEquipmentGoWithTheirUntouchedPlans();
     void runsAreBounded();
     void everyRouteNamesADeclaredRight();
 
 private:
     // Writes a row straight into the store, past every route (as another record's link would be).
     bool addRow(const QString &table, const QVariantMap &row) const;
+    // Generates the test ship's work orders of the first quarter of 2027 ("isResetAll" "1": All New);
+    // the answer is the run's first page.
+    Answer generateQuarter(bool allNew, const QString &language = QString()) const;
+    // The number of the work order the common run of the quarter made with the code.
+    QString orderOf(const Answer &run, const QString &woCd) const;
+    // Works on the work order by the request (none: leaves it untouched); the request's answer.
+    Answer workOn(const QString &service, Params params, const QString &woNo) const;
     // A form post of the session's on a connection of the manager's own, answered later.
     QNetworkReply *postLater(QNetworkAccessManager &manager, const QString &path, const Params &params,
                              bool withSession) const;
@@ -660,6 +671,145 @@ void TestStandinWos::generation()
 
     // The demo data holds one earlier run of S001.
     QVERIFY(!m_server->record("wos_wo_init_history", "WIH001").isEmpty());
+}
+
+TestStandinWos::Answer TestStandinWos::generateQuarter(bool allNew, const QString &language) const
+{
+    Params p = {{"shipNo", "S009"},   {"startDate", "2027-01-01"},           {"endDate", "2027-03-31"},
+                {"typeRule1", "1"},   {"typeRule2", "1"},                    {"isClearHistory", "0"},
+                {"isRegular", allNew ? "0" : "1"}, {"isResetAll", allNew ? "1" : "0"}};
+    if (!language.isEmpty())
+        p.insert("language", language);
+    return post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", p);
+}
+
+QString TestStandinWos::orderOf(const Answer &run, const QString &woCd) const
+{
+    for (const QVariant &order : run.list()) {
+        if (order.toMap().value("woCd").toString() == woCd)
+            return order.toMap().value("woNo").toString();
+    }
+    return QString();
+}
+
+TestStandinWos::Answer TestStandinWos::workOn(const QString &service, Params params, const QString &woNo) const
+{
+    if (service.isEmpty())
+        return Answer();
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it.value() == QLatin1String("$woNo"))
+            it.value() = woNo;
+    }
+    return post("wos", service, QString(), params);
+}
+
+// The ways of working on a generated plan, each of which makes it history that no generation and no
+// delete of its job or equipment replaces.
+void addWaysOfWorkingOn()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::newRow("part consumed") << "YVWosPrtConsumptionAdd_AddComPrt"
+                                   << Params{{"TDto.woNo", "$woNo"}, {"TDto.prtNo", "TPRT1"},
+                                             {"TDto.wpuQty", "1"}, {"TDto.jprQtyUnit", "100005"}};
+    QTest::newRow("part planned") << "YVWosScheduledPrtAdd_AddShdPart"
+                                  << Params{{"TDto.woNo", "$woNo"}, {"TDto.prtNo", "TPRT2"},
+                                            {"TDto.wpoQty", "2"}, {"TDto.wpoQtyUnit", "100005"}};
+    QTest::newRow("edited") << "YVWosInfoAdd_EditWos"
+                            << Params{{"woNo", "$woNo"}, {"woName", "Check the pump, new seal"},
+                                      {"woPlanDate", "2027-01-10"}, {"woDept", "D901"},
+                                      {"shipDutiesNo", "100003"}, {"updateType", "0"}};
+    QTest::newRow("untouched") << QString() << Params();
+}
+
+void TestStandinWos::allNewKeepsWorkedOnPlans_data()
+{
+    addWaysOfWorkingOn();
+}
+
+// "All New" replaces the generated plans nobody has worked on, keeps the others with what was
+// recorded on them, and says how many it kept, in the user's language.
+void TestStandinWos::allNewKeepsWorkedOnPlans()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    const Answer common = generateQuarter(false);
+    const QString woNo = orderOf(common, "MONTHLY-20270110");
+    QVERIFY(!woNo.isEmpty());
+    const Answer worked = workOn(service, params, woNo);
+    QVERIFY2(service.isEmpty() || worked.ok(), qPrintable(worked.message));
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+
+    const Answer allNew = generateQuarter(true);
+    QVERIFY2(allNew.ok(), qPrintable(allNew.message));
+    const int kept = service.isEmpty() ? 0 : 1;
+    QCOMPARE(allNew.message,
+             QStringLiteral("%1 planned work orders that somebody has worked on were kept.").arg(kept));
+    QCOMPARE(m_server->record("wos_work_order", woNo).isEmpty(), service.isEmpty());
+    // What was recorded on it stays as it was.
+    for (const QString &table : {QStringLiteral("wos_wo_part_use"), QStringLiteral("wos_wo_part_order")}) {
+        for (const QVariantMap &row : before.value(table)) {
+            if (row.value("woNo").toString() == woNo)
+                QCOMPARE(m_server->record(table, row.value(m_server->tableKey(table)).toString()), row);
+        }
+    }
+    // The kept plan's date is taken: the run made no second order of the job on it.
+    QCOMPARE(orderOf(allNew, "MONTHLY-20270110").isEmpty(), !service.isEmpty());
+    QCOMPARE(generateQuarter(true, "chn").message, QStringLiteral("已保留 %1 个有人处理过的计划工单。").arg(kept));
+}
+
+void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans_data()
+{
+    addWaysOfWorkingOn();
+}
+
+// A job, or equipment, that only the plans generated from it name (and nobody has worked on) is
+// deleted with them; one a plan somebody worked on names stays whole, and the refusal says how to
+// free it.
+void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    // The test ship's jobs as the job window stores them: the company's.
+    for (const char *job : {"JT1", "JT2", "JT3", "JT9"})
+        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}));
+    const Answer common = generateQuarter(false);
+    const QString woNo = orderOf(common, "MONTHLY-20270110");
+    QVERIFY(!woNo.isEmpty());
+    const Answer worked = workOn(service, params, woNo);
+    QVERIFY2(service.isEmpty() || worked.ok(), qPrintable(worked.message));
+
+    const QList<QPair<QString, Params>> deletes = {{"YVEquJobList_DelJob", {{"jobNo", "JT1"}}},
+                                                   {"YVEquInfoList_DelInfoList", {{"compNo", "TC1"}}}};
+    for (const auto &[deleteService, deleteParams] : deletes) {
+        const QString table = deleteParams.contains("jobNo") ? "equ_job" : "equ_component";
+        const QString key = deleteParams.first();
+        if (!service.isEmpty()) {
+            const YVTestStandin::Snapshot before = m_standin->snapshot();
+            Params chinese = deleteParams;
+            chinese.insert("language", "chn");
+            const Answer refused = post("equ", deleteService, QString(), chinese);
+            QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+            QCOMPARE(refused.message, QStringLiteral("该记录仍被工单使用，无法删除。无人处理过的计划工单会随之删除；"
+                                                     "引用它的其他记录须先删除，否则它们会将其保留为历史。"));
+            QVERIFY(m_standin->snapshot() == before);
+            continue;
+        }
+        QVERIFY(post("equ", deleteService, QString(), deleteParams).ok());
+        QVERIFY(m_server->record(table, key).isEmpty());
+        for (const QVariantMap &order : m_server->records("wos_work_order"))
+            QVERIFY(order.value(deleteParams.firstKey()).toString() != key);
+    }
+    if (!service.isEmpty()) {
+        const Answer english = post("equ", "YVEquJobList_DelJob", QString(), {{"jobNo", "JT1"}});
+        QCOMPARE(english.message,
+                 QStringLiteral("The record is still used by work orders: it cannot be deleted. Planned work "
+                                "orders nobody has worked on go with it; the other records naming it must be "
+                                "deleted first, or they keep it as their history."));
+        // The greasing job has only untouched plans: it goes with them.
+        QVERIFY(post("equ", "YVEquJobList_DelJob", QString(), {{"jobNo", "JT2"}}).ok());
+        QVERIFY(!m_server->record("wos_work_order", woNo).isEmpty());
+    }
 }
 
 // A run writes all it makes while nobody else is answered: what one run may make and remove in all

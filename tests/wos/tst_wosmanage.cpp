@@ -69,6 +69,7 @@ private slots:
     void dialogChecks();
     void temporaryWorkOrder();
     void generationAndHistory();
+    void allNewSaysHowManyPlansItKept();
     void partTabs();
     void historyAndJobWindows();
     void lendCommonPartPicker();
@@ -1001,6 +1002,49 @@ void TstWosManage::partListColumnsAtTheirWidths()
     QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !m_win->isPending(shown->listGet().id), YVTestWaitMs);
     const QStringList narrow = narrowColumns(shown, widths);
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));
+}
+
+// "All New" tells, beside its success, how many plans it kept because somebody had worked on them
+// (the server's words: one edited plan of the period here).
+void TstWosManage::allNewSaysHowManyPlansItKept()
+{
+    // "All New" for the ship's May of 2027, confirmed; false when the dialog was not there.
+    auto allNewInMay = [this] {
+        m_env.open(QStringLiteral("WOS_InitInfo"));
+        QPointer<YVQAppWinBase> init;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->inherits("YVWosInitWin") && widget->isVisible())
+                init = qobject_cast<YVQAppWinBase *>(widget);
+        }
+        if (!init)
+            return false;
+        QWidget *form = find(init, "wosInitWidget");
+        form->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+        form->findChild<QDateEdit *>(QStringLiteral("beginDate"))->setDate(QDate(2027, 5, 1));
+        form->findChild<QDateEdit *>(QStringLiteral("endDate"))->setDate(QDate(2027, 5, 31));
+        form->findChild<QRadioButton *>(QStringLiteral("allNew"))->setChecked(true);
+        YVQAction *ok = form->findChild<YVQToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
+        if (!QTest::qWaitFor([&] { return ok->isVisible() && ok->isEnabled(); }, YVTestWaitMs))
+            return false;
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        ok->trigger();
+        return QTest::qWaitFor([&] { return !init || !init->isVisible(); }, YVTestWaitMs);
+    };
+    QVERIFY(allNewInMay());
+    // A plan of May, generated and then edited.
+    QString planned;
+    for (const QVariantMap &order : m_env.server()->records(QStringLiteral("wos_work_order"))) {
+        if (order.value("shipNo") == QLatin1String("S001") && order.value("woSrcCd") == QLatin1String("1") &&
+            order.value("woPlanDate").toString().startsWith(QLatin1String("2027-05")))
+            planned = order.value("woNo").toString();
+    }
+    QVERIFY(!planned.isEmpty());
+    QVERIFY(m_env.server()->writeRecord(QStringLiteral("wos_work_order"), planned, {{"woTouched", "1"}}));
+
+    QVERIFY(allNewInMay());
+    QVERIFY(dialogShown(QStringLiteral("Init wos has been added successfully\n"
+                                       "1 planned work orders that somebody has worked on were kept.")));
+    QVERIFY(!m_env.server()->record(QStringLiteral("wos_work_order"), planned).isEmpty());
 }
 
 QTEST_MAIN(TstWosManage)
