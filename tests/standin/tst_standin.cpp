@@ -1012,8 +1012,17 @@ void TestStandin::referredTablesAreTitled()
             const QJsonObject references = t.value("references").toObject();
             if (!references.isEmpty())
                 named.insert(it.key());
-            for (const QJsonValue &other : references)
-                named.insert(other.toString().section(QLatin1Char('.'), 0, 0));
+            for (const QJsonValue &other : references) {
+                // A reference by another column names each of the tables it chooses among.
+                QStringList to{other.toString()};
+                if (other.isObject()) {
+                    to.clear();
+                    for (const QJsonValue &chosen : other.toObject().value("to").toObject())
+                        to << chosen.toString();
+                }
+                for (const QString &table : std::as_const(to))
+                    named.insert(table.section(QLatin1Char('.'), 0, 0));
+            }
         }
     }
     QStringList untitled;
