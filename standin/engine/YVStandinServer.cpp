@@ -1046,6 +1046,11 @@ bool YVStandinServer::writeRecord(const QString &table, const QString &key, cons
     return t && d->store.update(table, {{t->key, key}}, values) == 1;
 }
 
+bool YVStandinServer::insertRecord(const QString &table, const QVariantMap &values)
+{
+    return d->store.insert(table, values);
+}
+
 QStringList YVStandinServer::tables() const
 {
     return d->store.tableNames();
@@ -1084,7 +1089,9 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
-            {"companyColumn", t->companyColumn}};
+            {"companyColumn", t->companyColumn},
+            {"title", t->title},
+            {"titleChn", t->titleChn}};
 }
 
 namespace {

@@ -71,7 +71,8 @@ public:
     // A table as the module files declare it, merged: "key", "columns", "references" (column ->
     // the table whose row it names, "<table>.<column>" when it names the row by another column
     // than its key), "referencesBy" (column -> {"by": the column choosing the table, "to": its
-    // value -> the table, as under "references"}), "notReferences", "companyColumn".
+    // value -> the table, as under "references"}), "notReferences", "companyColumn", "title",
+    // "titleChn" (what its rows are, for messages naming it).
     QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
@@ -80,6 +81,9 @@ public:
     // Writes columns of one row as they are given, past every route's rule: a test puts a record
     // into the state its case needs. False when no row has the key.
     bool writeRecord(const QString &table, const QString &key, const QVariantMap &values);
+    // Adds a row as it is given, past every route's rule (a test makes the records its case
+    // needs). False when the store refuses it.
+    bool insertRecord(const QString &table, const QVariantMap &values);
 
     // The declared routes as the module files gave them (after start() or prepare()): "group",
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),

@@ -1,7 +1,10 @@
-// Every delete the stand-in answers, a declared delete route or an operation written in C++, on the
+// Every delete the stand-in answers, a declared delete route or an operation written in C++. On the
 // demo store: afterwards no row names a removed one in a reference its table declares (but one the
 // module file keeps as history), and the answer is success, or the in-use refusal with nothing
-// removed.
+// removed. On a row made for it with a row of every table the module files say belongs to it (and
+// so on down): all of them go, nothing else, and nothing is left naming them. On a row made for it
+// that a row of every table keeping it names: the in-use refusal, in English and in Chinese, naming
+// those tables, with nothing removed.
 #include "YVStandinServer.h"
 #include "YVTestShare.h"
 #include "YVTestStandinSuite.h"
@@ -10,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -20,56 +24,90 @@ using Snapshot = YVTestStandin::Snapshot;
 const QString kInUse = QStringLiteral("tiv-standin-record-inUse");
 
 // The operations that remove rows, by their route, each aimed at a demo record of the demo company
-// that its lock lets go: equipment that work orders name, a user with roles, departments and
-// log-ins, a generation that clears the history, and so on.
-const QMap<QString, Params> kOperations = {
-    {"YVEquInfoList_DelInfoList", {{"compNo", "100001"}}},
-    {"YVEquCounterList_DeleteCounter", {{"equNo", "100002"}, {"ctgNo", "100001"}}},
-    {"YVEquCounterTimeSumList_DeleteTimeSum", {{"wclNo", "100002"}}},
-    {"YVCrtTypeTree_DelCrtType", {{"stdNo", "100112"}}},
-    {"YVFinBillInfoList_DelBillInfo", {{"accountNo", "ACC002"}}},
-    {"YVFinBudgetList_DelFinBudget", {{"budgetNo", "BUD005"}}},
-    {"YVFinShipBudgetUpdateList_DelShipBudget", {{"orgNo", "S001"}, {"stdNo", "7111"}}},
-    {"YVWosScheduledPrtList_DeleteShdPrt", {{"wpoNo", "WPO002"}}},
-    {"YVWosPrtConsumption_DeletePrtCmp", {{"wpuNo", "WPU002"}}},
+// that its lock lets go (equipment that work orders name, a user with roles, departments and
+// log-ins, a generation that clears the history, and so on), with what they remove: the table, the
+// parameters naming the row where they are not named like its columns, the columns besides the key
+// that tell the row apart (a row made for the test takes values of its own there), the rows that
+// go with it though no reference declares so (column -> their table), and the demo row when the
+// parameters name none.
+struct Operation
+{
+    Params params;
+    QString table;
+    QMap<QString, QString> named = {};
+    QStringList own = {};
+    QMap<QString, QString> companions = {};
+    QString demoKey = {};
+    // It removes what nothing needs any more, and leaves a row in use as it is.
+    bool leavesUsed = false;
+    // It refuses a row in use with a message of its own, under this code.
+    QString refusedAs = {};
+    // What a parameter naming the row holds before the row's value (parameter -> text).
+    Params prefixes = {};
+};
+
+const QMap<QString, Operation> kOperations = {
+    {"YVEquInfoList_DelInfoList", {{{"compNo", "100001"}}, "equ_component"}},
+    {"YVEquCounterList_DeleteCounter",
+     {{{"equNo", "100002"}, {"ctgNo", "100001"}}, "equ_comp_ctg", {{"equNo", "compNo"}}, {"ctgNo"}}},
+    {"YVEquCounterTimeSumList_DeleteTimeSum", {{{"wclNo", "100002"}}, "equ_work_counter_log"}},
+    {"YVCrtTypeTree_DelCrtType",
+     {{{"stdNo", "100112"}}, "crt_certificate_type", {}, {}, {}, {}, false, "tiv-standin-request-refused"}},
+    {"YVFinBillInfoList_DelBillInfo", {{{"accountNo", "ACC002"}}, "fin_account_info"}},
+    {"YVFinBudgetList_DelFinBudget", {{{"budgetNo", "BUD005"}}, "fin_budget_info"}},
+    {"YVFinShipBudgetUpdateList_DelShipBudget",
+     {{{"orgNo", "S001"}, {"stdNo", "7111"}}, "fin_org_budget_item", {}, {"stdNo"}}},
+    {"YVWosScheduledPrtList_DeleteShdPrt", {{{"wpoNo", "WPO002"}}, "wos_wo_part_order"}},
+    {"YVWosPrtConsumption_DeletePrtCmp", {{{"wpuNo", "WPU002"}}, "wos_wo_part_use"}},
     {"YVWosInitWidget_SaveInitWos",
-     {{"shipNo", "S001"},
-      {"startDate", "2027-01-01"},
-      {"endDate", "2027-01-31"},
-      {"isResetAll", "1"},
-      {"isClearHistory", "1"},
-      {"typeRule1", "1"},
-      {"typeRule2", "1"}}},
-    {"YVPrtApplyList_DelApplyList", {{"apsNo", "100006"}}},
-    {"YVPrtApplyDetailList_DelDetail", {{"asdNo", "100002"}}},
-    {"YVPrtSdsList_DelSds", {{"sdsNo", "100003"}}},
-    {"YVPrtSdsDetailList_DeleteSendSheetDetail", {{"ssdNo", "100002"}}},
-    {"YVMtrApplyList_DelApplyList", {{"apsNo", "100006"}}},
-    {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{"asdNo", "100002"}}},
-    {"YVMtrSendSheetList_DelSds", {{"sdsNo", "100003"}}},
-    {"YVMtrSendSheetDetailList_DelssdDetailList", {{"ssdNo", "100002"}}},
-    {"YVRepAnnualPlanList_DelAnnualPlan", {{"annualPlanNo", "RAP003"}}},
-    {"YVRepAnnualPlanArrangeList_DeleteArrange", {{"arrangeNo", "RA0004"}}},
-    {"YVRepInfoList_DelRepInfo", {{"repairNo", "RR0004"}}},
-    {"YVVygPlanInfoList_DelPlanInfo", {{"voyageNo", "VY007"}}},
-    {"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}},
-    {"YVWhsStockSheetIn_DeleteSheet", {{"ssiNo", "SI002"}}},
-    {"YVWhsStockSheetOut_DeleteSheet", {{"ssoNo", "SO002"}}},
-    {"YVWhsIORecordList_DelEntity", {{"wsioNo", "IO007"}}},
-    {"YVWhsIntvenDiffList_DelRecord", {{"scdNo", "SCD005"}}},
-    {"YVPsnApplyList_DelApplyList", {{"psnApplyNo", "PSA007"}}},
-    {"YVPsnDeptList_DeleteDept", {{"stdNo", "521"}}},
-    {"YVAuthUserList_DelUserList", {{"loginName", "C001-jchen"}}},
-    {"YVAuthRoleList_DelRoleInfo", {{"roleNo", "R_AUDIT"}}},
-    {"YVAuthRoleAuthUpdateList_DelRoleAuth", {{"roleAuthNo", "RA001"}}},
-    {"YVAuthUserRoleUpdateList_DelUserRole", {{"empRoleNo", "UR003"}}},
-    {"YVAuthDeptUpdateList_DelAuthDept", {{"userDeptNo", "UD001"}}},
-    {"YVAuthInfoList_DelAuthInfo", {{"authNo", "AU001"}}},
-    {"YVCompanyResourceConfig_DelAuthRes", {{"companyUiNo", "CU001"}}},
-    {"YVAuthResourceUpdateList_DelAuthRes", {{"authResNo", "AR003"}}},
-    {"YVAuthRoleMenuEdit_DelAuthResource", {{"roleUiNo", "G900"}}},
-    {"YVAuthResourceEdit_DelAuthResource", {{"roleUiNo", "G901"}}},
-    {"YVAuthReportConfigAdd_DelAuthReport", {{"roleUiNo", "G902"}}},
+     {{{"shipNo", "S001"},
+       {"startDate", "2027-01-01"},
+       {"endDate", "2027-01-31"},
+       {"isResetAll", "1"},
+       {"isClearHistory", "1"},
+       {"typeRule1", "1"},
+       {"typeRule2", "1"}},
+      "wos_work_order",
+      {},
+      {},
+      {},
+      "WO101",
+      true}},
+    {"YVPrtApplyList_DelApplyList", {{{"apsNo", "100006"}}, "prt_apply_sheet"}},
+    {"YVPrtApplyDetailList_DelDetail", {{{"asdNo", "100002"}}, "prt_apply_detail"}},
+    {"YVPrtSdsList_DelSds", {{{"sdsNo", "100003"}}, "prt_send_sheet"}},
+    {"YVPrtSdsDetailList_DeleteSendSheetDetail", {{{"ssdNo", "100002"}}, "prt_send_detail"}},
+    {"YVMtrApplyList_DelApplyList", {{{"apsNo", "100006"}}, "mtr_apply_sheet"}},
+    {"YVMtrApplyDetailList_DeleteMtrApplyDetail", {{{"asdNo", "100002"}}, "mtr_apply_detail"}},
+    {"YVMtrSendSheetList_DelSds", {{{"sdsNo", "100003"}}, "mtr_send_sheet"}},
+    {"YVMtrSendSheetDetailList_DelssdDetailList", {{{"ssdNo", "100002"}}, "mtr_send_detail"}},
+    {"YVRepAnnualPlanList_DelAnnualPlan", {{{"annualPlanNo", "RAP003"}}, "rep_annual_plan"}},
+    {"YVRepAnnualPlanArrangeList_DeleteArrange", {{{"arrangeNo", "RA0004"}}, "rep_repair_arrange"}},
+    {"YVRepInfoList_DelRepInfo", {{{"repairNo", "RR0004"}}, "rep_repair"}},
+    {"YVVygPlanInfoList_DelPlanInfo", {{{"voyageNo", "VY007"}}, "vyg_voyage"}},
+    {"YVWhsAdd_DelWhs", {{{"whsNo", "WH001"}}, "whs_warehouse"}},
+    {"YVWhsStockSheetIn_DeleteSheet", {{{"ssiNo", "SI002"}}, "whs_sheet_in"}},
+    {"YVWhsStockSheetOut_DeleteSheet", {{{"ssoNo", "SO002"}}, "whs_sheet_out"}},
+    {"YVWhsIORecordList_DelEntity", {{{"wsioNo", "IO007"}}, "whs_stock_inout"}},
+    {"YVWhsIntvenDiffList_DelRecord", {{{"scdNo", "SCD005"}}, "whs_stock_check_diff"}},
+    {"YVPsnApplyList_DelApplyList", {{{"psnApplyNo", "PSA007"}}, "psn_apply_info"}},
+    {"YVPsnDeptList_DeleteDept", {{{"stdNo", "521"}}, "org_info", {}, {}, {{"orgEntityNo", "org_dept"}}}},
+    {"YVAuthUserList_DelUserList",
+     {{{"loginName", "C001-jchen"}}, "auth_user", {}, {"loginName"}, {}, "U003", false, {}, {{"loginName", "C001-"}}}},
+    {"YVAuthRoleList_DelRoleInfo", {{{"roleNo", "R_AUDIT"}}, "auth_role"}},
+    {"YVAuthRoleAuthUpdateList_DelRoleAuth", {{{"roleAuthNo", "RA001"}}, "auth_role_auth"}},
+    {"YVAuthUserRoleUpdateList_DelUserRole",
+     {{{"empRoleNo", "UR003"}}, "auth_user_role", {{"empRoleNo", "userRoleNo"}}}},
+    {"YVAuthDeptUpdateList_DelAuthDept", {{{"userDeptNo", "UD001"}}, "auth_user_dept"}},
+    {"YVAuthInfoList_DelAuthInfo", {{{"authNo", "AU001"}}, "auth_authority"}},
+    {"YVCompanyResourceConfig_DelAuthRes", {{{"companyUiNo", "CU001"}}, "auth_company_ui_resource"}},
+    {"YVAuthResourceUpdateList_DelAuthRes", {{{"authResNo", "AR003"}}, "auth_authority_resource"}},
+    {"YVAuthRoleMenuEdit_DelAuthResource",
+     {{{"roleUiNo", "G900"}}, "auth_role_grant", {{"roleUiNo", "grantNo"}}}},
+    {"YVAuthResourceEdit_DelAuthResource",
+     {{{"roleUiNo", "G901"}}, "auth_role_grant", {{"roleUiNo", "grantNo"}}}},
+    {"YVAuthReportConfigAdd_DelAuthReport",
+     {{{"roleUiNo", "G902"}}, "auth_role_grant", {{"roleUiNo", "grantNo"}}}},
 };
 
 // A custom route named like a delete (or the generation, which clears what it replaces) removes
@@ -89,20 +127,58 @@ const QMap<QString, QString> kLockedRows = {
     {"YVVygTraceItemList_DelItemList", "IE002"},
 };
 
-// A reference of a table: the column, the table it names and the column there.
+// The in-use refusal as each language writes it: the text around the tables' titles, and what
+// parts the titles.
+struct Language
+{
+    QString param;
+    QString before, after, separator;
+};
+const QList<Language> kLanguages = {
+    {QString(), QStringLiteral("The record is still used by "), QStringLiteral(": it cannot be deleted."),
+     QStringLiteral(", ")},
+    {QStringLiteral("chn"), QStringLiteral("该记录仍被"), QStringLiteral("使用，无法删除。"), QStringLiteral("、")},
+};
+
+// A reference of a table: the column, the table it names, the column there, and whether its rows
+// belong to the row they name (and go with it) or keep it from going.
 struct Reference
 {
     QString table;
     QString column;
     QString referred;
     QString referredColumn;
+    bool cascade = false;
 };
 
+// A delete as the tests send it: the route, a demo row it takes (of the table it removes from),
+// its parameters for that row, and which of them name the row (parameter -> column).
+struct Delete
+{
+    QString group, service, table;
+    QVariantMap demo;
+    Params params;
+    QMap<QString, QString> naming;
+    Operation operation; // an operation's: what else it needs of a row made for it
+};
+
+// A row the test added: its table and its key.
+using Made = QPair<QString, QString>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Delete)
 
 class TestStandinDeletes : public QObject, public YVTestStandinSuite
 {
     Q_OBJECT
+
+public:
+    // The rows of the functions on made rows hold up on their own: each makes what it deletes.
+    TestStandinDeletes()
+        : YVTestStandinSuite({QStringLiteral("madeRowsGoWithWhatBelongsToThem"),
+                              QStringLiteral("madeRowsInUseAreRefused")})
+    {}
 
 private slots:
     void initTestCase();
@@ -111,30 +187,85 @@ private slots:
     void everyRemovingOperationHasItsRow();
     void deletesLeaveNoRowNamingARemovedOne_data();
     void deletesLeaveNoRowNamingARemovedOne();
+    void madeRowsGoWithWhatBelongsToThem_data() { everyDelete(); }
+    void madeRowsGoWithWhatBelongsToThem();
+    void aDroppedCascadeFailsTheCheck_data();
+    void aDroppedCascadeFailsTheCheck();
+    void madeRowsInUseAreRefused_data() { everyDelete(true); }
+    void madeRowsInUseAreRefused();
     void deletedUserLeavesHisLoginsAsHistory();
 
 private:
-    // The references of every table that keep the row they name (none kept as history).
+    // The references of every table but those kept as history.
     void readReferences();
     // The demo company's row of the table that most rows name (the first when none is named).
     QVariantMap mostNamedRow(const QString &table) const;
+    // Every delete route and operation with a demo row to aim at.
+    QList<Delete> deletes() const;
+    // Their rows, of this run's share (only those of a table whose rows others keep from going,
+    // when inUse).
+    void everyDelete(bool inUse = false);
+    // The rows naming one that went, still there.
+    QStringList dangling(const Snapshot &before, const Snapshot &after) const;
+    // Whether a table of that title (under titleKey: "title", "titleChn") holds a row keeping the
+    // row of the table from going: naming it, or a row that would go with it (and so on down).
+    bool uses(const QString &title, const QString &titleKey, const QString &table, const QVariantMap &row,
+              const Snapshot &store, int depth = 0) const;
+
+    // A copy of a demo row of the table (of the demo company, where it has one; none: a row of
+    // the changes alone) stored under a key of its own with the changes on top; the row, empty
+    // when the store refused it.
+    QVariantMap addCopy(const QString &table, const QVariantMap &demo, QVariantMap changes);
+    // The row the delete is aimed at, made for the test (with the rows that go with it though no
+    // reference declares so); its parameters for it.
+    QVariantMap makeRow(const Delete &d, Params *params, QList<Made> *made);
+    // Rows naming the row through every reference of the given kind (cascade: and so on down
+    // through their own), each a copy of a demo row of its table.
+    bool addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made, int depth = 0);
+    // Deletes a row made for the test with the rows that belong to it, as the delete's row: what
+    // went wrong (nothing: empty).
+    QString goesWhole(const Delete &del);
+    QString fresh() { return QStringLiteral("DT%1").arg(++m_fresh, 4, 10, QLatin1Char('0')); }
 
     YVTestStandin m_demo;
     QList<Reference> m_references;
+    QString m_admin; // the number of the user the test acts as
+    Snapshot m_added; // the rows addCopy added
+    int m_fresh = 0;
 };
+
+namespace {
+// A stand-in started on the module files the test may be pointed at (YV_TEST_DELETES_MODULES),
+// while what belongs to what is read from the stand-in's own: a copy with a cascade dropped must
+// fail the tests.
+void pointAtModules(YVTestStandin &standin)
+{
+    const QString modules = qEnvironmentVariable("YV_TEST_DELETES_MODULES");
+    if (!modules.isEmpty())
+        standin.settings().modulesDir = modules;
+}
+} // namespace
 
 void TestStandinDeletes::initTestCase()
 {
     QVERIFY(makeInstallRoot());
+    pointAtModules(m_demo);
     QString error;
     QVERIFY2(m_demo.start(&error), qPrintable(error));
     readReferences();
     QVERIFY(!m_references.isEmpty());
+    for (const QVariantMap &user : m_demo->records(QStringLiteral("auth_user"))) {
+        if (user.value("companyNo") == QLatin1String("C001") && user.value("loginName") == QLatin1String("admin"))
+            m_admin = user.value("userNo").toString();
+    }
+    QVERIFY(!m_admin.isEmpty());
 }
 
 void TestStandinDeletes::init()
 {
-    QVERIFY(startStandin());
+    if (keepStandin())
+        return;
+    QVERIFY(startStandin(pointAtModules));
     QVERIFY(login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
 }
 
@@ -147,7 +278,7 @@ void TestStandinDeletes::readReferences()
 {
     // What a remove does to a referring row is the module files' word ("onDelete"), which the
     // declarations the server answers leave out.
-    QMap<QString, QString> kept; // "<table>.<column>"
+    QMap<QString, QString> rules; // "<table>.<column>" -> "cascade" or "keep"
     const QDir dir(YVTestStandin::moduleFiles());
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile file(dir.filePath(name));
@@ -157,19 +288,20 @@ void TestStandinDeletes::readReferences()
         for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
             const QJsonObject onDelete = t.value().toObject().value("onDelete").toObject();
             for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
-                kept.insert(t.key() + QLatin1Char('.') + c.key(), c.value().toString());
+                rules.insert(t.key() + QLatin1Char('.') + c.key(), c.value().toString());
         }
     }
     for (const QString &table : m_demo->tables()) {
         const QVariantMap references = m_demo->tableDeclaration(table).value("references").toMap();
         for (auto it = references.cbegin(); it != references.cend(); ++it) {
-            if (kept.value(table + QLatin1Char('.') + it.key()) == QLatin1String("keep"))
+            const QString rule = rules.value(table + QLatin1Char('.') + it.key());
+            if (rule == QLatin1String("keep"))
                 continue;
             const QString referred = it.value().toString().section(QLatin1Char('.'), 0, 0);
             QString column = it.value().toString().section(QLatin1Char('.'), 1, 1);
             if (column.isEmpty())
                 column = m_demo->tableKey(referred);
-            m_references.append({table, it.key(), referred, column});
+            m_references.append({table, it.key(), referred, column, rule == QLatin1String("cascade")});
         }
     }
 }
@@ -202,7 +334,7 @@ QVariantMap TestStandinDeletes::mostNamedRow(const QString &table) const
     return best;
 }
 
-// A new operation that removes rows is not left out of the function below.
+// A new operation that removes rows is not left out of the functions below.
 void TestStandinDeletes::everyRemovingOperationHasItsRow()
 {
     QStringList missing;
@@ -213,71 +345,107 @@ void TestStandinDeletes::everyRemovingOperationHasItsRow()
             missing << route.value("service").toString();
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
-    for (auto it = kOperations.cbegin(); it != kOperations.cend(); ++it)
+    for (auto it = kOperations.cbegin(); it != kOperations.cend(); ++it) {
         QVERIFY2(routes.contains(it.key()), qPrintable(it.key()));
+        QVERIFY2(m_demo->tables().contains(it.value().table), qPrintable(it.key()));
+    }
+}
+
+QList<Delete> TestStandinDeletes::deletes() const
+{
+    QList<Delete> out;
+    for (const QVariantMap &route : m_demo->routes()) {
+        Delete d{route.value("group").toString(), route.value("service").toString(), {}, {}, {}, {}, {}};
+        if (route.value("kind").toString() == QLatin1String("delete")) {
+            d.table = route.value("table").toString();
+            const QString key = route.value("key").toString();
+            d.demo = kLockedRows.contains(d.service) ? m_demo->record(d.table, kLockedRows.value(d.service))
+                                                     : mostNamedRow(d.table);
+            if (d.demo.isEmpty())
+                continue; // nothing of the demo company to delete
+            const QString keyParam = route.value("keyParam").toString();
+            d.naming.insert(keyParam.isEmpty() ? key : keyParam, key);
+            for (const QString &owner : route.value("belongsTo").toStringList())
+                d.naming.insert(owner, owner);
+        } else if (removes(route)) {
+            d.operation = kOperations.value(d.service);
+            d.table = d.operation.table;
+            const QStringList columns = m_demo->tableDeclaration(d.table).value("columns").toStringList();
+            for (auto it = d.operation.params.cbegin(); it != d.operation.params.cend(); ++it) {
+                const QString column = d.operation.named.value(it.key(), it.key());
+                if (columns.contains(column))
+                    d.naming.insert(it.key(), column);
+            }
+            if (!d.operation.demoKey.isEmpty())
+                d.demo = m_demo->record(d.table, d.operation.demoKey);
+            for (const QVariantMap &row : m_demo->records(d.table)) {
+                bool aimed = d.demo.isEmpty();
+                for (auto it = d.naming.cbegin(); aimed && it != d.naming.cend(); ++it)
+                    aimed = row.value(it.value()).toString() == d.operation.params.value(it.key());
+                if (aimed)
+                    d.demo = row;
+            }
+        } else {
+            continue;
+        }
+        d.params = d.operation.params;
+        if (d.operation.table.isEmpty()) {
+            for (auto it = d.naming.cbegin(); it != d.naming.cend(); ++it)
+                d.params.insert(it.key(), d.demo.value(it.value()).toString());
+        }
+        out.append(d);
+    }
+    return out;
+}
+
+void TestStandinDeletes::everyDelete(bool inUse)
+{
+    QTest::addColumn<Delete>("del");
+    QList<Delete> all = deletes();
+    if (inUse) {
+        all.removeIf([this](const Delete &d) {
+            return std::none_of(m_references.cbegin(), m_references.cend(),
+                                [&](const Reference &r) { return r.referred == d.table && !r.cascade; });
+        });
+    }
+    for (int i = 0; i < all.size(); ++i) {
+        if (YVTestShare::takes(i, int(all.size())))
+            QTest::newRow(qPrintable(all.at(i).service)) << all.at(i);
+    }
 }
 
 void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne_data()
 {
-    QTest::addColumn<QString>("group");
-    QTest::addColumn<QString>("service");
-    QTest::addColumn<Params>("params");
-    QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("key");
-    struct Row
-    {
-        QString group, service;
-        Params params;
-        QString table, key; // a declared delete's record
-    };
-    QList<Row> rows;
-    for (const QVariantMap &route : m_demo->routes()) {
-        const QString service = route.value("service").toString();
-        if (route.value("kind").toString() == QLatin1String("delete")) {
-            const QString table = route.value("table").toString();
-            const QString key = route.value("key").toString();
-            const QVariantMap row = kLockedRows.contains(service)
-                                        ? m_demo->record(table, kLockedRows.value(service))
-                                        : mostNamedRow(table);
-            if (row.isEmpty())
-                continue; // nothing of the demo company to delete
-            Params params;
-            const QString keyParam = route.value("keyParam").toString();
-            params.insert(keyParam.isEmpty() ? key : keyParam, row.value(key).toString());
-            for (const QString &owner : route.value("belongsTo").toStringList())
-                params.insert(owner, row.value(owner).toString());
-            rows.append({route.value("group").toString(), service, params, table, row.value(key).toString()});
-        } else if (removes(route)) {
-            rows.append({route.value("group").toString(), service, kOperations.value(service), {}, {}});
-        }
-    }
-    for (int i = 0; i < rows.size(); ++i) {
-        if (YVTestShare::takes(i, int(rows.size())))
-            QTest::newRow(qPrintable(rows.at(i).service))
-                << rows.at(i).group << rows.at(i).service << rows.at(i).params << rows.at(i).table
-                << rows.at(i).key;
-    }
+    everyDelete();
 }
 
 void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
 {
-    QFETCH(QString, group);
-    QFETCH(QString, service);
-    QFETCH(Params, params);
-    QFETCH(QString, table);
-    QFETCH(QString, key);
+    QFETCH(Delete, del);
     const Snapshot before = m_standin->snapshot({});
-    const YVTestAnswer answer = post(group, service, QString(), params);
+    const YVTestAnswer answer = post(del.group, del.service, QString(), del.params);
     const Snapshot after = m_standin->snapshot({});
     if (answer.errorCode == kInUse) {
         QVERIFY(after == before);
+        // Each table it names holds a row naming the row asked, or one that would go with it.
+        const Language &english = kLanguages.constFirst();
+        QVERIFY(answer.message.startsWith(english.before) && answer.message.endsWith(english.after));
+        for (const QString &title : answer.message.mid(english.before.size())
+                                        .chopped(english.after.size())
+                                        .split(english.separator))
+            QVERIFY2(uses(title, QStringLiteral("title"), del.table, del.demo, before), qPrintable(title));
         return;
     }
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
-    if (!table.isEmpty())
-        QVERIFY(!after.value(table).contains(key));
+    if (del.operation.table.isEmpty())
+        QVERIFY(!after.value(del.table).contains(del.demo.value(m_demo->tableKey(del.table)).toString()));
+    const QStringList left = dangling(before, after);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("; "))));
+}
 
-    QStringList dangling;
+QStringList TestStandinDeletes::dangling(const Snapshot &before, const Snapshot &after) const
+{
+    QStringList out;
     for (const Reference &r : std::as_const(m_references)) {
         // The values of the referred column that are gone from the table.
         QSet<QString> gone;
@@ -291,10 +459,264 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
         for (const QVariantMap &row : after.value(r.table)) {
             const QString value = row.value(r.column).toString();
             if (gone.contains(value))
-                dangling << QStringLiteral("%1.%2 = %3").arg(r.table, r.column, value);
+                out << QStringLiteral("%1.%2 = %3").arg(r.table, r.column, value);
         }
     }
-    QVERIFY2(dangling.isEmpty(), qPrintable(dangling.join(QStringLiteral("; "))));
+    return out;
+}
+
+bool TestStandinDeletes::uses(const QString &title, const QString &titleKey, const QString &table,
+                              const QVariantMap &row, const Snapshot &store, int depth) const
+{
+    for (const Reference &r : std::as_const(m_references)) {
+        const QString value = row.value(r.referredColumn).toString();
+        if (r.referred != table || value.isEmpty())
+            continue;
+        const bool titled = m_demo->tableDeclaration(r.table).value(titleKey).toString() == title;
+        for (const QVariantMap &naming : store.value(r.table)) {
+            if (naming.value(r.column).toString() != value)
+                continue;
+            if (!r.cascade && titled)
+                return true;
+            if (r.cascade && depth < 3 && r.table != table && uses(title, titleKey, r.table, naming, store, depth + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+QVariantMap TestStandinDeletes::addCopy(const QString &table, const QVariantMap &demo, QVariantMap changes)
+{
+    const QVariantMap declaration = m_demo->tableDeclaration(table);
+    const QString company = declaration.value("companyColumn").toString();
+    QVariantMap row = demo;
+    if (row.isEmpty()) {
+        // One of the demo company's, and none of the account the test acts as (who may not take
+        // his own rights away).
+        for (const QVariantMap &candidate : m_demo->records(table)) {
+            if ((company.isEmpty() || candidate.value(company).toString() == QLatin1String("C001")) &&
+                (row.isEmpty() || !candidate.values().contains(m_admin))) {
+                row = candidate;
+                if (!row.values().contains(m_admin))
+                    break;
+            }
+        }
+    }
+    if (row.isEmpty() && !company.isEmpty())
+        row.insert(company, QStringLiteral("C001"));
+    changes.insert(declaration.value("key").toString(), fresh());
+    // Rows naming a row by another column than its key name a copy too, unless it has its own.
+    for (const Reference &r : std::as_const(m_references)) {
+        if (r.referred == table && row.contains(r.referredColumn) && !changes.contains(r.referredColumn))
+            changes.insert(r.referredColumn, fresh());
+    }
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        row.insert(it.key(), it.value());
+    if (!m_standin->server()->insertRecord(table, row))
+        return {};
+    m_added[table].insert(row.value(declaration.value("key").toString()).toString(), row);
+    return row;
+}
+
+QVariantMap TestStandinDeletes::makeRow(const Delete &d, Params *params, QList<Made> *made)
+{
+    QVariantMap changes;
+    for (const QString &column : d.operation.own)
+        changes.insert(column, fresh());
+    for (auto it = d.operation.companions.cbegin(); it != d.operation.companions.cend(); ++it) {
+        const QString key = m_demo->tableKey(it.value());
+        const QVariantMap companion = addCopy(it.value(), m_demo->record(it.value(), d.demo.value(it.key()).toString()), {});
+        if (companion.isEmpty())
+            return {};
+        made->append({it.value(), companion.value(key).toString()});
+        changes.insert(it.key(), companion.value(key));
+    }
+    const QVariantMap row = addCopy(d.table, d.demo, changes);
+    if (row.isEmpty())
+        return {};
+    made->append({d.table, row.value(m_demo->tableKey(d.table)).toString()});
+    *params = d.params;
+    for (auto it = d.naming.cbegin(); it != d.naming.cend(); ++it)
+        params->insert(it.key(), d.operation.prefixes.value(it.key()) + row.value(it.value()).toString());
+    return row;
+}
+
+bool TestStandinDeletes::addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made,
+                                   int depth)
+{
+    const QString company = m_demo->tableDeclaration(table).value("companyColumn").toString();
+    for (const Reference &r : std::as_const(m_references)) {
+        if (r.referred != table || r.cascade != cascade)
+            continue;
+        QVariantMap changes{{r.column, row.value(r.referredColumn)}};
+        // A code each company types names the row of the naming row's company.
+        const QString ownCompany = m_demo->tableDeclaration(r.table).value("companyColumn").toString();
+        if (!company.isEmpty() && !ownCompany.isEmpty())
+            changes.insert(ownCompany, row.value(company));
+        const QVariantMap naming = addCopy(r.table, {}, changes);
+        if (naming.isEmpty())
+            return false;
+        made->append({r.table, naming.value(m_demo->tableKey(r.table)).toString()});
+        // What belongs to a row that belongs to it goes too (a table naming its own rows once).
+        if (cascade && depth < 3 && r.table != table && !addNaming(r.table, naming, true, made, depth + 1))
+            return false;
+    }
+    return true;
+}
+
+// A row made for the test with a row of every table that belongs to it (and so on down) goes with
+// all of them, and the rows it takes along are all and only those: nothing is left naming them.
+void TestStandinDeletes::madeRowsGoWithWhatBelongsToThem()
+{
+    QFETCH(Delete, del);
+    QVERIFY(!del.demo.isEmpty());
+    const QString fault = goesWhole(del);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QString TestStandinDeletes::goesWhole(const Delete &del)
+{
+    // The store before, read once for all rows: what the row before left, and the rows made here.
+    Snapshot before = m_standin->snapshot({});
+    m_added.clear();
+    Params params;
+    QList<Made> made;
+    const QVariantMap row = makeRow(del, &params, &made);
+    if (row.isEmpty() || !addNaming(del.table, row, true, &made))
+        return QStringLiteral("the rows were not made");
+    for (auto t = m_added.cbegin(); t != m_added.cend(); ++t)
+        before[t.key()].insert(t.value());
+    const YVTestAnswer answer = post(del.group, del.service, QString(), params);
+    if (!answer.ok())
+        return answer.errorCode + QLatin1Char(' ') + answer.message;
+    const Snapshot after = m_standin->snapshot({});
+
+    QStringList kept;
+    for (const Made &m : std::as_const(made)) {
+        if (after.value(m.first).contains(m.second))
+            kept << m.first + QLatin1Char(' ') + m.second;
+    }
+    if (!kept.isEmpty())
+        return QStringLiteral("not removed: ") + kept.join(QStringLiteral(", "));
+    QStringList taken;
+    for (auto t = before.cbegin(); t != before.cend(); ++t) {
+        for (auto it = t.value().cbegin(); it != t.value().cend(); ++it) {
+            if (!after.value(t.key()).contains(it.key()) && !made.contains({t.key(), it.key()}))
+                taken << t.key() + QLatin1Char(' ') + it.key();
+        }
+    }
+    if (!del.operation.leavesUsed && !taken.isEmpty()) // a generation clears what nothing needs any more
+        return QStringLiteral("removed as well: ") + taken.join(QStringLiteral(", "));
+    return dangling(before, after).join(QStringLiteral("; "));
+}
+
+// The check above fails on module files that dropped a cascade: the row that belonged to the one
+// deleted now keeps it.
+void TestStandinDeletes::aDroppedCascadeFailsTheCheck_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("send sheet lines") << "YVPrtSdsList_DelSds" << "prt_send_detail" << "sdsNo";
+    QTest::newRow("application history") << "YVPrtApplyList_DelApplyList" << "prt_apply_hist" << "apsNo";
+}
+
+void TestStandinDeletes::aDroppedCascadeFailsTheCheck()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    const QList<Delete> all = deletes();
+    const auto del = std::find_if(all.cbegin(), all.cend(), [&](const Delete &d) { return d.service == service; });
+    QVERIFY(del != all.cend());
+
+    QTemporaryDir modules;
+    const QDir own(YVTestStandin::moduleFiles());
+    bool dropped = false;
+    for (const QString &name : own.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile in(own.filePath(name));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QJsonObject file = QJsonDocument::fromJson(in.readAll()).object();
+        QJsonObject tables = file.value("tables").toObject();
+        QJsonObject declaration = tables.value(table).toObject();
+        QJsonObject onDelete = declaration.value("onDelete").toObject();
+        if (onDelete.contains(column)) {
+            onDelete.remove(column);
+            declaration.insert("onDelete", onDelete);
+            tables.insert(table, declaration);
+            file.insert("tables", tables);
+            dropped = true;
+        }
+        QFile out(modules.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(file).toJson());
+    }
+    QVERIFY(dropped);
+    QVERIFY(startStandin([&](YVTestStandin &standin) { standin.settings().modulesDir = modules.path(); }));
+    QVERIFY(login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const QString fault = goesWhole(*del);
+    QVERIFY2(fault.startsWith(kInUse), qPrintable(fault));
+}
+
+// A row made for the test that a row of every table that keeps it names stays, and the refusal
+// says, in English and in Chinese, which tables use it, each of which holds a row naming it.
+void TestStandinDeletes::madeRowsInUseAreRefused()
+{
+    QFETCH(Delete, del);
+    Params params;
+    QList<Made> made;
+    const QVariantMap row = makeRow(del, &params, &made);
+    QVERIFY(!row.isEmpty());
+    QList<Made> users;
+    QVERIFY(addNaming(del.table, row, false, &users));
+    QStringList usingTables; // in name order, as the refusal lists them
+    for (const Made &m : std::as_const(users)) {
+        if (!usingTables.contains(m.first))
+            usingTables << m.first;
+    }
+    usingTables.sort();
+
+    const Snapshot before = m_standin->snapshot({});
+    for (const Language &language : kLanguages) {
+        Params asked = params;
+        if (!language.param.isEmpty())
+            asked.insert(QStringLiteral("language"), language.param);
+        const YVTestAnswer answer = post(del.group, del.service, QString(), asked);
+        const Snapshot after = m_standin->snapshot({});
+        if (del.operation.leavesUsed) { // it leaves the row as it is, and says nothing of it
+            QVERIFY2(answer.ok(), qPrintable(answer.message));
+            for (const Made &m : made + users)
+                QVERIFY2(after.value(m.first).value(m.second) == before.value(m.first).value(m.second),
+                         qPrintable(m.first + QLatin1Char(' ') + m.second));
+            continue;
+        }
+        QVERIFY(after == before);
+        if (!del.operation.refusedAs.isEmpty()) {
+            QCOMPARE(answer.errorCode, del.operation.refusedAs);
+            continue;
+        }
+        QCOMPARE(answer.errorCode, kInUse);
+        QStringList titles;
+        for (const QString &table : std::as_const(usingTables)) {
+            const QVariantMap declaration = m_demo->tableDeclaration(table);
+            QString title = declaration.value(language.param.isEmpty() ? "title" : "titleChn").toString();
+            if (title.isEmpty())
+                title = language.param.isEmpty() ? QStringLiteral("other records") : QStringLiteral("其他记录");
+            if (!titles.contains(title))
+                titles << title;
+        }
+        QCOMPARE(answer.message, language.before + titles.join(language.separator) + language.after);
+        // Each table the message names holds a row naming the row asked.
+        QVERIFY(answer.message.startsWith(language.before) && answer.message.endsWith(language.after));
+        const QStringList named = answer.message.mid(language.before.size())
+                                      .chopped(language.after.size())
+                                      .split(language.separator);
+        for (const QString &title : named) {
+            QVERIFY2(uses(title, language.param.isEmpty() ? QStringLiteral("title") : QStringLiteral("titleChn"),
+                          del.table, row, before),
+                     qPrintable(title));
+        }
+    }
 }
 
 // A user's roles and data-access departments go with him; his log-ins stay as the history of who
