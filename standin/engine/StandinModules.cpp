@@ -65,6 +65,13 @@ QList<StandinLookup> lookupsOf(const QJsonValue &v)
     return out;
 }
 
+// "<table>" or "<table>.<column>": the table and the column (empty: its key).
+std::pair<QString, QString> referredTable(const QString &text)
+{
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    return {dot < 0 ? text : text.left(dot), dot < 0 ? QString() : text.mid(dot + 1)};
+}
+
 bool fail(QString *error, const QString &text)
 {
     if (error)
@@ -246,6 +253,7 @@ bool StandinModules::loadReports(const QJsonArray &folders, const QString &origi
             report.among = amongOf(ro.value("among"));
             report.lookups = lookupsOf(ro.value("lookups"));
             report.parent = folder.number;
+            report.origin = origin;
             report.service = ro.value("service").toString();
             report.scope = ro.value("scope").toString();
             report.table = ro.value("table").toString();
@@ -320,13 +328,37 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.keyPrefix = t.value("keyPrefix").toString();
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
-    // "<table>" names the other table's row by its key, "<table>.<column>" by that column.
-    const QMap<QString, QString> references = stringMap(t.value("references"));
-    for (auto it = references.cbegin(); it != references.cend(); ++it) {
-        const qsizetype dot = it.value().indexOf(QLatin1Char('.'));
-        table.references.insert(it.key(), dot < 0 ? it.value() : it.value().left(dot));
-        if (dot >= 0)
-            table.referredColumns.insert(it.key(), it.value().mid(dot + 1));
+    table.origin = origin;
+    // "<table>" names the other table's row by its key, "<table>.<column>" by that column; an
+    // object {"by": "<column>", "to": {"<value>": "<table>", ...}} names a row of the table that
+    // the row's value in "by" chooses.
+    const QJsonObject references = t.value("references").toObject();
+    for (auto it = references.begin(); it != references.end(); ++it) {
+        if (it.value().isString()) {
+            const auto [to, column] = referredTable(it.value().toString());
+            table.references.insert(it.key(), to);
+            if (!column.isEmpty())
+                table.referredColumns.insert(it.key(), column);
+            continue;
+        }
+        const QJsonObject by = it.value().toObject();
+        const QString where = QStringLiteral("%1: table %2: reference of column %3").arg(origin, name, it.key());
+        if (!knownKeys(by, {"by", "to", "comment"}, where, error))
+            return false;
+        StandinReferenceBy reference;
+        reference.by = by.value("by").toString();
+        const QJsonObject tables = by.value("to").toObject();
+        for (auto to = tables.begin(); to != tables.end(); ++to) {
+            const auto [referred, column] = referredTable(to.value().toString());
+            if (to.key().isEmpty() || referred.isEmpty())
+                return fail(error, where + QStringLiteral(" names no table for the value \"%1\"").arg(to.key()));
+            reference.tables.insert(to.key(), referred);
+            if (!column.isEmpty())
+                reference.columns.insert(to.key(), column);
+        }
+        if (reference.by.isEmpty() || reference.tables.isEmpty())
+            return fail(error, where + QStringLiteral(" needs \"by\", a column, and \"to\", its values' tables"));
+        table.referencesBy.insert(it.key(), reference);
     }
     table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
@@ -413,6 +445,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         return false;
     StandinRoute r;
     r.module = module;
+    r.origin = origin;
     r.group = o.value("group").toString(pane ? pane->value("group").toString() : QString());
     r.service = o.value("service").toString();
     r.kind = o.value("kind").toString();
@@ -579,14 +612,9 @@ bool StandinModules::validate(QString *error) const
                 return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
                                        .arg(r.group, r.service, column));
         }
-        for (const StandinLookup &l : r.lookups) {
-            if (!l.module.isEmpty() && !m_loaded.contains(l.module))
-                continue;
-            if (!tables.contains(l.table))
-                return fail(
-                    error,
-                    QStringLiteral("route %1/%2 looks up unknown table %3").arg(r.group, r.service, l.table));
-        }
+        if (!checkLookups(r.lookups, r.table,
+                          QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service), error))
+            return false;
     }
     for (const StandinRoute &r : m_routes) {
         const QString where = QStringLiteral("route %1/%2").arg(r.group, r.service);
@@ -648,44 +676,8 @@ bool StandinModules::validate(QString *error) const
         }
     }
     for (const StandinTable &t : m_tables) {
-        // The column may come from another module's declaration of the same table.
-        const auto declared = [&](const QString &column) {
-            return std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
-                return other.name == t.name && other.hasColumn(column);
-            });
-        };
-        for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
-            if (!declared(it.key()) || !tables.contains(it.value()))
-                return fail(error, QStringLiteral("table %1 refers with unknown column %2 to table %3")
-                                       .arg(t.name, it.key(), it.value()));
-            const QString referred = t.referredColumns.value(it.key());
-            const bool referredDeclared =
-                referred.isEmpty() || std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
-                    return other.name == it.value() && other.hasColumn(referred);
-                });
-            if (!referredDeclared)
-                return fail(error, QStringLiteral("table %1 refers with column %2 to unknown column %3 of table %4")
-                                       .arg(t.name, it.key(), referred, it.value()));
-        }
-        for (const QString &column : t.money + t.notReferences) {
-            if (!declared(column))
-                return fail(error, QStringLiteral("table %1 names unknown column %2").arg(t.name, column));
-        }
-        for (auto it = t.onDelete.cbegin(); it != t.onDelete.cend(); ++it) {
-            const bool reference =
-                std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
-                    return other.name == t.name && other.references.contains(it.key());
-                });
-            if (!reference)
-                return fail(error,
-                            QStringLiteral("table %1: onDelete names column %2, which declares no reference")
-                                .arg(t.name, it.key()));
-            if (it.value() != QLatin1String("cascade") && it.value() != QLatin1String("keep"))
-                return fail(error,
-                            QStringLiteral("table %1: onDelete of column %2 is \"%3\", not \"cascade\" or "
-                                           "\"keep\"")
-                                .arg(t.name, it.key(), it.value()));
-        }
+        if (!checkTableReferences(t, error))
+            return false;
     }
     // A report lists columns of a table within the session's company (and ship), under a page route.
     for (const StandinReport &report : m_reports) {
@@ -704,13 +696,11 @@ bool StandinModules::validate(QString *error) const
         QStringList needed{company};
         if (report.scope == QLatin1String("ship"))
             needed << QStringLiteral("shipNo");
+        if (!checkLookups(report.lookups, report.table, report.origin + QStringLiteral(": ") + where, error))
+            return false;
         QStringList lookedUp;
-        for (const StandinLookup &l : report.lookups) {
-            if (!tables.contains(l.table))
-                return fail(error, where + QStringLiteral(" looks up unknown table %1").arg(l.table));
-            needed << l.from;
+        for (const StandinLookup &l : report.lookups)
             lookedUp << l.column;
-        }
         for (const StandinReportColumn &c : report.columns) {
             if (!lookedUp.contains(c.name))
                 needed << c.name;
@@ -735,6 +725,84 @@ bool StandinModules::validate(QString *error) const
             return fail(
                 error,
                 QStringLiteral("module %1 has rows for unknown table %2").arg(rows.module, rows.table));
+    }
+    return true;
+}
+
+bool StandinModules::declared(const QString &table, const QString &column) const
+{
+    return std::any_of(m_tables.cbegin(), m_tables.cend(),
+                       [&](const StandinTable &t) { return t.name == table && t.hasColumn(column); });
+}
+
+bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QString &table, const QString &where,
+                                  QString *error) const
+{
+    QStringList set; // what the lookups before have set in the row
+    for (const StandinLookup &l : lookups) {
+        if (!l.module.isEmpty() && !m_loaded.contains(l.module)) {
+            set << l.column; // absent from the rows, as the names of a module not loaded are
+            continue;
+        }
+        const QString lookup = where + QStringLiteral(" looks up %1").arg(l.column);
+        if (l.column.isEmpty())
+            return fail(error, where + QStringLiteral(" has a lookup that sets no column"));
+        if (std::none_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) { return t.name == l.table; }))
+            return fail(error, lookup + QStringLiteral(" in unknown table %1").arg(l.table));
+        for (const QString &column : {l.key, l.value}) {
+            if (!declared(l.table, column))
+                return fail(error, lookup + QStringLiteral(" by unknown column %1 of %2").arg(column, l.table));
+        }
+        if (table.isEmpty())
+            return fail(error, lookup + QStringLiteral(" from column %1 of no table").arg(l.from));
+        if (!declared(table, l.from) && !set.contains(l.from))
+            return fail(error, lookup + QStringLiteral(" from unknown column %1 of %2").arg(l.from, table));
+        set << l.column;
+    }
+    return true;
+}
+
+bool StandinModules::checkTableReferences(const StandinTable &t, QString *error) const
+{
+    const QString where = QStringLiteral("%1: table %2").arg(t.origin, t.name);
+    // The column may come from another module's declaration of the same table.
+    for (const StandinReference &r : t.allReferences()) {
+        const bool known =
+            std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &o) { return o.name == r.table; });
+        if (!declared(t.name, r.column) || !known)
+            return fail(error, where + QStringLiteral(" refers with unknown column %1 to table %2").arg(r.column, r.table));
+        if (!r.referredColumn.isEmpty() && !declared(r.table, r.referredColumn))
+            return fail(error, where + QStringLiteral(" refers with column %1 to unknown column %2 of table %3")
+                                           .arg(r.column, r.referredColumn, r.table));
+        if (!r.by.isEmpty() && !declared(t.name, r.by))
+            return fail(error, where + QStringLiteral(" chooses the table column %1 refers to by unknown column %2")
+                                           .arg(r.column, r.by));
+    }
+    // A column names rows one way, whichever file says it.
+    for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it) {
+        const bool plain = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &o) {
+            return o.name == t.name && o.references.contains(it.key());
+        });
+        if (plain)
+            return fail(error, where + QStringLiteral(" declares column %1 as a reference of one table and of "
+                                                      "a table chosen by %2")
+                                           .arg(it.key(), it->by));
+    }
+    for (const QString &column : t.money + t.notReferences) {
+        if (!declared(t.name, column))
+            return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
+    }
+    for (auto it = t.onDelete.cbegin(); it != t.onDelete.cend(); ++it) {
+        const bool reference = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+            return other.name == t.name && other.refers(it.key());
+        });
+        if (!reference)
+            return fail(error, where + QStringLiteral(": onDelete names column %1, which declares no reference")
+                                           .arg(it.key()));
+        if (it.value() != QLatin1String("cascade") && it.value() != QLatin1String("keep"))
+            return fail(error, where + QStringLiteral(": onDelete of column %1 is \"%2\", not \"cascade\" or "
+                                                      "\"keep\"")
+                                           .arg(it.key(), it.value()));
     }
     return true;
 }
@@ -778,6 +846,8 @@ bool StandinModules::checkReferences(QString *error) const
         }
         for (auto it = t.references.cbegin(); it != t.references.cend(); ++it)
             m.references.insert(it.key(), it.value());
+        for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it)
+            m.referencesBy.insert(it.key(), it.value());
         m.notReferences << t.notReferences;
     }
     // The keys of the tables: a column of that name in another table names one of their rows,
@@ -787,12 +857,12 @@ bool StandinModules::checkReferences(QString *error) const
         owners[t.key] << t.name;
     for (const StandinTable &t : std::as_const(merged)) {
         for (const StandinColumn &c : t.columns) {
-            if (c.name == t.key || c.name == t.companyColumn || !owners.contains(c.name) ||
-                t.references.contains(c.name) || t.notReferences.contains(c.name))
+            if (c.name == t.key || c.name == t.companyColumn || !owners.contains(c.name) || t.refers(c.name) ||
+                t.notReferences.contains(c.name))
                 continue;
-            return fail(error, QStringLiteral("table %1: column %2 names a row of %3 but declares no reference "
+            return fail(error, QStringLiteral("%1: table %2: column %3 names a row of %4 but declares no reference "
                                               "(\"references\", or \"notReferences\" for another meaning)")
-                                   .arg(t.name, c.name, owners.value(c.name).join(QStringLiteral(" or "))));
+                                   .arg(t.origin, t.name, c.name, owners.value(c.name).join(QStringLiteral(" or "))));
         }
     }
     return true;

@@ -70,6 +70,7 @@ struct StandinReport
     // up in other tables.
     QMap<QString, QStringList> among;
     QList<StandinLookup> lookups;
+    QString origin; // the module file that declared it
 };
 
 struct StandinSeedRows
@@ -138,6 +139,16 @@ private:
     bool loadPane(const QJsonObject &pane, const QString &module, const QString &origin, QString *error);
     bool loadReports(const QJsonArray &folders, const QString &origin, QString *error);
     void addWindowActions(const QString &code, const QStringList &actions, bool lent = false);
+    // Whether a declaration of the table has the column.
+    bool declared(const QString &table, const QString &column) const;
+    // The lookups of a route or a report over the rows of `table`: each names a declared table, its
+    // key and value columns there, and reads a column the row has (the table's, or one an earlier
+    // lookup of the same list set). False with the file, the place and the column named.
+    bool checkLookups(const QList<StandinLookup> &lookups, const QString &table, const QString &where,
+                      QString *error) const;
+    // The references of a table's declaration: the columns, the tables they name and the columns
+    // there, and what chooses the table of a reference by another column.
+    bool checkTableReferences(const StandinTable &t, QString *error) const;
 
     const StandinRecords *m_records = nullptr;
     QList<StandinTable> m_tables;

@@ -185,6 +185,8 @@ bool StandinStore::declare(const StandinTable &table)
         }
         for (auto it = table.referredColumns.cbegin(); it != table.referredColumns.cend(); ++it)
             merged.referredColumns.insert(it.key(), it.value());
+        for (auto it = table.referencesBy.cbegin(); it != table.referencesBy.cend(); ++it)
+            merged.referencesBy.insert(it.key(), it.value());
         for (auto it = table.onDelete.cbegin(); it != table.onDelete.cend(); ++it)
             merged.onDelete.insert(it.key(), it.value());
         if (merged.title.isEmpty()) {
@@ -227,12 +229,17 @@ bool StandinStore::declare(const StandinTable &table)
         stored.insert(c.name.toLower());
     }
     // A remove looks up the rows naming what it takes by their reference columns.
-    for (auto it = merged.references.cbegin(); it != merged.references.cend(); ++it) {
-        const QString index = QStringLiteral("standin_ref_%1_%2").arg(merged.name, it.key());
+    QStringList referring;
+    for (const StandinReference &r : merged.allReferences()) {
+        if (!referring.contains(r.column))
+            referring << r.column;
+    }
+    for (const QString &column : std::as_const(referring)) {
+        const QString index = QStringLiteral("standin_ref_%1_%2").arg(merged.name, column);
         if (m_storedIndexes.contains(index.toLower()))
             continue;
         if (!exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                      .arg(q(index), q(merged.name), q(it.key()))))
+                      .arg(q(index), q(merged.name), q(column))))
             return false;
         m_storedIndexes.insert(index.toLower());
     }
@@ -348,6 +355,32 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
         m_error = QStringLiteral("%1 names no record of the company").arg(it.key());
         return false;
     }
+    // A reference by another column: the row as written names a row of the table its value there
+    // chooses (a change of either column is a new naming; rows as they stand may stay).
+    for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it) {
+        if (!values.contains(it.key()) && !values.contains(it->by))
+            continue;
+        QList<QVariantMap> rows{values};
+        if (!where.isEmpty()) {
+            Query held;
+            held.table = t.name;
+            held.equals = where;
+            rows = select(held, QStringList{it.key(), it->by});
+        }
+        for (const QVariantMap &row : std::as_const(rows)) {
+            const QString value = values.value(it.key(), row.value(it.key())).toString();
+            const QString by = values.value(it->by, row.value(it->by)).toString();
+            const bool unchanged = !where.isEmpty() && row.value(it.key()).toString() == value &&
+                                   row.value(it->by).toString() == by;
+            const QString other = it->tables.value(by);
+            if (unchanged || other.isEmpty() || mayName(other, it->columns.value(by), value))
+                continue;
+            m_foreignReference = it.key();
+            m_foreignTable = other;
+            m_error = QStringLiteral("%1 names no record of the company").arg(it.key());
+            return false;
+        }
+    }
     return true;
 }
 
@@ -359,7 +392,12 @@ bool StandinStore::mayRefer(const QString &table, const QString &column, const Q
 
 bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const QString &value)
 {
-    const StandinTable *other = table(t.references.value(column));
+    return mayName(t.references.value(column), t.referredColumns.value(column), value);
+}
+
+bool StandinStore::mayName(const QString &otherTable, const QString &otherColumn, const QString &value)
+{
+    const StandinTable *other = table(otherTable);
     // Blank names nothing (whether a value is required is the route's to say).
     if (m_company.isEmpty() || value.isEmpty())
         return true;
@@ -367,7 +405,7 @@ bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const 
         return false;
     // A batch of writes names the same rows again and again: a row found stays found until its
     // table is written again (or the transaction undone, or the request over).
-    const QString referred = t.referredColumn(column, *other);
+    const QString referred = otherColumn.isEmpty() ? other->key : otherColumn;
     const QString found = referred + QLatin1Char('\n') + value;
     const quint64 changes = m_changes.value(other->name);
     const auto known = m_found.constFind(other->name);
@@ -603,9 +641,9 @@ QStringList StandinStore::removalColumns(const StandinTable &t) const
     if (t.hasColumn(t.companyColumn) && t.companyColumn != t.key)
         columns << t.companyColumn;
     for (const StandinTable &other : std::as_const(m_tables)) {
-        for (auto it = other.references.cbegin(); it != other.references.cend(); ++it) {
-            const QString referred = other.referredColumn(it.key(), t);
-            if (it.value() == t.name && t.hasColumn(referred) && !columns.contains(referred))
+        for (const StandinReference &r : other.allReferences()) {
+            const QString referred = r.referredColumn.isEmpty() ? t.key : r.referredColumn;
+            if (r.table == t.name && t.hasColumn(referred) && !columns.contains(referred))
                 columns << referred;
         }
     }
@@ -615,17 +653,17 @@ QStringList StandinStore::removalColumns(const StandinTable &t) const
 void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal)
 {
     for (const StandinTable &other : std::as_const(m_tables)) {
-        for (auto it = other.references.cbegin(); it != other.references.cend(); ++it) {
-            const QString rule = other.onDelete.value(it.key());
-            if (it.value() != t.name || rule == QLatin1String("keep"))
+        for (const StandinReference &ref : other.allReferences()) {
+            const QString rule = other.onDelete.value(ref.column);
+            if (ref.table != t.name || rule == QLatin1String("keep"))
                 continue;
             // A code each company types names the row of the company's own only.
             const bool perCompany =
                 t.keyPerCompany && !t.companyColumn.isEmpty() && !other.companyColumn.isEmpty();
-            const QString referred = other.referredColumn(it.key(), t);
+            const QString referred = ref.referredColumn.isEmpty() ? t.key : ref.referredColumn;
             QStringList read = removalColumns(other);
-            if (!read.contains(it.key()))
-                read << it.key();
+            if (!read.contains(ref.column))
+                read << ref.column;
             QMap<QString, QStringList> named;       // company ("" unless per company) -> values
             QHash<QString, QList<RowId>> rowsNamed; // "<company>\n<value>" -> the rows holding it
             for (const QVariantMap &row : rows) {
@@ -641,13 +679,16 @@ void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &ro
                 for (qsizetype from = 0; from < n.value().size(); from += kBindsPerStatement) {
                     Query naming;
                     naming.table = other.name;
-                    naming.among = {{it.key(), n.value().mid(from, kBindsPerStatement)}};
+                    naming.among = {{ref.column, n.value().mid(from, kBindsPerStatement)}};
                     if (perCompany)
-                        naming.equals = {{other.companyColumn, n.key()}};
+                        naming.equals.append({other.companyColumn, n.key()});
+                    // Of a reference by another column, the rows whose value there chooses this table.
+                    if (!ref.by.isEmpty())
+                        naming.equals.append({ref.by, ref.byValue});
                     for (const QVariantMap &row : select(naming, nullptr, true, read)) {
                         const RowId id(other.name, row.value(kRowId).toLongLong());
                         removal.names[id] +=
-                            rowsNamed.value(n.key() + QLatin1Char('\n') + row.value(it.key()).toString());
+                            rowsNamed.value(n.key() + QLatin1Char('\n') + row.value(ref.column).toString());
                         if (rule != QLatin1String("cascade"))
                             removal.blockers.append(id);
                         else if (!removal.taken[other.name].contains(id.second)) {

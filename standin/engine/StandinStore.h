@@ -191,6 +191,8 @@ private:
     bool ownReferences(const StandinTable &t, const QVariantMap &values,
                        const QList<QPair<QString, QString>> &where);
     bool mayRefer(const StandinTable &t, const QString &column, const QString &value);
+    // Whether the value names a row the company may name by that column of the table (empty: its key).
+    bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
 };
 

@@ -12,6 +12,18 @@ bool StandinTable::hasColumn(const QString &c) const
     return false;
 }
 
+QList<StandinReference> StandinTable::allReferences() const
+{
+    QList<StandinReference> out;
+    for (auto it = references.cbegin(); it != references.cend(); ++it)
+        out.append({it.key(), it.value(), referredColumns.value(it.key()), QString(), QString()});
+    for (auto it = referencesBy.cbegin(); it != referencesBy.cend(); ++it) {
+        for (auto to = it->tables.cbegin(); to != it->tables.cend(); ++to)
+            out.append({it.key(), to.value(), it->columns.value(to.key()), it->by, to.key()});
+    }
+    return out;
+}
+
 bool StandinTable::isNumber(const QString &c) const
 {
     for (const StandinColumn &col : columns) {

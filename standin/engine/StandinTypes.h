@@ -90,6 +90,28 @@ struct StandinColumn
     QString type; // "text" (default) or "number"
 };
 
+// A column naming a row of one of several tables, which another column of the same row chooses (a
+// stock entity names a part or a material by its type, a sheet line its stock-in or stock-out sheet
+// by its direction): that column's value -> the table, and the column there (empty: its key). A
+// row whose choosing column holds another value names no row.
+struct StandinReferenceBy
+{
+    QString by;
+    QMap<QString, QString> tables;
+    QMap<QString, QString> columns;
+};
+
+// One way a column names another table's row, whatever the declaration: a plain reference, or one
+// value of a reference by another column (then only rows holding `byValue` in `by` name it).
+struct StandinReference
+{
+    QString column;
+    QString table;
+    QString referredColumn; // empty: the table's key
+    QString by;
+    QString byValue;
+};
+
 struct StandinTable
 {
     QString name;
@@ -121,6 +143,8 @@ struct StandinTable
     // Of those, the columns that name the other row by another of its columns than its key (a
     // duty by its code): column -> the other table's column.
     QMap<QString, QString> referredColumns;
+    // Columns naming a row of a table another column chooses: column -> how.
+    QMap<QString, StandinReferenceBy> referencesBy;
     // What a remove of the row a reference column names does to this table's rows naming it:
     // "cascade" (they belong to it and go with it) or "keep" (they are history and keep the number
     // of what is gone); a column not listed keeps the other row from being removed.
@@ -128,6 +152,8 @@ struct StandinTable
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
+    // The module file that declared it (a table two files declare has the first one's).
+    QString origin;
 
     bool hasColumn(const QString &c) const;
     bool isNumber(const QString &c) const;
@@ -143,6 +169,14 @@ struct StandinTable
     QString referredColumn(const QString &column, const StandinTable &referred) const
     {
         return referredColumns.value(column, referred.key);
+    }
+    // Every way its columns name other rows: the plain references, then one for each value of a
+    // reference by another column.
+    QList<StandinReference> allReferences() const;
+    // Whether the column names rows of other tables, either way.
+    bool refers(const QString &column) const
+    {
+        return references.contains(column) || referencesBy.contains(column);
     }
 };
 
@@ -194,7 +228,8 @@ struct StandinRoute
     // "windows" (Add and Copy send the same save), a window code (the reads the window opens with),
     // or "session" (every logged-in user). Public routes need none.
     QStringList rights;
-    QString module; // the module file that declared it
+    QString module; // the module that declared it
+    QString origin; // the file of that module
     // transition: the status changes it makes (StandinTransitions)
     std::shared_ptr<const StandinTransitionSpec> transition;
     // The statuses of a workflow's record the route is answered in ("onlyWhile", StandinLocks).

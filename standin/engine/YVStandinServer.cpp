@@ -1078,9 +1078,19 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
         const QString column = t->referredColumns.value(it.key());
         references.insert(it.key(), column.isEmpty() ? it.value() : it.value() + QLatin1Char('.') + column);
     }
+    QVariantMap referencesBy;
+    for (auto it = t->referencesBy.cbegin(); it != t->referencesBy.cend(); ++it) {
+        QVariantMap to;
+        for (auto table = it->tables.cbegin(); table != it->tables.cend(); ++table) {
+            const QString column = it->columns.value(table.key());
+            to.insert(table.key(), column.isEmpty() ? table.value() : table.value() + QLatin1Char('.') + column);
+        }
+        referencesBy.insert(it.key(), QVariantMap{{"by", it->by}, {"to", to}});
+    }
     return {{"key", t->key},
             {"columns", columns},
             {"references", references},
+            {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
             {"companyColumn", t->companyColumn},
             {"title", t->title},
@@ -1120,6 +1130,17 @@ QVariantList locksOf(const StandinRoute &r)
 }
 } // namespace
 
+namespace {
+// The columns of a table that name other rows, and those choosing which table a column names.
+QStringList referringColumns(const StandinTable &t)
+{
+    QStringList columns = t.references.keys();
+    for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it)
+        columns << it.key() << it->by;
+    return columns;
+}
+} // namespace
+
 QList<QVariantMap> YVStandinServer::routes() const
 {
     QList<QVariantMap> out;
@@ -1135,7 +1156,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"key", table ? table->key : QString()},
                     {"systemRight", systemRight},
                     {"reads", d->modules.reads(r)},
-                    {"references", table ? QStringList(table->references.keys()) : QStringList()},
+                    {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},

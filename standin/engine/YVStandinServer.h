@@ -70,8 +70,9 @@ public:
     QString tableKey(const QString &table) const;
     // A table as the module files declare it, merged: "key", "columns", "references" (column ->
     // the table whose row it names, "<table>.<column>" when it names the row by another column
-    // than its key), "notReferences", "companyColumn", "title", "titleChn" (what its rows are,
-    // for messages naming it).
+    // than its key), "referencesBy" (column -> {"by": the column choosing the table, "to": its
+    // value -> the table, as under "references"}), "notReferences", "companyColumn", "title",
+    // "titleChn" (what its rows are, for messages naming it).
     QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
@@ -87,9 +88,10 @@ public:
     // The declared routes as the module files gave them (after start() or prepare()): "group",
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
-    // other tables), "money" (its columns of amounts), "public", "listKey", "prefix", "keyParam",
-    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "fixed" (the
-    // columns the route writes or filters by a constant), "session" (column -> session field),
+    // other tables, and those choosing which table a column names), "money" (its columns of
+    // amounts), "public", "listKey", "prefix", "keyParam", "clientKey", "operation", "belongsTo"
+    // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
+    // a constant), "session" (column -> session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
     // "workflow", "status"} with, for a lock, "of", and for a transition's move, "choose", "when"
     // and "refuseWhen" [{"column", "equals"}]).

@@ -382,23 +382,14 @@ StandinResult deleteSheetLine(StandinContext &ctx)
     return r.ok ? removeLine(ctx, kLines, QStringLiteral("wsioNo"), line) : r;
 }
 
-// A sheet goes with its lines (only an open one: the route's lock).
+// A sheet goes with its lines, which belong to it (only an open one: the route's lock).
 StandinResult deleteSheet(StandinContext &ctx, const SheetKind &kind)
 {
     const QString number = ctx.param(kind.key).trimmed();
     if (ownRow(ctx, kind.table, kind.key, number).isEmpty())
         return StandinListing::notFound(QStringLiteral("The stock sheet was not found."));
-    StandinStore &store = *ctx.services.store;
-    store.transaction();
-    const bool ok =
-        store.remove(kLines, {{QStringLiteral("wssIoNo"), number}, {QStringLiteral("companyNo"), ctx.session.companyNo}}) >=
-            0 &&
-        store.remove(kind.table, {{kind.key, number}}) == 1;
-    if (!ok) {
-        store.rollback();
+    if (ctx.services.store->remove(kind.table, {{kind.key, number}}) != 1)
         return refused(QStringLiteral("The stock sheet could not be deleted."));
-    }
-    store.commit();
     return {};
 }
 

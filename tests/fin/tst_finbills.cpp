@@ -242,6 +242,13 @@ void TstFinBills::billFromEntryToFiling()
     QCOMPARE(detail->fieldText(QStringLiteral("accountCostWan")), QStringLiteral("12.3457"));
     QCOMPARE(named<QLabel>(detail, "accountCostUnit")->text(), QStringLiteral("Yuan"));
     QCOMPARE(named<QLabel>(detail, "accountCostWanUnit")->text(), QStringLiteral("Wan Yuan"));
+    // The person who entered it, by his name.
+    const QString person = m_env.server()
+                               ->record(QStringLiteral("auth_user"), bill(no).value("applyUserNo").toString())
+                               .value("empName")
+                               .toString();
+    QVERIFY(!person.isEmpty());
+    QCOMPARE(detail->fieldText(QStringLiteral("empName")), person);
     // A bill the server does not know: every value cleared, and the pane says so.
     detail->changeByKey(QStringLiteral("ACC999"));
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,

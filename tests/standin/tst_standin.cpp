@@ -811,7 +811,48 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"({"module": "bad", )" + table +
                R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
                R"( "lookups": [{"column": "n", "table": "nope", "key": "k", "from": "x", "value": "n", "module": "bad"}]}]})")
-        << "looks up unknown table nope";
+        << "bad.json: route b/S looks up n in unknown table nope";
+    // Every lookup names columns that exist: its table's key and value, and a column of the route's
+    // rows or one an earlier lookup of the route sets.
+    const auto lookup = [&table](const char *lookups) {
+        return QByteArray(R"({"module": "bad", )" + table +
+                          R"(, "routes": [{"group": "b", "service": "S", "kind": "get", "table": "bad_t", "right": "session",)"
+                          R"( "lookups": [)" + lookups + "]}]}");
+    };
+    QTest::newRow("lookup of an unknown value")
+        << lookup(R"({"column": "n", "table": "bad_t", "key": "k", "from": "x", "value": "userName"})")
+        << "bad.json: route b/S looks up n by unknown column userName of bad_t";
+    QTest::newRow("lookup by an unknown key")
+        << lookup(R"({"column": "n", "table": "bad_t", "key": "no", "from": "x", "value": "x"})")
+        << "bad.json: route b/S looks up n by unknown column no of bad_t";
+    QTest::newRow("lookup from an unknown column")
+        << lookup(R"({"column": "n", "table": "bad_t", "key": "k", "from": "y", "value": "x"})")
+        << "bad.json: route b/S looks up n from unknown column y of bad_t";
+    QTest::newRow("lookup from what a later lookup sets")
+        << lookup(R"({"column": "m", "table": "bad_t", "key": "k", "from": "n", "value": "x"},)"
+                  R"({"column": "n", "table": "bad_t", "key": "k", "from": "x", "value": "x"})")
+        << "bad.json: route b/S looks up m from unknown column n of bad_t";
+    QTest::newRow("lookup setting no column")
+        << lookup(R"({"table": "bad_t", "key": "k", "from": "x", "value": "x"})")
+        << "bad.json: route b/S has a lookup that sets no column";
+    // A column whose table another column chooses: the choosing column and every table it names.
+    const auto chosen = [](const char *reference) {
+        return QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "kind"],)"
+                          R"( "references": {"x": )" + QByteArray(reference) + "}}}}");
+    };
+    QTest::newRow("reference by an unknown column")
+        << chosen(R"({"by": "sort", "to": {"1": "bad_t"}})")
+        << "bad.json: table bad_t chooses the table column x refers to by unknown column sort";
+    QTest::newRow("reference by a column to an unknown table")
+        << chosen(R"({"by": "kind", "to": {"1": "bad_t", "2": "nope"}})")
+        << "bad.json: table bad_t refers with unknown column x to table nope";
+    QTest::newRow("reference by a column to an unknown column")
+        << chosen(R"({"by": "kind", "to": {"1": "bad_t.y"}})")
+        << "bad.json: table bad_t refers with column x to unknown column y of table bad_t";
+    QTest::newRow("reference by a column to no table")
+        << chosen(R"({"by": "kind", "to": {}})") << "reference of column x needs \"by\"";
+    QTest::newRow("reference by a misspelt key")
+        << chosen(R"({"by": "kind", "tables": {"1": "bad_t"}})") << "unknown key \"tables\"";
     QTest::newRow("reference to an unknown table")
         << QByteArray(
                R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "references": {"x": "nope"}}}})")
@@ -971,8 +1012,17 @@ void TestStandin::referredTablesAreTitled()
             const QJsonObject references = t.value("references").toObject();
             if (!references.isEmpty())
                 named.insert(it.key());
-            for (const QJsonValue &other : references)
-                named.insert(other.toString().section(QLatin1Char('.'), 0, 0));
+            for (const QJsonValue &other : references) {
+                // A reference by another column names each of the tables it chooses among.
+                QStringList to{other.toString()};
+                if (other.isObject()) {
+                    to.clear();
+                    for (const QJsonValue &chosen : other.toObject().value("to").toObject())
+                        to << chosen.toString();
+                }
+                for (const QString &table : std::as_const(to))
+                    named.insert(table.section(QLatin1Char('.'), 0, 0));
+            }
         }
     }
     QStringList untitled;

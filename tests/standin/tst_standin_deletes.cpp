@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
 
 namespace {
 
@@ -144,7 +145,8 @@ const QList<Language> kLanguages = {
 };
 
 // A reference of a table: the column, the table it names, the column there, and whether its rows
-// belong to the row they name (and go with it) or keep it from going.
+// belong to the row they name (and go with it) or keep it from going. Of a reference whose table
+// another column chooses, only the rows holding `byValue` in `by` name that table.
 struct Reference
 {
     QString table;
@@ -152,6 +154,14 @@ struct Reference
     QString referred;
     QString referredColumn;
     bool cascade = false;
+    QString by;
+    QString byValue;
+
+    // Whether the row names the value in this reference.
+    bool names(const QVariantMap &row, const QString &value) const
+    {
+        return row.value(column).toString() == value && (by.isEmpty() || row.value(by).toString() == byValue);
+    }
 };
 
 // A delete as the tests send it: the route, a demo row it takes (of the table it removes from),
@@ -295,16 +305,27 @@ void TestStandinDeletes::readReferences()
         }
     }
     for (const QString &table : m_demo->tables()) {
-        const QVariantMap references = m_demo->tableDeclaration(table).value("references").toMap();
-        for (auto it = references.cbegin(); it != references.cend(); ++it) {
-            const QString rule = rules.value(table + QLatin1Char('.') + it.key());
+        const QVariantMap declaration = m_demo->tableDeclaration(table);
+        // Each reference as (column, "<table>[.<column>]", the column choosing the table, its value).
+        QList<std::array<QString, 4>> references;
+        const QVariantMap plain = declaration.value("references").toMap();
+        for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+            references.append({it.key(), it.value().toString(), QString(), QString()});
+        const QVariantMap chosen = declaration.value("referencesBy").toMap();
+        for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+            const QVariantMap to = it.value().toMap().value("to").toMap();
+            for (auto t = to.cbegin(); t != to.cend(); ++t)
+                references.append({it.key(), t.value().toString(), it.value().toMap().value("by").toString(), t.key()});
+        }
+        for (const auto &[name, target, by, byValue] : std::as_const(references)) {
+            const QString rule = rules.value(table + QLatin1Char('.') + name);
             if (rule == QLatin1String("keep"))
                 continue;
-            const QString referred = it.value().toString().section(QLatin1Char('.'), 0, 0);
-            QString column = it.value().toString().section(QLatin1Char('.'), 1, 1);
+            const QString referred = target.section(QLatin1Char('.'), 0, 0);
+            QString column = target.section(QLatin1Char('.'), 1, 1);
             if (column.isEmpty())
                 column = m_demo->tableKey(referred);
-            m_references.append({table, it.key(), referred, column, rule == QLatin1String("cascade")});
+            m_references.append({table, name, referred, column, rule == QLatin1String("cascade"), by, byValue});
         }
     }
 }
@@ -316,8 +337,10 @@ QVariantMap TestStandinDeletes::mostNamedRow(const QString &table) const
     for (const Reference &r : m_references) {
         if (r.referred != table)
             continue;
-        for (const QVariantMap &naming : m_demo->records(r.table))
-            ++named[r.referredColumn][naming.value(r.column).toString()];
+        for (const QVariantMap &naming : m_demo->records(r.table)) {
+            if (r.names(naming, naming.value(r.column).toString()))
+                ++named[r.referredColumn][naming.value(r.column).toString()];
+        }
     }
     const QString company = m_demo->tableDeclaration(table).value("companyColumn").toString();
     QVariantMap best;
@@ -461,7 +484,7 @@ QStringList TestStandinDeletes::dangling(const Snapshot &before, const Snapshot 
             continue;
         for (const QVariantMap &row : after.value(r.table)) {
             const QString value = row.value(r.column).toString();
-            if (gone.contains(value))
+            if (gone.contains(value) && r.names(row, value))
                 out << QStringLiteral("%1.%2 = %3").arg(r.table, r.column, value);
         }
     }
@@ -477,7 +500,7 @@ bool TestStandinDeletes::uses(const QString &title, const QString &titleKey, con
             continue;
         const bool titled = m_demo->tableDeclaration(r.table).value(titleKey).toString() == title;
         for (const QVariantMap &naming : store.value(r.table)) {
-            if (naming.value(r.column).toString() != value)
+            if (!r.names(naming, value))
                 continue;
             if (!r.cascade && titled)
                 return true;
@@ -552,6 +575,8 @@ bool TestStandinDeletes::addNaming(const QString &table, const QVariantMap &row,
         if (r.referred != table || r.cascade != cascade)
             continue;
         QVariantMap changes{{r.column, row.value(r.referredColumn)}};
+        if (!r.by.isEmpty())
+            changes.insert(r.by, r.byValue);
         // A code each company types names the row of the naming row's company.
         const QString ownCompany = m_demo->tableDeclaration(r.table).value("companyColumn").toString();
         if (!company.isEmpty() && !ownCompany.isEmpty())

@@ -1,7 +1,9 @@
 // Columns that name another table's row: every one declares its reference, the demo rows name rows
 // that exist, a write naming a row nobody has is refused on every add and edit route with the
 // store unchanged, and one naming a row of the company (or of none) is stored. A route whose table
-// the store lacks fails rather than answer no rows.
+// the store lacks fails rather than answer no rows. A column whose table another column chooses
+// (a stock entity's part or material, by its type) names a row of the table chosen, and a part or
+// material a sheet or a warehouse still names through its stock entity stays in the catalogue.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
@@ -39,6 +41,10 @@ private slots:
     void writesNamingARowAreStored();
     void routeWithoutItsTableFails_data();
     void routeWithoutItsTableFails();
+    void writesByAChoosingColumnNameItsTable_data();
+    void writesByAChoosingColumnNameItsTable();
+    void heldItemsStayInTheCatalogue_data();
+    void heldItemsStayInTheCatalogue();
 
 private:
     // The row of the table a route may change as the demo administrator: one of the demo company
@@ -49,6 +55,9 @@ private:
     // record (an edit's key, an add's typed key) and the references the request may write.
     void writeRoutes(const std::function<void(const QVariantMap &route, const Params &base,
                                               const QStringList &references)> &each) const;
+
+    // A new stock-in sheet of WH001 with a line of 3 of the part or material; its number.
+    QString sheetWithLine(const QString &entityType, const QString &item, const QString &handler);
 
     YVTestStandin m_standin;
 };
@@ -102,30 +111,45 @@ void TestStandinReferences::demoRowsNameRowsThatExist_data()
 {
     QTest::addColumn<QString>("table");
     for (const QString &table : m_standin->tables()) {
-        if (!m_standin->tableDeclaration(table).value("references").toMap().isEmpty())
+        const QVariantMap declared = m_standin->tableDeclaration(table);
+        if (!declared.value("references").toMap().isEmpty() || !declared.value("referencesBy").toMap().isEmpty())
             QTest::newRow(qPrintable(table)) << table;
     }
 }
 
-// Every reference of a demo row is blank or names a row of its company (or of none).
+// Every reference of a demo row is blank or names a row of its company (or of none); one whose
+// table another column chooses, a row of the table chosen.
 void TestStandinReferences::demoRowsNameRowsThatExist()
 {
     QFETCH(QString, table);
     const QVariantMap declared = m_standin->tableDeclaration(table);
     const QString company = declared.value("companyColumn").toString();
-    const QVariantMap references = declared.value("references").toMap();
+    struct Named
+    {
+        QString column, target, by, byValue;
+    };
+    QList<Named> references;
+    const QVariantMap plain = declared.value("references").toMap();
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+        references.append({it.key(), it.value().toString(), {}, {}});
+    const QVariantMap chosen = declared.value("referencesBy").toMap();
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        const QVariantMap to = it.value().toMap().value("to").toMap();
+        for (auto t = to.cbegin(); t != to.cend(); ++t)
+            references.append({it.key(), t.value().toString(), it.value().toMap().value("by").toString(), t.key()});
+    }
     QStringList dangling;
-    for (auto it = references.cbegin(); it != references.cend(); ++it) {
-        const QString referred = it.value().toString().section(QLatin1Char('.'), 0, 0);
+    for (const Named &it : std::as_const(references)) {
+        const QString referred = it.target.section(QLatin1Char('.'), 0, 0);
         const QVariantMap other = m_standin->tableDeclaration(referred);
-        const QString otherColumn = it.value().toString().section(QLatin1Char('.'), 1, 1).isEmpty()
+        const QString otherColumn = it.target.section(QLatin1Char('.'), 1, 1).isEmpty()
                                         ? other.value("key").toString()
-                                        : it.value().toString().section(QLatin1Char('.'), 1, 1);
+                                        : it.target.section(QLatin1Char('.'), 1, 1);
         const QString otherCompany = other.value("companyColumn").toString();
         const QList<QVariantMap> otherRows = m_standin->records(referred);
         for (const QVariantMap &row : m_standin->records(table)) {
-            const QString value = row.value(it.key()).toString();
-            if (value.isEmpty())
+            const QString value = row.value(it.column).toString();
+            if (value.isEmpty() || (!it.by.isEmpty() && row.value(it.by).toString() != it.byValue))
                 continue;
             const bool found = std::any_of(otherRows.cbegin(), otherRows.cend(), [&](const QVariantMap &o) {
                 const QString owner = otherCompany.isEmpty() ? QString() : o.value(otherCompany).toString();
@@ -134,7 +158,7 @@ void TestStandinReferences::demoRowsNameRowsThatExist()
             });
             if (!found)
                 dangling << QStringLiteral("%1 %2 = %3")
-                                .arg(row.value(declared.value("key").toString()).toString(), it.key(), value);
+                                .arg(row.value(declared.value("key").toString()).toString(), it.column, value);
         }
     }
     QVERIFY2(dangling.isEmpty(), qPrintable(dangling.join(QStringLiteral("; "))));
@@ -352,6 +376,178 @@ void TestStandinReferences::routeWithoutItsTableFails()
     QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-route-broken"));
     standin.stop();
     m_standin.as(QStringLiteral("C001-admin"));
+}
+
+void TestStandinReferences::writesByAChoosingColumnNameItsTable_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<bool>("stored");
+    // A stock entity names a part or a material by its type; a tool names nothing.
+    const Params part = {{"TDto.entityName", "Probe"}, {"TDto.entityType", "030001"}};
+    const Params material = {{"TDto.entityName", "Probe"}, {"TDto.entityType", "030003"}};
+    const Params tool = {{"TDto.entityName", "Probe"}, {"TDto.entityType", "030002"}};
+    const auto with = [](Params p, const QString &realNo) {
+        p.insert("TDto.entityRealNo", realNo);
+        return p;
+    };
+    QTest::newRow("part") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << with(part, "100002") << true;
+    QTest::newRow("material as a part") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << with(part, "MI0002") << false;
+    QTest::newRow("material") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << with(material, "MI0002") << true;
+    QTest::newRow("part as a material") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << with(material, "100002")
+                                        << false;
+    QTest::newRow("tool") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << with(tool, "TL-99") << true;
+    // An edit of either column names a row of the table the row then chooses.
+    QTest::newRow("type changed alone") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+                                        << Params{{"entityNo", "100001"}, {"entityType", "030003"}} << false;
+    QTest::newRow("both changed") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+                                  << Params{{"entityNo", "100001"}, {"entityType", "030003"}, {"entityRealNo", "MI0005"}}
+                                  << true;
+}
+
+// What a write names in a column whose table another column chooses is a row of that table.
+void TestStandinReferences::writesByAChoosingColumnNameItsTable()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(bool, stored);
+    const QList<QVariantMap> before = m_standin->records(QStringLiteral("cmn_entity"));
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("sys"), service, QString(), params);
+    if (!stored) {
+        QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
+        QVERIFY(m_standin->records(QStringLiteral("cmn_entity")) == before);
+        return;
+    }
+    QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
+    QStringList realNos;
+    for (const QVariantMap &row : m_standin->records(QStringLiteral("cmn_entity")))
+        realNos << row.value("entityRealNo").toString();
+    QVERIFY(realNos.contains(params.value("TDto.entityRealNo", params.value("entityRealNo"))));
+}
+
+QString TestStandinReferences::sheetWithLine(const QString &entityType, const QString &item, const QString &handler)
+{
+    const YVTestAnswer sheet = m_standin.post(QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_AddIn"), QString(),
+                                              {{"whsStockSheetIn.whsNo", "WH001"},
+                                               {"whsStockSheetIn.ssiType", "WIO101"},
+                                               {"whsStockSheetIn.handler", handler}});
+    if (!sheet.ok())
+        return {};
+    QString ssiNo;
+    for (const QVariantMap &row : m_standin->records(QStringLiteral("whs_sheet_in"))) {
+        if (row.value("handler").toString() == handler)
+            ssiNo = row.value("ssiNo").toString();
+    }
+    const YVTestAnswer line = m_standin.post(QStringLiteral("whs"), QStringLiteral("YVWhsIOEntityAdd_AddData"), QString(),
+                                             {{"WhsStockInout.optType", "in"},
+                                              {"WhsStockInout.wssIoNo", ssiNo},
+                                              {"WhsStockInout.wsioQuantity", "3"},
+                                              {"WhsStockInout.UnitNo", "100005"},
+                                              {"entityType", entityType},
+                                              {"entityRealNo", item}});
+    return line.ok() ? ssiNo : QString();
+}
+
+void TestStandinReferences::heldItemsStayInTheCatalogue_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<Params>("fields");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QString>("entityType");
+    QTest::newRow("part") << "prt"
+                          << "YVPrtInfoAdd_AddPart" << Params{{"TDto.prtName", "Held part"}, {"TDto.unitNo", "100005"}}
+                          << "prt_part_info"
+                          << "prtNo"
+                          << "YVPrtInfoList_DeletePrtInfo"
+                          << "030001";
+    QTest::newRow("material") << "mtr"
+                              << "YVMtrCorpInfoAdd_AddCorpMaterial"
+                              << Params{{"TDto.materialInfoName", "Held material"}, {"TDto.unitNo", "100005"}}
+                              << "mtr_material_info"
+                              << "materialInfoNo"
+                              << "YVMtrCorpInfoList_DelCorpInfoList"
+                              << "030003";
+}
+
+// A part or material an open sheet names, or that a warehouse holds, stays in the catalogue with
+// everything naming it, and the user is told what uses it; once nothing names its stock entity
+// any more, it goes, and the entity with it.
+void TestStandinReferences::heldItemsStayInTheCatalogue()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, add);
+    QFETCH(Params, fields);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QString, remove);
+    QFETCH(QString, entityType);
+    const auto newItem = [&] {
+        QSet<QString> known;
+        for (const QVariantMap &row : m_standin->records(table))
+            known.insert(row.value(key).toString());
+        if (!m_standin.post(group, add, QString(), fields).ok())
+            return QString();
+        for (const QVariantMap &row : m_standin->records(table)) {
+            if (!known.contains(row.value(key).toString()))
+                return row.value(key).toString();
+        }
+        return QString();
+    };
+    const auto refused = [&](const QString &item, const QString &english, const QString &chinese) {
+        const YVTestStandin::Snapshot before = m_standin.snapshot();
+        const YVTestAnswer answer = m_standin.post(group, remove, QString(), {{key, item}});
+        QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+        QCOMPARE(answer.message, english);
+        QCOMPARE(m_standin.post(group, remove, QString(), {{key, item}, {"language", "chn"}}).message, chinese);
+        QVERIFY(m_standin.snapshot() == before);
+    };
+    const QString item = newItem();
+    QVERIFY(!item.isEmpty());
+    const QString sheet = sheetWithLine(entityType, item, QStringLiteral("Held ") + entityType);
+    QVERIFY(!sheet.isEmpty());
+    refused(item, QStringLiteral("The record is still used by Stock sheet lines: it cannot be deleted."),
+            QStringLiteral("该记录仍被出入库明细使用，无法删除。"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_standin.post(QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_submit"), QString(),
+                           {{"wssIoNo", sheet}, {"optType", "in"}})
+                .ok());
+    refused(item,
+            QStringLiteral("The record is still used by warehouse movements, Warehouse stock, Stock sheet lines: it "
+                           "cannot be deleted."),
+            QStringLiteral("该记录仍被仓库动态、库存、出入库明细使用，无法删除。"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // A line taken off its sheet again leaves the entity that nothing names.
+    const QString free = newItem();
+    const QString open = sheetWithLine(entityType, free, QStringLiteral("Freed ") + entityType);
+    QVERIFY(!open.isEmpty());
+    QString wsioNo;
+    for (const QVariantMap &row : m_standin->records(QStringLiteral("whs_stock_inout"))) {
+        if (row.value("wssIoNo").toString() == open)
+            wsioNo = row.value("wsioNo").toString();
+    }
+    QVERIFY(m_standin.post(QStringLiteral("whs"), QStringLiteral("YVWhsIORecordList_DelEntity"), QString(),
+                           {{"wsioNo", wsioNo}})
+                .ok());
+    const auto entities = [&](const QString &realNo) {
+        QStringList found;
+        for (const QVariantMap &row : m_standin->records(QStringLiteral("cmn_entity"))) {
+            if (row.value("entityRealNo").toString() == realNo && row.value("entityType").toString() == entityType)
+                found << row.value("entityNo").toString();
+        }
+        return found;
+    };
+    QVERIFY(!entities(free).isEmpty());
+    const YVTestAnswer removed = m_standin.post(group, remove, QString(), {{key, free}});
+    QVERIFY2(removed.ok(), qPrintable(removed.errorCode + QLatin1Char(' ') + removed.message));
+    QVERIFY(m_standin->record(table, free).isEmpty());
+    QCOMPARE(entities(free), QStringList());
+    QVERIFY(!m_standin->record(table, item).isEmpty());
 }
 
 QTEST_MAIN(TestStandinReferences)

@@ -231,8 +231,8 @@ const Family kFamilies[] = {
      "YVSysSpecWhsEntityAdd_GetWhsEntityInfo", "cmnEntityList", "YVSysSpecWhsEntityDetail_GetDetail",
      "cmnEntityList", "YVSysSpecWhsEntityAdd_AddWhsEntity", "cmnEntity", "TDto.",
      "YVSysSpecWhsEntityAdd_EditWhsEntity", "YVSysSpecWhsEntityList_DeleteWhsEntityInfo", false,
-     "orgCpnInfoNo=C001;entityRealNo=WH-09;entityName=Paint locker;entityType=030003", "entityName",
-     "Paint and chemicals locker", nullptr, nullptr, nullptr},
+     "orgCpnInfoNo=C001;entityRealNo=MI0005;entityName=Emery cloth;entityType=030003", "entityName",
+     "Emery cloth, fine grit", nullptr, nullptr, nullptr},
 };
 // clang-format on
 
