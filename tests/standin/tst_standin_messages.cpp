@@ -228,16 +228,19 @@ private slots:
     void pdfWithoutGraphicalApplication();
 
 private:
-    // A stand-in with a second company, whose administrator "C002-admin" is logged in.
-    YVTestStandin *secondCompany();
+    // The one stand-in with a second company, whose administrator is "C002-admin", spoken to as
+    // the user named ("C001-admin" or "C002-admin").
+    YVTestStandin *secondCompany(const QString &as);
 
     std::unique_ptr<YVTestStandin> m_second;
 };
 
-YVTestStandin *TestStandinMessages::secondCompany()
+YVTestStandin *TestStandinMessages::secondCompany(const QString &as)
 {
-    if (m_second)
+    if (m_second) {
+        m_second->as(as);
         return m_second.get();
+    }
     auto standin = std::make_unique<YVTestStandin>();
     if (!standin->start() || !standin->login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok())
         return nullptr;
@@ -264,7 +267,7 @@ YVTestStandin *TestStandinMessages::secondCompany()
     if (!standin->login(QStringLiteral("C002-admin"), QStringLiteral("Sec0nd-secret")).ok())
         return nullptr;
     m_second = std::move(standin);
-    return m_second.get();
+    return secondCompany(as);
 }
 
 void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
@@ -452,9 +455,8 @@ void TestStandinMessages::refusalsNameTheStatus()
     QFETCH(QString, params);
     QFETCH(QString, english);
     QFETCH(QString, chinese);
-    YVTestStandin *standin = secondCompany();
+    YVTestStandin *standin = secondCompany(QStringLiteral("C001-admin"));
     QVERIFY(standin);
-    standin->as(QStringLiteral("C001-admin"));
     const YVTestStandin::Snapshot before = standin->snapshot();
     YVTestStandin::Params sent = YVTestStandin::pairs(params.toUtf8().constData());
     YVTestAnswer a = standin->post(group, service, QString(), sent);
@@ -473,7 +475,7 @@ void TestStandinMessages::anotherCompanysLineIsNone_data()
     QTest::addColumn<QStringList>("keyParams");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("parent");
-    YVTestStandin *standin = secondCompany();
+    YVTestStandin *standin = secondCompany(QStringLiteral("C002-admin"));
     QVERIFY(standin);
     for (const QVariantMap &route : (*standin)->routes()) {
         for (const QVariant &l : route.value("locks").toList()) {
@@ -508,15 +510,14 @@ void TestStandinMessages::anotherCompanysLineIsNone_data()
 // the record the line belongs to, and nothing written.
 void TestStandinMessages::anotherCompanysLineIsNone()
 {
+    YVTestStandin *standin = secondCompany(QStringLiteral("C002-admin"));
+    QVERIFY(standin);
+    const YVTestStandin::Snapshot before = standin->snapshot();
     QFETCH(QString, group);
     QFETCH(QString, service);
     QFETCH(QStringList, keyParams);
     QFETCH(QString, line);
     QFETCH(QString, parent);
-    YVTestStandin *standin = secondCompany();
-    QVERIFY(standin);
-    standin->as(QStringLiteral("C002-admin"));
-    const YVTestStandin::Snapshot before = standin->snapshot();
     auto ask = [&](const QString &key) {
         YVTestStandin::Params params;
         for (const QString &name : keyParams)
