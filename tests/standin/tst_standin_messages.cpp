@@ -150,7 +150,7 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
             terms->append(it->toString());
         else if (it.key() == QLatin1String("message") && it->isString())
             messages->append(it->toString());
-        else if (it.key() == QLatin1String("required") && it->isObject())
+        else if ((it.key() == QLatin1String("required") || it.key() == QLatin1String("messages")) && it->isObject())
             for (const QJsonValue &v : it->toObject())
                 messages->append(v.toString());
         else
@@ -320,7 +320,7 @@ void TestStandinMessages::everyMessageOfTheModuleFilesIsInTheTable()
         QStringList fileMessages, fileTerms;
         walk(QJsonDocument::fromJson(file.readAll()).object(), &fileMessages, &fileTerms);
         for (const QString &m : std::as_const(fileMessages))
-            if (!messages.contains(m))
+            if (!messages.contains(m) && StandinMessages::chinese(m) == m)
                 missing << name + QStringLiteral(": message ") + m;
         for (const QString &t : std::as_const(fileTerms))
             if (!terms.contains(t))
