@@ -167,7 +167,7 @@ YVFinBudgetAdd::YVFinBudgetAdd(YVQAppWinBase *owner, int mode, const QString &ke
         if (QWidget *end = input(QStringLiteral("endDate")))
             end->setEnabled(false);
     }
-    auto *hint = new YVQLabel(tr("End date must be earlier than end date of previous budget information."), this);
+    auto *hint = new YVQLabel(tr("End date must be later than end date of previous budget information."), this);
     hint->setObjectName(QStringLiteral("endDateHint"));
     hint->setWordWrap(true);
     grid()->addWidget(hint, 2, 0, 1, 4);

@@ -54,6 +54,25 @@ QStringList paramNames(const StandinContext &ctx, const QString &name)
     return names;
 }
 
+// The workflow's record the key names within the session's scope: through the workflow's reader,
+// or the stored row (empty when there is none).
+QVariantMap record(StandinContext &ctx, const StandinWorkflow &w, const QString &key)
+{
+    if (!w.reader.isEmpty()) {
+        const StandinRecordReader *reader =
+            ctx.services.operations ? ctx.services.operations->findRecordReader(w.reader) : nullptr;
+        return reader ? (*reader)(ctx, key) : QVariantMap();
+    }
+    StandinStore::Query query;
+    query.table = w.table;
+    query.equals = {{w.key, key}};
+    for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
+        query.equals.append({it.key(), sessionValue(ctx, it.value())});
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
 // The workflow records the request touches (their keys); empty when it names none.
 QStringList recordKeys(StandinContext &ctx, const StandinLock &lock)
 {
@@ -73,7 +92,9 @@ QStringList recordKeys(StandinContext &ctx, const StandinLock &lock)
                                    : ctx.services.store->selectOne(table->name, table->key, rowKey)
                                          .value(lock.of)
                                          .toString();
-        if (!stored.isEmpty())
+        // A line is the session's only through its record: one of another company's is answered
+        // as one that does not exist, never with the number of the record it belongs to.
+        if (!stored.isEmpty() && !record(ctx, w, stored).isEmpty())
             keys << stored;
     }
     // And the one the request names (a new line's sheet, or where an edit would move it).
@@ -86,25 +107,6 @@ QStringList recordKeys(StandinContext &ctx, const StandinLock &lock)
 StandinResult refuse(const QString &code, const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-standin-record-") + code, message);
-}
-
-// The workflow's record the key names within the session's scope: through the workflow's reader,
-// or the stored row (empty when there is none).
-QVariantMap record(StandinContext &ctx, const StandinWorkflow &w, const QString &key)
-{
-    if (!w.reader.isEmpty()) {
-        const StandinRecordReader *reader =
-            ctx.services.operations ? ctx.services.operations->findRecordReader(w.reader) : nullptr;
-        return reader ? (*reader)(ctx, key) : QVariantMap();
-    }
-    StandinStore::Query query;
-    query.table = w.table;
-    query.equals = {{w.key, key}};
-    for (auto it = w.session.cbegin(); it != w.session.cend(); ++it)
-        query.equals.append({it.key(), sessionValue(ctx, it.value())});
-    query.limit = 1;
-    const QList<QVariantMap> rows = ctx.services.store->select(query);
-    return rows.isEmpty() ? QVariantMap() : rows.first();
 }
 
 } // namespace

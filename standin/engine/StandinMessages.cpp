@@ -16,6 +16,8 @@ struct Message
     // The places that hold the name of a record or what is done to it ("The bill", "approved"),
     // given in Chinese too; every other place keeps its value (a number, a name).
     const char *termPlaces = "";
+    // The places that hold the name of a status ("Approved"), given in Chinese too.
+    const char *statusPlaces = "";
 };
 
 // Every message the stand-in sends, by area. A message added to the code is added here too (the
@@ -149,7 +151,7 @@ const Message kMessages[] = {
     {"The line was not found.", "未找到该明细。"},
     // Status workflows: what a record's status allows, and who decides.
     {"%1 %2 does not exist.", "%1 %2 不存在。", "1"},
-    {"%1 %2 is \"%3\" and cannot be %4.", "%1 %2 的状态为\"%3\"，不能%4。", "14"},
+    {"%1 %2 is \"%3\" and cannot be %4.", "%1 %2 的状态为\"%3\"，不能%4。", "14", "3"},
     {"\"%1\" must be one of %2.", "\"%1\" 必须是 %2 之一。"},
     {"This waits for another user's decision.", "此事项正等待其他用户处理。"},
     {"Nobody is named to decide on %1 %2: no approver is set up for its department or ship. Ask your "
@@ -566,6 +568,51 @@ const Message kTerms[] = {
     {"submitted", "提交"},
 };
 
+// The names of the statuses the workflows of the module files name (from their status tables, or
+// the workflow's own "names"), in the places a message marks for them. Matched as written: a name
+// of a status is no word of a sentence.
+const Message kStatusNames[] = {
+    {"Approved", "已审批"},
+    {"Arranged", "已安排"},
+    {"Cancelled", "已取消"},
+    {"Check Error", "审核错误"},
+    {"Commanded", "已下达"},
+    {"Completed", "已完成"},
+    {"Confirmed", "已确认"},
+    {"Defect finished", "缺陷已处理"},
+    {"Defect left open", "缺陷未处理"},
+    {"Draft", "草稿"},
+    {"Entered", "已录入"},
+    {"Executed early", "提前执行"},
+    {"Executed late", "延期执行"},
+    {"Executed on time", "按期执行"},
+    {"Failed", "未通过"},
+    {"Filed", "已归档"},
+    {"Finished", "已完成"},
+    {"Invalid", "已失效"},
+    {"Left out", "已略过"},
+    {"Locked", "已锁定"},
+    {"Navigation Started", "已开航"},
+    {"New", "新建"},
+    {"Not arranged", "未安排"},
+    {"Not completed", "未完成"},
+    {"Not finished", "未完成"},
+    {"Not locked", "未锁定"},
+    {"Not sent", "未发送"},
+    {"Open", "待处理"},
+    {"Overdue", "已逾期"},
+    {"Paid", "已付款"},
+    {"Passed", "已通过"},
+    {"Planned", "已计划"},
+    {"Regulated", "已调整"},
+    {"Rejected", "已驳回"},
+    {"Sent", "已发送"},
+    {"Submitted", "已提交"},
+    {"Suspended", "已暂停"},
+    {"Valid", "有效"},
+    {"Withdrawn", "已撤销"},
+};
+
 // A sentence of the table: its text without places, or a pattern whose groups are the places in
 // the order they appear, and how much fixed text it has (the most specific pattern wins).
 struct Pattern
@@ -575,6 +622,7 @@ struct Pattern
     int fixed = 0;
     QString chinese;
     QString termPlaces;
+    QString statusPlaces;
 };
 
 struct Table
@@ -582,10 +630,20 @@ struct Table
     QHash<QString, QString> plain;
     QList<Pattern> patterns;
     QHash<QString, QString> terms;
+    QHash<QString, QString> statuses;
 
     Table()
     {
         static const QRegularExpression place(QStringLiteral("%([1-9])"));
+        // A place of a record's name or what is done to it holds one of the terms (whatever its
+        // case), so that a number with blanks beside it ("The voyage item Bunkers taken") is no
+        // part of the name.
+        QStringList words;
+        for (const Message &t : kTerms)
+            words << QRegularExpression::escape(QString::fromUtf8(t.english));
+        std::sort(words.begin(), words.end(),
+                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        const QString term = QStringLiteral("((?i:") + words.join(QLatin1Char('|')) + QStringLiteral("))");
         for (const Message &m : kMessages) {
             const QString english = QString::fromUtf8(m.english);
             if (!english.contains(place)) {
@@ -599,7 +657,9 @@ struct Table
                 const QRegularExpressionMatch match = it.next();
                 const QString fixedText = english.mid(at, match.capturedStart() - at);
                 p.fixed += fixedText.size();
-                re += QRegularExpression::escape(fixedText) + QStringLiteral("(.*)");
+                re += QRegularExpression::escape(fixedText) +
+                      (QByteArray(m.termPlaces).contains(match.captured(1).toLatin1()) ? term
+                                                                                       : QStringLiteral("(.*)"));
                 p.places.append(match.captured(1).toInt());
                 at = match.capturedEnd();
             }
@@ -608,12 +668,15 @@ struct Table
             p.re = QRegularExpression(re, QRegularExpression::DotMatchesEverythingOption);
             p.chinese = QString::fromUtf8(m.chinese);
             p.termPlaces = QString::fromLatin1(m.termPlaces);
+            p.statusPlaces = QString::fromLatin1(m.statusPlaces);
             patterns.append(p);
         }
         std::stable_sort(patterns.begin(), patterns.end(),
                          [](const Pattern &a, const Pattern &b) { return a.fixed > b.fixed; });
         for (const Message &t : kTerms)
             terms.insert(QString::fromUtf8(t.english).toLower(), QString::fromUtf8(t.chinese));
+        for (const Message &t : kStatusNames)
+            statuses.insert(QString::fromUtf8(t.english), QString::fromUtf8(t.chinese));
     }
 
     QString term(const QString &value) const
@@ -677,7 +740,10 @@ QString StandinMessages::chinese(const QString &english)
         for (int i = 0; i < p.places.size(); ++i) {
             const int place = p.places.at(i);
             const QString value = match.captured(i + 1);
-            values.insert(place, p.termPlaces.contains(QString::number(place)) ? t.term(value) : value);
+            const QString number = QString::number(place);
+            values.insert(place, p.termPlaces.contains(number)     ? t.term(value)
+                                 : p.statusPlaces.contains(number) ? t.statuses.value(value, value)
+                                                                   : value);
         }
         return filled(p.chinese, values);
     }
@@ -711,4 +777,20 @@ QList<QPair<QString, QString>> StandinMessages::messages()
 QList<QPair<QString, QString>> StandinMessages::terms()
 {
     return pairs(std::begin(kTerms), std::end(kTerms));
+}
+
+QList<QPair<QString, QString>> StandinMessages::statusNames()
+{
+    return pairs(std::begin(kStatusNames), std::end(kStatusNames));
+}
+
+QList<StandinMessages::Places> StandinMessages::places()
+{
+    QList<Places> out;
+    for (const Message &m : kMessages) {
+        if (*m.termPlaces || *m.statusPlaces)
+            out.append({QString::fromUtf8(m.english), QString::fromLatin1(m.termPlaces),
+                        QString::fromLatin1(m.statusPlaces)});
+    }
+    return out;
 }

@@ -7,8 +7,9 @@
 // The stand-in's messages in the client's language. Operations and module files write them in
 // English; every message the stand-in can send has its Chinese text in one table
 // (StandinMessages.cpp), where "%1" ... "%9" stand for what a message names. A client that asks in
-// Chinese gets that text, with each named thing in its place: the names of records and what is
-// done to them ("The bill", "approved") in Chinese too, numbers and names as they are.
+// Chinese gets that text, with each named thing in its place: the names of records, what is done
+// to them and of statuses ("The bill", "approved", "Submitted") in Chinese too, numbers and names
+// as they are.
 namespace StandinMessages {
 // Whether a request asks for Chinese: the client's Accept-Language "zh...", or the menu's
 // "language" = "chn".
@@ -24,6 +25,16 @@ StandinResponse page(bool chinese, int status, const QString &title, const QStri
 // and the words that fill their places, each with its Chinese text.
 YVSTANDIN_EXPORT QList<QPair<QString, QString>> messages();
 YVSTANDIN_EXPORT QList<QPair<QString, QString>> terms();
+YVSTANDIN_EXPORT QList<QPair<QString, QString>> statusNames();
+// The sentences whose places hold words of the module files: the places of a record's name or
+// what is done to it (terms), and those of a status's name, each a string of place numbers.
+struct Places
+{
+    QString english;
+    QString terms;
+    QString statuses;
+};
+YVSTANDIN_EXPORT QList<Places> places();
 } // namespace StandinMessages
 
 #endif

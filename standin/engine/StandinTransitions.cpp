@@ -353,11 +353,16 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     w->noun = o.value("noun").toString(QStringLiteral("The record"));
     w->code = o.value("code").toString();
     const QJsonObject names = o.value("statusNames").toObject();
-    if (!knownKeys(names, {"column", "table", "value"}, where + QStringLiteral(": statusNames"), error))
+    if (!knownKeys(names, {"column", "table", "value", "names"}, where + QStringLiteral(": statusNames"), error))
         return nullptr;
     w->nameColumn = names.value("column").toString();
     w->namesTable = names.value("table").toString();
     w->namesValue = names.value("value").toString();
+    w->names = stringMap(names.value("names"));
+    // Refusals name a record's status by its name, never by its code.
+    if (w->names.isEmpty() == (w->namesTable.isEmpty() || w->namesValue.isEmpty()))
+        return failed<StandinWorkflow>(
+            error, where + QStringLiteral(": statusNames needs a table and its value column, or names"));
     const QJsonObject item = o.value("workItem").toObject();
     if (!knownKeys(item, {"id", "holder"}, where + QStringLiteral(": workItem"), error))
         return nullptr;
@@ -542,6 +547,8 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
 
 QString StandinTransitions::statusName(StandinContext &ctx, const StandinWorkflow &w, const QString &code)
 {
+    if (w.names.contains(code))
+        return w.names.value(code);
     if (w.namesTable.isEmpty() || code.isEmpty())
         return code;
     const QString name =

@@ -46,9 +46,11 @@ struct StandinWorkflow
     QMap<QString, QString> session;
     QString noun;       // how refusals name a record ("The work order")
     QString code;       // the column refusals show (empty: the key)
-    QString nameColumn; // written with each new status: its name from namesTable
+    QString nameColumn; // written with each new status: its name from namesTable (or names)
     QString namesTable;
     QString namesValue;
+    // The names of statuses no table holds (a dictionary's codes, a flag): code -> name.
+    QMap<QString, QString> names;
     QString workItem; // the open work item's number
     QString holder;   // the user who holds it
     // The columns naming the user whose record it is (its author, who applied): he never decides
@@ -131,7 +133,8 @@ bool validate(const StandinTransitionSpec &spec,
 
 StandinResult run(StandinContext &ctx);
 
-// The name of a status (from the workflow's names table; the code where it has none).
+// The name of a status (from the workflow's names, or its names table; the code where neither
+// holds one).
 QString statusName(StandinContext &ctx, const StandinWorkflow &workflow, const QString &code);
 // "The application APP-001 is "Approved" and cannot be submitted."
 QString wrongStatusText(StandinContext &ctx, const StandinWorkflow &workflow, const QVariantMap &row,

@@ -1110,7 +1110,8 @@ QVariantList locksOf(const StandinRoute &r)
                                    {"statuses", a.statuses},
                                    {"workflow", r.lock->workflow->name},
                                    {"status", r.lock->workflow->status},
-                                   {"of", r.lock->of}});
+                                   {"of", r.lock->of},
+                                   {"ofTable", r.lock->table}});
     }
     if (r.transition) {
         for (const StandinMove &m : r.transition->moves) {

@@ -93,7 +93,8 @@ public:
     // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
     // a constant), "session" (column -> session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
-    // "workflow", "status"} with, for a lock, "of", and for a transition's move, "choose", "when"
+    // "workflow", "status"} with, for a lock, "of" and "ofTable" (where "of" is read: empty, the
+    // route's table), and for a transition's move, "choose", "when"
     // and "refuseWhen" [{"column", "equals"}]).
     QList<QVariantMap> routes() const;
     // Each window code with the actions its windows declare (its own and those lent to it).

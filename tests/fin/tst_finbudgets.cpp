@@ -351,6 +351,18 @@ void TstFinBudgets::endDateOnlyForNewBudgets()
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Budget date can be early than today."));
     QVERIFY(budgetByMemo(QStringLiteral("Too late")).isEmpty());
+    // The hint says the rule the stand-in holds a new budget to: it ends after the ship's last one.
+    auto *hint = dialog->findChild<QLabel *>(QStringLiteral("endDateHint"));
+    QVERIFY(hint);
+    QCOMPARE(hint->text(), QStringLiteral("End date must be later than end date of previous budget information."));
+    const QString previousEnd = budget(QStringLiteral("BUD002")).value("endDate").toString().left(10);
+    fill(dialog, QStringLiteral("endDate"), previousEnd);
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        YVQDialogSeam::lastShown().text,
+        QStringLiteral("The end date must be after %1, the end date of the ship's previous budget.").arg(previousEnd),
+        YVTestWaitMs);
+    QVERIFY(budgetByMemo(QStringLiteral("Too late")).isEmpty());
 
     // The failed budget BUD004 ended last June: its memo is still corrected, its end stays.
     QVERIFY(selectRowByKey(budgets, QStringLiteral("BUD004")));

@@ -895,7 +895,8 @@ void TestStandin::brokenModuleFileStopsStart_data()
     // A transition route: its workflow, its sources, the columns and rights it names.
     const QByteArray workflow =
         R"("tables": {"bad_t": {"key": "k", "columns": ["k", "st"]}}, "windows": {"B": ["B_GO"]},)"
-        R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st"}})";
+        R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st")"
+        R"(, "statusNames": {"names": {"1": "One", "2": "Two"}}}})";
     const QByteArray move = R"("moves": [{"from": ["1"], "to": "2"}])";
     QTest::newRow("transition of unknown workflow")
         << QByteArray(R"({"module": "bad", )" + workflow +
@@ -930,13 +931,14 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << QByteArray(
                R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "st", "wi", "who"]}},)"
                R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st",)"
-               R"( "workItem": {"id": "wi", "holder": "who"}}}})")
+               R"( "statusNames": {"names": {"1": "One"}}, "workItem": {"id": "wi", "holder": "who"}}}})")
         << "a work item needs the record's \"author\" column";
     // A record a reader answers as the client reads it only locks: nothing stored moves it, and the
     // reader must be one the stand-in has.
     const QByteArray read =
         R"("tables": {"bad_t": {"key": "k", "columns": ["k"]}}, "windows": {"B": ["B_GO"]},)"
-        R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "shown", "reader": "auth.user"}})";
+        R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "shown", "reader": "auth.user",)"
+        R"( "statusNames": {"names": {"1": "One"}}}})";
     QTest::newRow("transition of a read record")
         << QByteArray(R"({"module": "bad", )" + read +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"
@@ -949,6 +951,11 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"(, "routes": [{"group": "b", "service": "S", "kind": "custom", "operation": "auth.userEnable",)"
                R"( "right": "B_GO", "table": "bad_t", "onlyWhile": {"workflow": "w", "statuses": ["1"]}}]})")
         << "locks by workflow w, whose reader b.nobody is unknown";
+    // Refusals name a record's status by its name: a workflow says where the names are.
+    QTest::newRow("workflow without status names")
+        << QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "st"]}},)"
+                      R"( "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st"}}})")
+        << "workflow w: statusNames needs a table and its value column, or names";
     // An action belongs to one window; one that shows another's pane borrows it as lent.
     QTest::newRow("action of two windows")
         << QByteArray(R"({"module": "bad", "windows": {"B": ["B_L_DEL"], "C": ["B_L_DEL"]}})")

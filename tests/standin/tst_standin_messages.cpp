@@ -2,6 +2,7 @@
 // Chinese text in the message table, the table's texts keep their places, and a Chinese client
 // gets messages composed of names and numbers in Chinese.
 #include "StandinMessages.h"
+#include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
 #include "YVTestPath.h"
@@ -12,6 +13,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -147,12 +150,50 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
             terms->append(it->toString());
         else if (it.key() == QLatin1String("message") && it->isString())
             messages->append(it->toString());
-        else if (it.key() == QLatin1String("required") && it->isObject())
+        else if ((it.key() == QLatin1String("required") || it.key() == QLatin1String("messages")) && it->isObject())
             for (const QJsonValue &v : it->toObject())
                 messages->append(v.toString());
         else
             walk(it.value(), messages, terms);
     }
+}
+
+// The names of the statuses the workflows of the module files name: a workflow's own "names", or
+// the value column of its names table's demo rows; each with the workflow naming it.
+QMap<QString, QString> statusNamesOf(const QDir &dir)
+{
+    QMap<QString, QJsonArray> rows;
+    QList<QPair<QString, QJsonObject>> workflows;
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject module = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonObject tables = module.value("rows").toObject();
+        for (auto it = tables.begin(); it != tables.end(); ++it)
+            for (const QJsonValue &row : it->toArray())
+                rows[it.key()].append(row);
+        const QJsonObject declared = module.value("workflows").toObject();
+        for (auto it = declared.begin(); it != declared.end(); ++it)
+            workflows.append({name + QStringLiteral(": ") + it.key(), it->toObject()});
+    }
+    QMap<QString, QString> out;
+    for (const auto &[where, workflow] : std::as_const(workflows)) {
+        const QJsonObject names = workflow.value("statusNames").toObject();
+        for (const QJsonValue &v : names.value("names").toObject())
+            out.insert(v.toString(), where);
+        for (const QJsonValue &row : rows.value(names.value("table").toString()))
+            out.insert(row.toObject().value(names.value("value").toString()).toString(), where);
+    }
+    return out;
+}
+
+// The text with its places filled.
+QString filledIn(QString text, const QMap<QString, QString> &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        text.replace(it.key(), it.value());
+    return text;
 }
 
 QSet<QString> placesOf(const QString &text)
@@ -174,12 +215,60 @@ private slots:
     void everyMessageOfTheSourcesIsInTheTable();
     void everyMessageOfTheModuleFilesIsInTheTable();
     void theTableKeepsItsPlaces();
+    void chineseOfModuleWordsHoldsNoEnglish();
+    void titlesReadWithinASentence();
+    void refusalsNameTheStatus_data();
+    void refusalsNameTheStatus();
+    void anotherCompanysLineIsNone_data();
+    void anotherCompanysLineIsNone();
     void composedMessagesInChinese_data();
     void composedMessagesInChinese();
     void aChineseClientGetsChinese();
     void resourceTreesInChinese();
     void pdfWithoutGraphicalApplication();
+
+private:
+    // The one stand-in with a second company, whose administrator is "C002-admin", spoken to as
+    // the user named ("C001-admin" or "C002-admin").
+    YVTestStandin *secondCompany(const QString &as);
+
+    std::unique_ptr<YVTestStandin> m_second;
 };
+
+YVTestStandin *TestStandinMessages::secondCompany(const QString &as)
+{
+    if (m_second) {
+        m_second->as(as);
+        return m_second.get();
+    }
+    auto standin = std::make_unique<YVTestStandin>();
+    if (!standin->start() || !standin->login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok())
+        return nullptr;
+    const YVTestAnswer made = standin->post("sys", "YVSysInitCompany_InitCompany", QString(),
+                                            {{"TDto.companyNo", "C002"},
+                                             {"TDto.companyName", "Second Shipping"},
+                                             {"TDto.companyLegalPerson", "B. Second"},
+                                             {"loginName", "C002-admin"},
+                                             {"password", "Sec0nd-secret"}});
+    if (!made.ok())
+        return nullptr;
+    // The second company may use everything, so its administrator holds every right of it.
+    for (const char *root : {"100000", "200000", "300000"}) {
+        const YVTestAnswer nodes = standin->post("auth", "YVCompanyResourceConfig_GetAllList",
+                                                 "authUiResourceList", {{"stdRootNo", root}});
+        for (const QVariant &node : nodes.list()) {
+            if (!standin
+                     ->post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                            {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
+                     .ok())
+                return nullptr;
+        }
+    }
+    if (!standin->login(QStringLiteral("C002-admin"), QStringLiteral("Sec0nd-secret")).ok())
+        return nullptr;
+    m_second = std::move(standin);
+    return secondCompany(as);
+}
 
 void TestStandinMessages::everyMessageOfTheSourcesIsInTheTable()
 {
@@ -231,12 +320,18 @@ void TestStandinMessages::everyMessageOfTheModuleFilesIsInTheTable()
         QStringList fileMessages, fileTerms;
         walk(QJsonDocument::fromJson(file.readAll()).object(), &fileMessages, &fileTerms);
         for (const QString &m : std::as_const(fileMessages))
-            if (!messages.contains(m))
+            if (!messages.contains(m) && StandinMessages::chinese(m) == m)
                 missing << name + QStringLiteral(": message ") + m;
         for (const QString &t : std::as_const(fileTerms))
             if (!terms.contains(t))
                 missing << name + QStringLiteral(": noun or verb ") + t;
     }
+    // A refusal names a record's status by its name, in Chinese for a Chinese client.
+    const QSet<QString> statuses = englishOf(StandinMessages::statusNames());
+    const QMap<QString, QString> named = statusNamesOf(dir);
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        if (!statuses.contains(it.key()))
+            missing << it.value() + QStringLiteral(": status name ") + it.key();
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
@@ -245,7 +340,7 @@ void TestStandinMessages::theTableKeepsItsPlaces()
     static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
     QStringList wrong;
     QSet<QString> twice;
-    for (const auto &list : {StandinMessages::messages(), StandinMessages::terms()}) {
+    for (const auto &list : {StandinMessages::messages(), StandinMessages::terms(), StandinMessages::statusNames()}) {
         for (const auto &entry : list) {
             if (!chinese.match(entry.second).hasMatch() || placesOf(entry.first) != placesOf(entry.second))
                 wrong << entry.first + QStringLiteral(" -> ") + entry.second;
@@ -262,6 +357,183 @@ void TestStandinMessages::theTableKeepsItsPlaces()
     QVERIFY2(twice.isEmpty(), qPrintable(QStringList(twice.values()).join(QLatin1Char('\n'))));
 }
 
+// A Chinese sentence whose places the module files' words fill (a record's noun, what is done to
+// it, a status's name) holds no English word: each word of the module files and each status name
+// in turn, in every place of the table that takes one. The numbers a sentence names stay.
+void TestStandinMessages::chineseOfModuleWordsHoldsNoEnglish()
+{
+    const QDir dir(yvTestPath(YV_STANDIN_MODULES));
+    QStringList messages, words;
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        walk(QJsonDocument::fromJson(file.readAll()).object(), &messages, &words);
+    }
+    for (const auto &term : StandinMessages::terms())
+        words << term.first;
+    const QStringList statuses = statusNamesOf(dir).keys();
+    QVERIFY(!words.isEmpty() && !statuses.isEmpty());
+    const QString number = QStringLiteral("100042");
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    QStringList english;
+    for (const StandinMessages::Places &sentence : StandinMessages::places()) {
+        const QSet<QString> places = placesOf(sentence.english);
+        for (const QString &place : places) {
+            const bool term = sentence.terms.contains(place.mid(1));
+            if (!term && !sentence.statuses.contains(place.mid(1)))
+                continue;
+            for (const QString &word : term ? words : statuses) {
+                QMap<QString, QString> values;
+                for (const QString &other : places)
+                    values.insert(other, sentence.terms.contains(other.mid(1))      ? words.first()
+                                         : sentence.statuses.contains(other.mid(1)) ? statuses.first()
+                                                                                    : number);
+                values.insert(place, word);
+                const QString text = filledIn(sentence.english, values);
+                const QString chinese = StandinMessages::chinese(text);
+                if (latin.match(QString(chinese).remove(number)).hasMatch())
+                    english << text + QStringLiteral(" -> ") + chinese;
+            }
+        }
+    }
+    english.removeDuplicates();
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// The titles of tables, which refusals name ("The record is still used by stock checks"): in
+// lower case within an English sentence (an abbreviation keeps its capitals), in Chinese words in a
+// Chinese one.
+void TestStandinMessages::titlesReadWithinASentence()
+{
+    const QDir dir(yvTestPath(YV_STANDIN_MODULES));
+    static const QRegularExpression capitalised(QStringLiteral("\\b[A-Z][a-z]"));
+    static const QRegularExpression word(QStringLiteral("[a-z]"));
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    QStringList wrong;
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject tables = QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
+        for (auto it = tables.begin(); it != tables.end(); ++it) {
+            const QString title = it->toObject().value("title").toString();
+            const QString titleChn = it->toObject().value("titleChn").toString();
+            if (capitalised.match(title).hasMatch())
+                wrong << name + QStringLiteral(": ") + it.key() + QStringLiteral(" \"") + title + QLatin1Char('"');
+            if (!titleChn.isEmpty() && (word.match(titleChn).hasMatch() || !chinese.match(titleChn).hasMatch()))
+                wrong << name + QStringLiteral(": ") + it.key() + QStringLiteral(" \"") + titleChn + QLatin1Char('"');
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestStandinMessages::refusalsNameTheStatus_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("a status of the workflow's table")
+        << "vyg" << "YVVygPlanInfoList_DelPlanInfo" << "voyageNo=VY004"
+        << "The voyage VYG-S002-20260901000000 is \"Filed\" and cannot be deleted."
+        << "航次 VYG-S002-20260901000000 的状态为\"已归档\"，不能删除。";
+    QTest::newRow("a status the workflow names itself")
+        << "whs" << "YVWhsIntvenDiffList_DelRecord" << "scdNo=SCD001"
+        << "The stock check WSC-20261130160000 is \"Regulated\" and cannot be changed in its lines."
+        << "盘点单 WSC-20261130160000 的状态为\"已调整\"，不能修改其明细。";
+    QTest::newRow("a status of a dictionary")
+        << "vyg" << "YVVygPrePareList_DelPrepareInfo" << "voyagePrepareNo=VP002"
+        << "The preparation item Suez canal papers is \"Finished\" and cannot be deleted."
+        << "准备项目 Suez canal papers 的状态为\"已完成\"，不能删除。";
+}
+
+// A refusal for a record's status names the status, never its code, in the client's language.
+void TestStandinMessages::refusalsNameTheStatus()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(QString, params);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    YVTestStandin *standin = secondCompany(QStringLiteral("C001-admin"));
+    QVERIFY(standin);
+    const YVTestStandin::Snapshot before = standin->snapshot();
+    YVTestStandin::Params sent = YVTestStandin::pairs(params.toUtf8().constData());
+    YVTestAnswer a = standin->post(group, service, QString(), sent);
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-wrongStatus"));
+    QCOMPARE(a.message, english);
+    sent.insert(QStringLiteral("language"), QStringLiteral("chn"));
+    a = standin->post(group, service, QString(), sent);
+    QCOMPARE(a.message, chinese);
+    QCOMPARE(standin->snapshot(), before);
+}
+
+void TestStandinMessages::anotherCompanysLineIsNone_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QStringList>("keyParams");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("parent");
+    YVTestStandin *standin = secondCompany(QStringLiteral("C002-admin"));
+    QVERIFY(standin);
+    for (const QVariantMap &route : (*standin)->routes()) {
+        for (const QVariant &l : route.value("locks").toList()) {
+            const QVariantMap lock = l.toMap();
+            const QString of = lock.value("of").toString();
+            if (of.isEmpty())
+                continue;
+            const QString table = lock.value("ofTable").toString().isEmpty() ? route.value("table").toString()
+                                                                             : lock.value("ofTable").toString();
+            const QString key = (*standin)->tableKey(table);
+            QStringList keyParams{key};
+            if (lock.value("ofTable").toString().isEmpty() && !route.value("keyParam").toString().isEmpty())
+                keyParams << route.value("keyParam").toString();
+            QVariantMap line;
+            for (const QVariantMap &row : (*standin)->records(table)) {
+                if (!row.value(of).toString().isEmpty()) {
+                    line = row;
+                    break;
+                }
+            }
+            QVERIFY2(!line.isEmpty(), qPrintable(table));
+            QTest::newRow(qPrintable(route.value("service").toString()))
+                << route.value("group").toString() << route.value("service").toString() << keyParams
+                << line.value(key).toString() << line.value(of).toString();
+            break;
+        }
+    }
+}
+
+// A request on a line of a record (a sheet's line, a check's difference) by a user of another
+// company is answered as one on a line that does not exist: the same refusal, never the number of
+// the record the line belongs to, and nothing written.
+void TestStandinMessages::anotherCompanysLineIsNone()
+{
+    YVTestStandin *standin = secondCompany(QStringLiteral("C002-admin"));
+    QVERIFY(standin);
+    const YVTestStandin::Snapshot before = standin->snapshot();
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(QStringList, keyParams);
+    QFETCH(QString, line);
+    QFETCH(QString, parent);
+    auto ask = [&](const QString &key) {
+        YVTestStandin::Params params;
+        for (const QString &name : keyParams)
+            params.insert(name, key);
+        return standin->post(group, service, QString(), params);
+    };
+    const YVTestAnswer theirs = ask(line);
+    const YVTestAnswer none = ask(QStringLiteral("ZZ-NOLINE"));
+    QCOMPARE(theirs.status, QStringLiteral("failed"));
+    QVERIFY2(theirs.errorCode != QLatin1String("tiv-standin-right-missing"), qPrintable(theirs.message));
+    QCOMPARE(theirs.errorCode, none.errorCode);
+    QCOMPARE(theirs.message, none.message);
+    QVERIFY2(!theirs.message.contains(parent), qPrintable(theirs.message));
+    QCOMPARE(standin->snapshot(), before);
+}
+
 void TestStandinMessages::composedMessagesInChinese_data()
 {
     QTest::addColumn<QString>("english");
@@ -269,7 +541,9 @@ void TestStandinMessages::composedMessagesInChinese_data()
     QTest::newRow("a noun and a number") << "The bill ACC003 does not exist."
                                          << "账单 ACC003 不存在。";
     QTest::newRow("a status and a verb") << "The stock sheet WSI-7 is \"Submitted\" and cannot be edited."
-                                         << "出入库单 WSI-7 的状态为\"Submitted\"，不能编辑。";
+                                         << "出入库单 WSI-7 的状态为\"已提交\"，不能编辑。";
+    QTest::newRow("a status the table lacks stays") << "The stock sheet WSI-7 is \"Held\" and cannot be edited."
+                                                    << "出入库单 WSI-7 的状态为\"Held\"，不能编辑。";
     QTest::newRow("a noun in lower case")
         << "Nobody is named to decide on the application APS-1: no approver is set up for its department or "
            "ship. Ask your administrator to name one."

@@ -398,8 +398,8 @@ void TestStandinSettings::recordStillUsedIsNotDeleted_data()
         << "100005" << false
         << "The record is still used by fitted spare parts, material application lines, materials, "
            "material send sheet lines, standard materials, spare-part application lines, spare parts, "
-           "spare-part send sheet lines, scheduled repair parts, consumed repair parts, Warehouse alarm "
-           "rules, Warehouse stock, Stock check differences, Stock sheet lines, planned parts, consumed "
+           "spare-part send sheet lines, scheduled repair parts, consumed repair parts, warehouse alarm "
+           "rules, warehouse stock, stock check differences, stock sheet lines, planned parts, consumed "
            "parts: it cannot be deleted.";
     QTest::newRow("maker of equipment")
         << "YVSysVendorList_DeleteVendorInfo"

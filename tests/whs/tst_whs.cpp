@@ -283,7 +283,7 @@ void TstWhs::addEditDeleteWarehouse()
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
         dialogShown(QStringLiteral(
-            "The record is still used by Stock-in sheets, Stock-out sheets: it cannot be deleted.")),
+            "The record is still used by stock-in sheets, stock-out sheets: it cannot be deleted.")),
         YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty());
     QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
@@ -389,8 +389,8 @@ void TstWhs::typesAddEditDelete()
     YVQDialogSeam::reset();
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("Warehouses")) ||
-                                 YVQDialogSeam::lastShown().text.contains(QLatin1String("Warehouses")),
+    QTRY_VERIFY_WITH_TIMEOUT(YVQDialogSeam::lastShown().detail.contains(QLatin1String("used by warehouses")) ||
+                                 YVQDialogSeam::lastShown().text.contains(QLatin1String("used by warehouses")),
                              YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kTypes, QStringLiteral("WT003")).isEmpty());
     QVERIFY(m_env.closeWindows({kTypeTitle}));

@@ -858,7 +858,7 @@
 <context>
     <name>YVFinBudgetAdd</name>
     <message>
-        <source>End date must be earlier than end date of previous budget information.</source>
+        <source>End date must be later than end date of previous budget information.</source>
         <translation>结束日期须晚于该船上一份预算的结束日期。</translation>
     </message>
 </context>

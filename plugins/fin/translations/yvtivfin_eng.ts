@@ -858,8 +858,8 @@
 <context>
     <name>YVFinBudgetAdd</name>
     <message>
-        <source>End date must be earlier than end date of previous budget information.</source>
-        <translation>End date must be earlier than end date of previous budget information.</translation>
+        <source>End date must be later than end date of previous budget information.</source>
+        <translation>End date must be later than end date of previous budget information.</translation>
     </message>
 </context>
 <context>
