@@ -227,6 +227,9 @@ private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
     // The client started in that language (again, when it runs in another one), logged in.
     void startIn(const QString &language);
+    // Started in the row's language, its main window of the row's size on the screen; null where
+    // that failed or the program has no display.
+    YVQMainWindow *startAtRow();
     void logIn(const QString &user, const QString &language = QString());
     void changeUserTo(const QString &user);
     bool listsAnswered() const;
@@ -269,6 +272,24 @@ void TstChangeUser::startIn(const QString &language)
     QVERIFY(!qApp->styleSheet().isEmpty());
     logIn(QStringLiteral("admin"), language);
     m_language = language;
+}
+
+YVQMainWindow *TstChangeUser::startAtRow()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    if (!noDisplay().isEmpty()) {
+        [] { QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay())); }();
+        return nullptr;
+    }
+    startIn(language);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    YVQMainWindow *main = mainWin();
+    main->setWindowState(Qt::WindowNoState);
+    main->setGeometry(QRect(QPoint(0, 0), size));
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs); }();
+    return QTest::currentTestFailed() ? nullptr : main;
 }
 
 void TstChangeUser::logIn(const QString &user, const QString &language)
@@ -360,17 +381,9 @@ void TstChangeUser::changeOfUserWithEachGroupInFront_data()
 
 void TstChangeUser::changeOfUserWithEachGroupInFront()
 {
-    QFETCH(QString, language);
-    QFETCH(QSize, size);
-    if (!noDisplay().isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay()));
-    startIn(language);
-    if (QTest::currentTestFailed())
+    YVQMainWindow *main = startAtRow();
+    if (!main)
         return;
-    YVQMainWindow *main = mainWin();
-    main->setWindowState(Qt::WindowNoState);
-    main->setGeometry(QRect(QPoint(0, 0), size));
-    QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs);
     QMenuBar *bar = main->menuBar();
     QTabWidget *outer = main->findChild<QTabWidget *>("workStationTabs");
     QTabWidget *groups = main->findChild<QTabWidget *>("workStationGroups");
@@ -528,21 +541,13 @@ void TstChangeUser::menusReadableInBothRows_data()
 // accessibility tree, as a screen reader walks it from the window.
 void TstChangeUser::menusReadableInBothRows()
 {
-    QFETCH(QString, language);
-    QFETCH(QSize, size);
-    if (!noDisplay().isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay()));
-    startIn(language);
-    if (QTest::currentTestFailed())
+    YVQMainWindow *main = startAtRow();
+    if (!main)
         return;
-    YVQMainWindow *main = mainWin();
-    main->setWindowState(Qt::WindowNoState);
-    main->setGeometry(QRect(QPoint(0, 0), size));
-    QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(main->menuBar()->width(), size.width(), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(main->menuBar()->width(), main->width(), YVTestWaitMs);
     auto *second = main->findChild<QMenuBar *>(QStringLiteral("menuBarSecondRow"));
     QVERIFY(second);
-    if (language == QLatin1String("eng"))
+    if (m_language == QLatin1String("eng"))
         QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), YVTestWaitMs);
     int menus = 0;
     const QStringList faults = unreadMenus(main, &menus);
