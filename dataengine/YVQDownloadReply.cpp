@@ -165,7 +165,8 @@ void YVQDownloadReply::headArrived()
     const int status = statusOf(exchange);
     if (status == 206 && m_written > 0) {
         qint64 whole = m_total;
-        if (!continuesPart(exchange, &whole)) {
+        qint64 end = -1;
+        if (!continuesPart(exchange, &whole, &end)) {
             // Another piece than the one asked for: the file cannot be put together from it.
             dropExchange();
             finish(ProtocolFailure,
@@ -173,6 +174,7 @@ void YVQDownloadReply::headArrived()
             return;
         }
         m_total = whole;
+        m_end = end;
         m_taking = true;
         return;
     }
@@ -184,6 +186,7 @@ void YVQDownloadReply::headArrived()
         return;
     }
     m_written = 0;
+    m_end = -1;
     const QByteArray tag = exchange->rawHeader("ETag").trimmed();
     const bool resumable =
         listsToken(exchange->rawHeader("Accept-Ranges"), "bytes") && isStrongTag(tag) && !isCoded(exchange);
@@ -194,12 +197,14 @@ void YVQDownloadReply::headArrived()
     m_taking = true;
 }
 
-bool YVQDownloadReply::continuesPart(const QNetworkReply *exchange, qint64 *whole) const
+bool YVQDownloadReply::continuesPart(const QNetworkReply *exchange, qint64 *whole, qint64 *end) const
 {
-    // "bytes <first>-<last>/<size>" of the same file, starting where the part file ends.
+    // "bytes <first>-<last>/<size>" of the same file, starting where the part file ends and ending
+    // within the file. Only the strong tag of the first answer, given again, tells that the piece is
+    // of that file: without it the bytes may be another file's.
     const QByteArray range = exchange->rawHeader("Content-Range").trimmed();
     const QByteArray tag = exchange->rawHeader("ETag").trimmed();
-    if (!range.startsWith("bytes ") || isCoded(exchange) || (!tag.isEmpty() && tag != m_tag))
+    if (!range.startsWith("bytes ") || isCoded(exchange) || !isStrongTag(tag) || tag != m_tag)
         return false;
     const qsizetype dash = range.indexOf('-');
     const qsizetype slash = range.indexOf('/');
@@ -209,13 +214,20 @@ bool YVQDownloadReply::continuesPart(const QNetworkReply *exchange, qint64 *whol
     const qint64 first = range.mid(6, dash - 6).trimmed().toLongLong(&ok);
     if (!ok || first != m_written)
         return false;
+    const qint64 last = range.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&ok);
+    if (!ok || last < first)
+        return false;
     const QByteArray size = range.mid(slash + 1).trimmed();
-    if (size == "*")
-        return true;
-    const qint64 total = size.toLongLong(&ok);
-    if (!ok || total <= first || (m_total >= 0 && total != m_total))
+    qint64 total = m_total;
+    if (size != "*") {
+        total = size.toLongLong(&ok);
+        if (!ok || (m_total >= 0 && total != m_total))
+            return false;
+    }
+    if (total >= 0 && last >= total)
         return false;
     *whole = total;
+    *end = last + 1;
     return true;
 }
 
@@ -228,6 +240,14 @@ void YVQDownloadReply::bodyArrived()
     const QByteArray chunk = exchange->readAll();
     if (!m_taking || chunk.isEmpty())
         return;
+    // Bytes past the piece the answer named, or past the whole file, are none of the file's: the
+    // download fails before they reach the part file.
+    const qint64 bound = m_end >= 0 ? m_end : m_total;
+    if (bound >= 0 && m_written + chunk.size() > bound) {
+        dropExchange();
+        finish(ProtocolFailure, failureText("The server sent more of the file than the file holds."));
+        return;
+    }
     if (!m_part) {
         const QString folder = YVQDataEngine::downloadFolder();
         QDir().mkpath(folder);

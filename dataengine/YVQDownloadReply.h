@@ -19,7 +19,10 @@ class QTemporaryFile;
 // engine's time-out), or the request for the rest is refused for the moment (429, 503), the rest
 // is asked for again after a pause (Retry-After when the server gives one, else one that grows),
 // with "Range: bytes=<written>-" and "If-Range", and appended to the same part file; an answer
-// with the whole file (200) starts the part file again. It gives up, ending as its last exchange
+// with the whole file (200) starts the part file again. A piece is appended only when it is the
+// rest asked for of the same file: the first answer's strong tag again, a "Content-Range" that
+// starts where the part file ends and stays within the file, and no byte beyond it; any other
+// answer fails the download before a byte of it is written. It gives up, ending as its last exchange
 // ended, after MaxFruitlessAttempts attempts in a row that brought the file no further, and at
 // once when aborted or when the requester it was made for goes away while it waits.
 // Any handler of its signals may open a modal box or delete it.
@@ -61,9 +64,10 @@ private:
     void headArrived();
     void bodyArrived();
     void exchangeFinished();
-    // Whether the answer of the exchange continues the part file where it ends; whole gets the
-    // file's size when the answer gives it.
-    bool continuesPart(const QNetworkReply *exchange, qint64 *whole) const;
+    // Whether the answer of the exchange continues the part file where it ends, with the strong tag
+    // of the first answer and within the file; whole gets the file's size when the answer gives
+    // it, end where the piece ends.
+    bool continuesPart(const QNetworkReply *exchange, qint64 *whole, qint64 *end) const;
     // Whether the download may ask for the rest after the exchange broke off.
     bool mayResume(const QNetworkReply *exchange) const;
     int pauseMs(const QNetworkReply *exchange) const;
@@ -83,6 +87,8 @@ private:
     qint64 m_written = 0;
     qint64 m_reached = 0;
     qint64 m_total = -1;
+    // Where the piece the exchange under way brings ends (-1: at the end of the file).
+    qint64 m_end = -1;
     // The strong ETag of the file the part file holds a piece of; empty when it cannot be resumed.
     QByteArray m_tag;
     // The body of the exchange under way belongs to the file (200, or the 206 asked for).

@@ -824,6 +824,16 @@ Do you want to save your changes?</source>
         <source>Status:</source>
         <translation>状态：</translation>
     </message>
+    <message>
+        <source>success</source>
+        <comment>a request&apos;s status</comment>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a request&apos;s status</comment>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>YVQModuleApp</name>

@@ -824,6 +824,16 @@ Do you want to save your changes?</translation>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
+    <message>
+        <source>success</source>
+        <comment>a request&apos;s status</comment>
+        <translation>success</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <comment>a request&apos;s status</comment>
+        <translation>failed</translation>
+    </message>
 </context>
 <context>
     <name>YVQModuleApp</name>

@@ -5,16 +5,28 @@
 
 #include <QComboBox>
 
+class QStyleOptionComboBox;
 class YVQDtoModel;
 
 // A combo box that shows one column of a record model and selects and reports its entries by the
 // record key (item data role Qt::UserRole + 1). Its sticky modified flag is set by
 // currentIndexChangedSlot() for a caller that connects it (as the other input widgets').
+// However long its choices, it asks for no more than widthCap(), so that the dialog it stands in
+// stays on a laptop's screen: a choice too long for it is shown elided, whole in its tooltip and in
+// its drop-down list, which takes the width of its longest choice within the screen.
 class YVQTGUI_EXPORT YVQComboBox : public QComboBox
 {
     Q_OBJECT
 public:
     explicit YVQComboBox(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The widest the box asks to be: a quarter of its screen's width.
+    int widthCap() const;
+    // Whether the chosen entry is too long for the box, and so shown elided.
+    bool elidesChoice() const;
+    void showPopup() override;
 
     bool isModify() const;
 
@@ -31,7 +43,14 @@ public:
 public slots:
     void currentIndexChangedSlot(int index);
 
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // Where the box writes the chosen entry's text.
+    int textRoom(const QStyleOptionComboBox &option) const;
+
     YVQDtoModel *m_model = nullptr;
     int m_modify = 0;
 };

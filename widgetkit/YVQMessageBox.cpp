@@ -18,6 +18,16 @@ void showAsPlainText(QMessageBox *box)
 
 } // namespace
 
+QString YVQMessageBox::statusText(const QString &status)
+{
+    // The server answers in words of its protocol; the user reads them in his language.
+    if (status.compare(QLatin1String("success"), Qt::CaseInsensitive) == 0)
+        return tr("success", "a request's status");
+    if (status.compare(QLatin1String("failed"), Qt::CaseInsensitive) == 0)
+        return tr("failed", "a request's status");
+    return status;
+}
+
 YVQMessageBox::YVQMessageBox(QWidget *parent)
     : QMessageBox(parent)
 {
@@ -48,7 +58,7 @@ YVQMessageBox::YVQMessageBox(QWidget *parent, const YVQDtoRtn *rtn, QMessageBox:
     if (rtn) {
         setText(rtn->message());
         setDetailedText(tr("Error Code:") + rtn->errorCode() + QStringLiteral("\r\n") + tr("Status:") +
-                        rtn->status() + QStringLiteral("\r\n") + tr("Message:") + rtn->message() +
+                        statusText(rtn->status()) + QStringLiteral("\r\n") + tr("Message:") + rtn->message() +
                         QStringLiteral("\r\n") + tr("DetailedMessage:") + rtn->detailedMessage());
     }
     setStandardButtons(buttons);

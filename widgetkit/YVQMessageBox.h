@@ -52,6 +52,8 @@ public:
 
 private:
     void initBox();
+    // A request's status as the details show it: the protocol's words in the user's language.
+    static QString statusText(const QString &status);
     static int standardBox(QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
                            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
 };

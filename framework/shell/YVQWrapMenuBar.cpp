@@ -64,6 +64,13 @@ YVQWrapMenuBar::YVQWrapMenuBar(QWidget *parent)
     m_second->setObjectName(QStringLiteral("menuBarSecondRow"));
     m_second->setNativeMenuBar(false);
     m_second->hide();
+    placeSecondRow();
+}
+
+YVQWrapMenuBar::~YVQWrapMenuBar()
+{
+    // Beside the bar, the row is not the bar's child: it goes with it.
+    delete m_second.data();
 }
 
 QMenuBar *YVQWrapMenuBar::secondRow() const
@@ -95,6 +102,9 @@ bool YVQWrapMenuBar::event(QEvent *event)
             }
         }
     }
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show ||
+        event->type() == QEvent::Hide)
+        placeSecondRow();
     return QMenuBar::event(event);
 }
 
@@ -109,6 +119,28 @@ void YVQWrapMenuBar::resizeEvent(QResizeEvent *event)
 {
     QMenuBar::resizeEvent(event);
     wrap();
+}
+
+void YVQWrapMenuBar::moveEvent(QMoveEvent *event)
+{
+    QMenuBar::moveEvent(event);
+    placeSecondRow();
+}
+
+void YVQWrapMenuBar::placeSecondRow()
+{
+    if (!m_second)
+        return;
+    QWidget *beside = parentWidget() ? parentWidget() : this;
+    if (m_second->parentWidget() != beside)
+        m_second->setParent(beside);
+    const int first = QMenuBar::heightForWidth(width());
+    m_second->setGeometry(QRect(beside == this ? QPoint(0, first) : geometry().topLeft() + QPoint(0, first),
+                                QSize(width(), m_second->sizeHint().height())));
+    // A hidden bar hides its second row too, though the row is not its child.
+    m_second->setVisible(m_wrapped && !isHidden());
+    if (m_second->isVisible())
+        m_second->raise();
 }
 
 void YVQWrapMenuBar::wrapLater()
@@ -227,8 +259,7 @@ void YVQWrapMenuBar::wrap()
         action->setVisible(false);
     }
     m_wrapping = false;
-    const int first = QMenuBar::heightForWidth(width());
-    m_second->setGeometry(0, first, width(), m_second->sizeHint().height());
-    m_second->setVisible(wrapped);
+    m_wrapped = wrapped;
+    placeSecondRow();
     updateGeometry();
 }

@@ -12,6 +12,7 @@
 #include "YVQShipSelect.h"
 
 #include "YVQAction.h"
+#include "YVQComboBox.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
@@ -456,6 +457,9 @@ QStringList YVTestPanes::cutChoices(QWidget *root)
     QStringList cut;
     for (QComboBox *box : root->findChildren<QComboBox *>()) {
         if (box->isEditable() || !box->isVisibleTo(root))
+            continue;
+        // A box as wide as it asks to be at most elides a choice too long for it, by design.
+        if (auto *capped = qobject_cast<YVQComboBox *>(box); capped && box->width() >= capped->widthCap())
             continue;
         // Where the box draws the chosen text, within a pixel of each side.
         QStyleOptionComboBox option;

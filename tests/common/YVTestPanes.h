@@ -140,7 +140,7 @@ QList<int> declaredWidths(const QString &familyName);
 QStringList narrowColumns(YVQDataListView *list, const QList<int> &floors);
 // The choices of the combo boxes on show under root (not typed into) that their box would show
 // cut, were they chosen, each told as "box: "choice" px of px"; empty when every box has room for
-// each of its choices.
+// each of its choices, or is as wide as a box asks to be at most (and elides a longer choice).
 QStringList cutChoices(QWidget *root);
 
 } // namespace YVTestPanes

@@ -298,33 +298,48 @@ void TestDownloadResume::brokenResumeFails_data()
     QTest::addColumn<QByteArray>("tag");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("errorCode");
+    // Bytes the body brings past the rest of the file.
+    QTest::addColumn<int>("extra");
     const QByteArray rest = "/" + QByteArray::number(1024 * 1024);
-    QTest::newRow("another piece") << "bytes 1000-1048575" + rest << kTag << 206 << "399";
-    QTest::newRow("another file's piece")
-        << "bytes 300000-1048575" + rest << QByteArray("\"other\"") << 206 << "399";
-    QTest::newRow("another file size") << QByteArray("bytes 300000-1048575/2000000") << kTag << 206 << "399";
-    QTest::newRow("no range given") << QByteArray() << kTag << 206 << "399";
+    const QByteArray restOfFile = "bytes 300000-1048575" + rest;
+    QTest::newRow("another piece") << "bytes 1000-1048575" + rest << kTag << 206 << "399" << 0;
+    QTest::newRow("a piece further on") << "bytes 310000-1048575" + rest << kTag << 206 << "399" << 0;
+    QTest::newRow("another file's piece") << restOfFile << QByteArray("\"other\"") << 206 << "399" << 0;
+    QTest::newRow("no tag") << restOfFile << QByteArray() << 206 << "399" << 0;
+    QTest::newRow("a weak tag") << restOfFile << "W/" + kTag << 206 << "399" << 0;
+    QTest::newRow("another file size") << QByteArray("bytes 300000-1048575/2000000") << kTag << 206 << "399" << 0;
+    QTest::newRow("a piece past the end") << "bytes 300000-1048600" + rest << kTag << 206 << "399" << 0;
+    QTest::newRow("a piece past the end, size untold")
+        << QByteArray("bytes 300000-1048600/*") << kTag << 206 << "399" << 0;
+    QTest::newRow("a piece backwards") << "bytes 300000-299999" + rest << kTag << 206 << "399" << 0;
+    QTest::newRow("a body past its piece") << QByteArray("bytes 300000-399999") + rest << kTag << 206 << "399" << 0;
+    QTest::newRow("a body past the file") << restOfFile << kTag << 206 << "399" << 100;
+    QTest::newRow("no range given") << QByteArray() << kTag << 206 << "399" << 0;
     QTest::newRow("range not satisfiable")
-        << "bytes */" + QByteArray::number(1024 * 1024) << kTag << 416 << "299";
+        << "bytes */" + QByteArray::number(1024 * 1024) << kTag << 416 << "299" << 0;
 }
 
-// An answer to a resume that does not continue the part file fails the download: no file is put
-// together from pieces of different files.
+// An answer to a resume that does not continue the part file with bytes of the same file, within
+// the file, fails the download: no file is put together from pieces of different files, and no
+// byte of it stays.
 void TestDownloadResume::brokenResumeFails()
 {
     QFETCH(QByteArray, contentRange);
     QFETCH(QByteArray, tag);
     QFETCH(int, status);
     QFETCH(QString, errorCode);
+    QFETCH(int, extra);
     YVTestReply first = fileAnswer(YVTestRequest(), content, kTag);
     first.cutAfter = 300000;
     server->enqueue("/files/update.bin", first);
     YVTestReply second;
     second.status = status;
-    second.headers = {{"Accept-Ranges", "bytes"}, {"ETag", tag}};
+    second.headers = {{"Accept-Ranges", "bytes"}};
+    if (!tag.isEmpty())
+        second.headers.append({"ETag", tag});
     if (!contentRange.isEmpty())
         second.headers.append({"Content-Range", contentRange});
-    second.body = status == 206 ? content.mid(300000) : QByteArray();
+    second.body = status == 206 ? content.mid(300000) + randomBytes(extra, 9) : QByteArray();
     server->enqueue("/files/update.bin", second);
     YVQSignalObject *object = engine->getSignalObject();
     QSignalSpy notified(object, &YVQSignalObject::notify);

@@ -1,8 +1,10 @@
 // Every add dialog of every module plug-in, opened as a user meets it against the stand-in, on an
 // office screen (1600x1000) and a laptop's (1366x768), in English and Chinese: it stands on the
 // screen, shows every input whole without scrolling where its form fits the screen and each choice
-// of its boxes uncut, shows in each choice its family presets the entry it presets (the first,
-// unless a default or the declaration names another), and closed untouched asks nothing. Every
+// of its boxes uncut (a box at its cap elides), shows in each choice its family presets the entry
+// it presets (the first, unless a default or the declaration names another), still stands within
+// the screen's width, unscrolled, once a very long choice is added to every box, and closed
+// untouched asks nothing. Every
 // edit dialog the same, opened from its list on the list's first row of the demo store: it shows
 // that row's values. And every list of those plug-ins, empty, refuses each command that needs a row
 // with its message, sending nothing and opening nothing.
@@ -210,6 +212,47 @@ void showsWhole(QWidget *dialog)
                  qPrintable(YVTestPanes::cutChoices(dialog).join(QStringLiteral("; "))));
 }
 
+// A very long choice in every box of the dialog (none chosen): the dialog grows no wider than the
+// screen, so that it shows every input without scrolling sideways, each box as wide as it asks to
+// be at most (its cap, which elides the long choice).
+void staysOnScreenWithLongChoices(QWidget *dialog, const QString &language)
+{
+    const QString longChoice = language == kChinese ? QString(100, QChar(0x957f))
+                                                    : QStringLiteral("Long ") + QString(95, QLatin1Char('W'));
+    QList<QComboBox *> boxes;
+    for (QComboBox *box : dialog->findChildren<QComboBox *>()) {
+        if (box->isEditable() || !box->isVisibleTo(dialog) || !box->model())
+            continue;
+        QAbstractItemModel *model = box->model();
+        const int row = model->rowCount(box->rootModelIndex());
+        // The first choice of an empty box becomes its chosen one: the box is put back as it was.
+        const int chosen = box->currentIndex();
+        QVERIFY2(model->insertRow(row, box->rootModelIndex()), qPrintable(box->objectName()));
+        QVERIFY(model->setData(model->index(row, box->modelColumn(), box->rootModelIndex()), longChoice));
+        box->setCurrentIndex(chosen);
+        boxes.append(box);
+    }
+    const QRect screen = dialog->screen()->availableGeometry();
+    const int room = screen.width() - (dialog->frameGeometry().width() - dialog->width());
+    auto *scroll = dialog->findChild<QScrollArea *>(QStringLiteral("yvFormScroll"));
+    // Settled once each box has the width it asks for, with its longest choice in.
+    const auto settled = [&] {
+        if (dialog->width() >= room || (scroll && scroll->horizontalScrollBar()->isVisible()))
+            return false;
+        return std::all_of(boxes.cbegin(), boxes.cend(),
+                           [](const QComboBox *box) { return box->width() >= box->sizeHint().width(); });
+    };
+    const auto unsettled = [&] {
+        return QStringLiteral("%1 px wide on %2 px%3")
+            .arg(dialog->width())
+            .arg(screen.width())
+            .arg(scroll && scroll->horizontalScrollBar()->isVisible() ? QStringLiteral(", scrolling sideways")
+                                                                       : QString());
+    };
+    QTRY_VERIFY2(settled(), qPrintable(unsettled()));
+    showsWhole(dialog);
+}
+
 // The choices a form presets show what it presets once they are there: the default, else the
 // entry the declaration chooses, else the first.
 void presetsFirst(const YVQFamilyRegistry::Entry &entry, const YVQRecordDialog *dialog)
@@ -370,6 +413,10 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')) +
             QStringLiteral(".png")));
 
+    staysOnScreenWithLongChoices(dialog, language);
+    if (QTest::currentTestFailed())
+        return;
+
     // Closed untouched, it asks nothing and goes.
     QVERIFY(dialog->close());
     QVERIFY2(YVQDialogSeam::shown().isEmpty(),
@@ -520,6 +567,10 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
             differ.append(QStringLiteral("%1 \"%2\" for \"%3\"").arg(field.property, shown, row));
     }
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral("; "))));
+
+    staysOnScreenWithLongChoices(dialog, language);
+    if (QTest::currentTestFailed())
+        return;
 
     // Closed untouched, it asks nothing and goes.
     QVERIFY(dialog->close());

@@ -3,7 +3,8 @@
 // changes, in English and Chinese. The work station refills its lists while the menu bar and the
 // dock change size; no resize may feed back into itself (a watchdog counts how deep a widget's
 // resizes nest). What the last user chose (his ship) does not pass to the next one, and the menus
-// of the next log-in are read through the accessibility tree as those of the first.
+// of the next log-in are read through the accessibility tree as those of the first, in whichever
+// row of the bar they stand.
 #include "YVTestEnv.h"
 #include "YVTestShare.h"
 #include "YVTestWait.h"
@@ -134,34 +135,62 @@ void readMenu(QAccessibleInterface *read, QMenu *menu, const QString &path, QStr
     }
 }
 
-// The main window's menus as a screen reader finds them, from the window down: what it misses or
-// reads wrongly (empty when it reads every menu and entry the bar holds), and how many it read.
+// The main window's menus as a screen reader finds them, from the window down: the menu bars the
+// window holds (the first row and, where the bar wraps, the second), each title on show in them
+// with its menu and entries. What it misses or reads wrongly goes to the faults (empty when it reads
+// every menu of the bar once, in the row it stands in), and how many menus it read.
 QStringList unreadMenus(QMainWindow *window, int *menus)
 {
     QStringList faults;
     *menus = 0;
     QMenuBar *bar = window->menuBar();
     QAccessibleInterface *readWindow = QAccessible::queryAccessibleInterface(window);
-    QAccessibleInterface *readBar = nullptr;
+    QList<QMenu *> read;
+    bool barReached = false;
     for (int i = 0; readWindow && i < readWindow->childCount(); ++i) {
-        if (QAccessibleInterface *child = readWindow->child(i); child && child->object() == bar)
-            readBar = child;
-    }
-    if (!readBar || readBar->role() != QAccessible::MenuBar)
-        return {QStringLiteral("the menu bar is not reached from the window")};
-    const QList<QAction *> titles = bar->actions();
-    if (readBar->childCount() != titles.size())
-        return {QStringLiteral("%1 menus read of %2").arg(readBar->childCount()).arg(titles.size())};
-    for (int i = 0; i < titles.size(); ++i) {
-        QAccessibleInterface *title = readBar->child(i);
-        QMenu *menu = titles.at(i)->menu();
-        if (!title || !title->isValid() || title->object() != titles.at(i) || !menu ||
-            title->text(QAccessible::Name) != spoken(titles.at(i)) || title->childCount() != 1) {
-            faults << spoken(titles.at(i)) + QStringLiteral(": its title is not read");
+        QAccessibleInterface *readRow = readWindow->child(i);
+        auto *row = readRow ? qobject_cast<QMenuBar *>(readRow->object()) : nullptr;
+        if (!row || readRow->role() != QAccessible::MenuBar)
+            continue;
+        barReached = barReached || row == bar;
+        if (readRow->state().invisible)
+            continue;
+        const QList<QAction *> titles = row->actions();
+        if (readRow->childCount() != titles.size()) {
+            faults << QStringLiteral("%1 menus read of %2").arg(readRow->childCount()).arg(titles.size());
             continue;
         }
-        ++*menus;
-        readMenu(title->child(0), menu, spoken(titles.at(i)), faults);
+        for (int t = 0; t < titles.size(); ++t) {
+            QAction *action = titles.at(t);
+            QAccessibleInterface *title = readRow->child(t);
+            QMenu *menu = action->menu();
+            if (!title || !title->isValid() || title->object() != action || !menu ||
+                title->text(QAccessible::Name) != spoken(action) || title->childCount() != 1) {
+                faults << spoken(action) + QStringLiteral(": its title is not read");
+                continue;
+            }
+            // A menu that stands in the other row keeps a hidden place in this one.
+            if (!action->isVisible() || title->state().invisible) {
+                if (action->isVisible() != !title->state().invisible)
+                    faults << spoken(action) + QStringLiteral(": read as shown where it is hidden, or so");
+                continue;
+            }
+            QAccessibleInterface *readMenuOf = title->child(0);
+            QAccessibleInterface *back = readMenuOf ? readMenuOf->parent() : nullptr;
+            if (!back || back->object() != action)
+                faults << spoken(action) + QStringLiteral(": its menu does not lead back to its title");
+            if (read.contains(menu))
+                faults << spoken(action) + QStringLiteral(": read in both rows");
+            read << menu;
+            ++*menus;
+            readMenu(readMenuOf, menu, spoken(action), faults);
+        }
+    }
+    if (!barReached)
+        return {QStringLiteral("the menu bar is not reached from the window")};
+    for (QAction *action : bar->actions()) {
+        if (action->menu() && !read.contains(action->menu()))
+            faults << spoken(action) + QStringLiteral(": not read in either row");
     }
     return faults;
 }
@@ -191,11 +220,16 @@ private slots:
     void shipOfTheLastUserIsNotKept();
     void menusReadableAfterChangeOfUser_data();
     void menusReadableAfterChangeOfUser();
+    void menusReadableInBothRows_data();
+    void menusReadableInBothRows();
 
 private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
     // The client started in that language (again, when it runs in another one), logged in.
     void startIn(const QString &language);
+    // Started in the row's language, its main window of the row's size on the screen; null where
+    // that failed or the program has no display.
+    YVQMainWindow *startAtRow();
     void logIn(const QString &user, const QString &language = QString());
     void changeUserTo(const QString &user);
     bool listsAnswered() const;
@@ -238,6 +272,24 @@ void TstChangeUser::startIn(const QString &language)
     QVERIFY(!qApp->styleSheet().isEmpty());
     logIn(QStringLiteral("admin"), language);
     m_language = language;
+}
+
+YVQMainWindow *TstChangeUser::startAtRow()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    if (!noDisplay().isEmpty()) {
+        [] { QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay())); }();
+        return nullptr;
+    }
+    startIn(language);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    YVQMainWindow *main = mainWin();
+    main->setWindowState(Qt::WindowNoState);
+    main->setGeometry(QRect(QPoint(0, 0), size));
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs); }();
+    return QTest::currentTestFailed() ? nullptr : main;
 }
 
 void TstChangeUser::logIn(const QString &user, const QString &language)
@@ -329,17 +381,9 @@ void TstChangeUser::changeOfUserWithEachGroupInFront_data()
 
 void TstChangeUser::changeOfUserWithEachGroupInFront()
 {
-    QFETCH(QString, language);
-    QFETCH(QSize, size);
-    if (!noDisplay().isEmpty())
-        QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay()));
-    startIn(language);
-    if (QTest::currentTestFailed())
+    YVQMainWindow *main = startAtRow();
+    if (!main)
         return;
-    YVQMainWindow *main = mainWin();
-    main->setWindowState(Qt::WindowNoState);
-    main->setGeometry(QRect(QPoint(0, 0), size));
-    QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs);
     QMenuBar *bar = main->menuBar();
     QTabWidget *outer = main->findChild<QTabWidget *>("workStationTabs");
     QTabWidget *groups = main->findChild<QTabWidget *>("workStationGroups");
@@ -480,6 +524,35 @@ void TstChangeUser::menusReadableAfterChangeOfUser()
         // The framework's menus and the server's alike.
         QVERIFY2(menus > 3, qPrintable(QString::number(menus)));
     }
+}
+
+void TstChangeUser::menusReadableInBothRows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    // English menus take two rows on both screens.
+    for (const char *language : {"eng", "chn"}) {
+        for (const QSize &size : {QSize(1366, 768), QSize(1600, 1000)})
+            QTest::addRow("%s %dx%d", language, size.width(), size.height()) << QString::fromLatin1(language) << size;
+    }
+}
+
+// Every menu of the bar, whichever row it stands in, is read with its entries through the
+// accessibility tree, as a screen reader walks it from the window.
+void TstChangeUser::menusReadableInBothRows()
+{
+    YVQMainWindow *main = startAtRow();
+    if (!main)
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(main->menuBar()->width(), main->width(), YVTestWaitMs);
+    auto *second = main->findChild<QMenuBar *>(QStringLiteral("menuBarSecondRow"));
+    QVERIFY(second);
+    if (m_language == QLatin1String("eng"))
+        QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), YVTestWaitMs);
+    int menus = 0;
+    const QStringList faults = unreadMenus(main, &menus);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join(QStringLiteral("; "))));
+    QVERIFY2(menus > 3, qPrintable(QString::number(menus)));
 }
 
 int main(int argc, char **argv)

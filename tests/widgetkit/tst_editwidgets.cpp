@@ -12,7 +12,12 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 
+#include <QAbstractItemView>
+#include <QFormLayout>
+#include <QScreen>
+#include <QStandardItemModel>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QTextCursor>
 #include <QtTest>
 
@@ -54,6 +59,8 @@ private slots:
     void dateFormats();
     void requiredLabelShowsStar();
     void comboBoxBindsAndSelectsByKey();
+    void comboBoxKeepsItsWindowOnScreen_data();
+    void comboBoxKeepsItsWindowOnScreen();
 
 private:
     YVQDtoModel *codeModel(const QStringList &codes);
@@ -274,6 +281,83 @@ void TestEditWidgets::comboBoxBindsAndSelectsByKey()
     combo.setDtoModel(model.get(), QStringLiteral("missing"));
     QCOMPARE(combo.modelColumn(), 2);
     combo.setModel(new QStandardItemModel(&combo)); // let go of the record model before it dies
+}
+
+void TestEditWidgets::comboBoxKeepsItsWindowOnScreen_data()
+{
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("arriveShown"); // the choices come after the window is shown
+    const QString name = QStringLiteral("Unit ") + QString(95, QLatin1Char('m'));
+    const QString chinese = QStringLiteral("计量单位") + QString(96, QChar(0x5355));
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short choices") << QStringList{"Hour", "Day"} << 0 << false << false;
+    QTest::newRow("a long choice chosen") << QStringList{"Hour", name} << 1 << false << true;
+    QTest::newRow("a long choice not chosen") << QStringList{"Hour", name} << 0 << false << false;
+    QTest::newRow("a long choice arriving") << QStringList{"Hour", name} << 1 << true << true;
+    QTest::newRow("a long Chinese choice arriving") << QStringList{"小时", chinese} << 1 << true << true;
+}
+
+// However long a choice, the box asks for no more than its cap, and its window stays on the
+// screen; the chosen choice shows elided where it does not fit, whole in the tooltip, and the
+// drop-down list shows every choice whole.
+void TestEditWidgets::comboBoxKeepsItsWindowOnScreen()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(int, chosen);
+    QFETCH(bool, arriveShown);
+    QFETCH(bool, elided);
+    QWidget window;
+    auto *form = new QFormLayout(&window);
+    auto *box = new YVQComboBox(&window);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setToolTip(QStringLiteral("Select a unit."));
+    form->addRow(QStringLiteral("Unit"), box);
+    auto *model = new QStandardItemModel(box);
+    box->setModel(model);
+    const auto fill = [&] {
+        for (const QString &choice : std::as_const(choices))
+            model->appendRow(new QStandardItem(choice));
+        box->setCurrentIndex(chosen);
+    };
+    if (!arriveShown)
+        fill();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (arriveShown)
+        fill();
+    window.adjustSize();
+
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(box->widthCap() < screen.width() / 2);
+    QVERIFY2(window.width() < screen.width(), qPrintable(QString::number(window.width())));
+    QVERIFY(box->width() <= box->widthCap());
+    QVERIFY(box->minimumSizeHint().width() <= box->widthCap());
+    const QString text = choices.at(chosen);
+    QCOMPARE(box->elidesChoice(), elided);
+    // Short choices: the box is as wide as they need.
+    if (choices.constLast().size() < 10)
+        QVERIFY(box->width() > box->fontMetrics().horizontalAdvance(choices.constLast()));
+
+    // The tooltip shows the chosen text whole where the box elides it, else the box's own tip.
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(box, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), box->elidesChoice() ? text + QStringLiteral("\nSelect a unit.")
+                                                   : QStringLiteral("Select a unit."));
+    QToolTip::hideText();
+
+    // The list shows each choice whole, within the screen.
+    box->showPopup();
+    QWidget *list = box->view()->window();
+    QTRY_VERIFY(list->isVisible());
+    for (const QString &choice : std::as_const(choices)) {
+        const int needs = box->view()->fontMetrics().horizontalAdvance(choice);
+        QVERIFY2(box->view()->viewport()->width() >= qMin(needs, screen.width() - 40),
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(box->view()->viewport()->width()).arg(needs)));
+    }
+    QVERIFY2(screen.contains(list->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(list->x()).arg(list->y()).arg(list->width()).arg(list->height())));
+    box->hidePopup();
 }
 
 QTEST_MAIN(TestEditWidgets)

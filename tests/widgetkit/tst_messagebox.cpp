@@ -1,9 +1,11 @@
 #include "YVQDialogSeam.h"
 #include "YVQMessageBox.h"
+#include "YVTestPath.h"
 
 #include <YVQDtoRtn.h>
 
 #include <QDialog>
+#include <QTranslator>
 #include <QtTest>
 
 class TestMessageBox : public QObject
@@ -12,6 +14,8 @@ class TestMessageBox : public QObject
 private slots:
     void init();
     void showsReturnRecord();
+    void detailsSpeakTheUsersLanguage_data();
+    void detailsSpeakTheUsersLanguage();
     void showsTexts();
     void showsOtherUsersTextAsPlainText_data();
     void showsOtherUsersTextAsPlainText();
@@ -46,6 +50,40 @@ void TestMessageBox::showsReturnRecord()
              QStringLiteral("Error Code:1\nStatus:\nMessage:Connection Refused\nDetailedMessage:x"));
     QCOMPARE(shown.icon, int(QMessageBox::Warning));
     QCOMPARE(shown.buttons, int(QMessageBox::Ok));
+}
+
+void TestMessageBox::detailsSpeakTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("English, failed") << "" << "failed" << "Error Code:5\nStatus:failed\nMessage:m\nDetailedMessage:d";
+    QTest::newRow("Chinese, failed") << "zh" << "failed" << "错误代码：5\n状态：失败\n消息：m\n详细信息：d";
+    QTest::newRow("Chinese, success") << "zh" << "success" << "错误代码：5\n状态：成功\n消息：m\n详细信息：d";
+    // A word the protocol does not know is shown as it came.
+    QTest::newRow("Chinese, another word") << "zh" << "locked" << "错误代码：5\n状态：locked\n消息：m\n详细信息：d";
+}
+
+// A refusal's details name its status in the user's language, as they name everything else.
+void TestMessageBox::detailsSpeakTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, status);
+    QFETCH(QString, detail);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        const QString file = yvTestPath(YV_TREE_TRANSLATIONS "/chn/core_") + language + QStringLiteral(".qm");
+        QVERIFY2(translator.load(file), qPrintable(file));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    YVQDtoRtn rtn;
+    rtn.setErrorCode(QStringLiteral("5"));
+    rtn.setStatus(status);
+    rtn.setMessage(QStringLiteral("m"));
+    rtn.setDetailedMessage(QStringLiteral("d"));
+    YVQMessageBox::show(nullptr, &rtn);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(YVQDialogSeam::lastShown().detail, detail);
 }
 
 void TestMessageBox::showsTexts()

@@ -14,7 +14,8 @@ QWidget *YVQComboInput::make(YVQInputForm &form)
 {
     auto *combo = new YVQComboBox(form.formWidget());
     // Its choices mostly arrive after the form has been laid out: it then takes the width of the
-    // longest, so that none is shown cut.
+    // longest, so that none is shown cut, short of a choice too long for any dialog to stay on the
+    // screen (the box's cap), which it elides.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }

@@ -8,7 +8,8 @@
 // A choice among records (YVQComboBox): its value is the key of the chosen entry. Its choices are
 // the records of a lookup's answer (its filter, less what it withholds); one is chosen once they
 // arrive: the preselected, else the default of a new record, else the first where the field says
-// so. The box asks for the width of its longest choice, also when they arrive after it is shown.
+// so. The box asks for the width of its longest choice, also when they arrive after it is shown,
+// up to the width a box takes at most (YVQComboBox::widthCap()).
 class YVQTCORE_EXPORT YVQComboInput : public YVQInput
 {
 public:

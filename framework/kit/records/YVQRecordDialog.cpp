@@ -338,12 +338,13 @@ void YVQRecordDialog::buildForm()
             row->addWidget(unit);
             placed = withUnit;
         }
-        // Beside the input before it, in its cell (the two share a box: the same grid).
+        // Beside the input before it, in its cell (the two share a box: the same grid). It takes
+        // the width it asks for (a unit box its longest unit), the input before it the rest.
         YVQInput *previous = d->properties.isEmpty() ? nullptr : d->inputOf(d->properties.last());
         QHBoxLayout *besideRow =
             field.beside && previous ? YVQFieldBinding::rowInCell(previous->cell()) : nullptr;
         if (besideRow)
-            besideRow->addWidget(placed, 1);
+            besideRow->addWidget(placed);
         else
             grid->addWidget(placed, field.row, field.column + 1, 1, field.columnSpan);
         in->setCell(placed);
