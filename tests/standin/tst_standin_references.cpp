@@ -508,7 +508,7 @@ void TestStandinReferences::heldItemsStayInTheCatalogue()
     QVERIFY(!item.isEmpty());
     const QString sheet = sheetWithLine(entityType, item, QStringLiteral("Held ") + entityType);
     QVERIFY(!sheet.isEmpty());
-    refused(item, QStringLiteral("The record is still used by Stock sheet lines: it cannot be deleted."),
+    refused(item, QStringLiteral("The record is still used by stock sheet lines: it cannot be deleted."),
             QStringLiteral("该记录仍被出入库明细使用，无法删除。"));
     if (QTest::currentTestFailed())
         return;
