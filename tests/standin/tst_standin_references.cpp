@@ -516,7 +516,7 @@ void TestStandinReferences::heldItemsStayInTheCatalogue()
                            {{"wssIoNo", sheet}, {"optType", "in"}})
                 .ok());
     refused(item,
-            QStringLiteral("The record is still used by warehouse movements, Warehouse stock, Stock sheet lines: it "
+            QStringLiteral("The record is still used by warehouse movements, warehouse stock, stock sheet lines: it "
                            "cannot be deleted."),
             QStringLiteral("该记录仍被仓库动态、库存、出入库明细使用，无法删除。"));
     if (QTest::currentTestFailed())
