@@ -41,6 +41,7 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();
     s.maxConnections = ini.value("maxConnections", s.maxConnections).toInt();
     s.loginConnections = ini.value("loginConnections", s.loginConnections).toInt();
+    s.connectionsPerUser = ini.value("connectionsPerUser", s.connectionsPerUser).toInt();
     s.loginFreeFailures = ini.value("loginFreeFailures", s.loginFreeFailures).toInt();
     s.loginAddressFreeFailures = ini.value("loginAddressFreeFailures", s.loginAddressFreeFailures).toInt();
     s.loginMaxDelay = ini.value("loginMaxDelay", s.loginMaxDelay).toInt();
