@@ -152,8 +152,9 @@ public:
     QThreadPool hashing;
     QThreadPool documents;
     // Pages whose document is being made or waits for a thread (at most reportPdfThreads +
-    // reportPdfsWaiting).
+    // reportPdfsWaiting), and how many of them each user's (at most reportPdfsPerUser).
     int documentsUnderWay = 0;
+    QHash<QString, int> documentsOfUser;
     // Requests whose slow part waits for its turn (log-ins paced by the throttle), with their
     // replies held meanwhile. The clock may be a test's, so the wait is looked at, not timed.
     struct Waiting
@@ -416,8 +417,10 @@ void YVStandinServer::Private::page(const StandinRequest &request, const Standin
         response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
                                              .arg(StandinResourceNames::rights(modules, route.rights, ctx.chinese())));
-    } else if (document && documentsUnderWay >= settings.reportPdfThreads + settings.reportPdfsWaiting) {
-        // Refused before anything is read, so that a flood of them costs next to nothing.
+    } else if (document && (documentsUnderWay >= settings.reportPdfThreads + settings.reportPdfsWaiting ||
+                            documentsOfUser.value(ctx.session.userNo) >= qMax(1, settings.reportPdfsPerUser))) {
+        // Refused before anything is read, so that a flood of them costs next to nothing; and one
+        // user's exports take only a share of the places, so that they keep nobody else's out.
         response = StandinMessages::page(
             ctx.chinese(), 503, QStringLiteral("Busy"),
             QStringLiteral("Too many files are being made at once; ask again in a moment."));
@@ -441,6 +444,7 @@ void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
                                              const StandinHttp::Respond &respond)
 {
     ++documentsUnderWay;
+    ++documentsOfUser[job->ctx.session.userNo];
     std::function<QVariant()> work = std::move(job->ctx.background);
     job->ctx.background = nullptr;
     YVStandinServer *target = owner;
@@ -451,6 +455,9 @@ void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
             target,
             [this, job = std::move(job), value, respond = std::move(respond)] {
                 --documentsUnderWay;
+                const QString user = job->ctx.session.userNo;
+                if (--documentsOfUser[user] <= 0)
+                    documentsOfUser.remove(user);
                 const StandinResponse response = job->ctx.thenPage(job->ctx, value);
                 logPage(job->request, response.status);
                 respond(response);

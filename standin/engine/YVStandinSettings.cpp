@@ -48,6 +48,7 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.minPasswordLength = ini.value("minPasswordLength", s.minPasswordLength).toInt();
     s.reportPdfThreads = ini.value("reportPdfThreads", s.reportPdfThreads).toInt();
     s.reportPdfsWaiting = ini.value("reportPdfsWaiting", s.reportPdfsWaiting).toInt();
+    s.reportPdfsPerUser = ini.value("reportPdfsPerUser", s.reportPdfsPerUser).toInt();
     s.reportPdfPages = ini.value("reportPdfPages", s.reportPdfPages).toInt();
     s.cipherKey = ini.value("cipherKey", s.cipherKey).toString();
     s.cipherIv = ini.value("cipherIv", s.cipherIv).toString();

@@ -63,6 +63,7 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // reportPdfPages is refused instead of being made.
     int reportPdfThreads = 2;
     int reportPdfsWaiting = 4;
+    int reportPdfsPerUser = 2; // of those made or waiting, one user's at most
     int reportPdfPages = 100;
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");
