@@ -52,6 +52,10 @@ struct StandinHttp::Connection
     QElapsedTimer lastTaken;    // the client last took something of an answer (invalid before one)
     QElapsedTimer started;      // valid while a request is arriving
     qint64 arrived = 0;         // bytes of it read so far
+    // Its pace is told from what came after the first piece read of it (then `paceFrom` bytes had
+    // come, `paceMs` after it began): a head sent at once says nothing of how fast the rest comes.
+    qint64 paceFrom = -1;
+    qint64 paceMs = 0;
 };
 
 namespace {
@@ -488,9 +492,11 @@ bool StandinHttp::trickles(const Connection *c) const
     return elapsed >= stalledMs() && c->arrived * 1000 < m_limits.bodyMinRate * elapsed;
 }
 
-qint64 StandinHttp::rate(const Connection *c) const
+qint64 StandinHttp::pace(const Connection *c) const
 {
-    return c->started.isValid() ? c->arrived * 1000 / qMax<qint64>(1, c->started.elapsed()) : 0;
+    if (!c->started.isValid() || c->paceFrom < 0)
+        return 0;
+    return (c->arrived - c->paceFrom) * 1000 / qMax<qint64>(1, c->started.elapsed() - c->paceMs);
 }
 
 bool StandinHttp::roomSoon() const
@@ -572,7 +578,7 @@ StandinHttp::Connection *StandinHttp::evictable() const
             else if (c->lastActivity.elapsed() >= stalledMs())
                 age = c->lastActivity.elapsed();
             else
-                age = -1 - rate(c);
+                age = -1 - pace(c);
             break;
         case Expendable::Arriving:
             age = c->started.elapsed();
@@ -615,6 +621,7 @@ void StandinHttp::process(Connection *c)
         if (!c->started.isValid() && (!c->buffer.isEmpty() || c->socket->bytesAvailable() > 0)) {
             c->started.start();
             c->arrived = c->buffer.size();
+            c->paceFrom = -1;
         }
         if (!step(c) && !take(c))
             break;
@@ -636,6 +643,10 @@ bool StandinHttp::take(Connection *c)
     c->lastActivity.start();
     c->arrived += data.size();
     c->buffer += data;
+    if (c->paceFrom < 0 && c->started.isValid()) {
+        c->paceFrom = c->arrived;
+        c->paceMs = c->started.elapsed();
+    }
     return true;
 }
 

@@ -174,8 +174,8 @@ private:
     Connection *evictable() const;
     // A request still arriving slower than the limits' rate, judged once it has come for a moment.
     bool trickles(const Connection *c) const;
-    // Bytes a second a request has arrived at so far.
-    qint64 rate(const Connection *c) const;
+    // Bytes a second a request keeps coming at, after its first piece.
+    qint64 pace(const Connection *c) const;
     // How long a request may send nothing and still count as arriving.
     qint64 stalledMs() const;
     // How long the connection has done nothing: neither sent nor taken.

@@ -201,6 +201,8 @@ void TestStandinCrowd::pipelinesHoldBoundedMemory()
     const int connections = 2 * kAddresses;
     const qint64 unsent = 64 * 1024;
     m_standin->settings().unsentAnswerLimit = unsent;
+    // All of them the one user's.
+    m_standin->settings().connectionsPerUser = connections;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     if (withSession)
@@ -244,6 +246,8 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
 {
     const int connections = 60;
     const qint64 answer = 2 * kMiB;
+    // All of them the one user's.
+    m_standin->settings().connectionsPerUser = connections;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     const YVStandinSettings &settings = m_standin->settings();
