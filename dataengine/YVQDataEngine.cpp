@@ -106,6 +106,9 @@ const NetworkErrorText kNetworkErrors[] = {
      QT_TRANSLATE_NOOP(
          "YVQDataEngine",
          "a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)")},
+    {403, QT_TRANSLATE_NOOP("YVQDataEngine", "Server Busy"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the server is too busy to answer the request now; please try again in a moment")},
 };
 
 // Keys whose values never reach the log: passwords, and the fields of a record being saved
