@@ -27,8 +27,8 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QThread>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -753,6 +753,8 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
         if (response.body.size() > inMemory) {
             QDir().mkpath(spool);
             auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
+            // It ends on the server's thread, with the answer's connection.
+            file->moveToThread(target->thread());
             if (file->open() && file->write(response.body) == response.body.size() && file->flush()) {
                 response.file = file->fileName();
                 response.hold = file;

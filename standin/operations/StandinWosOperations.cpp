@@ -49,6 +49,7 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 // Work orders a long list reads in one slice: some tens of milliseconds of the server's thread.
 const int kSliceRows = 1000;
+
 // A generation run covers at most this many days, and makes at most this many work orders per job.
 constexpr int kMaxPeriodDays = 3660;
 constexpr int kMaxOrdersPerJob = 1000;
