@@ -4,13 +4,12 @@
 #include "YVStandinServer.h"
 #include "YVTestMemory.h"
 #include "YVTestStandin.h"
+#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -36,28 +35,17 @@ QByteArray workOrderRequest(const QByteArray &cookie)
 // make: pending, with names of some length.
 bool addWorkOrders(const QString &storePath, int count)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("orders"));
-        db.setDatabaseName(storePath);
-        ok = db.open() && db.transaction();
-        QSqlQuery insert(db);
-        ok = ok && insert.prepare(QStringLiteral(
-                       "INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
+    return yvTestInsertRows(
+        storePath,
+        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
                        "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
                        "woContent) VALUES (?, ?, ?, 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
-                       "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.')"));
-        for (int i = 0; ok && i < count; ++i) {
-            insert.addBindValue(QStringLiteral("WOCROWD%1").arg(i));
-            insert.addBindValue(QStringLiteral("CROWD-%1").arg(i));
-            insert.addBindValue(QStringLiteral("Daily round of the main engine room, number %1").arg(i));
-            insert.addBindValue(QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate));
-            ok = insert.exec();
-        }
-        ok = ok && db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("orders"));
-    return ok;
+                       "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.')"),
+        count, [](int i) {
+            return QVariantList{QStringLiteral("WOCROWD%1").arg(i), QStringLiteral("CROWD-%1").arg(i),
+                                QStringLiteral("Daily round of the main engine room, number %1").arg(i),
+                                QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
+        });
 }
 
 QByteArray listRequest(const QByteArray &cookie)
