@@ -106,6 +106,9 @@ const NetworkErrorText kNetworkErrors[] = {
      QT_TRANSLATE_NOOP(
          "YVQDataEngine",
          "a breakdown in protocol was detected (parsing error, invalid or unexpected responses, etc.)")},
+    {403, QT_TRANSLATE_NOOP("YVQDataEngine", "Server Busy"),
+     QT_TRANSLATE_NOOP("YVQDataEngine",
+                       "the server is too busy to answer the request now; please try again in a moment")},
 };
 
 // Keys whose values never reach the log: passwords, and the fields of a record being saved
@@ -214,6 +217,8 @@ public:
     // Objects that have sent through the engine and are still alive, in the order they first sent.
     QList<YVQSignalObject *> objects;
     QHash<YVQSignalObject *, int> redirectHops;
+    // Times a request was sent again after the server asked it to come back later.
+    QHash<YVQSignalObject *, int> busyRetries;
     QString caFile;
     // The interface language the server's messages are asked in (Accept-Language); empty: none.
     QByteArray language;
@@ -274,6 +279,7 @@ public:
         }
         objects.removeAll(object);
         redirectHops.remove(object);
+        busyRetries.remove(object);
     }
 };
 
@@ -694,6 +700,29 @@ static QString saveDownload(const QString &name, const QByteArray &bytes, QTempo
     return QString();
 }
 
+bool YVQDataEngine::retryLater(YVQSignalObject *object, const QNetworkReply *reply)
+{
+    // A server that is busy for the moment (503), or has too many of the user's requests under way
+    // (429), and says when to come back has not handled the request: a form post is sent again
+    // then, a few times, before the user is told. An upload's body is not kept for it.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool given = false;
+    const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&given);
+    if ((status != 503 && status != 429) || !given || seconds < 0 || seconds > MaxBusyPauseSeconds ||
+        object->getRequestType() != YVQDeRequestPost)
+        return false;
+    const int tries = d->busyRetries.value(object) + 1;
+    if (tries > MaxBusyRetries)
+        return false;
+    d->busyRetries.insert(object, tries);
+    const QPointer<YVQSignalObject> waiting(object);
+    QTimer::singleShot(seconds * 1000, this, [this, waiting] {
+        if (waiting && d->objects.contains(waiting.data()))
+            waiting->reSend();
+    });
+    return true;
+}
+
 void YVQDataEngine::setReplyError(YVQSignalObject *object, const QNetworkReply *reply)
 {
     YVQDtoRtn *rtn = object->getRtn();
@@ -761,6 +790,11 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
+        if (!download && retryLater(object, reply)) {
+            reply->deleteLater();
+            return;
+        }
+        d->busyRetries.remove(object);
         setReplyError(object, reply);
         object->setReplyStatus(YVQSignalObject::StatusFailure);
         reply->deleteLater();

@@ -78,6 +78,10 @@ public:
 
     // At most this many redirects are followed for one request.
     static constexpr int MaxRedirects = 5;
+    // A form post the server asks to come back later (503 or 429 with Retry-After, at most this many
+    // seconds) is sent again, at most this many times.
+    static constexpr int MaxBusyRetries = 3;
+    static constexpr int MaxBusyPauseSeconds = 5;
 
     // A reply body larger than this fails the request instead of being read into memory
     // (downloads are written to their file as they arrive and are not bound by it). Default
@@ -105,6 +109,8 @@ private:
     // Follows an HTTP 302 of the object's request to target (resolved against base).
     QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
     // Fills the object's return record from the reply's network error.
+    // Sends the object's request again later when the server asked for that (MaxBusyRetries).
+    bool retryLater(YVQSignalObject *object, const QNetworkReply *reply);
     void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
     // Arms the reply's time-out and size watch; a download (YVQDownloadReply) watches its own
     // exchanges and streams them to its file.

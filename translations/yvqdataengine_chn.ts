@@ -217,5 +217,13 @@
         <source>The server&apos;s answer is larger than %1 MB and was not read.</source>
         <translation>服务器的应答超过 %1 MB，未予读取。</translation>
     </message>
+    <message>
+        <source>Server Busy</source>
+        <translation>服务器繁忙</translation>
+    </message>
+    <message>
+        <source>the server is too busy to answer the request now; please try again in a moment</source>
+        <translation>服务器现在太忙，无法应答此请求；请稍后再试</translation>
+    </message>
 </context>
 </TS>

@@ -218,5 +218,13 @@
         <source>The server&apos;s answer is larger than %1 MB and was not read.</source>
         <translation>The server&apos;s answer is larger than %1 MB and was not read.</translation>
     </message>
+    <message>
+        <source>Server Busy</source>
+        <translation>Server Busy</translation>
+    </message>
+    <message>
+        <source>the server is too busy to answer the request now; please try again in a moment</source>
+        <translation>the server is too busy to answer the request now; please try again in a moment</translation>
+    </message>
 </context>
 </TS>

@@ -66,6 +66,15 @@ public:
     // The background work starts no earlier than this (server seconds); the request waits, its
     // reply held, until then. 0: at once.
     qint64 notBefore = 0;
+    // A long read (a list of thousands of rows) that would hold the event thread for seconds: the
+    // server calls `slice` on the event thread again and again, each time for a bounded piece (the
+    // store at hand, read-only), answering everyone else in between, until it gives true; then
+    // `away` makes the result on a worker thread from what the slices gathered (never touching the
+    // store), and the answer's JSON is made there too. A user's long reads run one at a time, his
+    // others waiting their turn on their connections; one whose client has gone is dropped before
+    // its next slice, and its answer is never made.
+    std::function<bool(StandinContext &)> slice;
+    std::function<StandinResult()> away;
 };
 
 #endif

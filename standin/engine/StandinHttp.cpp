@@ -3,6 +3,7 @@
 #include "StandinSessions.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QBuffer>
 #include <QDir>
@@ -29,6 +30,7 @@ struct StandinHttp::Connection
     std::shared_ptr<void> hold;
     bool anonymous = false;  // the request under way has no live session (BodyPolicy::anonymous)
     bool login = false;      // the request under way, or last answered, is a log-in (BodyPolicy::login)
+    QString owner;           // the user of the request under way, or last answered (BodyPolicy::owner)
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
     bool processing = false;
@@ -50,6 +52,10 @@ struct StandinHttp::Connection
     QElapsedTimer lastTaken;    // the client last took something of an answer (invalid before one)
     QElapsedTimer started;      // valid while a request is arriving
     qint64 arrived = 0;         // bytes of it read so far
+    // Its pace is told from what came after the first piece read of it (then `paceFrom` bytes had
+    // come, `paceMs` after it began): a head sent at once says nothing of how fast the rest comes.
+    qint64 paceFrom = -1;
+    qint64 paceMs = 0;
 };
 
 namespace {
@@ -68,6 +74,9 @@ const qint64 kSendPiece = 64 * 1024;
 
 // Searching a body a piece at a time: each piece overlaps the one before by the needle's length.
 const qint64 kSearchPiece = 256 * 1024;
+
+// Seconds a request refused for want of a place is told to wait before it is sent again.
+const QByteArray kRetryAfter = QByteArrayLiteral("1");
 
 // A temporary file's name pattern in the spool folder (made when missing).
 QString spoolFile(const QString &spoolDir, const char *kind)
@@ -305,6 +314,14 @@ StandinHttp::RangeAsked StandinHttp::parseRange(const QByteArray &header, qint64
     return RangeAsked::Part;
 }
 
+bool StandinHttp::awaitsAnswer(quint64 connection) const
+{
+    return std::any_of(m_connections.cbegin(), m_connections.cend(), [connection](const Connection *c) {
+        return c->id == connection && c->waiting && !c->closing &&
+               c->socket->state() == QAbstractSocket::ConnectedState;
+    });
+}
+
 bool StandinHttp::closeOverdue(const QByteArray &share, const QString &peer)
 {
     Connection *most = nullptr;
@@ -355,7 +372,8 @@ void StandinHttp::accept()
 
 void StandinHttp::turnAway(QTcpSocket *socket)
 {
-    socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nRetry-After: " + kRetryAfter +
+                  "\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     if (socket->state() == QAbstractSocket::UnconnectedState)
@@ -474,6 +492,13 @@ bool StandinHttp::trickles(const Connection *c) const
     return elapsed >= stalledMs() && c->arrived * 1000 < m_limits.bodyMinRate * elapsed;
 }
 
+qint64 StandinHttp::pace(const Connection *c) const
+{
+    if (!c->started.isValid() || c->paceFrom < 0)
+        return 0;
+    return (c->arrived - c->paceFrom) * 1000 / qMax<qint64>(1, c->started.elapsed() - c->paceMs);
+}
+
 bool StandinHttp::roomSoon() const
 {
     // A head, a log-in or a request without a session makes room once it has come a while; a request
@@ -531,7 +556,7 @@ StandinHttp::Connection *StandinHttp::evictable() const
 {
     Connection *best = nullptr;
     Expendable bestKind = Expendable::No;
-    qint64 bestAge = -1;
+    qint64 bestAge = std::numeric_limits<qint64>::min();
     for (Connection *c : std::as_const(m_connections)) {
         const Expendable kind = expendable(c);
         if (kind == Expendable::No)
@@ -546,7 +571,14 @@ StandinHttp::Connection *StandinHttp::evictable() const
             age = idleMs(c);
             break;
         case Expendable::Stopped:
-            age = answering(c) ? c->lastTaken.elapsed() : c->lastActivity.elapsed();
+            // What has stopped goes before what still trickles, and of those the slowest first: a
+            // flood that trickles cannot push out an honest request on a slow link.
+            if (answering(c))
+                age = c->lastTaken.elapsed();
+            else if (c->lastActivity.elapsed() >= stalledMs())
+                age = c->lastActivity.elapsed();
+            else
+                age = -1 - pace(c);
             break;
         case Expendable::Arriving:
             age = c->started.elapsed();
@@ -589,6 +621,7 @@ void StandinHttp::process(Connection *c)
         if (!c->started.isValid() && (!c->buffer.isEmpty() || c->socket->bytesAvailable() > 0)) {
             c->started.start();
             c->arrived = c->buffer.size();
+            c->paceFrom = -1;
         }
         if (!step(c) && !take(c))
             break;
@@ -610,6 +643,10 @@ bool StandinHttp::take(Connection *c)
     c->lastActivity.start();
     c->arrived += data.size();
     c->buffer += data;
+    if (c->paceFrom < 0 && c->started.isValid()) {
+        c->paceFrom = c->arrived;
+        c->paceMs = c->started.elapsed();
+    }
     return true;
 }
 
@@ -749,9 +786,22 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             return false;
         }
     }
+    // And those of one user hold at most a share of the rest, whatever pace their bodies come at:
+    // no account keeps the others out.
+    if (!policy.login && !policy.owner.isEmpty()) {
+        const qsizetype held =
+            std::count_if(m_connections.cbegin(), m_connections.cend(), [&](const Connection *o) {
+                return o != c && !o->closing && o->owner == policy.owner && busy(o);
+            });
+        if (held >= qMax(1, m_limits.userConnections)) {
+            refuse(c, 503, "Too many of your requests are under way; ask again when one has been answered.\n");
+            return false;
+        }
+    }
     c->hold = std::move(policy.hold);
     c->anonymous = policy.anonymous;
     c->login = policy.login;
+    c->owner = policy.login ? QString() : policy.owner;
     c->spool.reset();
     c->spooled = 0;
     if (r.contentType.startsWith("multipart/form-data") && c->contentLength > 0) {
@@ -773,6 +823,7 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
     StandinRequest r = std::move(c->request);
     c->request = StandinRequest();
     r.hold = std::move(c->hold);
+    r.connection = c->id;
     if (c->spool) {
         c->spool->flush();
         r.hasUpload =
@@ -899,6 +950,8 @@ void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
     r.status = status;
     r.contentType = "text/plain; charset=utf-8";
     r.body = text;
+    if (status == 503)
+        r.headers.append({"Retry-After", kRetryAfter});
     c->buffer.clear();
     c->spool.reset();
     c->hold.reset();

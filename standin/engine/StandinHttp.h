@@ -29,8 +29,8 @@ class QTcpSocket;
 // live session) that has been arriving longest. Never a request the handler has, an answer the
 // client keeps taking, nor a request of a live session arriving at a fair rate; those others than
 // log-ins hold at most all but a few connections (Limits::loginConnections), so that a log-in always
-// finds room. A file answer of a share that is overdue may be closed for another of its share
-// (closeOverdue).
+// finds room, and those of one user at most a share of them (Limits::userConnections). A file
+// answer of a share that is overdue may be closed for another of its share (closeOverdue).
 class StandinHttp : public QObject
 {
 public:
@@ -44,6 +44,10 @@ public:
         // Connections kept for log-ins (at most an eighth of maxConnections): other requests hold at
         // most the rest at once, and one more is answered 503 at once.
         int loginConnections = 16;
+        // Connections the requests of one user (other than log-ins) hold at once, arriving, handled
+        // or answered: one more is answered 503 at once, so that no account holds the places of
+        // the others, whatever pace its bodies come at.
+        int userConnections = 16;
         int sendIdleMs = 60000; // an answer the client takes nothing of for this long is dropped
         // Bytes of a connection's answers waiting unsent at which its next request is not read
         // until the client has taken some: what one connection holds stays bounded. A larger answer
@@ -85,6 +89,9 @@ public:
         // The request is a log-in: it may take the connections kept for log-ins, and, as one without
         // a session, make room for a newcomer once it has come for a while.
         bool login = false;
+        // The user of the request's live session (empty: none), whose requests hold at most
+        // Limits::userConnections.
+        QString owner;
     };
     using BodyLimit = std::function<BodyPolicy(const StandinRequest &head, qint64 contentLength)>;
 
@@ -114,6 +121,10 @@ public:
     // one is given (then one that has run shareSendMs is overdue too), so that its place among the
     // share's downloads is free; false when none is overdue.
     bool closeOverdue(const QByteArray &share, const QString &peer = QString());
+
+    // Whether the request handed over on this connection (StandinRequest::connection) still waits
+    // for its answer: false once its client has gone, so that nothing more is made for it.
+    bool awaitsAnswer(quint64 connection) const;
 
 private:
     struct Connection;
@@ -163,6 +174,8 @@ private:
     Connection *evictable() const;
     // A request still arriving slower than the limits' rate, judged once it has come for a moment.
     bool trickles(const Connection *c) const;
+    // Bytes a second a request keeps coming at, after its first piece.
+    qint64 pace(const Connection *c) const;
     // How long a request may send nothing and still count as arriving.
     qint64 stalledMs() const;
     // How long the connection has done nothing: neither sent nor taken.

@@ -47,6 +47,8 @@ struct StandinRequest
     // Whatever the server keeps for the request while it is under way (an upload's place among
     // its user's uploads); let go with the last copy of the request.
     std::shared_ptr<void> hold;
+    // The connection it came on (StandinHttp::awaitsAnswer).
+    quint64 connection = 0;
 };
 
 struct StandinResponse

@@ -27,6 +27,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -46,6 +47,8 @@ public:
         // Documents too (report PDF files), and only a few at once: each holds a thread and its
         // pages' memory for a while.
         documents.setMaxThreadCount(qMax(1, settings.reportPdfThreads));
+        // And the answers of long reads, a user's one at a time.
+        longReads.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
         services.throttle = &throttle;
         services.rights = &rights;
         services.store = &store;
@@ -67,6 +70,7 @@ public:
         // Work still on the threads finishes before anything it reports to goes away.
         hashing.waitForDone();
         documents.waitForDone();
+        longReads.waitForDone();
     }
 
     // A request in the hands of an operation, kept whole while its work runs elsewhere.
@@ -93,6 +97,12 @@ public:
     void startDueWork();
     void startDocument(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
+    // A long read's turn (StandinContext::slice): queued behind the user's others, sliced on this
+    // thread, its answer made on a thread of `longReads`.
+    void startLongRead(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
+    void nextLongRead(const QString &user);
+    void sliceLongRead(const QString &user);
+    void finishLongRead(const QString &user, const StandinResponse &response, const QString &outcome);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
     void page(const StandinRequest &request, const StandinRoute &route, const StandinHttp::Respond &respond);
@@ -142,8 +152,9 @@ public:
     QThreadPool hashing;
     QThreadPool documents;
     // Pages whose document is being made or waits for a thread (at most reportPdfThreads +
-    // reportPdfsWaiting).
+    // reportPdfsWaiting), and how many of them each user's (at most reportPdfsPerUser).
     int documentsUnderWay = 0;
+    QHash<QString, int> documentsOfUser;
     // Requests whose slow part waits for its turn (log-ins paced by the throttle), with their
     // replies held meanwhile. The clock may be a test's, so the wait is looked at, not timed.
     struct Waiting
@@ -153,6 +164,10 @@ public:
     };
     QList<Waiting> waiting;
     QTimer waitingTimer;
+    // Long reads per user: the one under way and those waiting their turn.
+    QHash<QString, Waiting> longReading;
+    QHash<QString, QList<Waiting>> longWaiting;
+    QThreadPool longReads;
 };
 
 namespace {
@@ -342,12 +357,14 @@ StandinResponse YVStandinServer::Private::download(const StandinRequest &request
 StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinRequest &head, qint64 length)
 {
     StandinHttp::BodyPolicy policy;
+    const QString user = sessions.liveUser(head.sessionId, services.now());
+    // Whatever it asks for, a request of a user counts among his connections.
+    policy.owner = user;
     if (head.method != "POST")
         return policy;
     // Only a logged-in user's upload may be large; everything else is a small form.
     policy.limit = settings.formBodyLimit;
     const StandinRoute *route = modules.route(head.group, head.service);
-    const QString user = sessions.liveUser(head.sessionId, services.now());
     policy.anonymous = user.isEmpty();
     policy.login = route && route->operation == QLatin1String("auth.login");
     if (!route || (route->kind != QLatin1String("upload") && !route->upload) || user.isEmpty())
@@ -400,8 +417,10 @@ void YVStandinServer::Private::page(const StandinRequest &request, const Standin
         response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
                                              .arg(StandinResourceNames::rights(modules, route.rights, ctx.chinese())));
-    } else if (document && documentsUnderWay >= settings.reportPdfThreads + settings.reportPdfsWaiting) {
-        // Refused before anything is read, so that a flood of them costs next to nothing.
+    } else if (document && (documentsUnderWay >= settings.reportPdfThreads + settings.reportPdfsWaiting ||
+                            documentsOfUser.value(ctx.session.userNo) >= qMax(1, settings.reportPdfsPerUser))) {
+        // Refused before anything is read, so that a flood of them costs next to nothing; and one
+        // user's exports take only a share of the places, so that they keep nobody else's out.
         response = StandinMessages::page(
             ctx.chinese(), 503, QStringLiteral("Busy"),
             QStringLiteral("Too many files are being made at once; ask again in a moment."));
@@ -425,6 +444,7 @@ void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
                                              const StandinHttp::Respond &respond)
 {
     ++documentsUnderWay;
+    ++documentsOfUser[job->ctx.session.userNo];
     std::function<QVariant()> work = std::move(job->ctx.background);
     job->ctx.background = nullptr;
     YVStandinServer *target = owner;
@@ -435,6 +455,9 @@ void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
             target,
             [this, job = std::move(job), value, respond = std::move(respond)] {
                 --documentsUnderWay;
+                const QString user = job->ctx.session.userNo;
+                if (--documentsOfUser[user] <= 0)
+                    documentsOfUser.remove(user);
                 const StandinResponse response = job->ctx.thenPage(job->ctx, value);
                 logPage(job->request, response.status);
                 respond(response);
@@ -466,6 +489,8 @@ void YVStandinServer::Private::handle(const StandinRequest &request, const Stand
     if (route->kind == QLatin1String("page"))
         return respond(plain(request, 405, QStringLiteral("This page is answered to GET requests only.")));
     const StandinResult result = run(ctx);
+    if (result.ok && ctx.slice && ctx.away)
+        return startLongRead(job, respond);
     if (!ctx.background || !ctx.then)
         return respond(answer(ctx, result));
     if (ctx.notBefore > services.now()) {
@@ -643,27 +668,135 @@ void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
     });
 }
 
-StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const StandinResult &result)
+namespace {
+
+// The JSON answer of a result, in the client's language; `outcome` is given what is logged of it.
+// Every answer waits, until the client takes it, on a connection of a client that may not read: a
+// list larger than the bound is refused, for the client to ask for less at a time (the answer of a
+// change that is done is sent whatever its size). Runs on any thread.
+StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QString &listKey, bool reads,
+                             qint64 answerLimit, QString *outcome)
 {
-    StandinResponse response =
-        json(StandinMessages::inLanguage(result, ctx.chinese()).envelope(ctx.route.listKey));
-    // Every answer waits, until the client takes it, on a connection of a client that may not read:
-    // a list larger than the bound is refused, for the client to ask for less at a time (the answer
-    // of a change that is done is sent whatever its size).
-    StandinResult refused;
-    if (response.body.size() > settings.answerLimit && modules.reads(ctx.route)) {
-        refused = StandinResult::failure(
+    StandinResponse response = json(StandinMessages::inLanguage(result, chinese).envelope(listKey));
+    *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
+    if (response.body.size() > answerLimit && reads) {
+        const StandinResult refused = StandinResult::failure(
             QStringLiteral("tiv-standin-answer-tooLarge"),
             QStringLiteral(
                 "The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
                 .arg(QString::number(response.body.size() / 1048576.0, 'f', 1),
-                     QString::number(settings.answerLimit / 1048576.0, 'f', 1)));
-        response = json(StandinMessages::inLanguage(refused, ctx.chinese()).envelope(QString()));
+                     QString::number(answerLimit / 1048576.0, 'f', 1)));
+        response = json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
+        *outcome = refused.errorCode;
     }
-    const StandinResult &outcome = refused.errorCode.isEmpty() ? result : refused;
+    return response;
+}
+
+} // namespace
+
+void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
+                                             const StandinHttp::Respond &respond)
+{
+    const QString user = job->ctx.session.userNo;
+    longWaiting[user].append({job, respond});
+    if (!longReading.contains(user))
+        nextLongRead(user);
+}
+
+void YVStandinServer::Private::nextLongRead(const QString &user)
+{
+    QList<Waiting> &queue = longWaiting[user];
+    while (!queue.isEmpty()) {
+        const Waiting next = queue.takeFirst();
+        // A client that has gone is owed nothing: not a slice is read for it.
+        if (!http->awaitsAnswer(next.job->request.connection)) {
+            qInfo("standin: %s/%s -> dropped: the client has gone", qPrintable(next.job->request.group),
+                  qPrintable(next.job->request.service));
+            continue;
+        }
+        longReading.insert(user, next);
+        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
+        return;
+    }
+    longWaiting.remove(user);
+}
+
+void YVStandinServer::Private::sliceLongRead(const QString &user)
+{
+    const auto under = longReading.constFind(user);
+    if (under == longReading.constEnd())
+        return;
+    const std::shared_ptr<Job> job = under->job;
+    StandinContext &ctx = job->ctx;
+    if (!http->awaitsAnswer(ctx.request.connection))
+        return finishLongRead(user, StandinResponse(), QString());
+    store.setReadOnly(true);
+    store.setCompany(ctx.session.companyNo);
+    const bool done = ctx.slice(ctx);
+    store.setReadOnly(false);
+    store.setCompany(QString());
+    if (!done) {
+        // Whatever else waits is answered before the next slice.
+        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
+        return;
+    }
+    std::function<StandinResult()> away = std::move(ctx.away);
+    ctx.away = nullptr;
+    ctx.slice = nullptr;
+    const bool chinese = ctx.chinese();
+    const QString listKey = ctx.route.listKey;
+    const qint64 limit = settings.answerLimit;
+    // The answer is written to disk there too, when it is too large to wait in memory.
+    const qint64 inMemory = settings.unsentAnswerLimit;
+    const QString spool = QDir(files.directory()).filePath(QStringLiteral(".incoming"));
+    YVStandinServer *target = owner;
+    longReads.start([this, target, user, away, chinese, listKey, limit, inMemory, spool] {
+        QString outcome;
+        StandinResponse response = resultAnswer(away(), chinese, listKey, true, limit, &outcome);
+        if (response.body.size() > inMemory) {
+            QDir().mkpath(spool);
+            auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
+            // It ends on the server's thread, with the answer's connection.
+            file->moveToThread(target->thread());
+            if (file->open() && file->write(response.body) == response.body.size() && file->flush()) {
+                response.file = file->fileName();
+                response.hold = file;
+                response.body.clear();
+            }
+        }
+        QMetaObject::invokeMethod(
+            target, [this, user, response, outcome] { finishLongRead(user, response, outcome); },
+            Qt::QueuedConnection);
+    });
+}
+
+void YVStandinServer::Private::finishLongRead(const QString &user, const StandinResponse &response,
+                                              const QString &outcome)
+{
+    const Waiting done = longReading.take(user);
+    if (done.job) {
+        const StandinRequest &request = done.job->request;
+        if (!outcome.isEmpty() && http->awaitsAnswer(request.connection)) {
+            qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
+                  qPrintable(outcome));
+            done.respond(response);
+        } else {
+            qInfo("standin: %s/%s -> dropped: the client has gone", qPrintable(request.group),
+                  qPrintable(request.service));
+        }
+    }
+    nextLongRead(user);
+}
+
+
+StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const StandinResult &result)
+{
+    QString outcome;
+    StandinResponse response = resultAnswer(result, ctx.chinese(), ctx.route.listKey, modules.reads(ctx.route),
+                                            settings.answerLimit, &outcome);
     // Only the request's name and outcome are logged: parameters may hold passwords.
     qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
-          outcome.ok ? "success" : qPrintable(outcome.errorCode));
+          qPrintable(outcome));
     if (!ctx.newSessionId.isEmpty()) {
         response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
     } else if (ctx.endSession) {
@@ -819,6 +952,7 @@ bool YVStandinServer::start(QString *error)
     limits.keepAliveMs = d->settings.keepAliveTimeoutMs;
     limits.maxConnections = d->settings.maxConnections;
     limits.loginConnections = d->settings.loginConnections;
+    limits.userConnections = d->settings.connectionsPerUser;
     limits.sendIdleMs = d->settings.downloadIdleTimeoutMs;
     limits.unsentBytes = d->settings.unsentAnswerLimit;
     limits.shareSendMs = d->settings.anonymousDownloadMs;

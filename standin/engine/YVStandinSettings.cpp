@@ -41,12 +41,14 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.keepAliveTimeoutMs = ini.value("keepAliveTimeoutMs", s.keepAliveTimeoutMs).toInt();
     s.maxConnections = ini.value("maxConnections", s.maxConnections).toInt();
     s.loginConnections = ini.value("loginConnections", s.loginConnections).toInt();
+    s.connectionsPerUser = ini.value("connectionsPerUser", s.connectionsPerUser).toInt();
     s.loginFreeFailures = ini.value("loginFreeFailures", s.loginFreeFailures).toInt();
     s.loginAddressFreeFailures = ini.value("loginAddressFreeFailures", s.loginAddressFreeFailures).toInt();
     s.loginMaxDelay = ini.value("loginMaxDelay", s.loginMaxDelay).toInt();
     s.minPasswordLength = ini.value("minPasswordLength", s.minPasswordLength).toInt();
     s.reportPdfThreads = ini.value("reportPdfThreads", s.reportPdfThreads).toInt();
     s.reportPdfsWaiting = ini.value("reportPdfsWaiting", s.reportPdfsWaiting).toInt();
+    s.reportPdfsPerUser = ini.value("reportPdfsPerUser", s.reportPdfsPerUser).toInt();
     s.reportPdfPages = ini.value("reportPdfPages", s.reportPdfPages).toInt();
     s.cipherKey = ini.value("cipherKey", s.cipherKey).toString();
     s.cipherIv = ini.value("cipherIv", s.cipherIv).toString();

@@ -53,6 +53,7 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int keepAliveTimeoutMs = 120000;   // an unused connection is closed after this
     int maxConnections = 256;          // beyond this the stalest idle connection makes room
     int loginConnections = 16;         // of them kept for log-ins (at most an eighth)
+    int connectionsPerUser = 16;       // of the rest held at once by the requests of one user
     int loginFreeFailures = 5;         // log-in attempts of one name checked at once before they are paced
     int loginAddressFreeFailures = 20; // likewise for one address
     int loginMaxDelay = 15;            // seconds: the ceiling of the growing spacing between checks
@@ -62,6 +63,7 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // reportPdfPages is refused instead of being made.
     int reportPdfThreads = 2;
     int reportPdfsWaiting = 4;
+    int reportPdfsPerUser = 2; // of those made or waiting, one user's at most
     int reportPdfPages = 100;
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");

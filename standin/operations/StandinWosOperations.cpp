@@ -47,6 +47,10 @@ const QString kSourcePlanned = QStringLiteral("1");
 const QString kSourceTemporary = QStringLiteral("2");
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+// Work orders a long list reads in one slice: some tens of milliseconds of the server's thread.
+const int kSliceRows = 1000;
+
 // A generation run covers at most this many days, and makes at most this many work orders per job.
 constexpr int kMaxPeriodDays = 3660;
 constexpr int kMaxOrdersPerJob = 1000;
@@ -220,33 +224,49 @@ private:
     bool m_componentsFound = false;
 };
 
-// A work order as the lists and the detail read it: the stored fields and the names of what they
-// refer to.
-QJsonObject orderJson(Names &names, const QVariantMap &row)
+// The names a work order shows beside the numbers it holds, looked up in the store apart from
+// the row, so that a long list's JSON can be made off the server's thread.
+using OrderNames = QList<QPair<QString, QString>>;
+
+OrderNames orderNames(Names &names, const QVariantMap &row)
 {
-    const StandinTable *t = names.store().table(kOrders);
-    QJsonObject o = StandinRoutes::rowToJson(*t, row);
-    const QString status = statusOf(row);
-    o.insert("woStatusCd", status);
-    const QString name = names.of(kStatus, "woStatusCd", status, "woStatusName");
-    o.insert("woStatusName", name.isEmpty() ? text(row, "woStatusName") : name);
-    o.insert("woIsarchive", filed(row) ? "1" : "0");
-    o.insert("woSrcName", names.of(kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName"));
-    o.insert("jobClassName", names.of(QStringLiteral("equ_job_class"), "jobClassCd", text(row, "jobClassCd"),
-                                      "jobClassName"));
-    o.insert("jobTypeName",
-             names.of(QStringLiteral("equ_job_type"), "jobTypeCd", text(row, "jobTypeCd"), "jobTypeName"));
-    o.insert("shipDutiesName",
-             names.of(kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName"));
-    o.insert("stdName", names.of(kShipDepts, "stdNo", text(row, "woDept"), "stdName"));
-    o.insert("shipNameCn", names.of(kShips, "shipNo", text(row, "shipNo"), "shipNameCn"));
+    const QString name = names.of(kStatus, "woStatusCd", statusOf(row), "woStatusName");
+    OrderNames out{
+        {QStringLiteral("woStatusName"), name.isEmpty() ? text(row, "woStatusName") : name},
+        {QStringLiteral("woSrcName"), names.of(kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName")},
+        {QStringLiteral("jobClassName"), names.of(QStringLiteral("equ_job_class"), "jobClassCd",
+                                                  text(row, "jobClassCd"), "jobClassName")},
+        {QStringLiteral("jobTypeName"),
+         names.of(QStringLiteral("equ_job_type"), "jobTypeCd", text(row, "jobTypeCd"), "jobTypeName")},
+        {QStringLiteral("shipDutiesName"),
+         names.of(kDuties, "shipDutiesNo", text(row, "shipDutiesNo"), "shipDutiesName")},
+        {QStringLiteral("stdName"), names.of(kShipDepts, "stdNo", text(row, "woDept"), "stdName")},
+        {QStringLiteral("shipNameCn"), names.of(kShips, "shipNo", text(row, "shipNo"), "shipNameCn")}};
     if (text(row, "compName").isEmpty()) {
         if (const StandinTable *comps = names.components())
-            o.insert("compName", names.of(comps->name, "compNo", text(row, "compNo"), "compName"));
+            out.append({QStringLiteral("compName"), names.of(comps->name, "compNo", text(row, "compNo"), "compName")});
     }
     if (text(row, "pmsNmCn").isEmpty())
-        o.insert("pmsNmCn", names.of(QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn"));
+        out.append({QStringLiteral("pmsNmCn"),
+                    names.of(QStringLiteral("equ_pms"), "pmsCd", text(row, "pmsCd"), "pmsNmCn")});
+    return out;
+}
+
+// A work order as the lists and the detail read it: the stored fields and the names of what they
+// refer to. Touches no store.
+QJsonObject orderJson(const StandinTable &table, const QVariantMap &row, const OrderNames &names)
+{
+    QJsonObject o = StandinRoutes::rowToJson(table, row);
+    o.insert("woStatusCd", statusOf(row));
+    o.insert("woIsarchive", filed(row) ? "1" : "0");
+    for (const auto &name : names)
+        o.insert(name.first, name.second);
     return o;
+}
+
+QJsonObject orderJson(Names &names, const QVariantMap &row)
+{
+    return orderJson(*names.store().table(kOrders), row, orderNames(names, row));
 }
 
 QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
@@ -258,13 +278,18 @@ QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
     return out;
 }
 
+bool plannedBefore(const QVariantMap &a, const QVariantMap &b, bool descending)
+{
+    const QString pa = text(a, "woPlanDate"), pb = text(b, "woPlanDate");
+    if (pa != pb)
+        return descending ? pa > pb : pa < pb;
+    return text(a, "woNo") < text(b, "woNo");
+}
+
 void sortByPlanDate(QList<QVariantMap> &rows, bool descending)
 {
     std::stable_sort(rows.begin(), rows.end(), [descending](const QVariantMap &a, const QVariantMap &b) {
-        const QString pa = text(a, "woPlanDate"), pb = text(b, "woPlanDate");
-        if (pa != pb)
-            return descending ? pa > pb : pa < pb;
-        return text(a, "woNo") < text(b, "woNo");
+        return plannedBefore(a, b, descending);
     });
 }
 
@@ -336,31 +361,74 @@ StandinResult list(StandinContext &ctx)
                           QStringLiteral("The period must be 0, 1, 2 or a date (yyyy-MM-dd)."));
     }
 
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : ownRows(ctx, kOrders, {{QStringLiteral("shipNo"), shipNo}})) {
+    const auto listed = [open, bound](const QVariantMap &row) {
         const QString status = statusOf(row);
         if (open ? !kOpen.contains(status) : !kClosed.contains(status))
-            continue;
-        if (bound.isValid()) {
-            if (open) {
-                const QDate plan = dateOf(text(row, "woPlanDate"));
-                if (plan.isValid() && plan > bound)
-                    continue;
-            } else {
-                QDate closed = dateOf(text(row, "woCompleteDate"));
-                if (!closed.isValid())
-                    closed = dateOf(text(row, "woPlanDate"));
-                if (closed.isValid() && closed < bound)
-                    continue;
-            }
+            return false;
+        if (!bound.isValid())
+            return true;
+        if (open) {
+            const QDate plan = dateOf(text(row, "woPlanDate"));
+            return !plan.isValid() || plan <= bound;
         }
-        rows.append(row);
-    }
-    sortByPlanDate(
-        rows, ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0);
-    StandinResult result;
-    result.data = ordersJson(store, rows);
-    return result;
+        QDate closed = dateOf(text(row, "woCompleteDate"));
+        if (!closed.isValid())
+            closed = dateOf(text(row, "woPlanDate"));
+        return !closed.isValid() || closed >= bound;
+    };
+    const bool descending =
+        ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    // A ship may have tens of thousands of work orders (a generation run makes up to 20,000), which
+    // take seconds to read and answer: they are read a slice at a time, in the order of their keys,
+    // the server answering everyone else between two slices, and their answer is made off its
+    // thread (see StandinContext::slice).
+    struct Gathered
+    {
+        explicit Gathered(StandinStore &store)
+            : names(store)
+        {}
+        Names names;
+        QList<QPair<QVariantMap, OrderNames>> rows;
+        int offset = 0;
+        QString lastKey;
+    };
+    auto gathered = std::make_shared<Gathered>(store);
+    ctx.slice = [gathered, shipNo, listed](StandinContext &ctx) {
+        StandinStore::Query query;
+        query.table = kOrders;
+        query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+        query.sort = {{QStringLiteral("woNo"), false}};
+        query.offset = gathered->offset;
+        query.limit = kSliceRows;
+        const QList<QVariantMap> rows = ctx.services.store->select(query);
+        gathered->offset += int(rows.size());
+        for (const QVariantMap &row : rows) {
+            // A work order added meanwhile before this slice moves the next ones on by one: none is
+            // listed twice.
+            const QString key = text(row, "woNo");
+            if (!gathered->lastKey.isEmpty() && key <= gathered->lastKey)
+                continue;
+            gathered->lastKey = key;
+            if (listed(row))
+                gathered->rows.append({row, orderNames(gathered->names, row)});
+        }
+        return rows.size() < kSliceRows;
+    };
+    const StandinTable *table = store.table(kOrders);
+    ctx.away = [gathered, table, descending] {
+        auto &rows = gathered->rows;
+        std::stable_sort(rows.begin(), rows.end(), [descending](const auto &a, const auto &b) {
+            return plannedBefore(a.first, b.first, descending);
+        });
+        QJsonArray out;
+        for (const auto &row : std::as_const(rows))
+            out.append(orderJson(*table, row.first, row.second));
+        rows.clear();
+        StandinResult result;
+        result.data = out;
+        return result;
+    };
+    return StandinResult();
 }
 
 StandinResult workOrder(StandinContext &ctx)

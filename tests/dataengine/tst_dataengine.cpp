@@ -66,6 +66,8 @@ private slots:
     void networkErrors_data();
     void networkErrors();
     void networkErrorClearsStaleTexts();
+    void busyServerIsAskedAgain_data();
+    void busyServerIsAskedAgain();
     void refusedConnection();
     void redirects_data();
     void redirects();
@@ -725,6 +727,9 @@ void TestDataEngine::networkErrors_data()
     QTest::newRow("403") << YVTestReply::json("", 403) << "201"
                          << "Content Access Denied"
                          << "the access to the remote content was denied (similar to HTTP error 401)";
+    QTest::newRow("503") << YVTestReply::json("", 503) << "403"
+                         << "Server Busy"
+                         << "the server is too busy to answer the request now; please try again in a moment";
     // 500 is no code of the table: the reply's own text stands in.
     QTest::newRow("500") << YVTestReply::json("", 500) << "401"
                          << "*Internal Server Error"
@@ -753,6 +758,41 @@ void TestDataEngine::networkErrors()
     QCOMPARE(object->getRtn()->status(), QString("success"));
     QCOMPARE(object->getRtn()->recordCount(), QString("3"));
     QCOMPARE(object->getPage()->pageCnt(), QString("2"));
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::busyServerIsAskedAgain_data()
+{
+    QTest::addColumn<QList<int>>("refusals"); // the statuses refused with before the envelope
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::addColumn<int>("requests"); // that reach the server
+    QTest::addColumn<int>("replyStatus");
+    QTest::newRow("busy once") << QList<int>{503} << QByteArray("0") << 2 << 0;
+    QTest::newRow("too many of the user's") << QList<int>{429, 429} << QByteArray("0") << 3 << 0;
+    QTest::newRow("busy past the retries") << QList<int>{503, 503, 503, 503} << QByteArray("0") << 4 << 1001;
+    QTest::newRow("no pause given") << QList<int>{503} << QByteArray() << 1 << 1001;
+    QTest::newRow("a pause too long") << QList<int>{503} << QByteArray("120") << 1 << 1001;
+}
+
+// A form post the server refuses for the moment, saying when to come back, is sent again then, a
+// few times; without a pause, or with one too long, the user is told at once.
+void TestDataEngine::busyServerIsAskedAgain()
+{
+    QFETCH(QList<int>, refusals);
+    QFETCH(QByteArray, retryAfter);
+    QFETCH(int, requests);
+    QFETCH(int, replyStatus);
+    for (int status : refusals) {
+        YVTestReply busy = YVTestReply::json("", status);
+        if (!retryAfter.isEmpty())
+            busy.withHeader("Retry-After", retryAfter);
+        server->enqueue("/busy", busy);
+    }
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QCOMPARE(sendAndWait(object, "/busy", "list", {}), 1);
+    QCOMPARE(object->getReplyStatus(), replyStatus);
+    QCOMPARE(server->requests().size(), requests);
     engine->releaseSignalObject(object);
 }
 

@@ -1,8 +1,8 @@
 // The report PDFs of the stand-in under load: the file is made off the server's thread, so a log-in
 // is answered meanwhile; texts too long for a cell end cut, so that even names of 100 KB make a
 // file at once; a report of more pages than allowed is refused in the client's language; exports
-// beyond those allowed at once are turned away until one is done; and a server stopped while a file
-// is made ends cleanly.
+// beyond those allowed at once are turned away until one is done, one user's taking only his share
+// of them; and a server stopped while a file is made ends cleanly.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
@@ -48,6 +48,7 @@ private slots:
     void pastThePageBound_data();
     void pastThePageBound();
     void tooManyAtOnce();
+    void oneUsersExportsLeaveRoomForAnother();
     void stopWhileAPdfIsMade();
 
 private:
@@ -56,6 +57,7 @@ private:
     bool start(int rows, const QString &name, const std::function<void(YVStandinSettings &)> &tune = {});
     // The export of ship S002's work orders, under way.
     QNetworkReply *exportPdf(const QByteArray &language = QByteArray());
+    QNetworkReply *exportPdf(QNetworkAccessManager *manager, const QByteArray &cookie);
     QNetworkReply *login(const QString &user, const QString &password);
     // The text pdftotext reads from a PDF file.
     QString pdfText(const QByteArray &pdf);
@@ -117,6 +119,16 @@ QNetworkReply *TstRptPdf::exportPdf(const QByteArray &language)
     if (!language.isEmpty())
         request.setRawHeader("Accept-Language", language);
     return m_manager.get(request);
+}
+
+QNetworkReply *TstRptPdf::exportPdf(QNetworkAccessManager *manager, const QByteArray &cookie)
+{
+    QNetworkRequest request(QUrl(m_standin->server()->baseUrl() +
+                                 "/rpt/YVSysGetRptTree_Export?report=300002&format=pdf&shipNo=S002"));
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setRawHeader("Cookie", cookie);
+    return manager->get(request);
 }
 
 QNetworkReply *TstRptPdf::login(const QString &user, const QString &password)
@@ -257,6 +269,52 @@ void TstRptPdf::tooManyAtOnce()
     std::unique_ptr<QNetworkReply> again(exportPdf());
     QTRY_VERIFY_WITH_TIMEOUT(again->isFinished(), YVTestWaitMs);
     QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+}
+
+// An administrator asks for six exports at once, more than the places of his share (two of four):
+// the rest are refused at once, and another user's export, asked for while his are made, is made.
+void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
+{
+    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+        s.reportPdfThreads = 1;
+        s.reportPdfsWaiting = 3;
+        s.reportPdfsPerUser = 2;
+    }));
+    // The officer may export too.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("grant"));
+        db.setDatabaseName(m_standin->settings().storePath);
+        QVERIFY(db.open());
+        QSqlQuery insert(db);
+        QVERIFY(insert.exec(QStringLiteral("INSERT INTO auth_role_grant (grantNo, roleNo, resourceName) VALUES "
+                                           "('GEXPORT', 'R_OFFICER', 'RPT_SYSTEM_REPORT_EXPORT')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("grant"));
+    std::unique_ptr<QNetworkReply> officerLogin(
+        login(QStringLiteral("C001-officer"), YVTestStandin::officerPassword()));
+    QTRY_VERIFY_WITH_TIMEOUT(officerLogin->isFinished(), YVTestWaitMs);
+    const QByteArray setCookie = officerLogin->rawHeader("Set-Cookie");
+    const QByteArray officer = setCookie.left(setCookie.indexOf(';'));
+    QVERIFY(!officer.isEmpty());
+
+    std::vector<std::unique_ptr<QNetworkReply>> files;
+    for (int i = 0; i < 6; ++i)
+        files.emplace_back(exportPdf());
+    const auto refused = [&files] {
+        return std::count_if(files.cbegin(), files.cend(), [](const auto &file) {
+            return file->isFinished() && file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 503;
+        });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(refused(), 4, YVTestWaitMs);
+    // Asked for on connections of its own while the administrator's are made.
+    QNetworkAccessManager other;
+    std::unique_ptr<QNetworkReply> own(exportPdf(&other, officer));
+    QTRY_VERIFY_WITH_TIMEOUT(own->isFinished(), YVTestWaitMs);
+    QCOMPARE(own->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QVERIFY(own->readAll().startsWith("%PDF"));
+    for (const auto &file : files)
+        QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+    QCOMPARE(refused(), 4);
 }
 
 // The server stopped while a file is being made waits for it and ends; the export gets no file.

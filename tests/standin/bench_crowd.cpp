@@ -1,10 +1,12 @@
 // Run by hand (not a test): the memory of the stand-in program while many connections from nine
 // local addresses (127.0.0.2 to 127.0.0.10) send list requests one after another and read no
-// answer. It starts YorvanStandin with a demo store of its own, logs in (for the run with a
-// session), opens the connections, and samples the stand-in's resident size every second; at the
-// end a log-in on a connection of its own must still be answered.
+// answer. It starts YorvanStandin with a demo store of its own (whose one user may hold every
+// connection, so that each is measured), logs in (for the runs with a session), opens the
+// connections, and samples the stand-in's resident size every second; at the end a log-in on a
+// connection of its own must still be answered. "bodies" sends each request with a form body as
+// large as one may be (1 MiB), so that every connection holds what its bound allows.
 //
-//   bench_crowd [connections=250] [seconds=60] [session|none] [YorvanStandin program]
+//   bench_crowd [connections=250] [seconds=60] [session|none|bodies] [YorvanStandin program]
 #include "YVTestMemory.h"
 
 #include <QCoreApplication>
@@ -68,13 +70,13 @@ QByteArray login(quint16 port, qint64 *ms)
 class Pipeline
 {
 public:
-    Pipeline(int index, quint16 port, const QByteArray &cookie)
+    Pipeline(int index, quint16 port, const QByteArray &cookie, qint64 body)
     {
-        m_requests = QByteArray("POST /sys/YVSysDictList_GetDictInfoList HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                "X-Yorvan-Client: 1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                                "Content-Length: 0\r\n" +
-                                cookie + "\r\n")
-                         .repeated(64);
+        const QByteArray request = "POST /sys/YVSysDictList_GetDictInfoList HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                   "X-Yorvan-Client: 1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                                   "Content-Length: " +
+                                   QByteArray::number(body) + "\r\n" + cookie + "\r\n" + QByteArray(body, 'a');
+        m_requests = body > 0 ? request : request.repeated(64);
         socket.setReadBufferSize(4096);
         socket.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + index % 9)));
         QObject::connect(&socket, &QTcpSocket::connected, &socket, [this] { feed(); });
@@ -104,7 +106,9 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const int connections = args.value(1, "250").toInt();
     const int seconds = args.value(2, "60").toInt();
-    const bool withSession = args.value(3, "session") == QLatin1String("session");
+    const QString mode = args.value(3, "session");
+    const bool withSession = mode != QLatin1String("none");
+    const qint64 body = mode == QLatin1String("bodies") ? 1024 * 1024 : 0;
     const QString program =
         args.value(4, QDir(app.applicationDirPath()).filePath(QStringLiteral("../tree/bin/YorvanStandin")));
 
@@ -115,7 +119,12 @@ int main(int argc, char *argv[])
     env.insert("YV_STANDIN_ADMIN_PASSWORD", QString::fromLatin1(kPassword));
     standin.setProcessEnvironment(env);
     standin.setProcessChannelMode(QProcess::MergedChannels);
-    standin.start(program, {"--port", QString::number(port), "--store", dir.filePath("store.sqlite")});
+    QFile ini(dir.filePath("bench.ini"));
+    if (!ini.open(QIODevice::WriteOnly) || ini.write("[standin]\nconnectionsPerUser=256\n") < 0)
+        return 2;
+    ini.close();
+    standin.start(program, {"--port", QString::number(port), "--store", dir.filePath("store.sqlite"),
+                            "--settings", ini.fileName()});
     QByteArray log;
     QElapsedTimer started;
     started.start();
@@ -141,7 +150,7 @@ int main(int argc, char *argv[])
 
     std::vector<std::unique_ptr<Pipeline>> pipelines;
     for (int i = 0; i < connections; ++i)
-        pipelines.push_back(std::make_unique<Pipeline>(i, port, cookie));
+        pipelines.push_back(std::make_unique<Pipeline>(i, port, cookie, body));
     qint64 highest = idle;
     QString samples;
     for (int s = 1; s <= seconds && standin.state() == QProcess::Running; ++s) {
@@ -161,8 +170,8 @@ int main(int argc, char *argv[])
     standin.waitForFinished(5000);
 
     const qint64 limit = 400 * 1000 * 1000;
-    out << connections << " connections " << (withSession ? "with" : "without")
-        << " a session, reading nothing, " << seconds << " s: resident " << idle / (1024 * 1024)
+    out << connections << " connections " << (withSession ? "with" : "without") << " a session"
+        << (body > 0 ? ", each request with a body of 1 MiB" : "") << ", reading nothing, " << seconds << " s: resident " << idle / (1024 * 1024)
         << " MiB before," << samples << " highest sampled " << highest / (1024 * 1024) << " MiB, peak "
         << peak / (1024 * 1024) << " MiB; the clients handed their sockets " << sent / (1024 * 1024)
         << " MiB; " << (alive ? "alive" : "ENDED")

@@ -9,6 +9,7 @@
 // answer, the processor time of the stand-in's thread, the orders in the answer and its size.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
+#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
@@ -16,8 +17,6 @@
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -38,27 +37,15 @@ qint64 threadMs()
 // Daily jobs of ship S009 written straight into the store, like the test module's own.
 bool addJobs(const QString &storePath, int jobs, const QString &description)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(storePath);
-        ok = db.open() && db.transaction();
-        QSqlQuery insert(db);
-        ok = ok && insert.prepare(QStringLiteral(
-                       "INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, jobTypeCd, "
-                       "shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, jobCycleUnit) VALUES "
-                       "(?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', '100003', 'D901', ?, "
-                       "'2027-01-01', '1', '100008')"));
-        for (int i = 0; ok && i < jobs; ++i) {
-            insert.addBindValue(QStringLiteral("JBENCH%1").arg(i));
-            insert.addBindValue(QStringLiteral("DAILY%1").arg(i));
-            insert.addBindValue(description);
-            ok = insert.exec();
-        }
-        ok = ok && db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return ok;
+    return yvTestInsertRows(storePath,
+                            QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, "
+                                           "jobTypeCd, shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, "
+                                           "jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', "
+                                           "'100003', 'D901', ?, '2027-01-01', '1', '100008')"),
+                            jobs, [&description](int i) {
+                                return QVariantList{QStringLiteral("JBENCH%1").arg(i),
+                                                    QStringLiteral("DAILY%1").arg(i), description};
+                            });
 }
 
 } // namespace

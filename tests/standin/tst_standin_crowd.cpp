@@ -4,6 +4,7 @@
 #include "YVStandinServer.h"
 #include "YVTestMemory.h"
 #include "YVTestStandin.h"
+#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
 
 #include <QJsonArray>
@@ -20,6 +21,32 @@ namespace {
 
 const qint64 kMiB = 1024 * 1024;
 const int kAddresses = 9; // 127.0.0.2 .. 127.0.0.10
+
+// The first ship's open work orders, unpaged: the longest list a user may ask for.
+QByteArray workOrderRequest(const QByteArray &cookie)
+{
+    const QByteArray body = "shipNo=S001&optType=1&queryType=0";
+    return "POST /wos/YVWosInfoList_GetInfoList HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n" + cookie + "\r\n" + body;
+}
+
+// Work orders of the first ship written straight into the store, as many as a generation run may
+// make: pending, with names of some length.
+bool addWorkOrders(const QString &storePath, int count)
+{
+    return yvTestInsertRows(
+        storePath,
+        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
+                       "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
+                       "woContent) VALUES (?, ?, ?, 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
+                       "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.')"),
+        count, [](int i) {
+            return QVariantList{QStringLiteral("WOCROWD%1").arg(i), QStringLiteral("CROWD-%1").arg(i),
+                                QStringLiteral("Daily round of the main engine room, number %1").arg(i),
+                                QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
+        });
+}
 
 QByteArray listRequest(const QByteArray &cookie)
 {
@@ -100,6 +127,7 @@ private slots:
     void largeAnswersUnreadWaitOnDisk();
     void answerOverItsBoundIsRefused_data();
     void answerOverItsBoundIsRefused();
+    void longListsOfOneUserLeaveRoomForALogIn();
 
 private:
     // Long descriptions make the dictionary list, which is not paged, an answer of about this size.
@@ -161,6 +189,8 @@ void TestStandinCrowd::pipelinesHoldBoundedMemory()
     const int connections = 2 * kAddresses;
     const qint64 unsent = 64 * 1024;
     m_standin->settings().unsentAnswerLimit = unsent;
+    // All of them the one user's.
+    m_standin->settings().connectionsPerUser = connections;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     if (withSession)
@@ -204,6 +234,8 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
 {
     const int connections = 60;
     const qint64 answer = 2 * kMiB;
+    // All of them the one user's.
+    m_standin->settings().connectionsPerUser = connections;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     const YVStandinSettings &settings = m_standin->settings();
@@ -283,6 +315,53 @@ void TestStandinCrowd::answerOverItsBoundIsRefused()
     // A smaller one is answered.
     growDictionaryList(kMiB / 2);
     QVERIFY(m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList").ok());
+}
+
+// A user's 250 connections each ask once for the ship's 20,000 work orders (some 11 MB each) and
+// read nothing: the user's requests hold only their share of the connections and his lists are
+// made one at a time off the server's thread, so another user's log-in is answered at once. Once
+// the connections close, what was still waiting is dropped and no answer is left on disk.
+void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
+{
+    const int connections = 250;
+    const int orders = 20000;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, orders));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    QElapsedTimer clock;
+    clock.start();
+    const YVTestAnswer alone = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                                               {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
+    const qint64 aloneMs = clock.elapsed();
+    QVERIFY2(alone.ok(), qPrintable(alone.message));
+    QVERIFY(alone.list().size() > orders);
+    const QByteArray request = workOrderRequest(sessionCookie());
+
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < connections; ++i)
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
+    // The first answers are made and wait unread.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
+        YVTestWaitMs);
+    clock.restart();
+    QVERIFY(m_standin->login("C001-officer", YVTestStandin::officerPassword()).ok());
+    const qint64 loginMs = clock.elapsed();
+    qInfo("one list of %d work orders alone took %lld ms; beside %d connections asking for it a log-in took "
+          "%lld ms",
+          orders, aloneMs, connections, loginMs);
+    QVERIFY2(loginMs < 2000, qPrintable(QString::number(loginMs)));
+
+    const QDir incoming(QDir(m_standin->settings().filesDir).filePath(QStringLiteral(".incoming")));
+    const auto answersOnDisk = [&incoming] {
+        return incoming.entryList({QStringLiteral("answer-*")}, QDir::Files).size();
+    };
+    QVERIFY(answersOnDisk() > 0);
+    askers.clear();
+    clock.restart();
+    QTRY_COMPARE_WITH_TIMEOUT(answersOnDisk(), 0, 30000);
+    qInfo("the answers on disk were gone %lld ms after their connections closed", clock.elapsed());
 }
 
 QTEST_MAIN(TestStandinCrowd)

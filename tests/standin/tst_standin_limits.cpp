@@ -414,6 +414,7 @@ void TestStandinLimits::uploadsGoToDiskNotMemory()
     QVERIFY(startServer(64, 10000, [](YVStandinSettings &s) {
         s.uploadBodyLimit = 8 * kMiB;
         s.uploadsPerUser = 64;
+        s.connectionsPerUser = 64;
         s.requestTimeoutMs = 10 * YVTestWaitMs;
     }));
     QVERIFY(loginAdmin());

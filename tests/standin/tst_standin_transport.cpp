@@ -235,6 +235,68 @@ QByteArray rawLogin(quint16 port, const QString &user, const QString &password)
     return at < 0 ? QByteArray() : "Cookie: " + reply.mid(at, reply.indexOf(';', at) - at) + "\r\n";
 }
 
+// Bodies that keep coming: connections from local addresses of their own, each sending a request's
+// head and then a piece of its body (never all of it) every interval; one the stand-in closes is
+// opened again and starts anew.
+class Flood
+{
+public:
+    Flood(quint16 port, int addresses, int connections, const QByteArray &head, int piece, int intervalMs)
+        : m_port(port)
+        , m_addresses(addresses)
+        , m_head(head)
+        , m_piece(piece)
+    {
+        for (int i = 0; i < connections; ++i) {
+            m_sockets.push_back(std::make_unique<QTcpSocket>());
+            open(i);
+        }
+        m_tick.setInterval(intervalMs);
+        QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] {
+            for (size_t i = 0; i < m_sockets.size(); ++i) {
+                QTcpSocket *socket = m_sockets[i].get();
+                if (socket->state() == QAbstractSocket::ConnectedState)
+                    socket->write(QByteArray(m_piece, 'a'));
+                else if (socket->state() == QAbstractSocket::UnconnectedState)
+                    open(i);
+            }
+        });
+        m_tick.start();
+    }
+    // Connections open now.
+    int open() const
+    {
+        return int(std::count_if(m_sockets.cbegin(), m_sockets.cend(), [](const auto &s) {
+            return s->state() == QAbstractSocket::ConnectedState;
+        }));
+    }
+
+private:
+    void open(size_t i)
+    {
+        QTcpSocket *socket = m_sockets[i].get();
+        socket->abort();
+        socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + int(i) % m_addresses)));
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+        socket->write(m_head + QByteArray(m_piece, 'a'));
+    }
+
+    quint16 m_port;
+    int m_addresses;
+    QByteArray m_head;
+    int m_piece;
+    std::vector<std::unique_ptr<QTcpSocket>> m_sockets;
+    QTimer m_tick;
+};
+
+// A request's head whose body is as long as a form may be.
+QByteArray longFormHead(const QByteArray &path, const QByteArray &cookie, qint64 length)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n" + cookie +
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\n\r\n";
+}
+
 int status(QTcpSocket *socket)
 {
     const QByteArray head = socket->peek(64);
@@ -256,6 +318,9 @@ private slots:
     void stalledDownloadsLeaveRoomForALogIn();
     void slowBodiesLeaveRoomForALogIn_data();
     void slowBodiesLeaveRoomForALogIn();
+    void sessionBodiesLeaveRoomForAnotherUser();
+    void slowLoginOutlastsATrickleFlood_data();
+    void slowLoginOutlastsATrickleFlood();
     void connectionFloodCostsNoAnswer();
     void stalledDownloadMakesRoomWhenConnectionsRunOut();
     void overdueDownloadsMakeRoomForAnotherAddress();
@@ -382,7 +447,7 @@ void TestStandinTransport::slowBodiesLeaveRoomForALogIn_data()
     // session tells them from a user's request.
     QTest::newRow("bodies at a fair rate without a session") << 9 << 29 << 440 << login << false;
     // The same with a user's session: log-ins whatever their cookie, or requests of the session,
-    // which hold at most all but the places kept for log-ins.
+    // which hold at most the user's share of the connections.
     QTest::newRow("log-ins at a fair rate with a session") << 9 << 29 << 440 << login << true;
     QTest::newRow("bodies at a fair rate with a session")
         << 9 << 29 << 440 << QByteArray("/sys/YVSysCmnCurrencyList_GetCurrencyList") << true;
@@ -390,8 +455,8 @@ void TestStandinTransport::slowBodiesLeaveRoomForALogIn_data()
 
 // Some three hundred connections each send a request's head and then a little of its body every
 // 0.4 s, for longer than a test takes: every connection the stand-in takes is held by a body still
-// arriving, or but the few kept for log-ins when they are requests of a session. A user's log-in
-// still finds room at once, in place of one of them or in a place kept for it.
+// arriving, or the user's share of them when they are requests of a session. A user's log-in still
+// finds room at once, in place of one of them or in a place left free.
 void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
 {
     QFETCH(int, addresses);
@@ -409,9 +474,10 @@ void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
         withSession ? rawLogin(port, QStringLiteral("C001-officer"), YVTestStandin::officerPassword())
                     : QByteArray();
     QVERIFY(!withSession || !cookie.isEmpty());
-    // Requests of a session other than log-ins keep their places: the others are refused.
+    // Requests of a session other than log-ins keep their places, as many as the user's share: the
+    // others are refused.
     const bool keep = withSession && !path.contains("login");
-    const int kept = keep ? connections - m_standin->settings().loginConnections : connections;
+    const int kept = keep ? m_standin->settings().connectionsPerUser : connections;
     std::vector<std::unique_ptr<QTcpSocket>> held;
     for (int i = 0; i < attackers; ++i) {
         auto socket = std::make_unique<QTcpSocket>();
@@ -456,13 +522,98 @@ void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
           attackers, addresses, kept, connections, waited);
     QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
     if (keep) {
-        // It took a place kept for log-ins; the bodies still come.
+        // It took a place left free; the bodies still come.
         QCOMPARE(open(), kept);
         return;
     }
     // It took the place of one; the others still come.
     QTRY_VERIFY_WITH_TIMEOUT(open() <= connections - 1, YVTestWaitMs);
     QVERIFY2(open() >= connections - 8, qPrintable(QString::number(open())));
+}
+
+// 261 bodies from nine addresses carry the one-role user's session to the work-order list at 1,300
+// bytes a second, a fair rate, and each one refused comes again at once: they hold only that user's
+// share of the connections, and another user works on, every one of his forty short requests and
+// forty lists of work orders answered.
+void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const quint16 port = m_standin->server()->port();
+    const QByteArray cookie =
+        rawLogin(port, QStringLiteral("C001-officer"), YVTestStandin::officerPassword());
+    QVERIFY(!cookie.isEmpty());
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    Flood flood(port, 9, 261,
+                longFormHead("/wos/YVWosInfoList_GetInfoList", cookie, m_standin->settings().formBodyLimit), 520,
+                400);
+    QTRY_COMPARE_WITH_TIMEOUT(flood.open(), m_standin->settings().connectionsPerUser, YVTestWaitMs);
+
+    QStringList lost;
+    for (int i = 0; i < 80; ++i) {
+        const YVTestAnswer a =
+            i % 2 == 0 ? m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList")
+                       : m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                                         {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
+        if (!a.ok() || a.list().isEmpty())
+            lost << QStringLiteral("%1: %2 %3").arg(i).arg(a.replyStatus).arg(a.message);
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String("; "))));
+    QVERIFY(flood.open() <= m_standin->settings().connectionsPerUser);
+}
+
+void TestStandinTransport::slowLoginOutlastsATrickleFlood_data()
+{
+    QTest::addColumn<int>("piece");      // bytes each of the flood's bodies sends
+    QTest::addColumn<int>("intervalMs"); // every so often
+    QTest::newRow("a byte every 0.4 s") << 1 << 400;
+    QTest::newRow("ten bytes every 0.1 s") << 10 << 100;
+}
+
+// Three hundred bodies of log-ins without a session trickle in from thirty addresses, each one
+// closed coming again at once, so that newcomers keep taking the places of the slowest; a user's
+// log-in over a slow link arrives at 200 bytes a second for three seconds, faster than any of them
+// but below the rate a request should keep. The flood's slower bodies make room first: the log-in
+// is answered.
+void TestStandinTransport::slowLoginOutlastsATrickleFlood()
+{
+    QFETCH(int, piece);
+    QFETCH(int, intervalMs);
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const quint16 port = m_standin->server()->port();
+    Flood flood(port, 30, 300, longFormHead("/auth/YVTIVlogin_Login", QByteArray(), 4096), piece, intervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(flood.open() >= m_standin->settings().maxConnections - 8, YVTestWaitMs);
+
+    const QByteArray body =
+        "j_username=C001-officer&j_password=" + QUrl::toPercentEncoding(YVTestStandin::officerPassword());
+    // With the headers a client sends, some 600 bytes: three seconds on the way.
+    QByteArray slowLogin = longFormHead("/auth/YVTIVlogin_Login",
+                                        "User-Agent: Mozilla/5.0 (X11; Linux x86_64) YorvanTiv/1.0\r\n"
+                                        "Accept-Language: zh-CN,en;q=0.8\r\nAccept-Encoding: gzip, deflate\r\n"
+                                        "Accept: application/json, text/plain, */*\r\nConnection: keep-alive\r\n"
+                                        "Cache-Control: no-cache\r\nPragma: no-cache\r\n",
+                                        body.size()) +
+                           body;
+    QTcpSocket honest;
+    QByteArray reply;
+    QObject::connect(&honest, &QTcpSocket::readyRead, &honest, [&] { reply += honest.readAll(); });
+    const auto send = [&] {
+        honest.write(slowLogin.left(40));
+        slowLogin.remove(0, 40);
+    };
+    honest.connectToHost(QHostAddress::LocalHost, port);
+    send();
+    QTimer drip;
+    drip.setInterval(200);
+    QObject::connect(&drip, &QTimer::timeout, &drip, [&] {
+        if (honest.state() == QAbstractSocket::ConnectedState && !slowLogin.isEmpty())
+            send();
+    });
+    drip.start();
+    QTRY_VERIFY_WITH_TIMEOUT(reply.endsWith("}") || honest.state() == QAbstractSocket::UnconnectedState,
+                             YVTestWaitMs);
+    QVERIFY2(reply.contains("\"success\""), reply.constData());
 }
 
 // Nine addresses hold sixty-four connections each, twice what the stand-in takes, and close and
