@@ -55,6 +55,8 @@ private slots:
     void listPagesAndSorts();
     void listKeepsToTheCompany();
     void addEditDeleteChangeTheStore();
+    void longAndChineseTextsAreStoredWhole_data();
+    void longAndChineseTextsAreStoredWhole();
     void editAndDeleteOfUnknownRecordFail();
     void setRouteWritesFixedValues();
     void uploadAndDownload();
@@ -290,6 +292,48 @@ void TestStandin::addEditDeleteChangeTheStore()
              QStringLiteral("success"));
     QVERIFY(m_server->record("tst_item", key).isEmpty());
     QCOMPARE(m_server->records("tst_item").size(), 26);
+}
+
+void TestStandin::longAndChineseTextsAreStoredWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    const QString chinese = QStringLiteral("吨");
+    QTest::newRow("English, 100 characters") << QString(100, QLatin1Char('t'));
+    QTest::newRow("English, 101 characters") << QString(101, QLatin1Char('t'));
+    QTest::newRow("Chinese, 100 characters") << chinese.repeated(100);
+    QTest::newRow("Chinese, 101 characters") << chinese.repeated(101);
+    QTest::newRow("Chinese with form characters") << QStringLiteral("吨 & 千克 = 100% + 1;").repeated(5);
+}
+
+// A unit's name is kept character for character, however long and in whatever script, through the
+// add and the edit the unit dialog sends: no value comes back cut or missing after a success.
+void TestStandin::longAndChineseTextsAreStoredWhole()
+{
+    QFETCH(QString, name);
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
+    const Params unit{{"unitTypeCd", "100006"}, {"unitName", name}, {"unitSymbol", name.left(3)},
+                      {"unitStd", "1"}, {"unitExchange", "1"}, {"memo", name}};
+    Params add;
+    for (auto it = unit.cbegin(); it != unit.cend(); ++it)
+        add.insert(QStringLiteral("TDto.") + it.key(), it.value());
+    const Answer added = post("sys", "YVSysCmnUnitAdd_AddUnit", "cmnUnit", add);
+    QVERIFY2(added.ok(), qPrintable(added.message));
+    const QString key = added.record().value("unitNo").toString();
+    QCOMPARE(added.record().value("unitName").toString(), name);
+    QCOMPARE(m_server->record("cmn_unit", key).value("unitName").toString(), name);
+
+    const QString longer = name + name.right(1);
+    Params edit = unit;
+    edit.insert("unitNo", key);
+    edit.insert("unitName", longer);
+    const Answer edited = post("sys", "YVSysCmnUnitAdd_EditUnit", QString(), edit);
+    QVERIFY2(edited.ok(), qPrintable(edited.message));
+    const QVariantMap stored = m_server->record("cmn_unit", key);
+    QCOMPARE(stored.value("unitName").toString(), longer);
+    QCOMPARE(stored.value("memo").toString(), name);
+    QCOMPARE(post("sys", "YVSysCmnUnitDetail_GetUnitDetail", "cmnUnitDetailInfoList", {{"unitNo", key}})
+                 .column("unitName"),
+             QStringList{longer});
 }
 
 void TestStandin::editAndDeleteOfUnknownRecordFail()
