@@ -2,9 +2,10 @@
 // demo store: afterwards no row names a removed one in a reference its table declares (but one the
 // module file keeps as history), and the answer is success, or the in-use refusal with nothing
 // removed. On a row made for it with a row of every table the module files say belongs to it (and
-// so on down): all of them go, nothing else, and nothing is left naming them. On a row made for it
-// that a row of every table keeping it names: the in-use refusal, in English and in Chinese, naming
-// those tables, with nothing removed.
+// so on down): all of them go, nothing else, and nothing is left naming them (an operation's own
+// ways aside: the plans nobody worked on that go with equipment and jobs, the closed record a user
+// leaves, the plans a generation keeps). On a row made for it that a row of every table keeping it
+// names: the in-use refusal, in English and in Chinese, naming those tables, with nothing removed.
 #include "StandinMessages.h"
 #include "YVStandinServer.h"
 #include "YVTestShare.h"
