@@ -2,9 +2,11 @@
 // demo store: afterwards no row names a removed one in a reference its table declares (but one the
 // module file keeps as history), and the answer is success, or the in-use refusal with nothing
 // removed. On a row made for it with a row of every table the module files say belongs to it (and
-// so on down): all of them go, nothing else, and nothing is left naming them. On a row made for it
-// that a row of every table keeping it names: the in-use refusal, in English and in Chinese, naming
-// those tables, with nothing removed.
+// so on down): all of them go, nothing else, and nothing is left naming them (an operation's own
+// ways aside: the plans nobody worked on that go with equipment and jobs, the closed record a user
+// leaves, the plans a generation keeps). On a row made for it that a row of every table keeping it
+// names: the in-use refusal, in English and in Chinese, naming those tables, with nothing removed.
+#include "StandinMessages.h"
 #include "YVStandinServer.h"
 #include "YVTestShare.h"
 #include "YVTestStandinSuite.h"
@@ -23,6 +25,14 @@ using Params = YVTestStandinSuite::Params;
 using Snapshot = YVTestStandin::Snapshot;
 
 const QString kInUse = QStringLiteral("tiv-standin-record-inUse");
+// The in-use refusal, and the one of a delete that takes the plans naming the row along.
+const QString kInUseSentence = QStringLiteral("The record is still used by %1: it cannot be deleted.");
+const QString kInUseWithPlans = QStringLiteral(
+    "The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on go with it; "
+    "the other records naming it must be deleted first, or they keep it as their history.");
+
+// What rows of a table naming a row hold besides the reference (table -> column -> value).
+using Holding = QMap<QString, QVariantMap>;
 
 // The operations that remove rows, by their route, each aimed at a demo record of the demo company
 // that its lock lets go (equipment that work orders name, a user with roles, departments and
@@ -45,11 +55,33 @@ struct Operation
     QString refusedAs = {};
     // What a parameter naming the row holds before the row's value (parameter -> text).
     Params prefixes = {};
+    // Its in-use refusal.
+    QString inUse = kInUseSentence;
+    // Rows naming the row (not belonging to it) that go with it, holding these values, and rows
+    // that keep it from going, holding those.
+    Holding namingGoes = {};
+    Holding namingKeeps = {};
+    // The tables whose rows belonging to the row keep it as it is (what was recorded on a plan).
+    QStringList keptBy = {};
+    // It leaves a closed record of the row under its key, holding these values.
+    QVariantMap closedAs = {};
 };
 
+// Equipment and jobs go with the plans generated from them that nobody has worked on; a plan
+// somebody worked on keeps them, and the refusal says so.
+Operation withPlans(const Params &params, const QString &table)
+{
+    Operation operation{params, table};
+    operation.inUse = kInUseWithPlans;
+    operation.namingGoes = {{QStringLiteral("wos_work_order"),
+                             {{"woSrcCd", "1"}, {"woStatusCd", "100001"}, {"woTouched", ""}}}};
+    operation.namingKeeps = {{QStringLiteral("wos_work_order"), {{"woTouched", "1"}}}};
+    return operation;
+}
+
 const QMap<QString, Operation> kOperations = {
-    {"YVEquInfoList_DelInfoList", {{{"compNo", "100001"}}, "equ_component"}},
-    {"YVEquJobList_DelJob", {{{"jobNo", "100001"}}, "equ_job"}},
+    {"YVEquInfoList_DelInfoList", withPlans({{"compNo", "100001"}}, "equ_component")},
+    {"YVEquJobList_DelJob", withPlans({{"jobNo", "100001"}}, "equ_job")},
     {"YVPsnContractInfoList_DelContract", {{{"contractNo", "CT101"}, {"empNo", "E101"}}, "psn_contract"}},
     {"YVEquCounterList_DeleteCounter",
      {{{"equNo", "100002"}, {"ctgNo", "100001"}}, "equ_comp_ctg", {{"equNo", "compNo"}}, {"ctgNo"}}},
@@ -63,19 +95,24 @@ const QMap<QString, Operation> kOperations = {
     {"YVWosScheduledPrtList_DeleteShdPrt", {{{"wpoNo", "WPO002"}}, "wos_wo_part_order"}},
     {"YVWosPrtConsumption_DeletePrtCmp", {{{"wpuNo", "WPU002"}}, "wos_wo_part_use"}},
     {"YVWosInitWidget_SaveInitWos",
-     {{{"shipNo", "S001"},
-       {"startDate", "2027-01-01"},
-       {"endDate", "2027-01-31"},
-       {"isResetAll", "1"},
-       {"isClearHistory", "1"},
-       {"typeRule1", "1"},
-       {"typeRule2", "1"}},
-      "wos_work_order",
-      {},
-      {},
-      {},
-      "WO101",
-      true}},
+     [] {
+         // It replaces the plans nobody has worked on: one with consumption stays.
+         Operation generation{{{"shipNo", "S001"},
+                               {"startDate", "2027-01-01"},
+                               {"endDate", "2027-01-31"},
+                               {"isResetAll", "1"},
+                               {"isClearHistory", "1"},
+                               {"typeRule1", "1"},
+                               {"typeRule2", "1"}},
+                              "wos_work_order",
+                              {},
+                              {},
+                              {},
+                              "WO101",
+                              true};
+         generation.keptBy = {QStringLiteral("wos_wo_part_use")};
+         return generation;
+     }()},
     {"YVPrtApplyList_DelApplyList", {{{"apsNo", "100006"}}, "prt_apply_sheet"}},
     {"YVPrtApplyDetailList_DelDetail", {{{"asdNo", "100002"}}, "prt_apply_detail"}},
     {"YVPrtSdsList_DelSds", {{{"sdsNo", "100003"}}, "prt_send_sheet"}},
@@ -96,7 +133,13 @@ const QMap<QString, Operation> kOperations = {
     {"YVPsnApplyList_DelApplyList", {{{"psnApplyNo", "PSA007"}}, "psn_apply_info"}},
     {"YVPsnDeptList_DeleteDept", {{{"stdNo", "521"}}, "org_info", {}, {}, {{"orgEntityNo", "org_dept"}}}},
     {"YVAuthUserList_DelUserList",
-     {{{"loginName", "C001-jchen"}}, "auth_user", {}, {"loginName"}, {}, "U003", false, {}, {{"loginName", "C001-"}}}},
+     [] {
+         // History keeps his name: a closed record, locked, without a login name.
+         Operation user{{{"loginName", "C001-jchen"}}, "auth_user", {}, {"loginName"}, {}, "U003", false, {},
+                        {{"loginName", "C001-"}}};
+         user.closedAs = {{"closed", "1"}, {"enabled", "0"}, {"loginName", ""}};
+         return user;
+     }()},
     {"YVAuthRoleList_DelRoleInfo", {{{"roleNo", "R_AUDIT"}}, "auth_role"}},
     {"YVAuthRoleAuthUpdateList_DelRoleAuth", {{{"roleAuthNo", "RA001"}}, "auth_role_auth"}},
     {"YVAuthUserRoleUpdateList_DelUserRole",
@@ -131,18 +174,37 @@ const QMap<QString, QString> kLockedRows = {
     {"YVVygAssignmentWin_DelPersonOnShip", "EOS003"},
 };
 
-// The in-use refusal as each language writes it: the text around the tables' titles, and what
-// parts the titles.
+// A language the refusals are asked in: the parameter asking for it, and what parts the tables'
+// titles.
 struct Language
 {
     QString param;
-    QString before, after, separator;
+    QString separator;
+
+    // The in-use refusal (in English) as the message table writes it in this language: the text
+    // around the tables' titles.
+    QPair<QString, QString> around(const QString &sentence) const
+    {
+        QString written = param.isEmpty() ? sentence : QString();
+        for (const auto &[english, chinese] : StandinMessages::messages()) {
+            if (written.isEmpty() && english == sentence)
+                written = chinese;
+        }
+        const qsizetype place = written.indexOf(QLatin1String("%1"));
+        if (place < 0)
+            return {};
+        return {written.left(place), written.mid(place + 2)};
+    }
+    // The titles a refusal in this language names, none when it is not that refusal.
+    QStringList titles(const QString &message, const QString &sentence) const
+    {
+        const auto [before, after] = around(sentence);
+        if (before.isEmpty() || !message.startsWith(before) || !message.endsWith(after))
+            return {};
+        return message.mid(before.size()).chopped(after.size()).split(separator);
+    }
 };
-const QList<Language> kLanguages = {
-    {QString(), QStringLiteral("The record is still used by "), QStringLiteral(": it cannot be deleted."),
-     QStringLiteral(", ")},
-    {QStringLiteral("chn"), QStringLiteral("该记录仍被"), QStringLiteral("使用，无法删除。"), QStringLiteral("、")},
-};
+const QList<Language> kLanguages = {{QString(), QStringLiteral(", ")}, {QStringLiteral("chn"), QStringLiteral("、")}};
 
 // A reference of a table: the column, the table it names, the column there, and whether its rows
 // belong to the row they name (and go with it) or keep it from going. Of a reference whose table
@@ -177,6 +239,20 @@ struct Delete
 
 // A row the test added: its table and its key.
 using Made = QPair<QString, QString>;
+
+// Which rows naming a row the test makes: what those of a table hold besides the reference, whether
+// only those of the tables named there, and the tables it makes none of.
+struct Making
+{
+    Holding holding = {};
+    bool heldOnly = false;
+    QStringList none = {};
+
+    bool makes(const QString &table) const
+    {
+        return !none.contains(table) && (!heldOnly || holding.contains(table));
+    }
+};
 
 } // namespace
 
@@ -233,8 +309,9 @@ private:
     // reference declares so); its parameters for it.
     QVariantMap makeRow(const Delete &d, Params *params, QList<Made> *made);
     // Rows naming the row through every reference of the given kind (cascade: and so on down
-    // through their own), each a copy of a demo row of its table.
-    bool addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made, int depth = 0);
+    // through their own), each a copy of a demo row of its table, as making says.
+    bool addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made,
+                   const Making &making = {}, int depth = 0);
     // Deletes a row made for the test with the rows that belong to it, as the delete's row: what
     // went wrong (nothing: empty).
     QString goesWhole(const Delete &del);
@@ -454,11 +531,9 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
     if (answer.errorCode == kInUse) {
         QVERIFY(after == before);
         // Each table it names holds a row naming the row asked, or one that would go with it.
-        const Language &english = kLanguages.constFirst();
-        QVERIFY(answer.message.startsWith(english.before) && answer.message.endsWith(english.after));
-        for (const QString &title : answer.message.mid(english.before.size())
-                                        .chopped(english.after.size())
-                                        .split(english.separator))
+        const QStringList titles = kLanguages.constFirst().titles(answer.message, del.operation.inUse);
+        QVERIFY2(!titles.isEmpty(), qPrintable(answer.message));
+        for (const QString &title : titles)
             QVERIFY2(uses(title, QStringLiteral("title"), del.table, del.demo, before), qPrintable(title));
         return;
     }
@@ -568,13 +643,14 @@ QVariantMap TestStandinDeletes::makeRow(const Delete &d, Params *params, QList<M
 }
 
 bool TestStandinDeletes::addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made,
-                                   int depth)
+                                   const Making &making, int depth)
 {
     const QString company = m_demo->tableDeclaration(table).value("companyColumn").toString();
     for (const Reference &r : std::as_const(m_references)) {
-        if (r.referred != table || r.cascade != cascade)
+        if (r.referred != table || r.cascade != cascade || !making.makes(r.table))
             continue;
-        QVariantMap changes{{r.column, row.value(r.referredColumn)}};
+        QVariantMap changes = making.holding.value(r.table);
+        changes.insert(r.column, row.value(r.referredColumn));
         if (!r.by.isEmpty())
             changes.insert(r.by, r.byValue);
         // A code each company types names the row of the naming row's company.
@@ -586,7 +662,7 @@ bool TestStandinDeletes::addNaming(const QString &table, const QVariantMap &row,
             return false;
         made->append({r.table, naming.value(m_demo->tableKey(r.table)).toString()});
         // What belongs to a row that belongs to it goes too (a table naming its own rows once).
-        if (cascade && depth < 3 && r.table != table && !addNaming(r.table, naming, true, made, depth + 1))
+        if (cascade && depth < 3 && r.table != table && !addNaming(r.table, naming, true, made, making, depth + 1))
             return false;
     }
     return true;
@@ -594,6 +670,8 @@ bool TestStandinDeletes::addNaming(const QString &table, const QVariantMap &row,
 
 // A row made for the test with a row of every table that belongs to it (and so on down) goes with
 // all of them, and the rows it takes along are all and only those: nothing is left naming them.
+// Rows naming it that an operation takes along are made too; a row it leaves a closed record of
+// stays, as that record.
 void TestStandinDeletes::madeRowsGoWithWhatBelongsToThem()
 {
     QFETCH(Delete, del);
@@ -610,7 +688,8 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
     Params params;
     QList<Made> made;
     const QVariantMap row = makeRow(del, &params, &made);
-    if (row.isEmpty() || !addNaming(del.table, row, true, &made))
+    if (row.isEmpty() || !addNaming(del.table, row, true, &made, {{}, false, del.operation.keptBy}) ||
+        !addNaming(del.table, row, false, &made, {del.operation.namingGoes, true}))
         return QStringLiteral("the rows were not made");
     for (auto t = m_added.cbegin(); t != m_added.cend(); ++t)
         before[t.key()].insert(t.value());
@@ -619,13 +698,21 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
         return answer.errorCode + QLatin1Char(' ') + answer.message;
     const Snapshot after = m_standin->snapshot({});
 
+    const Made asked{del.table, row.value(m_demo->tableKey(del.table)).toString()};
+    const QVariantMap &closedAs = del.operation.closedAs;
     QStringList kept;
     for (const Made &m : std::as_const(made)) {
-        if (after.value(m.first).contains(m.second))
+        if (after.value(m.first).contains(m.second) && (m != asked || closedAs.isEmpty()))
             kept << m.first + QLatin1Char(' ') + m.second;
     }
     if (!kept.isEmpty())
         return QStringLiteral("not removed: ") + kept.join(QStringLiteral(", "));
+    const QVariantMap closed = after.value(asked.first).value(asked.second);
+    for (auto it = closedAs.cbegin(); it != closedAs.cend(); ++it) {
+        if (closed.value(it.key()).toString() != it.value().toString())
+            return QStringLiteral("not closed: %1 %2 holds %3 = \"%4\"")
+                .arg(asked.first, asked.second, it.key(), closed.value(it.key()).toString());
+    }
     QStringList taken;
     for (auto t = before.cbegin(); t != before.cend(); ++t) {
         for (auto it = t.value().cbegin(); it != t.value().cend(); ++it) {
@@ -687,7 +774,9 @@ void TestStandinDeletes::aDroppedCascadeFailsTheCheck()
 }
 
 // A row made for the test that a row of every table that keeps it names stays, and the refusal
-// says, in English and in Chinese, which tables use it, each of which holds a row naming it.
+// says, in English and in Chinese, which tables use it, each of which holds a row naming it. The
+// rows naming it are those that keep it (a plan somebody has worked on); a row naming it that
+// would go with it stays too, as does everything else.
 void TestStandinDeletes::madeRowsInUseAreRefused()
 {
     QFETCH(Delete, del);
@@ -696,7 +785,9 @@ void TestStandinDeletes::madeRowsInUseAreRefused()
     const QVariantMap row = makeRow(del, &params, &made);
     QVERIFY(!row.isEmpty());
     QList<Made> users;
-    QVERIFY(addNaming(del.table, row, false, &users));
+    QVERIFY(addNaming(del.table, row, false, &users, {del.operation.namingKeeps}));
+    // Rows that would go with it stay as well (a plan nobody has worked on).
+    QVERIFY(addNaming(del.table, row, false, &made, {del.operation.namingGoes, true}));
     QStringList usingTables; // in name order, as the refusal lists them
     for (const Made &m : std::as_const(users)) {
         if (!usingTables.contains(m.first))
@@ -718,12 +809,10 @@ void TestStandinDeletes::madeRowsInUseAreRefused()
                          qPrintable(m.first + QLatin1Char(' ') + m.second));
             continue;
         }
+        QCOMPARE(answer.errorCode, del.operation.refusedAs.isEmpty() ? kInUse : del.operation.refusedAs);
         QVERIFY(after == before);
-        if (!del.operation.refusedAs.isEmpty()) {
-            QCOMPARE(answer.errorCode, del.operation.refusedAs);
+        if (!del.operation.refusedAs.isEmpty())
             continue;
-        }
-        QCOMPARE(answer.errorCode, kInUse);
         QStringList titles;
         for (const QString &table : std::as_const(usingTables)) {
             const QVariantMap declaration = m_demo->tableDeclaration(table);
@@ -733,13 +822,11 @@ void TestStandinDeletes::madeRowsInUseAreRefused()
             if (!titles.contains(title))
                 titles << title;
         }
-        QCOMPARE(answer.message, language.before + titles.join(language.separator) + language.after);
+        const auto [opening, closing] = language.around(del.operation.inUse);
+        QVERIFY2(!opening.isEmpty(), qPrintable(del.operation.inUse));
+        QCOMPARE(answer.message, opening + titles.join(language.separator) + closing);
         // Each table the message names holds a row naming the row asked.
-        QVERIFY(answer.message.startsWith(language.before) && answer.message.endsWith(language.after));
-        const QStringList named = answer.message.mid(language.before.size())
-                                      .chopped(language.after.size())
-                                      .split(language.separator);
-        for (const QString &title : named) {
+        for (const QString &title : language.titles(answer.message, del.operation.inUse)) {
             QVERIFY2(uses(title, language.param.isEmpty() ? QStringLiteral("title") : QStringLiteral("titleChn"),
                           del.table, row, before),
                      qPrintable(title));
