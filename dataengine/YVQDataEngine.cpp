@@ -801,6 +801,8 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         object->notifyReplied();
         return;
     }
+    // An answer ends the pauses of this request: the object's next request may wait again.
+    d->busyRetries.remove(object);
 
     qDebug().noquote() << QStringLiteral("[DataEngine] reply gotten[<b><font color=black>%1</font></b>]")
                               .arg(object->objectName());

@@ -68,6 +68,7 @@ private slots:
     void networkErrorClearsStaleTexts();
     void busyServerIsAskedAgain_data();
     void busyServerIsAskedAgain();
+    void busyPausesStartAfreshWithEachRequest();
     void refusedConnection();
     void redirects_data();
     void redirects();
@@ -793,6 +794,23 @@ void TestDataEngine::busyServerIsAskedAgain()
     QCOMPARE(sendAndWait(object, "/busy", "list", {}), 1);
     QCOMPARE(object->getReplyStatus(), replyStatus);
     QCOMPARE(server->requests().size(), requests);
+    engine->releaseSignalObject(object);
+}
+
+// An object sent again and again (a list's) gets its few pauses for each request, not for its life.
+void TestDataEngine::busyPausesStartAfreshWithEachRequest()
+{
+    YVTestReply busy = YVTestReply::json("", 503);
+    busy.withHeader("Retry-After", "0");
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    for (int round = 1; round <= 2; ++round) {
+        for (int i = 0; i < 3; ++i)
+            server->enqueue("/busy", busy);
+        QCOMPARE(sendAndWait(object, "/busy", "list", {}), 1);
+        QCOMPARE(object->getReplyStatus(), 0);
+        QCOMPARE(server->requests().size(), round * 4);
+    }
     engine->releaseSignalObject(object);
 }
 
