@@ -465,6 +465,11 @@ QString YVQDataEngine::maskedFormBody(const QMap<QString, QString> &params)
     return body;
 }
 
+// Properties a form post's reply carries: what it was asked with.
+static const char kFormUrl[] = "yvFormUrl";
+static const char kFormReturn[] = "yvFormReturn";
+static const char kFormParams[] = "yvFormParams";
+
 QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
                                    const QString &returnObjectString, const QMap<QString, QString> &params)
 {
@@ -481,6 +486,14 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
         object->setUrl(url);
         object->setParamsMap(params);
         d->redirectHops.remove(object);
+        // What this reply was asked with, should the server ask for it again later: the object
+        // keeps only its latest request, which need not be this one.
+        QVariantMap form;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            form.insert(it.key(), it.value());
+        reply->setProperty(kFormUrl, url);
+        reply->setProperty(kFormReturn, returnObjectString);
+        reply->setProperty(kFormParams, form);
         d->bind(this, object, reply);
     }
     return reply;
@@ -708,17 +721,26 @@ bool YVQDataEngine::retryLater(YVQSignalObject *object, const QNetworkReply *rep
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool given = false;
     const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&given);
+    // Only a form post sent as such: a redirect's empty follow-up stands for a request the server
+    // has handled already.
+    const QVariant url = reply->property(kFormUrl);
     if ((status != 503 && status != 429) || !given || seconds < 0 || seconds > MaxBusyPauseSeconds ||
-        object->getRequestType() != YVQDeRequestPost)
+        !url.isValid())
         return false;
     const int tries = d->busyRetries.value(object) + 1;
     if (tries > MaxBusyRetries)
         return false;
     d->busyRetries.insert(object, tries);
     const QPointer<YVQSignalObject> waiting(object);
-    QTimer::singleShot(seconds * 1000, this, [this, waiting] {
-        if (waiting && d->objects.contains(waiting.data()))
-            waiting->reSend();
+    const QString returnObjectString = reply->property(kFormReturn).toString();
+    const QVariantMap form = reply->property(kFormParams).toMap();
+    QTimer::singleShot(seconds * 1000, this, [this, waiting, url, returnObjectString, form] {
+        if (!waiting || !d->objects.contains(waiting.data()))
+            return;
+        QMap<QString, QString> params;
+        for (auto it = form.cbegin(); it != form.cend(); ++it)
+            params.insert(it.key(), it.value().toString());
+        send(waiting.data(), url.toString(), returnObjectString, params);
     });
     return true;
 }

@@ -69,6 +69,7 @@ private slots:
     void busyServerIsAskedAgain_data();
     void busyServerIsAskedAgain();
     void busyPausesStartAfreshWithEachRequest();
+    void busyServerGetsTheRequestItRefused();
     void refusedConnection();
     void redirects_data();
     void redirects();
@@ -811,6 +812,33 @@ void TestDataEngine::busyPausesStartAfreshWithEachRequest()
         QCOMPARE(object->getReplyStatus(), 0);
         QCOMPARE(server->requests().size(), round * 4);
     }
+    engine->releaseSignalObject(object);
+}
+
+// The request asked again is the one refused, not the object's latest; a redirect's follow-up is
+// never asked again (the server handled the request that redirected it).
+void TestDataEngine::busyServerGetsTheRequestItRefused()
+{
+    YVTestReply busy = YVTestReply::json("", 503);
+    busy.withHeader("Retry-After", "0");
+    server->enqueue("/busy", busy);
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QVERIFY(engine->send(object, server->urlString("/busy"), "list", {{{"n", "first"}}, {{"n", "second"}}}));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server->requests().size(), 3, YVTestWaitMs);
+    QList<QByteArray> bodies;
+    for (const YVTestRequest &request : server->requests())
+        bodies << request.body;
+    QCOMPARE(bodies.count("n=first&"), 2);
+    QCOMPARE(bodies.count("n=second&"), 1);
+
+    server->enqueue("/moved", YVTestReply::redirect("/handled"));
+    server->enqueue("/handled", busy);
+    QCOMPARE(sendAndWait(object, "/moved", "list", {{"n", "third"}}), 1);
+    QCOMPARE(object->getReplyStatus(), 1001);
+    QCOMPARE(server->requests().size(), 5);
     engine->releaseSignalObject(object);
 }
 
