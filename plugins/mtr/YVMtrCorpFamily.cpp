@@ -50,6 +50,8 @@ YVQRecordFamily materialBase()
         "YVMtrCorpInfoList", "Please select a piece of crop. Information to edit,or you won't edit");
     f.selectToDelete =
         QT_TRANSLATE_NOOP("YVMtrCorpInfoList", "Please select a piece of crop. mtr. Information to delete.");
+    f.selectToDeleteDetail = QT_TRANSLATE_NOOP(
+        "YVMtrCorpInfoList", "Please select a piece of crop. mtr. Information to delete,or you won't delete");
     f.deleteQuestion =
         QT_TRANSLATE_NOOP("YVMtrCorpInfoList", "Are you sure to delete piece of corp. mtr. info?");
     f.deleted =
@@ -146,8 +148,9 @@ YVQRecordFamily materialBase()
     f.addParams = {{QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("stdNo"))}};
     f.resetFocus = QStringLiteral("materialInfoName");
     f.dialogSize = QSize(550, 350);
-    // The list waits for a tree node; the picker and the catalogue page through it.
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // The list waits for a tree node; the picker and the catalogue page through it. Once loaded,
+    // its commands stay on when the node is taken away: they say what to choose.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

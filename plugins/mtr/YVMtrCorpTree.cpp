@@ -11,7 +11,6 @@ YVMtrCorpTree::YVMtrCorpTree(YVQAppWinBase *owner, QWidget *parent, bool showToo
           QStringLiteral("mtr"),
           [] {
               auto *node = new MtrCorpMaterialStd;
-              node->setShowProperties({QStringLiteral("stdName")});
               node->setBindProperties({QStringLiteral("stdNo"), QStringLiteral("stdRootNo")});
               return node;
           },

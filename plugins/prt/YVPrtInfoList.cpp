@@ -19,13 +19,13 @@ YVPrtInfoList::YVPrtInfoList(YVQAppWinBase *owner, QWidget *parent)
     connect(this, &YVQRecordListPane::rowSelected, this, &YVPrtInfoList::announcePart);
 }
 
-void YVPrtInfoList::changeByStdID(QString stdNo, QString includeFlag, QString, QString stdRootNo)
+void YVPrtInfoList::changeByStdID(QString stdNo, QString, QString, QString stdRootNo)
 {
     m_stdNo = stdNo;
     m_rootNo = stdRootNo;
     setListParam(QStringLiteral("stdNo"), stdNo);
-    setListParam(QStringLiteral("queryType"),
-                 includeFlag == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));
+    // A type always shows the parts of the types below it too.
+    setListParam(QStringLiteral("queryType"), QStringLiteral("1"));
     refreshList();
 }
 

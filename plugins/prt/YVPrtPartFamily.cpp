@@ -28,7 +28,7 @@ YVQRecordFamily partBase()
         YVQColumnSpec("prtName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Name")).wide(150),
         YVQColumnSpec("prtNameEn", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Name En")).wide(150),
         YVQColumnSpec("prtModel", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Model")).wide(100),
-        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Unit Name")).wide(80),
+        YVQColumnSpec("unitName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Unit Name")).wide(60),
         YVQColumnSpec("prtMakerName", QT_TRANSLATE_NOOP("YVPrtInfoList", "Part Maker Name")).wide(150)};
     f.toolbar = {QStringLiteral("YVQSYSACTION_ADD"),
                  QStringLiteral("COPY"),
@@ -144,8 +144,9 @@ YVQRecordFamily partBase()
     f.editParams = {{QStringLiteral("prtTypeCd"), YVQValueSpec::record(QStringLiteral("stdNo"))}};
     f.resetFocus = QStringLiteral("prtName");
     f.dialogSize = QSize(500, 360);
-    // The list waits for a type node; the part picker and the catalogue page through it.
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // The list waits for a type node; the part picker and the catalogue page through it. Once
+    // loaded, its commands stay on when the type is taken away: they say what to choose.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

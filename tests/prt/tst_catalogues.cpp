@@ -50,6 +50,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -136,6 +137,8 @@ private slots:
     void openOnceMenuAndHandOvers();
     void catalogueFollowsTypeNodes();
     void catalogueFollowsTreeNodes();
+    void emptiedNodeKeepsTheCommands_data();
+    void emptiedNodeKeepsTheCommands();
     void detailAndTraceFollowTheRow();
     void addCopyEditDelete();
     void addByHandAndFromManualEditDelete();
@@ -391,15 +394,64 @@ void TstCatalogues::catalogueFollowsTypeNodes()
     QVERIFY(showNode(m, QStringLiteral("100031")));
     QCOMPARE(sortedColumn(list(m), 0), QStringList{QStringLiteral("Lube oil filter element")});
 
-    // Asked for that type alone, a type without parts of its own shows none, and the panes clear.
+    // The announcement's second value is not read: a type always lists the parts below it too.
     QVERIFY(QMetaObject::invokeMethod(list(m), "changeByStdID", Q_ARG(QString, QStringLiteral("100001")),
                                       Q_ARG(QString, QStringLiteral("0")),
                                       Q_ARG(QString, QStringLiteral("100001")),
                                       Q_ARG(QString, QStringLiteral("100000"))));
-    QVERIFY(waitForRows(list(m), 0));
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail(m), s(m.nameProperty)), QString(), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(rows(trace(m)), 0, YVTestWaitMs);
+    QVERIFY(QTest::qWaitFor([&] { return settled(m); }, YVTestWaitMs));
+    QCOMPARE(sortedColumn(list(m), 0), (QStringList{QStringLiteral("Booster pump mechanical seal"),
+                                                    QStringLiteral("Crosshead bearing shell"),
+                                                    QStringLiteral("Fuel injection valve")}));
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+void TstCatalogues::emptiedNodeKeepsTheCommands_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("deleteDetail");
+    QTest::addColumn<QString>("deleteRequest");
+    if (runs(kPrt))
+        QTest::newRow(kPrt.row) << 0 << "100001"
+                                << "Please select a part to delete."
+                                << "YVPrtInfoList_DeletePrtInfo";
+    if (runs(kMtr))
+        QTest::newRow(kMtr.row)
+            << 1 << "200110"
+            << "Please select a piece of crop. mtr. Information to delete,or you won't delete"
+            << "YVMtrCorpInfoList_DelCorpInfoList";
+}
+
+void TstCatalogues::emptiedNodeKeepsTheCommands()
+{
+    QFETCH(int, index);
+    QFETCH(QString, node);
+    QFETCH(QString, deleteDetail);
+    QFETCH(QString, deleteRequest);
+    const Module &m = kModules[index];
+    QVERIFY(showNode(m, node));
+    QVERIFY(rows(list(m)) > 0);
+    QVERIFY(list(m)->getToolbar()->isEnabled());
+    // The tree takes its node away (a tree answered without nodes announces an empty one).
+    const QString none;
+    QVERIFY(index == 0
+                ? QMetaObject::invokeMethod(list(m), "changeByStdID", Q_ARG(QString, none),
+                                            Q_ARG(QString, none), Q_ARG(QString, none), Q_ARG(QString, none))
+                : QMetaObject::invokeMethod(list(m), "changeByTree", Q_ARG(QString, none),
+                                            Q_ARG(QString, none), Q_ARG(QString, none)));
+    QVERIFY(waitForRows(list(m), 0));
+    QVERIFY(!win(m)->isPending(s(m.listGet)));
+    // The commands stay on and say what is missing; Refresh asks for nothing.
+    QVERIFY(list(m)->getToolbar()->isEnabled());
+    action(list(m), "YVQSYSACTION_REFRESH")->trigger();
+    QVERIFY(!win(m)->isPending(s(m.listGet)));
+    action(list(m), "YVQSYSACTION_DEL")->trigger();
+    QVERIFY(!win(m)->isPending(deleteRequest));
+    QVERIFY(!YVQDialogSeam::shown().isEmpty());
+    QVERIFY2(YVQDialogSeam::shown().last().detail.endsWith(QStringLiteral("DetailedMessage:") + deleteDetail),
+             qPrintable(YVQDialogSeam::shown().last().detail));
+    QVERIFY(showNode(m, node));
 }
 
 void TstCatalogues::catalogueFollowsTreeNodes()
@@ -409,6 +461,10 @@ void TstCatalogues::catalogueFollowsTreeNodes()
     const Module &m = kMtr;
     // The root is announced once the tree is in; it holds no material of its own.
     QTRY_VERIFY_WITH_TIMEOUT(rows(list(m)) == 0 && settled(m), YVTestWaitMs);
+    // The tree shows the names of its nodes.
+    const QAbstractItemModel *nodes = tree(m)->findChild<QTreeView *>()->model();
+    QCOMPARE(nodes->index(0, 0).data().toString(), QStringLiteral("Company materials"));
+    QCOMPARE(nodes->index(0, 0, nodes->index(0, 0)).data().toString(), QStringLiteral("Deck stores"));
     QVERIFY(showNode(m, QStringLiteral("200110")));
     QCOMPARE(sortedColumn(list(m), 1),
              (QStringList{QStringLiteral("Heaving line"), QStringLiteral("Mooring rope 64 mm")}));

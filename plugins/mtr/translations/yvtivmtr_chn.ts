@@ -318,6 +318,10 @@
         <source>YVMtrCorpInfoList</source>
         <translation>公司物料列表</translation>
     </message>
+    <message>
+        <source>Please select a piece of crop. mtr. Information to delete,or you won&apos;t delete</source>
+        <translation>请选择一条公司物料信息进行删除，否则无法删除</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrCorpList</name>

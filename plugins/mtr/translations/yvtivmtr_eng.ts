@@ -318,6 +318,10 @@
         <source>YVMtrCorpInfoList</source>
         <translation>Company Material List</translation>
     </message>
+    <message>
+        <source>Please select a piece of crop. mtr. Information to delete,or you won&apos;t delete</source>
+        <translation>Please select a piece of crop. mtr. Information to delete,or you won&apos;t delete</translation>
+    </message>
 </context>
 <context>
     <name>YVMtrCorpList</name>
