@@ -287,7 +287,8 @@ YVQRecordFamily YVFinBillWorkflow::detailFamily()
         F::line("invoiceDate", QT_TRANSLATE_NOOP("YVFinBill", "Invoice Date")).at(3, 2),
         F::line("accountDate", QT_TRANSLATE_NOOP("YVFinBill", "Account Date")).at(4, 0),
         F::line("unitName", QT_TRANSLATE_NOOP("YVFinBill", "Currency")).at(4, 2),
-        F::money("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost")).at(5, 0),
+        // The amount as it is, to 15 digits: a whole amount without a decimal point.
+        F::line("accountCost", QT_TRANSLATE_NOOP("YVFinBill", "Account cost")).at(5, 0),
         F::line("accountCostWan", QT_TRANSLATE_NOOP("YVFinBill", "Convert")).at(5, 2),
         F::line("paymentPsn", QT_TRANSLATE_NOOP("YVFinBill", "Payment Person")).at(6, 0),
         F::line("payee", QT_TRANSLATE_NOOP("YVFinBill", "Accept Department")).at(6, 2),

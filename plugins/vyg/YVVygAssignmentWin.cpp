@@ -114,7 +114,7 @@ YVQRecordFamily YVVygAssignmentWin::family()
                 return up.isEmpty() || down.isEmpty() || up <= down;
             })};
     f.resetFocus = QStringLiteral("empName");
-    f.dialogSize = QSize(520, 170);
+    f.dialogSize = QSize(500, 150);
     return f;
 }
 
@@ -129,14 +129,18 @@ YVVygAssignmentWin::YVVygAssignmentWin(YVQAppWinBase *owner, QWidget *parent, co
            {QStringLiteral("planDownPort"), voyage.value(QStringLiteral("planArrivePort")).toString()}})
 {
     setObjectName(QStringLiteral("YVVygAssignmentWin"));
-    // Callers that connect by name hear of every save as an edit of the crew.
-    connect(this, &YVQRecordDialog::updatedSignal, this,
-            [this](const QString &key) { emit assignmentUpdateSignal(key, 1); });
+    // Callers that connect by name hear of every save as an edit of the crew; an add whose answer
+    // held no record names no voyage, and they hear nothing of it.
+    connect(this, &YVQRecordDialog::updatedSignal, this, [this](const QString &key) {
+        if (!key.isEmpty())
+            emit assignmentUpdateSignal(key, 1);
+    });
 }
 
 QString YVVygAssignmentWin::addedKey() const
 {
-    return contextValue(QStringLiteral("voyageNo"));
+    // The voyage of the assignment as the server stored it (the voyage list re-selects it).
+    return record() ? record()->getPropertyValue(QStringLiteral("voyageNo")).toString() : QString();
 }
 
 namespace {

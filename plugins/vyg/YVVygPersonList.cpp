@@ -35,8 +35,9 @@ YVQRecordFamily YVVygPersonList::family(bool onBoard)
     if (onBoard) {
         f.columns.append(
             YVQColumnSpec("realUpDate", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Date")).wide(100));
+        // The last column keeps the table's own width.
         f.columns.append(
-            YVQColumnSpec("realUpPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Port")).wide(100));
+            YVQColumnSpec("realUpPortName", QT_TRANSLATE_NOOP("YVVygPersonList", "Real Up Port")).wide(0));
         f.toolbar = {QStringLiteral("YVQSYSACTION_REFRESH"), QStringLiteral("|"),
                      QStringLiteral("YVQSYSACTION_PRINT")};
         f.listGet = {QStringLiteral("YVVygPersonList_GetVygOnBoardPsnInfoList"),
@@ -64,7 +65,9 @@ YVQRecordFamily YVVygPersonList::family(bool onBoard)
     f.selectToDelete = QT_TRANSLATE_NOOP("YVVygPersonList", "Please select a empName to delete.");
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVVygPersonList", "Are you sure to delete a empName? ");
     f.deleted = QT_TRANSLATE_NOOP("YVVygPersonList", "A esoNo has been deleted successfully.");
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // A voyage no longer chosen empties the crew but leaves the commands as they were: edit and
+    // delete then ask for a person.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     // Only an assignment is edited here; a new one is made from the voyage list.
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) -> YVQRecordDialog * {
         if (mode != YVQRecordDialog::EditMode)

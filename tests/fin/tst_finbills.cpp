@@ -242,6 +242,20 @@ void TstFinBills::billFromEntryToFiling()
     QCOMPARE(detail->fieldText(QStringLiteral("accountCostWan")), QStringLiteral("12.3457"));
     QCOMPARE(named<QLabel>(detail, "accountCostUnit")->text(), QStringLiteral("Yuan"));
     QCOMPARE(named<QLabel>(detail, "accountCostWanUnit")->text(), QStringLiteral("Wan Yuan"));
+    // A whole amount shows without a decimal point; a fraction keeps its own digits.
+    const QList<QPair<QString, QStringList>> amounts = {
+        {QStringLiteral("2300"), {QStringLiteral("2300"), QStringLiteral("0.23")}},
+        {QStringLiteral("1234.5"), {QStringLiteral("1234.5"), QStringLiteral("0.12345")}}};
+    for (const auto &amount : amounts) {
+        QVERIFY(m_env.server()->writeRecord(QStringLiteral("fin_account_info"), no,
+                                            {{QStringLiteral("accountCost"), amount.first}}));
+        detail->refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("accountCost")), amount.second.at(0),
+                                  YVTestWaitMs);
+        QCOMPARE(detail->fieldText(QStringLiteral("accountCostWan")), amount.second.at(1));
+    }
+    QVERIFY(m_env.server()->writeRecord(QStringLiteral("fin_account_info"), no,
+                                        {{QStringLiteral("accountCost"), QStringLiteral("123456.78")}}));
     // The person who entered it, by his name.
     const QString person = m_env.server()
                                ->record(QStringLiteral("auth_user"), bill(no).value("applyUserNo").toString())

@@ -617,8 +617,13 @@ void TstVyg::crewAssignment()
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("Plan abroad date should be earlier than plan disembark date."));
     fill(form, QStringLiteral("planDownDate"), QStringLiteral("2027-01-05"));
+    // The add names the voyage the server stored it under, as an edit of the crew.
+    QSignalSpy announced(form.data(), SIGNAL(assignmentUpdateSignal(QString, int)));
     save(form);
     QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().at(0).toString(), QStringLiteral("VY003"));
+    QCOMPARE(announced.first().at(1).toInt(), 1);
     QCOMPARE(m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size(), before + 1);
     QString added;
     for (const QVariantMap &row : m_env.server()->records(QStringLiteral("psn_employee_on_ship"))) {
@@ -670,6 +675,19 @@ void TstVyg::crewAssignment()
     QCOMPARE(value(form, QStringLiteral("planUpDate")), QStringLiteral("2027-01-03"));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
+
+    // No voyage any more: the crew goes, the commands stay and ask for a person.
+    QVERIFY(QMetaObject::invokeMethod(crew, "changeByVyg", Q_ARG(QString, QString())));
+    QTRY_COMPARE_WITH_TIMEOUT(rows(crew), 0, YVTestWaitMs);
+    QVERIFY(crew->getToolbar()->isEnabled());
+    const QList<QPair<const char *, QString>> commands = {
+        {"YVQSYSACTION_EDIT", QStringLiteral("Please select an assign person to edit.")},
+        {"YVQSYSACTION_DEL", QStringLiteral("Please select a empName to delete.")}};
+    for (const auto &command : commands) {
+        YVQDialogSeam::reset();
+        action(crew, command.first)->trigger();
+        QCOMPARE(YVQDialogSeam::lastShown().text, command.second);
+    }
 }
 
 // The plan window lists the crew still to go on board. Whoever has signed on meanwhile keeps his
