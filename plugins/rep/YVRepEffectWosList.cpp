@@ -57,9 +57,10 @@ void YVRepEffectWosList::openUpdateWin()
 
 void YVRepEffectWosList::getListReply(YVQReply *reply)
 {
-    const bool taken = reply->rtnStatus() == YVQReplySuccess;
+    // A failed answer is an answer too: the confirming dialog that waits for it must not wait forever.
+    const bool answered = reply->rtnStatus() != YVQReplyOther;
     YVQRecordListPane::getListReply(reply);
-    if (taken)
+    if (answered)
         emit signalToSetInitValue();
 }
 

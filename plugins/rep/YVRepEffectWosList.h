@@ -26,7 +26,7 @@ private:
     QString m_shipNo;
 
 signals:
-    // After every list answer taken (a refused one is none).
+    // After every list answer, successful or failed (not after one of another status).
     void signalToSetInitValue();
 
 protected:

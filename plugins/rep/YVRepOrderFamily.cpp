@@ -416,7 +416,7 @@ YVQRecordFamily YVRepOrderFamily::linkedWorkOrders()
     f.record = [] {
         return new WosWorkOrderList;
     };
-    f.keyProperty = QStringLiteral("woNo");
+    // No key: the pages carry no sort key, the server's order stands.
     f.columns = {
         YVQColumnSpec("woCd", QT_TRANSLATE_NOOP("YVRepEffectWosList", "Wos. Code")).wide(100),
         YVQColumnSpec("woName", QT_TRANSLATE_NOOP("YVRepEffectWosList", "Wos. Name")).wide(120),
@@ -485,5 +485,10 @@ YVQLinkEditorSpec YVRepOrderFamily::linkEditor(const QString &shipNo)
         QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "You didn't config, it is no needed to save.");
     s.added = QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "A repair wos has been edited successfully.");
     s.deleted = QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "A repair wos has been edited successfully.");
+    s.noCandidates =
+        QT_TRANSLATE_NOOP("YVRepEffectWosUpdateList", "Current repair wos have no effective wos.");
+    s.columnWidths = {60, 100, 140, 100, 60, 100, 100, 100, 100, 100};
+    // A work order no longer offered (done, or moved off the ship) is no longer one the order affects.
+    s.dropUnoffered = true;
     return s;
 }

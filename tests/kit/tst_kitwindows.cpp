@@ -20,6 +20,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
+#include "YVQReply.h"
 #include "YVQSelectionSource.h"
 #include "YVQWindowRights.h"
 #include "YVQWorkbench.h"
@@ -307,6 +308,7 @@ private slots:
     void linkEditorSavesIndexedRequests();
     void dialogKindOpensANewDialogEachTime();
     void linkEditorAsksCountsAndNeedsCandidates();
+    void linkEditorDescribedOptions();
     void linksListConfiguresItsOwner();
 
 private:
@@ -1147,6 +1149,47 @@ void TstKitWindows::linkEditorAsksCountsAndNeedsCandidates()
         QVERIFY2(action && !action->isEnabled(), name);
     }
     QVERIFY(!empty.getSaveOrNot());
+}
+
+void TstKitWindows::linkEditorDescribedOptions()
+{
+    YVQAppMainWin host;
+    YVQLinkEditorSpec spec = unitEditor();
+    spec.dropUnoffered = true;
+    spec.columnWidths = {70, 130};
+    spec.noCandidates = QStringLiteral("No units on offer.");
+    // P102 holds PC and a unit that is no longer on offer.
+    QVERIFY(m_env.server()->insertRecord(QStringLiteral("kit_part_unit"),
+                                         {{QStringLiteral("linkNo"), QStringLiteral("KPU9")},
+                                          {QStringLiteral("partNo"), QStringLiteral("P102")},
+                                          {QStringLiteral("unitCd"), QStringLiteral("GONE")}}));
+    QPointer<YVQLinkEditor> editor =
+        new YVQLinkEditor(&host, &host, QStringLiteral("P102"), QStringLiteral("Valve 2"), spec);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
+    auto *table = qobject_cast<QTableView *>(editor->view());
+    QVERIFY(table);
+    QCOMPARE(table->columnWidth(0), 70);
+    QCOMPARE(table->columnWidth(1), 130);
+    // With no tick changed, the link to the unit no longer offered goes alone.
+    QSignalSpy updated(editor.data(), &YVQLinkEditor::updatedSignal);
+    editor->saveInfo();
+    QVERIFY(updated.wait(YVTestWaitMs));
+    QCOMPARE(unitsOf(QStringLiteral("P102")), QStringList{QStringLiteral("PC")});
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+
+    // A candidates answer that is not a success: the described warning, and the editor closes.
+    QPointer<YVQLinkEditor> failing =
+        new YVQLinkEditor(&host, &host, QStringLiteral("P102"), QStringLiteral("Valve 2"), spec);
+    failing->setAttribute(Qt::WA_DeleteOnClose);
+    failing->show();
+    QVERIFY(failing->isPending(QStringLiteral("YVKitUnitLinks_GetUnits")));
+    YVQReply refused;
+    refused.setRtnStatus(YVQReplyFailed);
+    failing->reply(QStringLiteral("YVKitUnitLinks_GetUnits"), &refused);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("No units on offer."));
+    QTRY_VERIFY_WITH_TIMEOUT(!failing, YVTestWaitMs);
 }
 
 void TstKitWindows::linksListConfiguresItsOwner()

@@ -498,12 +498,25 @@ void TstRepOrders::affectedWorkOrders()
     QCOMPARE(sortedColumn(effects, 4),
              (QStringList{QStringLiteral("Deck Department"), QStringLiteral("Engine Department")}));
 
-    // The ship's work orders on offer, the linked one ticked; WO101 is linked but not on offer.
+    // A failed list answer keeps the rows and still tells a dialog waiting for the list that it is in.
+    QSignalSpy listed(effects, SIGNAL(signalToSetInitValue()));
+    effects->refreshList();
+    YVQReply refused;
+    refused.setRtnStatus(YVQReplyFailed);
+    QVERIFY(QMetaObject::invokeMethod(effects, "reply",
+                                      Q_ARG(QString, QStringLiteral("YVRepEffectWosList_GetWosList")),
+                                      Q_ARG(YVQReply *, &refused)));
+    QVERIFY(!listed.isEmpty());
+    QVERIFY(waitForRows(effects, 2));
+
+    // The ship's work orders on offer, the linked one ticked; WO101 is linked but no longer offered.
     YVQAction *config = action(effects, "CONFIG");
     QVERIFY(config && config->isEnabled());
-    config->trigger();
-    QPointer<YVQLinkEditor> editor =
-        win->findChild<YVQLinkEditor *>(QStringLiteral("repEffectWosUpdateList"));
+    const auto openEditor = [&]() -> YVQLinkEditor * {
+        config->trigger();
+        return win->findChild<YVQLinkEditor *>(QStringLiteral("repEffectWosUpdateList"));
+    };
+    QPointer<YVQLinkEditor> editor = openEditor();
     QVERIFY(editor);
     QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
     YVQDtoModel *offered = editor->candidates();
@@ -514,10 +527,22 @@ void TstRepOrders::affectedWorkOrders()
     QCOMPARE(wo109.size(), 1);
     QCOMPARE(offered->item(wo109.first()->row(), 5)->text(), QStringLiteral("Chief Officer"));
     QCOMPARE(offered->item(wo109.first()->row(), 6)->text(), QStringLiteral("Deck Department"));
+    // Ticks unchanged: the link to WO101, no longer offered, goes alone.
+    editor->saveInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
+    QCOMPARE(linkedTo(QStringLiteral("RR0001")), QStringList{QStringLiteral("WO109")});
+    QVERIFY(waitForRows(effects, 1));
+
+    // Every linked work order offered: unchanged ticks warn, send nothing, and the editor stays.
+    editor = openEditor();
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->winState(), 2, YVTestWaitMs);
     editor->saveInfo();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("You didn't config, it is no needed to save."));
+    QCOMPARE(editor->winState(), 2);
 
-    // One batch: WO109 unlinked, WO9101 and WO9102 linked; WO101 keeps its link.
+    // One batch: WO109 unlinked, WO9101 and WO9102 linked.
+    offered = editor->candidates();
     for (int row = 0; row < offered->rowCount(); ++row) {
         QStandardItem *item = offered->item(row, 0);
         const QString key = item->data(YVQDtoModel::KeyRole).toString();
@@ -526,8 +551,15 @@ void TstRepOrders::affectedWorkOrders()
     editor->saveInfo();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
     QCOMPARE(linkedTo(QStringLiteral("RR0001")),
-             (QStringList{QStringLiteral("WO101"), QStringLiteral("WO9101"), QStringLiteral("WO9102")}));
-    QVERIFY(waitForRows(effects, 3));
+             (QStringList{QStringLiteral("WO9101"), QStringLiteral("WO9102")}));
+    QVERIFY(waitForRows(effects, 2));
+
+    // The offered work orders failing to come: the warning, and the editor closes.
+    editor = openEditor();
+    QVERIFY(editor && editor->isPending(QStringLiteral("YVRepEffectWosUpdateList_GetAllWosList")));
+    editor->reply(QStringLiteral("YVRepEffectWosUpdateList_GetAllWosList"), &refused);
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Current repair wos have no effective wos."));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, YVTestWaitMs);
 
     // A deleted order takes its parts and links along.
     QVERIFY(waitForKey(orders, QStringLiteral("RR0001")));

@@ -171,7 +171,14 @@ void YVQLinkEditor::reply(QString requestId, YVQReply *reply)
         setLoadFlag(LinksLoaded);
     } else if (requestId == m_spec.candidatesRequest) {
         if (reply->rtnStatus() != YVQReplySuccess) {
-            loadFailed(reply);
+            if (m_spec.noCandidates.isEmpty()) {
+                loadFailed(reply);
+            } else if (m_winState != 3) {
+                const QString none = text(m_spec.noCandidates);
+                YVQMessageBox::show(this, tr("Warning"), none, none, QMessageBox::Warning, QMessageBox::Ok,
+                                    QMessageBox::Ok);
+                setWinState(3);
+            }
             return;
         }
         fillCandidateModel(reply->bodyData());
@@ -224,7 +231,10 @@ void YVQLinkEditor::fillCandidateModel(const QVariant &data)
             tree->setCurrentIndex(m_model->index(0, 0));
         }
     } else if (QTableView *table = qobject_cast<QTableView *>(m_view)) {
-        table->resizeColumnsToContents();
+        if (m_spec.columnWidths.isEmpty())
+            table->resizeColumnsToContents();
+        for (int column = 0; column < m_spec.columnWidths.size(); ++column)
+            table->setColumnWidth(column, m_spec.columnWidths.at(column));
     }
 }
 
@@ -277,10 +287,12 @@ void YVQLinkEditor::saveInfo()
         if (!key.isEmpty() && !m_linkedKeys.contains(key) && !adds.contains(key))
             adds.append(key);
     }
-    // Only a link whose item is on show can have lost its tick; the others are not this editor's.
+    // Only a link whose item is on show can have lost its tick; the others are not this editor's,
+    // unless the description wants links to items no longer offered gone.
     QStringList deletes;
     for (int i = 0; i < m_linkedKeys.size(); ++i) {
-        if (shown.contains(m_linkedKeys.at(i)) && !selected.contains(m_linkedKeys.at(i)))
+        if ((m_spec.dropUnoffered || shown.contains(m_linkedKeys.at(i))) &&
+            !selected.contains(m_linkedKeys.at(i)))
             deletes.append(m_linkNumbers.at(i));
     }
     if (adds.isEmpty() && deletes.isEmpty()) {

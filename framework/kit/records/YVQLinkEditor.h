@@ -67,13 +67,23 @@ struct YVQLinkEditorSpec
     QString nothingChanged;
     QString added;
     QString deleted;
+    // With it, a candidates answer that is not a success warns with this text (the server's message
+    // says nothing the user can act on) before the editor closes.
+    QString noCandidates;
+    // With them, the table's columns take these widths in pixels (a column past the list keeps its
+    // default); without, they fit their contents.
+    QList<int> columnWidths;
+    // With it, a link whose item is not among the candidates is no longer wanted: every save that
+    // sends anything removes it, and a save with no other change removes it alone.
+    bool dropUnoffered = false;
 };
 
 // An editor of which items one owner holds: it loads the owner's links and every candidate,
 // ticks the linked ones, and on Save sends one indexed delete per link whose item lost its tick and
 // one indexed add per newly ticked item. Only links whose item the editor shows can be deleted, so
-// links it cannot show (other roots, other trees) survive a save. A links or candidates answer
-// that is not a success closes the editor with the server's message; without candidates to show it
+// links it cannot show (other roots, other trees) survive a save, unless the description drops
+// them. A links or candidates answer that is not a success closes the editor with the server's
+// message (or the description's text for missing candidates); without candidates to show it
 // offers no Save and no Reset. Every reply of a save is counted; all successful, the editor closes
 // and announces the change; any failure is reported with how many of the changes failed and every
 // failed reply's message, the editor reloads the owner's links and stays open. Closed with ticks

@@ -873,6 +873,10 @@
         <source>Wos. Status</source>
         <translation>工单状态</translation>
     </message>
+    <message>
+        <source>Current repair wos have no effective wos.</source>
+        <translation>当前修理单没有可关联的工单。</translation>
+    </message>
 </context>
 <context>
     <name>YVRepInfoAdd</name>

@@ -873,6 +873,10 @@
         <source>Wos. Status</source>
         <translation>Wos. Status</translation>
     </message>
+    <message>
+        <source>Current repair wos have no effective wos.</source>
+        <translation>Current repair wos have no effective wos.</translation>
+    </message>
 </context>
 <context>
     <name>YVRepInfoAdd</name>
