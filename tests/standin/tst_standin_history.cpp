@@ -42,6 +42,15 @@ private:
     {
         return post("auth", "YVAuthUserList_DelUserList", QString(), {{"loginName", "C001-jchen"}});
     }
+    // Another user (of another employee) under his login name.
+    Answer addNewJchen() const
+    {
+        return post("auth", "YVAuthUserAdd_AddUser", "authUser",
+                    {{"TDto.loginName", "C001-jchen"},
+                     {"TDto.empNo", "E004"},
+                     {"TDto.password", kPassword},
+                     {"TDto.validDate", "2030-12-31"}});
+    }
 };
 
 void TestStandinHistory::initTestCase()
@@ -161,11 +170,7 @@ void TestStandinHistory::deletedUserIsNoUser()
     QVERIFY(m_server->record("auth_user", "U003").value("enabled").toString() == QLatin1String("0"));
 
     // His login name is free; the new user is another, and the history still shows the old one.
-    const Answer added = post("auth", "YVAuthUserAdd_AddUser", "authUser",
-                              {{"TDto.loginName", "C001-jchen"},
-                               {"TDto.empNo", "E004"},
-                               {"TDto.password", kPassword},
-                               {"TDto.validDate", "2030-12-31"}});
+    const Answer added = addNewJchen();
     QVERIFY2(added.ok(), qPrintable(added.message));
     QVERIFY(added.record().value("userNo").toString() != QLatin1String("U003"));
     QVERIFY(login("C001-jchen", kPassword).ok());
@@ -191,11 +196,7 @@ void TestStandinHistory::closedRecordFindsNobody()
 {
     QFETCH(bool, reseed);
     QVERIFY(deleteJchen().ok());
-    const Answer added = post("auth", "YVAuthUserAdd_AddUser", "authUser",
-                              {{"TDto.loginName", "C001-jchen"},
-                               {"TDto.empNo", "E004"},
-                               {"TDto.password", kPassword},
-                               {"TDto.validDate", "2030-12-31"}});
+    const Answer added = addNewJchen();
     QVERIFY2(added.ok(), qPrintable(added.message));
     const QString userNo = added.record().value("userNo").toString();
     if (reseed) {
