@@ -31,19 +31,6 @@ QString timeText(qint64 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-QVariantMap findUser(StandinStore &store, const QString &companyNo, const QString &userName)
-{
-    // A deleted user's closed record has no login name.
-    if (userName.isEmpty())
-        return {};
-    StandinStore::Query query;
-    query.table = kUsers;
-    query.equals = {{"companyNo", companyNo}, {"loginName", userName}};
-    query.limit = 1;
-    const QList<QVariantMap> rows = store.select(query);
-    return rows.isEmpty() ? QVariantMap() : rows.first();
-}
-
 StandinResult refusedLogin()
 {
     return StandinResult::failure(QStringLiteral("tiv-auth-login-failed"),
@@ -66,7 +53,7 @@ StandinResult login(StandinContext &ctx)
         return refusedLogin();
     ctx.notBefore = ticket.turn;
     const QString password = ctx.param("j_password");
-    const QString stored = findUser(store, companyNo, userName).value("passwordHash").toString();
+    const QString stored = StandinAuth::openUser(store, companyNo, userName).value("passwordHash").toString();
     ctx.background = [password, stored] {
         return QVariant(StandinPassword::verify(password, stored));
     };
@@ -75,7 +62,7 @@ StandinResult login(StandinContext &ctx)
         const qint64 now = ctx.services.now();
         // Read again: the user may have been locked, deleted or given another password while the
         // attempt waited its turn.
-        const QVariantMap user = findUser(store, companyNo, userName);
+        const QVariantMap user = StandinAuth::openUser(store, companyNo, userName);
         const bool accepted = !user.isEmpty() && verified.toBool() &&
                               user.value("passwordHash").toString() == stored &&
                               user.value("enabled").toString() != QLatin1String("0");
@@ -295,7 +282,31 @@ QString demoUserRole(const StandinServices &services, const QVariantMap &user)
 
 bool StandinAuth::isClosed(const QVariantMap &user)
 {
-    return user.value(QStringLiteral("closed")).toString() == QLatin1String("1");
+    return StandinStore::isClosed(user);
+}
+
+QVariantMap StandinAuth::openUser(StandinStore &store, const QString &companyNo, const QString &userName)
+{
+    if (userName.isEmpty() || !store.table(kUsers))
+        return {};
+    // A closed record is passed over by its mark, not by its blank login name alone: a store
+    // seeded before may have given one back its old name.
+    StandinStore::Query query;
+    query.table = kUsers;
+    query.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("loginName"), userName}};
+    for (const QVariantMap &user : store.select(query)) {
+        if (!isClosed(user))
+            return user;
+    }
+    return {};
+}
+
+QVariantMap StandinAuth::companyUser(const StandinContext &ctx, const QString &loginName)
+{
+    const QString prefix = ctx.session.companyNo + QLatin1Char('-');
+    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix))
+        return {};
+    return openUser(*ctx.services.store, ctx.session.companyNo, loginName.mid(prefix.size()));
 }
 
 bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> *set, QString *error)

@@ -35,6 +35,12 @@ bool acceptablePassword(const StandinServices &services, const QString &password
 
 // A deleted user's closed record (auth_user): kept for the names history shows, never a user.
 bool isClosed(const QVariantMap &user);
+// The user of a company by his own login name (without the company number and "-"); never a
+// closed record. Empty when there is none.
+QVariantMap openUser(StandinStore &store, const QString &companyNo, const QString &userName);
+// A user of the session's company by the full login name (company number, "-", own name); never a
+// closed record.
+QVariantMap companyUser(const StandinContext &ctx, const QString &loginName);
 
 // The menu XML for a session's user.
 QString menuXml(StandinServices &services, const StandinSession &session, bool chinese = false);

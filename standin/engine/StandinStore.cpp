@@ -395,6 +395,11 @@ bool StandinStore::mayRefer(const StandinTable &t, const QString &column, const 
     return mayName(t.references.value(column), t.referredColumns.value(column), value);
 }
 
+bool StandinStore::isClosed(const QVariantMap &row)
+{
+    return row.value(QStringLiteral("closed")).toString() == QLatin1String("1");
+}
+
 bool StandinStore::mayName(const QString &otherTable, const QString &otherColumn, const QString &value)
 {
     const StandinTable *other = table(otherTable);
@@ -421,7 +426,7 @@ bool StandinStore::mayName(const QString &otherTable, const QString &otherColumn
     for (const QVariantMap &row : select(named)) {
         const QString owner =
             other->companyColumn.isEmpty() ? QString() : row.value(other->companyColumn).toString();
-        if (owner.isEmpty() || owner == m_company) {
+        if (!isClosed(row) && (owner.isEmpty() || owner == m_company)) {
             m_found[other->name].insert(found, changes);
             return true;
         }

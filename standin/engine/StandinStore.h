@@ -50,10 +50,14 @@ public:
     void setCompany(const QString &companyNo);
     // Whether the company of setCompany may write the value into the table's reference column: a
     // blank, or the key of a row of that company (or of no company, or of a table all companies
-    // share) in the table it refers to: a value naming no row at all is refused.
+    // share) in the table it refers to: a value naming no row at all, or a closed record, is
+    // refused (a value a row holds already may stay).
     // Every write of a request is held to it; an operation checking a value before it writes asks
     // here. False for a column that declares no reference.
     bool mayRefer(const QString &table, const QString &column, const QString &value);
+    // A closed record ("closed" "1", such as a deleted user's) is kept only for the records naming
+    // it already: nothing new names it.
+    static bool isClosed(const QVariantMap &row);
     // The reference column a write was refused for (it named another company's row, or none),
     // since setCompany.
     QString foreignReference() const { return m_foreignReference; }

@@ -808,7 +808,8 @@ StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const Stan
 
 // Demo rows are written by key, once each: a row added to a module file reaches an existing store
 // at the next start, and a demo row the users changed or deleted stays as they left it. Only a
-// column that the store holds no value for (one added since) takes the file's value.
+// column that the store holds no value for (one added since) takes the file's value; a closed
+// record (a deleted user's) takes none, or the demo row would give him his login name back.
 bool YVStandinServer::Private::seedRow(const QString &table, const QString &key, const QVariantMap &values,
                                        QString *error)
 {
@@ -828,7 +829,7 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
             *error = store.lastError();
             return false;
         }
-    } else {
+    } else if (!StandinStore::isClosed(existing)) {
         QVariantMap missing;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             if (existing.value(it.key()).isNull())
@@ -1327,17 +1328,13 @@ bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList
     };
     StandinStore &store = d->store;
     const int dash = loginName.indexOf(QLatin1Char('-'));
-    StandinStore::Query users;
-    users.table = QStringLiteral("auth_user");
-    users.equals = {{QStringLiteral("companyNo"), loginName.left(dash)},
-                    {QStringLiteral("loginName"), loginName.mid(dash + 1)}};
-    // A deleted user's closed record has no login name: it is never found.
-    const QList<QVariantMap> found =
-        dash > 0 && dash + 1 < loginName.size() ? store.select(users) : QList<QVariantMap>();
+    // A deleted user's closed record is never found.
+    const QVariantMap found =
+        dash > 0 ? StandinAuth::openUser(store, loginName.left(dash), loginName.mid(dash + 1)) : QVariantMap();
     if (found.isEmpty())
         return fail(QStringLiteral("no user %1 in the store").arg(loginName));
-    const QString userNo = found.first().value("userNo").toString();
-    const QString companyNo = found.first().value("companyNo").toString();
+    const QString userNo = found.value("userNo").toString();
+    const QString companyNo = found.value("companyNo").toString();
     StandinStore::Query roles;
     roles.table = QStringLiteral("auth_role");
     roles.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("allRights"), QStringLiteral("1")}};
@@ -1366,7 +1363,7 @@ bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList
                            {QStringLiteral("roleNo"), roleNo}});
         done->append(QStringLiteral("gave %1 the role %2").arg(loginName, roleNo));
     }
-    if (ok && found.first().value("enabled").toString() == QLatin1String("0")) {
+    if (ok && found.value("enabled").toString() == QLatin1String("0")) {
         ok = store.update(QStringLiteral("auth_user"), {{QStringLiteral("userNo"), userNo}},
                           {{QStringLiteral("enabled"), QStringLiteral("1")}}) == 1;
         done->append(QStringLiteral("unlocked %1").arg(loginName));

@@ -1,5 +1,6 @@
 #include "StandinAuthGrantOperations.h"
 
+#include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
@@ -101,17 +102,6 @@ bool holdsAuthority(const StandinContext &ctx, const QString &authNo)
     return true;
 }
 
-// A user of the session's company by the login name (company number, "-", own name).
-QVariantMap companyUser(const StandinContext &ctx, const QString &loginName)
-{
-    const QString prefix = ctx.session.companyNo + QLatin1Char('-');
-    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix) || loginName.size() == prefix.size())
-        return {};
-    return oneWhere(*ctx.services.store, kUsers,
-                    {{QStringLiteral("companyNo"), ctx.session.companyNo},
-                     {QStringLiteral("loginName"), loginName.mid(prefix.size())}});
-}
-
 // A record of one of the company's tables (roles, authorities, departments) by its key.
 QVariantMap companyRow(const StandinContext &ctx, const QString &table, const QString &keyColumn,
                        const QString &key)
@@ -145,7 +135,7 @@ StandinResult answerLinks(const StandinContext &ctx, const QString &table, QList
 StandinResult userRoles(StandinContext &ctx)
 {
     const QString loginName = ctx.param(QStringLiteral("loginName"));
-    const QVariantMap user = companyUser(ctx, loginName);
+    const QVariantMap user = StandinAuth::companyUser(ctx, loginName);
     QList<QVariantMap> rows;
     if (!user.isEmpty())
         rows = rowsWhere(*ctx.services.store, kUserRoles, {{QStringLiteral("userNo"), user.value("userNo").toString()}});
@@ -161,7 +151,7 @@ StandinResult userRoles(StandinContext &ctx)
 
 StandinResult userRoleAdd(StandinContext &ctx)
 {
-    const QVariantMap user = companyUser(ctx, ctx.param(QStringLiteral("TDto.loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("TDto.loginName")));
     const QString roleNo = ctx.param(QStringLiteral("TDto.roleNo"));
     if (user.isEmpty() || companyRow(ctx, kRoles, QStringLiteral("roleNo"), roleNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The user or the role does not exist."));
@@ -280,7 +270,7 @@ StandinResult roleAuthDelete(StandinContext &ctx)
 StandinResult userDepts(StandinContext &ctx)
 {
     const QString loginName = ctx.param(QStringLiteral("loginName"));
-    const QVariantMap user = companyUser(ctx, loginName);
+    const QVariantMap user = StandinAuth::companyUser(ctx, loginName);
     QList<QVariantMap> rows;
     if (!user.isEmpty())
         rows = rowsWhere(*ctx.services.store, kUserDepts, {{QStringLiteral("userNo"), user.value("userNo").toString()}});
@@ -296,7 +286,7 @@ StandinResult userDepts(StandinContext &ctx)
 
 StandinResult userDeptAdd(StandinContext &ctx)
 {
-    const QVariantMap user = companyUser(ctx, ctx.param(QStringLiteral("TDto.loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("TDto.loginName")));
     const QString stdNo = ctx.param(QStringLiteral("TDto.stdNo"));
     if (user.isEmpty() || companyRow(ctx, kOrg, QStringLiteral("stdNo"), stdNo).isEmpty())
         return refused(QStringLiteral("unknown"), QStringLiteral("The user or the department does not exist."));

@@ -29,23 +29,6 @@ StandinResult refused(const QString &code, const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-auth-user-") + code, message);
 }
 
-// Users are stored by their own name within their company; the client knows them by the login
-// name, the company number, "-" and that name. Only users of the session's company are found, and
-// never a deleted one (his closed record has no login name).
-QVariantMap findUser(const StandinContext &ctx, const QString &loginName)
-{
-    const QString prefix = ctx.session.companyNo + QLatin1Char('-');
-    if (ctx.session.companyNo.isEmpty() || !loginName.startsWith(prefix) || loginName.size() == prefix.size())
-        return {};
-    StandinStore::Query query;
-    query.table = kUsers;
-    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo},
-                    {QStringLiteral("loginName"), loginName.mid(prefix.size())}};
-    query.limit = 1;
-    const QList<QVariantMap> rows = ctx.services.store->select(query);
-    return rows.isEmpty() ? QVariantMap() : rows.first();
-}
-
 // A user as the client reads it: the full login name, locked when not enabled, never a password.
 QJsonObject presented(const StandinContext &ctx, QJsonObject user)
 {
@@ -100,7 +83,7 @@ StandinResult userList(StandinContext &ctx)
 
 StandinResult userGet(StandinContext &ctx)
 {
-    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
     if (user.isEmpty())
         return notFound(QStringLiteral("The user does not exist."));
     StandinResult result;
@@ -132,7 +115,7 @@ StandinResult userAdd(StandinContext &ctx)
     if (name.trimmed() != name || name.size() > 100)
         return refused(QStringLiteral("name"),
                        QStringLiteral("A user name has no blanks at its ends and at most 100 characters."));
-    if (!findUser(ctx, loginName).isEmpty())
+    if (!StandinAuth::companyUser(ctx, loginName).isEmpty())
         return refused(QStringLiteral("exists"), QStringLiteral("A user of this name exists already."));
     const QVariantMap employee = findEmployee(ctx, ctx.param(QStringLiteral("TDto.empNo")));
     if (employee.isEmpty())
@@ -160,7 +143,7 @@ StandinResult userAdd(StandinContext &ctx)
     ctx.then = [row, loginName](StandinContext &ctx, const QVariant &hash) mutable {
         StandinStore &store = *ctx.services.store;
         // Another add of the same name may have finished while the hash was made.
-        if (!findUser(ctx, loginName).isEmpty())
+        if (!StandinAuth::companyUser(ctx, loginName).isEmpty())
             return refused(QStringLiteral("exists"), QStringLiteral("A user of this name exists already."));
         row.insert(QStringLiteral("userNo"), store.nextKey(kUsers));
         row.insert(QStringLiteral("passwordHash"), hash.toString());
@@ -176,7 +159,7 @@ StandinResult userAdd(StandinContext &ctx)
 
 StandinResult userEdit(StandinContext &ctx)
 {
-    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
     if (user.isEmpty())
         return notFound(QStringLiteral("The user does not exist."));
     QVariantMap values;
@@ -226,7 +209,7 @@ StandinResult stronger()
 
 StandinResult userDelete(StandinContext &ctx)
 {
-    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
     if (user.isEmpty())
         return notFound(QStringLiteral("The user does not exist."));
     if (isOwnAccount(ctx, user))
@@ -260,7 +243,7 @@ StandinResult userDelete(StandinContext &ctx)
 
 StandinResult setLocked(StandinContext &ctx, bool locked)
 {
-    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
     if (user.isEmpty())
         return notFound(QStringLiteral("The user does not exist."));
     if (locked && isOwnAccount(ctx, user))
@@ -297,7 +280,7 @@ StandinResult userDisable(StandinContext &ctx)
 
 StandinResult resetPassword(StandinContext &ctx)
 {
-    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
     if (user.isEmpty())
         return notFound(QStringLiteral("The user does not exist."));
     if (!mayChange(ctx, user))
@@ -309,6 +292,10 @@ StandinResult resetPassword(StandinContext &ctx)
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
     ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
     ctx.then = [userNo](StandinContext &ctx, const QVariant &hash) {
+        // The user may have been deleted while the hash was made: his closed record takes no password.
+        const QVariantMap now = ctx.services.store->selectOne(kUsers, QStringLiteral("userNo"), userNo);
+        if (now.isEmpty() || StandinAuth::isClosed(now))
+            return notFound(QStringLiteral("The user does not exist."));
         if (hash.toString().isEmpty() ||
             ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
                                        {{QStringLiteral("passwordHash"), hash.toString()}}) != 1)
@@ -325,7 +312,7 @@ StandinResult loginHistory(StandinContext &ctx)
     const StandinTable *table = ctx.services.store->table(kLoginLog);
     if (!table)
         return notFound(QStringLiteral("No login history."));
-    const QVariantMap user = findUser(ctx, ctx.param(QStringLiteral("loginName")));
+    const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
     QList<QVariantMap> rows;
     if (!user.isEmpty()) {
         StandinStore::Query query;
@@ -373,7 +360,7 @@ void StandinAuthUserOperations::registerOperations(StandinOperations &operations
     operations.addReader("psn.employeeList", employeeList);
     // The user a login name names, as the list shows it: its lock is the client's "isLocked".
     operations.addRecordReader("auth.user", [](const StandinContext &ctx, const QString &loginName) {
-        const QVariantMap user = findUser(ctx, loginName);
+        const QVariantMap user = StandinAuth::companyUser(ctx, loginName);
         return user.isEmpty() ? QVariantMap() : userJson(ctx, user).toVariantMap();
     });
 }

@@ -685,10 +685,17 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
 }
 
 // A part of the work order (if any) was planned, changed or consumed: the order is worked on, and no
-// generation replaces it any more.
-bool touchOrder(StandinContext &ctx, const QString &woNo)
+// generation replaces it any more. The change and the mark are stored together or not at all: a
+// refused change leaves nothing behind.
+bool changeWithOrder(StandinContext &ctx, const QString &woNo, const std::function<bool()> &change)
 {
-    return woNo.isEmpty() || StandinWorkOrders::touch(*ctx.services.store, woNo);
+    StandinStore &s = *ctx.services.store;
+    if (!s.transaction())
+        return false;
+    if (change() && (woNo.isEmpty() || StandinWorkOrders::touch(s, woNo)) && s.commit())
+        return true;
+    s.rollback();
+    return false;
 }
 
 // A job of the session's company (through its ship).
@@ -742,7 +749,7 @@ StandinResult addPlannedPart(StandinContext &ctx)
                              {"oprNo", ctx.session.userNo},
                              {"oprTime", nowText(ctx)},
                              {"companyNo", ctx.session.companyNo}};
-    if (!s.insert(kPlanned, row) || !touchOrder(ctx, woNo))
+    if (!changeWithOrder(ctx, woNo, [&] { return s.insert(kPlanned, row); }))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
     result.data = partJson(s, kPlanned, QStringLiteral("wpoQtyUnit"), row);
@@ -773,8 +780,9 @@ StandinResult editPart(StandinContext &ctx, const QString &table, const QString 
     const QString unit = ctx.param(unitColumn).trimmed();
     if (!(r = checkPart(ctx, row.value("prtNo").toString(), qty, unit, nullptr)).ok)
         return r;
-    if (s.update(table, {{key, row.value(key).toString()}}, {{qtyColumn, qty}, {unitColumn, unit}}) != 1 ||
-        !touchOrder(ctx, text(row, "woNo")))
+    if (!changeWithOrder(ctx, text(row, "woNo"), [&] {
+            return s.update(table, {{key, row.value(key).toString()}}, {{qtyColumn, qty}, {unitColumn, unit}}) == 1;
+        }))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
     result.data = partJson(s, table, unitColumn, s.selectOne(table, key, row.value(key).toString()));
@@ -787,8 +795,9 @@ StandinResult deletePart(StandinContext &ctx, const QString &table, const QStrin
     StandinResult r = changeablePart(ctx, table, key, &row);
     if (!r.ok)
         return r;
-    if (ctx.services.store->remove(table, {{key, row.value(key).toString()}}) != 1 ||
-        !touchOrder(ctx, text(row, "woNo")))
+    if (!changeWithOrder(ctx, text(row, "woNo"), [&] {
+            return ctx.services.store->remove(table, {{key, row.value(key).toString()}}) == 1;
+        }))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be deleted."));
     return {};
 }
@@ -834,7 +843,7 @@ StandinResult addUsedPart(StandinContext &ctx)
                              {"oprNo", ctx.session.userNo},
                              {"oprTime", nowText(ctx)},
                              {"companyNo", ctx.session.companyNo}};
-    if (!s.insert(kUsed, row) || !touchOrder(ctx, woNo))
+    if (!changeWithOrder(ctx, woNo, [&] { return s.insert(kUsed, row); }))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
     result.data = partJson(s, kUsed, QStringLiteral("jprQtyUnit"), row);

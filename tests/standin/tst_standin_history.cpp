@@ -16,6 +16,7 @@ using Params = YVTestStandinSuite::Params;
 
 const QString kName = QStringLiteral("Jian Chen"); // C001-jchen, U003 of the demo data
 const QString kPassword = QStringLiteral("Chen-secret-1");
+const QString kNewPassword = QStringLiteral("Chen-secret-2");
 
 } // namespace
 
@@ -30,12 +31,25 @@ private slots:
     void deletedUsersNameStays_data();
     void deletedUsersNameStays();
     void deletedUserIsNoUser();
+    void closedRecordFindsNobody_data();
+    void closedRecordFindsNobody();
+    void closedRecordIsNamedByNothingNew_data();
+    void closedRecordIsNamedByNothingNew();
     void contractDeleteTakesItsAttachment();
 
 private:
     Answer deleteJchen() const
     {
         return post("auth", "YVAuthUserList_DelUserList", QString(), {{"loginName", "C001-jchen"}});
+    }
+    // Another user (of another employee) under his login name.
+    Answer addNewJchen() const
+    {
+        return post("auth", "YVAuthUserAdd_AddUser", "authUser",
+                    {{"TDto.loginName", "C001-jchen"},
+                     {"TDto.empNo", "E004"},
+                     {"TDto.password", kPassword},
+                     {"TDto.validDate", "2030-12-31"}});
     }
 };
 
@@ -156,11 +170,7 @@ void TestStandinHistory::deletedUserIsNoUser()
     QVERIFY(m_server->record("auth_user", "U003").value("enabled").toString() == QLatin1String("0"));
 
     // His login name is free; the new user is another, and the history still shows the old one.
-    const Answer added = post("auth", "YVAuthUserAdd_AddUser", "authUser",
-                              {{"TDto.loginName", "C001-jchen"},
-                               {"TDto.empNo", "E004"},
-                               {"TDto.password", kPassword},
-                               {"TDto.validDate", "2030-12-31"}});
+    const Answer added = addNewJchen();
     QVERIFY2(added.ok(), qPrintable(added.message));
     QVERIFY(added.record().value("userNo").toString() != QLatin1String("U003"));
     QVERIFY(login("C001-jchen", kPassword).ok());
@@ -170,6 +180,111 @@ void TestStandinHistory::deletedUserIsNoUser()
                  .value("empName")
                  .toString(),
              kName);
+}
+
+void TestStandinHistory::closedRecordFindsNobody_data()
+{
+    // How his closed record could come to hold his old login name again.
+    QTest::addColumn<bool>("reseed");
+    QTest::newRow("demo rows written again") << true;
+    QTest::newRow("login name in the closed record") << false;
+}
+
+// A new user takes the login name of a deleted demo user: the demo rows written again give the
+// closed record nothing back, and whatever it holds, every lookup by the name finds the new user.
+void TestStandinHistory::closedRecordFindsNobody()
+{
+    QFETCH(bool, reseed);
+    QVERIFY(deleteJchen().ok());
+    const Answer added = addNewJchen();
+    QVERIFY2(added.ok(), qPrintable(added.message));
+    const QString userNo = added.record().value("userNo").toString();
+    if (reseed) {
+        // Another module file changes what the demo rows are: the next start writes them again.
+        QTemporaryDir modules;
+        QFile file(modules.filePath("reseed.json"));
+        const QByteArray json = R"({"module": "reseed",
+          "tables": {"tst_reseed": {"key": "reseedNo", "columns": ["reseedNo", "companyNo"]}},
+          "rows": {"tst_reseed": [{"reseedNo": "RS1", "companyNo": "C001"}]}})";
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(json) == json.size());
+        file.close();
+        m_standin->stop();
+        m_standin->addModuleDir(modules.path());
+        QString error;
+        QVERIFY2(m_standin->start(&error), qPrintable(error));
+        m_server = m_standin->server();
+        QCOMPARE(m_server->record("tst_reseed", "RS1").value("companyNo").toString(), QStringLiteral("C001"));
+        QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
+    } else {
+        QVERIFY(m_server->writeRecord("auth_user", "U003", {{"loginName", "jchen"}}));
+    }
+    const QVariantMap closedBefore = m_server->record("auth_user", "U003");
+    QCOMPARE(closedBefore.value("closed").toString(), QStringLiteral("1"));
+    if (reseed)
+        QCOMPARE(closedBefore.value("loginName").toString(), QString());
+
+    const Params name{{"loginName", "C001-jchen"}};
+    QCOMPARE(post("auth", "YVAuthUserDetail_GetUserInfo", "authUserDetailList", name).record().value("userNo").toString(),
+             userNo);
+    auto enabled = [&] { return m_server->record("auth_user", userNo).value("enabled").toString(); };
+    QVERIFY(post("auth", "YVAuthUserList_Disabled", QString(), name).ok());
+    QCOMPARE(enabled(), QStringLiteral("0"));
+    QVERIFY(post("auth", "YVAuthUserList_Enabled", QString(), name).ok());
+    QCOMPARE(enabled(), QStringLiteral("1"));
+    QVERIFY(post("auth", "YVAuthUserResetPsw_ResetPassword", QString(),
+                 {{"loginName", "C001-jchen"}, {"password", kNewPassword}})
+                .ok());
+    QVERIFY(post("auth", "YVAuthUserRoleUpdateList_AddUserRole", QString(),
+                 {{"TDto.loginName", "C001-jchen"}, {"TDto.roleNo", "R_ADMIN"}})
+                .ok());
+    QStringList granted;
+    for (const QVariantMap &row : m_server->records("auth_user_role")) {
+        if (row.value("roleNo").toString() == QLatin1String("R_ADMIN"))
+            granted << row.value("userNo").toString();
+    }
+    QVERIFY(granted.contains(userNo));
+    QVERIFY(!granted.contains("U003"));
+    QCOMPARE(m_server->record("auth_user", "U003"), closedBefore);
+    QCOMPARE(login("C001-jchen", kPassword).status, QStringLiteral("failed"));
+    QVERIFY(login("C001-jchen", kNewPassword).ok());
+}
+
+void TestStandinHistory::closedRecordIsNamedByNothingNew_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("userColumn"); // the parameter naming a user
+
+    QTest::newRow("stock-in sheet operator")
+        << "whs" << "YVWhsStockSheetIn_AddIn" << "whs_sheet_in"
+        << Params{{"whsStockSheetIn.whsNo", "WH001"}, {"whsStockSheetIn.ssiType", "WIO101"}}
+        << "whsStockSheetIn.operatorNo";
+    QTest::newRow("repair work in charge")
+        << "rep" << "YVRepWorkAdd_AddWork" << "rep_work" << Params{{"TDto.workName", "Hull"}}
+        << "TDto.chargePersonNo";
+}
+
+// His number names him in the records made before the delete; no new record names him.
+void TestStandinHistory::closedRecordIsNamedByNothingNew()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(Params, params);
+    QFETCH(QString, userColumn);
+    QVERIFY(deleteJchen().ok());
+    const QList<QVariantMap> before = m_server->records(table);
+    params.insert(userColumn, "U003");
+    const Answer refused = post(group, service, QString(), params);
+    QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
+    QVERIFY2(refused.message.startsWith("Choose one of your company's"), qPrintable(refused.message));
+    QVERIFY(m_server->records(table) == before);
+    // The same record naming a user that is one is stored.
+    params.insert(userColumn, "U004");
+    const Answer stored = post(group, service, QString(), params);
+    QVERIFY2(stored.ok(), qPrintable(stored.message));
 }
 
 void TestStandinHistory::contractDeleteTakesItsAttachment()
