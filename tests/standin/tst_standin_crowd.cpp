@@ -129,6 +129,7 @@ private slots:
     void answerOverItsBoundIsRefused();
     void longListsOfOneUserLeaveRoomForALogIn();
     void longListStopsAtItsAnswerBound();
+    void longListsOfSeveralUsersTakeTurns();
     void longListEndsWithItsSession();
     void longListMissesNoOrderWhenEarlierOnesGo();
 
@@ -385,6 +386,27 @@ void TestStandinCrowd::longListStopsAtItsAnswerBound()
     qInfo("a list refused at its bound of 1 MiB grew the peak by %lld KiB", grown / 1024);
     QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
     QVERIFY2(grown < 32 * kMiB, qPrintable(QString::number(grown)));
+}
+
+// Two users ask for the ship's work orders at once while only one long read may gather: the
+// second waits its turn, unrefused, and both get their lists.
+void TestStandinCrowd::longListsOfSeveralUsersTakeTurns()
+{
+    m_standin->settings().longReadsAtOnce = 1;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 3000));
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (const auto &[user, password] : {std::pair{"C001-admin", YVTestStandin::adminPassword()},
+                                         std::pair{"C001-officer", YVTestStandin::officerPassword()}}) {
+        QVERIFY(m_standin->login(user, password).ok());
+        askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
+                                                 workOrderRequest(sessionCookie()), false));
+    }
+    for (const auto &asker : askers) {
+        QTRY_COMPARE_WITH_TIMEOUT(asker->status(), 200, YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(asker->socket.peek(4096).contains("\"woNo\""), YVTestWaitMs);
+    }
 }
 
 // A long list whose session ends while it is read (here by a log-out between two of its slices)
