@@ -716,7 +716,9 @@ void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
     // connections, so the user's waiting reads are never more than his share of them.
     queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
     if (queue.size() >= qMax(1, settings.connectionsPerUser))
-        return respond(plain(503, "Too many of your requests are under way; ask again when one has been answered.\n"));
+        return respond(plain(job->request, 503,
+                             QStringLiteral("Too many of your requests are under way; ask again when one "
+                                            "has been answered.")));
     queue.append({job, respond});
     if (!longReading.contains(user) && !longTurns.contains(user))
         longTurns.append(user);
