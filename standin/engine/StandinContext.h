@@ -71,10 +71,14 @@ public:
     // store at hand, read-only), answering everyone else in between, until it gives true; then
     // `away` makes the result on a worker thread from what the slices gathered (never touching the
     // store), and the answer's JSON is made there too. A user's long reads run one at a time, his
-    // others waiting their turn on their connections; one whose client has gone is dropped before
-    // its next slice, and its answer is never made.
+    // others waiting their turn on their connections, and only a few gather at once in all. One
+    // whose client has gone is dropped before its next slice, its answer never made; one whose
+    // session has ended reads no further slice and is answered as without a session.
     std::function<bool(StandinContext &)> slice;
     std::function<StandinResult()> away;
+    // About the bytes of the answer's JSON the slices have gathered so far (each slice adds its
+    // own): a read past the server's answer limit is refused before it gathers more.
+    qint64 gathered = 0;
 };
 
 #endif

@@ -155,7 +155,7 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
     values.insert(table.key, key);
     if (!ctx.services.store->insert(table.name, values))
         return refusedWrite(QStringLiteral("The record could not be saved."));
-    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}};
+    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
     query.equals.append({table.key, key});
     const QList<QVariantMap> rows = ctx.services.store->select(query);
     QVariantMap stored = rows.value(0);
@@ -180,7 +180,7 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
             return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                           QStringLiteral("No record key was given."));
         // Within the company: another company's codes are neither told nor taken.
-        StandinStore::Query taken{table.name, scope(ctx), {}, {}, 0, 1, {}};
+        StandinStore::Query taken{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
         taken.equals.append({table.key, key});
         if (!ctx.services.store->select(taken).isEmpty())
             return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
@@ -222,7 +222,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     where.append({table.key, key});
     int changed = 0;
     if (values.isEmpty()) {
-        StandinStore::Query query{table.name, where, {}, {}, 0, 1, {}};
+        StandinStore::Query query{table.name, where, {}, {}, 0, 1, {}, {}};
         changed = ctx.services.store->select(query).size();
     } else {
         changed = ctx.services.store->update(table.name, where, values);
@@ -303,7 +303,7 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
         if (value.isEmpty() || !table)
             continue;
         // A name of another company's record never comes back through a reference.
-        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}};
+        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}, {}};
         if (!table->companyColumn.isEmpty())
             query.equals.append({table->companyColumn, ctx.session.companyNo});
         const QList<QVariantMap> found = store.select(query);

@@ -512,6 +512,14 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         }
         conditions << (marks.isEmpty() ? QStringLiteral("0") : col + QStringLiteral(" IN (%1)").arg(marks.join(", ")));
     }
+    for (const auto &w : query.after) {
+        const QString col = quoted(query.table, w.first);
+        if (col.isEmpty())
+            return rows;
+        conditions << (t->isNumber(w.first) ? QStringLiteral("CAST(%1 AS REAL) > CAST(? AS REAL)").arg(col)
+                                            : col + QStringLiteral(" > ?"));
+        binds << w.second;
+    }
     const QString where = whereSql(conditions);
 
     if (total) {

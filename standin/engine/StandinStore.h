@@ -26,6 +26,7 @@ public:
         int offset = 0;
         int limit = -1;
         QList<QPair<QString, QStringList>> among; // the column holds one of the values
+        QList<QPair<QString, QString>> after;     // the column sorts after the value, as `sort` orders it
     };
 
     StandinStore();

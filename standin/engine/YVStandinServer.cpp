@@ -89,6 +89,8 @@ public:
     std::optional<StandinResponse> serveOtherThanPost(const StandinRequest &request);
     const StandinRoute *routeOf(const StandinRequest &request, std::optional<StandinResponse> *refused);
     std::optional<StandinResponse> openSession(StandinContext &ctx);
+    // The answer of a request whose session is not live (`state`).
+    StandinResponse noSession(const StandinContext &ctx, StandinSessions::State state);
     std::optional<StandinResponse> checkRights(StandinContext &ctx);
     StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message);
     StandinResult run(StandinContext &ctx);
@@ -97,10 +99,13 @@ public:
     void startDueWork();
     void startDocument(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
-    // A long read's turn (StandinContext::slice): queued behind the user's others, sliced on this
-    // thread, its answer made on a thread of `longReads`.
+    // A long read's turn (StandinContext::slice): queued behind the user's others, and behind
+    // others' while `longReadsAtOnce` gather, sliced on this thread, its answer made on a thread of
+    // `longReads`.
+    struct Waiting;
     void startLongRead(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
-    void nextLongRead(const QString &user);
+    void startLongReads();
+    bool stillWanted(const Waiting &w);
     void sliceLongRead(const QString &user);
     void finishLongRead(const QString &user, const StandinResponse &response, const QString &outcome);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
@@ -164,9 +169,11 @@ public:
     };
     QList<Waiting> waiting;
     QTimer waitingTimer;
-    // Long reads per user: the one under way and those waiting their turn.
+    // Long reads per user: the one under way and those waiting their turn; and the users whose
+    // next read waits for a place, in the order their turns came.
     QHash<QString, Waiting> longReading;
     QHash<QString, QList<Waiting>> longWaiting;
+    QList<QString> longTurns;
     QThreadPool longReads;
 };
 
@@ -548,16 +555,19 @@ std::optional<StandinResponse> YVStandinServer::Private::openSession(StandinCont
         ctx.hasSession = state == StandinSessions::Live;
         return std::nullopt;
     }
-    if (state != StandinSessions::Live) {
-        const QString code = state == StandinSessions::Superseded
-                                 ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                 : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
-        qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service), qPrintable(code));
-        return failureAnswer(ctx, code,
-                             QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
-    }
+    if (state != StandinSessions::Live)
+        return noSession(ctx, state);
     ctx.hasSession = true;
     return std::nullopt;
+}
+
+StandinResponse YVStandinServer::Private::noSession(const StandinContext &ctx, StandinSessions::State state)
+{
+    const QString code = state == StandinSessions::Superseded
+                             ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                             : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+    qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service), qPrintable(code));
+    return failureAnswer(ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
 }
 
 std::optional<StandinResponse> YVStandinServer::Private::checkRights(StandinContext &ctx)
@@ -670,6 +680,17 @@ void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
 
 namespace {
 
+// The refusal of an answer of `size` bytes, larger than `answerLimit`; `outcome` is given its code.
+StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
+{
+    const StandinResult refused = StandinResult::failure(
+        QStringLiteral("tiv-standin-answer-tooLarge"),
+        QStringLiteral("The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
+            .arg(QString::number(size / 1048576.0, 'f', 1), QString::number(answerLimit / 1048576.0, 'f', 1)));
+    *outcome = refused.errorCode;
+    return json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
+}
+
 // The JSON answer of a result, in the client's language; `outcome` is given what is logged of it.
 // Every answer waits, until the client takes it, on a connection of a client that may not read: a
 // list larger than the bound is refused, for the client to ask for less at a time (the answer of a
@@ -679,16 +700,8 @@ StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QS
 {
     StandinResponse response = json(StandinMessages::inLanguage(result, chinese).envelope(listKey));
     *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
-    if (response.body.size() > answerLimit && reads) {
-        const StandinResult refused = StandinResult::failure(
-            QStringLiteral("tiv-standin-answer-tooLarge"),
-            QStringLiteral(
-                "The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
-                .arg(QString::number(response.body.size() / 1048576.0, 'f', 1),
-                     QString::number(answerLimit / 1048576.0, 'f', 1)));
-        response = json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
-        *outcome = refused.errorCode;
-    }
+    if (response.body.size() > answerLimit && reads)
+        return tooLarge(response.body.size(), answerLimit, chinese, outcome);
     return response;
 }
 
@@ -698,27 +711,57 @@ void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
                                              const StandinHttp::Respond &respond)
 {
     const QString user = job->ctx.session.userNo;
-    longWaiting[user].append({job, respond});
-    if (!longReading.contains(user))
-        nextLongRead(user);
+    QList<Waiting> &queue = longWaiting[user];
+    // Those whose client has gone make room: each that is left holds one of the user's
+    // connections, so the user's waiting reads are never more than his share of them.
+    queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
+    if (queue.size() >= qMax(1, settings.connectionsPerUser))
+        return respond(plain(job->request, 503,
+                             QStringLiteral("Too many of your requests are under way; ask again when one "
+                                            "has been answered.")));
+    queue.append({job, respond});
+    if (!longReading.contains(user) && !longTurns.contains(user))
+        longTurns.append(user);
+    startLongReads();
 }
 
-void YVStandinServer::Private::nextLongRead(const QString &user)
+// Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather:
+// each holds up to about `answerLimit` of rows until its answer is made.
+void YVStandinServer::Private::startLongReads()
 {
-    QList<Waiting> &queue = longWaiting[user];
-    while (!queue.isEmpty()) {
-        const Waiting next = queue.takeFirst();
-        // A client that has gone is owed nothing: not a slice is read for it.
-        if (!http->awaitsAnswer(next.job->request.connection)) {
-            qInfo("standin: %s/%s -> dropped: the client has gone", qPrintable(next.job->request.group),
-                  qPrintable(next.job->request.service));
-            continue;
+    while (longReading.size() < qMax(1, settings.longReadsAtOnce) && !longTurns.isEmpty()) {
+        const QString user = longTurns.takeFirst();
+        QList<Waiting> &queue = longWaiting[user];
+        while (!queue.isEmpty()) {
+            const Waiting next = queue.takeFirst();
+            // A client that has gone, or whose session has ended, is owed no slice.
+            if (!stillWanted(next))
+                continue;
+            longReading.insert(user, next);
+            QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
+            break;
         }
-        longReading.insert(user, next);
-        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
-        return;
+        if (queue.isEmpty())
+            longWaiting.remove(user);
     }
-    longWaiting.remove(user);
+}
+
+// Whether a long read is still to be read and answered: its client waits, and its session lives
+// (not ended, superseded, or closed by the user's locking or deletion; else it is answered as any
+// request without a session is).
+bool YVStandinServer::Private::stillWanted(const Waiting &w)
+{
+    const StandinRequest &request = w.job->request;
+    if (!http->awaitsAnswer(request.connection)) {
+        qInfo("standin: %s/%s -> dropped: the client has gone", qPrintable(request.group),
+              qPrintable(request.service));
+        return false;
+    }
+    const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), nullptr);
+    if (state == StandinSessions::Live)
+        return true;
+    w.respond(noSession(w.job->ctx, state));
+    return false;
 }
 
 void YVStandinServer::Private::sliceLongRead(const QString &user)
@@ -726,15 +769,23 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
     const auto under = longReading.constFind(user);
     if (under == longReading.constEnd())
         return;
+    if (!stillWanted(*under))
+        return finishLongRead(user, StandinResponse(), QString());
     const std::shared_ptr<Job> job = under->job;
     StandinContext &ctx = job->ctx;
-    if (!http->awaitsAnswer(ctx.request.connection))
-        return finishLongRead(user, StandinResponse(), QString());
     store.setReadOnly(true);
     store.setCompany(ctx.session.companyNo);
     const bool done = ctx.slice(ctx);
     store.setReadOnly(false);
     store.setCompany(QString());
+    if (ctx.gathered > settings.answerLimit) {
+        // Its answer would be refused anyway: nothing more is gathered for it.
+        ctx.slice = nullptr;
+        ctx.away = nullptr;
+        QString outcome;
+        const StandinResponse refused = tooLarge(ctx.gathered, settings.answerLimit, ctx.chinese(), &outcome);
+        return finishLongRead(user, refused, outcome);
+    }
     if (!done) {
         // Whatever else waits is answered before the next slice.
         QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
@@ -774,20 +825,17 @@ void YVStandinServer::Private::finishLongRead(const QString &user, const Standin
                                               const QString &outcome)
 {
     const Waiting done = longReading.take(user);
-    if (done.job) {
+    if (done.job && !outcome.isEmpty() && stillWanted(done)) {
         const StandinRequest &request = done.job->request;
-        if (!outcome.isEmpty() && http->awaitsAnswer(request.connection)) {
-            qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
-                  qPrintable(outcome));
-            done.respond(response);
-        } else {
-            qInfo("standin: %s/%s -> dropped: the client has gone", qPrintable(request.group),
-                  qPrintable(request.service));
-        }
+        qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
+              qPrintable(outcome));
+        done.respond(response);
     }
-    nextLongRead(user);
+    // The user's next read waits behind those of the others whose turn came meanwhile.
+    if (longWaiting.contains(user))
+        longTurns.append(user);
+    startLongReads();
 }
-
 
 StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const StandinResult &result)
 {
@@ -819,7 +867,7 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
     QList<QPair<QString, QString>> where{{t->key, key}};
     if (t->keyPerCompany)
         where.append({t->companyColumn, values.value(t->companyColumn).toString()});
-    StandinStore::Query query{table, where, {}, {}, 0, 1, {}};
+    StandinStore::Query query{table, where, {}, {}, 0, 1, {}, {}};
     const QList<QVariantMap> found = store.select(query);
     const QVariantMap existing = found.value(0);
     if (existing.isEmpty()) {

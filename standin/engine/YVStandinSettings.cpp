@@ -29,6 +29,7 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
     s.unsentAnswerLimit = ini.value("unsentAnswerLimit", s.unsentAnswerLimit).toLongLong();
     s.answerLimit = ini.value("answerLimit", s.answerLimit).toLongLong();
+    s.longReadsAtOnce = ini.value("longReadsAtOnce", s.longReadsAtOnce).toInt();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();
     s.downloadMinRate = ini.value("downloadMinRate", s.downloadMinRate).toLongLong();
     s.anonymousDownloadsPerAddress =

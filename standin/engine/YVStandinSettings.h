@@ -34,6 +34,9 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     qint64 unsentAnswerLimit = 256 * 1024;
     // Bytes of one answer: a larger one is refused, for the client to ask for fewer records.
     qint64 answerLimit = 16 * 1024 * 1024;
+    // Long reads (lists of thousands of rows) gathering at once, whoever asks: each holds at most
+    // about answerLimit, the others wait their turn.
+    int longReadsAtOnce = 4;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download keeps up at least: one without a session that has fallen behind this
     // pace (after downloadStallMs), or taken nothing for downloadStallMs, may be closed for another

@@ -444,7 +444,7 @@ StandinResult deleteType(StandinContext &ctx)
     const QString no = type.value(QStringLiteral("stdNo")).toString();
     const QList<QPair<QString, QString>> company{{QStringLiteral("companyNo"), ctx.session.companyNo}};
     auto holds = [&](const QString &table, const QString &column) {
-        StandinStore::Query query{table, company, {}, {}, 0, 1, {}};
+        StandinStore::Query query{table, company, {}, {}, 0, 1, {}, {}};
         query.equals.append({column, no});
         return !store.select(query).isEmpty();
     };
@@ -526,7 +526,7 @@ StandinResult addChildType(StandinContext &ctx)
         {},
         0,
         1,
-        {}};
+        {}, {}};
     if (!ctx.services.store->select(filed).isEmpty())
         return refused(QStringLiteral("The type %1 is filed there already.")
                            .arg(type.value(QStringLiteral("stdName")).toString()));

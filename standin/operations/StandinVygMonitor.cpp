@@ -44,6 +44,7 @@ QList<QVariantMap> voyagesOf(StandinContext &ctx, const QString &shipNo)
                               {{QStringLiteral("planLeaveTime"), true}},
                               0,
                               -1,
+                              {},
                               {}};
     return ctx.services.store->select(query);
 }
@@ -107,6 +108,7 @@ StandinResponse monitorPage(StandinContext &ctx)
                               {{QStringLiteral("shipNo"), false}},
                               0,
                               -1,
+                              {},
                               {}};
     const QList<QVariantMap> ships = ctx.services.store->select(query);
     if (ships.isEmpty()) {

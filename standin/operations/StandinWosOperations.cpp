@@ -278,6 +278,17 @@ QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
     return out;
 }
 
+// About the bytes a listed work order takes in its answer's JSON: its texts and their names.
+qint64 textSize(const QVariantMap &row, const OrderNames &names)
+{
+    qint64 size = 0;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        size += it.key().size() + it.value().toString().size() + 6;
+    for (const auto &name : names)
+        size += name.first.size() + name.second.size() + 6;
+    return size;
+}
+
 bool plannedBefore(const QVariantMap &a, const QVariantMap &b, bool descending)
 {
     const QString pa = text(a, "woPlanDate"), pb = text(b, "woPlanDate");
@@ -379,9 +390,10 @@ StandinResult list(StandinContext &ctx)
     const bool descending =
         ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
     // A ship may have tens of thousands of work orders (a generation run makes up to 20,000), which
-    // take seconds to read and answer: they are read a slice at a time, in the order of their keys,
-    // the server answering everyone else between two slices, and their answer is made off its
-    // thread (see StandinContext::slice).
+    // take seconds to read and answer: they are read a slice at a time, in the order of their keys
+    // and from after the last one read (so that one removed meanwhile leaves none out), the server
+    // answering everyone else between two slices, and their answer is made off its thread (see
+    // StandinContext::slice).
     struct Gathered
     {
         explicit Gathered(StandinStore &store)
@@ -389,7 +401,6 @@ StandinResult list(StandinContext &ctx)
         {}
         Names names;
         QList<QPair<QVariantMap, OrderNames>> rows;
-        int offset = 0;
         QString lastKey;
     };
     auto gathered = std::make_shared<Gathered>(store);
@@ -398,19 +409,17 @@ StandinResult list(StandinContext &ctx)
         query.table = kOrders;
         query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
         query.sort = {{QStringLiteral("woNo"), false}};
-        query.offset = gathered->offset;
+        if (!gathered->lastKey.isEmpty())
+            query.after = {{QStringLiteral("woNo"), gathered->lastKey}};
         query.limit = kSliceRows;
         const QList<QVariantMap> rows = ctx.services.store->select(query);
-        gathered->offset += int(rows.size());
+        if (!rows.isEmpty())
+            gathered->lastKey = text(rows.last(), "woNo");
         for (const QVariantMap &row : rows) {
-            // A work order added meanwhile before this slice moves the next ones on by one: none is
-            // listed twice.
-            const QString key = text(row, "woNo");
-            if (!gathered->lastKey.isEmpty() && key <= gathered->lastKey)
+            if (!listed(row))
                 continue;
-            gathered->lastKey = key;
-            if (listed(row))
-                gathered->rows.append({row, orderNames(gathered->names, row)});
+            gathered->rows.append({row, orderNames(gathered->names, row)});
+            ctx.gathered += textSize(row, gathered->rows.last().second);
         }
         return rows.size() < kSliceRows;
     };

@@ -128,6 +128,10 @@ private slots:
     void answerOverItsBoundIsRefused_data();
     void answerOverItsBoundIsRefused();
     void longListsOfOneUserLeaveRoomForALogIn();
+    void longListStopsAtItsAnswerBound();
+    void longListsOfSeveralUsersTakeTurns();
+    void longListEndsWithItsSession();
+    void longListMissesNoOrderWhenEarlierOnesGo();
 
 private:
     // Long descriptions make the dictionary list, which is not paged, an answer of about this size.
@@ -362,6 +366,104 @@ void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
     clock.restart();
     QTRY_COMPARE_WITH_TIMEOUT(answersOnDisk(), 0, 30000);
     qInfo("the answers on disk were gone %lld ms after their connections closed", clock.elapsed());
+}
+
+// The ship's 20,000 work orders (some 11 MB) asked for under a bound of 1 MiB: the list is refused
+// once what it gathered passes the bound, holding some MiB, not the whole ship (the list answered
+// whole grows this process by some 190 MiB).
+void TestStandinCrowd::longListStopsAtItsAnswerBound()
+{
+    m_standin->settings().answerLimit = kMiB;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
+    const YVTestAnswer a = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                                           {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
+    const qint64 grown = yvTestPeakResident() - before;
+    qInfo("a list refused at its bound of 1 MiB grew the peak by %lld KiB", grown / 1024);
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
+    QVERIFY2(grown < 32 * kMiB, qPrintable(QString::number(grown)));
+}
+
+// Two users ask for the ship's work orders at once while only one long read may gather: the
+// second waits its turn, unrefused, and both get their lists.
+void TestStandinCrowd::longListsOfSeveralUsersTakeTurns()
+{
+    m_standin->settings().longReadsAtOnce = 1;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 3000));
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (const auto &[user, password] : {std::pair{"C001-admin", YVTestStandin::adminPassword()},
+                                         std::pair{"C001-officer", YVTestStandin::officerPassword()}}) {
+        QVERIFY(m_standin->login(user, password).ok());
+        askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
+                                                 workOrderRequest(sessionCookie()), false));
+    }
+    for (const auto &asker : askers) {
+        QTRY_COMPARE_WITH_TIMEOUT(asker->status(), 200, YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(asker->socket.peek(4096).contains("\"woNo\""), YVTestWaitMs);
+    }
+}
+
+// A long list whose session ends while it is read (here by a log-out between two of its slices)
+// is answered as any request without a session, not with the list.
+void TestStandinCrowd::longListEndsWithItsSession()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    Asker asker(0, m_standin->server()->port(), workOrderRequest(sessionCookie()), false);
+    QVERIFY(asker.socket.waitForConnected(YVTestWaitMs));
+    QTRY_VERIFY(asker.socket.bytesToWrite() == 0);
+    m_standin->post("auth", "YVTIVlogout_Logout", QString());
+    QTRY_VERIFY_WITH_TIMEOUT(asker.status() != 0, YVTestWaitMs);
+    QByteArray reply;
+    QTRY_VERIFY_WITH_TIMEOUT((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
+    QVERIFY2(reply.contains("tiv-auth-authSecurity-loginRequest-failed"), reply.left(300).constData());
+}
+
+// Orders that come first by their keys are removed one by one while the list is read: every other
+// order is listed all the same.
+void TestStandinCrowd::longListMissesNoOrderWhenEarlierOnesGo()
+{
+    const int orders = 20000;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const QString store = m_standin->settings().storePath;
+    QVERIFY(addWorkOrders(store, orders));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    QStringList keys;
+    for (int i = 0; i < orders; ++i)
+        keys << QStringLiteral("WOCROWD%1").arg(i);
+    keys.sort();
+    const QStringList doomed = keys.mid(0, 2000);
+    int removed = 0;
+    QTimer remover;
+    remover.setInterval(0);
+    QObject::connect(&remover, &QTimer::timeout, &remover, [&] {
+        if (removed < doomed.size()) {
+            const QString key = doomed.at(removed++);
+            yvTestInsertRows(store, QStringLiteral("DELETE FROM wos_work_order WHERE woNo = ?"), 1,
+                             [key](int) { return QVariantList{key}; });
+        }
+    });
+    remover.start();
+    const YVTestAnswer a = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                                           {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
+    remover.stop();
+    QVERIFY2(a.ok(), qPrintable(a.message));
+    qInfo("%d orders were removed while the list was read", removed);
+    QVERIFY(removed > 0);
+    QSet<QString> listed;
+    for (const QVariant &row : a.list())
+        listed.insert(row.toMap().value("woNo").toString());
+    for (const QString &key : keys.mid(doomed.size()))
+        QVERIFY2(listed.contains(key), qPrintable(key));
 }
 
 QTEST_MAIN(TestStandinCrowd)
