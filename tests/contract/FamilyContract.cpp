@@ -389,7 +389,10 @@ QStringList FamilyContract::fillProblems(const YVQFamilyRegistry::Entry &entry)
     QStringList properties;
     for (const YVQColumnSpec &column : f.columns)
         properties << column.property;
-    properties << prototype->getKeyProperty() << f.bound;
+    // A list without a key (its pages carry no sort key) names none.
+    if (!prototype->getKeyProperty().isEmpty())
+        properties << prototype->getKeyProperty();
+    properties << f.bound;
     properties.removeDuplicates();
     for (const QString &property : std::as_const(properties)) {
         if (prototype->metaObject()->indexOfProperty(property.toLatin1().constData()) < 0)
