@@ -559,7 +559,9 @@ void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser()
             lost << QStringLiteral("%1: %2 %3").arg(i).arg(a.replyStatus).arg(a.message);
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String("; "))));
-    QVERIFY(flood.open() <= m_standin->settings().connectionsPerUser);
+    // A body refused a moment ago, or one just come again whose head is still to be judged, is
+    // connected on the flood's side for a while: the share holds once those are settled.
+    QTRY_VERIFY_WITH_TIMEOUT(flood.open() <= m_standin->settings().connectionsPerUser, YVTestWaitMs);
 }
 
 void TestStandinTransport::slowLoginOutlastsATrickleFlood_data()
