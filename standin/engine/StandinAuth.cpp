@@ -280,11 +280,6 @@ QString demoUserRole(const StandinServices &services, const QVariantMap &user)
 
 } // namespace
 
-bool StandinAuth::isClosed(const QVariantMap &user)
-{
-    return StandinStore::isClosed(user);
-}
-
 QVariantMap StandinAuth::openUser(StandinStore &store, const QString &companyNo, const QString &userName)
 {
     if (userName.isEmpty() || !store.table(kUsers))
@@ -295,7 +290,7 @@ QVariantMap StandinAuth::openUser(StandinStore &store, const QString &companyNo,
     query.table = kUsers;
     query.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("loginName"), userName}};
     for (const QVariantMap &user : store.select(query)) {
-        if (!isClosed(user))
+        if (!StandinStore::isClosed(user))
             return user;
     }
     return {};
@@ -317,7 +312,7 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
     StandinStore::Query query;
     query.table = kUsers;
     for (const QVariantMap &user : store.select(query)) {
-        if (isClosed(user))
+        if (StandinStore::isClosed(user))
             continue;
         const QString name = user.value("loginName").toString();
         const QString stored = user.value("passwordHash").toString();

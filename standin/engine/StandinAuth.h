@@ -33,8 +33,6 @@ bool holds(StandinServices &services, const QString &userNo, const QStringList &
 // A new password (changed or reset) is long enough; else false with the refusal to answer.
 bool acceptablePassword(const StandinServices &services, const QString &password, StandinResult *refusal);
 
-// A deleted user's closed record (auth_user): kept for the names history shows, never a user.
-bool isClosed(const QVariantMap &user);
 // The user of a company by his own login name (without the company number and "-"); never a
 // closed record. Empty when there is none.
 QVariantMap openUser(StandinStore &store, const QString &companyNo, const QString &userName);

@@ -72,7 +72,7 @@ StandinResult userList(StandinContext &ctx)
         return notFound(QStringLiteral("No user table."));
     QList<QVariantMap> rows = rowsUnder(ctx, QStringLiteral("stdNo"), ctx.param(QStringLiteral("stdNo")),
                                         ctx.param(QStringLiteral("queryType")));
-    rows.removeIf(StandinAuth::isClosed);
+    rows.removeIf(StandinStore::isClosed);
     StandinResult result = answerList(ctx, *table, rows);
     QJsonArray users;
     for (const QJsonValue &v : result.data.toArray())
@@ -294,7 +294,7 @@ StandinResult resetPassword(StandinContext &ctx)
     ctx.then = [userNo](StandinContext &ctx, const QVariant &hash) {
         // The user may have been deleted while the hash was made: his closed record takes no password.
         const QVariantMap now = ctx.services.store->selectOne(kUsers, QStringLiteral("userNo"), userNo);
-        if (now.isEmpty() || StandinAuth::isClosed(now))
+        if (now.isEmpty() || StandinStore::isClosed(now))
             return notFound(QStringLiteral("The user does not exist."));
         if (hash.toString().isEmpty() ||
             ctx.services.store->update(kUsers, {{QStringLiteral("userNo"), userNo}},
