@@ -1,11 +1,14 @@
-// Every delete the stand-in answers, a declared delete route or an operation written in C++. On the
-// demo store: afterwards no row names a removed one in a reference its table declares (but one the
-// module file keeps as history), and the answer is success, or the in-use refusal with nothing
-// removed. On a row made for it with a row of every table the module files say belongs to it (and
-// so on down): all of them go, nothing else, and nothing is left naming them (an operation's own
-// ways aside: the plans nobody worked on that go with equipment and jobs, the closed record a user
-// leaves, the plans a generation keeps). On a row made for it that a row of every table keeping it
-// names: the in-use refusal, in English and in Chinese, naming those tables, with nothing removed.
+// Every delete the stand-in answers, a declared delete route or an operation written in C++. What a
+// delete takes along and what keeps a row from going is this test's own table (kBelongTo,
+// kKeepAsHistory; every other reference refuses), which each rule of the module files must match.
+// On the demo store: afterwards no row names a removed one in a reference its table declares (but
+// one kept as history), and the answer is success, or the in-use refusal with nothing removed. On a
+// row made for it with a row of every table that belongs to it (and so on down) and of every table
+// keeping it as history: all of the first go, nothing else, the history stays, and nothing is left
+// naming them (an operation's own ways aside: the plans nobody worked on that go with equipment and
+// jobs, the closed record a user leaves, the plans a generation keeps). On a row made for it that a
+// row of every table keeping it names: the in-use refusal, in English and in Chinese, naming those
+// tables, with nothing removed. Rows the demo holds, or the stand-in needs, are refused too.
 #include "StandinMessages.h"
 #include "YVStandinServer.h"
 #include "YVTestShare.h"
@@ -174,6 +177,91 @@ const QMap<QString, QString> kLockedRows = {
     {"YVVygAssignmentWin_DelPersonOnShip", "EOS003"},
 };
 
+// What a delete does to the rows naming the row it removes, written here rather than read from the
+// module files, so that a rule changed there shows as a fault. Each row is named by the referred
+// table and "<table>.<column>" of the rows naming it; a reference whose table another column
+// chooses is listed under each table it may name. Every declared reference listed in neither table
+// keeps the row it names: its delete is refused while such a row names it.
+//
+// The rows that belong to the row they name and go with it (and so on down).
+const QMap<QString, QStringList> kBelongTo = {
+    // A right's links to roles and to the resources it opens; a role's links to users, rights and
+    // grants.
+    {"auth_authority", {"auth_authority_resource.authNo", "auth_role_auth.authNo"}},
+    {"auth_role", {"auth_role_auth.roleNo", "auth_role_grant.roleNo", "auth_user_role.roleNo"}},
+    // A company's grant of a node of the resource trees goes with the node.
+    {"auth_ui_resource", {"auth_company_ui_resource.stdNo"}},
+    // A user's roles, data-access departments and his places among the approvers.
+    {"auth_user",
+     {"auth_user_dept.userNo", "auth_user_role.userNo", "fin_bill_approver.userNo", "fin_budget_approver.userNo",
+      "mtr_approver.userNo", "prt_approver.userNo", "psn_apply_approver.userNo", "rep_plan_approver.userNo"}},
+    // A certificate type's places in the type tree, as a parent and as a child.
+    {"crt_certificate_type", {"crt_type_child.crtStdNo", "crt_type_child.stdParent"}},
+    // Equipment's jobs, fitted parts, counter bindings and drawing links.
+    {"equ_component", {"equ_comp_bp.compNo", "equ_comp_ctg.compNo", "equ_comp_part.compNo", "equ_job.compNo"}},
+    // A job's planned parts; a work order's planned and used parts.
+    {"equ_job", {"wos_wo_part_order.jobNo"}},
+    {"wos_work_order", {"wos_wo_part_order.woNo", "wos_wo_part_use.woNo"}},
+    // Sheets go with their lines and their history.
+    {"fin_account_info", {"fin_bill_hist.accountNo"}},
+    {"fin_budget_info", {"fin_budget_detail.budgetNo", "fin_budget_hist.budgetNo"}},
+    {"mtr_apply_sheet", {"mtr_apply_detail.apsNo", "mtr_apply_hist.apsNo"}},
+    {"mtr_send_sheet", {"mtr_send_detail.sdsNo"}},
+    {"prt_apply_sheet", {"prt_apply_detail.apsNo", "prt_apply_hist.apsNo"}},
+    {"prt_send_sheet", {"prt_send_detail.sdsNo"}},
+    {"psn_apply_info", {"psn_apply_hist.psnApplyNo"}},
+    {"rep_annual_plan", {"rep_plan_hist.annualPlanNo"}},
+    {"rep_repair", {"rep_needed_part.repairNo", "rep_repair_wo.repairNo", "rep_used_part.repairNo"}},
+    {"whs_sheet_in", {"whs_stock_inout.wssIoNo"}},
+    {"whs_sheet_out", {"whs_stock_inout.wssIoNo"}},
+    {"whs_stock_check", {"whs_stock_check_diff.wscNo"}},
+    // A part or material goes with its stock entity.
+    {"prt_part_info", {"cmn_entity.entityRealNo"}},
+    {"mtr_material_info", {"cmn_entity.entityRealNo"}},
+    // A voyage's preparations, anchorages, planned and executed items and its crew assignments.
+    {"vyg_voyage",
+     {"psn_employee_on_ship.voyageNo", "vyg_anchorage.voyageNo", "vyg_item_execute.voyageNo",
+      "vyg_item_plan.voyageNo", "vyg_voyage_prepare.voyageNo"}},
+    // A warehouse's alarm rules, stock lines and stock checks.
+    {"whs_warehouse", {"whs_alarm.whsNo", "whs_stock.whsNo", "whs_stock_check.whsNo"}},
+};
+
+// The rows that keep the number of the row they name as history: who logged in, applied, operated,
+// approved or was in charge (a deleted user stays as a closed record that shows his name).
+const QMap<QString, QStringList> kKeepAsHistory = {
+    {"auth_user",
+     {"auth_login_log.userNo",        "cmn_attachment.userNo",           "crt_request.crtReqOperatorNo",
+      "equ_work_counter_log.oprN0",   "fin_account_info.applyUserNo",    "fin_account_info.empNo",
+      "fin_bill_hist.execPersonNo",   "fin_budget_hist.execPersonNo",    "fin_budget_info.applyUserNo",
+      "fin_budget_info.empNo",        "fin_disburse.empNo",              "fin_settle_account.empNo",
+      "mtr_apply_hist.execPersonNo",  "mtr_apply_sheet.applierNo",       "mtr_apply_sheet.oprPerson",
+      "mtr_send_sheet.oprPerson",     "prt_apply_hist.execPersonNo",     "prt_apply_sheet.applierNo",
+      "prt_apply_sheet.oprPerson",    "prt_send_sheet.oprPerson",        "psn_apply_hist.execPersonNo",
+      "psn_apply_info.applyUserNo",   "rep_annual_plan.applyUserNo",     "rep_annual_plan.createPersonNo",
+      "rep_annual_plan.oprNo",        "rep_plan_hist.execPersonNo",      "rep_project.chargePersonNo",
+      "rep_project.oprNo",            "rep_repair.chargePersonNo",       "rep_repair.finishOprNo",
+      "rep_repair.oprNo",             "rep_repair.supervisorNo",         "rep_repair_arrange.arrangePersonNo",
+      "rep_repair_arrange.oprNo",     "rep_work.chargePersonNo",         "rep_work.oprNo",
+      "sync_log.userNo",              "sync_package.userNo",             "whs_sheet_in.operatorNo",
+      "whs_sheet_out.operatorNo",     "whs_stock_check.operatorNo",      "wos_wo_init_history.oprNo",
+      "wos_wo_part_order.oprNo",      "wos_wo_part_use.oprNo"}},
+};
+
+// What the delete of a row does to a row naming it in this column, by the tables above.
+enum class Rule { Refuses, Goes, Kept };
+Rule ruleOf(const QString &table, const QString &column, const QString &referred)
+{
+    const QString naming = table + QLatin1Char('.') + column;
+    if (kBelongTo.value(referred).contains(naming))
+        return Rule::Goes;
+    return kKeepAsHistory.value(referred).contains(naming) ? Rule::Kept : Rule::Refuses;
+}
+
+// No request removes a row of these tables with a row of this kind naming it: the generation keeps
+// a plan somebody recorded parts on, and a node of the resource trees goes only at a start that no
+// longer finds it declared.
+const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo"};
+
 // A language the refusals are asked in: the parameter asking for it, and what parts the tables'
 // titles.
 struct Language
@@ -266,7 +354,8 @@ public:
     // The rows of the functions on made rows hold up on their own: each makes what it deletes.
     TestStandinDeletes()
         : YVTestStandinSuite({QStringLiteral("madeRowsGoWithWhatBelongsToThem"),
-                              QStringLiteral("madeRowsInUseAreRefused")})
+                              QStringLiteral("madeRowsInUseAreRefused"),
+                              QStringLiteral("everyRuleOfTheModulesIsTheTables")})
     {}
 
 private slots:
@@ -278,14 +367,18 @@ private slots:
     void deletesLeaveNoRowNamingARemovedOne();
     void madeRowsGoWithWhatBelongsToThem_data() { everyDelete(); }
     void madeRowsGoWithWhatBelongsToThem();
+    void everyRuleOfTheModulesIsTheTables_data();
+    void everyRuleOfTheModulesIsTheTables();
     void aDroppedCascadeFailsTheCheck_data();
     void aDroppedCascadeFailsTheCheck();
     void madeRowsInUseAreRefused_data() { everyDelete(true); }
     void madeRowsInUseAreRefused();
+    void heldAndNeededRowsAreRefused_data();
+    void heldAndNeededRowsAreRefused();
     void deletedUserLeavesHisLoginsAsHistory();
 
 private:
-    // The references of every table but those kept as history.
+    // The references of every table, with what a delete does to the rows naming a row.
     void readReferences();
     // The demo company's row of the table that most rows name (the first when none is named).
     QVariantMap mostNamedRow(const QString &table) const;
@@ -312,13 +405,20 @@ private:
     // through their own), each a copy of a demo row of its table, as making says.
     bool addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made,
                    const Making &making = {}, int depth = 0);
+    // A copy of a demo row of the reference's table naming the row through it, with the changes
+    // on top; empty when the store refused it.
+    QVariantMap addOneNaming(const Reference &r, const QVariantMap &row, QVariantMap changes = {});
     // Deletes a row made for the test with the rows that belong to it, as the delete's row: what
     // went wrong (nothing: empty).
     QString goesWhole(const Delete &del);
+    // Deletes a row made for the test with one row naming it through the reference: what went
+    // wrong (nothing: empty).
+    QString takesAlong(const Reference &r);
     QString fresh() { return QStringLiteral("DT%1").arg(++m_fresh, 4, 10, QLatin1Char('0')); }
 
     YVTestStandin m_demo;
     QList<Reference> m_references;
+    QList<Reference> m_history; // the references keeping a removed row's number as history
     QString m_admin; // the number of the user the test acts as
     Snapshot m_added; // the rows addCopy added
     int m_fresh = 0;
@@ -366,21 +466,8 @@ void TestStandinDeletes::cleanup()
 
 void TestStandinDeletes::readReferences()
 {
-    // What a remove does to a referring row is the module files' word ("onDelete"), which the
-    // declarations the server answers leave out.
-    QMap<QString, QString> rules; // "<table>.<column>" -> "cascade" or "keep"
-    const QDir dir(YVTestStandin::moduleFiles());
-    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject tables =
-            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
-        for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
-            const QJsonObject onDelete = t.value().toObject().value("onDelete").toObject();
-            for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
-                rules.insert(t.key() + QLatin1Char('.') + c.key(), c.value().toString());
-        }
-    }
+    // Which columns name which rows is the store's declaration; what a delete does to them is this
+    // test's own word (kBelongTo, kKeepAsHistory).
     for (const QString &table : m_demo->tables()) {
         const QVariantMap declaration = m_demo->tableDeclaration(table);
         // Each reference as (column, "<table>[.<column>]", the column choosing the table, its value).
@@ -395,14 +482,13 @@ void TestStandinDeletes::readReferences()
                 references.append({it.key(), t.value().toString(), it.value().toMap().value("by").toString(), t.key()});
         }
         for (const auto &[name, target, by, byValue] : std::as_const(references)) {
-            const QString rule = rules.value(table + QLatin1Char('.') + name);
-            if (rule == QLatin1String("keep"))
-                continue;
             const QString referred = target.section(QLatin1Char('.'), 0, 0);
             QString column = target.section(QLatin1Char('.'), 1, 1);
             if (column.isEmpty())
                 column = m_demo->tableKey(referred);
-            m_references.append({table, name, referred, column, rule == QLatin1String("cascade"), by, byValue});
+            const Rule rule = ruleOf(table, name, referred);
+            const Reference reference{table, name, referred, column, rule == Rule::Goes, by, byValue};
+            (rule == Rule::Kept ? m_history : m_references).append(reference);
         }
     }
 }
@@ -642,22 +728,26 @@ QVariantMap TestStandinDeletes::makeRow(const Delete &d, Params *params, QList<M
     return row;
 }
 
+QVariantMap TestStandinDeletes::addOneNaming(const Reference &r, const QVariantMap &row, QVariantMap changes)
+{
+    changes.insert(r.column, row.value(r.referredColumn));
+    if (!r.by.isEmpty())
+        changes.insert(r.by, r.byValue);
+    // A code each company types names the row of the naming row's company.
+    const QString company = m_demo->tableDeclaration(r.referred).value("companyColumn").toString();
+    const QString ownCompany = m_demo->tableDeclaration(r.table).value("companyColumn").toString();
+    if (!company.isEmpty() && !ownCompany.isEmpty())
+        changes.insert(ownCompany, row.value(company));
+    return addCopy(r.table, {}, changes);
+}
+
 bool TestStandinDeletes::addNaming(const QString &table, const QVariantMap &row, bool cascade, QList<Made> *made,
                                    const Making &making, int depth)
 {
-    const QString company = m_demo->tableDeclaration(table).value("companyColumn").toString();
     for (const Reference &r : std::as_const(m_references)) {
         if (r.referred != table || r.cascade != cascade || !making.makes(r.table))
             continue;
-        QVariantMap changes = making.holding.value(r.table);
-        changes.insert(r.column, row.value(r.referredColumn));
-        if (!r.by.isEmpty())
-            changes.insert(r.by, r.byValue);
-        // A code each company types names the row of the naming row's company.
-        const QString ownCompany = m_demo->tableDeclaration(r.table).value("companyColumn").toString();
-        if (!company.isEmpty() && !ownCompany.isEmpty())
-            changes.insert(ownCompany, row.value(company));
-        const QVariantMap naming = addCopy(r.table, {}, changes);
+        const QVariantMap naming = addOneNaming(r, row, making.holding.value(r.table));
         if (naming.isEmpty())
             return false;
         made->append({r.table, naming.value(m_demo->tableKey(r.table)).toString()});
@@ -691,6 +781,16 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
     if (row.isEmpty() || !addNaming(del.table, row, true, &made, {{}, false, del.operation.keptBy}) ||
         !addNaming(del.table, row, false, &made, {del.operation.namingGoes, true}))
         return QStringLiteral("the rows were not made");
+    // A row of every table keeping it as history, which stays naming it.
+    QList<QPair<Reference, QString>> history; // the reference, the key of the row made
+    for (const Reference &r : std::as_const(m_history)) {
+        if (r.referred != del.table)
+            continue;
+        const QVariantMap naming = addOneNaming(r, row);
+        if (naming.isEmpty())
+            return QStringLiteral("the rows were not made");
+        history.append({r, naming.value(m_demo->tableKey(r.table)).toString()});
+    }
     for (auto t = m_added.cbegin(); t != m_added.cend(); ++t)
         before[t.key()].insert(t.value());
     const YVTestAnswer answer = post(del.group, del.service, QString(), params);
@@ -707,6 +807,13 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
     }
     if (!kept.isEmpty())
         return QStringLiteral("not removed: ") + kept.join(QStringLiteral(", "));
+    QStringList lost;
+    for (const auto &[r, key] : std::as_const(history)) {
+        if (after.value(r.table).value(key).value(r.column) != row.value(r.referredColumn))
+            lost << QStringLiteral("%1.%2 of %3").arg(r.table, r.column, key);
+    }
+    if (!lost.isEmpty())
+        return QStringLiteral("history lost: ") + lost.join(QStringLiteral(", "));
     const QVariantMap closed = after.value(asked.first).value(asked.second);
     for (auto it = closedAs.cbegin(); it != closedAs.cend(); ++it) {
         if (closed.value(it.key()).toString() != it.value().toString())
@@ -725,15 +832,142 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
     return dangling(before, after).join(QStringLiteral("; "));
 }
 
-// The check above fails on module files that dropped a cascade: the row that belonged to the one
-// deleted now keeps it.
+namespace {
+// What the module files the stand-ins run on say a delete does ("onDelete"): "<table>.<column>" ->
+// "cascade" or "keep".
+QMap<QString, QString> moduleRules()
+{
+    QString folder = qEnvironmentVariable("YV_TEST_DELETES_MODULES");
+    if (folder.isEmpty())
+        folder = YVTestStandin::moduleFiles();
+    QMap<QString, QString> rules;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject tables = QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
+        for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
+            const QJsonObject onDelete = t.value().toObject().value("onDelete").toObject();
+            for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
+                rules.insert(t.key() + QLatin1Char('.') + c.key(), c.value().toString());
+        }
+    }
+    return rules;
+}
+
+const QMap<Rule, QString> kRuleWords = {
+    {Rule::Refuses, QStringLiteral("refuses")}, {Rule::Goes, QStringLiteral("cascade")}, {Rule::Kept, QStringLiteral("keep")}};
+} // namespace
+
+// Every cascade and every history the module files declare is the one this test's tables say, and
+// the other way round; each row that belongs to another goes with it when a request deletes it
+// (the row made for the test with one row of that table naming it).
+void TestStandinDeletes::everyRuleOfTheModulesIsTheTables_data()
+{
+    QTest::addColumn<QString>("naming");
+    QTest::addColumn<QString>("referred");
+    const QMap<QString, QString> rules = moduleRules();
+    QSet<QPair<QString, QString>> pairs;
+    for (const Reference &r : m_references + m_history) {
+        if (rules.contains(r.table + QLatin1Char('.') + r.column))
+            pairs.insert({r.table + QLatin1Char('.') + r.column, r.referred});
+    }
+    for (const QMap<QString, QStringList> &table : {kBelongTo, kKeepAsHistory}) {
+        for (auto it = table.cbegin(); it != table.cend(); ++it) {
+            for (const QString &naming : it.value())
+                pairs.insert({naming, it.key()});
+        }
+    }
+    QList<QPair<QString, QString>> sorted(pairs.cbegin(), pairs.cend());
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < sorted.size(); ++i) {
+        if (YVTestShare::takes(i, int(sorted.size())))
+            QTest::newRow(qPrintable(sorted.at(i).first + QStringLiteral(" -> ") + sorted.at(i).second))
+                << sorted.at(i).first << sorted.at(i).second;
+    }
+}
+
+void TestStandinDeletes::everyRuleOfTheModulesIsTheTables()
+{
+    QFETCH(QString, naming);
+    QFETCH(QString, referred);
+    const QString table = naming.section(QLatin1Char('.'), 0, 0);
+    const QString column = naming.section(QLatin1Char('.'), 1);
+    const Rule rule = ruleOf(table, column, referred);
+    QStringList faults;
+    QString declared = moduleRules().value(naming, kRuleWords.value(Rule::Refuses));
+    const QList<Reference> all = m_references + m_history;
+    const auto reference = std::find_if(all.cbegin(), all.cend(), [&](const Reference &r) {
+        return r.table == table && r.column == column && r.referred == referred;
+    });
+    if (reference == all.cend())
+        declared = QStringLiteral("no reference");
+    if (declared != kRuleWords.value(rule))
+        faults << QStringLiteral("the module files say \"%1\", this test's tables \"%2\"").arg(declared, kRuleWords.value(rule));
+    if (rule == Rule::Goes && reference != all.cend() && !kTakenByNoRequest.contains(naming)) {
+        const QString taken = takesAlong(*reference);
+        if (!taken.isEmpty())
+            faults << taken;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+QString TestStandinDeletes::takesAlong(const Reference &r)
+{
+    // A delete of the referred table, or of a table it belongs to (a stock check with its warehouse).
+    const QList<Delete> all = deletes();
+    auto deleting = [&](const QString &table) {
+        return std::find_if(all.cbegin(), all.cend(), [&](const Delete &d) { return d.table == table; });
+    };
+    auto del = deleting(r.referred);
+    const Reference *through = nullptr;
+    if (del == all.cend()) {
+        for (const Reference &owner : std::as_const(m_references)) {
+            if (owner.table == r.referred && owner.cascade && deleting(owner.referred) != all.cend()) {
+                through = &owner;
+                del = deleting(owner.referred);
+                break;
+            }
+        }
+    }
+    if (del == all.cend())
+        return QStringLiteral("no request deletes %1").arg(r.referred);
+    Params params;
+    QList<Made> made;
+    QVariantMap row = makeRow(*del, &params, &made);
+    if (!row.isEmpty() && through)
+        row = addOneNaming(*through, row);
+    const QVariantMap naming = row.isEmpty() ? QVariantMap() : addOneNaming(r, row);
+    if (naming.isEmpty())
+        return QStringLiteral("the rows were not made");
+    const QString key = naming.value(m_demo->tableKey(r.table)).toString();
+    const YVTestAnswer answer = post(del->group, del->service, QString(), params);
+    if (!answer.ok())
+        return QStringLiteral("%1 answers %2 %3").arg(del->service, answer.errorCode, answer.message);
+    if (!m_server->record(r.table, key).isEmpty())
+        return QStringLiteral("%1 leaves %2 %3 naming the row it deleted").arg(del->service, r.table, key);
+    return {};
+}
+
+// The delete of a made row with what belongs to it fails on module files that dropped a cascade:
+// the row that belonged to the one deleted now keeps it.
 void TestStandinDeletes::aDroppedCascadeFailsTheCheck_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
-    QTest::newRow("send sheet lines") << "YVPrtSdsList_DelSds" << "prt_send_detail" << "sdsNo";
-    QTest::newRow("application history") << "YVPrtApplyList_DelApplyList" << "prt_apply_hist" << "apsNo";
+    const QList<std::array<const char *, 4>> rows = {
+        {"send sheet lines", "YVPrtSdsList_DelSds", "prt_send_detail", "sdsNo"},
+        {"application history", "YVPrtApplyList_DelApplyList", "prt_apply_hist", "apsNo"},
+        {"material send sheet lines", "YVMtrSendSheetList_DelSds", "mtr_send_detail", "sdsNo"},
+        {"material application history", "YVMtrApplyList_DelApplyList", "mtr_apply_hist", "apsNo"},
+        {"stock lines", "YVWhsAdd_DelWhs", "whs_stock", "whsNo"},
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        if (YVTestShare::takes(i, int(rows.size())))
+            QTest::newRow(rows.at(i)[0]) << rows.at(i)[1] << rows.at(i)[2] << rows.at(i)[3];
+    }
 }
 
 void TestStandinDeletes::aDroppedCascadeFailsTheCheck()
@@ -832,6 +1066,98 @@ void TestStandinDeletes::madeRowsInUseAreRefused()
                      qPrintable(title));
         }
     }
+}
+
+namespace {
+// Rows that another change of the stand-in makes refused, each switched on once it is in: false
+// keeps the rows below that wait for it as expected failures (a pass then fails the test, saying
+// to switch it on).
+constexpr bool kHeldDictionaryRowsAreReferences = false;
+constexpr bool kNeededRowsAreDeclared = false;
+
+enum class Waits { Nothing, HeldReferences, NeededRows };
+
+// A row written before the delete: of the table, the row of the key (or every row whose column
+// holds `from`, when the key is empty) gets the value in the column.
+struct Write
+{
+    QString table, key, column, value, from = {};
+};
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Write>)
+Q_DECLARE_METATYPE(Waits)
+
+// A row other rows hold, or that the stand-in itself needs (a status its workflows move records to),
+// is refused on delete with nothing removed, in the demo store or as the writes leave it.
+void TestStandinDeletes::heldAndNeededRowsAreRefused_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<Write>>("writes");
+    QTest::addColumn<Waits>("waits");
+    QTest::newRow("currency a settlement line holds") << "YVSysCmnCurrencyList_DeleteBpTypeInfo" << "cmn_currency"
+                                                      << "CNY001" << QList<Write>{} << Waits::Nothing;
+    QTest::newRow("ship duty a job holds") << "YVSysDutyList_DeleteShipDutyInfo" << "cmn_ship_duties" << "100003"
+                                           << QList<Write>{} << Waits::Nothing;
+    QTest::newRow("Male, held by employees") << "YVSysDictList_DeleteDictInfo" << "cmn_dict" << "010001"
+                                             << QList<Write>{} << Waits::HeldReferences;
+    QTest::newRow("In progress, held by a job") << "YVSysDictList_DeleteDictInfo" << "cmn_dict" << "110002"
+                                                << QList<Write>{} << Waits::HeldReferences;
+    QTest::newRow("currency an application line approves in")
+        << "YVSysCmnCurrencyList_DeleteBpTypeInfo" << "cmn_currency" << "GBP001"
+        << QList<Write>{{"prt_apply_detail", "100001", "approveCostUnit", "GBP001"}} << Waits::HeldReferences;
+    QTest::newRow("ship duty a crew assignment holds by its code")
+        << "YVSysDutyList_DeleteShipDutyInfo" << "cmn_ship_duties" << "100005"
+        << QList<Write>{{"psn_employee_on_ship", "EOS003", "shipDutiesNo", "COOK"}} << Waits::Nothing;
+    // Needed though nothing holds them any more.
+    QTest::newRow("Invalid, which an exchange writes")
+        << "YVSysDictCrtStatusList_DeleteCrtStatusInfo" << "crt_certificate_status" << "100002"
+        << QList<Write>{{"crt_certificate", {}, "crtStatusNo", "100001", "100002"}} << Waits::NeededRows;
+    QTest::newRow("Done, which a recorded check writes")
+        << "YVSysDictCrtCheckStatusList_DeleteInfo" << "crt_certificate_chk_status" << "100002"
+        << QList<Write>{{"crt_check_info", {}, "crtChkStatusNo", "100001", "100002"}} << Waits::NeededRows;
+}
+
+void TestStandinDeletes::heldAndNeededRowsAreRefused()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    QFETCH(QList<Write>, writes);
+    QFETCH(Waits, waits);
+    for (const Write &w : std::as_const(writes)) {
+        QStringList keys{w.key};
+        if (w.key.isEmpty()) {
+            keys.clear();
+            for (const QVariantMap &row : m_server->records(w.table)) {
+                if (row.value(w.column).toString() == w.from)
+                    keys << row.value(m_server->tableKey(w.table)).toString();
+            }
+        }
+        for (const QString &k : std::as_const(keys))
+            QVERIFY2(m_server->writeRecord(w.table, k, {{w.column, w.value}}), qPrintable(w.table + QLatin1Char(' ') + k));
+    }
+    const QList<QVariantMap> routes = m_server->routes();
+    const auto route = std::find_if(routes.cbegin(), routes.cend(),
+                                    [&](const QVariantMap &r) { return r.value("service").toString() == service; });
+    QVERIFY(route != routes.cend());
+    QCOMPARE(route->value("table").toString(), table);
+    QVERIFY(!m_server->record(table, key).isEmpty());
+    const QString keyParam = route->value("keyParam").toString();
+
+    const Snapshot before = m_standin->snapshot({});
+    const YVTestAnswer answer = post(route->value("group").toString(), service, QString(),
+                                     {{keyParam.isEmpty() ? route->value("key").toString() : keyParam, key}});
+    if (waits == Waits::HeldReferences && !kHeldDictionaryRowsAreReferences)
+        QEXPECT_FAIL("", "refused once held dictionary rows are references", Abort);
+    if (waits == Waits::NeededRows && !kNeededRowsAreDeclared)
+        QEXPECT_FAIL("", "refused once the rows the workflows need are declared", Abort);
+    QVERIFY2(!answer.ok(), qPrintable(table + QLatin1Char(' ') + key));
+    if (waits != Waits::NeededRows)
+        QCOMPARE(answer.errorCode, kInUse);
+    QVERIFY(m_standin->snapshot({}) == before);
 }
 
 // A user's roles and data-access departments go with him; his log-ins stay as the history of who
