@@ -68,6 +68,8 @@ struct Operation
     QStringList keptBy = {};
     // It leaves a closed record of the row under its key, holding these values.
     QVariantMap closedAs = {};
+    // What rows belonging to the row hold where a demo row's values would keep it from going.
+    Holding belongingHolds = {};
 };
 
 // Equipment and jobs go with the plans generated from them that nobody has worked on; a plan
@@ -127,7 +129,15 @@ const QMap<QString, Operation> kOperations = {
     {"YVRepAnnualPlanList_DelAnnualPlan", {{{"annualPlanNo", "RAP003"}}, "rep_annual_plan"}},
     {"YVRepAnnualPlanArrangeList_DeleteArrange", {{{"arrangeNo", "RA0004"}}, "rep_repair_arrange"}},
     {"YVRepInfoList_DelRepInfo", {{{"repairNo", "RR0004"}}, "rep_repair"}},
-    {"YVVygPlanInfoList_DelPlanInfo", {{{"voyageNo", "VY007"}}, "vyg_voyage"}},
+    {"YVVygPlanInfoList_DelPlanInfo",
+     [] {
+         // The crew planned for it, not signed on yet.
+         Operation voyage{{{"voyageNo", "VY007"}}, "vyg_voyage"};
+         voyage.belongingHolds = {
+             {QStringLiteral("psn_employee_on_ship"),
+              {{"realUpDate", ""}, {"realUpPort", ""}, {"realDownDate", ""}, {"realDownPort", ""}}}};
+         return voyage;
+     }()},
     {"YVWhsAdd_DelWhs", {{{"whsNo", "WH001"}}, "whs_warehouse"}},
     {"YVWhsStockSheetIn_DeleteSheet", {{{"ssiNo", "SI002"}}, "whs_sheet_in"}},
     {"YVWhsStockSheetOut_DeleteSheet", {{{"ssoNo", "SO002"}}, "whs_sheet_out"}},
@@ -193,12 +203,14 @@ const QMap<QString, QStringList> kBelongTo = {
     {"auth_ui_resource", {"auth_company_ui_resource.stdNo"}},
     // A user's roles, data-access departments and his places among the approvers.
     {"auth_user",
-     {"auth_user_dept.userNo", "auth_user_role.userNo", "fin_bill_approver.userNo", "fin_budget_approver.userNo",
-      "mtr_approver.userNo", "prt_approver.userNo", "psn_apply_approver.userNo", "rep_plan_approver.userNo"}},
+     {"auth_user_dept.userNo", "auth_user_role.userNo", "fin_bill_approver.userNo",
+      "fin_budget_approver.userNo", "mtr_approver.userNo", "prt_approver.userNo", "psn_apply_approver.userNo",
+      "rep_plan_approver.userNo"}},
     // A certificate type's places in the type tree, as a parent and as a child.
     {"crt_certificate_type", {"crt_type_child.crtStdNo", "crt_type_child.stdParent"}},
     // Equipment's jobs, fitted parts, counter bindings and drawing links.
-    {"equ_component", {"equ_comp_bp.compNo", "equ_comp_ctg.compNo", "equ_comp_part.compNo", "equ_job.compNo"}},
+    {"equ_component",
+     {"equ_comp_bp.compNo", "equ_comp_ctg.compNo", "equ_comp_part.compNo", "equ_job.compNo"}},
     // A job's planned parts; a work order's planned and used parts.
     {"equ_job", {"wos_wo_part_order.jobNo"}},
     {"wos_work_order", {"wos_wo_part_order.woNo", "wos_wo_part_use.woNo"}},
@@ -230,21 +242,20 @@ const QMap<QString, QStringList> kBelongTo = {
 // approved or was in charge (a deleted user stays as a closed record that shows his name).
 const QMap<QString, QStringList> kKeepAsHistory = {
     {"auth_user",
-     {"auth_login_log.userNo",        "cmn_attachment.userNo",           "crt_request.crtReqOperatorNo",
-      "equ_work_counter_log.oprN0",   "fin_account_info.applyUserNo",    "fin_account_info.empNo",
-      "fin_bill_hist.execPersonNo",   "fin_budget_hist.execPersonNo",    "fin_budget_info.applyUserNo",
-      "fin_budget_info.empNo",        "fin_disburse.empNo",              "fin_settle_account.empNo",
-      "mtr_apply_hist.execPersonNo",  "mtr_apply_sheet.applierNo",       "mtr_apply_sheet.oprPerson",
-      "mtr_send_sheet.oprPerson",     "prt_apply_hist.execPersonNo",     "prt_apply_sheet.applierNo",
-      "prt_apply_sheet.oprPerson",    "prt_send_sheet.oprPerson",        "psn_apply_hist.execPersonNo",
-      "psn_apply_info.applyUserNo",   "rep_annual_plan.applyUserNo",     "rep_annual_plan.createPersonNo",
-      "rep_annual_plan.oprNo",        "rep_plan_hist.execPersonNo",      "rep_project.chargePersonNo",
-      "rep_project.oprNo",            "rep_repair.chargePersonNo",       "rep_repair.finishOprNo",
-      "rep_repair.oprNo",             "rep_repair.supervisorNo",         "rep_repair_arrange.arrangePersonNo",
-      "rep_repair_arrange.oprNo",     "rep_work.chargePersonNo",         "rep_work.oprNo",
-      "sync_log.userNo",              "sync_package.userNo",             "whs_sheet_in.operatorNo",
-      "whs_sheet_out.operatorNo",     "whs_stock_check.operatorNo",      "wos_wo_init_history.oprNo",
-      "wos_wo_part_order.oprNo",      "wos_wo_part_use.oprNo"}},
+     {"auth_login_log.userNo", "cmn_attachment.userNo", "crt_request.crtReqOperatorNo",
+      "equ_work_counter_log.oprN0", "fin_account_info.applyUserNo", "fin_account_info.empNo",
+      "fin_bill_hist.execPersonNo", "fin_budget_hist.execPersonNo", "fin_budget_info.applyUserNo",
+      "fin_budget_info.empNo", "fin_disburse.empNo", "fin_settle_account.empNo",
+      "mtr_apply_hist.execPersonNo", "mtr_apply_sheet.applierNo", "mtr_apply_sheet.oprPerson",
+      "mtr_send_sheet.oprPerson", "prt_apply_hist.execPersonNo", "prt_apply_sheet.applierNo",
+      "prt_apply_sheet.oprPerson", "prt_send_sheet.oprPerson", "psn_apply_hist.execPersonNo",
+      "psn_apply_info.applyUserNo", "rep_annual_plan.applyUserNo", "rep_annual_plan.createPersonNo",
+      "rep_annual_plan.oprNo", "rep_plan_hist.execPersonNo", "rep_project.chargePersonNo",
+      "rep_project.oprNo", "rep_repair.chargePersonNo", "rep_repair.finishOprNo", "rep_repair.oprNo",
+      "rep_repair.supervisorNo", "rep_repair_arrange.arrangePersonNo", "rep_repair_arrange.oprNo",
+      "rep_work.chargePersonNo", "rep_work.oprNo", "sync_log.userNo", "sync_package.userNo",
+      "whs_sheet_in.operatorNo", "whs_sheet_out.operatorNo", "whs_stock_check.operatorNo",
+      "wos_wo_init_history.oprNo", "wos_wo_part_order.oprNo", "wos_wo_part_use.oprNo"}},
 };
 
 // What the delete of a row does to a row naming it in this column, by the tables above.
@@ -778,7 +789,8 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
     Params params;
     QList<Made> made;
     const QVariantMap row = makeRow(del, &params, &made);
-    if (row.isEmpty() || !addNaming(del.table, row, true, &made, {{}, false, del.operation.keptBy}) ||
+    if (row.isEmpty() ||
+        !addNaming(del.table, row, true, &made, {del.operation.belongingHolds, false, del.operation.keptBy}) ||
         !addNaming(del.table, row, false, &made, {del.operation.namingGoes, true}))
         return QStringLiteral("the rows were not made");
     // A row of every table keeping it as history, which stays naming it.
@@ -846,7 +858,8 @@ QMap<QString, QString> moduleRules()
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QJsonObject tables = QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
+        const QJsonObject tables =
+            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
         for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
             const QJsonObject onDelete = t.value().toObject().value("onDelete").toObject();
             for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
@@ -856,8 +869,9 @@ QMap<QString, QString> moduleRules()
     return rules;
 }
 
-const QMap<Rule, QString> kRuleWords = {
-    {Rule::Refuses, QStringLiteral("refuses")}, {Rule::Goes, QStringLiteral("cascade")}, {Rule::Kept, QStringLiteral("keep")}};
+const QMap<Rule, QString> kRuleWords = {{Rule::Refuses, QStringLiteral("refuses")},
+                                        {Rule::Goes, QStringLiteral("cascade")},
+                                        {Rule::Kept, QStringLiteral("keep")}};
 } // namespace
 
 // Every cascade and every history the module files declare is the one this test's tables say, and
@@ -904,7 +918,8 @@ void TestStandinDeletes::everyRuleOfTheModulesIsTheTables()
     if (reference == all.cend())
         declared = QStringLiteral("no reference");
     if (declared != kRuleWords.value(rule))
-        faults << QStringLiteral("the module files say \"%1\", this test's tables \"%2\"").arg(declared, kRuleWords.value(rule));
+        faults << QStringLiteral("the module files say \"%1\", this test's tables \"%2\"")
+                      .arg(declared, kRuleWords.value(rule));
     if (rule == Rule::Goes && reference != all.cend() && !kTakenByNoRequest.contains(naming)) {
         const QString taken = takesAlong(*reference);
         if (!taken.isEmpty())
@@ -938,7 +953,8 @@ QString TestStandinDeletes::takesAlong(const Reference &r)
     QVariantMap row = makeRow(*del, &params, &made);
     if (!row.isEmpty() && through)
         row = addOneNaming(*through, row);
-    const QVariantMap naming = row.isEmpty() ? QVariantMap() : addOneNaming(r, row);
+    const QVariantMap naming =
+        row.isEmpty() ? QVariantMap() : addOneNaming(r, row, del->operation.belongingHolds.value(r.table));
     if (naming.isEmpty())
         return QStringLiteral("the rows were not made");
     const QString key = naming.value(m_demo->tableKey(r.table)).toString();
@@ -1097,27 +1113,34 @@ void TestStandinDeletes::heldAndNeededRowsAreRefused_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QList<Write>>("writes");
     QTest::addColumn<Waits>("waits");
-    QTest::newRow("currency a settlement line holds") << "YVSysCmnCurrencyList_DeleteBpTypeInfo" << "cmn_currency"
-                                                      << "CNY001" << QList<Write>{} << Waits::Nothing;
-    QTest::newRow("ship duty a job holds") << "YVSysDutyList_DeleteShipDutyInfo" << "cmn_ship_duties" << "100003"
-                                           << QList<Write>{} << Waits::Nothing;
-    QTest::newRow("Male, held by employees") << "YVSysDictList_DeleteDictInfo" << "cmn_dict" << "010001"
-                                             << QList<Write>{} << Waits::HeldReferences;
-    QTest::newRow("In progress, held by a job") << "YVSysDictList_DeleteDictInfo" << "cmn_dict" << "110002"
-                                                << QList<Write>{} << Waits::HeldReferences;
-    QTest::newRow("currency an application line approves in")
-        << "YVSysCmnCurrencyList_DeleteBpTypeInfo" << "cmn_currency" << "GBP001"
-        << QList<Write>{{"prt_apply_detail", "100001", "approveCostUnit", "GBP001"}} << Waits::HeldReferences;
-    QTest::newRow("ship duty a crew assignment holds by its code")
-        << "YVSysDutyList_DeleteShipDutyInfo" << "cmn_ship_duties" << "100005"
-        << QList<Write>{{"psn_employee_on_ship", "EOS003", "shipDutiesNo", "COOK"}} << Waits::Nothing;
-    // Needed though nothing holds them any more.
-    QTest::newRow("Invalid, which an exchange writes")
-        << "YVSysDictCrtStatusList_DeleteCrtStatusInfo" << "crt_certificate_status" << "100002"
-        << QList<Write>{{"crt_certificate", {}, "crtStatusNo", "100001", "100002"}} << Waits::NeededRows;
-    QTest::newRow("Done, which a recorded check writes")
-        << "YVSysDictCrtCheckStatusList_DeleteInfo" << "crt_certificate_chk_status" << "100002"
-        << QList<Write>{{"crt_check_info", {}, "crtChkStatusNo", "100001", "100002"}} << Waits::NeededRows;
+    struct Case
+    {
+        const char *name, *service, *table, *key;
+        QList<Write> writes;
+        Waits waits;
+    };
+    const char *currencies = "YVSysCmnCurrencyList_DeleteBpTypeInfo";
+    const char *duties = "YVSysDutyList_DeleteShipDutyInfo";
+    const char *dictionary = "YVSysDictList_DeleteDictInfo";
+    const QList<Case> cases = {
+        {"currency a settlement line holds", currencies, "cmn_currency", "CNY001", {}, Waits::Nothing},
+        {"ship duty a job holds", duties, "cmn_ship_duties", "100003", {}, Waits::Nothing},
+        {"ship duty a crew assignment holds by its code", duties, "cmn_ship_duties", "100005",
+         {{"psn_employee_on_ship", "EOS003", "shipDutiesNo", "COOK"}}, Waits::Nothing},
+        {"Male, held by employees", dictionary, "cmn_dict", "010001", {}, Waits::HeldReferences},
+        {"In progress, held by a job", dictionary, "cmn_dict", "110002", {}, Waits::HeldReferences},
+        {"currency an application line approves in", currencies, "cmn_currency", "GBP001",
+         {{"prt_apply_detail", "100001", "approveCostUnit", "GBP001"}}, Waits::HeldReferences},
+        // Needed though nothing holds them any more.
+        {"Invalid, which an exchange writes", "YVSysDictCrtStatusList_DeleteCrtStatusInfo",
+         "crt_certificate_status", "100002", {{"crt_certificate", {}, "crtStatusNo", "100001", "100002"}},
+         Waits::NeededRows},
+        {"Done, which a recorded check writes", "YVSysDictCrtCheckStatusList_DeleteInfo",
+         "crt_certificate_chk_status", "100002", {{"crt_check_info", {}, "crtChkStatusNo", "100001", "100002"}},
+         Waits::NeededRows},
+    };
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << c.service << c.table << c.key << c.writes << c.waits;
 }
 
 void TestStandinDeletes::heldAndNeededRowsAreRefused()
@@ -1137,11 +1160,13 @@ void TestStandinDeletes::heldAndNeededRowsAreRefused()
             }
         }
         for (const QString &k : std::as_const(keys))
-            QVERIFY2(m_server->writeRecord(w.table, k, {{w.column, w.value}}), qPrintable(w.table + QLatin1Char(' ') + k));
+            QVERIFY2(m_server->writeRecord(w.table, k, {{w.column, w.value}}),
+                     qPrintable(w.table + QLatin1Char(' ') + k));
     }
     const QList<QVariantMap> routes = m_server->routes();
-    const auto route = std::find_if(routes.cbegin(), routes.cend(),
-                                    [&](const QVariantMap &r) { return r.value("service").toString() == service; });
+    const auto route = std::find_if(routes.cbegin(), routes.cend(), [&](const QVariantMap &r) {
+        return r.value("service").toString() == service;
+    });
     QVERIFY(route != routes.cend());
     QCOMPARE(route->value("table").toString(), table);
     QVERIFY(!m_server->record(table, key).isEmpty());
