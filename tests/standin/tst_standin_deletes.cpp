@@ -430,6 +430,7 @@ private:
     YVTestStandin m_demo;
     QList<Reference> m_references;
     QList<Reference> m_history; // the references keeping a removed row's number as history
+    QMap<QString, QString> m_moduleRules; // what the module files say a delete does, read by the rows' data
     QString m_admin; // the number of the user the test acts as
     Snapshot m_added; // the rows addCopy added
     int m_fresh = 0;
@@ -881,10 +882,10 @@ void TestStandinDeletes::everyRuleOfTheModulesIsTheTables_data()
 {
     QTest::addColumn<QString>("naming");
     QTest::addColumn<QString>("referred");
-    const QMap<QString, QString> rules = moduleRules();
+    m_moduleRules = moduleRules();
     QSet<QPair<QString, QString>> pairs;
     for (const Reference &r : m_references + m_history) {
-        if (rules.contains(r.table + QLatin1Char('.') + r.column))
+        if (m_moduleRules.contains(r.table + QLatin1Char('.') + r.column))
             pairs.insert({r.table + QLatin1Char('.') + r.column, r.referred});
     }
     for (const QMap<QString, QStringList> &table : {kBelongTo, kKeepAsHistory}) {
@@ -910,7 +911,7 @@ void TestStandinDeletes::everyRuleOfTheModulesIsTheTables()
     const QString column = naming.section(QLatin1Char('.'), 1);
     const Rule rule = ruleOf(table, column, referred);
     QStringList faults;
-    QString declared = moduleRules().value(naming, kRuleWords.value(Rule::Refuses));
+    QString declared = m_moduleRules.value(naming, kRuleWords.value(Rule::Refuses));
     const QList<Reference> all = m_references + m_history;
     const auto reference = std::find_if(all.cbegin(), all.cend(), [&](const Reference &r) {
         return r.table == table && r.column == column && r.referred == referred;
