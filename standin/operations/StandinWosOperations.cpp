@@ -982,7 +982,7 @@ struct ShipOrder
     QDate plan;
     QDate made;                 // the date its generation made it for
     bool generatedPlan = false; // made by a generation from a job and still planned
-    bool unmarked = false;      // such a plan whose fields are as its job gave them
+    bool unmarked = false;      // such a plan not marked as worked on
 };
 
 QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
@@ -1064,14 +1064,15 @@ QStringList plansInReach(StandinStore &s, const QList<ShipOrder> &orders, const 
 // repair order links it) stays. The orders removed; -1 when the store failed.
 int removePlans(StandinStore &s, const QStringList &numbers)
 {
-    StandinStore::Query query;
-    query.table = kOrders;
-    query.among = {{QStringLiteral("woNo"), numbers}};
     QList<QVariantMap> plans;
-    for (const QVariantMap &row :
-         s.select(query, {"woNo", "jobNo", "woCd", "woPlanDate", "woStatusCd", "woSrcCd", "woTouched"})) {
-        if (StandinWorkOrders::untouchedPlan(row))
-            plans << row;
+    for (qsizetype from = 0; from < numbers.size(); from += 500) {
+        StandinStore::Query query;
+        query.table = kOrders;
+        query.among = {{QStringLiteral("woNo"), numbers.mid(from, 500)}};
+        for (const QVariantMap &row : s.select(query, {"woNo", "woStatusCd", "woSrcCd", "woTouched"})) {
+            if (StandinWorkOrders::untouchedPlan(row))
+                plans << row;
+        }
     }
     return s.removeUnused(kOrders, QStringLiteral("woNo"), StandinWorkOrders::untouched(s, plans));
 }
