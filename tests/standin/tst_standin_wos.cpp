@@ -1,7 +1,9 @@
 // Work orders on the stand-in: every status change from every status (allowed ones move the work
 // order, the others are refused and change nothing), the list's ship, open flag and period, the
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
-// from a ship's jobs with its options, its recorded runs and the bound of a run.
+// from a ship's jobs with its options, its recorded runs and the bound of a run: each job's series
+// kept where it was around the plans somebody worked on, a worked-on mark that follows what the
+// order holds, a cleared history of any size, and cancelled plans that free their equipment.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
@@ -1074,6 +1076,18 @@ void TestStandinWos::workedOnMarkFollowsTheOrder_data()
                   {"TDto.jprQtyUnit", "100005"}}
         << "YVWosPrtConsumptionAdd_EditComPrt"
         << Params{{"wpuNo", "$added"}, {"wpuQty", "2"}, {"jprQtyUnit", "100005"}} << true;
+    // "$jobPart": the order's copy of a part planned for its job.
+    QTest::newRow("the job's part deleted from the order")
+        << "YVWosScheduledPrtList_DeleteShdPrt" << QString() << Params{{"wpoNo", "$jobPart"}} << QString()
+        << Params() << true;
+    QTest::newRow("the job's part deleted, planned again alike")
+        << "YVWosScheduledPrtList_DeleteShdPrt" << QString() << Params{{"wpoNo", "$jobPart"}}
+        << "YVWosScheduledPrtAdd_AddShdPart"
+        << Params{{"TDto.woNo", "$woNo"},
+                  {"TDto.prtNo", "TPRT2"},
+                  {"TDto.wpoQty", "1"},
+                  {"TDto.wpoQtyUnit", "100005"}}
+        << false;
 }
 
 // Worked on is what the order holds: a change taken back leaves it untouched, which "All New" then
@@ -1087,11 +1101,25 @@ void TestStandinWos::workedOnMarkFollowsTheOrder()
     QFETCH(QString, undo);
     QFETCH(Params, undoParams);
     QFETCH(bool, kept);
+    const bool jobPart = params.values().contains(QStringLiteral("$jobPart"));
+    if (jobPart)
+        QVERIFY(post("wos", "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+                     {{"jobNo", "JT1"},
+                      {"TDto.prtNo", "TPRT2"},
+                      {"TDto.wpoQty", "1"},
+                      {"TDto.wpoQtyUnit", "100005"}})
+                    .ok());
     const QString woNo = orderOf(generateQuarter(false), "MONTHLY-20270110");
     QVERIFY(!woNo.isEmpty());
+    const QStringList copied =
+        post("wos", "YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList", {{"woNo", woNo}})
+            .column("wpoNo");
+    QCOMPARE(copied.size(), jobPart ? 1 : 0);
     for (auto it = params.begin(); it != params.end(); ++it) {
         if (it.value() == QLatin1String("$woNo"))
             it.value() = woNo;
+        if (it.value() == QLatin1String("$jobPart"))
+            it.value() = copied.value(0);
     }
     const Answer done = post("wos", service, listKey, params);
     QVERIFY2(done.ok(), qPrintable(done.message));
