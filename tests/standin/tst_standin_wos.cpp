@@ -1225,8 +1225,8 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     QCOMPARE(left, 12);
 }
 
-// A run writes all it makes while nobody else is answered: what one run may make and remove in all
-// is bounded (20,000 work orders and planned parts, 16 MB of the jobs' texts copied). One over a
+// A run writes all it makes while nobody else is answered: what one run may make is bounded (20,000
+// work orders and planned parts, 16 MB of the jobs' texts copied). One over a
 // bound is refused before anything is written; the largest allowed is made at once, and a log-in
 // sent meanwhile on another connection is answered right after it.
 void TestStandinWos::runsAreBounded()
