@@ -203,8 +203,12 @@ void YVWosInitWidget::openSaveWin()
     // what is about to happen.
     QString question = tr("Generate the work orders of the ship %1 from %2 to %3?").arg(m_ship->getShipName().isEmpty() ? shipNo : m_ship->getShipName(), begin, end);
     if (allNew)
-        question += QLatin1Char('\n') + (clear ? tr("All untouched generated work orders and the earlier runs of the ship will be cleared.")
-                                               : tr("The untouched generated work orders from the begin date on will be made anew."));
+        question +=
+            QLatin1Char('\n') +
+            (clear ? tr("All untouched generated work orders and the earlier runs of the ship will be "
+                        "cleared; those of the checked kinds from the begin to the end date are made anew.")
+                   : tr("The untouched generated work orders of the checked kinds from the begin to the "
+                        "end date will be made anew; the others stay."));
     if (YVQMessageBox::question(this, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
         QMessageBox::Yes)
         return;

@@ -76,6 +76,9 @@ public:
     // session has ended reads no further slice and is answered as without a session.
     std::function<bool(StandinContext &)> slice;
     std::function<StandinResult()> away;
+    // The slices write (each a bounded transaction of its own, removing a long run of rows, say);
+    // else the store is read-only while they run.
+    bool sliceWrites = false;
     // About the bytes of the answer's JSON the slices have gathered so far (each slice adds its
     // own): a read past the server's answer limit is refused before it gathers more.
     qint64 gathered = 0;

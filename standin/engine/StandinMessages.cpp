@@ -164,9 +164,11 @@ const Message kMessages[] = {
     {"The equipment could not be deleted.", "无法删除该设备。"},
     {"The job was not found.", "未找到该保养工作。"},
     {"The job could not be deleted.", "无法删除该保养工作。"},
-    {"The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on go "
-     "with it; the other records naming it must be deleted first, or they keep it as their history.",
-     "该记录仍被%1使用，无法删除。无人处理过的计划工单会随之删除；引用它的其他记录须先删除，否则它们会将其保留为历史。"},
+    {"The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
+     "cancelled ones, go with it; cancel the planned ones somebody has worked on, and delete the other records "
+     "naming it first, or they keep it as their history.",
+     "该记录仍被%1使用，无法删除。无人处理过的计划工单及已取消的工单会随之删除；有人处理过的计划工单请先取消，"
+     "引用它的其他记录须先删除，否则它们会将其保留为历史。"},
     {"The equipment or the counter was not found.", "未找到该设备或计数器。"},
     {"The equipment or the drawing was not found.", "未找到该设备或图纸。"},
     {"The equipment has a counter already; remove it first.", "该设备已有计数器；请先解除。"},
@@ -208,6 +210,7 @@ const Message kMessages[] = {
     {"The work order could not be saved.", "无法保存该工单。"},
     {"The work orders could not be saved.", "无法保存工单。"},
     {"%1 planned work orders that somebody has worked on were kept.", "已保留 %1 个有人处理过的计划工单。"},
+    {"1 planned work order that somebody has worked on was kept.", "已保留 1 个有人处理过的计划工单。"},
     {"The work orders could not be read.", "无法读取工单。"},
     {"The quantity must be a number of up to ten digits and five decimals.",
      "数量必须是最多十位整数、五位小数的数字。"},
@@ -220,9 +223,9 @@ const Message kMessages[] = {
     {"Please give the begin and end dates (yyyy-MM-dd).", "请给出开始和结束日期（yyyy-MM-dd）。"},
     {"The end date is earlier than the begin date.", "结束日期早于开始日期。"},
     {"A run covers at most ten years.", "一次生成最多覆盖十年。"},
-    {"A run may make and remove at most %1 work orders and planned parts in all; this one would make and "
-     "remove %2. Please choose a shorter period.",
-     "一次生成最多可生成和删除共 %1 个工单和计划备件；本次将生成和删除 %2 个。请选择更短的期间。"},
+    {"A run may make at most %1 work orders and planned parts; this one would make %2. Please choose a "
+     "shorter period.",
+     "一次生成最多可生成 %1 个工单和计划备件；本次将生成 %2 个。请选择更短的期间。"},
     {"The work orders of a run may copy at most %1 MB of their jobs' texts; this one's would copy %2 MB. "
      "Please choose a shorter period or shorten the jobs' descriptions.",
      "一次生成的工单最多可复制其工作的文字共 %1 MB；本次将复制 %2 MB。请选择更短的期间，或缩短工作的描述。"},

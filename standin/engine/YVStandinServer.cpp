@@ -773,7 +773,7 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
         return finishLongRead(user, StandinResponse(), QString());
     const std::shared_ptr<Job> job = under->job;
     StandinContext &ctx = job->ctx;
-    store.setReadOnly(true);
+    store.setReadOnly(!ctx.sliceWrites);
     store.setCompany(ctx.session.companyNo);
     const bool done = ctx.slice(ctx);
     store.setReadOnly(false);

@@ -13,6 +13,11 @@ namespace {
 
 using StandinListing::notFound;
 
+const QString kInUseWithPlans = QStringLiteral(
+    "The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
+    "cancelled ones, go with it; cancel the planned ones somebody has worked on, and delete the other "
+    "records naming it first, or they keep it as their history.");
+
 StandinResult refused(const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
@@ -28,9 +33,9 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
 }
 
 // Removes the record the parameter `key` names with what the module file declares its own and with
-// the work orders naming it (by the same column) that a generation made and nobody has worked on
-// since: those are no history yet, only plans. Anything else naming it keeps it, all of it, and the
-// refusal says how to free it.
+// the work orders naming it (by the same column) that a generation made and that are no history:
+// plans nobody has worked on, and those cancelled. Anything else naming it keeps it, all of it, and
+// the refusal says how to free it: a plan somebody worked on is cancelled, other records deleted.
 StandinResult deleteWithPlans(StandinContext &ctx, const QString &table, const QString &key,
                               const QString &missing, const QString &failed)
 {
@@ -38,15 +43,15 @@ StandinResult deleteWithPlans(StandinContext &ctx, const QString &table, const Q
     const QString value = ctx.param(key).trimmed();
     if (ownRecord(ctx, table, key, value).isEmpty())
         return notFound(missing);
-    QStringList plans = StandinWorkOrders::untouchedNaming(store, ctx.session.companyNo, key, value);
+    QStringList plans = StandinWorkOrders::goingWith(store, ctx.session.companyNo, key, value);
     // Equipment goes with its jobs (the company's, as the equipment is), and so do their plans.
     if (table == QLatin1String("equ_component")) {
         StandinStore::Query jobs;
         jobs.table = QStringLiteral("equ_job");
         jobs.equals = {{key, value}};
         for (const QVariantMap &job : store.select(jobs, QStringList{QStringLiteral("jobNo")}))
-            plans += StandinWorkOrders::untouchedNaming(store, ctx.session.companyNo, QStringLiteral("jobNo"),
-                                                        job.value(QStringLiteral("jobNo")).toString());
+            plans += StandinWorkOrders::goingWith(store, ctx.session.companyNo, QStringLiteral("jobNo"),
+                                                  job.value(QStringLiteral("jobNo")).toString());
     }
     if (!store.transaction())
         return refused(failed);
@@ -55,10 +60,7 @@ StandinResult deleteWithPlans(StandinContext &ctx, const QString &table, const Q
     if (!removed || !store.commit()) {
         store.rollback();
         if (!store.inUseBy().isEmpty())
-            return StandinRoutes::refusedReference(
-                ctx, QStringLiteral("The record is still used by %1: it cannot be deleted. Planned work orders "
-                                    "nobody has worked on go with it; the other records naming it must be "
-                                    "deleted first, or they keep it as their history."));
+            return StandinRoutes::refusedReference(ctx, kInUseWithPlans);
         return refused(failed);
     }
     return {};

@@ -7,21 +7,34 @@
 
 class StandinStore;
 
-// The work orders a generation made that nobody has worked on since: still planned, never edited,
-// no part planned, changed or consumed on them (the order's "woTouched"), and no consumption
-// recorded (an order of a store made before the mark). Such an order is nothing but what its
-// generation made: a new generation, or the delete of its job or equipment, may replace it. Every
-// other work order is history and stays.
+// The planned work orders (those a generation made from a job, "woSrcCd" 1) that nobody has worked
+// on since: still planned, holding what the generation put on them and nothing else. Worked on is
+// an order whose fields were edited away from its job's, whose planned parts are no longer its
+// job's, or which has consumption recorded; every change of what it holds stores that anew as its
+// mark ("woTouched"), so that taking a change back (an edit to the job's values, the added part
+// deleted again) makes it untouched again. An untouched plan is nothing but what its generation
+// made: a new generation, or the delete of its job or equipment, may replace it. A cancelled
+// generated order was never carried out: it goes with its job or equipment too. Every other work
+// order is history and stays.
 namespace StandinWorkOrders {
-// The order row is a generated plan not marked as worked on (its consumption aside).
+// The order row is a planned order ("woSrcCd" 1, still planned) not marked as worked on.
 bool untouchedPlan(const QVariantMap &order);
-// Of the untouched plans named by number, those on which nothing was consumed, in order.
-QStringList untouched(StandinStore &store, const QStringList &orders);
-// Of the company's work orders whose column holds the value, those untouched.
-QStringList untouchedNaming(StandinStore &store, const QString &companyNo, const QString &column,
-                            const QString &value);
-// Marks the work order as worked on; false when the store failed.
-bool touch(StandinStore &store, const QString &woNo);
+// Of the plans (rows with "woNo"), those on which nothing was consumed (an order of a store made
+// before the mark), in order.
+QStringList untouched(StandinStore &store, const QList<QVariantMap> &plans);
+// Whether the order, holding these fields, is worked on.
+bool workedOn(StandinStore &store, const QVariantMap &order);
+// Stores the order's mark anew from what it holds; false when the store failed.
+bool mark(StandinStore &store, const QString &woNo);
+// Of the company's work orders whose column holds the value, those that go with the record it
+// names: the untouched plans and the cancelled generated orders.
+QStringList goingWith(StandinStore &store, const QString &companyNo, const QString &column,
+                      const QString &value);
+// The date a generated order was made for: its code ends with it ("<job code>-yyyyMMdd"); an order
+// of another code gives its plan date.
+QString madeDate(const QVariantMap &order);
+// Whether the order's fields differ from those its job gave it.
+bool editedAwayFromJob(const QVariantMap &order, const QVariantMap &job);
 } // namespace StandinWorkOrders
 
 #endif

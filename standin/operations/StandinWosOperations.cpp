@@ -554,7 +554,12 @@ StandinResult checkEdit(StandinContext &ctx, const QVariantMap &order, QVariantM
         return r;
     values.insert("woPlanDate", plan.toString(kDateFormat));
     values.insert("shipDutiesNo", ctx.param("shipDutiesNo").trimmed());
-    values.insert("woTouched", "1");
+    // The order is worked on while it holds more than its job gave it: an edit that puts its fields
+    // back takes the mark away again.
+    QVariantMap edited = order;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        edited.insert(it.key(), it.value());
+    values.insert("woTouched", StandinWorkOrders::workedOn(*ctx.services.store, edited) ? "1" : "");
     return {};
 }
 
@@ -693,15 +698,15 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
     return {};
 }
 
-// A part of the work order (if any) was planned, changed or consumed: the order is worked on, and no
-// generation replaces it any more. The change and the mark are stored together or not at all: a
-// refused change leaves nothing behind.
+// A part of the work order (if any) was planned, changed or consumed: the order's mark is stored anew
+// from what it now holds (worked on, no generation replaces it; or, the change taken back, untouched
+// again). The change and the mark are stored together or not at all.
 bool changeWithOrder(StandinContext &ctx, const QString &woNo, const std::function<bool()> &change)
 {
     StandinStore &s = *ctx.services.store;
     if (!s.transaction())
         return false;
-    if (change() && (woNo.isEmpty() || StandinWorkOrders::touch(s, woNo)) && s.commit())
+    if (change() && (woNo.isEmpty() || StandinWorkOrders::mark(s, woNo)) && s.commit())
         return true;
     s.rollback();
     return false;
@@ -971,11 +976,13 @@ struct Generation
 // A work order of the ship as a run reads it.
 struct ShipOrder
 {
+    QVariantMap row; // its number, job, dates, code, status, source and mark
     QString number;
     QString job;
     QDate plan;
-    bool generatedPlan = false; // made by a generation and still planned
-    bool untouched = false;     // such a plan nobody has marked as worked on
+    QDate made;                 // the date its generation made it for
+    bool generatedPlan = false; // made by a generation from a job and still planned
+    bool unmarked = false;      // such a plan not marked as worked on
 };
 
 QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
@@ -983,86 +990,109 @@ QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    const QString woNo = QStringLiteral("woNo");
-    const QString jobNo = QStringLiteral("jobNo");
-    const QString planDate = QStringLiteral("woPlanDate");
-    const QString status = QStringLiteral("woStatusCd");
-    const QString source = QStringLiteral("woSrcCd");
-    const QString touched = QStringLiteral("woTouched");
+    const QStringList columns = {"woNo", "jobNo", "woPlanDate", "woCd", "woStatusCd", "woSrcCd", "woTouched"};
     QList<ShipOrder> orders;
-    for (const QVariantMap &row :
-         ctx.services.store->select(query, {woNo, jobNo, planDate, status, source, touched})) {
-        orders.append({row.value(woNo).toString(), row.value(jobNo).toString(),
-                       dateOf(row.value(planDate).toString()),
-                       row.value(source).toString() == kSourcePlanned && statusOf(row) == kPlan,
+    for (const QVariantMap &row : ctx.services.store->select(query, columns)) {
+        const bool generatedPlan =
+            text(row, "woSrcCd") == kSourcePlanned && !text(row, "jobNo").isEmpty() && statusOf(row) == kPlan;
+        orders.append({row, text(row, "woNo"), text(row, "jobNo"), dateOf(text(row, "woPlanDate")),
+                       dateOf(StandinWorkOrders::madeDate(row)), generatedPlan,
                        StandinWorkOrders::untouchedPlan(row)});
     }
     return orders;
 }
 
-// The plan dates of the ship's work orders by their job, but for those the run replaces.
-QHash<QString, QList<QDate>> plannedByJob(const QList<ShipOrder> &orders, const QSet<QString> &replaced)
+// The dates each job's orders hold (their plan dates and the dates they were made for), but for
+// those of the orders the run replaces: a date held gets no second order of the job.
+QHash<QString, QSet<QDate>> takenByJob(const QList<ShipOrder> &orders, const QSet<QString> &replaced)
 {
-    QHash<QString, QList<QDate>> byJob;
+    QHash<QString, QSet<QDate>> byJob;
     for (const ShipOrder &order : orders) {
-        if (order.plan.isValid() && !replaced.contains(order.number))
-            byJob[order.job].append(order.plan);
+        if (order.job.isEmpty() || replaced.contains(order.number))
+            continue;
+        QSet<QDate> &taken = byJob[order.job];
+        for (const QDate &d : {order.plan, order.made}) {
+            if (d.isValid())
+                taken.insert(d);
+        }
     }
     return byJob;
 }
 
-// What a complete regeneration would replace: the ship's generated work orders still planned, from
-// the period's start on (or all of them when the history is cleared). It replaces those untouched
-// (`untouched`) and keeps the others.
-QStringList plansInReach(const QList<ShipOrder> &orders, const Generation &g, QStringList *untouched)
+// Where each job's series begins: its start date, else the first date its generated orders were
+// made for (those the run replaces included, so that a series remade stays where it was), else the
+// period's start.
+QDate anchorOf(const QVariantMap &job, const QList<ShipOrder> &orders, const Generation &g)
+{
+    const QDate start = dateOf(text(job, "jobStartDate"));
+    if (start.isValid())
+        return start;
+    const QString jobNo = text(job, "jobNo");
+    QDate first;
+    for (const ShipOrder &order : orders) {
+        if (order.job == jobNo && text(order.row, "woSrcCd") == kSourcePlanned && order.made.isValid() &&
+            (!first.isValid() || order.made < first))
+            first = order.made;
+    }
+    return first.isValid() ? first : g.start;
+}
+
+// What a complete regeneration replaces: the generated plans of the jobs it remakes within its
+// period, or with the history cleared every generated plan of the ship. Orders no job made (planned
+// by hand) are never taken. Of these, it replaces the untouched (`untouched`) and keeps the others.
+QStringList plansInReach(StandinStore &s, const QList<ShipOrder> &orders, const Generation &g,
+                         const QSet<QString> &jobs, QStringList *untouched)
 {
     QStringList plans;
+    QList<QVariantMap> unmarked;
     for (const ShipOrder &order : orders) {
-        if (g.resetAll && order.generatedPlan &&
-            (g.clearHistory || !order.plan.isValid() || order.plan >= g.start)) {
-            plans << order.number;
-            if (order.untouched)
-                *untouched << order.number;
-        }
+        if (!g.resetAll || !order.generatedPlan)
+            continue;
+        if (!g.clearHistory && (!jobs.contains(order.job) || !order.plan.isValid() || order.plan < g.start ||
+                                order.plan > g.end))
+            continue;
+        plans << order.number;
+        if (order.unmarked)
+            unmarked << order.row;
     }
+    *untouched = StandinWorkOrders::untouched(s, unmarked);
     return plans;
 }
 
-// Removes what the run replaces, with the orders' planned parts; one another record names (a
-// repair order links it) is no longer untouched and stays. Clearing the history also removes the
-// ship's earlier runs that no work order names any more (a run the orders it made still name
-// stays, so that their "generated by" stays whole). The orders removed; -1 when the store failed.
-int reset(StandinContext &ctx, const QString &shipNo, const QStringList &replaced, const Generation &g)
+// Removes work orders the run replaces, with their planned parts, once more making sure each is
+// still untouched (a slice may come after others have worked on some); one another record names (a
+// repair order links it) stays. The orders removed; -1 when the store failed.
+int removePlans(StandinStore &s, const QStringList &numbers)
 {
-    StandinStore &s = *ctx.services.store;
-    const int removed = s.removeUnused(kOrders, QStringLiteral("woNo"), replaced);
-    if (removed < 0 || !g.clearHistory)
-        return removed;
-    QStringList runs;
-    for (const QVariantMap &run : ownRows(ctx, kRuns, {{"shipNo", shipNo}}))
-        runs << text(run, "wihNo");
-    return s.removeUnused(kRuns, QStringLiteral("wihNo"), runs) < 0 ? -1 : removed;
+    QList<QVariantMap> plans;
+    for (qsizetype from = 0; from < numbers.size(); from += 500) {
+        StandinStore::Query query;
+        query.table = kOrders;
+        query.among = {{QStringLiteral("woNo"), numbers.mid(from, 500)}};
+        for (const QVariantMap &row : s.select(query, {"woNo", "woStatusCd", "woSrcCd", "woTouched"})) {
+            if (StandinWorkOrders::untouchedPlan(row))
+                plans << row;
+        }
+    }
+    return s.removeUnused(kOrders, QStringLiteral("woNo"), StandinWorkOrders::untouched(s, plans));
 }
 
-// The dates of a job's work orders in the period, continuing from its latest work order (or its
-// start date, or the period's start); a date that already has a work order of the job gets none.
-QList<QDate> datesOf(const QVariantMap &job, const Cycle &cycle, const Generation &g,
-                     const QList<QDate> &planned)
+// The dates of a job's work orders in the period: its series from the anchor on, a date already
+// held skipped.
+QList<QDate> datesOf(const Cycle &cycle, const QDate &anchor, const Generation &g, const QSet<QDate> &taken)
 {
-    const QSet<QDate> taken(planned.cbegin(), planned.cend());
-    const auto latest = std::max_element(planned.cbegin(), planned.cend());
-    QDate anchor = latest != planned.cend() ? cycle.after(*latest) : dateOf(text(job, "jobStartDate"));
-    if (!anchor.isValid())
-        anchor = g.start;
-    // Step forward to the period without walking a long way one cycle at a time.
-    int steps = 0;
-    while (anchor < g.start && steps < 100000) {
-        anchor = cycle.after(anchor);
-        ++steps;
+    // Straight to the cycle that reaches the period, less one for the months' uneven lengths.
+    qint64 n = 0;
+    if (anchor < g.start && cycle.days > 0) {
+        n = anchor.daysTo(g.start) / cycle.days;
+    } else if (anchor < g.start) {
+        const int months = (g.start.year() - anchor.year()) * 12 + g.start.month() - anchor.month();
+        n = qMax(0, months / cycle.months - 1);
     }
     QList<QDate> dates;
-    for (QDate d = anchor; d.isValid() && d <= g.end && dates.size() < kMaxOrdersPerJob; d = cycle.after(d)) {
-        if (!taken.contains(d))
+    for (QDate d = cycle.after(anchor, int(n)); d.isValid() && d <= g.end && dates.size() < kMaxOrdersPerJob;
+         d = cycle.after(anchor, int(++n))) {
+        if (d >= g.start && !taken.contains(d))
             dates << d;
     }
     return dates;
@@ -1090,22 +1120,6 @@ struct Job
         return bytes;
     }
 };
-
-// The rows of the part tables (planned and consumed) naming one of the work orders: they go with
-// them.
-qsizetype partRowsOf(StandinStore &s, const QStringList &orders)
-{
-    qsizetype rows = 0;
-    for (const QString &table : {kPlanned, kUsed}) {
-        for (qsizetype from = 0; from < orders.size(); from += 500) {
-            StandinStore::Query query;
-            query.table = table;
-            query.among = {{QStringLiteral("woNo"), orders.mid(from, 500)}};
-            rows += s.count(query);
-        }
-    }
-    return rows;
-}
 
 // The work orders of one job on its dates, each with the job's planned parts; false when the store
 // refused one.
@@ -1158,23 +1172,138 @@ bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates,
     return true;
 }
 
+// A run under way: what it was asked, the jobs it makes work orders of, where their series begin,
+// the plans it replaces and how far it got.
+struct Run
+{
+    QString shipNo;
+    QString memo;
+    Generation g;
+    QList<Job> jobs;
+    QList<QDate> anchors; // of each job, in order
+    QStringList inReach;  // the generated plans it would replace
+    QStringList replaced; // those untouched, removed
+    qsizetype next = 0;   // the first of them not yet removed
+    int removed = 0;
+    StandinResult result;
+};
+
+// Work orders a run removes in one transaction when there are too many to remove at once: the
+// server answers everyone else between two such slices.
+constexpr int kRemoveSlice = 2000;
+
+StandinResult saveFailed()
+{
+    return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
+}
+
+// Makes the run's work orders, once what it replaces is gone: records the run, clears the ship's
+// earlier runs no work order names any more when the history is cleared (a run the orders it made
+// still name stays, so that their "generated by" stays whole), and makes each job's series around
+// the dates still held. The answer is the first page of its orders; false when the store failed.
+bool makeRun(StandinContext &ctx, Run &run)
+{
+    StandinStore &s = *ctx.services.store;
+    const Generation &g = run.g;
+    if (g.clearHistory) {
+        QStringList runs;
+        for (const QVariantMap &earlier : ownRows(ctx, kRuns, {{"shipNo", run.shipNo}}))
+            runs << text(earlier, "wihNo");
+        if (s.removeUnused(kRuns, QStringLiteral("wihNo"), runs) < 0)
+            return false;
+    }
+    // The run is recorded first: the orders it makes name it.
+    const QString wihNo = s.nextKey(kRuns);
+    const QVariantMap record = {{"wihNo", wihNo},
+                                {"shipNo", run.shipNo},
+                                {"oprNo", ctx.session.userNo},
+                                {"oprTime", nowText(ctx)},
+                                {"wihTimerNum", 0},
+                                {"wihDateNum", 0},
+                                {"wihIsRegular", g.regular ? "1" : "0"},
+                                {"wihIsResetAll", g.resetAll ? "1" : "0"},
+                                {"wihIsClearHistory", g.clearHistory ? "1" : "0"},
+                                {"jobTypeRule1", g.timed ? "1" : "0"},
+                                {"jobTypeRule2", g.dated ? "1" : "0"},
+                                {"wihStartDate", g.start.toString(kDateFormat)},
+                                {"wihEndDate", g.end.toString(kDateFormat)},
+                                {"memo", run.memo},
+                                {"companyNo", ctx.session.companyNo}};
+    if (!s.insert(kRuns, record))
+        return false;
+    const QHash<QString, QSet<QDate>> taken = takenByJob(shipOrders(ctx, run.shipNo), {});
+    int timedCount = 0;
+    int datedCount = 0;
+    for (qsizetype i = 0; i < run.jobs.size(); ++i) {
+        const Job &job = run.jobs.at(i);
+        const QList<QDate> dates = datesOf(job.cycle, run.anchors.at(i), g, taken.value(job.number()));
+        if (dates.isEmpty())
+            continue;
+        if (!generateJob(ctx, job, dates, wihNo))
+            return false;
+        (job.cycle.timed ? timedCount : datedCount) += int(dates.size());
+    }
+    if (s.update(kRuns, {{"wihNo", wihNo}}, {{"wihTimerNum", timedCount}, {"wihDateNum", datedCount}}) != 1)
+        return false;
+
+    // One page of them: a run may make thousands.
+    StandinResult &result = run.result;
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.equals = {{QStringLiteral("wihNo"), wihNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.sort = {{QStringLiteral("woPlanDate"), false}};
+    query.offset = int(StandinListing::pageStart(ctx, result));
+    query.limit = result.pageSize;
+    result.data = ordersJson(s, s.select(query, &result.totalCount));
+    result.recordCount = result.totalCount;
+    // The plans somebody has worked on (or another record links) are history: the user is told how
+    // many stayed, when any did.
+    const qsizetype kept = run.inReach.size() - run.removed;
+    if (kept == 1)
+        result.message = QStringLiteral("1 planned work order that somebody has worked on was kept.");
+    else if (kept > 1)
+        result.message =
+            QStringLiteral("%1 planned work orders that somebody has worked on were kept.").arg(kept);
+    return true;
+}
+
+// Removes the next slice of the plans the run replaces in a transaction of its own.
+bool removeSlice(StandinContext &ctx, Run &run)
+{
+    StandinStore &s = *ctx.services.store;
+    const QStringList slice = run.replaced.mid(run.next, kRemoveSlice);
+    s.transaction();
+    const int removed = removePlans(s, slice);
+    if (removed < 0 || !s.commit()) {
+        s.rollback();
+        return false;
+    }
+    run.next += slice.size();
+    run.removed += removed;
+    return true;
+}
+
 bool flag(const StandinContext &ctx, const char *name)
 {
     return ctx.param(QLatin1String(name)).trimmed() == QLatin1String("1");
 }
 
 // "YVWosInitWidget_SaveInitWos": generates the ship's work orders for the period from its jobs.
-// "isRegular" continues every job's series after its latest work order; "isResetAll" first
-// removes the untouched generated plans from the period's start on ("isClearHistory": all of them,
-// and the ship's earlier runs). "typeRule1" takes the running-hour jobs, "typeRule2" the calendar
-// jobs. The run is recorded with its counts; the answer is the first page of its work orders.
+// "typeRule1" takes the running-hour jobs, "typeRule2" the calendar jobs. Each job's series runs
+// from where it begins (its start date, else where its generated orders began), and every date of
+// it in the period that no order of the job holds gets one: "isRegular" fills what is missing.
+// "isResetAll" first removes the untouched generated plans of those jobs in the period, and remakes
+// them around those kept ("isClearHistory": every untouched generated plan of the ship, and its
+// earlier runs). The run is recorded with its counts; the answer is the first page of its orders.
 StandinResult generate(StandinContext &ctx)
 {
     StandinStore &s = *ctx.services.store;
-    const QString shipNo = ctx.param("shipNo").trimmed();
-    if (shipOf(ctx, shipNo).isEmpty())
+    auto run = std::make_shared<Run>();
+    Generation &g = run->g;
+    run->shipNo = ctx.param("shipNo").trimmed();
+    run->memo = ctx.param("memo");
+    if (shipOf(ctx, run->shipNo).isEmpty())
         return refuse(QStringLiteral("noShip"), QStringLiteral("Please select a ship."));
-    Generation g;
     g.start = dateOf(ctx.param("startDate").trimmed());
     g.end = dateOf(ctx.param("endDate").trimmed());
     if (!g.start.isValid() || !g.end.isValid())
@@ -1194,11 +1323,12 @@ StandinResult generate(StandinContext &ctx)
     // Clearing the history belongs to a complete regeneration only.
     g.clearHistory = g.resetAll && flag(ctx, "isClearHistory");
 
-    QList<Job> jobs;
+    const QList<ShipOrder> orders = shipOrders(ctx, run->shipNo);
+    QSet<QString> jobNumbers;
     if (const StandinTable *t = jobTable(s)) {
         StandinStore::Query query;
         query.table = t->name;
-        query.equals = {{QStringLiteral("shipNo"), shipNo}};
+        query.equals = {{QStringLiteral("shipNo"), run->shipNo}};
         query.sort = {{t->key, false}};
         for (const QVariantMap &row : s.select(query)) {
             const Cycle cycle = cycleOf(s, row);
@@ -1207,30 +1337,31 @@ StandinResult generate(StandinContext &ctx)
             QString compName;
             if (const StandinTable *comps = componentTable(s))
                 compName = valueOf(s, comps->name, "compNo", text(row, "compNo"), "compName");
-            jobs.append({row, cycle, jobParts(ctx, text(row, "jobNo")), compName});
+            run->jobs.append({row, cycle, jobParts(ctx, text(row, "jobNo")), compName});
+            // Where the series was, before the run replaces any of it.
+            run->anchors.append(anchorOf(row, orders, g));
+            jobNumbers.insert(text(row, "jobNo"));
         }
     }
+    run->inReach = plansInReach(s, orders, g, jobNumbers, &run->replaced);
 
-    // The rows the run would remove and write, counted before anything is written: nobody else is
-    // answered while it runs.
-    const QList<ShipOrder> orders = shipOrders(ctx, shipNo);
-    QStringList replaced;
-    const QStringList inReach = plansInReach(orders, g, &replaced);
-    replaced = StandinWorkOrders::untouched(s, replaced);
-    QHash<QString, QList<QDate>> planned =
-        plannedByJob(orders, QSet<QString>(replaced.cbegin(), replaced.cend()));
-    qsizetype rows = replaced.size() + partRowsOf(s, replaced);
+    // What the run would make, counted before anything is removed or written: it is written while
+    // nobody else is answered.
+    const QHash<QString, QSet<QDate>> taken =
+        takenByJob(orders, QSet<QString>(run->replaced.cbegin(), run->replaced.cend()));
+    qsizetype rows = 0;
     qint64 textBytes = 0;
-    for (const Job &job : std::as_const(jobs)) {
-        const qsizetype made = datesOf(job.row, job.cycle, g, planned.value(job.number())).size();
+    for (qsizetype i = 0; i < run->jobs.size(); ++i) {
+        const Job &job = run->jobs.at(i);
+        const qsizetype made = datesOf(job.cycle, run->anchors.at(i), g, taken.value(job.number())).size();
         rows += made * (1 + job.parts.size());
         textBytes += made * job.textBytes();
     }
     if (rows > kMaxRowsPerRun)
         return refuse(
             QStringLiteral("tooMany"),
-            QStringLiteral("A run may make and remove at most %1 work orders and planned parts in "
-                           "all; this one would make and remove %2. Please choose a shorter period.")
+            QStringLiteral("A run may make at most %1 work orders and planned parts; this one would "
+                           "make %2. Please choose a shorter period.")
                 .arg(kMaxRowsPerRun)
                 .arg(rows));
     const qint64 mb = 1024 * 1024;
@@ -1242,71 +1373,39 @@ StandinResult generate(StandinContext &ctx)
                           .arg(kMaxTextMbPerRun)
                           .arg((textBytes + mb - 1) / mb));
 
-    s.transaction();
-    const int removed = reset(ctx, shipNo, replaced, g);
-    if (removed < 0) {
-        s.rollback();
-        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
-    }
-    // A replaced work order another record names stayed: its date is taken still.
-    if (!replaced.isEmpty())
-        planned = plannedByJob(shipOrders(ctx, shipNo), {});
-    // The run is recorded first: the orders it makes name it.
-    const QString wihNo = s.nextKey(kRuns);
-    const QVariantMap run = {{"wihNo", wihNo},
-                             {"shipNo", shipNo},
-                             {"oprNo", ctx.session.userNo},
-                             {"oprTime", nowText(ctx)},
-                             {"wihTimerNum", 0},
-                             {"wihDateNum", 0},
-                             {"wihIsRegular", g.regular ? "1" : "0"},
-                             {"wihIsResetAll", g.resetAll ? "1" : "0"},
-                             {"wihIsClearHistory", g.clearHistory ? "1" : "0"},
-                             {"jobTypeRule1", g.timed ? "1" : "0"},
-                             {"jobTypeRule2", g.dated ? "1" : "0"},
-                             {"wihStartDate", g.start.toString(kDateFormat)},
-                             {"wihEndDate", g.end.toString(kDateFormat)},
-                             {"memo", ctx.param("memo")},
-                             {"companyNo", ctx.session.companyNo}};
-    if (!s.insert(kRuns, run)) {
-        s.rollback();
-        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The run could not be recorded."));
-    }
-    int timedCount = 0;
-    int datedCount = 0;
-    for (const Job &job : std::as_const(jobs)) {
-        const QList<QDate> dates = datesOf(job.row, job.cycle, g, planned.value(job.number()));
-        if (dates.isEmpty())
-            continue;
-        if (!generateJob(ctx, job, dates, wihNo)) {
+    if (run->replaced.size() <= kRemoveSlice) {
+        // Removed and remade in one transaction.
+        s.transaction();
+        run->removed = removePlans(s, run->replaced);
+        if (run->removed < 0 || !makeRun(ctx, *run) || !s.commit()) {
             s.rollback();
-            return refuse(QStringLiteral("saveFailed"),
-                          QStringLiteral("The work orders could not be saved."));
+            return saveFailed();
         }
-        (job.cycle.timed ? timedCount : datedCount) += int(dates.size());
+        return run->result;
     }
-    if (s.update(kRuns, {{"wihNo", wihNo}}, {{"wihTimerNum", timedCount}, {"wihDateNum", datedCount}}) != 1) {
-        s.rollback();
-        return refuse(QStringLiteral("saveFailed"), QStringLiteral("The run could not be recorded."));
-    }
-    s.commit();
-
-    // One page of them: a run may make thousands.
-    StandinResult result;
-    StandinStore::Query query;
-    query.table = kOrders;
-    query.equals = {{QStringLiteral("wihNo"), wihNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    query.sort = {{QStringLiteral("woPlanDate"), false}};
-    query.offset = int(StandinListing::pageStart(ctx, result));
-    query.limit = result.pageSize;
-    result.data = ordersJson(s, s.select(query, &result.totalCount));
-    result.recordCount = result.totalCount;
-    // The plans somebody has worked on (or another record links) are history: the user is told
-    // how many stayed.
-    if (g.resetAll)
-        result.message = QStringLiteral("%1 planned work orders that somebody has worked on were kept.")
-                             .arg(inReach.size() - removed);
-    return result;
+    // Many plans go (clearing the history of years, say): a slice at a time, each in a transaction
+    // of its own, the server answering everyone else in between; the last slice makes the run.
+    ctx.sliceWrites = true;
+    ctx.slice = [run](StandinContext &ctx) {
+        if (!run->result.ok)
+            return true;
+        if (run->next < run->replaced.size()) {
+            if (!removeSlice(ctx, *run))
+                run->result = saveFailed();
+            return false;
+        }
+        StandinStore &s = *ctx.services.store;
+        s.transaction();
+        if (!makeRun(ctx, *run) || !s.commit()) {
+            s.rollback();
+            run->result = saveFailed();
+        }
+        return true;
+    };
+    ctx.away = [run] {
+        return run->result;
+    };
+    return StandinResult();
 }
 
 } // namespace

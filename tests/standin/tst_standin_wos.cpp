@@ -1,7 +1,9 @@
 // Work orders on the stand-in: every status change from every status (allowed ones move the work
 // order, the others are refused and change nothing), the list's ship, open flag and period, the
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
-// from a ship's jobs with its options, its recorded runs and the bound of a run.
+// from a ship's jobs with its options, its recorded runs and the bound of a run: each job's series
+// kept where it was around the plans somebody worked on, a worked-on mark that follows what the
+// order holds, a cleared history of any size, and cancelled plans that free their equipment.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
@@ -64,12 +66,26 @@ private slots:
     void allNewKeepsWorkedOnPlans();
     void jobsAndEquipmentGoWithTheirUntouchedPlans_data();
     void jobsAndEquipmentGoWithTheirUntouchedPlans();
+    void allNewRemakesTheSeriesAroundWorkedOnPlans_data();
+    void allNewRemakesTheSeriesAroundWorkedOnPlans();
+    void commonFillsAHole();
+    void allNewTakesOnlyWhatItRemakes();
+    void workedOnMarkFollowsTheOrder_data();
+    void workedOnMarkFollowsTheOrder();
+    void equipmentFreedOnceItsWorkedOnPlansAreCancelled_data();
+    void equipmentFreedOnceItsWorkedOnPlansAreCancelled();
+    void clearHistoryPastTwentyThousandPlans();
     void runsAreBounded();
     void everyRouteNamesADeclaredRight();
 
 private:
     // Writes a row straight into the store, past every route (as another record's link would be).
     bool addRow(const QString &table, const QVariantMap &row) const;
+    // Runs the statement on the store straight, once for each list of values bound to it, in one
+    // transaction.
+    bool execSql(const QString &statement, const QList<QVariantList> &values) const;
+    // The test ship's work orders of the job, by the date each was made for (its code's date).
+    QMap<QString, QString> ordersOfJob(const QString &jobNo) const;
     // Generates the test ship's work orders of the first quarter of 2027 ("isResetAll" "1": All New);
     // the answer is the run's first page.
     Answer generateQuarter(bool allNew, const QString &language = QString()) const;
@@ -89,22 +105,45 @@ private:
 
 bool TestStandinWos::addRow(const QString &table, const QVariantMap &row) const
 {
+    QStringList marks;
+    for (int i = 0; i < row.size(); ++i)
+        marks << QStringLiteral("?");
+    return execSql(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, row.keys().join(", "), marks.join(", ")),
+        {row.values()});
+}
+
+bool TestStandinWos::execSql(const QString &statement, const QList<QVariantList> &values) const
+{
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
         db.setDatabaseName(m_standin->settings().storePath);
-        QStringList marks;
-        for (int i = 0; i < row.size(); ++i)
-            marks << QStringLiteral("?");
-        QSqlQuery insert(db);
-        ok = db.open() && insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(table, row.keys().join(", "), marks.join(", ")));
-        for (const QVariant &value : row)
-            insert.addBindValue(value);
-        ok = ok && insert.exec();
+        QSqlQuery query(db);
+        ok = db.open() && db.transaction() && query.prepare(statement);
+        for (const QVariantList &bound : values) {
+            for (const QVariant &value : bound)
+                query.addBindValue(value);
+            ok = ok && query.exec();
+        }
+        ok = ok && db.commit();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("rows"));
     return ok;
+}
+
+QMap<QString, QString> TestStandinWos::ordersOfJob(const QString &jobNo) const
+{
+    QMap<QString, QString> orders;
+    for (const QVariantMap &order : m_server->records("wos_work_order")) {
+        if (order.value("jobNo").toString() != jobNo)
+            continue;
+        const QString code = order.value("woCd").toString();
+        const QString made = code.right(8);
+        orders.insert(made.left(4) + '-' + made.mid(4, 2) + '-' + made.right(2),
+                      order.value("woNo").toString());
+    }
+    return orders;
 }
 
 QNetworkReply *TestStandinWos::postLater(QNetworkAccessManager &manager, const QString &path,
@@ -606,7 +645,7 @@ void TestStandinWos::generation()
     QCOMPARE(orders.list().size(), 2);
     QCOMPARE(orders.record().value("compName").toString(), QStringLiteral("Test pump"));
 
-    // Common again: every series continues after its latest work order, so nothing is doubled.
+    // Common again: every date of each series holds its order already, so nothing is doubled.
     QCOMPARE(run("1", "0", "0").list().size(), 0);
     QCOMPARE(counts(), qMakePair(0, 0));
 
@@ -622,7 +661,7 @@ void TestStandinWos::generation()
                {{"repairWoNo", "RWOTEST"}, {"repairNo", "RR0001"}, {"woNo", linked}, {"companyNo", "C001"}}));
 
     // Arrange the monthly job's first work order; All New replaces the untouched plans only (the
-    // linked one stays), and the series of the arranged and the linked one go on after them.
+    // linked one stays), remaking both series around them: the 240-hour job's of 1 January too.
     const QVariantMap monthly = first.list().value(1).toMap();
     QCOMPARE(monthly.value("woCd").toString(), QStringLiteral("MONTHLY-20270110"));
     QCOMPARE(post("wos", "YVWosCommandSelect_ChangeToArrange", QString(),
@@ -634,7 +673,7 @@ void TestStandinWos::generation()
                  .status,
              QStringLiteral("success"));
     QCOMPARE(run("0", "1", "0").status, QStringLiteral("success"));
-    QCOMPARE(counts(), qMakePair(7, 2));
+    QCOMPARE(counts(), qMakePair(8, 2));
     QCOMPARE(lastRun().value("wihIsResetAll").toString(), QStringLiteral("1"));
     auto ofShip = [&](const QString &table) {
         int n = 0;
@@ -642,19 +681,19 @@ void TestStandinWos::generation()
             n += r.value("shipNo").toString() == QLatin1String("S009");
         return n;
     };
-    QCOMPARE(ofShip("wos_work_order"), 11);
+    QCOMPARE(ofShip("wos_work_order"), 12);
     QCOMPARE(statusOf(monthly.value("woNo").toString()), QStringLiteral("100004"));
     QCOMPARE(m_server->record("wos_work_order", linked).value("wihNo").toString(), firstNo);
 
     // Clear History: the earlier runs of the ship go as well, but for the one the arranged and the
     // linked work order were made by, which they still name.
     QCOMPARE(run("0", "1", "1").status, QStringLiteral("success"));
-    QCOMPARE(counts(), qMakePair(7, 2));
+    QCOMPARE(counts(), qMakePair(8, 2));
     QCOMPARE(ofShip("wos_wo_init_history"), 2);
     QCOMPARE(m_server->record("wos_work_order", monthly.value("woNo").toString()).value("wihNo").toString(),
              firstNo);
     QVERIFY(!m_server->record("wos_wo_init_history", firstNo).isEmpty());
-    QCOMPARE(ofShip("wos_work_order"), 11);
+    QCOMPARE(ofShip("wos_work_order"), 12);
     QCOMPARE(lastRun().value("wihIsClearHistory").toString(), QStringLiteral("1"));
     // "Clear History" counts only with "All New".
     QCOMPARE(run("1", "0", "1", {{"startDate", "2027-04-01"}, {"endDate", "2027-04-30"}, {"typeRule2", "0"}})
@@ -742,9 +781,11 @@ void TestStandinWos::allNewKeepsWorkedOnPlans()
 
     const Answer allNew = generateQuarter(true);
     QVERIFY2(allNew.ok(), qPrintable(allNew.message));
-    const int kept = service.isEmpty() ? 0 : 1;
+    // One plan kept is told in the singular; none is not told.
     QCOMPARE(allNew.message,
-             QStringLiteral("%1 planned work orders that somebody has worked on were kept.").arg(kept));
+             service.isEmpty()
+                 ? QStringLiteral("ok")
+                 : QStringLiteral("1 planned work order that somebody has worked on was kept."));
     QCOMPARE(m_server->record("wos_work_order", woNo).isEmpty(), service.isEmpty());
     // What was recorded on it stays as it was.
     for (const QString &table : {QStringLiteral("wos_wo_part_use"), QStringLiteral("wos_wo_part_order")}) {
@@ -755,7 +796,10 @@ void TestStandinWos::allNewKeepsWorkedOnPlans()
     }
     // The kept plan's date is taken: the run made no second order of the job on it.
     QCOMPARE(orderOf(allNew, "MONTHLY-20270110").isEmpty(), !service.isEmpty());
-    QCOMPARE(generateQuarter(true, "chn").message, QStringLiteral("已保留 %1 个有人处理过的计划工单。").arg(kept));
+    const QString chinese = generateQuarter(true, "chn").message;
+    QCOMPARE(chinese.contains(QStringLiteral("已保留")), !service.isEmpty());
+    if (!service.isEmpty())
+        QCOMPARE(chinese, QStringLiteral("已保留 1 个有人处理过的计划工单。"));
 }
 
 void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans_data()
@@ -790,8 +834,11 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
             chinese.insert("language", "chn");
             const Answer refused = post("equ", deleteService, QString(), chinese);
             QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-record-inUse"));
-            QCOMPARE(refused.message, QStringLiteral("该记录仍被工单使用，无法删除。无人处理过的计划工单会随之删除；"
-                                                     "引用它的其他记录须先删除，否则它们会将其保留为历史。"));
+            QCOMPARE(
+                refused.message,
+                QStringLiteral(
+                    "该记录仍被工单使用，无法删除。无人处理过的计划工单及已取消的工单会随之删除；"
+                    "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"));
             QVERIFY(m_standin->snapshot() == before);
             continue;
         }
@@ -802,18 +849,384 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
     }
     if (!service.isEmpty()) {
         const Answer english = post("equ", "YVEquJobList_DelJob", QString(), {{"jobNo", "JT1"}});
-        QCOMPARE(english.message,
-                 QStringLiteral("The record is still used by work orders: it cannot be deleted. Planned work "
-                                "orders nobody has worked on go with it; the other records naming it must be "
-                                "deleted first, or they keep it as their history."));
+        QCOMPARE(
+            english.message,
+            QStringLiteral("The record is still used by work orders: it cannot be deleted. Planned work "
+                           "orders nobody has worked on, and cancelled ones, go with it; cancel the planned "
+                           "ones somebody has worked on, and delete the other records naming it first, or "
+                           "they keep it as their history."));
         // The greasing job has only untouched plans: it goes with them.
         QVERIFY(post("equ", "YVEquJobList_DelJob", QString(), {{"jobNo", "JT2"}}).ok());
         QVERIFY(!m_server->record("wos_work_order", woNo).isEmpty());
     }
 }
 
-// A run writes all it makes while nobody else is answered: what one run may make and remove in all
-// is bounded (20,000 work orders and planned parts, 16 MB of the jobs' texts copied). One over a
+void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("jobStart");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("worked");
+    QTest::addColumn<int>("plans");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("message");
+    const QString one = QStringLiteral("1 planned work order that somebody has worked on was kept.");
+    // Every 21 days (500 hours at 24 a day) from 1 January: 18 plans in 2027, the last on 24 December.
+    QTest::newRow("500 hours, the last plan of 2027 worked on")
+        << "500"
+        << "100011"
+        << "2027-01-01"
+        << "2027-01-01"
+        << "2027-12-31" << QStringList{"2027-12-24"} << 18 << "2027-01-01"
+        << "2027-12-24" << one;
+    QTest::newRow("quarterly, the last plan worked on")
+        << "3"
+        << "100009"
+        << "2027-01-10"
+        << "2027-01-01"
+        << "2027-12-31" << QStringList{"2027-10-10"} << 4 << "2027-01-10"
+        << "2027-10-10" << one;
+    // Generated on 17 December: December's plan is due, February's was worked on.
+    QTest::newRow("monthly from 17 December, February's worked on")
+        << "1"
+        << "100009"
+        << "2026-12-20"
+        << "2026-12-17"
+        << "2027-03-31" << QStringList{"2027-02-20"} << 4 << "2026-12-20"
+        << "2027-03-20" << one;
+    // Without a start date the series stays where its orders began.
+    QTest::newRow("monthly without a start date, the last two worked on")
+        << "1"
+        << "100009"
+        << ""
+        << "2027-01-01"
+        << "2027-06-30" << QStringList{"2027-05-01", "2027-06-01"} << 6 << "2027-01-01"
+        << "2027-06-01" << QStringLiteral("2 planned work orders that somebody has worked on were kept.");
+}
+
+// "All New" remakes each job's series over its period where the series was, around the plans
+// somebody has worked on: none is lost before them, and no date gets a second.
+void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, unit);
+    QFETCH(QString, jobStart);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, worked);
+    QFETCH(int, plans);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, message);
+    QVERIFY(addRow("equ_job", {{"jobNo", "JSERIES"},
+                               {"compNo", "TC1"},
+                               {"shipNo", "S009"},
+                               {"jobCd", "SERIES"},
+                               {"jobName", "Series"},
+                               {"jobClassCd", "A"},
+                               {"jobTypeCd", "100001"},
+                               {"shipDutiesNo", "100003"},
+                               {"jobDept", "D901"},
+                               {"jobStartDate", jobStart},
+                               {"jobCycle", cycle},
+                               {"jobCycleUnit", unit}}));
+    Params run = {{"shipNo", "S009"}, {"startDate", from}, {"endDate", to},     {"typeRule1", "1"},
+                  {"typeRule2", "1"}, {"isRegular", "1"},  {"isResetAll", "0"}, {"isClearHistory", "0"}};
+    QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", run).ok());
+    const QMap<QString, QString> made = ordersOfJob("JSERIES");
+    QCOMPARE(made.size(), plans);
+    for (const QString &date : worked) {
+        QVERIFY2(made.contains(date), qPrintable(date));
+        QVERIFY(post("wos", "YVWosPrtConsumptionAdd_AddComPrt", "wosWoPartUse",
+                     {{"TDto.woNo", made.value(date)},
+                      {"TDto.prtNo", "TPRT1"},
+                      {"TDto.wpuQty", "1"},
+                      {"TDto.jprQtyUnit", "100005"}})
+                    .ok());
+    }
+
+    run.insert("isRegular", "0");
+    run.insert("isResetAll", "1");
+    const Answer allNew = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", run);
+    QVERIFY2(allNew.ok(), qPrintable(allNew.message));
+    QCOMPARE(allNew.message, message);
+    QStringList dates;
+    for (const QVariantMap &order : m_server->records("wos_work_order")) {
+        if (order.value("jobNo").toString() == QLatin1String("JSERIES"))
+            dates << order.value("woPlanDate").toString();
+    }
+    dates.sort();
+    QCOMPARE(dates.size(), plans);
+    QCOMPARE(QSet<QString>(dates.cbegin(), dates.cend()).size(), plans);
+    QCOMPARE(dates.first(), first);
+    QCOMPARE(dates.last(), last);
+    const QMap<QString, QString> after = ordersOfJob("JSERIES");
+    for (const QString &date : worked)
+        QCOMPARE(after.value(date), made.value(date));
+}
+
+// A "Common" run makes every date of a series in its period that no order holds: a lost plan is
+// made again, and nothing else.
+void TestStandinWos::commonFillsAHole()
+{
+    const Answer common = generateQuarter(false);
+    QVERIFY(common.ok());
+    QVERIFY(execSql(QStringLiteral("DELETE FROM wos_work_order WHERE woCd = ?"),
+                    {{QStringLiteral("HOURS-20270121")}, {QStringLiteral("MONTHLY-20270210")}}));
+    const Answer again = generateQuarter(false);
+    QVERIFY2(again.ok(), qPrintable(again.message));
+    QCOMPARE(again.column("woCd"), (QStringList{"HOURS-20270121", "MONTHLY-20270210"}));
+    QCOMPARE(generateQuarter(false).list().size(), 0);
+}
+
+// "All New" takes only what it remakes: the untouched plans of the checked kinds within its
+// period. Plans after its end, of a kind left unchecked, and orders no job made stay; clearing the
+// history takes every generated plan of the ship, but never an order no job made.
+void TestStandinWos::allNewTakesOnlyWhatItRemakes()
+{
+    Params half = {{"shipNo", "S009"},  {"startDate", "2027-01-01"}, {"endDate", "2027-06-30"},
+                   {"typeRule1", "1"},  {"typeRule2", "1"},          {"isRegular", "1"},
+                   {"isResetAll", "0"}, {"isClearHistory", "0"}};
+    QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", half).ok());
+    QVERIFY(addRow("wos_work_order", {{"woNo", "WONOJOB"},
+                                      {"woCd", "WO-NOJOB"},
+                                      {"woSrcCd", "1"},
+                                      {"woStatusCd", "100001"},
+                                      {"shipNo", "S009"},
+                                      {"companyNo", "C001"},
+                                      {"woPlanDate", "2027-02-15"},
+                                      {"woName", "Planned by hand"}}));
+    const QMap<QString, QString> hours = ordersOfJob("JT2");
+    const QMap<QString, QString> monthly = ordersOfJob("JT1");
+    QCOMPARE(monthly.size(), 6);
+
+    // All New of the first quarter, dated jobs only.
+    Params quarter = half;
+    quarter.insert("endDate", "2027-03-31");
+    quarter.insert("typeRule1", "0");
+    quarter.insert("isRegular", "0");
+    quarter.insert("isResetAll", "1");
+    const Answer allNew = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", quarter);
+    QVERIFY2(allNew.ok(), qPrintable(allNew.message));
+    QCOMPARE(allNew.message, QStringLiteral("ok"));
+    QCOMPARE(allNew.column("woCd"),
+             (QStringList{"MONTHLY-20270110", "MONTHLY-20270210", "MONTHLY-20270310"}));
+    QCOMPARE(ordersOfJob("JT2"), hours);
+    const QMap<QString, QString> remade = ordersOfJob("JT1");
+    QCOMPARE(remade.keys(), monthly.keys());
+    for (const QString &date : monthly.keys())
+        QCOMPARE(remade.value(date) == monthly.value(date), date > QLatin1String("2027-03-31"));
+    QVERIFY(!m_server->record("wos_work_order", "WONOJOB").isEmpty());
+
+    // Clear History of the same: every untouched plan of the ship goes, the quarter's dated ones
+    // are made again, the order no job made stays.
+    quarter.insert("isClearHistory", "1");
+    QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", quarter).ok());
+    QVERIFY(ordersOfJob("JT2").isEmpty());
+    QCOMPARE(ordersOfJob("JT1").keys(), (QStringList{"2027-01-10", "2027-02-10", "2027-03-10"}));
+    QVERIFY(!m_server->record("wos_work_order", "WONOJOB").isEmpty());
+}
+
+void TestStandinWos::workedOnMarkFollowsTheOrder_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<Params>("undoParams");
+    QTest::addColumn<bool>("kept");
+    const Params renamed = {{"woNo", "$woNo"},
+                            {"woName", "Check the pump, new seal"},
+                            {"woPlanDate", "2027-01-10"},
+                            {"woDept", "D901"},
+                            {"shipDutiesNo", "100003"}};
+    QTest::newRow("part consumed, deleted again")
+        << "YVWosPrtConsumptionAdd_AddComPrt"
+        << "wosWoPartUse"
+        << Params{{"TDto.woNo", "$woNo"},
+                  {"TDto.prtNo", "TPRT1"},
+                  {"TDto.wpuQty", "1"},
+                  {"TDto.jprQtyUnit", "100005"}}
+        << "YVWosPrtConsumption_DeletePrtCmp" << Params{{"wpuNo", "$added"}} << false;
+    QTest::newRow("part planned, deleted again")
+        << "YVWosScheduledPrtAdd_AddShdPart"
+        << "wosWoPartOrder"
+        << Params{{"TDto.woNo", "$woNo"},
+                  {"TDto.prtNo", "TPRT2"},
+                  {"TDto.wpoQty", "2"},
+                  {"TDto.wpoQtyUnit", "100005"}}
+        << "YVWosScheduledPrtList_DeleteShdPrt" << Params{{"wpoNo", "$added"}} << false;
+    Params back = renamed;
+    back.insert("woName", "Monthly pump check");
+    QTest::newRow("edited, edited back")
+        << "YVWosInfoAdd_EditWos" << QString() << renamed << "YVWosInfoAdd_EditWos" << back << false;
+    Params moved = back;
+    moved.insert("woPlanDate", "2027-01-12");
+    QTest::newRow("moved to another date")
+        << "YVWosInfoAdd_EditWos" << QString() << moved << QString() << Params() << true;
+    QTest::newRow("part consumed, quantity changed")
+        << "YVWosPrtConsumptionAdd_AddComPrt"
+        << "wosWoPartUse"
+        << Params{{"TDto.woNo", "$woNo"},
+                  {"TDto.prtNo", "TPRT1"},
+                  {"TDto.wpuQty", "1"},
+                  {"TDto.jprQtyUnit", "100005"}}
+        << "YVWosPrtConsumptionAdd_EditComPrt"
+        << Params{{"wpuNo", "$added"}, {"wpuQty", "2"}, {"jprQtyUnit", "100005"}} << true;
+    // "$jobPart": the order's copy of a part planned for its job.
+    QTest::newRow("the job's part deleted from the order")
+        << "YVWosScheduledPrtList_DeleteShdPrt" << QString() << Params{{"wpoNo", "$jobPart"}} << QString()
+        << Params() << true;
+    QTest::newRow("the job's part deleted, planned again alike")
+        << "YVWosScheduledPrtList_DeleteShdPrt" << QString() << Params{{"wpoNo", "$jobPart"}}
+        << "YVWosScheduledPrtAdd_AddShdPart"
+        << Params{{"TDto.woNo", "$woNo"},
+                  {"TDto.prtNo", "TPRT2"},
+                  {"TDto.wpoQty", "1"},
+                  {"TDto.wpoQtyUnit", "100005"}}
+        << false;
+}
+
+// Worked on is what the order holds: a change taken back leaves it untouched, which "All New" then
+// remakes (and, keeping none, says nothing of kept plans); a plan moved to another date is kept, and
+// its first date gets no second order.
+void TestStandinWos::workedOnMarkFollowsTheOrder()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, listKey);
+    QFETCH(Params, params);
+    QFETCH(QString, undo);
+    QFETCH(Params, undoParams);
+    QFETCH(bool, kept);
+    const bool jobPart = params.values().contains(QStringLiteral("$jobPart"));
+    if (jobPart)
+        QVERIFY(post("wos", "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+                     {{"jobNo", "JT1"},
+                      {"TDto.prtNo", "TPRT2"},
+                      {"TDto.wpoQty", "1"},
+                      {"TDto.wpoQtyUnit", "100005"}})
+                    .ok());
+    const QString woNo = orderOf(generateQuarter(false), "MONTHLY-20270110");
+    QVERIFY(!woNo.isEmpty());
+    const QStringList copied =
+        post("wos", "YVWosScheduledPrtList_GetShdPrtList", "wosJobPartRequireListList", {{"woNo", woNo}})
+            .column("wpoNo");
+    QCOMPARE(copied.size(), jobPart ? 1 : 0);
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it.value() == QLatin1String("$woNo"))
+            it.value() = woNo;
+        if (it.value() == QLatin1String("$jobPart"))
+            it.value() = copied.value(0);
+    }
+    const Answer done = post("wos", service, listKey, params);
+    QVERIFY2(done.ok(), qPrintable(done.message));
+    if (!undo.isEmpty()) {
+        const QVariantMap added = done.record();
+        for (auto it = undoParams.begin(); it != undoParams.end(); ++it) {
+            if (it.value() == QLatin1String("$added"))
+                it.value() = added.value(it.key()).toString();
+        }
+        const Answer undone = workOn(undo, undoParams, woNo);
+        QVERIFY2(undone.ok(), qPrintable(undone.message));
+    }
+    const Answer allNew = generateQuarter(true);
+    QVERIFY2(allNew.ok(), qPrintable(allNew.message));
+    QCOMPARE(allNew.message,
+             kept ? QStringLiteral("1 planned work order that somebody has worked on was kept.")
+                  : QStringLiteral("ok"));
+    QCOMPARE(m_server->record("wos_work_order", woNo).isEmpty(), !kept);
+    QCOMPARE(orderOf(allNew, "MONTHLY-20270110").isEmpty(), kept);
+}
+
+void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled_data()
+{
+    addWaysOfWorkingOn();
+}
+
+// A plan somebody worked on keeps its equipment until it is cancelled: a cancelled plan was never
+// carried out and goes with the equipment, its jobs and what was recorded on it.
+void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    for (const char *job : {"JT1", "JT2", "JT3", "JT9"})
+        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}));
+    const QString woNo = orderOf(generateQuarter(false), "MONTHLY-20270110");
+    QVERIFY(!woNo.isEmpty());
+    const Answer worked = workOn(service, params, woNo);
+    QVERIFY2(service.isEmpty() || worked.ok(), qPrintable(worked.message));
+    const Params equipment = {{"compNo", "TC1"}};
+    if (!service.isEmpty()) {
+        QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), equipment).errorCode,
+                 QStringLiteral("tiv-standin-record-inUse"));
+        QVERIFY(post("wos", "YVWosCommandSelect_ChangeToCancel", QString(),
+                     {{"woNo", woNo}, {"memo", "not needed"}})
+                    .ok());
+        QCOMPARE(statusOf(woNo), QStringLiteral("100006"));
+    }
+    const Answer deleted = post("equ", "YVEquInfoList_DelInfoList", QString(), equipment);
+    QVERIFY2(deleted.ok(), qPrintable(deleted.message));
+    QVERIFY(m_server->record("equ_component", "TC1").isEmpty());
+    QVERIFY(m_server->record("wos_work_order", woNo).isEmpty());
+    for (const QString &table : {QStringLiteral("wos_wo_part_use"), QStringLiteral("wos_wo_part_order")}) {
+        for (const QVariantMap &row : m_server->records(table))
+            QVERIFY(row.value("woNo").toString() != woNo);
+    }
+    for (const QVariantMap &order : m_server->records("wos_work_order"))
+        QVERIFY(order.value("compNo").toString() != QLatin1String("TC1"));
+}
+
+// Clearing the history of a ship with more untouched plans than a run may make takes them all, a
+// slice at a time: a request sent meanwhile is answered before the run is.
+void TestStandinWos::clearHistoryPastTwentyThousandPlans()
+{
+    const int plans = 21000;
+    QList<QVariantList> rows;
+    const QDate first(2020, 1, 1);
+    for (int i = 0; i < plans; ++i) {
+        const QString date = first.addDays(i % 2500).toString(Qt::ISODate);
+        rows.append({QStringLiteral("WOB%1").arg(i, 6, 10, QLatin1Char('0')),
+                     QStringLiteral("BULK-%1").arg(i), QStringLiteral("1"), QStringLiteral("100001"),
+                     QStringLiteral("S009"), QStringLiteral("C001"),
+                     i % 2 ? QStringLiteral("JT1") : QStringLiteral("JT2"), date});
+    }
+    QVERIFY(execSql(
+        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
+                       "jobNo, woPlanDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        rows));
+    Params clear = {{"shipNo", "S009"},  {"startDate", "2027-01-01"}, {"endDate", "2027-03-31"},
+                    {"typeRule1", "1"},  {"typeRule2", "1"},          {"isRegular", "0"},
+                    {"isResetAll", "1"}, {"isClearHistory", "1"}};
+    QNetworkAccessManager runs;
+    QNetworkAccessManager others;
+    std::unique_ptr<QNetworkReply> run(postLater(runs, "/wos/YVWosInitWidget_SaveInitWos", clear, true));
+    std::unique_ptr<QNetworkReply> other;
+    int order = 0;
+    int runAnswered = 0;
+    int otherAnswered = 0;
+    QObject::connect(run.get(), &QNetworkReply::finished, run.get(), [&] { runAnswered = ++order; });
+    QObject::connect(run.get(), &QNetworkReply::requestSent, run.get(), [&] {
+        other.reset(postLater(others, "/wos/YVWosArrange_GetShipDuty", {}, true));
+        QObject::connect(other.get(), &QNetworkReply::finished, other.get(),
+                         [&] { otherAnswered = ++order; });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(runAnswered > 0 && otherAnswered > 0, YVTestWaitMs);
+    QVERIFY2(otherAnswered < runAnswered, "the other request waited for the whole run");
+    const QJsonObject answer = QJsonDocument::fromJson(run->readAll()).object();
+    QCOMPARE(answer.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+    // The quarter's 9 plans of the 240-hour job and 3 of the monthly one.
+    QCOMPARE(answer.value("page").toObject().value("totalCnt").toString(), QStringLiteral("12"));
+    int left = 0;
+    for (const QVariantMap &order : m_server->records("wos_work_order"))
+        left += order.value("shipNo").toString() == QLatin1String("S009");
+    QCOMPARE(left, 12);
+}
+
+// A run writes all it makes while nobody else is answered: what one run may make is bounded (20,000
+// work orders and planned parts, 16 MB of the jobs' texts copied). One over a
 // bound is refused before anything is written; the largest allowed is made at once, and a log-in
 // sent meanwhile on another connection is answered right after it.
 void TestStandinWos::runsAreBounded()

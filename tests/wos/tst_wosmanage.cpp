@@ -1043,7 +1043,7 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
 
     QVERIFY(allNewInMay());
     QVERIFY(dialogShown(QStringLiteral("Init wos has been added successfully\n"
-                                       "1 planned work orders that somebody has worked on were kept.")));
+                                       "1 planned work order that somebody has worked on was kept.")));
     QVERIFY(!m_env.server()->record(QStringLiteral("wos_work_order"), planned).isEmpty());
 }
 

@@ -994,12 +994,12 @@
         <translation>生成船舶 %1 从 %2 到 %3 的工单吗？</translation>
     </message>
     <message>
-        <source>All untouched generated work orders and the earlier runs of the ship will be cleared.</source>
-        <translation>该船所有未处理的生成工单及以前的初始化记录将被清除。</translation>
+        <source>All untouched generated work orders and the earlier runs of the ship will be cleared; those of the checked kinds from the begin to the end date are made anew.</source>
+        <translation>该船所有未处理的生成工单及以前的初始化记录将被清除；所选类型中自开始日期至结束日期的工单将重新生成。</translation>
     </message>
     <message>
-        <source>The untouched generated work orders from the begin date on will be made anew.</source>
-        <translation>自开始日期起未处理的生成工单将重新生成。</translation>
+        <source>The untouched generated work orders of the checked kinds from the begin to the end date will be made anew; the others stay.</source>
+        <translation>所选类型中自开始日期至结束日期未处理的生成工单将重新生成；其余工单保留。</translation>
     </message>
     <message>
         <source>Confirm</source>

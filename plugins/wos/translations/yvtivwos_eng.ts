@@ -994,12 +994,12 @@
         <translation>Generate the work orders of the ship %1 from %2 to %3?</translation>
     </message>
     <message>
-        <source>All untouched generated work orders and the earlier runs of the ship will be cleared.</source>
-        <translation>All untouched generated work orders and the earlier runs of the ship will be cleared.</translation>
+        <source>All untouched generated work orders and the earlier runs of the ship will be cleared; those of the checked kinds from the begin to the end date are made anew.</source>
+        <translation>All untouched generated work orders and the earlier runs of the ship will be cleared; those of the checked kinds from the begin to the end date are made anew.</translation>
     </message>
     <message>
-        <source>The untouched generated work orders from the begin date on will be made anew.</source>
-        <translation>The untouched generated work orders from the begin date on will be made anew.</translation>
+        <source>The untouched generated work orders of the checked kinds from the begin to the end date will be made anew; the others stay.</source>
+        <translation>The untouched generated work orders of the checked kinds from the begin to the end date will be made anew; the others stay.</translation>
     </message>
     <message>
         <source>Confirm</source>
