@@ -172,6 +172,10 @@ private:
     // The connection that may be closed for a newcomer (the most expendable, the one that has done
     // nothing longest first); null when none may.
     Connection *evictable() const;
+    // The body still arriving whose place a newcomer's request of `owner` takes when the places
+    // run out: the slowest of the user holding the most, when that user holds at least two more
+    // than `owner`; null when none may give way.
+    Connection *yieldingBody(const Connection *newcomer, const QString &owner) const;
     // A request still arriving slower than the limits' rate, judged once it has come for a moment.
     bool trickles(const Connection *c) const;
     // Bytes a second a request keeps coming at, after its first piece.
