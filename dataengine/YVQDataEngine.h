@@ -108,10 +108,15 @@ private:
 
     // Follows an HTTP 302 of the object's request to target (resolved against base).
     QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
-    // Fills the object's return record from the reply's network error.
-    // Sends the object's request again later when the server asked for that (MaxBusyRetries).
+    // Sends the object's request again later when the server asked for that (MaxBusyRetries) and
+    // the object has sent no later request since.
     bool retryLater(YVQSignalObject *object, const QNetworkReply *reply);
+    // Numbers a new request of the object (a form post, upload or download); a refused post of the
+    // object still waiting to be sent again is given up and its refusal reported.
+    quint64 beginRequest(YVQSignalObject *object);
+    // Fills the object's return record from the reply's network error.
     void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
+    void setReplyError(YVQSignalObject *object, int error, const QString &errorString);
     // Arms the reply's time-out and size watch; a download (YVQDownloadReply) watches its own
     // exchanges and streams them to its file.
     void watchReply(QNetworkReply *reply);
