@@ -79,7 +79,8 @@ public:
     // At most this many redirects are followed for one request.
     static constexpr int MaxRedirects = 5;
     // A form post the server asks to come back later (503 or 429 with Retry-After, at most this many
-    // seconds) is sent again, at most this many times.
+    // seconds) is sent again, at most this many times, as long as its object sends no later request:
+    // then it is reported refused instead, never sent after the later one.
     static constexpr int MaxBusyRetries = 3;
     static constexpr int MaxBusyPauseSeconds = 5;
 
