@@ -68,22 +68,19 @@ void StandinDocuments::add(const QString &user, Work work, Done done, std::funct
         const Entry out = m_waiting.takeAt(given);
         out.refused();
     }
-    m_waiting.append(Entry{user, std::move(work), std::move(done), std::move(refused), m_next++});
+    const int rank = held(user);
+    m_waiting.append(Entry{user, std::move(work), std::move(done), std::move(refused), rank});
     startNext();
 }
 
 void StandinDocuments::startNext()
 {
     while (m_making < m_limits.threads && !m_waiting.isEmpty()) {
-        // The user holding fewest goes first, and of his equals the one who came first.
+        // Of a user who held fewer when it came first, and of equals the one who came first.
         int next = 0;
-        int nextHeld = held(m_waiting.first().user);
         for (int i = 1; i < m_waiting.size(); ++i) {
-            const int theirs = held(m_waiting.at(i).user);
-            if (theirs < nextHeld) {
+            if (m_waiting.at(i).rank < m_waiting.at(next).rank)
                 next = i;
-                nextHeld = theirs;
-            }
         }
         Entry entry = m_waiting.takeAt(next);
         // What the request holds goes back whole to the context's thread, with `done`.

@@ -15,7 +15,7 @@ class QObject;
 // waiting for a thread: places shared among the users who ask for them. A user holds at most a share
 // of the places; when they are all taken, a user holding fewer takes the place of a waiting document
 // of the user holding the most (never one being made), and of the waiting ones a document of a user
-// holding fewer is made first, so that a few users' exports keep nobody else's out.
+// who held fewer when it came is made first, so that a few users' exports keep nobody else's out.
 class StandinDocuments
 {
 public:
@@ -50,7 +50,7 @@ private:
         Work work;
         Done done;
         std::function<void()> refused;
-        quint64 order = 0;
+        int rank = 0; // documents its user held when it came
     };
 
     // Documents of the user made or waiting.
@@ -60,16 +60,16 @@ private:
     // holds at least two more than `user` (between users one apart a swap only turns them round),
     // the last come of his; -1 when none does.
     int yielding(const QString &user) const;
-    // Starts waiting documents while threads are free, those of users holding fewer first.
+    // Starts waiting documents while threads are free, those whose users held fewer when they came
+    // first.
     void startNext();
 
     Limits m_limits;
     QObject *m_context;
     QThreadPool m_threads;
-    QList<Entry> m_waiting;
+    QList<Entry> m_waiting;     // in the order they came
     QHash<QString, int> m_made; // documents being made, per user
     int m_making = 0;
-    quint64 m_next = 0;
 };
 
 #endif

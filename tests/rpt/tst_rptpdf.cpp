@@ -52,6 +52,7 @@ private slots:
     void tooManyAtOnce();
     void oneUsersExportsLeaveRoomForAnother();
     void fullPoolTakesAnotherUsersExport();
+    void exportOfAUserHoldingFewerGoesFirst();
     void stopWhileAPdfIsMade();
 
 private:
@@ -389,6 +390,55 @@ void TstRptPdf::fullPoolTakesAnotherUsersExport()
         }
     }
     QCOMPARE(statuses, (QMap<int, int>{{200, 5}, {503, 1}}));
+}
+
+// One file made at a time: the administrator's first export is being made and his second waits
+// when the officer asks for one. The officer, holding fewer, gets the thread next, ahead of the
+// second that came before his: his file is done before it.
+void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
+{
+    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+        s.reportPdfThreads = 1;
+        s.reportPdfsWaiting = 3;
+        s.reportPdfsPerUser = 2;
+    }));
+    YVStandinServer *server = m_standin->server();
+    QVERIFY(server->insertRecord(
+        QStringLiteral("auth_role_grant"),
+        {{"grantNo", "GEXPORT"}, {"roleNo", "R_OFFICER"}, {"resourceName", "RPT_SYSTEM_REPORT_EXPORT"}}));
+    std::unique_ptr<QNetworkReply> officerLogin(
+        login(QStringLiteral("C001-officer"), YVTestStandin::officerPassword()));
+    QTRY_VERIFY_WITH_TIMEOUT(officerLogin->isFinished(), YVTestWaitMs);
+    const QByteArray setCookie = officerLogin->rawHeader("Set-Cookie");
+    const QByteArray officer = setCookie.left(setCookie.indexOf(';'));
+    QVERIFY(!officer.isEmpty());
+
+    // The order the files are done in.
+    QStringList done;
+    const auto exportAs = [&](QNetworkAccessManager *manager, const QByteArray &cookie, const QString &name) {
+        QNetworkReply *reply = exportPdf(manager, cookie);
+        connect(reply, &QNetworkReply::finished, this, [&done, name] { done << name; });
+        return std::unique_ptr<QNetworkReply>(reply);
+    };
+    QNetworkAccessManager admin;
+    const std::unique_ptr<QNetworkReply> first = exportAs(&admin, m_cookie, QStringLiteral("first"));
+    const std::unique_ptr<QNetworkReply> second = exportAs(&admin, m_cookie, QStringLiteral("second"));
+    int sent = 0;
+    for (QNetworkReply *reply : {first.get(), second.get()})
+        connect(reply, &QNetworkReply::requestSent, this, [&sent] { ++sent; });
+    // Once both are sent, a request answered later comes after the stand-in has taken them in.
+    QTRY_COMPARE_WITH_TIMEOUT(sent, 2, YVTestWaitMs);
+    {
+        std::unique_ptr<QNetworkReply> front(m_manager.get(QNetworkRequest(QUrl(server->baseUrl() + "/"))));
+        QTRY_VERIFY_WITH_TIMEOUT(front->isFinished(), YVTestWaitMs);
+    }
+    QVERIFY(done.isEmpty());
+    QNetworkAccessManager other;
+    const std::unique_ptr<QNetworkReply> own = exportAs(&other, officer, QStringLiteral("officer's"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 3 * YVTestWaitMs);
+    QCOMPARE(done, (QStringList{"first", "officer's", "second"}));
+    for (QNetworkReply *reply : {first.get(), second.get(), own.get()})
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 }
 
 // The server stopped while a file is being made waits for it and ends; the export gets no file.
