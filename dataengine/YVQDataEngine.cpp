@@ -219,6 +219,18 @@ public:
     QHash<YVQSignalObject *, int> redirectHops;
     // Times a request was sent again after the server asked it to come back later.
     QHash<YVQSignalObject *, int> busyRetries;
+    // The number of each object's latest request, a form post, upload or download (a redirect's
+    // follow-up is none).
+    QHash<YVQSignalObject *, quint64> latest;
+    // A refused form post waiting to be sent again (the number of its request), and the refusal
+    // to report should a later request of its object come first.
+    struct BusyWait
+    {
+        quint64 number = 0;
+        int error = 0;
+        QString errorString;
+    };
+    QHash<YVQSignalObject *, BusyWait> busyWaits;
     QString caFile;
     // The interface language the server's messages are asked in (Accept-Language); empty: none.
     QByteArray language;
@@ -280,6 +292,8 @@ public:
         objects.removeAll(object);
         redirectHops.remove(object);
         busyRetries.remove(object);
+        latest.remove(object);
+        busyWaits.remove(object);
     }
 };
 
@@ -469,6 +483,7 @@ QString YVQDataEngine::maskedFormBody(const QMap<QString, QString> &params)
 static const char kFormUrl[] = "yvFormUrl";
 static const char kFormReturn[] = "yvFormReturn";
 static const char kFormParams[] = "yvFormParams";
+static const char kFormNumber[] = "yvFormNumber";
 
 QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
                                    const QString &returnObjectString, const QMap<QString, QString> &params)
@@ -486,6 +501,7 @@ QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
         object->setUrl(url);
         object->setParamsMap(params);
         d->redirectHops.remove(object);
+        reply->setProperty(kFormNumber, beginRequest(object));
         // What this reply was asked with, should the server ask for it again later: the object
         // keeps only its latest request, which need not be this one.
         QVariantMap form;
@@ -529,6 +545,7 @@ QNetworkReply *YVQDataEngine::download(YVQSignalObject *object, const QUrl &url)
     if (reply) {
         object->setUrl(url.toString());
         d->redirectHops.remove(object);
+        beginRequest(object);
         d->bind(this, object, reply);
     }
     return reply;
@@ -585,6 +602,7 @@ QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url
         stored.insert(QLatin1String(YVQSignalObject::UploadFileKey), filePath);
         object->setParamsMap(stored);
         d->redirectHops.remove(object);
+        beginRequest(object);
         d->bind(this, object, reply);
     }
     logRequest(object, requestLink(loggedAddress));
@@ -727,16 +745,27 @@ bool YVQDataEngine::retryLater(YVQSignalObject *object, const QNetworkReply *rep
     if ((status != 503 && status != 429) || !given || seconds < 0 || seconds > MaxBusyPauseSeconds ||
         !url.isValid())
         return false;
+    // Nor one whose object has sent a later request since: sent after that one, it could undo what
+    // that one did (an older state saved over a newer), so it is reported refused instead.
+    const quint64 number = reply->property(kFormNumber).toULongLong();
+    if (number != d->latest.value(object))
+        return false;
     const int tries = d->busyRetries.value(object) + 1;
     if (tries > MaxBusyRetries)
         return false;
     d->busyRetries.insert(object, tries);
+    d->busyWaits.insert(object, Private::BusyWait{number, int(reply->error()), reply->errorString()});
     const QPointer<YVQSignalObject> waiting(object);
     const QString returnObjectString = reply->property(kFormReturn).toString();
     const QVariantMap form = reply->property(kFormParams).toMap();
-    QTimer::singleShot(seconds * 1000, this, [this, waiting, url, returnObjectString, form] {
+    QTimer::singleShot(seconds * 1000, this, [this, waiting, number, url, returnObjectString, form] {
         if (!waiting || !d->objects.contains(waiting.data()))
             return;
+        // Given up meanwhile for a later request of the object.
+        const auto wait = d->busyWaits.constFind(waiting.data());
+        if (wait == d->busyWaits.cend() || wait->number != number)
+            return;
+        d->busyWaits.erase(wait);
         QMap<QString, QString> params;
         for (auto it = form.cbegin(); it != form.cend(); ++it)
             params.insert(it.key(), it.value().toString());
@@ -745,20 +774,50 @@ bool YVQDataEngine::retryLater(YVQSignalObject *object, const QNetworkReply *rep
     return true;
 }
 
+quint64 YVQDataEngine::beginRequest(YVQSignalObject *object)
+{
+    const auto wait = d->busyWaits.constFind(object);
+    if (wait != d->busyWaits.cend()) {
+        // The refused post waiting to be sent again is not sent after this later one: its refusal
+        // is reported, before this one can be answered, so that the object ends with what this
+        // one brings.
+        const Private::BusyWait refused = *wait;
+        d->busyWaits.erase(wait);
+        d->busyRetries.remove(object);
+        const QPointer<YVQSignalObject> told(object);
+        QMetaObject::invokeMethod(
+            this,
+            [this, told, refused] {
+                if (!told || !d->objects.contains(told.data()))
+                    return;
+                setReplyError(told.data(), refused.error, refused.errorString);
+                told->setReplyStatus(YVQSignalObject::StatusFailure);
+                told->notifyReplied();
+            },
+            Qt::QueuedConnection);
+    }
+    return ++d->latest[object];
+}
+
 void YVQDataEngine::setReplyError(YVQSignalObject *object, const QNetworkReply *reply)
 {
+    setReplyError(object, int(reply->error()), reply->errorString());
+}
+
+void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QString &errorString)
+{
     YVQDtoRtn *rtn = object->getRtn();
-    rtn->setErrorCode(QString::number(int(reply->error())));
+    rtn->setErrorCode(QString::number(error));
     rtn->setMessage(QString());
     rtn->setDetailedMessage(QString());
     for (const NetworkErrorText &text : kNetworkErrors) {
-        if (text.code == int(reply->error())) {
+        if (text.code == error) {
             rtn->setMessage(tr(text.message));
             rtn->setDetailedMessage(tr(text.detail));
             return;
         }
     }
-    rtn->setMessage(reply->errorString());
+    rtn->setMessage(errorString);
 }
 
 // Marks the object's request failed with the given texts.

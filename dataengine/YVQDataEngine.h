@@ -79,7 +79,8 @@ public:
     // At most this many redirects are followed for one request.
     static constexpr int MaxRedirects = 5;
     // A form post the server asks to come back later (503 or 429 with Retry-After, at most this many
-    // seconds) is sent again, at most this many times.
+    // seconds) is sent again, at most this many times, as long as its object sends no later request:
+    // then it is reported refused instead, never sent after the later one.
     static constexpr int MaxBusyRetries = 3;
     static constexpr int MaxBusyPauseSeconds = 5;
 
@@ -108,10 +109,15 @@ private:
 
     // Follows an HTTP 302 of the object's request to target (resolved against base).
     QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
-    // Fills the object's return record from the reply's network error.
-    // Sends the object's request again later when the server asked for that (MaxBusyRetries).
+    // Sends the object's request again later when the server asked for that (MaxBusyRetries) and
+    // the object has sent no later request since.
     bool retryLater(YVQSignalObject *object, const QNetworkReply *reply);
+    // Numbers a new request of the object (a form post, upload or download); a refused post of the
+    // object still waiting to be sent again is given up and its refusal reported.
+    quint64 beginRequest(YVQSignalObject *object);
+    // Fills the object's return record from the reply's network error.
     void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
+    void setReplyError(YVQSignalObject *object, int error, const QString &errorString);
     // Arms the reply's time-out and size watch; a download (YVQDownloadReply) watches its own
     // exchanges and streams them to its file.
     void watchReply(QNetworkReply *reply);

@@ -552,6 +552,36 @@ StandinHttp::Expendable StandinHttp::expendable(const Connection *c) const
     return Expendable::No;
 }
 
+StandinHttp::Connection *StandinHttp::yieldingBody(const Connection *newcomer, const QString &owner) const
+{
+    // The places each user's requests hold now, arriving, handled or answered.
+    QHash<QString, int> held;
+    for (const Connection *o : std::as_const(m_connections)) {
+        if (o != newcomer && !o->closing && !o->login && !o->owner.isEmpty() && busy(o))
+            ++held[o->owner];
+    }
+    // Only from a user who, after the swap, still holds at least as many as the newcomer's does:
+    // between users one place apart, a swap would only turn them round.
+    const int mine = held.value(owner);
+    Connection *best = nullptr;
+    int bestHeld = mine + 1;
+    qint64 bestPace = 0;
+    for (Connection *o : std::as_const(m_connections)) {
+        // A body still arriving: never a request being handled or an answer the client takes.
+        if (o == newcomer || o->closing || o->login || o->owner.isEmpty() || o->owner == owner ||
+            !o->inBody || o->waiting || answering(o))
+            continue;
+        const int theirs = held.value(o->owner);
+        const qint64 p = pace(o);
+        if (theirs > bestHeld || (best && theirs == bestHeld && p < bestPace)) {
+            best = o;
+            bestHeld = theirs;
+            bestPace = p;
+        }
+    }
+    return best;
+}
+
 StandinHttp::Connection *StandinHttp::evictable() const
 {
     Connection *best = nullptr;
@@ -779,11 +809,18 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
         const int kept = qBound(0, m_limits.loginConnections, m_limits.maxConnections / 8);
         const qsizetype others =
             std::count_if(m_connections.cbegin(), m_connections.cend(), [&](const Connection *o) {
-                return o != c && !o->login && busy(o) && expendable(o) == Expendable::No;
+                return o != c && !o->closing && !o->login && busy(o) && expendable(o) == Expendable::No;
             });
+        // When they are all taken, a user holding fewer of them takes the place of the slowest
+        // body still arriving of the user holding the most: a few accounts cannot keep the others
+        // out by holding their shares at a fair pace.
         if (others >= m_limits.maxConnections - kept) {
-            refuse(c, 503, "The server is busy; ask again shortly.\n");
-            return false;
+            Connection *yielding = policy.owner.isEmpty() ? nullptr : yieldingBody(c, policy.owner);
+            if (!yielding) {
+                refuse(c, 503, "The server is busy; ask again shortly.\n");
+                return false;
+            }
+            refuse(yielding, 503, "The server is busy; ask again shortly.\n");
         }
     }
     // And those of one user hold at most a share of the rest, whatever pace their bodies come at:

@@ -29,7 +29,10 @@ class QTcpSocket;
 // live session) that has been arriving longest. Never a request the handler has, an answer the
 // client keeps taking, nor a request of a live session arriving at a fair rate; those others than
 // log-ins hold at most all but a few connections (Limits::loginConnections), so that a log-in always
-// finds room, and those of one user at most a share of them (Limits::userConnections). A file
+// finds room, and those of one user at most a share of them (Limits::userConnections); when they
+// are all held, a request of a user holding fewer takes the place of the slowest body still
+// arriving of the user holding the most (yieldingBody), so that a few accounts cannot keep the
+// others out by each holding his share. A file
 // answer of a share that is overdue may be closed for another of its share (closeOverdue).
 class StandinHttp : public QObject
 {
@@ -172,6 +175,10 @@ private:
     // The connection that may be closed for a newcomer (the most expendable, the one that has done
     // nothing longest first); null when none may.
     Connection *evictable() const;
+    // The body still arriving whose place a newcomer's request of `owner` takes when the places
+    // run out: the slowest of the user holding the most, when that user holds at least two more
+    // than `owner`; null when none may give way.
+    Connection *yieldingBody(const Connection *newcomer, const QString &owner) const;
     // A request still arriving slower than the limits' rate, judged once it has come for a moment.
     bool trickles(const Connection *c) const;
     // Bytes a second a request keeps coming at, after its first piece.

@@ -5,6 +5,7 @@
 #include "StandinAuth.h"
 #include "StandinConfigWriter.h"
 #include "StandinDemoFiles.h"
+#include "StandinDocuments.h"
 #include "StandinFiles.h"
 #include "StandinHttp.h"
 #include "StandinMessages.h"
@@ -46,7 +47,9 @@ public:
         hashing.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
         // Documents too (report PDF files), and only a few at once: each holds a thread and its
         // pages' memory for a while.
-        documents.setMaxThreadCount(qMax(1, settings.reportPdfThreads));
+        const StandinDocuments::Limits pdfs{settings.reportPdfThreads, settings.reportPdfsWaiting,
+                                            settings.reportPdfsPerUser};
+        documents = std::make_unique<StandinDocuments>(pdfs, owner);
         // And the answers of long reads, a user's one at a time.
         longReads.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
         services.throttle = &throttle;
@@ -69,7 +72,7 @@ public:
     {
         // Work still on the threads finishes before anything it reports to goes away.
         hashing.waitForDone();
-        documents.waitForDone();
+        documents.reset();
         longReads.waitForDone();
     }
 
@@ -98,6 +101,9 @@ public:
     void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startDueWork();
     void startDocument(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
+    // The answer of an export refused, or given up for another user's, while the documents' places
+    // are taken.
+    static StandinResponse documentsBusy(const StandinContext &ctx);
     StandinResponse answer(StandinContext &ctx, const StandinResult &result);
     // A long read's turn (StandinContext::slice): queued behind the user's others, and behind
     // others' while `longReadsAtOnce` gather, sliced on this thread, its answer made on a thread of
@@ -155,11 +161,8 @@ public:
     bool prepared = false;
     QList<QPair<QString, QString>> newPasswords;
     QThreadPool hashing;
-    QThreadPool documents;
-    // Pages whose document is being made or waits for a thread (at most reportPdfThreads +
-    // reportPdfsWaiting), and how many of them each user's (at most reportPdfsPerUser).
-    int documentsUnderWay = 0;
-    QHash<QString, int> documentsOfUser;
+    // Pages whose document is being made or waits for a thread, shared among the users.
+    std::unique_ptr<StandinDocuments> documents;
     // Requests whose slow part waits for its turn (log-ins paced by the throttle), with their
     // replies held meanwhile. The clock may be a test's, so the wait is looked at, not timed.
     struct Waiting
@@ -424,13 +427,10 @@ void YVStandinServer::Private::page(const StandinRequest &request, const Standin
         response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
                                          QStringLiteral("You may not see this page: it needs the right %1.")
                                              .arg(StandinResourceNames::rights(modules, route.rights, ctx.chinese())));
-    } else if (document && (documentsUnderWay >= settings.reportPdfThreads + settings.reportPdfsWaiting ||
-                            documentsOfUser.value(ctx.session.userNo) >= qMax(1, settings.reportPdfsPerUser))) {
+    } else if (document && !documents->admits(ctx.session.userNo)) {
         // Refused before anything is read, so that a flood of them costs next to nothing; and one
         // user's exports take only a share of the places, so that they keep nobody else's out.
-        response = StandinMessages::page(
-            ctx.chinese(), 503, QStringLiteral("Busy"),
-            QStringLiteral("Too many files are being made at once; ask again in a moment."));
+        response = documentsBusy(ctx);
     } else {
         ctx.hasSession = !ctx.session.userNo.isEmpty();
         const StandinPageOperation *op = operations.findPage(route.operation);
@@ -450,27 +450,30 @@ void YVStandinServer::Private::page(const StandinRequest &request, const Standin
 void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
                                              const StandinHttp::Respond &respond)
 {
-    ++documentsUnderWay;
-    ++documentsOfUser[job->ctx.session.userNo];
     std::function<QVariant()> work = std::move(job->ctx.background);
     job->ctx.background = nullptr;
-    YVStandinServer *target = owner;
     // The request and its reply are handed back whole, so that they end on this thread.
-    documents.start([this, target, job, work, respond]() mutable {
-        const QVariant value = work();
-        QMetaObject::invokeMethod(
-            target,
-            [this, job = std::move(job), value, respond = std::move(respond)] {
-                --documentsUnderWay;
-                const QString user = job->ctx.session.userNo;
-                if (--documentsOfUser[user] <= 0)
-                    documentsOfUser.remove(user);
-                const StandinResponse response = job->ctx.thenPage(job->ctx, value);
-                logPage(job->request, response.status);
-                respond(response);
-            },
-            Qt::QueuedConnection);
-    });
+    documents->add(
+        job->ctx.session.userNo, std::move(work),
+        [job, respond](const QVariant &made) {
+            const StandinResponse response = job->ctx.thenPage(job->ctx, made);
+            logPage(job->request, response.status);
+            respond(response);
+        },
+        [job, respond] {
+            const StandinResponse response = documentsBusy(job->ctx);
+            logPage(job->request, response.status);
+            respond(response);
+        });
+}
+
+StandinResponse YVStandinServer::Private::documentsBusy(const StandinContext &ctx)
+{
+    StandinResponse response = StandinMessages::page(
+        ctx.chinese(), 503, QStringLiteral("Busy"),
+        QStringLiteral("Too many files are being made at once; ask again in a moment."));
+    response.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("1")));
+    return response;
 }
 
 // The handling of a request in its steps: what is no client's POST (a file, a page, the front

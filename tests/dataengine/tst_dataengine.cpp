@@ -70,6 +70,8 @@ private slots:
     void busyServerIsAskedAgain();
     void busyPausesStartAfreshWithEachRequest();
     void busyServerGetsTheRequestItRefused();
+    void refusedPostIsNotSentAfterALaterOne_data();
+    void refusedPostIsNotSentAfterALaterOne();
     void refusedConnection();
     void redirects_data();
     void redirects();
@@ -815,12 +817,14 @@ void TestDataEngine::busyPausesStartAfreshWithEachRequest()
     engine->releaseSignalObject(object);
 }
 
-// The request asked again is the one refused, not the object's latest; a redirect's follow-up is
-// never asked again (the server handled the request that redirected it).
+// The request asked again is the one refused, and only while it is its object's latest: of two
+// refused, the later is asked again; a redirect's follow-up is never asked again (the server
+// handled the request that redirected it).
 void TestDataEngine::busyServerGetsTheRequestItRefused()
 {
     YVTestReply busy = YVTestReply::json("", 503);
     busy.withHeader("Retry-After", "0");
+    server->enqueue("/busy", busy);
     server->enqueue("/busy", busy);
     server->setDefaultReply(YVTestReply::json(kEnvelope));
     YVQSignalObject *object = engine->getSignalObject();
@@ -831,14 +835,69 @@ void TestDataEngine::busyServerGetsTheRequestItRefused()
     QList<QByteArray> bodies;
     for (const YVTestRequest &request : server->requests())
         bodies << request.body;
-    QCOMPARE(bodies.count("n=first&"), 2);
-    QCOMPARE(bodies.count("n=second&"), 1);
+    QCOMPARE(bodies.count("n=first&"), 1);
+    QCOMPARE(bodies.count("n=second&"), 2);
 
     server->enqueue("/moved", YVTestReply::redirect("/handled"));
     server->enqueue("/handled", busy);
     QCOMPARE(sendAndWait(object, "/moved", "list", {{"n", "third"}}), 1);
     QCOMPARE(object->getReplyStatus(), 1001);
     QCOMPARE(server->requests().size(), 5);
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::refusedPostIsNotSentAfterALaterOne_data()
+{
+    // The later post is sent with the refused one, before its refusal comes; or once it has come,
+    // while the refused one waits to be sent again.
+    QTest::addColumn<bool>("together");
+    QTest::addColumn<QByteArray>("retryAfter");
+    QTest::newRow("later one sent while the refused one waits") << false << QByteArray("1");
+    QTest::newRow("later one on its way when the refusal comes") << true << QByteArray("0");
+}
+
+// A form post the server refused for the moment is not sent again once its object has sent a later
+// one: arriving after that one, it would save an older state over a newer. Its refusal is reported
+// instead ("Server Busy"), and the later one is answered as usual.
+void TestDataEngine::refusedPostIsNotSentAfterALaterOne()
+{
+    QFETCH(bool, together);
+    QFETCH(QByteArray, retryAfter);
+    YVTestReply busy = YVTestReply::json("", 503);
+    busy.withHeader("Retry-After", retryAfter);
+    server->enqueue("/save", busy);
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    // What each notify told: the reply status and the message.
+    QList<QPair<int, QString>> told;
+    connect(object, &YVQSignalObject::notify, this,
+            [&told, object] { told << qMakePair(object->getReplyStatus(), object->getRtn()->message()); });
+    const Params older{{"state", "older"}};
+    const Params newer{{"state", "newer"}};
+    if (together) {
+        QVERIFY(engine->send(object, server->urlString("/save"), "list", QList<Params>{older, newer}));
+    } else {
+        const QPointer<QNetworkReply> refused =
+            engine->send(object, server->urlString("/save"), "list", older);
+        QVERIFY(refused);
+        // The refusal has come: the post waits to be sent again, nothing told yet.
+        QTRY_VERIFY_WITH_TIMEOUT(refused.isNull(), YVTestWaitMs);
+        QVERIFY(told.isEmpty());
+        QVERIFY(engine->send(object, server->urlString("/save"), "list", newer));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, YVTestWaitMs);
+    QList<QByteArray> bodies;
+    for (const YVTestRequest &request : server->requests())
+        bodies << request.body;
+    QCOMPARE(bodies, (QList<QByteArray>{"state=older&", "state=newer&"}));
+    QVERIFY(told.contains(qMakePair(int(YVQSignalObject::StatusFailure), QStringLiteral("Server Busy"))));
+    QCOMPARE(
+        std::count_if(told.cbegin(), told.cend(),
+                      [](const QPair<int, QString> &t) { return t.first == YVQSignalObject::StatusSuccess; }),
+        1);
+    // Told in the order they were sent, when the refusal came first: the object ends with the later.
+    if (!together)
+        QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusSuccess));
     engine->releaseSignalObject(object);
 }
 

@@ -18,8 +18,10 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,8 @@ private slots:
     void pastThePageBound();
     void tooManyAtOnce();
     void oneUsersExportsLeaveRoomForAnother();
+    void fullPoolTakesAnotherUsersExport();
+    void exportOfAUserHoldingFewerGoesFirst();
     void stopWhileAPdfIsMade();
 
 private:
@@ -315,6 +319,126 @@ void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
     for (const auto &file : files)
         QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
     QCOMPARE(refused(), 4);
+}
+
+// Three users ask for two exports each, every place of the pool (two made, four waiting); a fourth
+// user's export then takes the place of one of those waiting, which is refused with a pause to come
+// back after: the fourth user's file is made, and so are the five others.
+void TstRptPdf::fullPoolTakesAnotherUsersExport()
+{
+    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+        s.reportPdfThreads = 2;
+        s.reportPdfsWaiting = 4;
+        s.reportPdfsPerUser = 2;
+    }));
+    YVStandinServer *server = m_standin->server();
+    // Three more users of the officer's role, with his password; the role may export.
+    const QString hash = server->record(QStringLiteral("auth_user"), QStringLiteral("U002"))
+                             .value(QStringLiteral("passwordHash"))
+                             .toString();
+    QVERIFY(server->insertRecord(
+        QStringLiteral("auth_role_grant"),
+        {{"grantNo", "GEXPORT"}, {"roleNo", "R_OFFICER"}, {"resourceName", "RPT_SYSTEM_REPORT_EXPORT"}}));
+    const QStringList others = {QStringLiteral("C001-officer"), QStringLiteral("C001-jchen"),
+                                QStringLiteral("C001-asilva")};
+    for (const char *userNo : {"U003", "U006"})
+        QVERIFY(server->writeRecord(QStringLiteral("auth_user"), QString::fromLatin1(userNo),
+                                    {{"passwordHash", hash}}));
+    QVERIFY(server->insertRecord(QStringLiteral("auth_user_role"),
+                                 {{"userRoleNo", "URPDF"}, {"userNo", "U006"}, {"roleNo", "R_OFFICER"}}));
+    QList<QByteArray> cookies = {m_cookie};
+    for (const QString &user : others) {
+        std::unique_ptr<QNetworkReply> reply(login(user, YVTestStandin::officerPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), YVTestWaitMs);
+        const QByteArray setCookie = reply->rawHeader("Set-Cookie");
+        cookies << setCookie.left(setCookie.indexOf(';'));
+        QVERIFY2(!cookies.last().isEmpty(), qPrintable(user));
+    }
+
+    // Each user's on connections of his own.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    std::vector<std::unique_ptr<QNetworkReply>> files;
+    int sent = 0;
+    for (int user = 0; user < 3; ++user) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        for (int i = 0; i < 2; ++i) {
+            files.emplace_back(exportPdf(managers.back().get(), cookies.at(user)));
+            connect(files.back().get(), &QNetworkReply::requestSent, this, [&sent] { ++sent; });
+        }
+    }
+    // Once all six are sent, a request answered later comes after the stand-in has taken them in.
+    QTRY_COMPARE_WITH_TIMEOUT(sent, 6, YVTestWaitMs);
+    {
+        std::unique_ptr<QNetworkReply> front(m_manager.get(QNetworkRequest(QUrl(server->baseUrl() + "/"))));
+        QTRY_VERIFY_WITH_TIMEOUT(front->isFinished(), YVTestWaitMs);
+    }
+    QVERIFY(std::none_of(files.cbegin(), files.cend(), [](const auto &file) { return file->isFinished(); }));
+
+    QNetworkAccessManager fourth;
+    std::unique_ptr<QNetworkReply> own(exportPdf(&fourth, cookies.at(3)));
+    QTRY_VERIFY_WITH_TIMEOUT(own->isFinished(), YVTestWaitMs);
+    QCOMPARE(own->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QVERIFY(own->readAll().startsWith("%PDF"));
+    QMap<int, int> statuses;
+    for (const auto &file : files) {
+        QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+        const int status = file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        ++statuses[status];
+        if (status == 503) {
+            QCOMPARE(file->rawHeader("Retry-After"), QByteArray("1"));
+            QVERIFY(file->readAll().contains("Too many files are being made at once"));
+        }
+    }
+    QCOMPARE(statuses, (QMap<int, int>{{200, 5}, {503, 1}}));
+}
+
+// One file made at a time: the administrator's first export is being made and his second waits
+// when the officer asks for one. The officer, holding fewer, gets the thread next, ahead of the
+// second that came before his: his file is done before it.
+void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
+{
+    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+        s.reportPdfThreads = 1;
+        s.reportPdfsWaiting = 3;
+        s.reportPdfsPerUser = 2;
+    }));
+    YVStandinServer *server = m_standin->server();
+    QVERIFY(server->insertRecord(
+        QStringLiteral("auth_role_grant"),
+        {{"grantNo", "GEXPORT"}, {"roleNo", "R_OFFICER"}, {"resourceName", "RPT_SYSTEM_REPORT_EXPORT"}}));
+    std::unique_ptr<QNetworkReply> officerLogin(
+        login(QStringLiteral("C001-officer"), YVTestStandin::officerPassword()));
+    QTRY_VERIFY_WITH_TIMEOUT(officerLogin->isFinished(), YVTestWaitMs);
+    const QByteArray setCookie = officerLogin->rawHeader("Set-Cookie");
+    const QByteArray officer = setCookie.left(setCookie.indexOf(';'));
+    QVERIFY(!officer.isEmpty());
+
+    // The order the files are done in.
+    QStringList done;
+    const auto exportAs = [&](QNetworkAccessManager *manager, const QByteArray &cookie, const QString &name) {
+        QNetworkReply *reply = exportPdf(manager, cookie);
+        connect(reply, &QNetworkReply::finished, this, [&done, name] { done << name; });
+        return std::unique_ptr<QNetworkReply>(reply);
+    };
+    QNetworkAccessManager admin;
+    const std::unique_ptr<QNetworkReply> first = exportAs(&admin, m_cookie, QStringLiteral("first"));
+    const std::unique_ptr<QNetworkReply> second = exportAs(&admin, m_cookie, QStringLiteral("second"));
+    int sent = 0;
+    for (QNetworkReply *reply : {first.get(), second.get()})
+        connect(reply, &QNetworkReply::requestSent, this, [&sent] { ++sent; });
+    // Once both are sent, a request answered later comes after the stand-in has taken them in.
+    QTRY_COMPARE_WITH_TIMEOUT(sent, 2, YVTestWaitMs);
+    {
+        std::unique_ptr<QNetworkReply> front(m_manager.get(QNetworkRequest(QUrl(server->baseUrl() + "/"))));
+        QTRY_VERIFY_WITH_TIMEOUT(front->isFinished(), YVTestWaitMs);
+    }
+    QVERIFY(done.isEmpty());
+    QNetworkAccessManager other;
+    const std::unique_ptr<QNetworkReply> own = exportAs(&other, officer, QStringLiteral("officer's"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 3 * YVTestWaitMs);
+    QCOMPARE(done, (QStringList{"first", "officer's", "second"}));
+    for (QNetworkReply *reply : {first.get(), second.get(), own.get()})
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
 }
 
 // The server stopped while a file is being made waits for it and ends; the export gets no file.

@@ -318,6 +318,7 @@ private slots:
     void stalledDownloadsLeaveRoomForALogIn();
     void slowBodiesLeaveRoomForALogIn_data();
     void slowBodiesLeaveRoomForALogIn();
+    void sessionBodiesLeaveRoomForAnotherUser_data();
     void sessionBodiesLeaveRoomForAnotherUser();
     void slowLoginOutlastsATrickleFlood_data();
     void slowLoginOutlastsATrickleFlood();
@@ -531,23 +532,57 @@ void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
     QVERIFY2(open() >= connections - 8, qPrintable(QString::number(open())));
 }
 
-// 261 bodies from nine addresses carry the one-role user's session to the work-order list at 1,300
-// bytes a second, a fair rate, and each one refused comes again at once: they hold only that user's
-// share of the connections, and another user works on, every one of his forty short requests and
-// forty lists of work orders answered.
+void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser_data()
+{
+    QTest::addColumn<int>("accounts"); // whose sessions the bodies carry
+    QTest::addColumn<int>("bodies");   // of each account, from nine addresses
+    // One account: far more than its share, each one refused coming again at once.
+    QTest::newRow("one account's 261 bodies") << 1 << 261;
+    // Fifteen accounts each holding its whole share: together every place beyond the log-ins'.
+    QTest::newRow("15 accounts' 16 bodies each") << 15 << 16;
+}
+
+// Bodies carry sessions to the work-order list at 1,300 bytes a second, a fair rate, and each one
+// refused comes again at once: one account holds only its share of the connections; accounts that
+// hold every place left give one up, the slowest body of whoever holds the most, to a user holding
+// fewer. Another user works on, every one of his forty short requests and forty lists of work
+// orders answered.
 void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser()
 {
+    QFETCH(int, accounts);
+    QFETCH(int, bodies);
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
-    const quint16 port = m_standin->server()->port();
-    const QByteArray cookie =
-        rawLogin(port, QStringLiteral("C001-officer"), YVTestStandin::officerPassword());
-    QVERIFY(!cookie.isEmpty());
+    YVStandinServer *server = m_standin->server();
+    const quint16 port = server->port();
+    const int share = m_standin->settings().connectionsPerUser;
+    std::vector<std::unique_ptr<Flood>> floods;
+    for (int i = 0; i < accounts; ++i) {
+        // Each account one of the officer's standing, with his password.
+        QString login = QStringLiteral("C001-officer");
+        if (i > 0) {
+            QVariantMap user = server->record(QStringLiteral("auth_user"), QStringLiteral("U002"));
+            user.insert(QStringLiteral("userNo"), QStringLiteral("UFLOOD%1").arg(i));
+            user.insert(QStringLiteral("loginName"), QStringLiteral("flood%1").arg(i));
+            login = QStringLiteral("C001-flood%1").arg(i);
+            QVERIFY(server->insertRecord(QStringLiteral("auth_user"), user));
+        }
+        const QByteArray cookie = rawLogin(port, login, YVTestStandin::officerPassword());
+        QVERIFY2(!cookie.isEmpty(), qPrintable(login));
+        floods.push_back(std::make_unique<Flood>(
+            port, 9, bodies,
+            longFormHead("/wos/YVWosInfoList_GetInfoList", cookie, m_standin->settings().formBodyLimit), 520,
+            400));
+    }
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-    Flood flood(port, 9, 261,
-                longFormHead("/wos/YVWosInfoList_GetInfoList", cookie, m_standin->settings().formBodyLimit), 520,
-                400);
-    QTRY_COMPARE_WITH_TIMEOUT(flood.open(), m_standin->settings().connectionsPerUser, YVTestWaitMs);
+    const auto open = [&floods] {
+        int n = 0;
+        for (const auto &flood : floods)
+            n += flood->open();
+        return n;
+    };
+    const int held = accounts * qMin(bodies, share);
+    QTRY_COMPARE_WITH_TIMEOUT(open(), held, YVTestWaitMs);
 
     QStringList lost;
     for (int i = 0; i < 80; ++i) {
@@ -560,8 +595,10 @@ void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser()
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String("; "))));
     // A body refused a moment ago, or one just come again whose head is still to be judged, is
-    // connected on the flood's side for a while: the share holds once those are settled.
-    QTRY_VERIFY_WITH_TIMEOUT(flood.open() <= m_standin->settings().connectionsPerUser, YVTestWaitMs);
+    // connected on the flood's side for a while: the shares hold once those are settled.
+    QTRY_VERIFY_WITH_TIMEOUT(open() <= held, YVTestWaitMs);
+    for (const auto &flood : floods)
+        QTRY_VERIFY_WITH_TIMEOUT(flood->open() <= share, YVTestWaitMs);
 }
 
 void TestStandinTransport::slowLoginOutlastsATrickleFlood_data()
