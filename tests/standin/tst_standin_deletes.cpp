@@ -605,7 +605,9 @@ QVariantMap TestStandinDeletes::addCopy(const QString &table, const QVariantMap 
     }
     if (row.isEmpty() && !company.isEmpty())
         row.insert(company, QStringLiteral("C001"));
-    changes.insert(declaration.value("key").toString(), fresh());
+    // A key that names another row (a preparation status is a dictionary entry) keeps what it names.
+    if (!changes.contains(declaration.value("key").toString()))
+        changes.insert(declaration.value("key").toString(), fresh());
     // Rows naming a row by another column than its key name a copy too, unless it has its own.
     for (const Reference &r : std::as_const(m_references)) {
         if (r.referred == table && row.contains(r.referredColumn) && !changes.contains(r.referredColumn))
