@@ -361,7 +361,9 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
             return fail(error, where + QStringLiteral(" needs \"by\", a column, and \"to\", its values' tables"));
         for (const QString &value : std::as_const(reference.none)) {
             if (value.isEmpty() || reference.tables.contains(value))
-                return fail(error, where + QStringLiteral(" says the value \"%1\" names nothing and a table").arg(value));
+                return fail(
+                    error,
+                    where + QStringLiteral(" says the value \"%1\" names nothing and a table").arg(value));
         }
         table.referencesBy.insert(it.key(), reference);
     }
@@ -369,7 +371,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.money = stringList(t.value("money"));
     // Either the columns, or each column with what it holds instead (why it names no row).
     const QJsonValue notReferences = t.value("notReferences");
-    table.notReferences = notReferences.isObject() ? notReferences.toObject().keys() : stringList(notReferences);
+    table.notReferences =
+        notReferences.isObject() ? notReferences.toObject().keys() : stringList(notReferences);
     table.title = t.value("title").toString();
     table.titleChn = t.value("titleChn").toString();
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
@@ -769,8 +772,9 @@ bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QSt
         // row is kept while named and the name never goes blank.
         const auto [holder, column] = set.contains(l.from) ? set.value(l.from) : std::pair{table, l.from};
         if (!holder.isEmpty() && !refersTo(holder, column, l.table, l.key))
-            return fail(error, lookup + QStringLiteral(" from column %1 of %2, which declares no reference to %3.%4")
-                                            .arg(column, holder, l.table, l.key));
+            return fail(error,
+                        lookup + QStringLiteral(" from column %1 of %2, which declares no reference to %3.%4")
+                                     .arg(column, holder, l.table, l.key));
         set.insert(l.column, {l.table, l.value});
     }
     return true;

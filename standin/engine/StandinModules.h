@@ -149,7 +149,8 @@ private:
                       QString *error) const;
     // Whether a declaration of `table` names rows of `other` by `column`, as held in `otherColumn`
     // there (plainly or for one value of a reference by another column).
-    bool refersTo(const QString &table, const QString &column, const QString &other, const QString &otherColumn) const;
+    bool refersTo(const QString &table, const QString &column, const QString &other,
+                  const QString &otherColumn) const;
     // The references of a table's declaration: the columns, the tables they name and the columns
     // there, and what chooses the table of a reference by another column.
     bool checkTableReferences(const StandinTable &t, QString *error) const;

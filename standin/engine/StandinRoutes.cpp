@@ -377,17 +377,18 @@ StandinResult StandinRoutes::refusedReference(const StandinContext &ctx, const Q
 {
     const StandinStore &store = *ctx.services.store;
     if (!store.badChoice().isEmpty())
-        return StandinResult::failure(QStringLiteral("tiv-standin-reference-foreign"),
-                                      QStringLiteral("\"%1\" must be one of %2: \"%3\" is not one of them.")
-                                          .arg(store.badChoice(), store.choices().join(QStringLiteral(", ")),
-                                               store.badChoiceValue()));
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-reference-foreign"),
+            QStringLiteral("\"%1\" must be one of %2: \"%3\" is not one of them.")
+                .arg(store.badChoice(), store.choices().join(QStringLiteral(", ")), store.badChoiceValue()));
     // Another company's record and a number of none are refused alike. A number typed by hand
     // for the table another field chose is said to be one.
     if (!store.foreignReference().isEmpty() && store.foreignReferenceChosen())
         return StandinResult::failure(
             QStringLiteral("tiv-standin-reference-foreign"),
             QStringLiteral("Give the number of one of your company's %1: \"%2\" is not among them.")
-                .arg(titleOf(ctx, store.table(store.foreignReferenceTable())), store.foreignReferenceValue()));
+                .arg(titleOf(ctx, store.table(store.foreignReferenceTable())),
+                     store.foreignReferenceValue()));
     if (!store.foreignReference().isEmpty())
         return StandinResult::failure(
             QStringLiteral("tiv-standin-reference-foreign"),
@@ -397,7 +398,8 @@ StandinResult StandinRoutes::refusedReference(const StandinContext &ctx, const Q
     if (!store.heldBy().isEmpty())
         return StandinResult::failure(
             QStringLiteral("tiv-standin-record-inUse"),
-            QStringLiteral("The record is still used by %1: what names it and what it stands for cannot be changed.")
+            QStringLiteral(
+                "The record is still used by %1: what names it and what it stands for cannot be changed.")
                 .arg(titlesOf(ctx, store.heldBy())));
     // A row another row still names stays: removing it would leave that row pointing at nothing.
     if (store.inUseBy().isEmpty())

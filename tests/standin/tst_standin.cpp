@@ -884,10 +884,14 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << lookup(R"({"column": "n", "table": "bad_t", "key": "k", "from": "x", "value": "x"})")
         << "bad.json: route b/S looks up n from column x of bad_t, which declares no reference to bad_t.k";
     const auto referring = [](const char *reference, const char *lookups) {
-        return QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "y"],)"
-                          R"( "references": {"x": ")" + QByteArray(reference) + R"("}}},)"
-                          R"( "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
-                          R"( "lookups": [)" + lookups + "]}]}");
+        return QByteArray(
+            R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "y"],)"
+            R"( "references": {"x": ")" +
+            QByteArray(reference) +
+            R"("}}},)"
+            R"( "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
+            R"( "lookups": [)" +
+            lookups + "]}]}");
     };
     QTest::newRow("lookup by another column than the reference names")
         << referring("bad_t", R"({"column": "n", "table": "bad_t", "key": "y", "from": "x", "value": "x"})")

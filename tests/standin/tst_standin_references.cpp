@@ -210,7 +210,8 @@ void TestStandinReferences::writeRoutes(
         }
         // What the route writes itself (a constant, the session's user) the request cannot name, nor
         // what no route writes (who holds a work item, which its workflow says).
-        const QStringList written = route.value("fixed").toStringList() + route.value("session").toMap().keys() +
+        const QStringList written = route.value("fixed").toStringList() +
+                                    route.value("session").toMap().keys() +
                                     m_standin->tableDeclaration(table).value("hidden").toStringList();
         QStringList references;
         for (const QString &column : m_standin->tableDeclaration(table).value("references").toMap().keys()) {
@@ -423,7 +424,9 @@ void TestStandinReferences::writesByAChoosingColumnNameItsTable_data()
                                         << Params{{"entityNo", "100001"}, {"entityType", "030003"}} << false;
     // (Of an entity nothing names: heldRowsKeepWhatTheyAre.)
     QTest::newRow("both changed") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
-                                  << Params{{"entityNo", "100003"}, {"entityType", "030003"}, {"entityRealNo", "MI0005"}}
+                                  << Params{{"entityNo", "100003"},
+                                            {"entityType", "030003"},
+                                            {"entityRealNo", "MI0005"}}
                                   << true;
 }
 
@@ -607,7 +610,8 @@ void TestStandinReferences::heldRowsAreNotDeleted_data()
         << "YVSysDutyList_DeleteShipDutyInfo"
         << "shipDutiesNo"
         << "100003"
-        << "The record is still used by maintenance jobs, crew assignments, temporary jobs, work orders: it cannot be "
+        << "The record is still used by maintenance jobs, crew assignments, temporary jobs, work orders: it "
+           "cannot be "
            "deleted."
         << "该记录仍被保养工作、航次派员、临时工作、工单使用，无法删除。";
 }
@@ -625,7 +629,8 @@ void TestStandinReferences::heldRowsAreNotDeleted()
     const YVTestAnswer answer = m_standin.post(QStringLiteral("sys"), service, QString(), {{key, value}});
     QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-record-inUse"));
     QCOMPARE(answer.message, english);
-    QCOMPARE(m_standin.post(QStringLiteral("sys"), service, QString(), {{key, value}, {"language", "chn"}}).message,
+    QCOMPARE(m_standin.post(QStringLiteral("sys"), service, QString(), {{key, value}, {"language", "chn"}})
+                 .message,
              chinese);
     QVERIFY(m_standin.snapshot() == before);
 }
@@ -636,35 +641,41 @@ void TestStandinReferences::heldRowsKeepWhatTheyAre_data()
     QTest::addColumn<Params>("params");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    const QString stock =
-        QStringLiteral("The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
-                       "check differences, stock sheet lines: what names it and what it stands for cannot be changed.");
-    const QString stockChn =
-        QStringLiteral("该记录仍被仓库提醒规则、仓库动态、库存、盘点差异、出入库明细使用，不能修改其编号或所指对象。");
+    const QString stock = QStringLiteral(
+        "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
+        "check differences, stock sheet lines: what names it and what it stands for cannot be changed.");
+    const QString stockChn = QStringLiteral(
+        "该记录仍被仓库提醒规则、仓库动态、库存、盘点差异、出入库明细使用，不能修改其编号或所指对象。");
     // Entity 100101 is part 100001 in stock; 100004 is another part, 030002 a tool.
     QTest::newRow("held part re-typed to a tool")
         << "YVSysSpecWhsEntityAdd_EditWhsEntity"
-        << Params{{"entityNo", "100101"}, {"entityType", "030002"}, {"entityRealNo", "100001"}} << stock << stockChn;
+        << Params{{"entityNo", "100101"}, {"entityType", "030002"}, {"entityRealNo", "100001"}} << stock
+        << stockChn;
     QTest::newRow("held part re-typed to a material")
         << "YVSysSpecWhsEntityAdd_EditWhsEntity"
-        << Params{{"entityNo", "100101"}, {"entityType", "030003"}, {"entityRealNo", "MI0005"}} << stock << stockChn;
+        << Params{{"entityNo", "100101"}, {"entityType", "030003"}, {"entityRealNo", "MI0005"}} << stock
+        << stockChn;
     QTest::newRow("held part re-pointed to another part")
         << "YVSysSpecWhsEntityAdd_EditWhsEntity"
-        << Params{{"entityNo", "100101"}, {"entityType", "030001"}, {"entityRealNo", "100004"}} << stock << stockChn;
+        << Params{{"entityNo", "100101"}, {"entityType", "030001"}, {"entityRealNo", "100004"}} << stock
+        << stockChn;
     // Crew assignments name the chief engineer by his duty's code.
     QTest::newRow("a held duty's code")
         << "YVSysCmnShipDutyAdd_EditShipDuty" << Params{{"shipDutiesNo", "100003"}, {"shipDutiesCd", "CE"}}
-        << "The record is still used by crew assignments: what names it and what it stands for cannot be changed."
+        << "The record is still used by crew assignments: what names it and what it stands for cannot be "
+           "changed."
         << "该记录仍被航次派员使用，不能修改其编号或所指对象。";
     // What nothing names by it may change.
     QTest::newRow("a held duty's name")
         << "YVSysCmnShipDutyAdd_EditShipDuty"
         << Params{{"shipDutiesNo", "100003"}, {"shipDutiesCd", "CHENG"}, {"shipDutiesName", "Chief engineer"}}
         << QString() << QString();
-    QTest::newRow("a held entity's name")
-        << "YVSysSpecWhsEntityAdd_EditWhsEntity"
-        << Params{{"entityNo", "100101"}, {"entityType", "030001"}, {"entityRealNo", "100001"}, {"entityName", "Kept"}}
-        << QString() << QString();
+    QTest::newRow("a held entity's name") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+                                          << Params{{"entityNo", "100101"},
+                                                    {"entityType", "030001"},
+                                                    {"entityRealNo", "100001"},
+                                                    {"entityName", "Kept"}}
+                                          << QString() << QString();
     QTest::newRow("an unheld duty's code")
         << "YVSysCmnShipDutyAdd_EditShipDuty" << Params{{"shipDutiesNo", "100005"}, {"shipDutiesCd", "CK"}}
         << QString() << QString();
@@ -699,17 +710,19 @@ void TestStandinReferences::choosingValuesAreAmongTheChoices_data()
     QTest::addColumn<Params>("params");
     QTest::addColumn<QString>("message");
     const auto add = [](const QString &type, const QString &realNo) {
-        return Params{{"TDto.entityName", "Chosen"}, {"TDto.entityType", type}, {"TDto.entityRealNo", realNo}};
+        return Params{
+            {"TDto.entityName", "Chosen"}, {"TDto.entityType", type}, {"TDto.entityRealNo", realNo}};
     };
     const auto refusal = [](const QString &value) {
-        return QStringLiteral("\"entityType\" must be one of 030001, 030002, 030003: \"%1\" is not one of them.")
+        return QStringLiteral(
+                   "\"entityType\" must be one of 030001, 030002, 030003: \"%1\" is not one of them.")
             .arg(value);
     };
     QTest::newRow("unknown type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("999999", "100004")
                                   << refusal("999999");
     QTest::newRow("no type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("", "100004") << refusal("");
-    QTest::newRow("a part's type with a space") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add(" 030001", "100004")
-                                                << refusal(" 030001");
+    QTest::newRow("a part's type with a space")
+        << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add(" 030001", "100004") << refusal(" 030001");
     QTest::newRow("a dictionary entry of another kind")
         << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("010001", "100004") << refusal("010001");
     QTest::newRow("re-typed to an unknown type")
@@ -756,7 +769,8 @@ void TestStandinReferences::demoColumnsHoldingKeysDeclareThem_data()
 void TestStandinReferences::demoColumnsHoldingKeysDeclareThem()
 {
     QFETCH(QString, table);
-    static const QRegularExpression chance(QStringLiteral("^(.{1,2}|[0-9]{4}-[0-9]{2}-[0-9]{2}.*|[0-9]+\\.[0-9]+)$"));
+    static const QRegularExpression chance(
+        QStringLiteral("^(.{1,2}|[0-9]{4}-[0-9]{2}-[0-9]{2}.*|[0-9]+\\.[0-9]+)$"));
     QMap<QString, QSet<QString>> keys; // table -> its keys in the demo store
     for (const QString &other : m_standin->tables()) {
         if (other == table)
@@ -771,7 +785,8 @@ void TestStandinReferences::demoColumnsHoldingKeysDeclareThem()
     const QList<QVariantMap> rows = m_standin->records(table);
     QStringList undeclared;
     for (const QString &column : declared.value("columns").toStringList()) {
-        if (column == declared.value("key").toString() || column == declared.value("companyColumn").toString() ||
+        if (column == declared.value("key").toString() ||
+            column == declared.value("companyColumn").toString() ||
             declared.value("references").toMap().contains(column) || chosen.contains(column) ||
             free.contains(column))
             continue;
@@ -781,8 +796,8 @@ void TestStandinReferences::demoColumnsHoldingKeysDeclareThem()
             if (!value.isEmpty())
                 values.insert(value);
         }
-        if (values.isEmpty() ||
-            std::any_of(values.cbegin(), values.cend(), [](const QString &v) { return chance.match(v).hasMatch(); }))
+        if (values.isEmpty() || std::any_of(values.cbegin(), values.cend(),
+                                            [](const QString &v) { return chance.match(v).hasMatch(); }))
             continue;
         QStringList holders;
         for (auto it = keys.cbegin(); it != keys.cend(); ++it) {

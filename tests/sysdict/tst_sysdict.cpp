@@ -1135,7 +1135,8 @@ void TstSysDict::entityEditShowsTheRefusalAsItComes_data()
     // Real number 100001 is a part that stock, sheets and checks hold through its entity.
     QTest::newRow("held part re-typed to a tool")
         << QVariantMap{{"entityType", "030002"}}
-        << "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock check "
+        << "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
+           "check "
            "differences, stock sheet lines: what names it and what it stands for cannot be changed.";
     QTest::newRow("a type of no kind")
         << QVariantMap{{"entityType", "999999"}}
@@ -1152,7 +1153,8 @@ void TstSysDict::entityEditShowsTheRefusalAsItComes()
     QFETCH(QVariantMap, inputs);
     QFETCH(QString, message);
     const QList<Family> all = familyCases();
-    const auto f = std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_entity"; });
+    const auto f =
+        std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_entity"; });
     QVERIFY(f != all.cend());
     QVERIFY(openNode(*f));
     const QVariantMap before = stored(*f, QStringLiteral("100001"));
