@@ -343,10 +343,11 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         }
         const QJsonObject by = it.value().toObject();
         const QString where = QStringLiteral("%1: table %2: reference of column %3").arg(origin, name, it.key());
-        if (!knownKeys(by, {"by", "to", "comment"}, where, error))
+        if (!knownKeys(by, {"by", "to", "none", "comment"}, where, error))
             return false;
         StandinReferenceBy reference;
         reference.by = by.value("by").toString();
+        reference.none = stringList(by.value("none"));
         const QJsonObject tables = by.value("to").toObject();
         for (auto to = tables.begin(); to != tables.end(); ++to) {
             const auto [referred, column] = referredTable(to.value().toString());
@@ -358,11 +359,20 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         }
         if (reference.by.isEmpty() || reference.tables.isEmpty())
             return fail(error, where + QStringLiteral(" needs \"by\", a column, and \"to\", its values' tables"));
+        for (const QString &value : std::as_const(reference.none)) {
+            if (value.isEmpty() || reference.tables.contains(value))
+                return fail(
+                    error,
+                    where + QStringLiteral(" says the value \"%1\" names nothing and a table").arg(value));
+        }
         table.referencesBy.insert(it.key(), reference);
     }
     table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
-    table.notReferences = stringList(t.value("notReferences"));
+    // Either the columns, or each column with what it holds instead (why it names no row).
+    const QJsonValue notReferences = t.value("notReferences");
+    table.notReferences =
+        notReferences.isObject() ? notReferences.toObject().keys() : stringList(notReferences);
     table.title = t.value("title").toString();
     table.titleChn = t.value("titleChn").toString();
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
@@ -738,10 +748,11 @@ bool StandinModules::declared(const QString &table, const QString &column) const
 bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QString &table, const QString &where,
                                   QString *error) const
 {
-    QStringList set; // what the lookups before have set in the row
+    // What the lookups before have set in the row: the column -> the table and column it came from.
+    QMap<QString, std::pair<QString, QString>> set;
     for (const StandinLookup &l : lookups) {
         if (!l.module.isEmpty() && !m_loaded.contains(l.module)) {
-            set << l.column; // absent from the rows, as the names of a module not loaded are
+            set.insert(l.column, {}); // absent from the rows, as the names of a module not loaded are
             continue;
         }
         const QString lookup = where + QStringLiteral(" looks up %1").arg(l.column);
@@ -757,9 +768,35 @@ bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QSt
             return fail(error, lookup + QStringLiteral(" from column %1 of no table").arg(l.from));
         if (!declared(table, l.from) && !set.contains(l.from))
             return fail(error, lookup + QStringLiteral(" from unknown column %1 of %2").arg(l.from, table));
-        set << l.column;
+        // A name read by a column is of a row that column names: a declared reference, so that the
+        // row is kept while named and the name never goes blank.
+        const auto [holder, column] = set.contains(l.from) ? set.value(l.from) : std::pair{table, l.from};
+        if (!holder.isEmpty() && !refersTo(holder, column, l.table, l.key))
+            return fail(error,
+                        lookup + QStringLiteral(" from column %1 of %2, which declares no reference to %3.%4")
+                                     .arg(column, holder, l.table, l.key));
+        set.insert(l.column, {l.table, l.value});
     }
     return true;
+}
+
+bool StandinModules::refersTo(const QString &table, const QString &column, const QString &other,
+                              const QString &otherColumn) const
+{
+    QString otherKey;
+    for (const StandinTable &t : m_tables) {
+        if (t.name == other && !t.key.isEmpty())
+            otherKey = t.key;
+    }
+    return std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+        if (t.name != table)
+            return false;
+        const QList<StandinReference> references = t.allReferences();
+        return std::any_of(references.cbegin(), references.cend(), [&](const StandinReference &r) {
+            return r.column == column && r.table == other &&
+                   (r.referredColumn.isEmpty() ? otherKey : r.referredColumn) == otherColumn;
+        });
+    });
 }
 
 bool StandinModules::checkTableReferences(const StandinTable &t, QString *error) const

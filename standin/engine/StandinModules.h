@@ -143,9 +143,14 @@ private:
     bool declared(const QString &table, const QString &column) const;
     // The lookups of a route or a report over the rows of `table`: each names a declared table, its
     // key and value columns there, and reads a column the row has (the table's, or one an earlier
-    // lookup of the same list set). False with the file, the place and the column named.
+    // lookup of the same list set) that declares a reference to that table by that key column.
+    // False with the file, the place and the column named.
     bool checkLookups(const QList<StandinLookup> &lookups, const QString &table, const QString &where,
                       QString *error) const;
+    // Whether a declaration of `table` names rows of `other` by `column`, as held in `otherColumn`
+    // there (plainly or for one value of a reference by another column).
+    bool refersTo(const QString &table, const QString &column, const QString &other,
+                  const QString &otherColumn) const;
     // The references of a table's declaration: the columns, the tables they name and the columns
     // there, and what chooses the table of a reference by another column.
     bool checkTableReferences(const StandinTable &t, QString *error) const;

@@ -356,6 +356,18 @@ QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMa
     return out;
 }
 
+// The titles of the tables, each once, in the client's language.
+static QString titlesOf(const StandinContext &ctx, const QStringList &tables)
+{
+    QStringList titles;
+    for (const QString &name : tables) {
+        const QString title = titleOf(ctx, ctx.services.store->table(name));
+        if (!titles.contains(title))
+            titles << title;
+    }
+    return titles.join(ctx.chinese() ? QStringLiteral("、") : QStringLiteral(", "));
+}
+
 StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
 {
     return refusedReference(ctx, QStringLiteral("The record is still used by %1: it cannot be deleted."));
@@ -364,24 +376,36 @@ StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
 StandinResult StandinRoutes::refusedReference(const StandinContext &ctx, const QString &inUseMessage)
 {
     const StandinStore &store = *ctx.services.store;
-    // Another company's record and a number of none are refused alike.
+    if (!store.badChoice().isEmpty())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-reference-foreign"),
+            QStringLiteral("\"%1\" must be one of %2: \"%3\" is not one of them.")
+                .arg(store.badChoice(), store.choices().join(QStringLiteral(", ")), store.badChoiceValue()));
+    // Another company's record and a number of none are refused alike. A number typed by hand
+    // for the table another field chose is said to be one.
+    if (!store.foreignReference().isEmpty() && store.foreignReferenceChosen())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-reference-foreign"),
+            QStringLiteral("Give the number of one of your company's %1: \"%2\" is not among them.")
+                .arg(titleOf(ctx, store.table(store.foreignReferenceTable())),
+                     store.foreignReferenceValue()));
     if (!store.foreignReference().isEmpty())
         return StandinResult::failure(
             QStringLiteral("tiv-standin-reference-foreign"),
             QStringLiteral("Choose one of your company's %1: the one given is not among them.")
                 .arg(titleOf(ctx, store.table(store.foreignReferenceTable()))));
+    // A row others name keeps the number they name it by and what it stands for.
+    if (!store.heldBy().isEmpty())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-record-inUse"),
+            QStringLiteral(
+                "The record is still used by %1: what names it and what it stands for cannot be changed.")
+                .arg(titlesOf(ctx, store.heldBy())));
     // A row another row still names stays: removing it would leave that row pointing at nothing.
     if (store.inUseBy().isEmpty())
         return {};
-    QStringList users;
-    for (const QString &name : store.inUseBy()) {
-        const QString title = titleOf(ctx, store.table(name));
-        if (!users.contains(title))
-            users << title;
-    }
     return StandinResult::failure(QStringLiteral("tiv-standin-record-inUse"),
-                                  QString(inUseMessage).arg(users.join(ctx.chinese() ? QStringLiteral("、")
-                                                                                    : QStringLiteral(", "))));
+                                  QString(inUseMessage).arg(titlesOf(ctx, store.inUseBy())));
 }
 
 StandinResult StandinRoutes::run(StandinContext &ctx)

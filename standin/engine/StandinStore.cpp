@@ -244,6 +244,7 @@ bool StandinStore::declare(const StandinTable &table)
         m_storedIndexes.insert(index.toLower());
     }
     m_tables.insert(merged.name, merged);
+    m_namedColumns.clear();
     return true;
 }
 
@@ -309,6 +310,12 @@ void StandinStore::setCompany(const QString &companyNo)
     m_found.clear();
     m_foreignReference.clear();
     m_foreignTable.clear();
+    m_foreignValue.clear();
+    m_foreignChosen = false;
+    m_badChoice.clear();
+    m_badChoiceValue.clear();
+    m_choices.clear();
+    m_heldBy.clear();
     m_badMoney.clear();
     m_inUse.clear();
 }
@@ -336,25 +343,6 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
 {
     if (m_company.isEmpty())
         return true;
-    for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
-        const QString value = values.value(it.key()).toString();
-        if (!values.contains(it.key()) || mayRefer(t, it.key(), value))
-            continue;
-        if (!where.isEmpty()) {
-            Query held;
-            held.table = t.name;
-            held.equals = where;
-            bool unchanged = true;
-            for (const QVariantMap &row : select(held))
-                unchanged = unchanged && row.value(it.key()).toString() == value;
-            if (unchanged)
-                continue;
-        }
-        m_foreignReference = it.key();
-        m_foreignTable = it.value();
-        m_error = QStringLiteral("%1 names no record of the company").arg(it.key());
-        return false;
-    }
     // A reference by another column: the row as written names a row of the table its value there
     // chooses (a change of either column is a new naming; rows as they stand may stay).
     for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it) {
@@ -372,16 +360,136 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
             const QString by = values.value(it->by, row.value(it->by)).toString();
             const bool unchanged = !where.isEmpty() && row.value(it.key()).toString() == value &&
                                    row.value(it->by).toString() == by;
+            if (unchanged)
+                continue;
+            // What chooses the table is one of the declared choices, or what is stored names
+            // nothing anybody can tell (a type "999999", or " 030001" that reads like a part's).
+            const bool byChanged = where.isEmpty() || row.value(it->by).toString() != by;
+            if (byChanged && !it->allows(by)) {
+                m_badChoice = it->by;
+                m_badChoiceValue = by;
+                m_choices = it->choices();
+                m_error = QStringLiteral("%1 \"%2\" chooses no table").arg(it->by, by);
+                return false;
+            }
             const QString other = it->tables.value(by);
-            if (unchanged || other.isEmpty() || mayName(other, it->columns.value(by), value))
+            if (other.isEmpty() || mayName(other, it->columns.value(by), value))
                 continue;
             m_foreignReference = it.key();
             m_foreignTable = other;
+            m_foreignValue = value;
+            m_foreignChosen = true;
             m_error = QStringLiteral("%1 names no record of the company").arg(it.key());
             return false;
         }
     }
+    for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
+        const QString value = values.value(it.key()).toString();
+        if (!values.contains(it.key()) || mayRefer(t, it.key(), value))
+            continue;
+        if (!where.isEmpty()) {
+            Query held;
+            held.table = t.name;
+            held.equals = where;
+            bool unchanged = true;
+            for (const QVariantMap &row : select(held))
+                unchanged = unchanged && row.value(it.key()).toString() == value;
+            if (unchanged)
+                continue;
+        }
+        m_foreignReference = it.key();
+        m_foreignTable = it.value();
+        m_foreignValue = value;
+        m_error = QStringLiteral("%1 names no record of the company").arg(it.key());
+        return false;
+    }
     return true;
+}
+
+const QSet<QString> &StandinStore::namedColumns(const StandinTable &t)
+{
+    auto it = m_namedColumns.find(t.name);
+    if (it != m_namedColumns.end())
+        return it.value();
+    QSet<QString> columns;
+    for (const StandinTable &other : std::as_const(m_tables)) {
+        for (const StandinReference &r : other.allReferences()) {
+            if (r.table == t.name)
+                columns.insert(r.referredColumn.isEmpty() ? t.key : r.referredColumn);
+        }
+    }
+    return m_namedColumns.insert(t.name, columns).value();
+}
+
+QStringList StandinStore::namedBy(const StandinTable &t, const QVariantMap &row, const QString &column)
+{
+    QStringList tables;
+    for (const StandinTable &other : std::as_const(m_tables)) {
+        for (const StandinReference &ref : other.allReferences()) {
+            const QString referred = ref.referredColumn.isEmpty() ? t.key : ref.referredColumn;
+            const QString value = row.value(referred).toString();
+            if (ref.table != t.name || (!column.isEmpty() && referred != column) || value.isEmpty() ||
+                tables.contains(other.name))
+                continue;
+            Query naming;
+            naming.table = other.name;
+            naming.equals = {{ref.column, value}};
+            if (!ref.by.isEmpty())
+                naming.equals.append({ref.by, ref.byValue});
+            // A code each company types names the row of the company's own only.
+            if (t.keyPerCompany && !t.companyColumn.isEmpty() && !other.companyColumn.isEmpty())
+                naming.equals.append({other.companyColumn, row.value(t.companyColumn).toString()});
+            naming.limit = 1;
+            if (!select(naming, QStringList{ref.column}).isEmpty())
+                tables << other.name;
+        }
+    }
+    tables.sort();
+    return tables;
+}
+
+// Rows naming a row hold it as it is: a change of the column they name it by would leave them
+// naming nothing (or another row), and one of what it stands for (a stock entity's type or item)
+// would make them name something else.
+bool StandinStore::keepsWhatIsNamed(const StandinTable &t, const QVariantMap &values,
+                                    const QList<QPair<QString, QString>> &where)
+{
+    if (m_company.isEmpty())
+        return true;
+    const QSet<QString> &named = namedColumns(t);
+    QSet<QString> standsFor;
+    for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it)
+        standsFor << it.key() << it->by;
+    QStringList watched;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (named.contains(it.key()) || (standsFor.contains(it.key()) && !named.isEmpty()))
+            watched << it.key();
+    }
+    if (watched.isEmpty())
+        return true;
+    QStringList read = watched + QStringList(named.cbegin(), named.cend());
+    if (!t.companyColumn.isEmpty() && t.hasColumn(t.companyColumn))
+        read << t.companyColumn;
+    read.removeDuplicates();
+    Query held;
+    held.table = t.name;
+    held.equals = where;
+    for (const QVariantMap &row : select(held, read)) {
+        for (const QString &column : std::as_const(watched)) {
+            if (row.value(column).toString() == values.value(column).toString())
+                continue;
+            const QStringList tables = standsFor.contains(column) ? namedBy(t, row) : namedBy(t, row, column);
+            for (const QString &name : tables) {
+                if (!m_heldBy.contains(name))
+                    m_heldBy << name;
+            }
+        }
+    }
+    if (m_heldBy.isEmpty())
+        return true;
+    m_heldBy.sort();
+    m_error = QStringLiteral("%1 is still named by %2").arg(t.name, m_heldBy.join(QStringLiteral(", ")));
+    return false;
 }
 
 bool StandinStore::mayRefer(const QString &table, const QString &column, const QString &value)
@@ -624,7 +732,7 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
 {
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where) ||
-        !amountsOfMoney(*t, values))
+        !amountsOfMoney(*t, values) || !keepsWhatIsNamed(*t, values, where))
         return -1;
     QStringList sets;
     QVariantList binds;

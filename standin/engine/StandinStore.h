@@ -64,6 +64,20 @@ public:
     QString foreignReference() const { return m_foreignReference; }
     // The table whose row that column named.
     QString foreignReferenceTable() const { return m_foreignTable; }
+    // The value it held, and whether another column of the row chose the table (a stock entity's
+    // item number typed by hand).
+    QString foreignReferenceValue() const { return m_foreignValue; }
+    bool foreignReferenceChosen() const { return m_foreignChosen; }
+    // The column choosing which table a reference names that a write was refused for: it held none
+    // of the values the declaration lists (those naming a table, and those naming nothing), which
+    // are in choices(); since setCompany.
+    QString badChoice() const { return m_badChoice; }
+    QString badChoiceValue() const { return m_badChoiceValue; }
+    QStringList choices() const { return m_choices; }
+    // The tables (each once, in name order) whose rows kept an update from changing a row they
+    // name: the column they name it by, or what it stands for (the columns of its references by
+    // another column, and the choosing ones); since setCompany.
+    QStringList heldBy() const { return m_heldBy; }
     // The column of money a write was refused for (it held no amount), since setCompany.
     QString badMoney() const { return m_badMoney; }
     // The tables (each once, in name order) whose rows kept a remove from happening, since
@@ -165,6 +179,14 @@ private:
     QHash<QString, QHash<QString, quint64>> m_found;
     QString m_foreignReference;
     QString m_foreignTable;
+    QString m_foreignValue;
+    bool m_foreignChosen = false;
+    QString m_badChoice;
+    QString m_badChoiceValue;
+    QStringList m_choices;
+    QStringList m_heldBy;
+    // namedColumns(), by table; made again when a table is declared.
+    QHash<QString, QSet<QString>> m_namedColumns;
     QString m_badMoney;
     QStringList m_inUse;
     QHash<QString, quint64> m_changes;
@@ -196,6 +218,15 @@ private:
     bool ownReferences(const StandinTable &t, const QVariantMap &values,
                        const QList<QPair<QString, QString>> &where);
     bool mayRefer(const StandinTable &t, const QString &column, const QString &value);
+    // A row others name keeps what names it and what it stands for: false, with the tables that
+    // name it in m_heldBy, when the update changes either on a row that is named.
+    bool keepsWhatIsNamed(const StandinTable &t, const QVariantMap &values,
+                          const QList<QPair<QString, QString>> &where);
+    // The tables (in name order) with rows naming the row: by any reference to its table, or only
+    // by those naming it by `column`.
+    QStringList namedBy(const StandinTable &t, const QVariantMap &row, const QString &column = QString());
+    // The columns of the table other tables name its rows by (its key, a duty's code).
+    const QSet<QString> &namedColumns(const StandinTable &t);
     // Whether the value names a row the company may name by that column of the table (empty: its key).
     bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);

@@ -95,12 +95,23 @@ struct StandinColumn
 // A column naming a row of one of several tables, which another column of the same row chooses (a
 // stock entity names a part or a material by its type, a sheet line its stock-in or stock-out sheet
 // by its direction): that column's value -> the table, and the column there (empty: its key). A
-// row whose choosing column holds another value names no row.
+// write holds the choosing column to those values and to the values declared as naming nothing (a
+// tool entity, which no catalogue keeps).
 struct StandinReferenceBy
 {
     QString by;
     QMap<QString, QString> tables;
     QMap<QString, QString> columns;
+    QStringList none;
+    // Whether a write may put the value into the choosing column.
+    bool allows(const QString &value) const { return tables.contains(value) || none.contains(value); }
+    // Every value the choosing column may hold, in order.
+    QStringList choices() const
+    {
+        QStringList all = tables.keys() + none;
+        all.sort();
+        return all;
+    }
 };
 
 // One way a column names another table's row, whatever the declaration: a plain reference, or one

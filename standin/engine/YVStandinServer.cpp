@@ -1271,13 +1271,14 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             const QString column = it->columns.value(table.key());
             to.insert(table.key(), column.isEmpty() ? table.value() : table.value() + QLatin1Char('.') + column);
         }
-        referencesBy.insert(it.key(), QVariantMap{{"by", it->by}, {"to", to}});
+        referencesBy.insert(it.key(), QVariantMap{{"by", it->by}, {"to", to}, {"none", it->none}});
     }
     return {{"key", t->key},
             {"columns", columns},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
+            {"hidden", t->hidden},
             {"companyColumn", t->companyColumn},
             {"title", t->title},
             {"titleChn", t->titleChn}};

@@ -879,6 +879,27 @@ void TestStandin::brokenModuleFileStopsStart_data()
     QTest::newRow("lookup setting no column")
         << lookup(R"({"table": "bad_t", "key": "k", "from": "x", "value": "x"})")
         << "bad.json: route b/S has a lookup that sets no column";
+    // A name is read by a column that declares it names that table's rows, by the column read.
+    QTest::newRow("lookup by an undeclared reference")
+        << lookup(R"({"column": "n", "table": "bad_t", "key": "k", "from": "x", "value": "x"})")
+        << "bad.json: route b/S looks up n from column x of bad_t, which declares no reference to bad_t.k";
+    const auto referring = [](const char *reference, const char *lookups) {
+        return QByteArray(
+            R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "y"],)"
+            R"( "references": {"x": ")" +
+            QByteArray(reference) +
+            R"("}}},)"
+            R"( "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session",)"
+            R"( "lookups": [)" +
+            lookups + "]}]}");
+    };
+    QTest::newRow("lookup by another column than the reference names")
+        << referring("bad_t", R"({"column": "n", "table": "bad_t", "key": "y", "from": "x", "value": "x"})")
+        << "bad.json: route b/S looks up n from column x of bad_t, which declares no reference to bad_t.y";
+    QTest::newRow("lookup through what an earlier lookup set")
+        << referring("bad_t.y", R"({"column": "m", "table": "bad_t", "key": "y", "from": "x", "value": "k"},)"
+                                R"({"column": "n", "table": "bad_t", "key": "k", "from": "m", "value": "y"})")
+        << "bad.json: route b/S looks up n from column k of bad_t, which declares no reference to bad_t.k";
     // A column whose table another column chooses: the choosing column and every table it names.
     const auto chosen = [](const char *reference) {
         return QByteArray(R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "kind"],)"
@@ -895,6 +916,9 @@ void TestStandin::brokenModuleFileStopsStart_data()
         << "bad.json: table bad_t refers with column x to unknown column y of table bad_t";
     QTest::newRow("reference by a column to no table")
         << chosen(R"({"by": "kind", "to": {}})") << "reference of column x needs \"by\"";
+    QTest::newRow("reference by a value naming nothing and a table")
+        << chosen(R"({"by": "kind", "to": {"1": "bad_t"}, "none": ["1"]})")
+        << "reference of column x says the value \"1\" names nothing and a table";
     QTest::newRow("reference by a misspelt key")
         << chosen(R"({"by": "kind", "tables": {"1": "bad_t"}})") << "unknown key \"tables\"";
     QTest::newRow("reference to an unknown table")

@@ -704,7 +704,9 @@ QVariantMap TestStandinDeletes::addCopy(const QString &table, const QVariantMap 
     }
     if (row.isEmpty() && !company.isEmpty())
         row.insert(company, QStringLiteral("C001"));
-    changes.insert(declaration.value("key").toString(), fresh());
+    // A key that names another row (a preparation status is a dictionary entry) keeps what it names.
+    if (!changes.contains(declaration.value("key").toString()))
+        changes.insert(declaration.value("key").toString(), fresh());
     // Rows naming a row by another column than its key name a copy too, unless it has its own.
     for (const Reference &r : std::as_const(m_references)) {
         if (r.referred == table && row.contains(r.referredColumn) && !changes.contains(r.referredColumn))
@@ -1090,7 +1092,7 @@ namespace {
 // Rows that another change of the stand-in makes refused, each switched on once it is in: false
 // keeps the rows below that wait for it as expected failures (a pass then fails the test, saying
 // to switch it on).
-constexpr bool kHeldDictionaryRowsAreReferences = false;
+constexpr bool kHeldDictionaryRowsAreReferences = true;
 constexpr bool kNeededRowsAreDeclared = false;
 
 enum class Waits { Nothing, HeldReferences, NeededRows };

@@ -4,6 +4,9 @@
 // the store lacks fails rather than answer no rows. A column whose table another column chooses
 // (a stock entity's part or material, by its type) names a row of the table chosen, and a part or
 // material a sheet or a warehouse still names through its stock entity stays in the catalogue.
+// A row others name is not deleted, and keeps what they name it by and what it stands for; what
+// chooses a reference's table is one of its choices. Every demo column whose values are another
+// table's keys declares what it holds.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
@@ -31,6 +34,13 @@ class TestStandinReferences : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // First, on the demo rows as they are: the writes below name other rows.
+    void heldRowsAreNotDeleted_data();
+    void heldRowsAreNotDeleted();
+    void heldRowsKeepWhatTheyAre_data();
+    void heldRowsKeepWhatTheyAre();
+    void choosingValuesAreAmongTheChoices_data();
+    void choosingValuesAreAmongTheChoices();
     void columnsNamingRowsDeclareTheirReference_data();
     void columnsNamingRowsDeclareTheirReference();
     void demoRowsNameRowsThatExist_data();
@@ -45,6 +55,8 @@ private slots:
     void writesByAChoosingColumnNameItsTable();
     void heldItemsStayInTheCatalogue_data();
     void heldItemsStayInTheCatalogue();
+    void demoColumnsHoldingKeysDeclareThem_data();
+    void demoColumnsHoldingKeysDeclareThem();
 
 private:
     // The row of the table a route may change as the demo administrator: one of the demo company
@@ -196,9 +208,11 @@ void TestStandinReferences::writeRoutes(
         } else if (route.value("clientKey").toBool()) {
             base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
         }
-        // What the route writes itself (a constant, the session's user) the request cannot name.
-        const QStringList written =
-            route.value("fixed").toStringList() + route.value("session").toMap().keys();
+        // What the route writes itself (a constant, the session's user) the request cannot name, nor
+        // what no route writes (who holds a work item, which its workflow says).
+        const QStringList written = route.value("fixed").toStringList() +
+                                    route.value("session").toMap().keys() +
+                                    m_standin->tableDeclaration(table).value("hidden").toStringList();
         QStringList references;
         for (const QString &column : m_standin->tableDeclaration(table).value("references").toMap().keys()) {
             if (!written.contains(column))
@@ -301,7 +315,15 @@ void TestStandinReferences::writesNamingARowAreStored_data()
             }
             locked.insert(route.value("prefix").toString() + lockColumn, lockValues.value(0));
         }
+        QStringList choosing;
+        const QVariantMap chosen = m_standin->tableDeclaration(table).value("referencesBy").toMap();
+        for (const QVariant &by : chosen)
+            choosing << by.toMap().value("by").toString();
         for (const QString &column : references) {
+            // What chooses another reference's table takes its own values
+            // (choosingValuesAreAmongTheChoices).
+            if (choosing.contains(column))
+                continue;
             // Another row than the one the edited record names already, so that the change shows.
             QStringList values = column == lockColumn ? lockValues : nameable(table, column);
             if (route.value("kind") == QLatin1String("edit"))
@@ -400,8 +422,11 @@ void TestStandinReferences::writesByAChoosingColumnNameItsTable_data()
     // An edit of either column names a row of the table the row then chooses.
     QTest::newRow("type changed alone") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
                                         << Params{{"entityNo", "100001"}, {"entityType", "030003"}} << false;
+    // (Of an entity nothing names: heldRowsKeepWhatTheyAre.)
     QTest::newRow("both changed") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
-                                  << Params{{"entityNo", "100001"}, {"entityType", "030003"}, {"entityRealNo", "MI0005"}}
+                                  << Params{{"entityNo", "100003"},
+                                            {"entityType", "030003"},
+                                            {"entityRealNo", "MI0005"}}
                                   << true;
 }
 
@@ -548,6 +573,243 @@ void TestStandinReferences::heldItemsStayInTheCatalogue()
     QVERIFY(m_standin->record(table, free).isEmpty());
     QCOMPARE(entities(free), QStringList());
     QVERIFY(!m_standin->record(table, item).isEmpty());
+}
+
+void TestStandinReferences::heldRowsAreNotDeleted_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("Male, of employees and family members")
+        << "YVSysDictList_DeleteDictInfo"
+        << "dictId"
+        << "010001"
+        << "The record is still used by employees, family members: it cannot be deleted."
+        << "该记录仍被员工、家庭成员使用，无法删除。";
+    QTest::newRow("In progress, a job's status")
+        << "YVSysDictList_DeleteDictInfo"
+        << "dictId"
+        << "110002"
+        << "The record is still used by maintenance jobs: it cannot be deleted."
+        << "该记录仍被保养工作使用，无法删除。";
+    QTest::newRow("a preparation status")
+        << "YVSysDictList_DeleteDictInfo"
+        << "dictId"
+        << "120001"
+        << "The record is still used by preparation statuses: it cannot be deleted."
+        << "该记录仍被准备状态使用，无法删除。";
+    QTest::newRow("a currency settlements and an application line are in")
+        << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+        << "cryCd"
+        << "CNY001"
+        << "The record is still used by settlement lines, spare-part application lines: it cannot be deleted."
+        << "该记录仍被结算明细、备件申请明细使用，无法删除。";
+    QTest::newRow("a ship duty crew, jobs and orders hold")
+        << "YVSysDutyList_DeleteShipDutyInfo"
+        << "shipDutiesNo"
+        << "100003"
+        << "The record is still used by maintenance jobs, crew assignments, temporary jobs, work orders: it "
+           "cannot be "
+           "deleted."
+        << "该记录仍被保养工作、航次派员、临时工作、工单使用，无法删除。";
+}
+
+// A dictionary entry, a currency or a ship duty that rows hold is not deleted: the user is told by
+// what, in his language, and the store is as it was.
+void TestStandinReferences::heldRowsAreNotDeleted()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("sys"), service, QString(), {{key, value}});
+    QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+    QCOMPARE(answer.message, english);
+    QCOMPARE(m_standin.post(QStringLiteral("sys"), service, QString(), {{key, value}, {"language", "chn"}})
+                 .message,
+             chinese);
+    QVERIFY(m_standin.snapshot() == before);
+}
+
+void TestStandinReferences::heldRowsKeepWhatTheyAre_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    const QString stock = QStringLiteral(
+        "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
+        "check differences, stock sheet lines: what names it and what it stands for cannot be changed.");
+    const QString stockChn = QStringLiteral(
+        "该记录仍被仓库提醒规则、仓库动态、库存、盘点差异、出入库明细使用，不能修改其编号或所指对象。");
+    // Entity 100101 is part 100001 in stock; 100004 is another part, 030002 a tool.
+    QTest::newRow("held part re-typed to a tool")
+        << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+        << Params{{"entityNo", "100101"}, {"entityType", "030002"}, {"entityRealNo", "100001"}} << stock
+        << stockChn;
+    QTest::newRow("held part re-typed to a material")
+        << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+        << Params{{"entityNo", "100101"}, {"entityType", "030003"}, {"entityRealNo", "MI0005"}} << stock
+        << stockChn;
+    QTest::newRow("held part re-pointed to another part")
+        << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+        << Params{{"entityNo", "100101"}, {"entityType", "030001"}, {"entityRealNo", "100004"}} << stock
+        << stockChn;
+    // Crew assignments name the chief engineer by his duty's code.
+    QTest::newRow("a held duty's code")
+        << "YVSysCmnShipDutyAdd_EditShipDuty" << Params{{"shipDutiesNo", "100003"}, {"shipDutiesCd", "CE"}}
+        << "The record is still used by crew assignments: what names it and what it stands for cannot be "
+           "changed."
+        << "该记录仍被航次派员使用，不能修改其编号或所指对象。";
+    // What nothing names by it may change.
+    QTest::newRow("a held duty's name")
+        << "YVSysCmnShipDutyAdd_EditShipDuty"
+        << Params{{"shipDutiesNo", "100003"}, {"shipDutiesCd", "CHENG"}, {"shipDutiesName", "Chief engineer"}}
+        << QString() << QString();
+    QTest::newRow("a held entity's name") << "YVSysSpecWhsEntityAdd_EditWhsEntity"
+                                          << Params{{"entityNo", "100101"},
+                                                    {"entityType", "030001"},
+                                                    {"entityRealNo", "100001"},
+                                                    {"entityName", "Kept"}}
+                                          << QString() << QString();
+    QTest::newRow("an unheld duty's code")
+        << "YVSysCmnShipDutyAdd_EditShipDuty" << Params{{"shipDutiesNo", "100005"}, {"shipDutiesCd", "CK"}}
+        << QString() << QString();
+}
+
+// An edit of a row others name keeps the column they name it by and, of a stock entity, the kind
+// and the item it stands for: refused with what names it, the store unchanged. Other columns, and
+// rows nobody names, change.
+void TestStandinReferences::heldRowsKeepWhatTheyAre()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("sys"), service, QString(), params);
+    if (english.isEmpty()) {
+        QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
+        return;
+    }
+    QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+    QCOMPARE(answer.message, english);
+    Params inChinese = params;
+    inChinese.insert("language", "chn");
+    QCOMPARE(m_standin.post(QStringLiteral("sys"), service, QString(), inChinese).message, chinese);
+    QVERIFY(m_standin.snapshot() == before);
+}
+
+void TestStandinReferences::choosingValuesAreAmongTheChoices_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("message");
+    const auto add = [](const QString &type, const QString &realNo) {
+        return Params{
+            {"TDto.entityName", "Chosen"}, {"TDto.entityType", type}, {"TDto.entityRealNo", realNo}};
+    };
+    const auto refusal = [](const QString &value) {
+        return QStringLiteral(
+                   "\"entityType\" must be one of 030001, 030002, 030003: \"%1\" is not one of them.")
+            .arg(value);
+    };
+    QTest::newRow("unknown type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("999999", "100004")
+                                  << refusal("999999");
+    QTest::newRow("no type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("", "100004") << refusal("");
+    QTest::newRow("a part's type with a space")
+        << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add(" 030001", "100004") << refusal(" 030001");
+    QTest::newRow("a dictionary entry of another kind")
+        << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("010001", "100004") << refusal("010001");
+    QTest::newRow("re-typed to an unknown type")
+        << "YVSysSpecWhsEntityAdd_EditWhsEntity" << Params{{"entityNo", "100003"}, {"entityType", "999999"}}
+        << refusal("999999");
+    // A tool is declared to name nothing: any number (or none) is kept as typed.
+    QTest::newRow("a tool") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("030002", "TL-77") << QString();
+    // The number typed for the part is said to be one.
+    QTest::newRow("a part's number of no part")
+        << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("030001", "Bolt")
+        << "Give the number of one of your company's spare parts: \"Bolt\" is not among them.";
+}
+
+// The column that chooses which table a stock entity's item is of holds one of its declared
+// values; one outside them is refused whatever it looks like, and nothing is stored.
+void TestStandinReferences::choosingValuesAreAmongTheChoices()
+{
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, message);
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    const YVTestAnswer answer = m_standin.post(QStringLiteral("sys"), service, QString(), params);
+    if (message.isEmpty()) {
+        QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
+        return;
+    }
+    QCOMPARE(answer.errorCode, QStringLiteral("tiv-standin-reference-foreign"));
+    QCOMPARE(answer.message, message);
+    QVERIFY(m_standin.snapshot() == before);
+}
+
+void TestStandinReferences::demoColumnsHoldingKeysDeclareThem_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const QString &table : m_standin->tables())
+        QTest::newRow(qPrintable(table)) << table;
+}
+
+// A column of the demo store whose values are all keys of another table (a dictionary's entries,
+// a sheet's numbers, a type's codes) names that table's rows: it declares so, plainly or by another
+// column, or declares that it holds something else. The values come from the rows the demo store
+// holds, not from the declarations. Values a table's key could hold by chance are left aside:
+// flags and small counts of one or two characters, dates and amounts.
+void TestStandinReferences::demoColumnsHoldingKeysDeclareThem()
+{
+    QFETCH(QString, table);
+    static const QRegularExpression chance(
+        QStringLiteral("^(.{1,2}|[0-9]{4}-[0-9]{2}-[0-9]{2}.*|[0-9]+\\.[0-9]+)$"));
+    QMap<QString, QSet<QString>> keys; // table -> its keys in the demo store
+    for (const QString &other : m_standin->tables()) {
+        if (other == table)
+            continue;
+        const QString key = m_standin->tableKey(other);
+        for (const QVariantMap &row : m_standin->records(other))
+            keys[other].insert(row.value(key).toString());
+    }
+    const QVariantMap declared = m_standin->tableDeclaration(table);
+    const QVariantMap chosen = declared.value("referencesBy").toMap();
+    const QStringList free = declared.value("notReferences").toStringList();
+    const QList<QVariantMap> rows = m_standin->records(table);
+    QStringList undeclared;
+    for (const QString &column : declared.value("columns").toStringList()) {
+        if (column == declared.value("key").toString() ||
+            column == declared.value("companyColumn").toString() ||
+            declared.value("references").toMap().contains(column) || chosen.contains(column) ||
+            free.contains(column))
+            continue;
+        QSet<QString> values;
+        for (const QVariantMap &row : rows) {
+            const QString value = row.value(column).toString();
+            if (!value.isEmpty())
+                values.insert(value);
+        }
+        if (values.isEmpty() || std::any_of(values.cbegin(), values.cend(),
+                                            [](const QString &v) { return chance.match(v).hasMatch(); }))
+            continue;
+        QStringList holders;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+            if (it.value().contains(values))
+                holders << it.key();
+        }
+        if (!holders.isEmpty())
+            undeclared << QStringLiteral("%1 (%2: keys of %3)")
+                              .arg(column, QStringList(values.cbegin(), values.cend()).join(QLatin1Char(',')),
+                                   holders.join(QLatin1Char('/')));
+    }
+    QVERIFY2(undeclared.isEmpty(), qPrintable(undeclared.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestStandinReferences)

@@ -839,8 +839,10 @@ void TestStandinRights::routesNeedTheirRights()
     }
     if (demoKey.isEmpty() && (kind == "get" || kind == "edit" || kind == "delete" || kind == "set"))
         return; // nothing of the demo company left to read or change in this table
-    if ((kind == "delete" || kind == "custom") && done.errorCode == QLatin1String("tiv-standin-record-inUse"))
-        return; // the right was held; the demo row is still named by others and stays
+    if ((kind == "delete" || kind == "custom" || kind == "edit") &&
+        done.errorCode == QLatin1String("tiv-standin-record-inUse"))
+        return; // the right was held; the demo row is still named by others and stays (or keeps what it is
+                // named by)
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode + " " + done.message));
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")

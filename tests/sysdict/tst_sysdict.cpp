@@ -752,6 +752,8 @@ private slots:
     void resetAfterSave_data();
     void resetAfterSave();
     void memoOnlyAddClosesWithoutQuestion();
+    void entityEditShowsTheRefusalAsItComes_data();
+    void entityEditShowsTheRefusalAsItComes();
     void applicationStatusFailureHasItsDetail();
     void statusTipsInChinese_data() { families(); }
     void statusTipsInChinese();
@@ -1124,6 +1126,51 @@ void TstSysDict::memoOnlyAddClosesWithoutQuestion()
     QVERIFY(dialog->close());
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
     delete dialog.data();
+}
+
+void TstSysDict::entityEditShowsTheRefusalAsItComes_data()
+{
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<QString>("message");
+    // Real number 100001 is a part that stock, sheets and checks hold through its entity.
+    QTest::newRow("held part re-typed to a tool")
+        << QVariantMap{{"entityType", "030002"}}
+        << "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
+           "check "
+           "differences, stock sheet lines: what names it and what it stands for cannot be changed.";
+    QTest::newRow("a type of no kind")
+        << QVariantMap{{"entityType", "999999"}}
+        << "\"entityType\" must be one of 030001, 030002, 030003: \"999999\" is not one of them.";
+    QTest::newRow("a part's number typed wrong")
+        << QVariantMap{{"entityRealNo", "Bolt"}}
+        << "Give the number of one of your company's spare parts: \"Bolt\" is not among them.";
+}
+
+// The stand-in's refusal of an entity's edit is shown as it comes, the dialog stays open with the
+// input, and the entity is as it was.
+void TstSysDict::entityEditShowsTheRefusalAsItComes()
+{
+    QFETCH(QVariantMap, inputs);
+    QFETCH(QString, message);
+    const QList<Family> all = familyCases();
+    const auto f =
+        std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_entity"; });
+    QVERIFY(f != all.cend());
+    QVERIFY(openNode(*f));
+    const QVariantMap before = stored(*f, QStringLiteral("100001"));
+    QVERIFY(selectRow(list(*f), QStringLiteral("100001")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(*f), "YVQSYSACTION_EDIT", f->dialog);
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, inputs);
+    YVQDialogSeam::reset();
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!YVQDialogSeam::shown().isEmpty(), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().text, message);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
+        QCOMPARE(value(dialog, it.key()), it.value().toString());
+    QCOMPARE(stored(*f, QStringLiteral("100001")), before);
 }
 
 void TstSysDict::statusTipsInChinese()
