@@ -256,7 +256,11 @@ const QMap<QString, QStringList> kKeepAsHistory = {
       "rep_repair.supervisorNo", "rep_repair_arrange.arrangePersonNo", "rep_repair_arrange.oprNo",
       "rep_work.chargePersonNo", "rep_work.oprNo", "sync_log.userNo", "sync_package.userNo",
       "whs_sheet_in.operatorNo", "whs_sheet_out.operatorNo", "whs_stock_check.operatorNo",
-      "wos_wo_init_history.oprNo", "wos_wo_part_order.oprNo", "wos_wo_part_use.oprNo"}},
+      "wos_wo_init_history.oprNo", "wos_wo_part_order.oprNo", "wos_wo_part_use.oprNo",
+      // The holder of an open work item: a deleted user hands his work items on first, so these
+      // keep no number of his.
+      "fin_account_info.workHolder", "fin_budget_info.workHolder", "mtr_apply_sheet.workHolder",
+      "prt_apply_sheet.workHolder", "psn_apply_info.workHolder", "rep_annual_plan.workHolder"}},
 };
 
 // What the delete of a row does to a row naming it in this column, by the tables above.
