@@ -1327,7 +1327,8 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"notReferences", t->notReferences},
             {"companyColumn", t->companyColumn},
             {"title", t->title},
-            {"titleChn", t->titleChn}};
+            {"titleChn", t->titleChn},
+            {"needed", QStringList(t->needed.keys())}};
 }
 
 namespace {

@@ -65,7 +65,19 @@ struct Operation
     QStringList keptBy = {};
     // It leaves a closed record of the row under its key, holding these values.
     QVariantMap closedAs = {};
+    // The rows belonging to the row that are made for it hold these values (what its delete rule
+    // lets go with it).
+    Holding belonging = {};
 };
+
+// A planned voyage goes with the crew planned for it, none of whom has signed on yet.
+Operation plannedVoyage()
+{
+    Operation operation{{{"voyageNo", "VY007"}}, QStringLiteral("vyg_voyage")};
+    operation.belonging = {{QStringLiteral("psn_employee_on_ship"),
+                            {{"realUpDate", ""}, {"realUpPort", ""}, {"realDownDate", ""}, {"realDownPort", ""}}}};
+    return operation;
+}
 
 // Equipment and jobs go with the plans generated from them that nobody has worked on; a plan
 // somebody worked on keeps them, and the refusal says so.
@@ -124,7 +136,7 @@ const QMap<QString, Operation> kOperations = {
     {"YVRepAnnualPlanList_DelAnnualPlan", {{{"annualPlanNo", "RAP003"}}, "rep_annual_plan"}},
     {"YVRepAnnualPlanArrangeList_DeleteArrange", {{{"arrangeNo", "RA0004"}}, "rep_repair_arrange"}},
     {"YVRepInfoList_DelRepInfo", {{{"repairNo", "RR0004"}}, "rep_repair"}},
-    {"YVVygPlanInfoList_DelPlanInfo", {{{"voyageNo", "VY007"}}, "vyg_voyage"}},
+    {"YVVygPlanInfoList_DelPlanInfo", plannedVoyage()},
     {"YVWhsAdd_DelWhs", {{{"whsNo", "WH001"}}, "whs_warehouse"}},
     {"YVWhsStockSheetIn_DeleteSheet", {{{"ssiNo", "SI002"}}, "whs_sheet_in"}},
     {"YVWhsStockSheetOut_DeleteSheet", {{{"ssoNo", "SO002"}}, "whs_sheet_out"}},
@@ -287,7 +299,8 @@ private slots:
 private:
     // The references of every table but those kept as history.
     void readReferences();
-    // The demo company's row of the table that most rows name (the first when none is named).
+    // The demo company's row of the table that most rows name (the first when none is named), of
+    // those the system does not need.
     QVariantMap mostNamedRow(const QString &table) const;
     // Every delete route and operation with a demo row to aim at.
     QList<Delete> deletes() const;
@@ -419,13 +432,22 @@ QVariantMap TestStandinDeletes::mostNamedRow(const QString &table) const
                 ++named[r.referredColumn][naming.value(r.column).toString()];
         }
     }
-    const QString company = m_demo->tableDeclaration(table).value("companyColumn").toString();
+    const QVariantMap declaration = m_demo->tableDeclaration(table);
+    const QString company = declaration.value("companyColumn").toString();
+    // A row the system needs stays whatever names it: one is aimed at only where the table holds
+    // no other.
+    const QStringList needed = declaration.value("needed").toStringList();
     QVariantMap best;
     int bestCount = -1;
     for (const QVariantMap &row : m_demo->records(table)) {
         const QString owner = company.isEmpty() ? QString() : row.value(company).toString();
         if (!owner.isEmpty() && owner != QLatin1String("C001"))
             continue;
+        if (needed.contains(row.value(declaration.value("key").toString()).toString())) {
+            if (best.isEmpty())
+                best = row;
+            continue;
+        }
         int count = 0;
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             count += it.value().value(row.value(it.key()).toString());
@@ -535,6 +557,15 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
         QVERIFY2(!titles.isEmpty(), qPrintable(answer.message));
         for (const QString &title : titles)
             QVERIFY2(uses(title, QStringLiteral("title"), del.table, del.demo, before), qPrintable(title));
+        return;
+    }
+    // Every row of the table is one the system needs.
+    if (answer.errorCode == QLatin1String("tiv-standin-record-needed")) {
+        QVERIFY(after == before);
+        QVERIFY(m_demo->tableDeclaration(del.table)
+                    .value("needed")
+                    .toStringList()
+                    .contains(del.demo.value(m_demo->tableKey(del.table)).toString()));
         return;
     }
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
@@ -688,7 +719,8 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
     Params params;
     QList<Made> made;
     const QVariantMap row = makeRow(del, &params, &made);
-    if (row.isEmpty() || !addNaming(del.table, row, true, &made, {{}, false, del.operation.keptBy}) ||
+    if (row.isEmpty() ||
+        !addNaming(del.table, row, true, &made, {del.operation.belonging, false, del.operation.keptBy}) ||
         !addNaming(del.table, row, false, &made, {del.operation.namingGoes, true}))
         return QStringLiteral("the rows were not made");
     for (auto t = m_added.cbegin(); t != m_added.cend(); ++t)

@@ -78,23 +78,43 @@ void TestStandinNeeded::neededRowsStay_data()
     QTest::addColumn<QString>("expected"); // what the refusal says needs the row
     const QString certificates = QStringLiteral("YVSysDictCrtStatusList_DeleteCrtStatusInfo");
     const QString checks = QStringLiteral("YVSysDictCrtCheckStatusList_DeleteInfo");
-    QTest::newRow("Invalid") << certificates << "crtStatusNo" << "100002" << ""
+    QTest::newRow("Invalid") << certificates << "crtStatusNo"
+                             << "100002"
+                             << ""
                              << "A certificate made invalid, by hand or by its exchange, takes this status.";
-    QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo" << "100002" << "chn"
+    QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo"
+                                         << "100002"
+                                         << "chn"
                                          << "证书状态中的记录 100002 为系统所需";
-    QTest::newRow("Valid, its workflow") << certificates << "crtStatusNo" << "100001" << ""
+    QTest::newRow("Valid, its workflow") << certificates << "crtStatusNo"
+                                         << "100001"
+                                         << ""
                                          << "The certificate is made in this status.";
-    QTest::newRow("Valid, in Chinese") << certificates << "crtStatusNo" << "100001" << "chn" << "证书创建时处于此状态。";
-    QTest::newRow("Done") << checks << "crtChkStatusNo" << "100002" << ""
+    QTest::newRow("Valid, in Chinese") << certificates << "crtStatusNo"
+                                       << "100001"
+                                       << "chn"
+                                       << "证书创建时处于此状态。";
+    QTest::newRow("Done") << checks << "crtChkStatusNo"
+                          << "100002"
+                          << ""
                           << "A check recorded takes this status";
-    QTest::newRow("Done, in Chinese") << checks << "crtChkStatusNo" << "100002" << "chn"
+    QTest::newRow("Done, in Chinese") << checks << "crtChkStatusNo"
+                                      << "100002"
+                                      << "chn"
                                       << "记录检验后转入此状态";
-    QTest::newRow("Planned, a list's constant") << checks << "crtChkStatusNo" << "100001" << ""
+    QTest::newRow("Planned, a list's constant") << checks << "crtChkStatusNo"
+                                                << "100001"
+                                                << ""
                                                 << "Lists of check schedules choose their rows by it.";
-    QTest::newRow("Planned, in Chinese") << checks << "crtChkStatusNo" << "100001" << "chn"
+    QTest::newRow("Planned, in Chinese") << checks << "crtChkStatusNo"
+                                         << "100001"
+                                         << "chn"
                                          << "检验计划的列表按它选取记录。";
     // A status nothing needs or holds goes.
-    QTest::newRow("Suspended goes") << certificates << "crtStatusNo" << "100003" << "" << "";
+    QTest::newRow("Suspended goes") << certificates << "crtStatusNo"
+                                    << "100003"
+                                    << ""
+                                    << "";
 }
 
 void TestStandinNeeded::neededRowsStay()
@@ -119,7 +139,8 @@ void TestStandinNeeded::neededRowsStay()
     qInfo() << a.message;
     QVERIFY2(a.message.contains(key) && a.message.contains(expected), qPrintable(a.message));
     if (language.isEmpty())
-        QVERIFY2(a.message.contains(QStringLiteral("is needed, so it cannot be deleted")), qPrintable(a.message));
+        QVERIFY2(a.message.contains(QStringLiteral("is needed, so it cannot be deleted")),
+                 qPrintable(a.message));
     QVERIFY(m_standin.snapshot() == before);
 }
 
@@ -128,10 +149,14 @@ void TestStandinNeeded::neededRowsKeepTheirNumber_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("renumbered");
-    QTest::newRow("Invalid") << "crt_certificate_status" << "100002" << false;
-    QTest::newRow("Done") << "crt_certificate_chk_status" << "100002" << false;
-    QTest::newRow("a voyage status its workflow moves to") << "vyg_voyage_status" << "100030" << false;
-    QTest::newRow("Withdrawn, needed by nothing") << "crt_certificate_status" << "100004" << true;
+    QTest::newRow("Invalid") << "crt_certificate_status"
+                             << "100002" << false;
+    QTest::newRow("Done") << "crt_certificate_chk_status"
+                          << "100002" << false;
+    QTest::newRow("a voyage status its workflow moves to") << "vyg_voyage_status"
+                                                           << "100030" << false;
+    QTest::newRow("Withdrawn, needed by nothing") << "crt_certificate_status"
+                                                  << "100004" << true;
 }
 
 // Whoever writes (here past every route's rule), a needed row keeps its number.
@@ -153,11 +178,13 @@ void TestStandinNeeded::moduleNamingAMissingNeededRowDoesNotStart_data()
     QTest::addColumn<QByteArray>("module");
     QTest::addColumn<QString>("refusal"); // empty: it starts
     const QString given = QStringLiteral(R"({"code": "900001", "name": "Open"})");
-    const QString workflow = QStringLiteral(R"(, "workflows": {"needTest": {"table": "need_record", "key": "recNo",
+    const QString workflow =
+        QStringLiteral(R"(, "workflows": {"needTest": {"table": "need_record", "key": "recNo",
         "status": "code", "initial": "%1", "noun": "The record",
         "statusNames": {"table": "need_status", "value": "name"}}})");
     QTest::newRow("declared and given")
-        << statusModule(QStringLiteral(R"(, "needed": {"900001": "Tests need it."})"), QString(), given) << QString();
+        << statusModule(QStringLiteral(R"(, "needed": {"900001": "Tests need it."})"), QString(), given)
+        << QString();
     QTest::newRow("declared, no demo row")
         << statusModule(QStringLiteral(R"(, "needed": {"900002": "Tests need it."})"), QString(), given)
         << QStringLiteral("needs row 900002 of table need_status, which no demo row gives");
@@ -206,17 +233,29 @@ void TestStandinNeeded::voyageKeepsSignedOnCrew_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("expected");
-    const QStringList onBoard{QStringLiteral("The person is on board: his assignment is kept until he signs off.")};
+    const QStringList onBoard{
+        QStringLiteral("The person is on board: his assignment is kept until he signs off.")};
     QTest::newRow("the planned voyage")
-        << "vyg" << "YVVygPlanInfoList_DelPlanInfo" << "voyageNo" << "VY003" << ""
+        << "vyg"
+        << "YVVygPlanInfoList_DelPlanInfo"
+        << "voyageNo"
+        << "VY003"
+        << ""
         << QStringList{QStringLiteral("It cannot be deleted: the crew assignment EOS003 would go with it."),
                        onBoard.first()};
     QTest::newRow("the planned voyage, in Chinese")
-        << "vyg" << "YVVygPlanInfoList_DelPlanInfo" << "voyageNo" << "VY003" << "chn"
+        << "vyg"
+        << "YVVygPlanInfoList_DelPlanInfo"
+        << "voyageNo"
+        << "VY003"
+        << "chn"
         << QStringList{QStringLiteral("无法删除：航次派员 EOS003 会随之删除。"),
                        QStringLiteral("该船员在船上：离船之前保留其派员记录。")};
-    QTest::newRow("the assignment itself")
-        << "vyg" << "YVVygAssignmentWin_DelPersonOnShip" << "eosNo" << "EOS003" << "" << onBoard;
+    QTest::newRow("the assignment itself") << "vyg"
+                                           << "YVVygAssignmentWin_DelPersonOnShip"
+                                           << "eosNo"
+                                           << "EOS003"
+                                           << "" << onBoard;
 }
 
 void TestStandinNeeded::voyageKeepsSignedOnCrew()
@@ -231,7 +270,9 @@ void TestStandinNeeded::voyageKeepsSignedOnCrew()
     QCOMPARE(eos.value(QStringLiteral("voyageNo")).toString(), QStringLiteral("VY003"));
     if (eos.value(QStringLiteral("realUpDate")).toString().isEmpty())
         QVERIFY2(signOn(QStringLiteral("EOS003")).ok(), "EOS003 signs on in port before departure");
-    QCOMPARE(m_standin->record(kVoyages, QStringLiteral("VY003")).value(QStringLiteral("voyageStatusCd")).toString(),
+    QCOMPARE(m_standin->record(kVoyages, QStringLiteral("VY003"))
+                 .value(QStringLiteral("voyageStatusCd"))
+                 .toString(),
              QStringLiteral("100010"));
     const YVTestStandin::Snapshot before = m_standin.snapshot();
     Params params{{keyParam, key}};
@@ -268,8 +309,9 @@ void TestStandinNeeded::plannedVoyageGoesWithItsPlans()
     };
     QVERIFY(ofVoyage(kCrew) >= 1);
     QVERIFY(ofVoyage(kPrepares) >= 1);
-    const YVTestAnswer a = m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_DelPlanInfo"),
-                                          QString(), {{"voyageNo", "VY007"}});
+    const YVTestAnswer a =
+        m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoList_DelPlanInfo"), QString(),
+                       {{"voyageNo", "VY007"}});
     QVERIFY2(a.ok(), qPrintable(a.message));
     QVERIFY(m_standin->record(kVoyages, QStringLiteral("VY007")).isEmpty());
     QVERIFY(m_standin->record(kCrew, eosNo).isEmpty());
@@ -282,11 +324,19 @@ void TestStandinNeeded::noCrewForAVoyageThatIsOver_data()
     QTest::addColumn<QString>("voyageNo");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("refusal"); // empty: assigned
-    QTest::newRow("finished") << "VY001" << "" << "The voyage is over: no crew can be assigned to it.";
-    QTest::newRow("filed") << "VY004" << "" << "The voyage is over: no crew can be assigned to it.";
-    QTest::newRow("finished, in Chinese") << "VY005" << "chn" << "该航次已结束：不能再向其派员。";
-    QTest::newRow("under way") << "VY002" << "" << QString();
-    QTest::newRow("planned") << "VY003" << "" << QString();
+    QTest::newRow("finished") << "VY001"
+                              << ""
+                              << "The voyage is over: no crew can be assigned to it.";
+    QTest::newRow("filed") << "VY004"
+                           << ""
+                           << "The voyage is over: no crew can be assigned to it.";
+    QTest::newRow("finished, in Chinese") << "VY005"
+                                          << "chn"
+                                          << "该航次已结束：不能再向其派员。";
+    QTest::newRow("under way") << "VY002"
+                               << "" << QString();
+    QTest::newRow("planned") << "VY003"
+                             << "" << QString();
 }
 
 void TestStandinNeeded::noCrewForAVoyageThatIsOver()
@@ -298,8 +348,9 @@ void TestStandinNeeded::noCrewForAVoyageThatIsOver()
     Params params{{"TDto.voyageNo", voyageNo}, {"TDto.empNo", "E104"}, {"TDto.shipDutiesNo", "MASTER"}};
     if (!language.isEmpty())
         params.insert(QStringLiteral("language"), language);
-    const YVTestAnswer a = m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                                          QStringLiteral("psnEmployeeOnShip"), params);
+    const YVTestAnswer a =
+        m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                       QStringLiteral("psnEmployeeOnShip"), params);
     if (refusal.isEmpty()) {
         QVERIFY2(a.ok(), qPrintable(a.message));
         QCOMPARE(a.record().value(QStringLiteral("voyageNo")).toString(), voyageNo);

@@ -708,8 +708,21 @@ void TstVyg::crewOnBoardStays()
     };
     const QString boarding = assign(QStringLiteral("VY002"), QStringLiteral("E103"));
     const QString staying = assign(QStringLiteral("VY002"), QStringLiteral("E104"));
-    const QString afterTheVoyage = assign(QStringLiteral("VY001"), QStringLiteral("E102"));
-    QVERIFY(!boarding.isEmpty() && !staying.isEmpty() && !afterTheVoyage.isEmpty());
+    QVERIFY(!boarding.isEmpty() && !staying.isEmpty());
+    // Nobody is assigned to a voyage that is over, finished or filed ...
+    for (const char *over : {"VY001", "VY004"})
+        QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                            {{QStringLiteral("TDto.voyageNo"), QString::fromLatin1(over)},
+                             {QStringLiteral("TDto.empNo"), QStringLiteral("E102")},
+                             {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
+                 QStringLiteral("tiv-standin-record-wrongStatus"));
+    // ... and the crew planned for it before it finished is its record.
+    const QString afterTheVoyage = QStringLiteral("EOS901");
+    QVERIFY(m_env.server()->insertRecord(assignments, {{QStringLiteral("eosNo"), afterTheVoyage},
+                                                       {QStringLiteral("voyageNo"), QStringLiteral("VY001")},
+                                                       {QStringLiteral("empNo"), QStringLiteral("E102")},
+                                                       {QStringLiteral("shipDutiesNo"), QStringLiteral("COOK")},
+                                                       {QStringLiteral("companyNo"), QStringLiteral("C001")}}));
 
     // VY002's on board EOS001 is not listed; its plans are.
     YVQRecordListPane *list = voyages(m_plan);
