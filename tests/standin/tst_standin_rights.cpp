@@ -841,6 +841,10 @@ void TestStandinRights::routesNeedTheirRights()
         return; // nothing of the demo company left to read or change in this table
     if ((kind == "delete" || kind == "custom") && done.errorCode == QLatin1String("tiv-standin-record-inUse"))
         return; // the right was held; the demo row is still named by others and stays
+    if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-needed")) {
+        QVERIFY(snapshot() == beforeAdmin);
+        return; // the right was held; the system needs the demo row, which stays
+    }
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode + " " + done.message));
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")
