@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +50,7 @@ private slots:
     void neededRowsStay();
     void neededRowsKeepTheirNumber_data();
     void neededRowsKeepTheirNumber();
+    void neededRowGoneFromAStoreComesBack();
     void moduleNamingAMissingNeededRowDoesNotStart_data();
     void moduleNamingAMissingNeededRowDoesNotStart();
     void voyageKeepsSignedOnCrew_data();
@@ -171,6 +174,34 @@ void TestStandinNeeded::neededRowsKeepTheirNumber()
     QCOMPARE(m_standin->record(table, QStringLiteral("109999")).isEmpty(), !renumbered);
     if (renumbered)
         QVERIFY(m_standin->writeRecord(table, QStringLiteral("109999"), {{column, key}}));
+}
+
+// A store whose "Invalid" was deleted before it was kept (by hand, past the stand-in) gets it back,
+// under its own number, at the next start; a row nothing needs stays deleted.
+void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
+{
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    const QString statuses = QStringLiteral("crt_certificate_status");
+    const QVariantMap invalid = standin->record(statuses, QStringLiteral("100002"));
+    QCOMPARE(invalid.value(QStringLiteral("crtStatusName")).toString(), QStringLiteral("Invalid"));
+    QVERIFY(!standin->record(statuses, QStringLiteral("100004")).isEmpty());
+    standin.stop();
+    bool removed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("needed"));
+        db.setDatabaseName(standin.settings().storePath);
+        QSqlQuery query(db);
+        removed = db.open() && query.exec(QStringLiteral("DELETE FROM crt_certificate_status WHERE crtStatusNo IN "
+                                                         "('100002', '100004')")) &&
+                  query.numRowsAffected() == 2;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("needed"));
+    QVERIFY(removed);
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QCOMPARE(standin->record(statuses, QStringLiteral("100002")), invalid);
+    QVERIFY(standin->record(statuses, QStringLiteral("100004")).isEmpty());
 }
 
 void TestStandinNeeded::moduleNamingAMissingNeededRowDoesNotStart_data()
