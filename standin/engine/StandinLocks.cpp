@@ -194,8 +194,8 @@ bool StandinLocks::validate(const StandinLock &lock, const QString &routeTable,
     return true;
 }
 
-QString StandinLocks::deleteRefusal(StandinServices &services, const StandinWorkflow &w, const QVariantMap &stored,
-                                   QString *code)
+QString StandinLocks::deleteRefusal(StandinServices &services, const StandinWorkflow &w,
+                                    const QVariantMap &stored, QString *code)
 {
     // The record as its workflow reads it, within the company it is of.
     const StandinRequest request;
@@ -214,7 +214,8 @@ QString StandinLocks::deleteRefusal(StandinServices &services, const StandinWork
         return QString();
     *code = row.value(w.code.isEmpty() ? w.key : w.code).toString();
     const QString message = w.deleteMessages.value(status, w.deleteMessage);
-    return message.isEmpty() ? StandinTransitions::wrongStatusText(ctx, w, row, status, w.deleteVerb) : message;
+    return message.isEmpty() ? StandinTransitions::wrongStatusText(ctx, w, row, status, w.deleteVerb)
+                             : message;
 }
 
 StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)

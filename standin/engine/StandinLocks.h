@@ -48,7 +48,8 @@ StandinResult check(StandinContext &ctx, const StandinLock &lock);
 // Why the workflow's delete rule keeps the stored row of its table (the record in a status the rule
 // does not allow), whoever removes it; `code` is given how the refusal names the record. Empty: it
 // may go.
-QString deleteRefusal(StandinServices &services, const StandinWorkflow &w, const QVariantMap &stored, QString *code);
+QString deleteRefusal(StandinServices &services, const StandinWorkflow &w, const QVariantMap &stored,
+                      QString *code);
 } // namespace StandinLocks
 
 #endif

@@ -319,7 +319,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "title", "titleChn", "needed", "comment"},
+                    "references", "onDelete", "notReferences", "money", "title", "titleChn", "needed",
+                    "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -887,7 +888,8 @@ bool StandinModules::collectNeeded(QString *error)
         }
     }
     QMap<QString, QMap<QString, QString>> where; // table -> key -> who names it, for the refusal below
-    const auto need = [&](const QString &table, const QString &key, const StandinNeed &what, const QString &by) {
+    const auto need = [&](const QString &table, const QString &key, const StandinNeed &what,
+                          const QString &by) {
         QList<StandinNeed> &needs = m_needed[table][key];
         if (!needs.contains(what))
             needs.append(what);
@@ -908,14 +910,16 @@ bool StandinModules::collectNeeded(QString *error)
             continue;
         const QString by = QStringLiteral("workflow %1").arg(w->name);
         if (!w->initial.isEmpty())
-            need(w->namesTable, w->initial, {QStringLiteral("%1 is made in this status.").arg(w->noun), {}}, by);
+            need(w->namesTable, w->initial, {QStringLiteral("%1 is made in this status.").arg(w->noun), {}},
+                 by);
         for (const StandinRoute &r : std::as_const(m_routes)) {
             if (!r.transition || r.transition->workflow != w)
                 continue;
             for (const StandinMove &m : r.transition->moves) {
                 for (const QString &to : {m.to, m.set.value(w->status)}) {
                     if (!to.isEmpty())
-                        need(w->namesTable, to, {QStringLiteral("%1 is moved to this status.").arg(w->noun), {}},
+                        need(w->namesTable, to,
+                             {QStringLiteral("%1 is moved to this status.").arg(w->noun), {}},
                              QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service));
                 }
             }
@@ -938,7 +942,8 @@ bool StandinModules::collectNeeded(QString *error)
             for (const QString &value : it.value()) {
                 if (!value.isEmpty())
                     need(named, value,
-                         {adds ? QStringLiteral("New %1 take it.") : QStringLiteral("Lists of %1 choose their rows by it."),
+                         {adds ? QStringLiteral("New %1 take it.")
+                               : QStringLiteral("Lists of %1 choose their rows by it."),
                           table},
                          by);
             }

@@ -367,7 +367,8 @@ StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &k
         QStringList needs;
         for (const StandinNeed &need : kept.needs) {
             const QString text = StandinMessages::text(
-                need.table.isEmpty() ? need.text : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
+                need.table.isEmpty() ? need.text
+                                     : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
                 chinese);
             if (!needs.contains(text))
                 needs << text;

@@ -926,7 +926,8 @@ bool YVStandinServer::Private::restoreNeeded(QString *error)
         for (const QJsonValue &v : rows.rows) {
             const QJsonObject o = v.toObject();
             const QString key = o.value(table->key).toString();
-            if (!needed.value(rows.table).contains(key) || !store.selectOne(rows.table, table->key, key).isEmpty())
+            if (!needed.value(rows.table).contains(key) ||
+                !store.selectOne(rows.table, table->key, key).isEmpty())
                 continue;
             QVariantMap values;
             for (auto it = o.begin(); it != o.end(); ++it)

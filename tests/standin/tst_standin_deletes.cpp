@@ -74,8 +74,9 @@ struct Operation
 Operation plannedVoyage()
 {
     Operation operation{{{"voyageNo", "VY007"}}, QStringLiteral("vyg_voyage")};
-    operation.belonging = {{QStringLiteral("psn_employee_on_ship"),
-                            {{"realUpDate", ""}, {"realUpPort", ""}, {"realDownDate", ""}, {"realDownPort", ""}}}};
+    operation.belonging = {
+        {QStringLiteral("psn_employee_on_ship"),
+         {{"realUpDate", ""}, {"realUpPort", ""}, {"realDownDate", ""}, {"realDownPort", ""}}}};
     return operation;
 }
 
@@ -562,10 +563,8 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
     // Every row of the table is one the system needs.
     if (answer.errorCode == QLatin1String("tiv-standin-record-needed")) {
         QVERIFY(after == before);
-        QVERIFY(m_demo->tableDeclaration(del.table)
-                    .value("needed")
-                    .toStringList()
-                    .contains(del.demo.value(m_demo->tableKey(del.table)).toString()));
+        QVERIFY(m_demo->tableDeclaration(del.table).value("needed").toStringList().contains(
+            del.demo.value(m_demo->tableKey(del.table)).toString()));
         return;
     }
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));

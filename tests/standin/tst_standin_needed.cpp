@@ -193,8 +193,9 @@ void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("needed"));
         db.setDatabaseName(standin.settings().storePath);
         QSqlQuery query(db);
-        removed = db.open() && query.exec(QStringLiteral("DELETE FROM crt_certificate_status WHERE crtStatusNo IN "
-                                                         "('100002', '100004')")) &&
+        removed = db.open() &&
+                  query.exec(QStringLiteral("DELETE FROM crt_certificate_status WHERE crtStatusNo IN "
+                                            "('100002', '100004')")) &&
                   query.numRowsAffected() == 2;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("needed"));

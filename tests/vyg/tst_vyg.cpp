@@ -711,18 +711,20 @@ void TstVyg::crewOnBoardStays()
     QVERIFY(!boarding.isEmpty() && !staying.isEmpty());
     // Nobody is assigned to a voyage that is over, finished or filed ...
     for (const char *over : {"VY001", "VY004"})
-        QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+        QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"),
+                            QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                             {{QStringLiteral("TDto.voyageNo"), QString::fromLatin1(over)},
                              {QStringLiteral("TDto.empNo"), QStringLiteral("E102")},
                              {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
                  QStringLiteral("tiv-standin-record-wrongStatus"));
     // ... and the crew planned for it before it finished is its record.
     const QString afterTheVoyage = QStringLiteral("EOS901");
-    QVERIFY(m_env.server()->insertRecord(assignments, {{QStringLiteral("eosNo"), afterTheVoyage},
-                                                       {QStringLiteral("voyageNo"), QStringLiteral("VY001")},
-                                                       {QStringLiteral("empNo"), QStringLiteral("E102")},
-                                                       {QStringLiteral("shipDutiesNo"), QStringLiteral("COOK")},
-                                                       {QStringLiteral("companyNo"), QStringLiteral("C001")}}));
+    QVERIFY(
+        m_env.server()->insertRecord(assignments, {{QStringLiteral("eosNo"), afterTheVoyage},
+                                                   {QStringLiteral("voyageNo"), QStringLiteral("VY001")},
+                                                   {QStringLiteral("empNo"), QStringLiteral("E102")},
+                                                   {QStringLiteral("shipDutiesNo"), QStringLiteral("COOK")},
+                                                   {QStringLiteral("companyNo"), QStringLiteral("C001")}}));
 
     // VY002's on board EOS001 is not listed; its plans are.
     YVQRecordListPane *list = voyages(m_plan);
@@ -1100,7 +1102,8 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     }
     QVERIFY(!boarded.isEmpty());
     QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                        {{QStringLiteral("TDto.voyageNo"), boarded}, {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                        {{QStringLiteral("TDto.voyageNo"), boarded},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
                          {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
              QString());
     QString eosNo;
@@ -1109,18 +1112,20 @@ void TstVyg::deleteOnlyAPlannedVoyage()
             eosNo = row.value("eosNo").toString();
     }
     QCOMPARE(answerCode(m_plan, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
-                        {{QStringLiteral("eosNo"), eosNo}, {QStringLiteral("realUpDate"), QStringLiteral("2027-01-04")},
+                        {{QStringLiteral("eosNo"), eosNo},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2027-01-04")},
                          {QStringLiteral("realUpPort"), QStringLiteral("100001")}}),
              QString());
     list->refresh();
     QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, boarded), YVTestWaitMs);
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("It cannot be deleted: the crew assignment %1 would go with "
-                                                        "it. The person is on board: his assignment is kept until "
-                                                        "he signs off.")
-                                             .arg(eosNo)),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(QStringLiteral("It cannot be deleted: the crew assignment %1 would go with "
+                                   "it. The person is on board: his assignment is kept until "
+                                   "he signs off.")
+                        .arg(eosNo)),
+        YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kVoyages, boarded).isEmpty());
     QVERIFY(!m_env.server()->record(QStringLiteral("psn_employee_on_ship"), eosNo).isEmpty());
     // A planned one goes after the question, with its preparation items.
