@@ -532,6 +532,13 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         r.lock = StandinLocks::parse(o.value("onlyWhile").toObject(), m_workflows, where, error);
         if (!r.lock)
             return false;
+        // A workflow's delete rule is declared once: its records' delete takes it as it is.
+        const StandinWorkflow &w = *r.lock->workflow;
+        if (r.kind == QLatin1String("delete") && r.lock->of.isEmpty() && !w.deleteStatuses.isEmpty() &&
+            o.value("onlyWhile").toObject().contains("statuses"))
+            return fail(error, where + QStringLiteral(" deletes records of workflow %1, whose delete rule names the "
+                                                      "statuses: its onlyWhile names none")
+                                           .arg(w.name));
     }
     if (route(r.group, r.service))
         return fail(error, where + QStringLiteral(" is declared twice"));

@@ -1,6 +1,7 @@
 // Rows the system writes or reads by number stay: a certificate's or a check's status an operation
 // or a workflow needs is refused on delete, in English and in Chinese, saying what needs it, and a
-// module file naming a needed row that no demo row gives stops the start. A workflow's delete rule
+// module file naming a needed row that no demo row gives stops the start, as does a delete naming
+// statuses of its own for a workflow with a delete rule. A workflow's delete rule
 // holds for every row a remove takes: a planned voyage whose crew member signed on stays, one
 // without goes with its plans; crew is not assigned to a voyage that is over.
 #include "YVStandinServer.h"
@@ -51,8 +52,8 @@ private slots:
     void neededRowsKeepTheirNumber_data();
     void neededRowsKeepTheirNumber();
     void neededRowGoneFromAStoreComesBack();
-    void moduleNamingAMissingNeededRowDoesNotStart_data();
-    void moduleNamingAMissingNeededRowDoesNotStart();
+    void moduleFilesKeepNeededRowsAndDeleteRules_data();
+    void moduleFilesKeepNeededRowsAndDeleteRules();
     void voyageKeepsSignedOnCrew_data();
     void voyageKeepsSignedOnCrew();
     void plannedVoyageGoesWithItsPlans();
@@ -205,7 +206,7 @@ void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
     QVERIFY(standin->record(statuses, QStringLiteral("100004")).isEmpty());
 }
 
-void TestStandinNeeded::moduleNamingAMissingNeededRowDoesNotStart_data()
+void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
 {
     QTest::addColumn<QByteArray>("module");
     QTest::addColumn<QString>("refusal"); // empty: it starts
@@ -225,12 +226,23 @@ void TestStandinNeeded::moduleNamingAMissingNeededRowDoesNotStart_data()
     QTest::newRow("a workflow's initial status, no demo row")
         << statusModule(QString(), workflow.arg(QStringLiteral("900003")), given)
         << QStringLiteral("workflow needTest needs row 900003 of table need_status, which no demo row gives");
+    const QString ruled = QStringLiteral(R"(, "workflows": {"needTest": {"table": "need_record", "key": "recNo",
+        "status": "code", "initial": "900001", "noun": "The record",
+        "statusNames": {"table": "need_status", "value": "name"}, "deleteWhile": {"statuses": ["900001"]}}},
+        "routes": [{"group": "need", "service": "NeedDel", "kind": "delete", "table": "need_record",
+                    "right": "NEED_WIN_DEL", "onlyWhile": {"workflow": "needTest"%1}}],
+        "windows": {"NEED_WIN": ["NEED_WIN_DEL"]})");
+    QTest::newRow("a delete taking its workflow's delete rule")
+        << statusModule(QString(), ruled.arg(QString()), given) << QString();
+    QTest::newRow("a delete naming statuses of its own")
+        << statusModule(QString(), ruled.arg(QStringLiteral(R"(, "statuses": ["900001"])")), given)
+        << QStringLiteral("deletes records of workflow needTest, whose delete rule names the statuses");
     QTest::newRow("a needed row without what needs it")
         << statusModule(QStringLiteral(R"(, "needed": {"900001": " "})"), QString(), given)
         << QStringLiteral("a needed row needs its key and what needs it");
 }
 
-void TestStandinNeeded::moduleNamingAMissingNeededRowDoesNotStart()
+void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules()
 {
     QFETCH(QByteArray, module);
     QFETCH(QString, refusal);
