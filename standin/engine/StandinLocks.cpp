@@ -130,7 +130,16 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
         return nullptr;
     }
     const QJsonValue statuses = o.value("statuses");
-    if (statuses.isArray()) {
+    // Without statuses, the workflow's own delete rule: declared once, for the route and for every
+    // remove that takes such a record along.
+    const StandinWorkflow &w = *lock->workflow;
+    const bool deleteRule = !o.contains("statuses") && !w.deleteStatuses.isEmpty();
+    if (deleteRule) {
+        lock->allowed.append({QString(), w.deleteStatuses});
+        lock->verb = w.deleteVerb;
+        lock->message = w.deleteMessage;
+        lock->messages = w.deleteMessages;
+    } else if (statuses.isArray()) {
         lock->allowed.append({QString(), strings(statuses)});
     } else {
         const QJsonObject byRight = statuses.toObject();
@@ -144,9 +153,20 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
     lock->of = o.value("of").toString();
     lock->table = o.value("table").toString();
     lock->key = o.value("key").toString();
+    lock->holderWhile = strings(o.value("holderWhile"));
+    if (deleteRule) {
+        for (const char *own : {"verb", "message", "messages"}) {
+            if (o.contains(QLatin1String(own))) {
+                fail(error, where + QStringLiteral(": onlyWhile takes the delete rule of workflow %1, which "
+                                                   "says its %2")
+                                        .arg(w.name, QLatin1String(own)));
+                return nullptr;
+            }
+        }
+        return lock;
+    }
     lock->verb = o.value("verb").toString();
     lock->message = o.value("message").toString();
-    lock->holderWhile = strings(o.value("holderWhile"));
     const QJsonObject messages = o.value("messages").toObject();
     for (auto it = messages.begin(); it != messages.end(); ++it)
         lock->messages.insert(it.key(), it.value().toString());
@@ -172,6 +192,30 @@ bool StandinLocks::validate(const StandinLock &lock, const QString &routeTable,
             return fail(error, where + QStringLiteral(": onlyWhile names unknown right %1").arg(a.right));
     }
     return true;
+}
+
+QString StandinLocks::deleteRefusal(StandinServices &services, const StandinWorkflow &w,
+                                    const QVariantMap &stored, QString *code)
+{
+    // The record as its workflow reads it, within the company it is of.
+    const StandinRequest request;
+    const StandinRoute route;
+    StandinContext ctx(services, request, route);
+    const StandinTable *table = services.store->table(w.table);
+    ctx.session.companyNo = table ? stored.value(table->companyColumn).toString() : QString();
+    ctx.hasSession = true;
+    const QVariantMap row = w.reader.isEmpty() ? stored : record(ctx, w, stored.value(w.key).toString());
+    if (row.isEmpty())
+        return QString();
+    QString status = row.value(w.status).toString();
+    if (status.isEmpty())
+        status = w.initial;
+    if (w.deleteStatuses.contains(status))
+        return QString();
+    *code = row.value(w.code.isEmpty() ? w.key : w.code).toString();
+    const QString message = w.deleteMessages.value(status, w.deleteMessage);
+    return message.isEmpty() ? StandinTransitions::wrongStatusText(ctx, w, row, status, w.deleteVerb)
+                             : message;
 }
 
 StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)

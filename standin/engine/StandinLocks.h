@@ -45,6 +45,11 @@ bool validate(const StandinLock &lock, const QString &routeTable,
 // Refuses the request ("failed", errorCode "tiv-standin-record-wrongStatus" or "tiv-standin-record-notFound",
 // nothing written) unless the record is in a status the route allows the user.
 StandinResult check(StandinContext &ctx, const StandinLock &lock);
+// Why the workflow's delete rule keeps the stored row of its table (the record in a status the rule
+// does not allow), whoever removes it; `code` is given how the refusal names the record. Empty: it
+// may go.
+QString deleteRefusal(StandinServices &services, const StandinWorkflow &w, const QVariantMap &stored,
+                      QString *code);
 } // namespace StandinLocks
 
 #endif

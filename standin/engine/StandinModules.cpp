@@ -319,7 +319,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "title", "titleChn", "comment"},
+                    "references", "onDelete", "notReferences", "money", "title", "titleChn", "needed",
+                    "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -366,6 +367,14 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                     where + QStringLiteral(" says the value \"%1\" names nothing and a table").arg(value));
         }
         table.referencesBy.insert(it.key(), reference);
+    }
+    // "needed": {"<key>": "<what needs the row>"}: rows an operation writes or reads by number.
+    const QJsonObject needed = t.value("needed").toObject();
+    for (auto it = needed.begin(); it != needed.end(); ++it) {
+        if (it.key().isEmpty() || !it.value().isString() || it.value().toString().trimmed().isEmpty())
+            return fail(error, QStringLiteral("%1: table %2: a needed row needs its key and what needs it")
+                                   .arg(origin, name));
+        table.needed[it.key()].append({it.value().toString(), QString()});
     }
     table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
@@ -533,6 +542,13 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         r.lock = StandinLocks::parse(o.value("onlyWhile").toObject(), m_workflows, where, error);
         if (!r.lock)
             return false;
+        // A workflow's delete rule is declared once: its records' delete takes it as it is.
+        const StandinWorkflow &w = *r.lock->workflow;
+        if (r.kind == QLatin1String("delete") && r.lock->of.isEmpty() && !w.deleteStatuses.isEmpty() &&
+            o.value("onlyWhile").toObject().contains("statuses"))
+            return fail(error, where + QStringLiteral(" deletes records of workflow %1, whose delete rule names the "
+                                                      "statuses: its onlyWhile names none")
+                                           .arg(w.name));
     }
     if (route(r.group, r.service))
         return fail(error, where + QStringLiteral(" is declared twice"));
@@ -900,6 +916,108 @@ bool StandinModules::checkReferences(QString *error) const
             return fail(error, QStringLiteral("%1: table %2: column %3 names a row of %4 but declares no reference "
                                               "(\"references\", or \"notReferences\" for another meaning)")
                                    .arg(t.origin, t.name, c.name, owners.value(c.name).join(QStringLiteral(" or "))));
+        }
+    }
+    return true;
+}
+
+bool StandinModules::collectNeeded(QString *error)
+{
+    m_needed.clear();
+    QMap<QString, QString> keys, origins; // table -> its key, the file that declares it first
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        if (!keys.contains(t.name)) {
+            keys.insert(t.name, t.key);
+            origins.insert(t.name, t.origin);
+        }
+    }
+    QMap<QString, QMap<QString, QString>> where; // table -> key -> who names it, for the refusal below
+    const auto need = [&](const QString &table, const QString &key, const StandinNeed &what,
+                          const QString &by) {
+        QList<StandinNeed> &needs = m_needed[table][key];
+        if (!needs.contains(what))
+            needs.append(what);
+        if (!where[table].contains(key))
+            where[table].insert(key, by);
+    };
+    // Rows the module files name.
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        for (auto it = t.needed.cbegin(); it != t.needed.cend(); ++it) {
+            for (const StandinNeed &n : it.value())
+                need(t.name, it.key(), n, QStringLiteral("%1: table %2").arg(t.origin, t.name));
+        }
+    }
+    // A workflow's statuses where a table of their own names them: the one a record is made in and
+    // those it moves to.
+    for (const auto &w : std::as_const(m_workflows)) {
+        if (w->namesTable.isEmpty())
+            continue;
+        const QString by = QStringLiteral("workflow %1").arg(w->name);
+        if (!w->initial.isEmpty())
+            need(w->namesTable, w->initial, {QStringLiteral("%1 is made in this status.").arg(w->noun), {}},
+                 by);
+        for (const StandinRoute &r : std::as_const(m_routes)) {
+            if (!r.transition || r.transition->workflow != w)
+                continue;
+            for (const StandinMove &m : r.transition->moves) {
+                for (const QString &to : {m.to, m.set.value(w->status)}) {
+                    if (!to.isEmpty())
+                        need(w->namesTable, to,
+                             {QStringLiteral("%1 is moved to this status.").arg(w->noun), {}},
+                             QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service));
+                }
+            }
+        }
+    }
+    // A constant a route writes into, or lists by, a column naming another table's row by its key.
+    QMap<QString, QMap<QString, QString>> references; // table -> column -> the table it names by key
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
+            if (!t.referredColumns.contains(it.key()))
+                references[t.name].insert(it.key(), it.value());
+        }
+    }
+    const auto constants = [&](const QString &table, const QMap<QString, QStringList> &values, bool adds,
+                               const QString &by) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const QString named = references.value(table).value(it.key());
+            if (named.isEmpty())
+                continue;
+            for (const QString &value : it.value()) {
+                if (!value.isEmpty())
+                    need(named, value,
+                         {adds ? QStringLiteral("New %1 take it.")
+                               : QStringLiteral("Lists of %1 choose their rows by it."),
+                          table},
+                         by);
+            }
+        }
+    };
+    for (const StandinRoute &r : std::as_const(m_routes)) {
+        QMap<QString, QStringList> fixed;
+        for (auto it = r.fixed.cbegin(); it != r.fixed.cend(); ++it)
+            fixed.insert(it.key(), {it.value()});
+        const QString by = QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service);
+        constants(r.table, fixed, r.kind == QLatin1String("add"), by);
+        constants(r.table, r.among, false, by);
+    }
+    for (const StandinReport &report : std::as_const(m_reports))
+        constants(report.table, report.among, false,
+                  QStringLiteral("%1: report %2").arg(report.origin, report.name));
+    // Each is a demo row of its table, so that every store has it.
+    QMap<QString, QSet<QString>> given;
+    for (const StandinSeedRows &rows : std::as_const(m_rows)) {
+        for (const QJsonValue &row : rows.rows)
+            given[rows.table].insert(row.toObject().value(keys.value(rows.table)).toString());
+    }
+    for (auto t = m_needed.cbegin(); t != m_needed.cend(); ++t) {
+        if (!keys.contains(t.key()))
+            return fail(error, QStringLiteral("%1 needs rows of unknown table %2")
+                                   .arg(where.value(t.key()).first(), t.key()));
+        for (auto it = t->cbegin(); it != t->cend(); ++it) {
+            if (!given.value(t.key()).contains(it.key()))
+                return fail(error, QStringLiteral("%1 needs row %2 of table %3, which no demo row gives")
+                                       .arg(where.value(t.key()).value(it.key()), it.key(), t.key()));
         }
     }
     return true;

@@ -105,9 +105,17 @@ public:
     // Every table that names a row of another by its key's name declares the reference (after
     // markCompanyTables): a module without it does not load.
     bool checkReferences(QString *error) const;
+    // Gathers the rows the system needs by number (after validate): those the tables declare under
+    // "needed", the statuses a workflow makes and moves records to where a table of their own names
+    // them, and the constants a route writes into or lists by a reference column. A module naming a
+    // row that no demo row gives does not load.
+    bool collectNeeded(QString *error);
+    // Table -> key -> what needs the row.
+    const QMap<QString, QMap<QString, QList<StandinNeed>>> &needed() const { return m_needed; }
 
     const QList<StandinTable> &tables() const { return m_tables; }
     const QList<StandinRoute> &routes() const { return m_routes; }
+    const QMap<QString, std::shared_ptr<const StandinWorkflow>> &workflows() const { return m_workflows; }
     const QList<StandinSeedRows> &seedRows() const { return m_rows; }
     QList<StandinMenu> menus() const;
     // Each window code with the actions its window shows: its own and those lent to it.
@@ -171,6 +179,7 @@ private:
     QSet<QString> m_readers;
     QSet<QString> m_loaded; // the "module" names of the files loaded
     QMap<QString, std::shared_ptr<const StandinWorkflow>> m_workflows;
+    QMap<QString, QMap<QString, QList<StandinNeed>>> m_needed;
 };
 
 #endif

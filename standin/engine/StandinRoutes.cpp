@@ -1,7 +1,7 @@
 #include "StandinRoutes.h"
-
 #include "StandinFiles.h"
 #include "StandinListing.h"
+#include "StandinMessages.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
 
@@ -368,6 +368,40 @@ static QString titlesOf(const StandinContext &ctx, const QStringList &tables)
     return titles.join(ctx.chinese() ? QStringLiteral("、") : QStringLiteral(", "));
 }
 
+namespace {
+
+// The refusal of a remove (or a change of a key) of a row that stays whoever removes it.
+StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &kept)
+{
+    const StandinStore &store = *ctx.services.store;
+    const bool chinese = ctx.chinese();
+    if (!kept.needs.isEmpty()) {
+        QStringList needs;
+        for (const StandinNeed &need : kept.needs) {
+            const QString text = StandinMessages::text(
+                need.table.isEmpty() ? need.text
+                                     : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
+                chinese);
+            if (!needs.contains(text))
+                needs << text;
+        }
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-record-needed"),
+            QStringLiteral("The record %1 of %2 is needed, so it cannot be deleted or renumbered: %3")
+                .arg(kept.key, titleOf(ctx, store.table(kept.table)),
+                     needs.join(chinese ? QString() : QStringLiteral(" "))));
+    }
+    if (!kept.along)
+        return StandinResult::failure(QStringLiteral("tiv-standin-record-wrongStatus"), kept.message);
+    // Named as the middle of a sentence names it ("the crew assignment").
+    const QString noun = kept.noun.left(1).toLower() + kept.noun.mid(1);
+    return StandinResult::failure(QStringLiteral("tiv-standin-record-wrongStatus"),
+                                  QStringLiteral("It cannot be deleted: %1 %2 would go with it. %3")
+                                      .arg(noun, kept.code, StandinMessages::text(kept.message, chinese)));
+}
+
+} // namespace
+
 StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
 {
     return refusedReference(ctx, QStringLiteral("The record is still used by %1: it cannot be deleted."));
@@ -394,6 +428,10 @@ StandinResult StandinRoutes::refusedReference(const StandinContext &ctx, const Q
             QStringLiteral("tiv-standin-reference-foreign"),
             QStringLiteral("Choose one of your company's %1: the one given is not among them.")
                 .arg(titleOf(ctx, store.table(store.foreignReferenceTable()))));
+    // A row the system needs by its number, or one its workflow's delete rule keeps in its status,
+    // stays whoever removes it, and whatever would have taken it along.
+    if (!store.kept().isEmpty())
+        return refusedKept(ctx, store.kept().first());
     // A row others name keeps the number they name it by and what it stands for.
     if (!store.heldBy().isEmpty())
         return StandinResult::failure(

@@ -9,8 +9,10 @@
 namespace StandinRoutes {
 StandinResult run(StandinContext &ctx);
 // The refusal of a request one of whose writes the store refused for a reference column that
-// named no record of the session's company (StandinStore::mayRefer), or for a remove of a row
-// others still name (StandinStore::inUseBy); ok when there was none.
+// named no record of the session's company (StandinStore::mayRefer), for a remove (or a change of a
+// key) of a row that stays (StandinStore::kept: needed by the system, or kept by its workflow's
+// delete rule), or for a remove of a row others still name (StandinStore::inUseBy); ok when there
+// was none.
 StandinResult refusedReference(const StandinContext &ctx);
 // The same, a remove refused in the words given ("%1": the records still naming it), for an
 // operation that says how to free the record.

@@ -318,6 +318,14 @@ void StandinStore::setCompany(const QString &companyNo)
     m_heldBy.clear();
     m_badMoney.clear();
     m_inUse.clear();
+    m_kept.clear();
+}
+
+void StandinStore::setNeeded(const QString &table, const QMap<QString, QList<StandinNeed>> &needed)
+{
+    const auto t = m_tables.find(table);
+    if (t != m_tables.end())
+        t->needed = needed;
 }
 
 // What a request writes into a column of money is an amount.
@@ -734,6 +742,20 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where) ||
         !amountsOfMoney(*t, values) || !keepsWhatIsNamed(*t, values, where))
         return -1;
+    // A row the system needs by its number keeps it.
+    if (!t->needed.isEmpty() && values.contains(t->key)) {
+        Query named;
+        named.table = table;
+        named.equals = where;
+        for (const QVariantMap &row : select(named, nullptr, false, {t->key})) {
+            const QString key = row.value(t->key).toString();
+            if (t->needed.contains(key) && key != values.value(t->key).toString()) {
+                m_kept.append({table, key, t->needed.value(key), {}, {}, {}, false});
+                m_error = QStringLiteral("row %1 of %2 is needed").arg(key, table);
+                return -1;
+            }
+        }
+    }
     QStringList sets;
     QVariantList binds;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -819,9 +841,33 @@ void StandinStore::takeAlong(const StandinTable &t, const QList<QVariantMap> &ro
                     }
                 }
             }
-            if (!fresh.isEmpty())
+            if (!fresh.isEmpty()) {
+                keep(other, fresh, true, removal);
                 takeAlong(other, fresh, removal);
+            }
         }
+    }
+}
+
+void StandinStore::keep(const StandinTable &t, const QList<QVariantMap> &rows, bool along, Removal &removal)
+{
+    const auto keeper = m_keepers.constFind(t.name);
+    if (t.needed.isEmpty() && keeper == m_keepers.cend())
+        return;
+    for (const QVariantMap &row : rows) {
+        const QString key = row.value(t.key).toString();
+        Kept kept;
+        if (t.needed.contains(key))
+            kept.needs = t.needed.value(key);
+        else if (keeper != m_keepers.cend())
+            kept = (*keeper)(row);
+        if (kept.needs.isEmpty() && kept.message.isEmpty())
+            continue;
+        kept.table = t.name;
+        kept.key = key;
+        kept.along = along;
+        removal.kept.append(kept);
+        removal.keptRows.append({t.name, row.value(kRowId).toLongLong()});
     }
 }
 
@@ -830,6 +876,7 @@ void StandinStore::plan(const StandinTable &t, const QList<QVariantMap> &rows, R
     for (const QVariantMap &row : rows)
         removal.taken[t.name].insert(row.value(kRowId).toLongLong());
     removal.asked = int(rows.size());
+    keep(t, rows, false, removal);
     takeAlong(t, rows, removal);
     // A row that names one of them and goes as well stops nothing.
     for (const RowId &b : std::as_const(removal.blockers)) {
@@ -858,6 +905,12 @@ int StandinStore::remove(const QString &table, const QList<QPair<QString, QStrin
     Removal removal;
     if (!writable() || !plan(table, where, removal))
         return -1;
+    if (!removal.kept.isEmpty()) {
+        m_kept += removal.kept;
+        m_error = QStringLiteral("%1 would take row %2 of %3, which stays")
+                      .arg(table, removal.kept.first().key, removal.kept.first().table);
+        return -1;
+    }
     const QStringList &inUse = removal.stoppedBy;
     if (!inUse.isEmpty()) {
         for (const QString &name : inUse) {
@@ -887,11 +940,12 @@ int StandinStore::removeUnused(const QString &table, const QString &column, cons
     while (!asked.isEmpty()) {
         Removal removal;
         plan(*t, asked, removal);
-        if (removal.stoppedBy.isEmpty())
+        if (removal.stoppedBy.isEmpty() && removal.kept.isEmpty())
             return carryOut(removal);
-        // The rows asked that brought in a row that stops the remove, up through what they brought.
+        // The rows asked that brought in a row that stops the remove or stays itself, up through
+        // what they brought.
         QSet<qint64> stays;
-        QList<RowId> up;
+        QList<RowId> up = removal.keptRows;
         for (const RowId &b : std::as_const(removal.blockers)) {
             if (!removal.taken.value(b.first).contains(b.second))
                 up.append(b);

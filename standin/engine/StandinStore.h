@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -83,6 +84,25 @@ public:
     // The tables (each once, in name order) whose rows kept a remove from happening, since
     // setCompany: they still name a row it would have taken.
     QStringList inUseBy() const { return m_inUse; }
+    // A row that no remove takes, whoever removes it and whatever would take it along, and why.
+    struct Kept
+    {
+        QString table;
+        QString key;
+        QList<StandinNeed> needs; // the system needs it by its number
+        QString message;          // else its workflow's delete rule keeps it: the rule's refusal (English)
+        QString noun;             // how that refusal names such a record ("The crew assignment")
+        QString code;             // and this one
+        bool along = false;       // the remove of another row would have taken it along
+    };
+    // The rows a remove, or a change of a key, was refused for since setCompany.
+    QList<Kept> kept() const { return m_kept; }
+    // The rows of the table the system needs, by key: never removed, nor renumbered.
+    void setNeeded(const QString &table, const QMap<QString, QList<StandinNeed>> &needed);
+    // Why a stored row of the table may not go (a workflow's delete rule by status): a Kept with its
+    // message, or none when it may. Asked of every row of the table a remove would take.
+    using Keeper = std::function<Kept(const QVariantMap &row)>;
+    void setKeeper(const QString &table, Keeper keeper) { m_keepers.insert(table, std::move(keeper)); }
     QStringList tableNames() const { return m_tables.keys(); }
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
@@ -189,6 +209,8 @@ private:
     QHash<QString, QSet<QString>> m_namedColumns;
     QString m_badMoney;
     QStringList m_inUse;
+    QList<Kept> m_kept;
+    QHash<QString, Keeper> m_keepers;
     QHash<QString, quint64> m_changes;
     // The rows a remove takes (their rowids by table) and those naming one of them that stop it.
     using RowId = QPair<QString, qint64>; // table, rowid
@@ -198,6 +220,8 @@ private:
         QHash<QString, QSet<qint64>> taken;
         QList<RowId> blockers;
         QStringList stoppedBy; // the tables of the blockers that do not go as well, in name order
+        QList<Kept> kept;      // rows it would take that no remove takes
+        QList<RowId> keptRows; // and where they are
         // The rows of the remove each row taken along or blocking it names (that brought it in).
         QHash<RowId, QList<RowId>> names;
     };
@@ -211,6 +235,8 @@ private:
     // What planning a remove reads of the table's rows: the columns rows elsewhere name them by,
     // and the company column (a code each company types names a row of the company's own).
     QStringList removalColumns(const StandinTable &t) const;
+    // Notes the rows of the table that no remove takes (needed, or kept by their delete rule).
+    void keep(const StandinTable &t, const QList<QVariantMap> &rows, bool along, Removal &removal);
     // Adds to the removal what names the table's rows: rows that go with them, and those that stop it.
     void takeAlong(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal);
     // False with the reason kept when the store is read-only.

@@ -339,7 +339,7 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
 {
     if (!knownKeys(o,
                    {"table", "key", "keyParam", "status", "initial", "session", "noun", "code", "statusNames",
-                    "workItem", "author", "history", "reader", "comment"},
+                    "workItem", "author", "history", "reader", "deleteWhile", "comment"},
                    where, error))
         return nullptr;
     auto w = std::make_shared<StandinWorkflow>();
@@ -363,6 +363,17 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     if (w->names.isEmpty() == (w->namesTable.isEmpty() || w->namesValue.isEmpty()))
         return failed<StandinWorkflow>(
             error, where + QStringLiteral(": statusNames needs a table and its value column, or names"));
+    const QJsonObject deleteWhile = o.value("deleteWhile").toObject();
+    if (!knownKeys(deleteWhile, {"statuses", "verb", "message", "messages", "comment"},
+                   where + QStringLiteral(": deleteWhile"), error))
+        return nullptr;
+    for (const QJsonValue &status : deleteWhile.value("statuses").toArray())
+        w->deleteStatuses << status.toString();
+    if (o.contains("deleteWhile") && w->deleteStatuses.isEmpty())
+        return failed<StandinWorkflow>(error, where + QStringLiteral(": deleteWhile allows no status"));
+    w->deleteVerb = deleteWhile.value("verb").toString(QStringLiteral("deleted"));
+    w->deleteMessage = deleteWhile.value("message").toString();
+    w->deleteMessages = stringMap(deleteWhile.value("messages"));
     const QJsonObject item = o.value("workItem").toObject();
     if (!knownKeys(item, {"id", "holder"}, where + QStringLiteral(": workItem"), error))
         return nullptr;

@@ -62,6 +62,14 @@ struct StandinWorkflow
     // reads it, the status a column of that answer (empty: the stored row by its key). Only
     // locks read such a record; no transition moves it.
     QString reader;
+    // The delete rule by status ("deleteWhile"): a record goes only in these statuses, whoever
+    // removes it (a route, an operation, or the remove of a record it belongs to); the refusal is the
+    // message for its status, else `deleteMessage`, else one naming the record, its status and the
+    // verb. A route's lock that names the workflow without statuses is this rule.
+    QStringList deleteStatuses;
+    QString deleteVerb;
+    QString deleteMessage;
+    QMap<QString, QString> deleteMessages;
 };
 
 // One move of a route: the statuses it leaves from and the one it goes to (none: the status

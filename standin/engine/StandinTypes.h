@@ -114,6 +114,17 @@ struct StandinReferenceBy
     }
 };
 
+// What needs a row the system writes or reads by its number (a workflow's status, a constant of an
+// operation, a fixed filter): a sentence in English, where "%1" stands for the title of `table`
+// when one is named.
+struct StandinNeed
+{
+    QString text;
+    QString table;
+
+    bool operator==(const StandinNeed &o) const { return text == o.text && table == o.table; }
+};
+
 // One way a column names another table's row, whatever the declaration: a plain reference, or one
 // value of a reference by another column (then only rows holding `byValue` in `by` name it).
 struct StandinReference
@@ -162,6 +173,8 @@ struct StandinTable
     // "cascade" (they belong to it and go with it) or "keep" (they are history and keep the number
     // of what is gone); a column not listed keeps the other row from being removed.
     QMap<QString, QString> onDelete;
+    // The rows the system needs by their key (key -> what needs each): never removed, nor renumbered.
+    QMap<QString, QList<StandinNeed>> needed;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;

@@ -123,6 +123,10 @@ public:
     QString demoFingerprint() const;
     bool seed(QString *error);
     bool seedRow(const QString &table, const QString &key, const QVariantMap &values, QString *error);
+    // The store keeps the rows the system needs, and those a workflow's delete rule keeps.
+    void keepRows();
+    // A needed row gone from the store (removed before it was kept) is written again from its demo row.
+    bool restoreNeeded(QString *error);
 
     YVStandinServer *owner;
     YVStandinSettings settings;
@@ -896,6 +900,52 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
     return true;
 }
 
+void YVStandinServer::Private::keepRows()
+{
+    const auto &needed = modules.needed();
+    for (auto it = needed.cbegin(); it != needed.cend(); ++it)
+        store.setNeeded(it.key(), it.value());
+    for (const auto &w : modules.workflows()) {
+        if (w->deleteStatuses.isEmpty() || !store.table(w->table))
+            continue;
+        store.setKeeper(w->table, [this, w](const QVariantMap &row) {
+            const StandinTable *t = store.table(w->table);
+            StandinStore::Kept kept;
+            const QVariantMap stored = store.selectOne(w->table, t->key, row.value(t->key).toString());
+            kept.message = StandinLocks::deleteRefusal(services, *w, stored, &kept.code);
+            kept.noun = w->noun;
+            return kept;
+        });
+    }
+}
+
+bool YVStandinServer::Private::restoreNeeded(QString *error)
+{
+    const auto &needed = modules.needed();
+    for (const StandinSeedRows &rows : modules.seedRows()) {
+        const StandinTable *table = store.table(rows.table);
+        if (!table || !needed.contains(rows.table))
+            continue;
+        for (const QJsonValue &v : rows.rows) {
+            const QJsonObject o = v.toObject();
+            const QString key = o.value(table->key).toString();
+            if (!needed.value(rows.table).contains(key) ||
+                !store.selectOne(rows.table, table->key, key).isEmpty())
+                continue;
+            QVariantMap values;
+            for (auto it = o.begin(); it != o.end(); ++it)
+                values.insert(it.key(), it.value().isString() ? it.value().toString()
+                                                              : it.value().toVariant().toString());
+            if (!store.insert(rows.table, values)) {
+                *error = QStringLiteral("module %1: needed row %2 of %3 not written: %4")
+                             .arg(rows.module, key, rows.table, store.lastError());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 QString YVStandinServer::Private::demoFingerprint() const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -1067,7 +1117,7 @@ bool YVStandinServer::prepare(QString *error)
     if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();
-    if (!d->modules.checkReferences(&reason))
+    if (!d->modules.checkReferences(&reason) || !d->modules.collectNeeded(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
@@ -1097,7 +1147,8 @@ bool YVStandinServer::prepare(QString *error)
         return fail(d->store.lastError());
     if (!d->store.keyWithinCompanies())
         return fail(d->store.lastError());
-    if (d->settings.seedDemo && !d->seed(&reason))
+    d->keepRows();
+    if (d->settings.seedDemo && (!d->seed(&reason) || !d->restoreNeeded(&reason)))
         return fail(reason);
     QList<StandinAuth::NewPassword> passwords;
     if (!StandinAuth::ensurePasswords(d->services, &passwords, &reason))
@@ -1281,7 +1332,8 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"hidden", t->hidden},
             {"companyColumn", t->companyColumn},
             {"title", t->title},
-            {"titleChn", t->titleChn}};
+            {"titleChn", t->titleChn},
+            {"needed", QStringList(t->needed.keys())}};
 }
 
 namespace {

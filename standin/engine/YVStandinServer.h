@@ -72,7 +72,8 @@ public:
     // the table whose row it names, "<table>.<column>" when it names the row by another column
     // than its key), "referencesBy" (column -> {"by": the column choosing the table, "to": its
     // value -> the table, as under "references"}), "notReferences", "companyColumn", "title",
-    // "titleChn" (what its rows are, for messages naming it).
+    // "titleChn" (what its rows are, for messages naming it), "needed" (the keys of the rows the
+    // system needs, which stay).
     QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;

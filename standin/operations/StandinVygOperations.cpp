@@ -103,8 +103,9 @@ StandinResult editVoyage(StandinContext &ctx)
 }
 
 // A voyage goes with what hangs on it: its preparations, anchorages, items and their execution, and
-// the crew planned for it, which the module file declares its own (only a planned one: the route's
-// lock).
+// the crew planned for it, which the module file declares its own (only a planned voyage, and only
+// while none of its crew has signed on: the delete rules of both workflows, which the store applies
+// to every row a remove takes).
 StandinResult deleteVoyage(StandinContext &ctx)
 {
     if (ownVoyage(ctx, ctx.param(QStringLiteral("voyageNo"))).isEmpty())

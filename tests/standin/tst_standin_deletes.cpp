@@ -396,7 +396,8 @@ private slots:
 private:
     // The references of every table, with what a delete does to the rows naming a row.
     void readReferences();
-    // The demo company's row of the table that most rows name (the first when none is named).
+    // The demo company's row of the table that most rows name (the first when none is named), of
+    // those the system does not need.
     QVariantMap mostNamedRow(const QString &table) const;
     // Every delete route and operation with a demo row to aim at.
     QList<Delete> deletes() const;
@@ -522,13 +523,22 @@ QVariantMap TestStandinDeletes::mostNamedRow(const QString &table) const
                 ++named[r.referredColumn][naming.value(r.column).toString()];
         }
     }
-    const QString company = m_demo->tableDeclaration(table).value("companyColumn").toString();
+    const QVariantMap declaration = m_demo->tableDeclaration(table);
+    const QString company = declaration.value("companyColumn").toString();
+    // A row the system needs stays whatever names it: one is aimed at only where the table holds
+    // no other.
+    const QStringList needed = declaration.value("needed").toStringList();
     QVariantMap best;
     int bestCount = -1;
     for (const QVariantMap &row : m_demo->records(table)) {
         const QString owner = company.isEmpty() ? QString() : row.value(company).toString();
         if (!owner.isEmpty() && owner != QLatin1String("C001"))
             continue;
+        if (needed.contains(row.value(declaration.value("key").toString()).toString())) {
+            if (best.isEmpty())
+                best = row;
+            continue;
+        }
         int count = 0;
         for (auto it = named.cbegin(); it != named.cend(); ++it)
             count += it.value().value(row.value(it.key()).toString());
@@ -638,6 +648,13 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
         QVERIFY2(!titles.isEmpty(), qPrintable(answer.message));
         for (const QString &title : titles)
             QVERIFY2(uses(title, QStringLiteral("title"), del.table, del.demo, before), qPrintable(title));
+        return;
+    }
+    // Every row of the table is one the system needs.
+    if (answer.errorCode == QLatin1String("tiv-standin-record-needed")) {
+        QVERIFY(after == before);
+        QVERIFY(m_demo->tableDeclaration(del.table).value("needed").toStringList().contains(
+            del.demo.value(m_demo->tableKey(del.table)).toString()));
         return;
     }
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));
@@ -1097,7 +1114,7 @@ namespace {
 // keeps the rows below that wait for it as expected failures (a pass then fails the test, saying
 // to switch it on).
 constexpr bool kHeldDictionaryRowsAreReferences = true;
-constexpr bool kNeededRowsAreDeclared = false;
+constexpr bool kNeededRowsAreDeclared = true;
 
 enum class Waits { Nothing, HeldReferences, NeededRows };
 

@@ -150,7 +150,9 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
             terms->append(it->toString());
         else if (it.key() == QLatin1String("message") && it->isString())
             messages->append(it->toString());
-        else if ((it.key() == QLatin1String("required") || it.key() == QLatin1String("messages")) && it->isObject())
+        else if ((it.key() == QLatin1String("required") || it.key() == QLatin1String("messages") ||
+                  it.key() == QLatin1String("needed")) &&
+                 it->isObject())
             for (const QJsonValue &v : it->toObject())
                 messages->append(v.toString());
         else

@@ -843,6 +843,10 @@ void TestStandinRights::routesNeedTheirRights()
         done.errorCode == QLatin1String("tiv-standin-record-inUse"))
         return; // the right was held; the demo row is still named by others and stays (or keeps what it is
                 // named by)
+    if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-needed")) {
+        QVERIFY(snapshot() == beforeAdmin);
+        return; // the right was held; the system needs the demo row, which stays
+    }
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode + " " + done.message));
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")

@@ -238,7 +238,9 @@ QList<Family> familyCases()
          {},
          QString(),
          QString(),
-         QStringLiteral("The record is still used by units of the organisation: it cannot be deleted.")},
+         // Every organisation type is one the system makes nodes of.
+         QStringLiteral("The record 100005 of organisation types is needed, so it cannot be deleted or "
+                        "renumbered: A department on board a ship is of this type.")},
         {5,
          "YVSysDictSupplierTypeCombine",
          "YVSysDictCmnSupplierTypeList",
@@ -514,9 +516,9 @@ QList<Family> familyCases()
          {},
          QString(),
          QString(),
-         QStringLiteral(
-             "The record is still used by material send sheets, spare-part send sheets: it cannot be "
-             "deleted.")},
+         // Both demo statuses are the send sheets' workflow's.
+         QStringLiteral("The record 100002 of delivery statuses is needed, so it cannot be deleted or "
+                        "renumbered: The send sheet is moved to this status.")},
         // The detail shows no code.
         {7,
          "YVSysDictPrtApsStatusCombine",
@@ -540,9 +542,10 @@ QList<Family> familyCases()
          {},
          QString(),
          QString(),
-         QStringLiteral(
-             "The record is still used by material applications, spare-part applications: it cannot be "
-             "deleted.")},
+         // Every demo status is the applications' workflow's.
+         QStringLiteral("The record 100003 of application statuses is needed, so it cannot be deleted or "
+                        "renumbered: The application is moved to this status. Lists of material applications "
+                        "choose their rows by it. Lists of spare-part applications choose their rows by it.")},
         // The company's warehouse entities, listed by real number; the server numbers them.
         {31,
          "YVSysSpecEntityCombine",

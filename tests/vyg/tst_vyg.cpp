@@ -708,8 +708,23 @@ void TstVyg::crewOnBoardStays()
     };
     const QString boarding = assign(QStringLiteral("VY002"), QStringLiteral("E103"));
     const QString staying = assign(QStringLiteral("VY002"), QStringLiteral("E104"));
-    const QString afterTheVoyage = assign(QStringLiteral("VY001"), QStringLiteral("E102"));
-    QVERIFY(!boarding.isEmpty() && !staying.isEmpty() && !afterTheVoyage.isEmpty());
+    QVERIFY(!boarding.isEmpty() && !staying.isEmpty());
+    // Nobody is assigned to a voyage that is over, finished or filed ...
+    for (const char *over : {"VY001", "VY004"})
+        QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"),
+                            QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                            {{QStringLiteral("TDto.voyageNo"), QString::fromLatin1(over)},
+                             {QStringLiteral("TDto.empNo"), QStringLiteral("E102")},
+                             {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
+                 QStringLiteral("tiv-standin-record-wrongStatus"));
+    // ... and the crew planned for it before it finished is its record.
+    const QString afterTheVoyage = QStringLiteral("EOS901");
+    QVERIFY(
+        m_env.server()->insertRecord(assignments, {{QStringLiteral("eosNo"), afterTheVoyage},
+                                                   {QStringLiteral("voyageNo"), QStringLiteral("VY001")},
+                                                   {QStringLiteral("empNo"), QStringLiteral("E102")},
+                                                   {QStringLiteral("shipDutiesNo"), QStringLiteral("COOK")},
+                                                   {QStringLiteral("companyNo"), QStringLiteral("C001")}}));
 
     // VY002's on board EOS001 is not listed; its plans are.
     YVQRecordListPane *list = voyages(m_plan);
@@ -1075,6 +1090,44 @@ void TstVyg::deleteOnlyAPlannedVoyage()
              QString());
     QCOMPARE(m_env.server()->record(kVoyages, QStringLiteral("VY003")).value("voyageStatusCd").toString(),
              QStringLiteral("100010"));
+    // A planned voyage whose crew member has signed on in port stays, and the list tells why.
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"),
+                        {{QStringLiteral("TDto.shipNo"), QStringLiteral("S001")},
+                         {QStringLiteral("TDto.voyageName"), QStringLiteral("Crew in port")}}),
+             QString());
+    QString boarded;
+    for (const QVariantMap &voyage : m_env.server()->records(kVoyages)) {
+        if (voyage.value("voyageName").toString() == QLatin1String("Crew in port"))
+            boarded = voyage.value("voyageNo").toString();
+    }
+    QVERIFY(!boarded.isEmpty());
+    QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                        {{QStringLiteral("TDto.voyageNo"), boarded},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
+             QString());
+    QString eosNo;
+    for (const QVariantMap &row : m_env.server()->records(QStringLiteral("psn_employee_on_ship"))) {
+        if (row.value("voyageNo").toString() == boarded)
+            eosNo = row.value("eosNo").toString();
+    }
+    QCOMPARE(answerCode(m_plan, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+                        {{QStringLiteral("eosNo"), eosNo},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2027-01-04")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100001")}}),
+             QString());
+    list->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, boarded), YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list, "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(QStringLiteral("It cannot be deleted: the crew assignment %1 would go with "
+                                   "it. The person is on board: his assignment is kept until "
+                                   "he signs off.")
+                        .arg(eosNo)),
+        YVTestWaitMs);
+    QVERIFY(!m_env.server()->record(kVoyages, boarded).isEmpty());
+    QVERIFY(!m_env.server()->record(QStringLiteral("psn_employee_on_ship"), eosNo).isEmpty());
     // A planned one goes after the question, with its preparation items.
     QVERIFY(selectKey(list, QStringLiteral("VY003")));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
