@@ -256,10 +256,14 @@ const QMap<QString, QStringList> kKeepAsHistory = {
       "rep_repair.supervisorNo", "rep_repair_arrange.arrangePersonNo", "rep_repair_arrange.oprNo",
       "rep_work.chargePersonNo", "rep_work.oprNo", "sync_log.userNo", "sync_package.userNo",
       "whs_sheet_in.operatorNo", "whs_sheet_out.operatorNo", "whs_stock_check.operatorNo",
-      "wos_wo_init_history.oprNo", "wos_wo_part_order.oprNo", "wos_wo_part_use.oprNo",
-      // The holder of an open work item: a deleted user hands his work items on first, so these
-      // keep no number of his.
-      "fin_account_info.workHolder", "fin_budget_info.workHolder", "mtr_apply_sheet.workHolder",
+      "wos_wo_init_history.oprNo", "wos_wo_part_order.oprNo", "wos_wo_part_use.oprNo"}},
+};
+
+// Columns whose rows stay when the row they name goes, but that are handed on first: the holder
+// of an open work item, whose items a deleted user hands on to another in the same transaction.
+const QMap<QString, QStringList> kHandedOn = {
+    {"auth_user",
+     {"fin_account_info.workHolder", "fin_budget_info.workHolder", "mtr_apply_sheet.workHolder",
       "prt_apply_sheet.workHolder", "psn_apply_info.workHolder", "rep_annual_plan.workHolder"}},
 };
 
@@ -270,7 +274,9 @@ Rule ruleOf(const QString &table, const QString &column, const QString &referred
     const QString naming = table + QLatin1Char('.') + column;
     if (kBelongTo.value(referred).contains(naming))
         return Rule::Goes;
-    return kKeepAsHistory.value(referred).contains(naming) ? Rule::Kept : Rule::Refuses;
+    return kKeepAsHistory.value(referred).contains(naming) || kHandedOn.value(referred).contains(naming)
+               ? Rule::Kept
+               : Rule::Refuses;
 }
 
 // No request removes a row of these tables with a row of this kind naming it: the generation keeps
@@ -846,7 +852,10 @@ QString TestStandinDeletes::goesWhole(const Delete &del)
         return QStringLiteral("not removed: ") + kept.join(QStringLiteral(", "));
     QStringList lost;
     for (const auto &[r, key] : std::as_const(history)) {
-        if (after.value(r.table).value(key).value(r.column) != row.value(r.referredColumn))
+        const QString naming = r.table + QLatin1Char('.') + r.column;
+        const bool handedOn = kHandedOn.value(r.referred).contains(naming);
+        const bool names = after.value(r.table).value(key).value(r.column) == row.value(r.referredColumn);
+        if (!after.value(r.table).contains(key) || names == handedOn)
             lost << QStringLiteral("%1.%2 of %3").arg(r.table, r.column, key);
     }
     if (!lost.isEmpty())
@@ -912,7 +921,7 @@ void TestStandinDeletes::everyRuleOfTheModulesIsTheTables_data()
         if (m_moduleRules.contains(r.table + QLatin1Char('.') + r.column))
             pairs.insert({r.table + QLatin1Char('.') + r.column, r.referred});
     }
-    for (const QMap<QString, QStringList> &table : {kBelongTo, kKeepAsHistory}) {
+    for (const QMap<QString, QStringList> &table : {kBelongTo, kKeepAsHistory, kHandedOn}) {
         for (auto it = table.cbegin(); it != table.cend(); ++it) {
             for (const QString &naming : it.value())
                 pairs.insert({naming, it.key()});
