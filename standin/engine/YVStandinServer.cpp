@@ -1064,6 +1064,7 @@ bool YVStandinServer::prepare(QString *error)
     if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();
+    d->modules.resolveWrites();
     if (!d->modules.checkReferences(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
