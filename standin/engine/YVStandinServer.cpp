@@ -1357,6 +1357,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"upload", r.upload},
                     {"belongsTo", r.belongsTo},
                     {"fixed", QStringList(r.fixed.keys())},
+                    {"writes", r.writes},
                     {"session", session},
                     {"locks", locksOf(r)}});
     }
