@@ -32,6 +32,7 @@ const QMap<QString, QStringList> &bookedColumns()
         {"equ_work_counter_log", {"wclSumValue", "wclAvgValue"}},
         {"fin_budget_info", {"sum"}},
         {"fin_settle_account", {"sum"}},
+        {"psn_wage_provide", {"provideAmount"}},
         {"psn_employee_on_ship", {"realUpDate", "realUpPort", "realDownDate", "realDownPort", "downCause"}},
     };
     return columns;
