@@ -630,11 +630,14 @@ bool StandinModules::validate(QString *error) const
             if (!declared)
                 return fail(error, where + QStringLiteral(" unknown column %1 of %2").arg(column, r.table));
             if (moved.contains(column))
-                return fail(error, where + QStringLiteral(" column %1, which a workflow of %2 writes")
-                                               .arg(column, r.table));
+                return fail(
+                    error,
+                    where + QStringLiteral(" column %1, which a workflow of %2 writes").arg(column, r.table));
             if (booked.contains(column))
-                return fail(error, where + QStringLiteral(" column %1, which only operations of %2 write")
-                                               .arg(column, r.table));
+                return fail(
+                    error,
+                    where +
+                        QStringLiteral(" column %1, which only operations of %2 write").arg(column, r.table));
         }
         if (!checkLookups(r.lookups, r.table,
                           QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service), error))

@@ -62,7 +62,8 @@ QMap<QString, QSet<QString>> movedColumns()
             const QString table = w.value("table").toString();
             tableOf.insert(it.key(), table);
             QSet<QString> &own = columns[table];
-            own << w.value("status").toString() << w.value("statusNames").toObject().value("column").toString()
+            own << w.value("status").toString()
+                << w.value("statusNames").toObject().value("column").toString()
                 << w.value("workItem").toObject().value("id").toString()
                 << w.value("workItem").toObject().value("holder").toString();
             const QJsonValue author = w.value("author");
@@ -346,7 +347,8 @@ void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite()
     // The record a lock reads the status of, where the route keeps to one.
     QStringList of;
     for (const QVariant &lock : route.value("locks").toList()) {
-        if (lock.toMap().value("ofTable").toString().isEmpty() && !lock.toMap().value("of").toString().isEmpty())
+        if (lock.toMap().value("ofTable").toString().isEmpty() &&
+            !lock.toMap().value("of").toString().isEmpty())
             of << lock.toMap().value("of").toString();
     }
     const QString companyColumn = route.value("session").toMap().key(QStringLiteral("companyNo"));
@@ -427,10 +429,8 @@ void TestStandinWrites::keepPlaceChangesNothingButThePlace_data()
     QTest::newRow("another entity") << Params{{"entityNo", otherEntity}};
     QTest::newRow("another unit and remark") << Params{{"unitNo", "100001"}, {"memo", "forged"}};
     QTest::newRow("another company") << Params{{"companyNo", "C002"}};
-    QTest::newRow("all at once") << Params{{"stockQuantity", "-5"},
-                                           {"whsNo", otherWarehouse},
-                                           {"entityNo", otherEntity},
-                                           {"memo", "forged"}};
+    QTest::newRow("all at once") << Params{
+        {"stockQuantity", "-5"}, {"whsNo", otherWarehouse}, {"entityNo", otherEntity}, {"memo", "forged"}};
 }
 
 void TestStandinWrites::keepPlaceChangesNothingButThePlace()
