@@ -319,7 +319,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "title", "titleChn", "needed",
+                    "references", "onDelete", "notReferences", "money", "owned", "title", "titleChn", "needed",
                     "comment"},
                    origin + ": table " + name, error))
         return false;
@@ -378,6 +378,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     }
     table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
+    table.owned = stringList(t.value("owned"));
     // Either the columns, or each column with what it holds instead (why it names no row).
     const QJsonValue notReferences = t.value("notReferences");
     table.notReferences =
@@ -458,7 +459,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         "group",   "service", "kind",      "table",      "listKey",    "prefix",     "keyParam",
         "filters", "search",  "fixed",     "session",    "set",        "sort",       "paged",
         "public",  "operation", "nameColumn", "pathColumn", "lookups", "clientKey", "unique",
-        "right",   "transition", "comment", "upload",    "among",      "onlyWhile",  "belongsTo"};
+        "right",   "transition", "comment", "upload",    "among",      "onlyWhile",  "belongsTo",
+        "writes"};
     static const QStringList knownInPane = known + QStringList{QStringLiteral("action")};
     if (!knownKeys(o, pane ? knownInPane : known, origin + ": route " + o.value("service").toString(), error))
         return false;
@@ -488,6 +490,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     r.clientKey = o.value("clientKey").toBool(false);
     r.unique = stringList(o.value("unique"));
     r.belongsTo = stringList(o.value("belongsTo"));
+    r.writes = stringList(o.value("writes"));
+    r.writesOnly = o.contains("writes");
     r.isPublic = o.value("public").toBool(false);
     r.operation = o.value("operation").toString();
     r.upload = o.value("upload").toBool(false);
@@ -499,6 +503,8 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
     if (!r.belongsTo.isEmpty() && r.kind != QLatin1String("get") && r.kind != QLatin1String("delete") &&
         r.kind != QLatin1String("set"))
         return fail(error, where + QStringLiteral(" names an owner but is no get, delete or set"));
+    if (r.writesOnly && r.kind != QLatin1String("add") && r.kind != QLatin1String("edit"))
+        return fail(error, where + QStringLiteral(" names the columns it writes but is no add or edit"));
     if (r.upload && r.kind != QLatin1String("custom"))
         return fail(error, where + QStringLiteral(" takes an upload but is not a custom route"));
     if (pane) {
@@ -637,6 +643,26 @@ bool StandinModules::validate(QString *error) const
             if (!declared)
                 return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
                                        .arg(r.group, r.service, column));
+        }
+        // A route writes what the client's dialog sends, never what a workflow or an operation keeps.
+        const QSet<QString> moved = workflowColumns(r.table);
+        const QSet<QString> booked = operationColumns(r.table);
+        for (const QString &column : r.writes) {
+            const QString where = QStringLiteral("%1: route %2/%3 writes").arg(r.origin, r.group, r.service);
+            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                return t.name == r.table && t.writable(column);
+            });
+            if (!declared)
+                return fail(error, where + QStringLiteral(" unknown column %1 of %2").arg(column, r.table));
+            if (moved.contains(column))
+                return fail(
+                    error,
+                    where + QStringLiteral(" column %1, which a workflow of %2 writes").arg(column, r.table));
+            if (booked.contains(column))
+                return fail(
+                    error,
+                    where +
+                        QStringLiteral(" column %1, which only operations of %2 write").arg(column, r.table));
         }
         if (!checkLookups(r.lookups, r.table,
                           QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service), error))
@@ -841,7 +867,7 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
                                                       "a table chosen by %2")
                                            .arg(it.key(), it->by));
     }
-    for (const QString &column : t.money + t.notReferences) {
+    for (const QString &column : t.money + t.notReferences + t.owned) {
         if (!declared(t.name, column))
             return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
     }
@@ -858,6 +884,60 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
                                            .arg(it.key(), it.value()));
     }
     return true;
+}
+
+QSet<QString> StandinModules::workflowColumns(const QString &table) const
+{
+    QSet<QString> columns;
+    for (const auto &w : m_workflows) {
+        if (w->table != table)
+            continue;
+        for (const QString &c : QStringList{w->status, w->nameColumn, w->workItem, w->holder} + w->authors) {
+            if (!c.isEmpty())
+                columns.insert(c);
+        }
+    }
+    for (const StandinRoute &r : m_routes) {
+        if (!r.transition || r.transition->workflow->table != table)
+            continue;
+        for (const StandinMove &move : r.transition->moves) {
+            for (auto it = move.set.cbegin(); it != move.set.cend(); ++it)
+                columns.insert(it.key());
+        }
+        for (auto it = r.transition->stamp.cbegin(); it != r.transition->stamp.cend(); ++it)
+            columns.insert(it.key());
+        for (auto it = r.transition->fill.cbegin(); it != r.transition->fill.cend(); ++it)
+            columns.insert(it.key());
+    }
+    return columns;
+}
+
+QSet<QString> StandinModules::operationColumns(const QString &table) const
+{
+    QSet<QString> columns;
+    for (const StandinTable &t : m_tables) {
+        if (t.name == table)
+            columns.unite(QSet<QString>(t.owned.cbegin(), t.owned.cend()));
+    }
+    return columns;
+}
+
+void StandinModules::resolveWrites()
+{
+    for (StandinRoute &r : m_routes) {
+        if ((r.kind != QLatin1String("add") && r.kind != QLatin1String("edit")) || r.writesOnly)
+            continue;
+        const QSet<QString> kept = workflowColumns(r.table) + operationColumns(r.table);
+        for (const StandinTable &t : std::as_const(m_tables)) {
+            if (t.name != r.table)
+                continue;
+            for (const StandinColumn &c : t.columns) {
+                if (!kept.contains(c.name) && !r.writes.contains(c.name))
+                    r.writes << c.name;
+            }
+        }
+        r.writesOnly = true;
+    }
 }
 
 void StandinModules::markCompanyTables()

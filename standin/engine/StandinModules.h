@@ -102,6 +102,9 @@ public:
     // column "companyNo"; none for a table all companies share) and whether its key is a code each
     // company types for itself (after validate).
     void markCompanyTables();
+    // Gives every add and edit route that names none the columns it writes: its table's, less those
+    // the table's workflows and operations own (after validate).
+    void resolveWrites();
     // Every table that names a row of another by its key's name declares the reference (after
     // markCompanyTables): a module without it does not load.
     bool checkReferences(QString *error) const;
@@ -159,6 +162,11 @@ private:
     // there (plainly or for one value of a reference by another column).
     bool refersTo(const QString &table, const QString &column, const QString &other,
                   const QString &otherColumn) const;
+    // The columns of a table its workflows write themselves: the status and its name, the work item,
+    // the record's author, and what the transitions' moves set and they stamp or fill.
+    QSet<QString> workflowColumns(const QString &table) const;
+    // The columns a table declares only its operations write ("owned": quantities, sums, totals).
+    QSet<QString> operationColumns(const QString &table) const;
     // The references of a table's declaration: the columns, the tables they name and the columns
     // there, and what chooses the table of a reference by another column.
     bool checkTableReferences(const StandinTable &t, QString *error) const;

@@ -132,6 +132,21 @@ QVariantMap fields(const StandinContext &ctx, const StandinTable &table)
     return values;
 }
 
+// What an add or edit takes from the request: the columns its route writes. The rest (a status a
+// workflow moves, a quantity only bookings change) stays as stored, or empty on a new row.
+QVariantMap written(const StandinContext &ctx, const StandinTable &table)
+{
+    QVariantMap values = fields(ctx, table);
+    if (!ctx.route.writesOnly)
+        return values;
+    for (auto it = values.begin(); it != values.end();) {
+        if (ctx.route.writes.contains(it.key()))
+            ++it;
+        else
+            it = values.erase(it);
+    }
+    return values;
+}
 
 // What a table's rows are, in the client's language, for a refusal naming them.
 QString titleOf(const StandinContext &ctx, const StandinTable *table)
@@ -167,7 +182,7 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
 
 StandinResult add(StandinContext &ctx, const StandinTable &table)
 {
-    QVariantMap values = fields(ctx, table);
+    QVariantMap values = written(ctx, table);
     for (auto it = ctx.route.fixed.cbegin(); it != ctx.route.fixed.cend(); ++it)
         values.insert(it.key(), it.value());
     for (const auto &s : scope(ctx))
@@ -207,7 +222,7 @@ StandinResult changeResult(int changed, const QString &refusedMessage)
 
 StandinResult edit(StandinContext &ctx, const StandinTable &table)
 {
-    QVariantMap values = fields(ctx, table);
+    QVariantMap values = written(ctx, table);
     const QString key = ctx.param(ctx.route.prefix + keyParam(ctx, table));
     values.remove(table.key);
     for (const auto &s : scope(ctx))

@@ -161,6 +161,9 @@ struct StandinTable
     // Columns holding amounts of money: what a request writes there is blank or an amount of at
     // most twelve digits and two decimals, not below zero (as bills are checked).
     QStringList money;
+    // Columns only operations write (stock quantities, booked sums, totals the server keeps): no
+    // add or edit route takes them from a request.
+    QStringList owned;
     // Columns named like the key of another company's table that hold something else (a code of a
     // tree of the table's own, say): declared so, they need no reference.
     QStringList notReferences;
@@ -246,6 +249,11 @@ struct StandinRoute
     // add/edit: columns whose value no other row in the route's scope may hold (codes typed by
     // the user on records the server numbers); a clash is refused with status "failed".
     QStringList unique;
+    // add, edit: the columns a request may write ("writes"; by default, once the modules are read,
+    // the table's less those its workflows and operations own). Only with `writesOnly` are they
+    // kept to: an operation that runs as an add or an edit writes what it chose itself.
+    QStringList writes;
+    bool writesOnly = false;
     // get, delete, set: columns the request names the record's owner by (the employee whose
     // certificate it is), each under a parameter of its name; a record of another owner is not
     // found, and a request that names none is refused.

@@ -1117,6 +1117,7 @@ bool YVStandinServer::prepare(QString *error)
     if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();
+    d->modules.resolveWrites();
     if (!d->modules.checkReferences(&reason) || !d->modules.collectNeeded(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
@@ -1412,6 +1413,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"upload", r.upload},
                     {"belongsTo", r.belongsTo},
                     {"fixed", QStringList(r.fixed.keys())},
+                    {"writes", r.writes},
                     {"session", session},
                     {"locks", locksOf(r)}});
     }

@@ -92,7 +92,8 @@ public:
     // other tables, and those choosing which table a column names), "money" (its columns of
     // amounts), "public", "listKey", "prefix", "keyParam", "clientKey", "operation", "belongsTo"
     // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
-    // a constant), "session" (column -> session field),
+    // a constant), "writes" (an add's or edit's columns the request writes), "session" (column ->
+    // session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
     // "workflow", "status"} with, for a lock, "of" and "ofTable" (where "of" is read: empty, the
     // route's table), and for a transition's move, "choose", "when"

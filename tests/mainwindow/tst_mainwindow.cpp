@@ -1041,14 +1041,13 @@ void TstMainWindow::grownListGivesNotice()
     QTRY_COMPARE_WITH_TIMEOUT(loggedCount("request got reply."), 17, YVTestWaitMs);
     QVERIFY2(main->statusBar()->currentMessage().isEmpty(), qPrintable(main->statusBar()->currentMessage()));
 
-    QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",
-                  {{"TDto.woCd", "WO-TEST-1"},
-                   {"TDto.woName", "Added by the test"},
-                   {"TDto.woPlanDate", "2027-02-01"},
-                   {"TDto.woStatusCd", "100001"}},
-                  "test")
-                 .status,
-             QString("success"));
+    // A pending work order of the company, as a generation would make it.
+    QVERIFY(m_env.server()->insertRecord("wos_work_order", {{"woNo", "WO-TEST-1"},
+                                                            {"woCd", "WO-TEST-1"},
+                                                            {"woName", "Added by the test"},
+                                                            {"woPlanDate", "2027-02-01"},
+                                                            {"woStatusCd", "100001"},
+                                                            {"companyNo", "C001"}}));
     refresh->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 1), YVTestWaitMs);
     // Without a system tray (as here) the notice goes to the status bar.
@@ -1067,11 +1066,11 @@ void TstMainWindow::workStationFollowsPendingWork()
     const QList<QPair<QString, QString>> added = {{"WO-CLOSED", "200001"}, {"WO-CANCELLED", "100006"},
                                                   {"WO-ARRANGED", "100004"}, {"WO-DEFECT", "200004"}};
     for (const auto &order : added) {
-        QCOMPARE(post("YVTestWos_Add", "wosWorkOrderList",
-                      {{"TDto.woCd", order.first}, {"TDto.woName", order.first}, {"TDto.woStatusCd", order.second}},
-                      "test")
-                     .status,
-                 QString("success"));
+        QVERIFY(m_env.server()->insertRecord("wos_work_order", {{"woNo", order.first},
+                                                                {"woCd", order.first},
+                                                                {"woName", order.first},
+                                                                {"woStatusCd", order.second},
+                                                                {"companyNo", "C001"}}));
     }
     YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Wos");
     QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 2), YVTestWaitMs);

@@ -984,6 +984,30 @@ void TestStandin::brokenModuleFileStopsStart_data()
                       R"( "transition": {"workflow": "w", "params": ["memo"], )" +
                       move + R"(}}]})")
         << "names unknown column memo of bad_t";
+    // An add or edit writes what its dialog sends: never what a workflow moves or only operations book.
+    const QByteArray booked =
+        R"("tables": {"bad_t": {"key": "k", "columns": ["k", "st", "qty", "memo"], "owned": ["qty"]}},)"
+        R"( "windows": {"B": ["B_GO"]}, "workflows": {"w": {"table": "bad_t", "key": "k", "status": "st")"
+        R"(, "statusNames": {"names": {"1": "One"}}}})";
+    const auto writing = [&booked](const char *kind, const char *writes) -> QByteArray {
+        return QByteArray(R"({"module": "bad", )") + booked +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": ")" + kind +
+               R"(", "right": "B_GO", "table": "bad_t", "writes": )" + writes + "}]}";
+    };
+    QTest::newRow("route writing unknown column")
+        << writing("edit", R"(["memo", "place"])")
+        << "bad.json: route b/S writes unknown column place of bad_t";
+    QTest::newRow("route writing a workflow's status")
+        << writing("add", R"(["st"])") << "route b/S writes column st, which a workflow of bad_t writes";
+    QTest::newRow("route writing a booked quantity")
+        << writing("edit", R"(["memo", "qty"])")
+        << "route b/S writes column qty, which only operations of bad_t write";
+    QTest::newRow("route writing that is no add or edit")
+        << writing("delete", R"(["memo"])") << "route b/S names the columns it writes but is no add or edit";
+    QTest::newRow("owned unknown column")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k"], "owned": ["qty"]}}})")
+        << "table bad_t names unknown column qty";
     QTest::newRow("transition move of unknown right")
         << QByteArray(R"({"module": "bad", )" + workflow +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "transition", "right": "B_GO",)"

@@ -209,13 +209,15 @@ void TestStandinReferences::writeRoutes(
             base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
         }
         // What the route writes itself (a constant, the session's user) the request cannot name, nor
-        // what no route writes (who holds a work item, which its workflow says).
+        // what no route writes (who holds a work item, which its workflow says), nor what the route
+        // leaves to others (a stock row's warehouse, which bookings write).
         const QStringList written = route.value("fixed").toStringList() +
                                     route.value("session").toMap().keys() +
                                     m_standin->tableDeclaration(table).value("hidden").toStringList();
+        const QStringList writes = route.value("writes").toStringList();
         QStringList references;
         for (const QString &column : m_standin->tableDeclaration(table).value("references").toMap().keys()) {
-            if (!written.contains(column))
+            if (!written.contains(column) && writes.contains(column))
                 references << column;
         }
         each(route, base, references);

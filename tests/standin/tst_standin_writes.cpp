@@ -1,18 +1,93 @@
 // What requests write, on the stand-in's own module files: amounts of money are amounts wherever a
 // module keeps them, a stock keeper of one kind of sheet changes no line of the other, and a
 // settlement adds up no amounts of different currencies. Each refusal leaves the store as it was.
+// An add or edit writes what its dialog sends, never a status a workflow moves nor a quantity or
+// sum only operations book; the keep place of a stock row is all its route changes.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
 
 using Params = YVTestStandin::Params;
 using Answer = YVTestAnswer;
+
+const QString kForged = QStringLiteral("9999");
+
+// What only operations write: the quantities, sums and totals the server books or counts, and what
+// signing on and off records of a crew member's assignment.
+const QMap<QString, QStringList> &bookedColumns()
+{
+    static const QMap<QString, QStringList> columns = {
+        {"whs_stock", {"stockQuantity", "whsNo", "entityNo", "unitNo"}},
+        {"whs_stock_check_diff", {"stockQuantity", "wscQuantity"}},
+        {"equ_component", {"cntrCur", "cntrSum"}},
+        {"equ_work_counter_log", {"wclSumValue", "wclAvgValue"}},
+        {"fin_budget_info", {"sum"}},
+        {"fin_settle_account", {"sum"}},
+        {"psn_wage_provide", {"provideAmount"}},
+        {"psn_employee_on_ship", {"realUpDate", "realUpPort", "realDownDate", "realDownPort", "downCause"}},
+    };
+    return columns;
+}
+
+QStringList keys(const QJsonValue &object)
+{
+    return object.toObject().keys();
+}
+
+// Each table's columns its workflows write themselves, as the module files declare the workflows:
+// the status and its name, the work item and the record's author, and what moves set, stamp or fill.
+QMap<QString, QSet<QString>> movedColumns()
+{
+    QMap<QString, QSet<QString>> columns;
+    QMap<QString, QString> tableOf; // workflow -> table
+    QList<QJsonObject> transitions;
+    const QDir dir(YVTestStandin::moduleFiles());
+    for (const QString &file : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile f(dir.filePath(file));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject module = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonObject workflows = module.value("workflows").toObject();
+        for (auto it = workflows.constBegin(); it != workflows.constEnd(); ++it) {
+            const QJsonObject w = it.value().toObject();
+            const QString table = w.value("table").toString();
+            tableOf.insert(it.key(), table);
+            QSet<QString> &own = columns[table];
+            own << w.value("status").toString()
+                << w.value("statusNames").toObject().value("column").toString()
+                << w.value("workItem").toObject().value("id").toString()
+                << w.value("workItem").toObject().value("holder").toString();
+            const QJsonValue author = w.value("author");
+            own << author.toString();
+            for (const QJsonValue &a : author.toArray())
+                own << a.toString();
+            own.remove(QString());
+        }
+        for (const QJsonValue &r : module.value("routes").toArray()) {
+            if (r.toObject().value("kind").toString() == QLatin1String("transition"))
+                transitions << r.toObject().value("transition").toObject();
+        }
+    }
+    for (const QJsonObject &t : std::as_const(transitions)) {
+        QSet<QString> &own = columns[tableOf.value(t.value("workflow").toString())];
+        for (const QString &c : keys(t.value("stamp")) + keys(t.value("fill")))
+            own << c;
+        for (const QJsonValue &move : t.value("moves").toArray()) {
+            for (const QString &c : keys(move.toObject().value("set")))
+                own << c;
+        }
+    }
+    return columns;
+}
 
 } // namespace
 
@@ -29,6 +104,10 @@ private slots:
     void stockLinesNeedTheRightOfTheirSheet();
     void settlementAddsUpOneCurrency_data();
     void settlementAddsUpOneCurrency();
+    void addsAndEditsLeaveWhatOthersWrite_data();
+    void addsAndEditsLeaveWhatOthersWrite();
+    void keepPlaceChangesNothingButThePlace_data();
+    void keepPlaceChangesNothingButThePlace();
 
 private:
     // Sends as the user; the store must be unchanged after a refusal, changed after a success.
@@ -219,6 +298,154 @@ void TestStandinWrites::settlementAddsUpOneCurrency()
     QFETCH(QString, refusal);
     check("C001-admin", "fin", "YVFinSettleDetailAdd_EditSettleDetail", params,
           refusal.isEmpty() ? QStringList() : QStringList{refusal});
+}
+
+// Every add and edit route whose table has columns a workflow or an operation writes, sent those
+// columns forged: an edit changes nothing, an add stores its row without them.
+void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite_data()
+{
+    QTest::addColumn<QVariantMap>("route");
+    QTest::addColumn<QStringList>("guarded");
+
+    const QMap<QString, QSet<QString>> moved = movedColumns();
+    QStringList services;
+    for (const QVariantMap &route : m_standin->routes()) {
+        const QString kind = route.value("kind").toString();
+        if (kind != QLatin1String("add") && kind != QLatin1String("edit"))
+            continue;
+        const QString table = route.value("table").toString();
+        QSet<QString> guarded = moved.value(table);
+        for (const QString &c : bookedColumns().value(table))
+            guarded << c;
+        // What the route fixes or takes from the session is the server's anyway.
+        for (const QString &c : route.value("fixed").toStringList() + route.value("session").toMap().keys())
+            guarded.remove(c);
+        if (guarded.isEmpty())
+            continue;
+        QStringList sorted(guarded.cbegin(), guarded.cend());
+        sorted.sort();
+        services << route.value("service").toString();
+        QTest::newRow(qPrintable(route.value("group").toString() + "/" + route.value("service").toString()))
+            << route << sorted;
+    }
+    // Stock rows, equipment and crew assignments among them.
+    for (const char *service : {"YVWhsKeepPlace_UpdateWhsKeepPlace", "YVEquInfoAdd_EditEqu",
+                                "YVVygAssignmentWin_AddPersonOnShip", "YVWhsStockSheetIn_AddIn"})
+        QVERIFY2(services.contains(QLatin1String(service)), service);
+}
+
+void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite()
+{
+    QFETCH(QVariantMap, route);
+    QFETCH(QStringList, guarded);
+    const QString table = route.value("table").toString();
+    const QString prefix = route.value("prefix").toString();
+    const bool add = route.value("kind").toString() == QLatin1String("add");
+    QString keyParam = route.value("keyParam").toString();
+    if (keyParam.isEmpty())
+        keyParam = route.value("key").toString();
+    // The record a lock reads the status of, where the route keeps to one.
+    QStringList of;
+    for (const QVariant &lock : route.value("locks").toList()) {
+        if (lock.toMap().value("ofTable").toString().isEmpty() &&
+            !lock.toMap().value("of").toString().isEmpty())
+            of << lock.toMap().value("of").toString();
+    }
+    const QString companyColumn = route.value("session").toMap().key(QStringLiteral("companyNo"));
+
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    // Rows of the company the request may name (an edit's record, a line's sheet), tried in turn
+    // until one is in a status the route is answered in; an add of no record tries none as well.
+    QList<QVariantMap> candidates;
+    for (const QVariantMap &row : before.value(table)) {
+        if (companyColumn.isEmpty() || row.value(companyColumn).toString() == QLatin1String("C001"))
+            candidates << row;
+    }
+    if (add && of.isEmpty())
+        candidates = {QVariantMap()};
+    QVERIFY2(!candidates.isEmpty(), qPrintable("no row of " + table + " to send"));
+    Answer answer;
+    for (const QVariantMap &row : std::as_const(candidates)) {
+        Params params;
+        for (const QString &column : guarded)
+            params.insert(prefix + column, kForged);
+        if (add) {
+            for (const QString &column : std::as_const(of))
+                params.insert(prefix + column, row.value(column).toString());
+            if (route.value("clientKey").toBool())
+                params.insert(prefix + route.value("key").toString(), QStringLiteral("W-forged"));
+        } else {
+            params.insert(prefix + keyParam, row.value(route.value("key").toString()).toString());
+        }
+        answer = m_standin.post(route.value("group").toString(), route.value("service").toString(), QString(),
+                                params);
+        if (answer.ok())
+            break;
+        QCOMPARE(m_standin.snapshot(), before);
+    }
+    QVERIFY2(answer.ok(), qPrintable(answer.errorCode + " " + answer.message));
+    const YVTestStandin::Snapshot after = m_standin.snapshot();
+    if (!add) {
+        QCOMPARE(after, before);
+        return;
+    }
+    YVTestStandin::Snapshot rest = after;
+    QMap<QString, QVariantMap> &rows = rest[table];
+    QStringList added;
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (!before.value(table).contains(it.key()))
+            added << it.key();
+    }
+    QCOMPARE(added.size(), 1);
+    const QVariantMap stored = rows.take(added.first());
+    for (const QString &column : guarded)
+        QVERIFY2(stored.value(column).toString() != kForged, qPrintable(column + " was written"));
+    QCOMPARE(rest, before);
+}
+
+// The keep-place dialog sends the place and the stock row's number: whatever else comes along (a
+// quantity, another warehouse or entity, another company) leaves the row as it was but its place.
+void TestStandinWrites::keepPlaceChangesNothingButThePlace_data()
+{
+    QTest::addColumn<Params>("more");
+
+    const YVTestStandin::Snapshot store = m_standin.snapshot();
+    const QVariantMap stock = store.value("whs_stock").value("ST001");
+    QVERIFY(!stock.isEmpty());
+    QString otherWarehouse;
+    for (const QVariantMap &w : store.value("whs_warehouse")) {
+        if (w.value("companyNo") == QLatin1String("C001") && w.value("whsNo") != stock.value("whsNo"))
+            otherWarehouse = w.value("whsNo").toString();
+    }
+    QString otherEntity;
+    for (const QVariantMap &e : store.value("cmn_entity")) {
+        if (e.value("entityNo") != stock.value("entityNo"))
+            otherEntity = e.value("entityNo").toString();
+    }
+    QVERIFY(!otherWarehouse.isEmpty() && !otherEntity.isEmpty());
+    QTest::newRow("the place alone") << Params();
+    QTest::newRow("quantity 9999") << Params{{"stockQuantity", "9999"}};
+    QTest::newRow("another warehouse") << Params{{"whsNo", otherWarehouse}};
+    QTest::newRow("another entity") << Params{{"entityNo", otherEntity}};
+    QTest::newRow("another unit and remark") << Params{{"unitNo", "100001"}, {"memo", "forged"}};
+    QTest::newRow("another company") << Params{{"companyNo", "C002"}};
+    QTest::newRow("all at once") << Params{
+        {"stockQuantity", "-5"}, {"whsNo", otherWarehouse}, {"entityNo", otherEntity}, {"memo", "forged"}};
+}
+
+void TestStandinWrites::keepPlaceChangesNothingButThePlace()
+{
+    QFETCH(Params, more);
+    static int saves = 0;
+    const QString place = QStringLiteral("Shelf %1, aft store").arg(++saves);
+    YVTestStandin::Snapshot expected = m_standin.snapshot();
+    Params params = more;
+    params.insert("stockNo", "ST001");
+    params.insert("keepLocation", place);
+    const Answer answer = m_standin.post("whs", "YVWhsKeepPlace_UpdateWhsKeepPlace", QString(), params);
+    QVERIFY2(answer.ok(), qPrintable(answer.errorCode + " " + answer.message));
+    expected["whs_stock"]["ST001"].insert("keepLocation", place);
+    QCOMPARE(m_standin.snapshot(), expected);
 }
 
 QTEST_MAIN(TestStandinWrites)
