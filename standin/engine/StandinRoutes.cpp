@@ -69,8 +69,13 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     }
 
     StandinResult result;
+    // A list not paged may hold thousands of rows (a page holds at most one slice's worth).
+    if (!ctx.route.paged) {
+        StandinListing::readInSlices(ctx, table, query);
+        return result;
+    }
     int total = 0;
-    if (ctx.route.paged) {
+    {
         query.offset = int(StandinListing::pageStart(ctx, result));
         query.limit = result.pageSize;
     }

@@ -106,7 +106,18 @@ public:
     void startLongRead(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startLongReads();
     bool stillWanted(const Waiting &w);
-    void sliceLongRead(const QString &user);
+    // Its next slice; the first is read as the request comes, when no other read of the user's is
+    // under way or waiting.
+    void sliceLongRead(const QString &user, bool first);
+    // What long reads hold: the room kept for each under way (what it has gathered, at least
+    // answerLimit), what waiting ones have gathered and the answers waiting unsent.
+    qint64 longReadBytes() const;
+    // Whether another read (or the user's, its first slice read) may gather now: a place among
+    // `longReadsAtOnce`, and room for its answer within `longReadBytes`.
+    bool placeForLongRead(const QString &user) const;
+    bool roomForLongRead(const QString &user) const;
+    void refuseLongRead(const Waiting &w);
+    StandinResponse counted(StandinResponse response);
     void finishLongRead(const QString &user, const StandinResponse &response, const QString &outcome);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
@@ -175,6 +186,13 @@ public:
     QHash<QString, QList<Waiting>> longWaiting;
     QList<QString> longTurns;
     QThreadPool longReads;
+    // Bytes of the long reads' answers made and not yet sent (on disk or in memory), released as
+    // their connections let them go.
+    struct Unsent
+    {
+        qint64 bytes = 0;
+    };
+    std::shared_ptr<Unsent> unsent = std::make_shared<Unsent>();
 };
 
 namespace {
@@ -699,6 +717,11 @@ StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QS
                              qint64 answerLimit, QString *outcome)
 {
     StandinResponse response = json(StandinMessages::inLanguage(result, chinese).envelope(listKey));
+    if (!result.listJson.isNull() && !listKey.isEmpty() && response.body.endsWith('}')) {
+        // The rows' JSON, made as they were read, goes in as it is.
+        response.body.chop(1);
+        response.body += ",\"" + listKey.toUtf8() + "\":" + result.listJson + '}';
+    }
     *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
     if (response.body.size() > answerLimit && reads)
         return tooLarge(response.body.size(), answerLimit, chinese, outcome);
@@ -711,38 +734,89 @@ void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
                                              const StandinHttp::Respond &respond)
 {
     const QString user = job->ctx.session.userNo;
-    QList<Waiting> &queue = longWaiting[user];
-    // Those whose client has gone make room: each that is left holds one of the user's
-    // connections, so the user's waiting reads are never more than his share of them.
-    queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
-    if (queue.size() >= qMax(1, settings.connectionsPerUser))
-        return respond(plain(job->request, 503,
-                             QStringLiteral("Too many of your requests are under way; ask again when one "
-                                            "has been answered.")));
-    queue.append({job, respond});
-    if (!longReading.contains(user) && !longTurns.contains(user))
-        longTurns.append(user);
-    startLongReads();
+    if (longReading.contains(user) || longWaiting.contains(user)) {
+        QList<Waiting> &queue = longWaiting[user];
+        // Those whose client has gone make room: each that is left holds one of the user's
+        // connections, so the user's waiting reads are never more than his share of them.
+        queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
+        if (queue.size() >= qMax(1, settings.connectionsPerUser))
+            return respond(plain(job->request, 503,
+                                 QStringLiteral("Too many of your requests are under way; ask again when one "
+                                                "has been answered.")));
+        queue.append({job, respond});
+        return;
+    }
+    // Nothing of his is under way: its first slice is read now, and most lists are whole in it.
+    longReading.insert(user, {job, respond});
+    sliceLongRead(user, true);
 }
 
-// Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather:
-// each holds up to about `answerLimit` of rows until its answer is made.
+qint64 YVStandinServer::Private::longReadBytes() const
+{
+    qint64 bytes = unsent->bytes;
+    // Each read under way may gather up to about answerLimit: that much is kept for it.
+    for (const Waiting &w : longReading)
+        bytes += qMax(w.job->ctx.gathered, settings.answerLimit);
+    // A read whose first slice came while others held every place waits with that slice.
+    for (const QList<Waiting> &queue : longWaiting) {
+        for (const Waiting &w : queue)
+            bytes += w.job->ctx.gathered;
+    }
+    return bytes;
+}
+
+bool YVStandinServer::Private::placeForLongRead(const QString &user) const
+{
+    const int others = int(longReading.size()) - (longReading.contains(user) ? 1 : 0);
+    return others < qMax(1, settings.longReadsAtOnce);
+}
+
+bool YVStandinServer::Private::roomForLongRead(const QString &user) const
+{
+    const auto own = longReading.constFind(user);
+    const qint64 kept = own == longReading.constEnd() ? 0 : qMax(own->job->ctx.gathered, settings.answerLimit);
+    return longReadBytes() - kept + settings.answerLimit <= settings.longReadBytes;
+}
+
+void YVStandinServer::Private::refuseLongRead(const Waiting &w)
+{
+    const StandinRequest &request = w.job->request;
+    qInfo("standin: %s/%s -> busy: long reads hold their room", qPrintable(request.group), qPrintable(request.service));
+    StandinResponse busy =
+        plain(request, 503, QStringLiteral("Too many long lists are being answered at once; ask again shortly."));
+    busy.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("2")});
+    w.respond(busy);
+}
+
+// Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather.
+// One whose turn comes while the reads under way and the answers waiting unsent leave no room for
+// another answer of `answerLimit` within `longReadBytes` is answered 503, for its client to ask
+// again.
 void YVStandinServer::Private::startLongReads()
 {
-    while (longReading.size() < qMax(1, settings.longReadsAtOnce) && !longTurns.isEmpty()) {
+    // Answering one may bring its connection's next request in at once (and here again): the
+    // queues are looked up anew after each answer.
+    while (!longTurns.isEmpty() && placeForLongRead(QString())) {
         const QString user = longTurns.takeFirst();
-        QList<Waiting> &queue = longWaiting[user];
-        while (!queue.isEmpty()) {
-            const Waiting next = queue.takeFirst();
+        while (!longReading.contains(user)) {
+            const auto queue = longWaiting.find(user);
+            if (queue == longWaiting.end())
+                break;
+            const Waiting next = queue->takeFirst();
+            if (queue->isEmpty())
+                longWaiting.erase(queue);
             // A client that has gone, or whose session has ended, is owed no slice.
             if (!stillWanted(next))
                 continue;
+            if (!roomForLongRead(QString())) {
+                refuseLongRead(next);
+                continue;
+            }
             longReading.insert(user, next);
-            QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
-            break;
+            QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user, false); });
         }
-        if (queue.isEmpty())
-            longWaiting.remove(user);
+        if (longWaiting.contains(user) && !longReading.contains(user) && !longTurns.contains(user))
+            longTurns.append(user);
     }
 }
 
@@ -764,7 +838,7 @@ bool YVStandinServer::Private::stillWanted(const Waiting &w)
     return false;
 }
 
-void YVStandinServer::Private::sliceLongRead(const QString &user)
+void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
 {
     const auto under = longReading.constFind(user);
     if (under == longReading.constEnd())
@@ -778,17 +852,39 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
     const bool done = ctx.slice(ctx);
     store.setReadOnly(false);
     store.setCompany(QString());
+    QString outcome;
     if (ctx.gathered > settings.answerLimit) {
         // Its answer would be refused anyway: nothing more is gathered for it.
         ctx.slice = nullptr;
         ctx.away = nullptr;
-        QString outcome;
         const StandinResponse refused = tooLarge(ctx.gathered, settings.answerLimit, ctx.chinese(), &outcome);
         return finishLongRead(user, refused, outcome);
     }
+    if (done && ctx.gathered <= settings.unsentAnswerLimit) {
+        // A short list is answered at once, here: it costs less than handing it on.
+        const StandinResult result = ctx.away();
+        ctx.slice = nullptr;
+        ctx.away = nullptr;
+        const StandinResponse response = resultAnswer(result, ctx.chinese(), ctx.route.listKey, true,
+                                                      settings.answerLimit, &outcome);
+        return finishLongRead(user, response, outcome);
+    }
+    if (first && !roomForLongRead(user)) {
+        // The reads under way and the answers waiting unsent hold all the room: this one is not
+        // read further, and its client asks again.
+        refuseLongRead(longReading.take(user));
+        return;
+    }
+    if (first && !placeForLongRead(user)) {
+        // Others gather in every place: it waits its turn with what its first slice read.
+        longWaiting[user].prepend(longReading.take(user));
+        if (!longTurns.contains(user))
+            longTurns.append(user);
+        return;
+    }
     if (!done) {
         // Whatever else waits is answered before the next slice.
-        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
+        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user, false); });
         return;
     }
     std::function<StandinResult()> away = std::move(ctx.away);
@@ -816,9 +912,26 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
             }
         }
         QMetaObject::invokeMethod(
-            target, [this, user, response, outcome] { finishLongRead(user, response, outcome); },
+            target, [this, user, response, outcome] { finishLongRead(user, counted(response), outcome); },
             Qt::QueuedConnection);
     });
+}
+
+// The answer of a long read, counted among what waits unsent until its connection lets it go (sent,
+// or closed), and then room for the reads waiting.
+StandinResponse YVStandinServer::Private::counted(StandinResponse response)
+{
+    const qint64 size = response.file.isEmpty() ? response.body.size() : QFileInfo(response.file).size();
+    unsent->bytes += size;
+    std::shared_ptr<void> file = std::move(response.hold);
+    std::shared_ptr<Unsent> waiting = unsent;
+    YVStandinServer *target = owner;
+    response.hold = std::shared_ptr<void>(new char(0), [this, file, waiting, size, target](void *p) {
+        delete static_cast<char *>(p);
+        waiting->bytes -= size;
+        QMetaObject::invokeMethod(target, [this] { startLongReads(); }, Qt::QueuedConnection);
+    });
+    return response;
 }
 
 void YVStandinServer::Private::finishLongRead(const QString &user, const StandinResponse &response,
@@ -832,7 +945,7 @@ void YVStandinServer::Private::finishLongRead(const QString &user, const Standin
         done.respond(response);
     }
     // The user's next read waits behind those of the others whose turn came meanwhile.
-    if (longWaiting.contains(user))
+    if (longWaiting.contains(user) && !longTurns.contains(user))
         longTurns.append(user);
     startLongReads();
 }

@@ -37,6 +37,10 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // Long reads (lists of thousands of rows) gathering at once, whoever asks: each holds at most
     // about answerLimit, the others wait their turn.
     int longReadsAtOnce = 4;
+    // Bytes all long reads hold together: what those under way have gathered and their answers
+    // not yet sent, in memory or on disk. A read starts gathering only while another answer of
+    // answerLimit fits within; past it a new one waits its turn, or is answered 503.
+    qint64 longReadBytes = 256 * 1024 * 1024;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download keeps up at least: one without a session that has fallen behind this
     // pace (after downloadStallMs), or taken nothing for downloadStallMs, may be closed for another
