@@ -170,6 +170,7 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
             if (i > from)
                 json += ',';
             json += rows.at(i).json;
+            rows[i].json.clear(); // what is joined goes, so that the answer is held about once
         }
         json += ']';
         rows.clear();
@@ -191,7 +192,7 @@ void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinS
             out->order.append(t->isNumber(s.first) ? QVariant(value.toDouble()) : QVariant(value));
         }
         StandinRoutes::applyLookups(ctx, row);
-        out->json = QJsonDocument(StandinRoutes::rowToJson(*t, row)).toJson(QJsonDocument::Compact);
+        out->json = StandinRoutes::rowJsonText(*t, row);
         return true;
     });
 }

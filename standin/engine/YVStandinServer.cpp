@@ -23,6 +23,7 @@
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -49,6 +50,7 @@ public:
         documents.setMaxThreadCount(qMax(1, settings.reportPdfThreads));
         // And the answers of long reads, a user's one at a time.
         longReads.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+        clockMs.start();
         services.throttle = &throttle;
         services.rights = &rights;
         services.store = &store;
@@ -109,15 +111,18 @@ public:
     // Its next slice; the first is read as the request comes, when no other read of the user's is
     // under way or waiting.
     void sliceLongRead(const QString &user, bool first);
-    // What long reads hold: the room kept for each under way (what it has gathered, at least
-    // answerLimit), what waiting ones have gathered and the answers waiting unsent.
+    // What long reads hold: the room kept for each under way (longReadRoom), what waiting ones
+    // have gathered and the answers waiting unsent.
     qint64 longReadBytes() const;
     // Whether another read (or the user's, its first slice read) may gather now: a place among
     // `longReadsAtOnce`, and room for its answer within `longReadBytes`.
     bool placeForLongRead(const QString &user) const;
+    qint64 longReadRoom(qint64 gathered) const;
     bool roomForLongRead(const QString &user) const;
     void refuseLongRead(const Waiting &w);
     StandinResponse counted(StandinResponse response);
+    void nextSlice(const QString &user);
+    void sliceInTurn();
     void finishLongRead(const QString &user, const StandinResponse &response, const QString &outcome);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
@@ -180,6 +185,10 @@ public:
     };
     QList<Waiting> waiting;
     QTimer waitingTimer;
+    // The users whose long read reads its next slice, in turn: one slice each time the server has
+    // answered what waits, whoever's, so that however many read, others wait at most one slice.
+    QList<QString> sliceTurns;
+    QTimer sliceTimer;
     // Long reads per user: the one under way and those waiting their turn; and the users whose
     // next read waits for a place, in the order their turns came.
     QHash<QString, Waiting> longReading;
@@ -193,9 +202,16 @@ public:
         qint64 bytes = 0;
     };
     std::shared_ptr<Unsent> unsent = std::make_shared<Unsent>();
+    // When each user's last long read was refused for want of room (clockMs).
+    QHash<QString, qint64> longRefused;
+    QElapsedTimer clockMs;
 };
 
 namespace {
+
+// A long read refused for want of room is asked again after this (Retry-After); until then the
+// same user's next ones are refused before anything is read.
+constexpr qint64 kLongReadRetryMs = 2000;
 
 // The share of the downloads without a session (StandinResponse::share).
 const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
@@ -746,7 +762,14 @@ void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
         queue.append({job, respond});
         return;
     }
-    // Nothing of his is under way: its first slice is read now, and most lists are whole in it.
+    // One whose last read found no room a moment ago is refused before anything is read, so that
+    // a client asking again and again without pause costs next to nothing; others have their first
+    // slice read now, and most lists are whole in it.
+    const auto refused = longRefused.constFind(user);
+    if (refused != longRefused.constEnd() && clockMs.elapsed() - *refused < kLongReadRetryMs &&
+        !roomForLongRead(QString()))
+        return refuseLongRead({job, respond});
+    longRefused.remove(user);
     longReading.insert(user, {job, respond});
     sliceLongRead(user, true);
 }
@@ -754,15 +777,21 @@ void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
 qint64 YVStandinServer::Private::longReadBytes() const
 {
     qint64 bytes = unsent->bytes;
-    // Each read under way may gather up to about answerLimit: that much is kept for it.
     for (const Waiting &w : longReading)
-        bytes += qMax(w.job->ctx.gathered, settings.answerLimit);
+        bytes += longReadRoom(w.job->ctx.gathered);
     // A read whose first slice came while others held every place waits with that slice.
     for (const QList<Waiting> &queue : longWaiting) {
         for (const Waiting &w : queue)
             bytes += w.job->ctx.gathered;
     }
     return bytes;
+}
+
+// A read under way may gather up to about answerLimit of its rows' JSON, and its answer is made
+// from them before they go: room for twice that is kept for it.
+qint64 YVStandinServer::Private::longReadRoom(qint64 gathered) const
+{
+    return 2 * qMax(gathered, settings.answerLimit);
 }
 
 bool YVStandinServer::Private::placeForLongRead(const QString &user) const
@@ -774,24 +803,24 @@ bool YVStandinServer::Private::placeForLongRead(const QString &user) const
 bool YVStandinServer::Private::roomForLongRead(const QString &user) const
 {
     const auto own = longReading.constFind(user);
-    const qint64 kept = own == longReading.constEnd() ? 0 : qMax(own->job->ctx.gathered, settings.answerLimit);
-    return longReadBytes() - kept + settings.answerLimit <= settings.longReadBytes;
+    const qint64 kept = own == longReading.constEnd() ? 0 : longReadRoom(own->job->ctx.gathered);
+    return longReadBytes() - kept + longReadRoom(0) <= settings.longReadBytes;
 }
 
 void YVStandinServer::Private::refuseLongRead(const Waiting &w)
 {
+    longRefused.insert(w.job->ctx.session.userNo, clockMs.elapsed());
     const StandinRequest &request = w.job->request;
     qInfo("standin: %s/%s -> busy: long reads hold their room", qPrintable(request.group), qPrintable(request.service));
     StandinResponse busy =
         plain(request, 503, QStringLiteral("Too many long lists are being answered at once; ask again shortly."));
-    busy.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("2")});
+    busy.headers.append({QByteArrayLiteral("Retry-After"), QByteArray::number(kLongReadRetryMs / 1000)});
     w.respond(busy);
 }
 
 // Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather.
 // One whose turn comes while the reads under way and the answers waiting unsent leave no room for
-// another answer of `answerLimit` within `longReadBytes` is answered 503, for its client to ask
-// again.
+// another within `longReadBytes` is answered 503, for its client to ask again.
 void YVStandinServer::Private::startLongReads()
 {
     // Answering one may bring its connection's next request in at once (and here again): the
@@ -813,7 +842,7 @@ void YVStandinServer::Private::startLongReads()
                 continue;
             }
             longReading.insert(user, next);
-            QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user, false); });
+            nextSlice(user);
         }
         if (longWaiting.contains(user) && !longReading.contains(user) && !longTurns.contains(user))
             longTurns.append(user);
@@ -884,7 +913,7 @@ void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
     }
     if (!done) {
         // Whatever else waits is answered before the next slice.
-        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user, false); });
+        nextSlice(user);
         return;
     }
     std::function<StandinResult()> away = std::move(ctx.away);
@@ -899,22 +928,57 @@ void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
     YVStandinServer *target = owner;
     longReads.start([this, target, user, away, chinese, listKey, limit, inMemory, spool] {
         QString outcome;
-        StandinResponse response = resultAnswer(away(), chinese, listKey, true, limit, &outcome);
-        if (response.body.size() > inMemory) {
+        StandinResult result = away();
+        // Rows already written as JSON go to disk behind the envelope's text, not copied into it.
+        QByteArray list;
+        if (result.listJson.size() > inMemory)
+            std::swap(list, result.listJson);
+        StandinResponse response = resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true,
+                                                limit, &outcome);
+        if (!list.isNull() && result.ok && response.body.endsWith('}')) {
+            response.body.chop(1);
+            response.body += ",\"" + listKey.toUtf8() + "\":";
+            if (response.body.size() + list.size() + 1 > limit) {
+                response = tooLarge(response.body.size() + list.size() + 1, limit, chinese, &outcome);
+                list.clear();
+            }
+        } else {
+            list.clear();
+        }
+        if (response.body.size() + list.size() > inMemory) {
             QDir().mkpath(spool);
             auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
             // It ends on the server's thread, with the answer's connection.
             file->moveToThread(target->thread());
-            if (file->open() && file->write(response.body) == response.body.size() && file->flush()) {
+            const QByteArray tail = list.isEmpty() ? QByteArray() : QByteArray("}");
+            if (file->open() && file->write(response.body) == response.body.size() &&
+                file->write(list) == list.size() && file->write(tail) == tail.size() && file->flush()) {
                 response.file = file->fileName();
                 response.hold = file;
                 response.body.clear();
+            } else if (!list.isEmpty()) {
+                response.body += list + tail;
             }
         }
         QMetaObject::invokeMethod(
             target, [this, user, response, outcome] { finishLongRead(user, counted(response), outcome); },
             Qt::QueuedConnection);
     });
+}
+
+void YVStandinServer::Private::nextSlice(const QString &user)
+{
+    sliceTurns.append(user);
+    if (!sliceTimer.isActive())
+        sliceTimer.start();
+}
+
+void YVStandinServer::Private::sliceInTurn()
+{
+    if (!sliceTurns.isEmpty())
+        sliceLongRead(sliceTurns.takeFirst(), false);
+    if (!sliceTurns.isEmpty() && !sliceTimer.isActive())
+        sliceTimer.start();
 }
 
 // The answer of a long read, counted among what waits unsent until its connection lets it go (sent,
@@ -1094,6 +1158,9 @@ YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *par
     , d(std::make_unique<Private>(this, settings))
 {
     StandinOperations::registerBuiltins(d->operations);
+    d->sliceTimer.setInterval(0);
+    d->sliceTimer.setSingleShot(true);
+    connect(&d->sliceTimer, &QTimer::timeout, this, [this] { d->sliceInTurn(); });
     d->waitingTimer.setInterval(100);
     connect(&d->waitingTimer, &QTimer::timeout, this, [this] { d->startDueWork(); });
     d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures,
