@@ -32,7 +32,7 @@ QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QStri
     return ctx.services.store->select(query);
 }
 
-void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows)
+QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table)
 {
     QList<QPair<QString, bool>> order;
     for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
@@ -47,6 +47,12 @@ void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVaria
         if (table.writable(parts.value(0)))
             order.append({parts.value(0), parts.value(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
     }
+    return order;
+}
+
+void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows)
+{
+    const QList<QPair<QString, bool>> order = requestedOrder(ctx, table);
     std::stable_sort(rows.begin(), rows.end(), [&](const QVariantMap &a, const QVariantMap &b) {
         for (const auto &o : order) {
             const QString x = a.value(o.first).toString();
@@ -179,14 +185,17 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
     };
 }
 
-void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query)
+void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query, bool paged,
+                  const KeepRow &keep)
 {
     const QList<QPair<QString, bool>> sort = query.sort;
     QList<bool> descending;
     for (const auto &s : sort)
         descending.append(s.second);
     const StandinTable *t = &table;
-    readInSlices(ctx, query, descending, false, [t, sort](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
+    readInSlices(ctx, query, descending, paged, [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
+        if (keep && !keep(ctx, row))
+            return false;
         for (const auto &s : sort) {
             const QString value = row.value(s.first).toString();
             out->order.append(t->isNumber(s.first) ? QVariant(value.toDouble()) : QVariant(value));
@@ -195,6 +204,17 @@ void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinS
         out->json = StandinRoutes::rowJsonText(*t, row);
         return true;
     });
+}
+
+StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
+                             const QList<QPair<QString, QString>> &extra, const KeepRow &keep)
+{
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = routeScope(ctx) + extra;
+    query.sort = requestedOrder(ctx, table);
+    readInSlices(ctx, table, query, ctx.route.paged, keep);
+    return StandinResult();
 }
 
 QString decimalText(double value)

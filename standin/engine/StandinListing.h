@@ -47,9 +47,17 @@ struct SlicedRow
 using TakeRow = std::function<bool(StandinContext &, QVariantMap &, SlicedRow *)>;
 void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending, bool paged,
                   const TakeRow &take);
-// The query's rows as the route answers them, unpaged: its lookups applied, ordered by the query's
-// sort.
-void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query);
+// The query's rows (those `keep` keeps; all when it is empty) as the route answers them: its
+// lookups applied, ordered by the query's sort, the page asked for when `paged`.
+using KeepRow = std::function<bool(StandinContext &, const QVariantMap &)>;
+void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
+                  bool paged = false, const KeepRow &keep = {});
+// The rows of the route's table within routeScope() and the extra equalities that `keep` keeps,
+// read a slice at a time and answered as answerList answers them (the result to return).
+StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
+                             const QList<QPair<QString, QString>> &extra, const KeepRow &keep);
+// The order a request asks for ("<column>Aod" of declared columns), else the route's "sort".
+QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);
 // Rows read in one slice: some tens of milliseconds of the server's thread.
 constexpr int kSliceRows = 1000;
 
