@@ -595,14 +595,15 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn_data()
     QTest::addColumn<QString>("listKey");
     QTest::addColumn<int>("rows"); // in the answer, at least; the pending orders of the demo besides
     QTest::addColumn<int>("total"); // in its page record, at least (0: not paged)
+    QTest::addColumn<QString>("first"); // the page's first order (eight a day, from 2027-01-01 on)
     QTest::newRow("the work station's pending orders")
-        << kWorkStationList << QByteArray() << "wosWorkOrderListList" << 20000 << 0;
-    QTest::newRow("a page of a run's orders")
+        << kWorkStationList << QByteArray() << "wosWorkOrderListList" << 20000 << 0 << QString();
+    QTest::newRow("a page of a run's orders, by plan date")
         << QByteArray("/wos/YVWosHistoryList_GetWosHisList") << QByteArray("wihNo=WIHCROWD&curPage=3&pageSize=20")
-        << "wosWoListByHistoryList" << 20 << 20000;
-    QTest::newRow("a page of an equipment's history")
+        << "wosWoListByHistoryList" << 20 << 20000 << "WOCROWD40";
+    QTest::newRow("a page of an equipment's history, latest first")
         << QByteArray("/wos/YVWosHistoryInfoList_GetWosHistoryInfoList") << QByteArray("compNo=100001")
-        << "wosWoHistoryByEquList" << 10 << 20000;
+        << "wosWoHistoryByEquList" << 10 << 20000 << "WOCROWD19992";
 }
 
 // Over 20,000 pending work orders, one user's sixteen places ask for one of the long reads at
@@ -615,6 +616,7 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn()
     QFETCH(QString, listKey);
     QFETCH(int, rows);
     QFETCH(int, total);
+    QFETCH(QString, first);
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
@@ -656,7 +658,12 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn()
     QVERIFY2(total ? list.size() == rows : list.size() >= rows, qPrintable(QString::number(list.size())));
     if (total) {
         QVERIFY(envelope.value("page").toObject().value("totalCnt").toString().toInt() >= total);
-        QVERIFY(list.first().toObject().value("woNo").toString().startsWith("WOCROWD"));
+        QCOMPARE(list.first().toObject().value("woNo").toString(), first);
+    } else {
+        // Ordered by plan date across all its slices.
+        for (qsizetype i = 1; i < list.size(); ++i)
+            QVERIFY(list.at(i - 1).toObject().value("woPlanDate").toString() <=
+                    list.at(i).toObject().value("woPlanDate").toString());
     }
 }
 
