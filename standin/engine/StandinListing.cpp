@@ -185,25 +185,27 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
     };
 }
 
-void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query, bool paged,
-                  const KeepRow &keep)
+void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
+                  bool paged, const KeepRow &keep)
 {
     const QList<QPair<QString, bool>> sort = query.sort;
     QList<bool> descending;
     for (const auto &s : sort)
         descending.append(s.second);
     const StandinTable *t = &table;
-    readInSlices(ctx, query, descending, paged, [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
-        if (keep && !keep(ctx, row))
-            return false;
-        for (const auto &s : sort) {
-            const QString value = row.value(s.first).toString();
-            out->order.append(t->isNumber(s.first) ? QVariant(value.toDouble()) : QVariant(value));
-        }
-        StandinRoutes::applyLookups(ctx, row);
-        out->json = StandinRoutes::rowJsonText(*t, row);
-        return true;
-    });
+    readInSlices(ctx, query, descending, paged,
+                 [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
+                     if (keep && !keep(ctx, row))
+                         return false;
+                     for (const auto &s : sort) {
+                         const QString value = row.value(s.first).toString();
+                         out->order.append(t->isNumber(s.first) ? QVariant(value.toDouble())
+                                                                : QVariant(value));
+                     }
+                     StandinRoutes::applyLookups(ctx, row);
+                     out->json = StandinRoutes::rowJsonText(*t, row);
+                     return true;
+                 });
 }
 
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,

@@ -811,9 +811,10 @@ void YVStandinServer::Private::refuseLongRead(const Waiting &w)
 {
     longRefused.insert(w.job->ctx.session.userNo, clockMs.elapsed());
     const StandinRequest &request = w.job->request;
-    qInfo("standin: %s/%s -> busy: long reads hold their room", qPrintable(request.group), qPrintable(request.service));
-    StandinResponse busy =
-        plain(request, 503, QStringLiteral("Too many long lists are being answered at once; ask again shortly."));
+    qInfo("standin: %s/%s -> busy: long reads hold their room", qPrintable(request.group),
+          qPrintable(request.service));
+    StandinResponse busy = plain(
+        request, 503, QStringLiteral("Too many long lists are being answered at once; ask again shortly."));
     busy.headers.append({QByteArrayLiteral("Retry-After"), QByteArray::number(kLongReadRetryMs / 1000)});
     w.respond(busy);
 }
@@ -894,8 +895,8 @@ void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
         const StandinResult result = ctx.away();
         ctx.slice = nullptr;
         ctx.away = nullptr;
-        const StandinResponse response = resultAnswer(result, ctx.chinese(), ctx.route.listKey, true,
-                                                      settings.answerLimit, &outcome);
+        const StandinResponse response =
+            resultAnswer(result, ctx.chinese(), ctx.route.listKey, true, settings.answerLimit, &outcome);
         return finishLongRead(user, response, outcome);
     }
     if (first && !roomForLongRead(user)) {
@@ -933,8 +934,8 @@ void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
         QByteArray list;
         if (result.listJson.size() > inMemory)
             std::swap(list, result.listJson);
-        StandinResponse response = resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true,
-                                                limit, &outcome);
+        StandinResponse response =
+            resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, &outcome);
         if (!list.isNull() && result.ok && response.body.endsWith('}')) {
             response.body.chop(1);
             response.body += ",\"" + listKey.toUtf8() + "\":";
@@ -993,7 +994,8 @@ StandinResponse YVStandinServer::Private::counted(StandinResponse response)
     response.hold = std::shared_ptr<void>(new char(0), [this, file, waiting, size, target](void *p) {
         delete static_cast<char *>(p);
         waiting->bytes -= size;
-        QMetaObject::invokeMethod(target, [this] { startLongReads(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [this] { startLongReads(); }, Qt::QueuedConnection);
     });
     return response;
 }

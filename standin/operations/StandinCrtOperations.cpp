@@ -228,9 +228,10 @@ StandinResult checksByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> certificates = certificatesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    return answerInSlices(ctx, *table, givenFilters(ctx), [certificates](StandinContext &, const QVariantMap &row) {
-        return certificates.contains(row.value(QStringLiteral("crtNo")).toString());
-    });
+    return answerInSlices(ctx, *table, givenFilters(ctx),
+                          [certificates](StandinContext &, const QVariantMap &row) {
+                              return certificates.contains(row.value(QStringLiteral("crtNo")).toString());
+                          });
 }
 
 // The company's checks due.

@@ -326,11 +326,11 @@ void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, b
             if (!listed(row))
                 return false;
             out->order = {text(row, "woPlanDate")};
-            out->json = QJsonDocument(orderJson(*table, row, orderNames(*names, row))).toJson(QJsonDocument::Compact);
+            out->json =
+                QJsonDocument(orderJson(*table, row, orderNames(*names, row))).toJson(QJsonDocument::Compact);
             return true;
         });
 }
-
 
 // The work orders of a ship: open or closed, and within the period chosen in the command bar.
 // Open work orders are those due by the period's end ("1" a week, "2" a month from today, or a

@@ -37,11 +37,12 @@ bool addWorkOrders(const QString &storePath, int count)
 {
     return yvTestInsertRows(
         storePath,
-        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
-                       "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
-                       "woContent, wihNo) VALUES (?, ?, ?, 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
-                       "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.', "
-                       "'WIHCROWD')"),
+        QStringLiteral(
+            "INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
+            "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
+            "woContent, wihNo) VALUES (?, ?, ?, 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
+            "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.', "
+            "'WIHCROWD')"),
         count, [](int i) {
             return QVariantList{QStringLiteral("WOCROWD%1").arg(i), QStringLiteral("CROWD-%1").arg(i),
                                 QStringLiteral("Daily round of the main engine room, number %1").arg(i),
@@ -52,7 +53,8 @@ bool addWorkOrders(const QString &storePath, int count)
 // A form post of the client's.
 QByteArray formRequest(const QByteArray &path, const QByteArray &body, const QByteArray &cookie)
 {
-    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
+    return "POST " + path +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
            QByteArray::number(body.size()) + "\r\n" + cookie + "\r\n" + body;
 }
@@ -189,7 +191,8 @@ private:
         if (busy) {
             ++refused;
             const qsizetype at = m_reply.indexOf("Retry-After: ");
-            pause = at < 0 ? 1000 : m_reply.mid(at + 13, m_reply.indexOf("\r\n", at) - at - 13).toInt() * 1000;
+            pause =
+                at < 0 ? 1000 : m_reply.mid(at + 13, m_reply.indexOf("\r\n", at) - at - 13).toInt() * 1000;
         } else {
             ++answered;
         }
@@ -273,20 +276,23 @@ QByteArray TestStandinCrowd::sessionCookie() const
 QList<QByteArray> TestStandinCrowd::crowdSessions(int count)
 {
     YVStandinServer *server = m_standin->server();
-    const QString hash = server->record(QStringLiteral("auth_user"), QStringLiteral("U001")).value("passwordHash").toString();
+    const QString hash =
+        server->record(QStringLiteral("auth_user"), QStringLiteral("U001")).value("passwordHash").toString();
     QList<QByteArray> cookies;
     for (int i = 0; i < count; ++i) {
         const QString userNo = QStringLiteral("UCROWD%1").arg(i);
         const QString name = QStringLiteral("crowd%1").arg(i);
         if (!server->insertRecord(QStringLiteral("auth_user"), {{"userNo", userNo},
-                                                                 {"companyNo", "C001"},
-                                                                 {"loginName", name},
-                                                                 {"empName", name},
-                                                                 {"stdNo", "100"},
-                                                                 {"enabled", "1"},
-                                                                 {"passwordHash", hash}}) ||
+                                                                {"companyNo", "C001"},
+                                                                {"loginName", name},
+                                                                {"empName", name},
+                                                                {"stdNo", "100"},
+                                                                {"enabled", "1"},
+                                                                {"passwordHash", hash}}) ||
             !server->insertRecord(QStringLiteral("auth_user_role"),
-                                  QVariantMap{{"userRoleNo", QStringLiteral("URCROWD%1").arg(i)}, {"userNo", userNo}, {"roleNo", "R_ADMIN"}}))
+                                  QVariantMap{{"userRoleNo", QStringLiteral("URCROWD%1").arg(i)},
+                                              {"userNo", userNo},
+                                              {"roleNo", "R_ADMIN"}}))
             return {};
         if (!m_standin->login("C001-" + name, YVTestStandin::adminPassword()).ok())
             return {};
@@ -593,14 +599,15 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("listKey");
-    QTest::addColumn<int>("rows"); // in the answer, at least; the pending orders of the demo besides
-    QTest::addColumn<int>("total"); // in its page record, at least (0: not paged)
+    QTest::addColumn<int>("rows");      // in the answer, at least; the pending orders of the demo besides
+    QTest::addColumn<int>("total");     // in its page record, at least (0: not paged)
     QTest::addColumn<QString>("first"); // the page's first order (eight a day, from 2027-01-01 on)
     QTest::newRow("the work station's pending orders")
         << kWorkStationList << QByteArray() << "wosWorkOrderListList" << 20000 << 0 << QString();
     QTest::newRow("a page of a run's orders, by plan date")
-        << QByteArray("/wos/YVWosHistoryList_GetWosHisList") << QByteArray("wihNo=WIHCROWD&curPage=3&pageSize=20")
-        << "wosWoListByHistoryList" << 20 << 20000 << "WOCROWD40";
+        << QByteArray("/wos/YVWosHistoryList_GetWosHisList")
+        << QByteArray("wihNo=WIHCROWD&curPage=3&pageSize=20") << "wosWoListByHistoryList" << 20 << 20000
+        << "WOCROWD40";
     QTest::newRow("a page of an equipment's history, latest first")
         << QByteArray("/wos/YVWosHistoryInfoList_GetWosHistoryInfoList") << QByteArray("compNo=100001")
         << "wosWoHistoryByEquList" << 10 << 20000 << "WOCROWD19992";
@@ -680,8 +687,9 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
     std::vector<std::unique_ptr<Renewer>> renewers;
     for (int user = 0; user < 3; ++user) {
         for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
-            renewers.push_back(std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
-                                                         formRequest(kWorkStationList, QByteArray(), cookies.at(user))));
+            renewers.push_back(
+                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
+                                          formRequest(kWorkStationList, QByteArray(), cookies.at(user))));
     }
     const auto answers = [&renewers] {
         int n = 0;
@@ -697,9 +705,9 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
     for (int i = 0; i < 40; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const YVTestAnswer a = i % 2 ? m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList")
-                                     : m_standin->post("sys", "YVTivGetMyAlarm_GetCrtOutOfDateAlarm",
-                                                       "crtCompleteInfoList");
+        const YVTestAnswer a =
+            i % 2 ? m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList")
+                  : m_standin->post("sys", "YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList");
         worst = qMax(worst, clock.elapsed());
         QVERIFY2(a.ok(), qPrintable(a.message));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
@@ -707,7 +715,8 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
     int refused = 0;
     for (const auto &renewer : renewers)
         refused += renewer->refused;
-    qInfo("beside three users renewing sixteen lists of 20,000 orders each (%d answered by then, %d refused 503), "
+    qInfo("beside three users renewing sixteen lists of 20,000 orders each (%d answered by then, %d refused "
+          "503), "
           "forty small requests took at most %lld ms each",
           answers(), refused, worst);
 }
@@ -733,7 +742,8 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
     for (const QByteArray &cookie : cookies) {
         for (int i = 0; i < settings.connectionsPerUser; ++i)
             askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
-                                                     formRequest(kWorkStationList, QByteArray(), cookie), false));
+                                                     formRequest(kWorkStationList, QByteArray(), cookie),
+                                                     false));
     }
     qint64 onDisk = 0;
     QTimer look;
@@ -742,16 +752,20 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
                      [&] { onDisk = qMax(onDisk, answerFileBytes(settings.filesDir)); });
     look.start();
     QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }), YVTestWaitMs);
+        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
+        YVTestWaitMs);
     look.stop();
     onDisk = qMax(onDisk, answerFileBytes(settings.filesDir));
     const qint64 grown = yvTestPeakResident() - before;
     const auto count = [&askers](int status) {
-        return int(std::count_if(askers.cbegin(), askers.cend(), [status](const auto &a) { return a->status() == status; }));
+        return int(std::count_if(askers.cbegin(), askers.cend(),
+                                 [status](const auto &a) { return a->status() == status; }));
     };
-    qInfo("%lld long reads of 12 accounts: %d answered, %d refused 503; answers on disk at most %lld MiB, peak "
-          "memory grew by %lld MiB (bound %lld MiB)",
-          qint64(askers.size()), count(200), count(503), onDisk / kMiB, grown / kMiB, settings.longReadBytes / kMiB);
+    qInfo(
+        "%lld long reads of 12 accounts: %d answered, %d refused 503; answers on disk at most %lld MiB, peak "
+        "memory grew by %lld MiB (bound %lld MiB)",
+        qint64(askers.size()), count(200), count(503), onDisk / kMiB, grown / kMiB,
+        settings.longReadBytes / kMiB);
     QCOMPARE(count(200) + count(503), int(askers.size()));
     QVERIFY(count(200) > 0);
     QVERIFY(count(503) > 0);
