@@ -4,6 +4,7 @@
 #include "StandinStore.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 namespace StandinListing {
@@ -31,7 +32,7 @@ QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QStri
     return ctx.services.store->select(query);
 }
 
-void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows)
+QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table)
 {
     QList<QPair<QString, bool>> order;
     for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
@@ -46,6 +47,12 @@ void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVaria
         if (table.writable(parts.value(0)))
             order.append({parts.value(0), parts.value(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
     }
+    return order;
+}
+
+void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows)
+{
+    const QList<QPair<QString, bool>> order = requestedOrder(ctx, table);
     std::stable_sort(rows.begin(), rows.end(), [&](const QVariantMap &a, const QVariantMap &b) {
         for (const auto &o : order) {
             const QString x = a.value(o.first).toString();
@@ -93,6 +100,123 @@ StandinResult answerList(const StandinContext &ctx, const StandinTable &table, Q
     StandinResult result;
     result.data = answerRows(ctx, table, paged(ctx, result, rows));
     return result;
+}
+
+void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending, bool paged,
+                  const TakeRow &take)
+{
+    struct Gathered
+    {
+        QList<SlicedRow> rows;
+        QString lastKey;
+        bool started = false;
+    };
+    auto gathered = std::make_shared<Gathered>();
+    const StandinTable *table = ctx.services.store->table(query.table);
+    const QString key = table ? table->key : QString();
+    query.sort = {{key, false}};
+    query.offset = 0;
+    query.limit = kSliceRows;
+    ctx.slice = [gathered, query, key, take](StandinContext &ctx) {
+        StandinStore::Query next = query;
+        if (gathered->started)
+            next.after.append({key, gathered->lastKey});
+        QList<QVariantMap> rows = ctx.services.store->select(next);
+        if (!rows.isEmpty()) {
+            gathered->started = true;
+            gathered->lastKey = rows.last().value(key).toString();
+        }
+        for (QVariantMap &row : rows) {
+            SlicedRow out;
+            if (!take(ctx, row, &out))
+                continue;
+            ctx.gathered += out.json.size() + 1;
+            gathered->rows.append(std::move(out));
+        }
+        return rows.size() < kSliceRows;
+    };
+    StandinResult page;
+    if (paged)
+        pageStart(ctx, page);
+    ctx.away = [gathered, descending, page, paged] {
+        QList<SlicedRow> &rows = gathered->rows;
+        // Read in the order of their keys, so that rows ordered alike stay so.
+        std::stable_sort(rows.begin(), rows.end(), [&descending](const SlicedRow &a, const SlicedRow &b) {
+            for (qsizetype i = 0; i < a.order.size() && i < b.order.size(); ++i) {
+                const QVariant &x = a.order.at(i);
+                const QVariant &y = b.order.at(i);
+                int c = 0;
+                if (x.typeId() == QMetaType::Double && y.typeId() == QMetaType::Double) {
+                    const double dx = x.toDouble(), dy = y.toDouble();
+                    c = dx < dy ? -1 : (dx > dy ? 1 : 0);
+                } else {
+                    c = x.toString().compare(y.toString());
+                }
+                if (c != 0)
+                    return descending.value(i) ? c > 0 : c < 0;
+            }
+            return false;
+        });
+        StandinResult result = page;
+        result.totalCount = int(rows.size());
+        result.recordCount = result.totalCount;
+        qsizetype from = 0;
+        qsizetype count = rows.size();
+        if (paged) {
+            from = qMin(rows.size(), qsizetype(result.curPage - 1) * result.pageSize);
+            count = qMin(qsizetype(result.pageSize), rows.size() - from);
+        }
+        qsizetype size = 2;
+        for (qsizetype i = from; i < from + count; ++i)
+            size += rows.at(i).json.size() + 1;
+        QByteArray json;
+        json.reserve(size);
+        json += '[';
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (i > from)
+                json += ',';
+            json += rows.at(i).json;
+            rows[i].json.clear(); // what is joined goes, so that the answer is held about once
+        }
+        json += ']';
+        rows.clear();
+        result.listJson = json;
+        return result;
+    };
+}
+
+void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
+                  bool paged, const KeepRow &keep)
+{
+    const QList<QPair<QString, bool>> sort = query.sort;
+    QList<bool> descending;
+    for (const auto &s : sort)
+        descending.append(s.second);
+    const StandinTable *t = &table;
+    readInSlices(ctx, query, descending, paged,
+                 [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
+                     if (keep && !keep(ctx, row))
+                         return false;
+                     for (const auto &s : sort) {
+                         const QString value = row.value(s.first).toString();
+                         out->order.append(t->isNumber(s.first) ? QVariant(value.toDouble())
+                                                                : QVariant(value));
+                     }
+                     StandinRoutes::applyLookups(ctx, row);
+                     out->json = StandinRoutes::rowJsonText(*t, row);
+                     return true;
+                 });
+}
+
+StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
+                             const QList<QPair<QString, QString>> &extra, const KeepRow &keep)
+{
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = routeScope(ctx) + extra;
+    query.sort = requestedOrder(ctx, table);
+    readInSlices(ctx, table, query, ctx.route.paged, keep);
+    return StandinResult();
 }
 
 QString decimalText(double value)

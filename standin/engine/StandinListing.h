@@ -2,10 +2,9 @@
 #define STANDINLISTING_H
 
 #include "StandinContext.h"
+#include "StandinStore.h"
 
 #include <QVariantMap>
-
-class StandinStore;
 
 // What operations that answer lists of their own choosing share with the declared list routes:
 // the rows of a route's table within its fixed values and session scope, its names looked up,
@@ -31,6 +30,37 @@ template<class Row> QList<Row> paged(const StandinContext &ctx, StandinResult &r
 }
 // Sorted, paged when the route is, answered.
 StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
+// A row of a list read a slice at a time: what it is ordered by (a number as a double, else a
+// text, in each place) and its JSON as answered.
+struct SlicedRow
+{
+    QVariantList order;
+    QByteArray json;
+};
+// Reads the query's rows a slice at a time (StandinContext::slice), in the order of their table's
+// key and each slice from after the last key read (so that a row added meanwhile is listed once
+// and one removed leaves none of the others out). `take` makes each row's SlicedRow on the
+// server's thread (false: the row is left out). The rows kept are answered off that thread in the
+// order of their `order` (each place descending where `descending` says so, the key last), the
+// page the request asks for only when `paged` (see pageStart). Every list the stand-in answers that
+// may hold thousands of rows is read so.
+using TakeRow = std::function<bool(StandinContext &, QVariantMap &, SlicedRow *)>;
+void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending, bool paged,
+                  const TakeRow &take);
+// The query's rows (those `keep` keeps; all when it is empty) as the route answers them: its
+// lookups applied, ordered by the query's sort, the page asked for when `paged`.
+using KeepRow = std::function<bool(StandinContext &, const QVariantMap &)>;
+void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
+                  bool paged = false, const KeepRow &keep = {});
+// The rows of the route's table within routeScope() and the extra equalities that `keep` keeps,
+// read a slice at a time and answered as answerList answers them (the result to return).
+StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
+                             const QList<QPair<QString, QString>> &extra, const KeepRow &keep);
+// The order a request asks for ("<column>Aod" of declared columns), else the route's "sort".
+QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);
+// Rows read in one slice: some tens of milliseconds of the server's thread.
+constexpr int kSliceRows = 1000;
+
 // A number as plain decimal text: no exponent, no trailing zeros ("10000.5", "4000").
 QString decimalText(double value);
 StandinResult notFound(const QString &what);

@@ -6,6 +6,7 @@
 #include "StandinTransitions.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 namespace {
 
@@ -69,8 +70,13 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     }
 
     StandinResult result;
+    // A list not paged may hold thousands of rows (a page holds at most one slice's worth).
+    if (!ctx.route.paged) {
+        StandinListing::readInSlices(ctx, table, query);
+        return result;
+    }
     int total = 0;
-    if (ctx.route.paged) {
+    {
         query.offset = int(StandinListing::pageStart(ctx, result));
         query.limit = result.pageSize;
     }
@@ -415,7 +421,70 @@ StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &k
                                       .arg(noun, kept.code, StandinMessages::text(kept.message, chinese)));
 }
 
+void appendJsonText(QByteArray &out, const QString &text)
+{
+    out += '"';
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (uchar(c) < 0x20) {
+                out += "\\u00";
+                out += "0123456789abcdef"[uchar(c) >> 4];
+                out += "0123456789abcdef"[uchar(c) & 15];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
 } // namespace
+
+QByteArray StandinRoutes::rowJsonText(const StandinTable &table, const QVariantMap &row)
+{
+    QByteArray out;
+    out.reserve(512);
+    out += '{';
+    bool first = true;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        if (it.value().isNull() || table.hidden.contains(it.key()))
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        appendJsonText(out, it.key());
+        out += ':';
+        const QString value = it.value().toString();
+        if (table.isNumber(it.key())) {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            if (ok && qIsFinite(d)) {
+                out += QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+                continue;
+            }
+        }
+        appendJsonText(out, value);
+    }
+    out += '}';
+    return out;
+}
 
 StandinResult StandinRoutes::refusedReference(const StandinContext &ctx)
 {

@@ -21,6 +21,8 @@ StandinResult refusedReference(const StandinContext &ctx, const QString &inUseMe
 // A stored row as the client reads it: hidden columns left out, numbers as JSON numbers,
 // NULL columns left out (so the client's property keeps its default).
 QJsonObject rowToJson(const StandinTable &table, const QVariantMap &row);
+// The same as compact JSON text, written straight (a long read writes thousands of them).
+QByteArray rowJsonText(const StandinTable &table, const QVariantMap &row);
 // The refusal of values holding a code the route keeps unique ("unique") that another row of the
 // session's company holds already (of any company where the route keeps to none); ok when none
 // does. `key` is the record being changed (empty for a new one).

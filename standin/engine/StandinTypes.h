@@ -279,6 +279,9 @@ struct StandinResult
     QString message;
     QString detailedMessage;
     QJsonValue data = QJsonValue::Undefined;
+    // A list already written as JSON text (a long read's rows, each made as it was read), answered
+    // under the list key in place of `data`.
+    QByteArray listJson;
     int recordCount = -1; // -1: the size of data when it is an array, else 0
     bool hasPage = false;
     int curPage = 1;

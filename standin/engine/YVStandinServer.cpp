@@ -24,6 +24,7 @@
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -52,6 +53,7 @@ public:
         documents = std::make_unique<StandinDocuments>(pdfs, owner);
         // And the answers of long reads, a user's one at a time.
         longReads.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+        clockMs.start();
         services.throttle = &throttle;
         services.rights = &rights;
         services.store = &store;
@@ -112,7 +114,21 @@ public:
     void startLongRead(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
     void startLongReads();
     bool stillWanted(const Waiting &w);
-    void sliceLongRead(const QString &user);
+    // Its next slice; the first is read as the request comes, when no other read of the user's is
+    // under way or waiting.
+    void sliceLongRead(const QString &user, bool first);
+    // What long reads hold: the room kept for each under way (longReadRoom), what waiting ones
+    // have gathered and the answers waiting unsent.
+    qint64 longReadBytes() const;
+    // Whether another read (or the user's, its first slice read) may gather now: a place among
+    // `longReadsAtOnce`, and room for its answer within `longReadBytes`.
+    bool placeForLongRead(const QString &user) const;
+    qint64 longReadRoom(qint64 gathered) const;
+    bool roomForLongRead(const QString &user) const;
+    void refuseLongRead(const Waiting &w);
+    StandinResponse counted(StandinResponse response);
+    void nextSlice(const QString &user);
+    void sliceInTurn();
     void finishLongRead(const QString &user, const StandinResponse &response, const QString &outcome);
     StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
     StandinResponse download(const StandinRequest &request);
@@ -176,15 +192,33 @@ public:
     };
     QList<Waiting> waiting;
     QTimer waitingTimer;
+    // The users whose long read reads its next slice, in turn: one slice each time the server has
+    // answered what waits, whoever's, so that however many read, others wait at most one slice.
+    QList<QString> sliceTurns;
+    QTimer sliceTimer;
     // Long reads per user: the one under way and those waiting their turn; and the users whose
     // next read waits for a place, in the order their turns came.
     QHash<QString, Waiting> longReading;
     QHash<QString, QList<Waiting>> longWaiting;
     QList<QString> longTurns;
     QThreadPool longReads;
+    // Bytes of the long reads' answers made and not yet sent (on disk or in memory), released as
+    // their connections let them go.
+    struct Unsent
+    {
+        qint64 bytes = 0;
+    };
+    std::shared_ptr<Unsent> unsent = std::make_shared<Unsent>();
+    // When each user's last long read was refused for want of room (clockMs).
+    QHash<QString, qint64> longRefused;
+    QElapsedTimer clockMs;
 };
 
 namespace {
+
+// A long read refused for want of room is asked again after this (Retry-After); until then the
+// same user's next ones are refused before anything is read.
+constexpr qint64 kLongReadRetryMs = 2000;
 
 // The share of the downloads without a session (StandinResponse::share).
 const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
@@ -706,6 +740,11 @@ StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QS
                              qint64 answerLimit, QString *outcome)
 {
     StandinResponse response = json(StandinMessages::inLanguage(result, chinese).envelope(listKey));
+    if (!result.listJson.isNull() && !listKey.isEmpty() && response.body.endsWith('}')) {
+        // The rows' JSON, made as they were read, goes in as it is.
+        response.body.chop(1);
+        response.body += ",\"" + listKey.toUtf8() + "\":" + result.listJson + '}';
+    }
     *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
     if (response.body.size() > answerLimit && reads)
         return tooLarge(response.body.size(), answerLimit, chinese, outcome);
@@ -718,38 +757,103 @@ void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
                                              const StandinHttp::Respond &respond)
 {
     const QString user = job->ctx.session.userNo;
-    QList<Waiting> &queue = longWaiting[user];
-    // Those whose client has gone make room: each that is left holds one of the user's
-    // connections, so the user's waiting reads are never more than his share of them.
-    queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
-    if (queue.size() >= qMax(1, settings.connectionsPerUser))
-        return respond(plain(job->request, 503,
-                             QStringLiteral("Too many of your requests are under way; ask again when one "
-                                            "has been answered.")));
-    queue.append({job, respond});
-    if (!longReading.contains(user) && !longTurns.contains(user))
-        longTurns.append(user);
-    startLongReads();
+    if (longReading.contains(user) || longWaiting.contains(user)) {
+        QList<Waiting> &queue = longWaiting[user];
+        // Those whose client has gone make room: each that is left holds one of the user's
+        // connections, so the user's waiting reads are never more than his share of them.
+        queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
+        if (queue.size() >= qMax(1, settings.connectionsPerUser))
+            return respond(plain(job->request, 503,
+                                 QStringLiteral("Too many of your requests are under way; ask again when one "
+                                                "has been answered.")));
+        queue.append({job, respond});
+        return;
+    }
+    // One whose last read found no room a moment ago is refused before anything is read, so that
+    // a client asking again and again without pause costs next to nothing; others have their first
+    // slice read now, and most lists are whole in it.
+    const auto refused = longRefused.constFind(user);
+    if (refused != longRefused.constEnd() && clockMs.elapsed() - *refused < kLongReadRetryMs &&
+        !roomForLongRead(QString()))
+        return refuseLongRead({job, respond});
+    longRefused.remove(user);
+    longReading.insert(user, {job, respond});
+    sliceLongRead(user, true);
 }
 
-// Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather:
-// each holds up to about `answerLimit` of rows until its answer is made.
+qint64 YVStandinServer::Private::longReadBytes() const
+{
+    qint64 bytes = unsent->bytes;
+    for (const Waiting &w : longReading)
+        bytes += longReadRoom(w.job->ctx.gathered);
+    // A read whose first slice came while others held every place waits with that slice.
+    for (const QList<Waiting> &queue : longWaiting) {
+        for (const Waiting &w : queue)
+            bytes += w.job->ctx.gathered;
+    }
+    return bytes;
+}
+
+// A read under way may gather up to about answerLimit of its rows' JSON, and its answer is made
+// from them before they go: room for twice that is kept for it.
+qint64 YVStandinServer::Private::longReadRoom(qint64 gathered) const
+{
+    return 2 * qMax(gathered, settings.answerLimit);
+}
+
+bool YVStandinServer::Private::placeForLongRead(const QString &user) const
+{
+    const int others = int(longReading.size()) - (longReading.contains(user) ? 1 : 0);
+    return others < qMax(1, settings.longReadsAtOnce);
+}
+
+bool YVStandinServer::Private::roomForLongRead(const QString &user) const
+{
+    const auto own = longReading.constFind(user);
+    const qint64 kept = own == longReading.constEnd() ? 0 : longReadRoom(own->job->ctx.gathered);
+    return longReadBytes() - kept + longReadRoom(0) <= settings.longReadBytes;
+}
+
+void YVStandinServer::Private::refuseLongRead(const Waiting &w)
+{
+    longRefused.insert(w.job->ctx.session.userNo, clockMs.elapsed());
+    const StandinRequest &request = w.job->request;
+    qInfo("standin: %s/%s -> busy: long reads hold their room", qPrintable(request.group),
+          qPrintable(request.service));
+    StandinResponse busy = plain(
+        request, 503, QStringLiteral("Too many long lists are being answered at once; ask again shortly."));
+    busy.headers.append({QByteArrayLiteral("Retry-After"), QByteArray::number(kLongReadRetryMs / 1000)});
+    w.respond(busy);
+}
+
+// Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather.
+// One whose turn comes while the reads under way and the answers waiting unsent leave no room for
+// another within `longReadBytes` is answered 503, for its client to ask again.
 void YVStandinServer::Private::startLongReads()
 {
-    while (longReading.size() < qMax(1, settings.longReadsAtOnce) && !longTurns.isEmpty()) {
+    // Answering one may bring its connection's next request in at once (and here again): the
+    // queues are looked up anew after each answer.
+    while (!longTurns.isEmpty() && placeForLongRead(QString())) {
         const QString user = longTurns.takeFirst();
-        QList<Waiting> &queue = longWaiting[user];
-        while (!queue.isEmpty()) {
-            const Waiting next = queue.takeFirst();
+        while (!longReading.contains(user)) {
+            const auto queue = longWaiting.find(user);
+            if (queue == longWaiting.end())
+                break;
+            const Waiting next = queue->takeFirst();
+            if (queue->isEmpty())
+                longWaiting.erase(queue);
             // A client that has gone, or whose session has ended, is owed no slice.
             if (!stillWanted(next))
                 continue;
+            if (!roomForLongRead(QString())) {
+                refuseLongRead(next);
+                continue;
+            }
             longReading.insert(user, next);
-            QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
-            break;
+            nextSlice(user);
         }
-        if (queue.isEmpty())
-            longWaiting.remove(user);
+        if (longWaiting.contains(user) && !longReading.contains(user) && !longTurns.contains(user))
+            longTurns.append(user);
     }
 }
 
@@ -771,7 +875,7 @@ bool YVStandinServer::Private::stillWanted(const Waiting &w)
     return false;
 }
 
-void YVStandinServer::Private::sliceLongRead(const QString &user)
+void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
 {
     const auto under = longReading.constFind(user);
     if (under == longReading.constEnd())
@@ -785,17 +889,39 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
     const bool done = ctx.slice(ctx);
     store.setReadOnly(false);
     store.setCompany(QString());
+    QString outcome;
     if (ctx.gathered > settings.answerLimit) {
         // Its answer would be refused anyway: nothing more is gathered for it.
         ctx.slice = nullptr;
         ctx.away = nullptr;
-        QString outcome;
         const StandinResponse refused = tooLarge(ctx.gathered, settings.answerLimit, ctx.chinese(), &outcome);
         return finishLongRead(user, refused, outcome);
     }
+    if (done && ctx.gathered <= settings.unsentAnswerLimit) {
+        // A short list is answered at once, here: it costs less than handing it on.
+        const StandinResult result = ctx.away();
+        ctx.slice = nullptr;
+        ctx.away = nullptr;
+        const StandinResponse response =
+            resultAnswer(result, ctx.chinese(), ctx.route.listKey, true, settings.answerLimit, &outcome);
+        return finishLongRead(user, response, outcome);
+    }
+    if (first && !roomForLongRead(user)) {
+        // The reads under way and the answers waiting unsent hold all the room: this one is not
+        // read further, and its client asks again.
+        refuseLongRead(longReading.take(user));
+        return;
+    }
+    if (first && !placeForLongRead(user)) {
+        // Others gather in every place: it waits its turn with what its first slice read.
+        longWaiting[user].prepend(longReading.take(user));
+        if (!longTurns.contains(user))
+            longTurns.append(user);
+        return;
+    }
     if (!done) {
         // Whatever else waits is answered before the next slice.
-        QTimer::singleShot(0, owner, [this, user] { sliceLongRead(user); });
+        nextSlice(user);
         return;
     }
     std::function<StandinResult()> away = std::move(ctx.away);
@@ -810,22 +936,75 @@ void YVStandinServer::Private::sliceLongRead(const QString &user)
     YVStandinServer *target = owner;
     longReads.start([this, target, user, away, chinese, listKey, limit, inMemory, spool] {
         QString outcome;
-        StandinResponse response = resultAnswer(away(), chinese, listKey, true, limit, &outcome);
-        if (response.body.size() > inMemory) {
+        StandinResult result = away();
+        // Rows already written as JSON go to disk behind the envelope's text, not copied into it.
+        QByteArray list;
+        if (result.listJson.size() > inMemory)
+            std::swap(list, result.listJson);
+        StandinResponse response =
+            resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, &outcome);
+        if (!list.isNull() && result.ok && response.body.endsWith('}')) {
+            response.body.chop(1);
+            response.body += ",\"" + listKey.toUtf8() + "\":";
+            if (response.body.size() + list.size() + 1 > limit) {
+                response = tooLarge(response.body.size() + list.size() + 1, limit, chinese, &outcome);
+                list.clear();
+            }
+        } else {
+            list.clear();
+        }
+        if (response.body.size() + list.size() > inMemory) {
             QDir().mkpath(spool);
             auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
             // It ends on the server's thread, with the answer's connection.
             file->moveToThread(target->thread());
-            if (file->open() && file->write(response.body) == response.body.size() && file->flush()) {
+            const QByteArray tail = list.isEmpty() ? QByteArray() : QByteArray("}");
+            if (file->open() && file->write(response.body) == response.body.size() &&
+                file->write(list) == list.size() && file->write(tail) == tail.size() && file->flush()) {
                 response.file = file->fileName();
                 response.hold = file;
                 response.body.clear();
+            } else if (!list.isEmpty()) {
+                response.body += list + tail;
             }
         }
         QMetaObject::invokeMethod(
-            target, [this, user, response, outcome] { finishLongRead(user, response, outcome); },
+            target, [this, user, response, outcome] { finishLongRead(user, counted(response), outcome); },
             Qt::QueuedConnection);
     });
+}
+
+void YVStandinServer::Private::nextSlice(const QString &user)
+{
+    sliceTurns.append(user);
+    if (!sliceTimer.isActive())
+        sliceTimer.start();
+}
+
+void YVStandinServer::Private::sliceInTurn()
+{
+    if (!sliceTurns.isEmpty())
+        sliceLongRead(sliceTurns.takeFirst(), false);
+    if (!sliceTurns.isEmpty() && !sliceTimer.isActive())
+        sliceTimer.start();
+}
+
+// The answer of a long read, counted among what waits unsent until its connection lets it go (sent,
+// or closed), and then room for the reads waiting.
+StandinResponse YVStandinServer::Private::counted(StandinResponse response)
+{
+    const qint64 size = response.file.isEmpty() ? response.body.size() : QFileInfo(response.file).size();
+    unsent->bytes += size;
+    std::shared_ptr<void> file = std::move(response.hold);
+    std::shared_ptr<Unsent> waiting = unsent;
+    YVStandinServer *target = owner;
+    response.hold = std::shared_ptr<void>(new char(0), [this, file, waiting, size, target](void *p) {
+        delete static_cast<char *>(p);
+        waiting->bytes -= size;
+        QMetaObject::invokeMethod(
+            target, [this] { startLongReads(); }, Qt::QueuedConnection);
+    });
+    return response;
 }
 
 void YVStandinServer::Private::finishLongRead(const QString &user, const StandinResponse &response,
@@ -839,7 +1018,7 @@ void YVStandinServer::Private::finishLongRead(const QString &user, const Standin
         done.respond(response);
     }
     // The user's next read waits behind those of the others whose turn came meanwhile.
-    if (longWaiting.contains(user))
+    if (longWaiting.contains(user) && !longTurns.contains(user))
         longTurns.append(user);
     startLongReads();
 }
@@ -1034,6 +1213,9 @@ YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *par
     , d(std::make_unique<Private>(this, settings))
 {
     StandinOperations::registerBuiltins(d->operations);
+    d->sliceTimer.setInterval(0);
+    d->sliceTimer.setSingleShot(true);
+    connect(&d->sliceTimer, &QTimer::timeout, this, [this] { d->sliceInTurn(); });
     d->waitingTimer.setInterval(100);
     connect(&d->waitingTimer, &QTimer::timeout, this, [this] { d->startDueWork(); });
     d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures,

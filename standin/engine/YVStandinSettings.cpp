@@ -30,6 +30,7 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.unsentAnswerLimit = ini.value("unsentAnswerLimit", s.unsentAnswerLimit).toLongLong();
     s.answerLimit = ini.value("answerLimit", s.answerLimit).toLongLong();
     s.longReadsAtOnce = ini.value("longReadsAtOnce", s.longReadsAtOnce).toInt();
+    s.longReadBytes = ini.value("longReadBytes", s.longReadBytes).toLongLong();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();
     s.downloadMinRate = ini.value("downloadMinRate", s.downloadMinRate).toLongLong();
     s.anonymousDownloadsPerAddress =

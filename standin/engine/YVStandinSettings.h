@@ -37,6 +37,11 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // Long reads (lists of thousands of rows) gathering at once, whoever asks: each holds at most
     // about answerLimit, the others wait their turn.
     int longReadsAtOnce = 4;
+    // Bytes all long reads hold together, in memory and on disk: room for twice answerLimit for
+    // each under way (its rows gathered, and the answer made from them) and the answers not yet
+    // sent. A read starts gathering only while room for another is left; past it a new one is
+    // answered 503 with Retry-After.
+    qint64 longReadBytes = 256 * 1024 * 1024;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download keeps up at least: one without a session that has fallen behind this
     // pace (after downloadStallMs), or taken nothing for downloadStallMs, may be closed for another

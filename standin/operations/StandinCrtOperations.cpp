@@ -103,12 +103,8 @@ StandinResult overdueCertificates(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QString now = today(ctx);
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
-        if (outOfDate(row, now))
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, givenFilters(ctx),
+                          [now](StandinContext &, const QVariantMap &row) { return outOfDate(row, now); });
 }
 
 // The route run as a declared route of another kind, over the request as changed.
@@ -232,12 +228,10 @@ StandinResult checksByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> certificates = certificatesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
-        if (certificates.contains(row.value(QStringLiteral("crtNo")).toString()))
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, givenFilters(ctx),
+                          [certificates](StandinContext &, const QVariantMap &row) {
+                              return certificates.contains(row.value(QStringLiteral("crtNo")).toString());
+                          });
 }
 
 // The company's checks due.
@@ -247,12 +241,8 @@ StandinResult dueChecks(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
-        if (due(ctx, row, now))
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, givenFilters(ctx),
+                          [now](StandinContext &ctx, const QVariantMap &row) { return due(ctx, row, now); });
 }
 
 // A record of the session's company, or nothing.

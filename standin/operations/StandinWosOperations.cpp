@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -47,9 +48,6 @@ const QString kSourcePlanned = QStringLiteral("1");
 const QString kSourceTemporary = QStringLiteral("2");
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-
-// Work orders a long list reads in one slice: some tens of milliseconds of the server's thread.
-const int kSliceRows = 1000;
 
 // A generation run covers at most this many days, and makes at most this many work orders per job.
 constexpr int kMaxPeriodDays = 3660;
@@ -278,32 +276,6 @@ QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
     return out;
 }
 
-// About the bytes a listed work order takes in its answer's JSON: its texts and their names.
-qint64 textSize(const QVariantMap &row, const OrderNames &names)
-{
-    qint64 size = 0;
-    for (auto it = row.cbegin(); it != row.cend(); ++it)
-        size += it.key().size() + it.value().toString().size() + 6;
-    for (const auto &name : names)
-        size += name.first.size() + name.second.size() + 6;
-    return size;
-}
-
-bool plannedBefore(const QVariantMap &a, const QVariantMap &b, bool descending)
-{
-    const QString pa = text(a, "woPlanDate"), pb = text(b, "woPlanDate");
-    if (pa != pb)
-        return descending ? pa > pb : pa < pb;
-    return text(a, "woNo") < text(b, "woNo");
-}
-
-void sortByPlanDate(QList<QVariantMap> &rows, bool descending)
-{
-    std::stable_sort(rows.begin(), rows.end(), [descending](const QVariantMap &a, const QVariantMap &b) {
-        return plannedBefore(a, b, descending);
-    });
-}
-
 // One page of rows, with the page record the paged panes read.
 StandinResult page(const StandinContext &ctx, const QList<QVariantMap> &rows,
                    const std::function<QJsonObject(const QVariantMap &)> &toJson)
@@ -341,6 +313,25 @@ QList<QVariantMap> jobParts(StandinContext &ctx, const QString &jobNo)
 
 // ---- work orders ------------------------------------------------------------------------------
 
+// The work orders of the query (those `listed`) read a slice at a time, answered with their names
+// in the order of their plan dates.
+void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, bool descending, bool paged,
+                        const std::function<bool(const QVariantMap &)> &listed)
+{
+    auto names = std::make_shared<Names>(*ctx.services.store);
+    const StandinTable *table = ctx.services.store->table(kOrders);
+    StandinListing::readInSlices(
+        ctx, query, {descending}, paged,
+        [names, table, listed](StandinContext &, QVariantMap &row, StandinListing::SlicedRow *out) {
+            if (!listed(row))
+                return false;
+            out->order = {text(row, "woPlanDate")};
+            out->json =
+                QJsonDocument(orderJson(*table, row, orderNames(*names, row))).toJson(QJsonDocument::Compact);
+            return true;
+        });
+}
+
 // The work orders of a ship: open or closed, and within the period chosen in the command bar.
 // Open work orders are those due by the period's end ("1" a week, "2" a month from today, or a
 // date); every earlier one stays listed, since it is still to be done. Closed work orders are
@@ -348,7 +339,6 @@ QList<QVariantMap> jobParts(StandinContext &ctx, const QString &jobNo)
 // completion date counts from its plan date. "0" lists all.
 StandinResult list(StandinContext &ctx)
 {
-    StandinStore &store = *ctx.services.store;
     const QString shipNo = ctx.param("shipNo").trimmed();
     if (shipOf(ctx, shipNo).isEmpty())
         return refuse(QStringLiteral("noShip"), QStringLiteral("Please select a ship of your company."));
@@ -389,54 +379,12 @@ StandinResult list(StandinContext &ctx)
     };
     const bool descending =
         ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-    // A ship may have tens of thousands of work orders (a generation run makes up to 20,000), which
-    // take seconds to read and answer: they are read a slice at a time, in the order of their keys
-    // and from after the last one read (so that one removed meanwhile leaves none out), the server
-    // answering everyone else between two slices, and their answer is made off its thread (see
-    // StandinContext::slice).
-    struct Gathered
-    {
-        explicit Gathered(StandinStore &store)
-            : names(store)
-        {}
-        Names names;
-        QList<QPair<QVariantMap, OrderNames>> rows;
-        QString lastKey;
-    };
-    auto gathered = std::make_shared<Gathered>(store);
-    ctx.slice = [gathered, shipNo, listed](StandinContext &ctx) {
-        StandinStore::Query query;
-        query.table = kOrders;
-        query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-        query.sort = {{QStringLiteral("woNo"), false}};
-        if (!gathered->lastKey.isEmpty())
-            query.after = {{QStringLiteral("woNo"), gathered->lastKey}};
-        query.limit = kSliceRows;
-        const QList<QVariantMap> rows = ctx.services.store->select(query);
-        if (!rows.isEmpty())
-            gathered->lastKey = text(rows.last(), "woNo");
-        for (const QVariantMap &row : rows) {
-            if (!listed(row))
-                continue;
-            gathered->rows.append({row, orderNames(gathered->names, row)});
-            ctx.gathered += textSize(row, gathered->rows.last().second);
-        }
-        return rows.size() < kSliceRows;
-    };
-    const StandinTable *table = store.table(kOrders);
-    ctx.away = [gathered, table, descending] {
-        auto &rows = gathered->rows;
-        std::stable_sort(rows.begin(), rows.end(), [descending](const auto &a, const auto &b) {
-            return plannedBefore(a.first, b.first, descending);
-        });
-        QJsonArray out;
-        for (const auto &row : std::as_const(rows))
-            out.append(orderJson(*table, row.first, row.second));
-        rows.clear();
-        StandinResult result;
-        result.data = out;
-        return result;
-    };
+    // A ship may have tens of thousands of work orders (a generation run makes up to 20,000): they
+    // are read a slice at a time.
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    readOrdersInSlices(ctx, query, descending, false, listed);
     return StandinResult();
 }
 
@@ -877,24 +825,28 @@ StandinResult deleteUsedPart(StandinContext &ctx)
 
 // ---- histories --------------------------------------------------------------------------------
 
+// A page of the work orders of the company whose `column` holds the request's parameter of that
+// name, by plan date (an empty one names none). Thousands of them may match: they are read a
+// slice at a time.
+StandinResult orderHistory(StandinContext &ctx, const QString &column, bool descending)
+{
+    const QString value = ctx.param(column).trimmed();
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.equals = {{column, value}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    const bool named = !value.isEmpty();
+    readOrdersInSlices(ctx, query, descending, true, [named](const QVariantMap &) { return named; });
+    return StandinResult();
+}
+
 StandinResult historyByEquipment(StandinContext &ctx)
 {
-    const QString compNo = ctx.param("compNo").trimmed();
-    QList<QVariantMap> rows =
-        compNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"compNo", compNo}});
-    sortByPlanDate(rows, true);
-    Names names(*ctx.services.store);
-    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(names, row); });
+    return orderHistory(ctx, QStringLiteral("compNo"), true);
 }
 
 StandinResult runOrders(StandinContext &ctx)
 {
-    const QString wihNo = ctx.param("wihNo").trimmed();
-    QList<QVariantMap> rows =
-        wihNo.isEmpty() ? QList<QVariantMap>() : ownRows(ctx, kOrders, {{"wihNo", wihNo}});
-    sortByPlanDate(rows, false);
-    Names names(*ctx.services.store);
-    return page(ctx, rows, [&](const QVariantMap &row) { return orderJson(names, row); });
+    return orderHistory(ctx, QStringLiteral("wihNo"), false);
 }
 
 QJsonObject runJson(StandinStore &s, const QVariantMap &row)

@@ -32,15 +32,17 @@ QByteArray workOrderRequest(const QByteArray &cookie)
 }
 
 // Work orders of the first ship written straight into the store, as many as a generation run may
-// make: pending, with names of some length.
+// make: pending, with names of some length, all of one run ("WIHCROWD").
 bool addWorkOrders(const QString &storePath, int count)
 {
     return yvTestInsertRows(
         storePath,
-        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
-                       "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
-                       "woContent) VALUES (?, ?, ?, 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
-                       "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.')"),
+        QStringLiteral(
+            "INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
+            "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
+            "woContent, wihNo) VALUES (?, ?, ?, 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
+            "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.', "
+            "'WIHCROWD')"),
         count, [](int i) {
             return QVariantList{QStringLiteral("WOCROWD%1").arg(i), QStringLiteral("CROWD-%1").arg(i),
                                 QStringLiteral("Daily round of the main engine room, number %1").arg(i),
@@ -48,11 +50,43 @@ bool addWorkOrders(const QString &storePath, int count)
         });
 }
 
+// A form post of the client's.
+QByteArray formRequest(const QByteArray &path, const QByteArray &body, const QByteArray &cookie)
+{
+    return "POST " + path +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n" + cookie + "\r\n" + body;
+}
+
+// The work station's list of the company's pending work orders: not paged.
+const QByteArray kWorkStationList = "/sys/YVTivGetMyWos_GetWos";
+
+// The bytes of the long reads' answers waiting on disk.
+qint64 answerFileBytes(const QString &filesDir)
+{
+    qint64 bytes = 0;
+    const QDir incoming(QDir(filesDir).filePath(QStringLiteral(".incoming")));
+    for (const QFileInfo &file : incoming.entryInfoList({QStringLiteral("answer-*")}, QDir::Files))
+        bytes += file.size();
+    return bytes;
+}
+
 QByteArray listRequest(const QByteArray &cookie)
 {
     return "POST /sys/YVSysDictList_GetDictInfoList HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n"
            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 0\r\n" +
            cookie + "\r\n";
+}
+
+// The length of the body an answer's head announces (-1 while the head has not come whole).
+qint64 bodyLength(const QByteArray &reply)
+{
+    const qsizetype end = reply.indexOf("\r\n\r\n");
+    const qsizetype at = reply.indexOf("Content-Length: ");
+    if (end < 0 || at < 0 || at > end)
+        return -1;
+    return reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
 }
 
 // A client on a raw connection from a local address of its own that sends a request, once or
@@ -77,14 +111,39 @@ public:
     // The status of the first answer's head, once it has come (0 before).
     int status()
     {
-        const QByteArray head = socket.peek(64);
+        const QByteArray head = reply.isEmpty() ? socket.peek(64) : reply.left(64);
         return head.startsWith("HTTP/1.1 ") ? head.mid(9, 3).toInt() : 0;
     }
     // Takes a little of the answers (throwing it away).
     void sip() { taken += socket.read(4096).size(); }
+    // From now on takes everything as it comes, keeping it in `reply`.
+    void takeAll()
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] { reply += socket.readAll(); });
+        socket.setReadBufferSize(0);
+        reply += socket.readAll();
+    }
+    // The first answer once it has come whole (empty before).
+    QByteArray firstAnswer() const
+    {
+        const qint64 length = bodyLength(reply);
+        const qsizetype start = reply.indexOf("\r\n\r\n") + 4;
+        return length >= 0 && reply.size() >= start + length ? reply.left(start + length) : QByteArray();
+    }
+    // Answers taken whole so far (of requests sent again and again).
+    int answersTaken()
+    {
+        while (!firstAnswer().isEmpty()) {
+            reply.remove(0, firstAnswer().size());
+            ++whole;
+        }
+        return whole;
+    }
 
     QTcpSocket socket;
     qint64 taken = 0;
+    QByteArray reply;
+    int whole = 0;
 
 private:
     void feed()
@@ -101,15 +160,49 @@ private:
     qint64 m_sent = 0;
 };
 
-// The length of the body an answer's head announces (-1 while the head has not come whole).
-qint64 bodyLength(const QByteArray &reply)
+// A client's place that asks again as soon as it is answered, as a window renewing its list does,
+// taking every answer whole; refused 503, it asks again after the pause the answer names.
+class Renewer
 {
-    const qsizetype end = reply.indexOf("\r\n\r\n");
-    const qsizetype at = reply.indexOf("Content-Length: ");
-    if (end < 0 || at < 0 || at > end)
-        return -1;
-    return reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
-}
+public:
+    Renewer(int index, quint16 port, const QByteArray &request)
+        : m_request(request)
+    {
+        socket.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + index % kAddresses)));
+        QObject::connect(&socket, &QTcpSocket::connected, &socket, [this] { socket.write(m_request); });
+        QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] { take(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+
+    QTcpSocket socket;
+    int answered = 0; // lists answered whole
+    int refused = 0;  // 503
+
+private:
+    void take()
+    {
+        m_reply += socket.readAll();
+        const qint64 length = bodyLength(m_reply);
+        const qsizetype start = m_reply.indexOf("\r\n\r\n") + 4;
+        if (length < 0 || m_reply.size() < start + length)
+            return;
+        const bool busy = m_reply.startsWith("HTTP/1.1 503 ");
+        int pause = 0;
+        if (busy) {
+            ++refused;
+            const qsizetype at = m_reply.indexOf("Retry-After: ");
+            pause =
+                at < 0 ? 1000 : m_reply.mid(at + 13, m_reply.indexOf("\r\n", at) - at - 13).toInt() * 1000;
+        } else {
+            ++answered;
+        }
+        m_reply.remove(0, start + length);
+        QTimer::singleShot(pause, &socket, [this] { socket.write(m_request); });
+    }
+
+    QByteArray m_request;
+    QByteArray m_reply;
+};
 
 } // namespace
 
@@ -132,11 +225,18 @@ private slots:
     void longListsOfSeveralUsersTakeTurns();
     void longListEndsWithItsSession();
     void longListMissesNoOrderWhenEarlierOnesGo();
+    void longReadsOfOneUserLeaveRoomForALogIn_data();
+    void longReadsOfOneUserLeaveRoomForALogIn();
+    void renewedLongReadsLeaveRoomForSmallRequests();
+    void longReadsOfManyAccountsStayWithinTheirBound();
 
 private:
     // Long descriptions make the dictionary list, which is not paged, an answer of about this size.
     void growDictionaryList(qint64 bytes);
     QByteArray sessionCookie() const;
+    // Users of the demo company with the administrator's password and role, logged in: their
+    // session cookies' header lines.
+    QList<QByteArray> crowdSessions(int count);
 
     QTemporaryDir m_root;
     std::unique_ptr<YVTestStandin> m_standin;
@@ -171,6 +271,34 @@ void TestStandinCrowd::growDictionaryList(qint64 bytes)
 QByteArray TestStandinCrowd::sessionCookie() const
 {
     return "Cookie: YVSESSION=" + YVTestStandin::sessionCookie().value() + "\r\n";
+}
+
+QList<QByteArray> TestStandinCrowd::crowdSessions(int count)
+{
+    YVStandinServer *server = m_standin->server();
+    const QString hash =
+        server->record(QStringLiteral("auth_user"), QStringLiteral("U001")).value("passwordHash").toString();
+    QList<QByteArray> cookies;
+    for (int i = 0; i < count; ++i) {
+        const QString userNo = QStringLiteral("UCROWD%1").arg(i);
+        const QString name = QStringLiteral("crowd%1").arg(i);
+        if (!server->insertRecord(QStringLiteral("auth_user"), {{"userNo", userNo},
+                                                                {"companyNo", "C001"},
+                                                                {"loginName", name},
+                                                                {"empName", name},
+                                                                {"stdNo", "100"},
+                                                                {"enabled", "1"},
+                                                                {"passwordHash", hash}}) ||
+            !server->insertRecord(QStringLiteral("auth_user_role"),
+                                  QVariantMap{{"userRoleNo", QStringLiteral("URCROWD%1").arg(i)},
+                                              {"userNo", userNo},
+                                              {"roleNo", "R_ADMIN"}}))
+            return {};
+        if (!m_standin->login("C001-" + name, YVTestStandin::adminPassword()).ok())
+            return {};
+        cookies << sessionCookie();
+    }
+    return cookies;
 }
 
 void TestStandinCrowd::pipelinesHoldBoundedMemory_data()
@@ -464,6 +592,191 @@ void TestStandinCrowd::longListMissesNoOrderWhenEarlierOnesGo()
         listed.insert(row.toMap().value("woNo").toString());
     for (const QString &key : keys.mid(doomed.size()))
         QVERIFY2(listed.contains(key), qPrintable(key));
+}
+
+void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<int>("rows");      // in the answer, at least; the pending orders of the demo besides
+    QTest::addColumn<int>("total");     // in its page record, at least (0: not paged)
+    QTest::addColumn<QString>("first"); // the page's first order (eight a day, from 2027-01-01 on)
+    QTest::newRow("the work station's pending orders")
+        << kWorkStationList << QByteArray() << "wosWorkOrderListList" << 20000 << 0 << QString();
+    QTest::newRow("a page of a run's orders, by plan date")
+        << QByteArray("/wos/YVWosHistoryList_GetWosHisList")
+        << QByteArray("wihNo=WIHCROWD&curPage=3&pageSize=20") << "wosWoListByHistoryList" << 20 << 20000
+        << "WOCROWD40";
+    QTest::newRow("a page of an equipment's history, latest first")
+        << QByteArray("/wos/YVWosHistoryInfoList_GetWosHistoryInfoList") << QByteArray("compNo=100001")
+        << "wosWoHistoryByEquList" << 10 << 20000 << "WOCROWD19992";
+}
+
+// Over 20,000 pending work orders, one user's sixteen places ask for one of the long reads at
+// once: they are read a slice at a time, the server answering others between two slices, so that
+// another user's log-in is answered within two seconds; and the answers are whole.
+void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, listKey);
+    QFETCH(int, rows);
+    QFETCH(int, total);
+    QFETCH(QString, first);
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const QByteArray request = formRequest(path, body, sessionCookie());
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(askers.cbegin(), askers.cend(),
+                                         [](const auto &a) {
+                                             return a->socket.state() == QAbstractSocket::ConnectedState &&
+                                                    a->socket.bytesToWrite() == 0;
+                                         }),
+                             YVTestWaitMs);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_standin->login("C001-officer", YVTestStandin::officerPassword()).ok());
+    const qint64 loginMs = clock.elapsed();
+    qInfo("beside %lld places asking for %s a log-in took %lld ms", qint64(askers.size()), path.constData(),
+          loginMs);
+    QVERIFY2(loginMs < 2000, qPrintable(QString::number(loginMs)));
+
+    // The first answered is whole (the others, still waiting, are dropped with their connections).
+    for (const auto &asker : askers)
+        asker->takeAll();
+    const auto answered = [&askers] {
+        for (const auto &asker : askers) {
+            if (!asker->firstAnswer().isEmpty())
+                return asker->firstAnswer();
+        }
+        return QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!answered().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = answered();
+    QVERIFY(reply.startsWith("HTTP/1.1 200 "));
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+    const QJsonArray list = envelope.value(listKey).toArray();
+    QVERIFY2(total ? list.size() == rows : list.size() >= rows, qPrintable(QString::number(list.size())));
+    if (total) {
+        QVERIFY(envelope.value("page").toObject().value("totalCnt").toString().toInt() >= total);
+        QCOMPARE(list.first().toObject().value("woNo").toString(), first);
+    } else {
+        // Ordered by plan date across all its slices.
+        for (qsizetype i = 1; i < list.size(); ++i)
+            QVERIFY(list.at(i - 1).toObject().value("woPlanDate").toString() <=
+                    list.at(i).toObject().value("woPlanDate").toString());
+    }
+}
+
+// Over 20,000 pending work orders, three users keep sixteen places each asking for the work
+// station's list again as soon as it is answered, taking every answer: a fourth user's forty small
+// requests are each answered within two seconds.
+void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    const QList<QByteArray> cookies = crowdSessions(4);
+    QCOMPARE(cookies.size(), 4);
+    std::vector<std::unique_ptr<Renewer>> renewers;
+    for (int user = 0; user < 3; ++user) {
+        for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
+            renewers.push_back(
+                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
+                                          formRequest(kWorkStationList, QByteArray(), cookies.at(user))));
+    }
+    const auto answers = [&renewers] {
+        int n = 0;
+        for (const auto &renewer : renewers)
+            n += renewer->answered;
+        return n;
+    };
+    // Lists have been answered: the users are asking again.
+    QTRY_VERIFY_WITH_TIMEOUT(answers() >= 3, YVTestWaitMs);
+
+    m_standin->as("C001-crowd3");
+    qint64 worst = 0;
+    for (int i = 0; i < 40; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const YVTestAnswer a =
+            i % 2 ? m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList")
+                  : m_standin->post("sys", "YVTivGetMyAlarm_GetCrtOutOfDateAlarm", "crtCompleteInfoList");
+        worst = qMax(worst, clock.elapsed());
+        QVERIFY2(a.ok(), qPrintable(a.message));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+    int refused = 0;
+    for (const auto &renewer : renewers)
+        refused += renewer->refused;
+    qInfo("beside three users renewing sixteen lists of 20,000 orders each (%d answered by then, %d refused "
+          "503), "
+          "forty small requests took at most %lld ms each",
+          answers(), refused, worst);
+}
+
+// Twelve accounts ask for the work station's list of 20,000 pending work orders on sixteen places
+// each and read nothing: what the long reads gather and their answers waiting unsent stay within
+// `longReadBytes` on disk, and memory grows by less than it; the reads that find no room are
+// answered 503 with Retry-After, for their clients to ask again.
+void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
+{
+    // A bound of some answers, so that it is reached soon (docs/measurements.md has the default's).
+    m_standin->settings().longReadBytes = 96 * kMiB;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const YVStandinSettings &settings = m_standin->settings();
+    QVERIFY(addWorkOrders(settings.storePath, 20000));
+    const QList<QByteArray> cookies = crowdSessions(12);
+    QCOMPARE(cookies.size(), 12);
+
+    yvTestResetPeakResident();
+    const qint64 before = yvTestPeakResident();
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (const QByteArray &cookie : cookies) {
+        for (int i = 0; i < settings.connectionsPerUser; ++i)
+            askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
+                                                     formRequest(kWorkStationList, QByteArray(), cookie),
+                                                     false));
+    }
+    qint64 onDisk = 0;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, &look,
+                     [&] { onDisk = qMax(onDisk, answerFileBytes(settings.filesDir)); });
+    look.start();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
+        YVTestWaitMs);
+    look.stop();
+    onDisk = qMax(onDisk, answerFileBytes(settings.filesDir));
+    const qint64 grown = yvTestPeakResident() - before;
+    const auto count = [&askers](int status) {
+        return int(std::count_if(askers.cbegin(), askers.cend(),
+                                 [status](const auto &a) { return a->status() == status; }));
+    };
+    qInfo(
+        "%lld long reads of 12 accounts: %d answered, %d refused 503; answers on disk at most %lld MiB, peak "
+        "memory grew by %lld MiB (bound %lld MiB)",
+        qint64(askers.size()), count(200), count(503), onDisk / kMiB, grown / kMiB,
+        settings.longReadBytes / kMiB);
+    QCOMPARE(count(200) + count(503), int(askers.size()));
+    QVERIFY(count(200) > 0);
+    QVERIFY(count(503) > 0);
+    QVERIFY2(onDisk <= settings.longReadBytes, qPrintable(QString::number(onDisk)));
+    QVERIFY2(grown <= settings.longReadBytes, qPrintable(QString::number(grown)));
+    for (const auto &asker : askers) {
+        if (asker->status() == 503) {
+            QVERIFY(asker->socket.peek(4096).contains("\r\nRetry-After: "));
+            break;
+        }
+    }
 }
 
 QTEST_MAIN(TestStandinCrowd)
