@@ -211,7 +211,10 @@ YVQRecordFamily YVMtrApplyFamily::sheetDetail()
 
 YVQRecordFamily YVMtrApplyFamily::history(const QString &window)
 {
-    return YVQWorkflowHistory::family(
+    YVQRecordFamily f = YVQWorkflowHistory::family(
         kModule, {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
+    // Once a sheet was shown, a list of sheets emptied only clears the steps.
+    f.options |= YVQRecordFamily::ToolbarStaysEnabled;
+    return f;
 }
