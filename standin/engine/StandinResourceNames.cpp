@@ -373,7 +373,10 @@ QString englishWindowName(const StandinModules &modules, const QString &code)
 QString rightName(const StandinModules &modules, const QString &right, bool inChinese)
 {
     const QString window = windowOf(modules, right);
-    QStringList action = window.isEmpty() || window == right ? QStringList() : actionWords(right, window);
+    // A window's one action may carry the window's own code ("SYS_InitCompany" of "SYS_INITCOMPANY").
+    QStringList action = window.isEmpty() || window.compare(right, Qt::CaseInsensitive) == 0
+                             ? QStringList()
+                             : actionWords(right, window);
     if (inChinese) {
         const QString windowText = window.isEmpty() ? menuActionName(modules, right) : windowName(modules, window);
         const QString actionText = chineseAction(action);

@@ -2,8 +2,6 @@
 // Chinese text in the message table, the table's texts keep their places, and a Chinese client
 // gets messages composed of names and numbers in Chinese.
 #include "StandinMessages.h"
-#include "StandinModules.h"
-#include "StandinResourceNames.h"
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
@@ -648,6 +646,8 @@ void TestStandinMessages::rightsNamedByWindowAndDeed_data()
         << "EQU_BLUEPRINTINFO_LIST_PREVIEW" << "Equipment Management (Blueprintinfo List: Preview)"
         << "设备管理（图纸列表：预览）";
     QTest::newRow("a window") << "SYS_USER" << "User Management" << "用户管理";
+    QTest::newRow("a window's one action under the window's code")
+        << "SYS_InitCompany" << "Company Initialization" << "公司初始化";
 }
 
 void TestStandinMessages::rightsNamedByWindowAndDeed()
@@ -655,38 +655,39 @@ void TestStandinMessages::rightsNamedByWindowAndDeed()
     QFETCH(QString, right);
     QFETCH(QString, english);
     QFETCH(QString, chinese);
-    StandinModules modules;
+    YVTestStandin standin;
     QString error;
-    QVERIFY2(modules.loadDirectory(yvTestPath(YV_STANDIN_MODULES), &error), qPrintable(error));
-    QCOMPARE(StandinResourceNames::rights(modules, {right}, false), english);
-    QCOMPARE(StandinResourceNames::rights(modules, {right}, true), chinese);
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QCOMPARE(standin->rightName(right, false), english);
+    QCOMPARE(standin->rightName(right, true), chinese);
 }
 
 // Every action of every window is named whole: its pane's every word, never the tail of a word
 // cut at the length of another code ("O List: Delete").
 void TestStandinMessages::everyRightNamedWhole()
 {
-    StandinModules modules;
+    YVTestStandin standin;
     QString error;
-    QVERIFY2(modules.loadDirectory(yvTestPath(YV_STANDIN_MODULES), &error), qPrintable(error));
+    QVERIFY2(standin.start(&error), qPrintable(error));
     // "Window (Pane Words: Deed)" or "Window (Deed)"; the Chinese as the user reads it, no code.
-    static const QRegularExpression shape(QStringLiteral("^[^()]+ \\((?:([^():]+): )?([A-Z][a-z]+)\\)$"));
+    static const QRegularExpression shape(QStringLiteral("^[^()]+( \\((?:([^():]+): )?([A-Z][a-z]+)\\))?$"));
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
-    QVERIFY(!modules.windows().isEmpty());
+    const QMap<QString, QStringList> windows = standin->windows();
+    QVERIFY(!windows.isEmpty());
     QStringList wrong;
-    for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
-        for (const QString &action : modules.ownActions(it.key())) {
-            const QString english = StandinResourceNames::rights(modules, {action}, false);
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        for (const QString &action : it.value()) {
+            const QString english = standin->rightName(action, false);
             const QRegularExpressionMatch m = shape.match(english);
             bool whole = m.hasMatch();
             const QStringList codeWords = action.split(QLatin1Char('_'));
-            for (const QString &word : m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString &word : m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 whole = whole && word.size() > 2 && codeWords.contains(word.toUpper());
             if (!whole)
-                wrong << action + QStringLiteral(": ") + english;
-            QString chinese = StandinResourceNames::rights(modules, {action}, true);
+                wrong << it.key() + QLatin1Char('/') + action + QStringLiteral(": ") + english;
+            QString chinese = standin->rightName(action, true);
             if (latin.match(chinese.remove(QStringLiteral("CWBT")).remove(QStringLiteral("IMPA"))).hasMatch())
-                wrong << action + QStringLiteral(": ") + chinese;
+                wrong << it.key() + QLatin1Char('/') + action + QStringLiteral(": ") + chinese;
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
