@@ -212,7 +212,9 @@ YVQRecordFamily YVMtrApplyFamily::sheetDetail()
 YVQRecordFamily YVMtrApplyFamily::history(const QString &window)
 {
     YVQRecordFamily f = YVQWorkflowHistory::family(
-        kModule, {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
+        kModule,
+        {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"),
+         QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
     // Once a sheet was shown, a list of sheets emptied only clears the steps.
     f.options |= YVQRecordFamily::ToolbarStaysEnabled;

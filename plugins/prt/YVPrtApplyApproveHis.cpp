@@ -10,16 +10,19 @@ YVQRecordFamily history(const QString &window)
 {
     YVQRecordFamily f = YVQWorkflowHistory::family(
         QStringLiteral("prt"),
-        {QStringLiteral("YVPrtApplyApproveHis_GetApproveHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
+        {QStringLiteral("YVPrtApplyApproveHis_GetApproveHisList"),
+         QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
     // Once a sheet was shown, a list of sheets emptied only clears the steps.
     f.options |= YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 
-const YVQFamilyJoin<YVPrtApplyApproveHis> joinApplyHistory([] { return history(QStringLiteral("PRT_APPLY")); });
-const YVQFamilyJoin<YVPrtApplyApproveHis> joinApproveHistory([] { return history(QStringLiteral("PRT_APPROVE")); },
-                                                             QStringLiteral("approval"));
+const YVQFamilyJoin<YVPrtApplyApproveHis> joinApplyHistory([] {
+    return history(QStringLiteral("PRT_APPLY"));
+});
+const YVQFamilyJoin<YVPrtApplyApproveHis>
+    joinApproveHistory([] { return history(QStringLiteral("PRT_APPROVE")); }, QStringLiteral("approval"));
 
 } // namespace
 

@@ -30,7 +30,8 @@ YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
     }
     copySessionCookies(m_url);
     // The page speaks the client's language, as the data engine's answers do.
-    if (YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine(); engine && !engine->acceptLanguage().isEmpty())
+    if (YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+        engine && !engine->acceptLanguage().isEmpty())
         m_profile->setHttpAcceptLanguage(QString::fromLatin1(engine->acceptLanguage()));
     m_webView->load(m_url);
 }

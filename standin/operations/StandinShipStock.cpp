@@ -579,7 +579,8 @@ void StandinShipStock::registerOperations(StandinOperations &operations, const K
                    [kind](StandinContext &ctx) { return addSetting(kind, ctx); });
     operations.add(m + QStringLiteral(".editShipSetting"),
                    [kind](StandinContext &ctx) { return editSetting(kind, ctx); });
-    operations.add(m + QStringLiteral(".editItem"), [kind](StandinContext &ctx) { return editItem(kind, ctx); });
+    operations.add(m + QStringLiteral(".editItem"),
+                   [kind](StandinContext &ctx) { return editItem(kind, ctx); });
     operations.add(m + QStringLiteral(".applyFromSettings"),
                    [kind](StandinContext &ctx) { return applyFromSettings(kind, ctx); });
 }

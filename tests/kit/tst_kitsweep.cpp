@@ -671,15 +671,14 @@ void TstKitSweep::emptyListsRefuseRowCommands()
 void TstKitSweep::emptiedListsKeepTheirCommands_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name :
-         {"YVPrtInfoList", "YVMtrCorpInfoList",
-          // the approval steps of the chosen application sheet
-          "YVPrtApplyApproveHis", "YVPrtApplyApproveHis/approval", "YVMtrApplyHistoryList",
-          "YVMtrApplyHistoryList/approval",
-          // the movements of the chosen catalogue item
-          "YVPrtStatusTraceList", "YVMtrStatusTraceList",
-          // the sheets of the chosen warehouse, the differences of the chosen stock check
-          "YVWhsStockInList", "YVWhsStockOutList", "YVWhsDetailRecList"})
+    for (const char *name : {"YVPrtInfoList", "YVMtrCorpInfoList",
+                             // the approval steps of the chosen application sheet
+                             "YVPrtApplyApproveHis", "YVPrtApplyApproveHis/approval", "YVMtrApplyHistoryList",
+                             "YVMtrApplyHistoryList/approval",
+                             // the movements of the chosen catalogue item
+                             "YVPrtStatusTraceList", "YVMtrStatusTraceList",
+                             // the sheets of the chosen warehouse, the differences of the chosen stock check
+                             "YVWhsStockInList", "YVWhsStockOutList", "YVWhsDetailRecList"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

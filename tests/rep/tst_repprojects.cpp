@@ -29,18 +29,18 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -77,9 +77,11 @@ bool codeShownWhole(QWidget *dialog)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect room =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins());
     const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
     if (needed <= room.width() - 4)
         return true;

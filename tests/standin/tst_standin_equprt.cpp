@@ -680,10 +680,20 @@ void TestStandinEquPrt::renamedItemKeepsItsStockNamed_data()
     QTest::addColumn<QString>("nameColumn");
     QTest::addColumn<QString>("entity");
     QTest::addColumn<QString>("warehouse");
-    QTest::newRow("part") << "prt" << "YVPrtInfoAdd_EditPart" << "prtNo" << "100001" << "prtName" << "100101"
+    QTest::newRow("part") << "prt"
+                          << "YVPrtInfoAdd_EditPart"
+                          << "prtNo"
+                          << "100001"
+                          << "prtName"
+                          << "100101"
                           << "WH001";
-    QTest::newRow("material") << "mtr" << "YVMtrCorpInfoAdd_EditCorpMaterial" << "materialInfoNo" << "MI0001"
-                              << "materialInfoName" << "100104" << "WH004";
+    QTest::newRow("material") << "mtr"
+                              << "YVMtrCorpInfoAdd_EditCorpMaterial"
+                              << "materialInfoNo"
+                              << "MI0001"
+                              << "materialInfoName"
+                              << "100104"
+                              << "WH004";
 }
 
 void TestStandinEquPrt::renamedItemKeepsItsStockNamed()
@@ -696,15 +706,16 @@ void TestStandinEquPrt::renamedItemKeepsItsStockNamed()
     QFETCH(QString, entity);
     QFETCH(QString, warehouse);
     const auto stockName = [&] {
-        const Answer stock = post("whs", "YVWhsItemsList_GetWhsList", "whsStockEntityList", {{"whsNo", warehouse}});
+        const Answer stock =
+            post("whs", "YVWhsItemsList_GetWhsList", "whsStockEntityList", {{"whsNo", warehouse}});
         for (const QVariant &row : stock.list()) {
             if (row.toMap().value("entityNo").toString() == entity)
                 return row.toMap().value("entityName").toString();
         }
         return QStringLiteral("(not in stock)");
     };
-    const QString table = group == QLatin1String("prt") ? QStringLiteral("prt_part_info")
-                                                         : QStringLiteral("mtr_material_info");
+    const QString table =
+        group == QLatin1String("prt") ? QStringLiteral("prt_part_info") : QStringLiteral("mtr_material_info");
     const QString before = m_server->record(table, item).value(nameColumn).toString();
     QVERIFY(!before.isEmpty());
     QCOMPARE(stockName(), before);

@@ -637,17 +637,22 @@ void TestStandinMessages::rightsNamedByWindowAndDeed_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("action of the window's own code")
-        << "SYS_USER_LIST_DEL" << "User Management (List: Delete)" << "用户管理（列表：删除）";
-    QTest::newRow("pane under another code")
-        << "EQU_WORKINFO_LIST_DEL" << "Equipment Management (Workinfo List: Delete)"
-        << "设备管理（工作项列表：删除）";
+    QTest::newRow("action of the window's own code") << "SYS_USER_LIST_DEL"
+                                                     << "User Management (List: Delete)"
+                                                     << "用户管理（列表：删除）";
+    QTest::newRow("pane under another code") << "EQU_WORKINFO_LIST_DEL"
+                                             << "Equipment Management (Workinfo List: Delete)"
+                                             << "设备管理（工作项列表：删除）";
     QTest::newRow("pane under another code, longer than the window's")
-        << "EQU_BLUEPRINTINFO_LIST_PREVIEW" << "Equipment Management (Blueprintinfo List: Preview)"
+        << "EQU_BLUEPRINTINFO_LIST_PREVIEW"
+        << "Equipment Management (Blueprintinfo List: Preview)"
         << "设备管理（图纸列表：预览）";
-    QTest::newRow("a window") << "SYS_USER" << "User Management" << "用户管理";
-    QTest::newRow("a window's one action under the window's code")
-        << "SYS_InitCompany" << "Company Initialization" << "公司初始化";
+    QTest::newRow("a window") << "SYS_USER"
+                              << "User Management"
+                              << "用户管理";
+    QTest::newRow("a window's one action under the window's code") << "SYS_InitCompany"
+                                                                   << "Company Initialization"
+                                                                   << "公司初始化";
 }
 
 void TestStandinMessages::rightsNamedByWindowAndDeed()

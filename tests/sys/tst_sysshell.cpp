@@ -724,7 +724,8 @@ void TstSysShell::navigationMonitorAsksInTheClientsLanguage()
     QCOMPARE(pageRequests(m_pages), 1);
     for (const YVTestRequest &r : m_pages.requests()) {
         if (r.path == "/monitor")
-            QVERIFY2(r.header("Accept-Language").startsWith(accepted), r.header("Accept-Language").constData());
+            QVERIFY2(r.header("Accept-Language").startsWith(accepted),
+                     r.header("Accept-Language").constData());
     }
     QVERIFY(m_env.closeWindows(kWindows));
 }

@@ -1053,13 +1053,15 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
 // and choosing one says once that it is gone and takes it off the list.
 void TstWosManage::removedPlansLeaveTheList()
 {
-    const QMap<QString, QString> june{{"isRegular", "0"},        {"isResetAll", "1"},   {"typeRule1", "1"},
-                                      {"typeRule2", "1"},        {"isClearHistory", "0"}, {"startDate", "2027-06-01"},
-                                      {"endDate", "2027-06-30"}, {"memo", ""},           {"shipNo", "S001"}};
+    const QMap<QString, QString> june{
+        {"isRegular", "0"},      {"isResetAll", "1"},         {"typeRule1", "1"},        {"typeRule2", "1"},
+        {"isClearHistory", "0"}, {"startDate", "2027-06-01"}, {"endDate", "2027-06-30"}, {"memo", ""},
+        {"shipNo", "S001"}};
     const auto junePlans = [this] {
         QStringList plans;
         for (const QVariantMap &order : m_env.server()->records(QStringLiteral("wos_work_order"))) {
-            if (order.value("shipNo") == QLatin1String("S001") && order.value("woSrcCd") == QLatin1String("1") &&
+            if (order.value("shipNo") == QLatin1String("S001") &&
+                order.value("woSrcCd") == QLatin1String("1") &&
                 order.value("woPlanDate").toString().startsWith(QLatin1String("2027-06")))
                 plans << order.value("woNo").toString();
         }
@@ -1069,11 +1071,16 @@ void TstWosManage::removedPlansLeaveTheList()
         QStringList keys;
         QAbstractItemModel *model = list()->getTableView()->model();
         for (int row = 0; model && row < model->rowCount(); ++row)
-            keys << model->index(row, 0).data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("woNo")).toString();
+            keys << model->index(row, 0)
+                        .data(YVQDtoModel::KeyRole)
+                        .toMap()
+                        .value(QStringLiteral("woNo"))
+                        .toString();
         return keys;
     };
     const auto allListed = [&](const QStringList &plans) {
-        return std::all_of(plans.cbegin(), plans.cend(), [&](const QString &p) { return listed().contains(p); });
+        return std::all_of(plans.cbegin(), plans.cend(),
+                           [&](const QString &p) { return listed().contains(p); });
     };
 
     // "All New" for June through the dialog: the list shows the plans it made, unasked.
@@ -1118,7 +1125,8 @@ void TstWosManage::removedPlansLeaveTheList()
     // The list's first row is chosen again, and shown.
     QTRY_VERIFY_WITH_TIMEOUT(!detail()->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The work order %1 does not exist.").arg(first.first()));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The work order %1 does not exist.").arg(first.first()));
 }
 
 QTEST_MAIN(TstWosManage)

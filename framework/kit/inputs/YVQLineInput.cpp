@@ -32,10 +32,11 @@ void YVQLineInput::applyDefault(YVQInputForm &form)
     // text, the line's own margin of 2 on each side and the text margins, within its frame.
     QStyleOptionFrame option;
     option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QMargins margins = edit->textMargins();
-    const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + margins.left() + margins.right() + 1,
+    const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + margins.left() +
+                         margins.right() + 1,
                      edit->sizeHint().height());
     edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
 }
-
