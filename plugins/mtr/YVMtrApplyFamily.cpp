@@ -216,7 +216,8 @@ YVQRecordFamily YVMtrApplyFamily::history(const QString &window)
         {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"),
          QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
-    // Once a sheet was shown, a list of sheets emptied only clears the steps.
+    // The steps of the sheet chosen; once one was shown, a list of sheets emptied only clears them.
+    f.upstreamParams = {QStringLiteral("apsNo")};
     f.options |= YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
