@@ -512,8 +512,9 @@ void TstWosManage::generationAndHistory()
     QTRY_VERIFY2_WITH_TIMEOUT(dialogShown(QStringLiteral("Init wos has been added successfully")),
                               qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail),
                               YVTestWaitMs);
-    // Done: the dialog has closed.
+    // Done: the dialog has closed, and the window's list is read again.
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+    QVERIFY(waitForList());
     const QList<QVariantMap> runs = m_env.server()->records(QStringLiteral("wos_wo_init_history"));
     QCOMPARE(runs.size(), runsBefore + 1);
     QString run;
@@ -1029,7 +1030,8 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
             return false;
         YVQDialogSeam::pushAnswer(QMessageBox::Yes);
         ok->trigger();
-        return QTest::qWaitFor([&] { return !init || !init->isVisible(); }, YVTestWaitMs);
+        // The dialog goes, and the window's list is read again.
+        return QTest::qWaitFor([&] { return !init || !init->isVisible(); }, YVTestWaitMs) && waitForList();
     };
     QVERIFY(allNewInMay());
     // A plan of May, generated and then edited.
@@ -1053,6 +1055,15 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
 // and choosing one says once that it is gone and takes it off the list.
 void TstWosManage::removedPlansLeaveTheList()
 {
+    // The administrator's window, on every work order of the ship.
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    shipSelect()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    QTRY_VERIFY_WITH_TIMEOUT(waitForList() && rows(list()) > 0, YVTestWaitMs);
     const QMap<QString, QString> june{
         {"isRegular", "0"},      {"isResetAll", "1"},         {"typeRule1", "1"},        {"typeRule2", "1"},
         {"isClearHistory", "0"}, {"startDate", "2027-06-01"}, {"endDate", "2027-06-30"}, {"memo", ""},
