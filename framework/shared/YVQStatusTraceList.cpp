@@ -27,7 +27,8 @@ YVQRecordFamily YVQStatusTraceList::family(const Spec &spec)
     // The item chosen upstream.
     f.upstreamParams = {QStringLiteral("entityRealNo")};
     f.listGet = spec.listGet;
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Once an item was shown, a catalogue without items only clears the movements.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

@@ -249,10 +249,18 @@ void YVQWrapMenuBar::wrap()
             continue;
         wrapped = true;
         auto *proxy = new QAction(action->text(), m_second);
-        if (QMenu *menu = action->menu())
+        if (QMenu *menu = action->menu()) {
+            // The menu's action is the row's entry now: a title the owner sets through the menu
+            // ("Windows" anew in the user's language) reaches the entry, not the bar's action. It
+            // goes to the bar's action, which takes its mnemonic again and wraps anew.
             proxy->setMenu(menu);
-        else
+            connect(proxy, &QAction::changed, this, [this, proxy, own = QPointer<QAction>(action)] {
+                if (!m_wrapping && own && proxy->text() != own->text())
+                    own->setText(proxy->text());
+            });
+        } else {
             connect(proxy, &QAction::triggered, action, &QAction::trigger);
+        }
         proxy->setEnabled(action->isEnabled());
         m_second->addAction(proxy);
         action->setProperty("yvWrapped", true);

@@ -211,7 +211,13 @@ YVQRecordFamily YVMtrApplyFamily::sheetDetail()
 
 YVQRecordFamily YVMtrApplyFamily::history(const QString &window)
 {
-    return YVQWorkflowHistory::family(
-        kModule, {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"), QStringLiteral("bpmBizApplyHistDetailList")},
+    YVQRecordFamily f = YVQWorkflowHistory::family(
+        kModule,
+        {QStringLiteral("YVMtrApplyHistoryList_GetApplyHisList"),
+         QStringLiteral("bpmBizApplyHistDetailList")},
         [] { return new BpmBizApplyHistDetail; }, window, QStringLiteral("APPROVEHISTORY"));
+    // The steps of the sheet chosen; once one was shown, a list of sheets emptied only clears them.
+    f.upstreamParams = {QStringLiteral("apsNo")};
+    f.options |= YVQRecordFamily::ToolbarStaysEnabled;
+    return f;
 }

@@ -29,6 +29,10 @@ YVSysNavigationMonitorWin::YVSysNavigationMonitorWin(QWidget *parent)
         return;
     }
     copySessionCookies(m_url);
+    // The page speaks the client's language, as the data engine's answers do.
+    if (YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+        engine && !engine->acceptLanguage().isEmpty())
+        m_profile->setHttpAcceptLanguage(QString::fromLatin1(engine->acceptLanguage()));
     m_webView->load(m_url);
 }
 

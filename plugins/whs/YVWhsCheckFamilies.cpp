@@ -149,7 +149,8 @@ YVQRecordFamily differences()
                  QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVWhsDetailRecList_GetWhsList"), QStringLiteral("whsChkDiffList")};
     f.upstreamParams = {QStringLiteral("wscNo")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Once a check was shown, an emptied list of checks only clears the differences.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     return f;
 }
 

@@ -86,7 +86,8 @@ YVQRecordFamily sheets(const YVWhsSheetVariant &v)
     f.listDelete = v.remove;
     // The sheets of the warehouse chosen on the left.
     f.upstreamParams = {QStringLiteral("whsNo")};
-    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad;
+    // Once a warehouse was shown, none chosen only clears the sheets: the commands say what is missing.
+    f.options = YVQRecordFamily::Paged | YVQRecordFamily::NoFirstLoad | YVQRecordFamily::ToolbarStaysEnabled;
     f.selectToEdit = v.selectToEdit;
     f.selectToDelete = v.selectToDelete;
     f.deleteQuestion = v.deleteQuestion;

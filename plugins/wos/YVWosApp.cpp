@@ -33,8 +33,11 @@ YVWosApp::YVWosApp(QObject *parent, YVQWorkbench *workbench)
     WindowKind init;
     init.function = QStringLiteral("WOS_InitInfo");
     init.title = QStringLiteral(QT_TR_NOOP("Wos. Init"));
-    init.make = [] {
-        return new YVWosInitWin;
+    init.make = [this] {
+        auto *window = new YVWosInitWin;
+        // The open work-order windows show the run's work orders, not those it removed.
+        connect(window->form(), &YVWosInitWidget::generated, this, &YVWosApp::windowRefreshSignal);
+        return window;
     };
     init.dialog = true;
     addWindowKind(init);

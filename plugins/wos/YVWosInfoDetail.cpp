@@ -23,6 +23,9 @@ YVQRecordFamily YVWosInfoDetail::family()
     f.keyProperty = QStringLiteral("woNo");
     f.detailGet = {QStringLiteral("YVWosInfoDetail_GetWosInfo"), QStringLiteral("wosWoDetailInfoList")};
     f.detailFailure = QStringLiteral(QT_TR_NOOP("Failed to get the wos. info. detail ."));
+    // A work order removed since the list was read ("All New", a delete): the server says so once
+    // and the list reads itself again.
+    f.options = YVQRecordFamily::DetailTellsGone;
     const QList<std::pair<const char *, const char *>> fields = {
         {"woCd", QT_TR_NOOP("Wos. code")},
         {"compName", QT_TR_NOOP("Equ. Name")},
@@ -86,6 +89,7 @@ void YVWosInfoDetail::build(YVQAppWinBase *sender, const QString &woNo, const QS
     }
     m_detail = new YVQRecordDetailPane(sender, this, family());
     m_detail->setObjectName(QStringLiteral("wosInfoDetail"));
+    connect(m_detail, &YVQRecordDetailPane::recordGone, this, &YVWosInfoDetail::recordGone);
     layout->addWidget(m_detail);
     setAppLayout(layout);
     changeByKey(woNo);

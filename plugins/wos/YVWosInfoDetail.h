@@ -27,6 +27,10 @@ public:
     // The fields, as the kit's detail pane shows them.
     YVQRecordDetailPane *detail() const;
 
+signals:
+    // The work order on show is not there any more.
+    void recordGone(QString woNo);
+
 private:
     YVWosInfoDetail(QWidget *parent, const QString &woNo);
     void build(YVQAppWinBase *sender, const QString &woNo, const QString &mode);

@@ -249,6 +249,7 @@ void YVWosInitWidget::reply(QString requestId, YVQReply *reply)
     const QString said = reply->rtnMessage();
     if (!said.isEmpty() && said != QLatin1String("ok"))
         done += QLatin1Char('\n') + said;
+    emit generated();
     YVQMessageBox::show(this, tr("Information"), done, done, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
     setFormState(3);
@@ -259,7 +260,13 @@ YVWosInitWin::YVWosInitWin(QWidget *parent)
 {
     QHBoxLayout *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(new YVWosInitWidget(this, this));
+    m_form = new YVWosInitWidget(this, this);
+    layout->addWidget(m_form);
     resize(450, 300);
     new YVQEscapeCloses(this);
+}
+
+YVWosInitWidget *YVWosInitWin::form() const
+{
+    return m_form;
 }

@@ -24,6 +24,10 @@ public:
     YVWosInitWidget(YVQAppWinBase *owner, QWidget *parent);
     int formState() const;
 
+signals:
+    // The server has generated the run's work orders (and removed the ones "All New" makes anew).
+    void generated();
+
 public slots:
     void openSaveWin();
     void reply(QString requestId, YVQReply *reply);
@@ -55,6 +59,10 @@ class YVWosInitWin : public YVQAppWinBase
     Q_OBJECT
 public:
     explicit YVWosInitWin(QWidget *parent = nullptr);
+    YVWosInitWidget *form() const;
+
+private:
+    YVWosInitWidget *m_form;
 };
 
 #endif

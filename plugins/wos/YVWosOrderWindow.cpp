@@ -22,6 +22,8 @@ YVQListWindow YVWosOrderWindow::orders(const QString &rightsCode, bool openView,
                                       detailMode))
         .link(L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,
                          QStringLiteral("detail"), &YVWosInfoDetail::changeByKey))
+        .link(L::between(QStringLiteral("detail"), &YVWosInfoDetail::recordGone, QStringLiteral("list"),
+                         &YVWosInfoList::refreshList))
         .below(P::of<YVWosScheduledPrtList>(
             QStringLiteral("scheduled"), QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Part Scheduled "), true))
         .below(P::of<YVWosPrtConsumption>(

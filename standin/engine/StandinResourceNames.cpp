@@ -292,17 +292,21 @@ QString windowName(const StandinModules &modules, const QString &code)
     return own.isEmpty() ? menuActionName(modules, code) : own;
 }
 
-// "FIN_BILLBASIC_HISTORYLIST_PRINT": the pane after the longest window code in front (or after
-// the module's word), then what it does.
-QString actionName(const StandinModules &modules, const QString &code)
+// The words of a window action after its window's code ("FIN_BILLBASIC_HISTORYLIST_PRINT" of
+// "FIN_BILLBASIC": HISTORYLIST, PRINT), or after its module's word where the code does not start
+// with the window's (a pane of the window named under another code: "EQU_WORKINFO_LIST_DEL" of
+// "EQU_MANAGE": WORKINFO, LIST, DEL). The last word is what the action does.
+QStringList actionWords(const QString &code, const QString &window)
 {
-    qsizetype window = 0;
-    for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
-        if (code.startsWith(it.key() + QLatin1Char('_')))
-            window = qMax(window, it.key().size() + 1);
-    }
-    const QString rest = window > 0 ? code.mid(window) : code.section(QLatin1Char('_'), 1);
-    QStringList words = rest.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    const QString rest = !window.isEmpty() && code.startsWith(window + QLatin1Char('_'))
+                             ? code.mid(window.size() + 1)
+                             : code.section(QLatin1Char('_'), 1);
+    return rest.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+}
+
+// The action's pane and what it does, in Chinese ("列表：删除"); empty where a word is unknown.
+QString chineseAction(QStringList words)
+{
     if (words.isEmpty())
         return QString();
     const QString verb = verbs().value(words.takeLast());
@@ -316,6 +320,18 @@ QString actionName(const StandinModules &modules, const QString &code)
         pane += chinese;
     }
     return pane.isEmpty() ? verb : pane + QStringLiteral("：") + verb;
+}
+
+// A node of the actions tree: the pane after the longest window code in front (or after the
+// module's word), then what it does.
+QString actionName(const StandinModules &modules, const QString &code)
+{
+    QString window;
+    for (auto it = modules.windows().cbegin(); it != modules.windows().cend(); ++it) {
+        if (code.startsWith(it.key() + QLatin1Char('_')) && it.key().size() > window.size())
+            window = it.key();
+    }
+    return chineseAction(actionWords(code, window));
 }
 
 // "BASICINFO_LIST" as words: "Basicinfo List".
@@ -357,19 +373,21 @@ QString englishWindowName(const StandinModules &modules, const QString &code)
 QString rightName(const StandinModules &modules, const QString &right, bool inChinese)
 {
     const QString window = windowOf(modules, right);
-    const QString action = window.isEmpty() || window == right ? QString() : right.mid(window.size() + 1);
+    // A window's one action may carry the window's own code ("SYS_InitCompany" of "SYS_INITCOMPANY").
+    QStringList action = window.isEmpty() || window.compare(right, Qt::CaseInsensitive) == 0
+                             ? QStringList()
+                             : actionWords(right, window);
     if (inChinese) {
         const QString windowText = window.isEmpty() ? menuActionName(modules, right) : windowName(modules, window);
-        const QString actionText = action.isEmpty() ? QString() : actionName(modules, right);
+        const QString actionText = chineseAction(action);
         if (!windowText.isEmpty() && (action.isEmpty() || !actionText.isEmpty()))
             return action.isEmpty() ? windowText : windowText + QStringLiteral("（") + actionText + QStringLiteral("）");
     }
     if (window.isEmpty())
         return englishWindowName(modules, right);
-    QStringList parts = action.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    const QString last = parts.isEmpty() ? QString() : parts.takeLast();
+    const QString last = action.isEmpty() ? QString() : action.takeLast();
     const QString deed = last == QLatin1String("DEL") ? QStringLiteral("Delete") : words(last);
-    const QString pane = words(parts.join(QLatin1Char('_')));
+    const QString pane = words(action.join(QLatin1Char('_')));
     const QString actionText = pane.isEmpty() ? deed : pane + QStringLiteral(": ") + deed;
     return actionText.isEmpty() ? englishWindowName(modules, window)
                                 : englishWindowName(modules, window) + QStringLiteral(" (") + actionText +

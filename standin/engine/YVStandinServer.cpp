@@ -1607,6 +1607,11 @@ QMap<QString, QStringList> YVStandinServer::windows() const
     return d->modules.windows();
 }
 
+QString YVStandinServer::rightName(const QString &right, bool chinese) const
+{
+    return StandinResourceNames::rights(d->modules, {right}, chinese);
+}
+
 bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList *done, QString *error)
 {
     auto fail = [error](const QString &text) {

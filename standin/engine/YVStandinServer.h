@@ -103,6 +103,8 @@ public:
     QMap<QString, QStringList> windows() const;
     // Each window code with the actions other windows lend it.
     QMap<QString, QStringList> lentActions() const;
+    // The name a refusal gives a right (a window code or an action), in English or in Chinese.
+    QString rightName(const QString &right, bool chinese) const;
 
 private:
     class Private;

@@ -536,6 +536,30 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     return answerSheet(k, ctx, sheet);
 }
 
+// The catalogue's edit of an item. A new name reaches the warehouse entity that stands for the
+// item, whose name the warehouses' lists show (stock, sheets, checks, alarm rules); the movements
+// keep the name they were booked under.
+StandinResult editItem(const Kind &k, StandinContext &ctx)
+{
+    StandinRoute plain = ctx.route;
+    plain.kind = QStringLiteral("edit");
+    plain.operation.clear();
+    StandinContext edit(ctx.services, ctx.request, plain);
+    edit.session = ctx.session;
+    edit.hasSession = ctx.hasSession;
+    const StandinResult saved = StandinRoutes::run(edit);
+    const QString itemNo = ctx.param(ctx.route.prefix + k.itemColumn);
+    if (!saved.ok || !ctx.hasParam(ctx.route.prefix + k.itemName))
+        return saved;
+    const QVariantMap item = ctx.services.store->selectOne(k.itemTable, k.itemColumn, itemNo);
+    ctx.services.store->update(QStringLiteral("cmn_entity"),
+                               {{QStringLiteral("entityType"), k.entityType},
+                                {QStringLiteral("entityRealNo"), itemNo},
+                                {QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo}},
+                               {{QStringLiteral("entityName"), item.value(k.itemName)}});
+    return saved;
+}
+
 } // namespace
 
 void StandinShipStock::registerOperations(StandinOperations &operations, const Kind &kind)
@@ -555,6 +579,8 @@ void StandinShipStock::registerOperations(StandinOperations &operations, const K
                    [kind](StandinContext &ctx) { return addSetting(kind, ctx); });
     operations.add(m + QStringLiteral(".editShipSetting"),
                    [kind](StandinContext &ctx) { return editSetting(kind, ctx); });
+    operations.add(m + QStringLiteral(".editItem"),
+                   [kind](StandinContext &ctx) { return editItem(kind, ctx); });
     operations.add(m + QStringLiteral(".applyFromSettings"),
                    [kind](StandinContext &ctx) { return applyFromSettings(kind, ctx); });
 }

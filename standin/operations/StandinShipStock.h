@@ -10,6 +10,7 @@ class StandinOperations;
 // filed under the ship's node of the organisation or below it) hold in the one warehouse stock
 // table, the ship's settings of what it is to retain and its minimum per item, the shortages
 // (items whose stock on board is below their minimum) and an application sheet drawn up from them.
+// The catalogue's edit of an item renames the warehouse entity that stands for it.
 // The two modules differ only in their tables, columns and texts.
 namespace StandinShipStock {
 struct Kind

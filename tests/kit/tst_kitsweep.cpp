@@ -7,7 +7,8 @@
 // untouched asks nothing. Every
 // edit dialog the same, opened from its list on the list's first row of the demo store: it shows
 // that row's values. And every list of those plug-ins, empty, refuses each command that needs a row
-// with its message, sending nothing and opening nothing.
+// with its message, sending nothing and opening nothing; the lists that keep their commands once
+// they have shown something keep them when what they follow is taken away.
 //
 // Started without YV_SWEEP_SCREEN the program runs itself once for each screen size.
 #include "YVStandinServer.h"
@@ -300,6 +301,8 @@ private slots:
     void editDialogsShowTheRowAndCloseQuietly();
     void emptyListsRefuseRowCommands_data();
     void emptyListsRefuseRowCommands();
+    void emptiedListsKeepTheirCommands_data();
+    void emptiedListsKeepTheirCommands();
 
 private:
     void setLanguage(const QString &language);
@@ -659,6 +662,63 @@ void TstKitSweep::emptyListsRefuseRowCommands()
             if (!t.request.isEmpty())
                 QVERIFY2(!owner->isPending(t.request.id), qPrintable(t.request.id));
         }
+    }
+}
+
+// The lists that follow another's choice and, once they have shown something, keep their commands
+// when that choice is gone (the list they follow emptied): Refresh then asks for nothing and the
+// commands on a row say what to choose.
+void TstKitSweep::emptiedListsKeepTheirCommands_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"YVPrtInfoList", "YVMtrCorpInfoList",
+                             // the approval steps of the chosen application sheet
+                             "YVPrtApplyApproveHis", "YVPrtApplyApproveHis/approval", "YVMtrApplyHistoryList",
+                             "YVMtrApplyHistoryList/approval",
+                             // the movements of the chosen catalogue item
+                             "YVPrtStatusTraceList", "YVMtrStatusTraceList",
+                             // the sheets of the chosen warehouse, the differences of the chosen stock check
+                             "YVWhsStockInList", "YVWhsStockOutList", "YVWhsDetailRecList"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TstKitSweep::emptiedListsKeepTheirCommands()
+{
+    QFETCH(QString, name);
+    setLanguage(kEnglish);
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    const auto found = std::find_if(entries.cbegin(), entries.cend(),
+                                    [&](const YVQFamilyRegistry::Entry &e) { return e.name == name; });
+    QVERIFY2(found != entries.cend(), "not in the registry");
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *list = sweptList(*found, owner.get());
+    const YVQRecordFamily &f = list->family();
+    QVERIFY(!f.upstreamParams.isEmpty());
+    // Before anything was chosen upstream the toolbar is grey.
+    list->refreshList();
+    QVERIFY(!list->getToolbar()->isEnabled());
+    for (const QString &param : f.upstreamParams)
+        list->setListParam(param, QStringLiteral("1"));
+    list->refreshList();
+    QVERIFY(list->getToolbar()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!owner->isPending(f.listGet.id), YVTestWaitMs);
+
+    // The choice upstream is gone: no rows, the commands stay on.
+    list->setListParam(f.upstreamParams.first(), QString());
+    list->refreshList();
+    QVERIFY(YVTestPanes::rows(list) <= 0);
+    QVERIFY(list->getToolbar()->isEnabled());
+    YVQDialogSeam::reset();
+    YVQAction *refresh = list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH"));
+    QVERIFY(refresh && refresh->isEnabled());
+    refresh->trigger();
+    QVERIFY(!owner->isPending(f.listGet.id));
+    if (!f.listDelete.isEmpty()) {
+        YVQAction *remove = list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"));
+        QVERIFY(remove && remove->isEnabled());
+        remove->trigger();
+        QCOMPARE(YVQDialogSeam::shown().size(), 1);
+        QVERIFY(!owner->isPending(f.listDelete.id));
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHash>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -222,6 +223,8 @@ private slots:
     void menusReadableAfterChangeOfUser();
     void menusReadableInBothRows_data();
     void menusReadableInBothRows();
+    void secondRowKeepsMnemonicsAfterLogIn_data();
+    void secondRowKeepsMnemonicsAfterLogIn();
 
 private:
     YVQMainWindow *mainWin() const { return YVQWorkbench::instance()->mainWin(); }
@@ -553,6 +556,55 @@ void TstChangeUser::menusReadableInBothRows()
     const QStringList faults = unreadMenus(main, &menus);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join(QStringLiteral("; "))));
     QVERIFY2(menus > 3, qPrintable(QString::number(menus)));
+}
+
+void TstChangeUser::secondRowKeepsMnemonicsAfterLogIn_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char *language : {"eng", "chn"})
+        QTest::addRow("%s 1366x768", language) << QString::fromLatin1(language) << QSize(1366, 768);
+}
+
+// Logged in on a laptop's screen, without a resize after: each menu of the second row shows the
+// title of its place in the first, with its underlined letter, and Alt with that letter opens it
+// (the menus are titled in the user's language after the bar wrapped them).
+void TstChangeUser::secondRowKeepsMnemonicsAfterLogIn()
+{
+    YVQMainWindow *main = startAtRow();
+    if (!main)
+        return;
+    changeUserTo(m_user == QLatin1String("admin") ? QStringLiteral("officer") : QStringLiteral("admin"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(main->size(), QSize(1366, 768));
+    auto *second = main->findChild<QMenuBar *>(QStringLiteral("menuBarSecondRow"));
+    QVERIFY(second);
+    if (m_language == QLatin1String("eng"))
+        QTRY_VERIFY_WITH_TIMEOUT(second->isVisible(), YVTestWaitMs);
+    QHash<QMenu *, QString> firstRow;
+    for (QAction *a : main->menuBar()->actions()) {
+        if (a->menu())
+            firstRow.insert(a->menu(), a->text());
+    }
+    QStringList faults;
+    for (QAction *entry : second->actions()) {
+        if (QKeySequence::mnemonic(entry->text()).isEmpty() || entry->text() != firstRow.value(entry->menu()))
+            faults << entry->text() + QStringLiteral(" for ") + firstRow.value(entry->menu());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // Alt and the letter opens "Windows", in whichever row it stands.
+    auto *windows = main->findChild<QMenu *>(QStringLiteral("windowsMenu"));
+    QVERIFY(windows);
+    const QKeySequence key = QKeySequence::mnemonic(firstRow.value(windows));
+    QVERIFY2(!key.isEmpty(), qPrintable(firstRow.value(windows)));
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, key[0].key(), Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(windows->isVisible(), YVTestWaitMs);
+    windows->close();
 }
 
 int main(int argc, char **argv)

@@ -29,15 +29,18 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -62,6 +65,29 @@ namespace {
 const QString kTitle = QStringLiteral("Repair Project Management");
 const QString kProjects = QStringLiteral("rep_project");
 const QString kWorks = QStringLiteral("rep_work");
+
+// The code a project dialog proposes is shown whole in its field: no wider than the room within
+// the line's frame.
+bool codeShownWhole(QWidget *dialog)
+{
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+    auto *edit = form ? qobject_cast<QLineEdit *>(form->input(QStringLiteral("projectCd"))) : nullptr;
+    if (!edit)
+        return false;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins());
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+    if (needed <= room.width() - 4)
+        return true;
+    qWarning("\"%s\" needs %d px, its field gives %d", qPrintable(edit->text()), needed, room.width() - 4);
+    return false;
+}
 
 } // namespace
 
@@ -221,6 +247,7 @@ void TstRepProjects::projects()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime());
     QCOMPARE(value(dialog, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20270203040506"));
+    QVERIFY(codeShownWhole(dialog));
     QCOMPARE(value(dialog, QStringLiteral("shipName")), QStringLiteral("NORTHERN STAR"));
     QCOMPARE(value(dialog, QStringLiteral("moneyUnit")), QStringLiteral("100801"));
     fill(dialog, {{QStringLiteral("projectName"), QStringLiteral("2027 boiler repairs")},
@@ -295,6 +322,7 @@ void TstRepProjects::projects()
     YVQClock::setNow(QDateTime());
     QCOMPARE(value(dialog, QStringLiteral("projectName")), QStringLiteral("2027 boiler repairs"));
     QCOMPARE(value(dialog, QStringLiteral("projectCd")), QStringLiteral("PRO-S001-20280102030405"));
+    QVERIFY(codeShownWhole(dialog));
     fill(dialog, {{QStringLiteral("projectName"), QStringLiteral("2028 boiler repairs")},
                   {QStringLiteral("projectCd"), QStringLiteral("PRO-S001-20270203040506")}});
     save(dialog);

@@ -484,7 +484,9 @@ void TstRptServer::navigationMonitorPage()
         QVERIFY2(html.contains(QString::fromUtf8(text)), qPrintable(text + (" in " + html)));
     QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
     const QString chinese = QString::fromUtf8(get(path, QStringLiteral("C001-officer"), "zh-CN").body);
-    for (const char *text : {"<h1>航行监控</h1>", "<th>已航行</th>", "<td>航行中</td>"})
+    for (const char *text :
+         {"<h1>航行监控</h1>", "截至 ", "<th>船舶</th><th>状态</th><th>航次</th><th>出发港</th>",
+          "<th>已航行</th>", "<td>航行中</td>"})
         QVERIFY2(chinese.contains(QString::fromUtf8(text)), qPrintable(chinese));
 }
 

@@ -113,6 +113,8 @@ private slots:
     void demoPicturesAreImages();
     void everyRouteNamesADeclaredRight();
     void officerReadsButDoesNotChange();
+    void renamedItemKeepsItsStockNamed_data();
+    void renamedItemKeepsItsStockNamed();
 
 private:
     // The bytes of a stored file, fetched as the client's download does.
@@ -666,6 +668,76 @@ void TestStandinEquPrt::officerReadsButDoesNotChange()
                   {{"entityRealNo", "100001"}})
                  .list()
                  .isEmpty());
+}
+
+// A part or material renamed in its catalogue is shown by its new name in the warehouse's stock
+// list; the movements booked before keep the name they were booked under.
+void TestStandinEquPrt::renamedItemKeepsItsStockNamed_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("keyColumn");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("nameColumn");
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("warehouse");
+    QTest::newRow("part") << "prt"
+                          << "YVPrtInfoAdd_EditPart"
+                          << "prtNo"
+                          << "100001"
+                          << "prtName"
+                          << "100101"
+                          << "WH001";
+    QTest::newRow("material") << "mtr"
+                              << "YVMtrCorpInfoAdd_EditCorpMaterial"
+                              << "materialInfoNo"
+                              << "MI0001"
+                              << "materialInfoName"
+                              << "100104"
+                              << "WH004";
+}
+
+void TestStandinEquPrt::renamedItemKeepsItsStockNamed()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, edit);
+    QFETCH(QString, keyColumn);
+    QFETCH(QString, item);
+    QFETCH(QString, nameColumn);
+    QFETCH(QString, entity);
+    QFETCH(QString, warehouse);
+    const auto stockName = [&] {
+        const Answer stock =
+            post("whs", "YVWhsItemsList_GetWhsList", "whsStockEntityList", {{"whsNo", warehouse}});
+        for (const QVariant &row : stock.list()) {
+            if (row.toMap().value("entityNo").toString() == entity)
+                return row.toMap().value("entityName").toString();
+        }
+        return QStringLiteral("(not in stock)");
+    };
+    const QString table =
+        group == QLatin1String("prt") ? QStringLiteral("prt_part_info") : QStringLiteral("mtr_material_info");
+    const QString before = m_server->record(table, item).value(nameColumn).toString();
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(stockName(), before);
+    QStringList booked;
+    for (const QVariantMap &movement : m_server->records("whs_entity_dynamic_info")) {
+        if (movement.value("entityNo").toString() == entity)
+            booked << movement.value("entityName").toString();
+    }
+
+    const QString renamed = before + QStringLiteral(" (renamed)");
+    QVERIFY(post(group, edit, QString(), {{keyColumn, item}, {nameColumn, renamed}}).ok());
+    QCOMPARE(stockName(), renamed);
+    QStringList still;
+    for (const QVariantMap &movement : m_server->records("whs_entity_dynamic_info")) {
+        if (movement.value("entityNo").toString() == entity)
+            still << movement.value("entityName").toString();
+    }
+    QCOMPARE(still, booked);
+    // An edit that leaves the name alone leaves the entity's name too.
+    QVERIFY(post(group, edit, QString(), {{keyColumn, item}, {"memo", "checked"}}).ok());
+    QCOMPARE(stockName(), renamed);
 }
 
 QTEST_GUILESS_MAIN(TestStandinEquPrt)

@@ -227,6 +227,9 @@ private slots:
     void composedMessagesInChinese();
     void aChineseClientGetsChinese();
     void resourceTreesInChinese();
+    void rightsNamedByWindowAndDeed_data();
+    void rightsNamedByWindowAndDeed();
+    void everyRightNamedWhole();
     void pdfWithoutGraphicalApplication();
 
 private:
@@ -627,6 +630,74 @@ void TestStandinMessages::resourceTreesInChinese()
                                                 "authUiResourceList", {{"stdRootNo", "200000"}});
     for (const QVariant &v : inEnglish.list())
         QVERIFY(!chinese.match(v.toMap().value("stdName").toString()).hasMatch());
+}
+
+// A refusal names the right it needs by its window and what it does there, in the client's
+// language; a pane the window shows under a code of its own keeps that pane's name.
+void TestStandinMessages::rightsNamedByWindowAndDeed_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    QTest::newRow("action of the window's own code") << "SYS_USER_LIST_DEL"
+                                                     << "User Management (List: Delete)"
+                                                     << "用户管理（列表：删除）";
+    QTest::newRow("pane under another code") << "EQU_WORKINFO_LIST_DEL"
+                                             << "Equipment Management (Workinfo List: Delete)"
+                                             << "设备管理（工作项列表：删除）";
+    QTest::newRow("pane under another code, longer than the window's")
+        << "EQU_BLUEPRINTINFO_LIST_PREVIEW"
+        << "Equipment Management (Blueprintinfo List: Preview)"
+        << "设备管理（图纸列表：预览）";
+    QTest::newRow("a window") << "SYS_USER"
+                              << "User Management"
+                              << "用户管理";
+    QTest::newRow("a window's one action under the window's code") << "SYS_InitCompany"
+                                                                   << "Company Initialization"
+                                                                   << "公司初始化";
+}
+
+void TestStandinMessages::rightsNamedByWindowAndDeed()
+{
+    QFETCH(QString, right);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QCOMPARE(standin->rightName(right, false), english);
+    QCOMPARE(standin->rightName(right, true), chinese);
+}
+
+// Every action of every window is named whole: its pane's every word, never the tail of a word
+// cut at the length of another code ("O List: Delete").
+void TestStandinMessages::everyRightNamedWhole()
+{
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    // "Window (Pane Words: Deed)" or "Window (Deed)"; the Chinese as the user reads it, no code.
+    static const QRegularExpression shape(QStringLiteral("^[^()]+( \\((?:([^():]+): )?([A-Z][a-z]+)\\))?$"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+    const QMap<QString, QStringList> windows = standin->windows();
+    QVERIFY(!windows.isEmpty());
+    QStringList wrong;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        for (const QString &action : it.value()) {
+            const QString english = standin->rightName(action, false);
+            const QRegularExpressionMatch m = shape.match(english);
+            bool whole = m.hasMatch();
+            const QStringList codeWords = action.split(QLatin1Char('_'));
+            for (const QString &word : m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                whole = whole && word.size() > 2 && codeWords.contains(word.toUpper());
+            if (!whole)
+                wrong << it.key() + QLatin1Char('/') + action + QStringLiteral(": ") + english;
+            QString chinese = standin->rightName(action, true);
+            if (latin.match(chinese.remove(QStringLiteral("CWBT")).remove(QStringLiteral("IMPA"))).hasMatch())
+                wrong << it.key() + QLatin1Char('/') + action + QStringLiteral(": ") + chinese;
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
 // A report's PDF needs fonts, which only Qt's graphical application object gives: a process with

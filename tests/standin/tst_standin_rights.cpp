@@ -207,6 +207,7 @@ const QMap<QString, QMap<QString, QString>> kWosParams = {
 // demo sheets in the statuses that allow them (the approvals by the holder of the work item), and
 // the lines of a new sheet.
 const QMap<QString, QMap<QString, QString>> kPrtParams = {
+    {"YVPrtInfoAdd_EditPart", {{"prtNo", "100001"}, {"prtName", "Fuel injection valve, renamed"}}},
     {"YVPrtApplyAdd_AddApply",
      {{"TDto.apsCd", "P-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVPrtApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},
@@ -273,6 +274,8 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
 
 // The material application and send sheets, as the spare-part ones.
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
+    {"YVMtrCorpInfoAdd_EditCorpMaterial",
+     {{"materialInfoNo", "MI0001"}, {"materialInfoName", "Mooring rope, renamed"}}},
     {"YVMtrApplyAdd_AddApply",
      {{"TDto.apsCd", "M-APS-100-1"}, {"TDto.applier", "A"}, {"TDto.applyDepart", "100"}}},
     {"YVMtrApplyAdd_EditApply", {{"apsNo", "100001"}, {"memo", "edited"}}},

@@ -6,6 +6,7 @@
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
+#include "YVQDataEngine.h"
 #include "YVQMainWindow.h"
 #include "YVQWorkbench.h"
 
@@ -115,6 +116,8 @@ private slots:
     void chinesePmsToleranceHasOneName_data();
     void chinesePmsToleranceHasOneName();
     void navigationMonitorGetsNoForeignSessionAndHandsOnLinks();
+    void navigationMonitorAsksInTheClientsLanguage_data();
+    void navigationMonitorAsksInTheClientsLanguage();
 
 public slots:
     // Receives the links the monitor hands to the desktop's browser.
@@ -686,6 +689,44 @@ void TstSysShell::navigationMonitorGetsNoForeignSessionAndHandsOnLinks()
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QCOMPARE(view->url(), m_pages.url("/monitor"));
     QCOMPARE(pageRequests(m_pages), 1);
+    QVERIFY(m_env.closeWindows(kWindows));
+}
+
+void TstSysShell::navigationMonitorAsksInTheClientsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("accepted"); // what the stand-in's page reads the language by
+    QTest::newRow("eng") << "eng" << QByteArray("en");
+    QTest::newRow("chn") << "chn" << QByteArray("zh-CN");
+}
+
+// The monitor page is asked for in the client's language, which the server's page speaks.
+void TstSysShell::navigationMonitorAsksInTheClientsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, accepted);
+    QVERIFY(m_env.closeWindows(kWindows));
+    m_pages.clearRequests();
+    YVQDataEngine *engine = YVQDataEngine::getYVQDataEngine();
+    const QByteArray before = engine->acceptLanguage();
+    engine->setLanguage(language);
+    auto restore = qScopeGuard([engine, before] {
+        engine->setLanguage(before == "zh-CN" ? QStringLiteral("chn")
+                            : before == "en"  ? QStringLiteral("eng")
+                                              : QString());
+    });
+    m_env.open(QStringLiteral("SYS_NavigateMonitor"));
+    YVQAppMainWin *win = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Navigation Monitor")));
+    QVERIFY(win);
+    QWebEngineView *view = win->findChild<QWebEngineView *>();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(pageRequests(m_pages), 1);
+    for (const YVTestRequest &r : m_pages.requests()) {
+        if (r.path == "/monitor")
+            QVERIFY2(r.header("Accept-Language").startsWith(accepted),
+                     r.header("Accept-Language").constData());
+    }
     QVERIFY(m_env.closeWindows(kWindows));
 }
 

@@ -81,6 +81,7 @@ private slots:
     void rightsShowCommands();
     void partListColumnsAtTheirWidths_data();
     void partListColumnsAtTheirWidths();
+    void removedPlansLeaveTheList();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -511,8 +512,9 @@ void TstWosManage::generationAndHistory()
     QTRY_VERIFY2_WITH_TIMEOUT(dialogShown(QStringLiteral("Init wos has been added successfully")),
                               qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail),
                               YVTestWaitMs);
-    // Done: the dialog has closed.
+    // Done: the dialog has closed, and the window's list is read again.
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+    QVERIFY(waitForList());
     const QList<QVariantMap> runs = m_env.server()->records(QStringLiteral("wos_wo_init_history"));
     QCOMPARE(runs.size(), runsBefore + 1);
     QString run;
@@ -1028,7 +1030,8 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
             return false;
         YVQDialogSeam::pushAnswer(QMessageBox::Yes);
         ok->trigger();
-        return QTest::qWaitFor([&] { return !init || !init->isVisible(); }, YVTestWaitMs);
+        // The dialog goes, and the window's list is read again.
+        return QTest::qWaitFor([&] { return !init || !init->isVisible(); }, YVTestWaitMs) && waitForList();
     };
     QVERIFY(allNewInMay());
     // A plan of May, generated and then edited.
@@ -1045,6 +1048,96 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
     QVERIFY(dialogShown(QStringLiteral("Init wos has been added successfully\n"
                                        "1 planned work order that somebody has worked on was kept.")));
     QVERIFY(!m_env.server()->record(QStringLiteral("wos_work_order"), planned).isEmpty());
+}
+
+// Plans "All New" removed: a run of the generation dialog reads the open list again, so its plans
+// are the run's; plans removed by a run from elsewhere stay listed until the list is read again,
+// and choosing one says once that it is gone and takes it off the list.
+void TstWosManage::removedPlansLeaveTheList()
+{
+    // The administrator's window, on every work order of the ship.
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    shipSelect()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    QTRY_VERIFY_WITH_TIMEOUT(waitForList() && rows(list()) > 0, YVTestWaitMs);
+    const QMap<QString, QString> june{
+        {"isRegular", "0"},      {"isResetAll", "1"},         {"typeRule1", "1"},        {"typeRule2", "1"},
+        {"isClearHistory", "0"}, {"startDate", "2027-06-01"}, {"endDate", "2027-06-30"}, {"memo", ""},
+        {"shipNo", "S001"}};
+    const auto junePlans = [this] {
+        QStringList plans;
+        for (const QVariantMap &order : m_env.server()->records(QStringLiteral("wos_work_order"))) {
+            if (order.value("shipNo") == QLatin1String("S001") &&
+                order.value("woSrcCd") == QLatin1String("1") &&
+                order.value("woPlanDate").toString().startsWith(QLatin1String("2027-06")))
+                plans << order.value("woNo").toString();
+        }
+        return plans;
+    };
+    const auto listed = [this] {
+        QStringList keys;
+        QAbstractItemModel *model = list()->getTableView()->model();
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            keys << model->index(row, 0)
+                        .data(YVQDtoModel::KeyRole)
+                        .toMap()
+                        .value(QStringLiteral("woNo"))
+                        .toString();
+        return keys;
+    };
+    const auto allListed = [&](const QStringList &plans) {
+        return std::all_of(plans.cbegin(), plans.cend(),
+                           [&](const QString &p) { return listed().contains(p); });
+    };
+
+    // "All New" for June through the dialog: the list shows the plans it made, unasked.
+    m_env.open(QStringLiteral("WOS_InitInfo"));
+    QPointer<YVQAppWinBase> init;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->inherits("YVWosInitWin") && widget->isVisible())
+            init = qobject_cast<YVQAppWinBase *>(widget);
+    }
+    QVERIFY(init);
+    QWidget *form = find(init, "wosInitWidget");
+    form->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    form->findChild<QDateEdit *>(QStringLiteral("beginDate"))->setDate(QDate(2027, 6, 1));
+    form->findChild<QDateEdit *>(QStringLiteral("endDate"))->setDate(QDate(2027, 6, 30));
+    form->findChild<QRadioButton *>(QStringLiteral("allNew"))->setChecked(true);
+    YVQAction *ok = form->findChild<YVQToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isVisible() && ok->isEnabled(), YVTestWaitMs);
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    ok->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
+    const QStringList first = junePlans();
+    QVERIFY(!first.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(allListed(first) && !m_win->isPending(kListGet), YVTestWaitMs);
+
+    // The same run from elsewhere: June's plans are made anew, the list still shows the old ones.
+    QVERIFY(m_win->request(QStringLiteral("YVWosInitWidget_SaveInitWos"), QStringLiteral("wos"),
+                           QStringLiteral("YVWosInitWidget_SaveInitWos"), QString(), june));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QStringLiteral("YVWosInitWidget_SaveInitWos")), YVTestWaitMs);
+    const QStringList second = junePlans();
+    QVERIFY(!second.isEmpty());
+    QVERIFY(!second.contains(first.first()));
+    QVERIFY(listed().contains(first.first()));
+
+    // Chosen, the removed plan is said to be gone, once, and leaves the list.
+    YVQDialogSeam::reset();
+    list()->getTableView()->setCurrentIndex(
+        list()->getTableView()->model()->index(int(listed().indexOf(first.first())), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!listed().contains(first.first()) && !m_win->isPending(kListGet), YVTestWaitMs);
+    QVERIFY(allListed(second));
+    for (const QString &gone : first)
+        QVERIFY(!listed().contains(gone));
+    // The list's first row is chosen again, and shown.
+    QTRY_VERIFY_WITH_TIMEOUT(!detail()->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The work order %1 does not exist.").arg(first.first()));
 }
 
 QTEST_MAIN(TstWosManage)

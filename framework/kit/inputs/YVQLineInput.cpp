@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 QWidget *YVQLineInput::make(YVQInputForm &form)
 {
@@ -18,4 +20,23 @@ QWidget *YVQLineInput::make(YVQInputForm &form)
     if (spec.unseen)
         edit->setEchoMode(QLineEdit::Password);
     return edit;
+}
+
+void YVQLineInput::applyDefault(YVQInputForm &form)
+{
+    YVQInput::applyDefault(form);
+    auto *edit = qobject_cast<QLineEdit *>(widget());
+    if (!edit || field().defaultValue.source != YVQValueSpec::DocumentNumber)
+        return;
+    // As QLineEdit sizes itself, for this text rather than its usual count of characters: the
+    // text, the line's own margin of 2 on each side and the text margins, within its frame.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + margins.left() +
+                         margins.right() + 1,
+                     edit->sizeHint().height());
+    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
 }

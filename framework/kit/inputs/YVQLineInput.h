@@ -4,11 +4,13 @@
 #include "YVQInput.h"
 
 // A line of text (YVQLineEdit): at most byteLimit UTF-8 bytes, typed as the pattern allows, its
-// typing hidden when unseen.
+// typing hidden when unseen. A document number it proposes is shown whole: the line is at least
+// as wide as that number.
 class YVQTCORE_EXPORT YVQLineInput : public YVQInput
 {
 public:
     using YVQInput::YVQInput;
+    void applyDefault(YVQInputForm &form) override;
 
 protected:
     QWidget *make(YVQInputForm &form) override;

@@ -170,6 +170,14 @@ void YVQRecordDetailPane::reply(QString requestId, YVQReply *reply)
     if (requestId != d->family.detailGet.id || !d->requests->accept(requestId, reply))
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
+        if (d->family.has(YVQRecordFamily::DetailTellsGone) && reply->rtn() &&
+            reply->rtn()->errorCode().endsWith(QLatin1String("notFound"))) {
+            const QString key = d->key;
+            clearDetail(false);
+            YVQMessageBox::show(this, reply->rtn(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+            emit recordGone(key);
+            return;
+        }
         if (d->family.has(YVQRecordFamily::DetailRefusalShowsServer) ||
             d->family.has(YVQRecordFamily::DetailRefusalKeeps)) {
             YVQDtoRtn empty;

@@ -43,6 +43,10 @@ public:
     // Shows the record whose key is handed over, with the values the family's detailParams name.
     void follow(const QVariantMap &params) override;
 
+signals:
+    // The server said the record of the key is not there (DetailTellsGone).
+    void recordGone(QString key);
+
 public slots:
     virtual void changeByKey(QString key);
     // Reads the record on show again.

@@ -116,6 +116,10 @@ struct YVQRecordFamily
         // last, so that a later refresh (Refresh, the paging bar, a dialog's save) loads them
         // again.
         KeepsLastFollowed = 0x4000,
+        // A detail whose record the server says is not there (its refusal's code ends in
+        // "notFound": deleted since the list was read) shows the server's message alone, empties
+        // and announces recordGone(), so that the list it follows reads itself again.
+        DetailTellsGone = 0x8000,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:

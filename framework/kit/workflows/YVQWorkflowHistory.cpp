@@ -31,7 +31,8 @@ namespace {
 // Without a record there is no history: the list stays empty until a key comes.
 YVQRecordFamily keyedBy(YVQRecordFamily family, const QString &keyParam)
 {
-    family.upstreamParams.append(keyParam);
+    if (!family.upstreamParams.contains(keyParam))
+        family.upstreamParams.append(keyParam);
     return family;
 }
 } // namespace
