@@ -868,6 +868,9 @@ bool YVStandinServer::Private::stillWanted(const Waiting &w)
               qPrintable(request.service));
         return false;
     }
+    // A public list (the updater's) is read without a session.
+    if (w.job->ctx.route.isPublic)
+        return true;
     const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), nullptr);
     if (state == StandinSessions::Live)
         return true;

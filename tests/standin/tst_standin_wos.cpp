@@ -1202,6 +1202,14 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
                     {"isResetAll", "1"}, {"isClearHistory", "1"}};
     QNetworkAccessManager runs;
     QNetworkAccessManager others;
+    const Params officer = {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}};
+    // The other request is another user's log-in (the same user's lists wait for his run, one long
+    // piece of work at a time); it goes on a connection already open, so that on a busy machine it does not
+    // wait for a connection while the run's slices go by.
+    {
+        std::unique_ptr<QNetworkReply> warm(postLater(others, "/auth/YVTIVlogin_Login", officer, false));
+        QTRY_VERIFY_WITH_TIMEOUT(warm->isFinished(), YVTestWaitMs);
+    }
     std::unique_ptr<QNetworkReply> run(postLater(runs, "/wos/YVWosInitWidget_SaveInitWos", clear, true));
     std::unique_ptr<QNetworkReply> other;
     int order = 0;
@@ -1209,7 +1217,7 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     int otherAnswered = 0;
     QObject::connect(run.get(), &QNetworkReply::finished, run.get(), [&] { runAnswered = ++order; });
     QObject::connect(run.get(), &QNetworkReply::requestSent, run.get(), [&] {
-        other.reset(postLater(others, "/wos/YVWosArrange_GetShipDuty", {}, true));
+        other.reset(postLater(others, "/auth/YVTIVlogin_Login", officer, false));
         QObject::connect(other.get(), &QNetworkReply::finished, other.get(),
                          [&] { otherAnswered = ++order; });
     });
