@@ -1183,7 +1183,7 @@ void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled()
 }
 
 // Clearing the history of a ship with more untouched plans than a run may make takes them all, a
-// slice at a time: a request sent meanwhile is answered before the run is.
+// slice at a time: another user's log-in sent meanwhile is answered before the run is.
 void TestStandinWos::clearHistoryPastTwentyThousandPlans()
 {
     const int plans = 21000;
@@ -1212,7 +1212,8 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     int otherAnswered = 0;
     QObject::connect(run.get(), &QNetworkReply::finished, run.get(), [&] { runAnswered = ++order; });
     QObject::connect(run.get(), &QNetworkReply::requestSent, run.get(), [&] {
-        other.reset(postLater(others, "/wos/YVWosArrange_GetShipDuty", {}, true));
+        other.reset(postLater(others, "/auth/YVTIVlogin_Login",
+                              {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}}, false));
         QObject::connect(other.get(), &QNetworkReply::finished, other.get(),
                          [&] { otherAnswered = ++order; });
     });
