@@ -928,20 +928,62 @@ int StandinStore::removeUnused(const QString &table, const QString &column, cons
     const StandinTable *t = this->table(table);
     if (!t || !t->hasColumn(column) || !writable())
         return -1;
+    return carryOut(unusedRemoval(*t, column, values));
+}
+
+void StandinStore::planUnused(const QString &table, const QString &column, const QStringList &values,
+                              Taken &gone)
+{
+    const StandinTable *t = this->table(table);
+    if (!t || !t->hasColumn(column))
+        return;
+    const Removal removal = unusedRemoval(*t, column, values);
+    for (auto it = removal.taken.cbegin(); it != removal.taken.cend(); ++it)
+        gone[it.key()].unite(it.value());
+}
+
+bool StandinStore::removableWithout(const QString &table, const QList<QPair<QString, QString>> &where,
+                                    const Taken &gone)
+{
+    Removal removal;
+    if (!plan(table, where, removal))
+        return false;
+    if (!removal.kept.isEmpty()) {
+        m_kept += removal.kept;
+        return false;
+    }
+    QStringList inUse;
+    for (const RowId &b : std::as_const(removal.blockers)) {
+        if (!removal.taken.value(b.first).contains(b.second) && !gone.value(b.first).contains(b.second) &&
+            !inUse.contains(b.first))
+            inUse << b.first;
+    }
+    inUse.sort();
+    for (const QString &name : std::as_const(inUse)) {
+        if (!m_inUse.contains(name))
+            m_inUse << name;
+    }
+    return inUse.isEmpty();
+}
+
+StandinStore::Removal StandinStore::unusedRemoval(const StandinTable &t, const QString &column,
+                                                  const QStringList &values)
+{
+    const QString &table = t.name;
     QList<QVariantMap> asked;
     for (qsizetype from = 0; from < values.size(); from += kBindsPerStatement) {
         Query some;
         some.table = table;
         some.among = {{column, values.mid(from, kBindsPerStatement)}};
-        asked += select(some, nullptr, true, removalColumns(*t));
+        asked += select(some, nullptr, true, removalColumns(t));
     }
     // The rows a row that stays still names stay too, and the rest is planned again: what went
     // along with one that now stays may stop another. Each round leaves out one row at least.
     while (!asked.isEmpty()) {
         Removal removal;
-        plan(*t, asked, removal);
+        plan(t, asked, removal);
         if (removal.stoppedBy.isEmpty() && removal.kept.isEmpty())
-            return carryOut(removal);
+            return removal;
         // The rows asked that brought in a row that stops the remove or stays itself, up through
         // what they brought.
         QSet<qint64> stays;
@@ -965,7 +1007,7 @@ int StandinStore::removeUnused(const QString &table, const QString &column, cons
         asked.removeIf(
             [&](const QVariantMap &row) { return stays.contains(row.value(kRowId).toLongLong()); });
     }
-    return 0;
+    return {};
 }
 
 int StandinStore::carryOut(const Removal &removal)

@@ -120,6 +120,14 @@ public:
     // nothing is recorded for them (an operation clearing what nothing needs any more). The rows
     // removed; -1, nothing removed, when the store failed.
     int removeUnused(const QString &table, const QString &column, const QStringList &values);
+    // Rows by table (their rowids): what removes would take, gathered before any is carried out.
+    using Taken = QHash<QString, QSet<qint64>>;
+    // Adds to `gone` what removeUnused would remove of those rows now; nothing is removed.
+    void planUnused(const QString &table, const QString &column, const QStringList &values, Taken &gone);
+    // Whether remove would take the rows once the rows `gone` holds are gone: false, what refuses
+    // it noted as remove notes it (inUseBy(), kept()), when it would be refused. Nothing is removed.
+    bool removableWithout(const QString &table, const QList<QPair<QString, QString>> &where,
+                          const Taken &gone);
     int count(const QString &table);
     // The rows the query names (its offset and limit aside).
     int count(const Query &query);
@@ -228,6 +236,9 @@ private:
     bool plan(const QString &table, const QList<QPair<QString, QString>> &where, Removal &removal);
     // Plans the removal of the table's rows (read with their rowids).
     void plan(const StandinTable &t, const QList<QVariantMap> &rows, Removal &removal);
+    // What removeUnused removes of the rows whose column holds one of the values: the plan of
+    // those a remove of their own would take (none planned: nothing).
+    Removal unusedRemoval(const StandinTable &t, const QString &column, const QStringList &values);
     // Removes what the plan takes, all or nothing: the rows asked, -1 on a failure.
     int carryOut(const Removal &removal);
     QList<QVariantMap> select(const Query &query, int *total, bool withRowId,

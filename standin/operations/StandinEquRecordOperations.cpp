@@ -9,6 +9,8 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 namespace {
 
 using StandinListing::notFound;
@@ -32,10 +34,79 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
     return row;
 }
 
+// Plans a delete takes along in one transaction; more go a slice of this many at a time.
+constexpr int kPlanSlice = 2000;
+
+// A delete taking thousands of plans along, as its slices go.
+struct LongDelete
+{
+    QString table;
+    QString key;
+    QString value;
+    QString failed;
+    QStringList orders;       // the work orders naming the record
+    qsizetype sorted = 0;     // of them, those looked at
+    QStringList plans;        // of those, the ones going with it
+    StandinStore::Taken gone; // and what removing them would take
+    bool cleared = false;     // the record's delete is not refused once they are gone
+    qsizetype removed = 0;    // plans whose slice was removed
+    StandinResult result;
+};
+
+StandinResult refusal(StandinContext &ctx, const QString &failed)
+{
+    const StandinResult inUse = StandinRoutes::refusedReference(ctx, kInUseWithPlans);
+    return inUse.ok ? refused(failed) : inUse;
+}
+
+// One slice of a long delete; true once it is answered. It is all or nothing for the user: every
+// slice of plans is planned, and the record's delete found not refused without them, before the
+// first is removed. A plan somebody works on meanwhile stays, and then refuses the record's delete
+// in the last transaction; the plans removed before it stay removed (nobody worked on them).
+bool deleteSlice(StandinContext &ctx, LongDelete &d)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString orders = QStringLiteral("wos_work_order");
+    const QString number = QStringLiteral("woNo");
+    if (d.sorted < d.orders.size()) {
+        const QStringList going = StandinWorkOrders::goingWith(store, d.orders.mid(d.sorted, kPlanSlice));
+        d.sorted += kPlanSlice;
+        store.planUnused(orders, number, going, d.gone);
+        d.plans += going;
+        return false;
+    }
+    if (!d.cleared) {
+        if (!store.removableWithout(d.table, {{d.key, d.value}}, d.gone)) {
+            d.result = refusal(ctx, d.failed);
+            return true;
+        }
+        d.cleared = true;
+        d.gone.clear();
+        return false;
+    }
+    store.transaction();
+    if (d.removed < d.plans.size()) {
+        const QStringList slice = d.plans.mid(d.removed, kPlanSlice);
+        d.removed += kPlanSlice;
+        if (store.removeUnused(orders, number, StandinWorkOrders::goingWith(store, slice)) >= 0 &&
+            store.commit())
+            return false;
+        store.rollback();
+        d.result = refused(d.failed);
+        return true;
+    }
+    if (store.remove(d.table, {{d.key, d.value}}) != 1 || !store.commit()) {
+        store.rollback();
+        d.result = refusal(ctx, d.failed);
+    }
+    return true;
+}
+
 // Removes the record the parameter `key` names with what the module file declares its own and with
 // the work orders naming it (by the same column) that a generation made and that are no history:
 // plans nobody has worked on, and those cancelled. Anything else naming it keeps it, all of it, and
 // the refusal says how to free it: a plan somebody worked on is cancelled, other records deleted.
+// Thousands of plans go in slices, the server answering everyone else in between.
 StandinResult deleteWithPlans(StandinContext &ctx, const QString &table, const QString &key,
                               const QString &missing, const QString &failed)
 {
@@ -43,25 +114,42 @@ StandinResult deleteWithPlans(StandinContext &ctx, const QString &table, const Q
     const QString value = ctx.param(key).trimmed();
     if (ownRecord(ctx, table, key, value).isEmpty())
         return notFound(missing);
-    QStringList plans = StandinWorkOrders::goingWith(store, ctx.session.companyNo, key, value);
+    const QString &company = ctx.session.companyNo;
+    QStringList orders = StandinWorkOrders::naming(store, company, key, value);
     // Equipment goes with its jobs (the company's, as the equipment is), and so do their plans.
     if (table == QLatin1String("equ_component")) {
         StandinStore::Query jobs;
         jobs.table = QStringLiteral("equ_job");
         jobs.equals = {{key, value}};
         for (const QVariantMap &job : store.select(jobs, QStringList{QStringLiteral("jobNo")}))
-            plans += StandinWorkOrders::goingWith(store, ctx.session.companyNo, QStringLiteral("jobNo"),
-                                                  job.value(QStringLiteral("jobNo")).toString());
+            orders += StandinWorkOrders::naming(store, company, QStringLiteral("jobNo"),
+                                                job.value(QStringLiteral("jobNo")).toString());
+        orders.removeDuplicates();
+    }
+    if (orders.size() > kPlanSlice) {
+        auto d = std::make_shared<LongDelete>();
+        d->table = table;
+        d->key = key;
+        d->value = value;
+        d->failed = failed;
+        d->orders = orders;
+        ctx.sliceWrites = true;
+        ctx.slice = [d](StandinContext &ctx) {
+            return deleteSlice(ctx, *d);
+        };
+        ctx.away = [d] {
+            return d->result;
+        };
+        return {};
     }
     if (!store.transaction())
         return refused(failed);
-    const bool removed = store.removeUnused(QStringLiteral("wos_work_order"), QStringLiteral("woNo"), plans) >= 0 &&
+    const bool removed = store.removeUnused(QStringLiteral("wos_work_order"), QStringLiteral("woNo"),
+                                            StandinWorkOrders::goingWith(store, orders)) >= 0 &&
                          store.remove(table, {{key, value}}) == 1;
     if (!removed || !store.commit()) {
         store.rollback();
-        if (!store.inUseBy().isEmpty())
-            return StandinRoutes::refusedReference(ctx, kInUseWithPlans);
-        return refused(failed);
+        return refusal(ctx, failed);
     }
     return {};
 }

@@ -113,21 +113,45 @@ bool mark(StandinStore &store, const QString &woNo)
            store.update(kOrders, {{kNumber, woNo}}, {{kTouched, marked}}) == 1;
 }
 
-QStringList goingWith(StandinStore &store, const QString &companyNo, const QString &column,
-                      const QString &value)
+namespace {
+
+// Of the orders, those that go with the record they name.
+QStringList going(StandinStore &store, const QList<QVariantMap> &orders)
+{
+    QList<QVariantMap> plans;
+    QStringList cancelled;
+    for (const QVariantMap &order : orders) {
+        if (untouchedPlan(order))
+            plans << order;
+        else if (generated(order) && text(order, "woStatusCd") == kCancelled)
+            cancelled << order.value(kNumber).toString();
+    }
+    return untouched(store, plans) + cancelled;
+}
+
+} // namespace
+
+QStringList naming(StandinStore &store, const QString &companyNo, const QString &column, const QString &value)
 {
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{column, value}, {QStringLiteral("companyNo"), companyNo}};
-    QList<QVariantMap> plans;
-    QStringList going;
-    for (const QVariantMap &order : store.select(query)) {
-        if (untouchedPlan(order))
-            plans << order;
-        else if (generated(order) && text(order, "woStatusCd") == kCancelled)
-            going << order.value(kNumber).toString();
+    QStringList numbers;
+    for (const QVariantMap &order : store.select(query, QStringList{kNumber}))
+        numbers << order.value(kNumber).toString();
+    return numbers;
+}
+
+QStringList goingWith(StandinStore &store, const QStringList &numbers)
+{
+    QList<QVariantMap> orders;
+    for (qsizetype from = 0; from < numbers.size(); from += kBatch) {
+        StandinStore::Query query;
+        query.table = kOrders;
+        query.among = {{kNumber, numbers.mid(from, kBatch)}};
+        orders += store.select(query);
     }
-    return untouched(store, plans) + going;
+    return going(store, orders);
 }
 
 QString madeDate(const QVariantMap &order)

@@ -26,10 +26,12 @@ QStringList untouched(StandinStore &store, const QList<QVariantMap> &plans);
 bool workedOn(StandinStore &store, const QVariantMap &order);
 // Stores the order's mark anew from what it holds; false when the store failed.
 bool mark(StandinStore &store, const QString &woNo);
-// Of the company's work orders whose column holds the value, those that go with the record it
-// names: the untouched plans and the cancelled generated orders.
-QStringList goingWith(StandinStore &store, const QString &companyNo, const QString &column,
-                      const QString &value);
+// The numbers of the company's work orders whose column holds the value.
+QStringList naming(StandinStore &store, const QString &companyNo, const QString &column,
+                   const QString &value);
+// Of those work orders, the ones that go with the record they name: the untouched plans and the
+// cancelled generated orders (read anew: others may have worked on some since they were found).
+QStringList goingWith(StandinStore &store, const QStringList &numbers);
 // The date a generated order was made for: its code ends with it ("<job code>-yyyyMMdd"); an order
 // of another code gives its plan date.
 QString madeDate(const QVariantMap &order);

@@ -6,6 +6,7 @@
 // order holds, a cleared history of any size, and cancelled plans that free their equipment.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
+#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
@@ -75,6 +76,8 @@ private slots:
     void equipmentFreedOnceItsWorkedOnPlansAreCancelled_data();
     void equipmentFreedOnceItsWorkedOnPlansAreCancelled();
     void clearHistoryPastTwentyThousandPlans();
+    void equipmentWithTwentyThousandPlansDeletedInSlices_data();
+    void equipmentWithTwentyThousandPlansDeletedInSlices();
     void runsAreBounded();
     void everyRouteNamesADeclaredRight();
 
@@ -1180,7 +1183,7 @@ void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled()
 }
 
 // Clearing the history of a ship with more untouched plans than a run may make takes them all, a
-// slice at a time: a request sent meanwhile is answered before the run is.
+// slice at a time: another user's log-in sent meanwhile is answered before the run is.
 void TestStandinWos::clearHistoryPastTwentyThousandPlans()
 {
     const int plans = 21000;
@@ -1204,8 +1207,8 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     QNetworkAccessManager others;
     const Params officer = {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}};
     // The other request is another user's log-in (the same user's lists wait for his run, one long
-    // piece of work at a time); it goes on a connection already open, so that on a busy machine it does not
-    // wait for a connection while the run's slices go by.
+    // piece of work at a time); it goes on a connection already open, so that on a busy machine it
+    // does not wait for a connection while the run's slices go by.
     {
         std::unique_ptr<QNetworkReply> warm(postLater(others, "/auth/YVTIVlogin_Login", officer, false));
         QTRY_VERIFY_WITH_TIMEOUT(warm->isFinished(), YVTestWaitMs);
@@ -1231,6 +1234,72 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     for (const QVariantMap &order : m_server->records("wos_work_order"))
         left += order.value("shipNo").toString() == QLatin1String("S009");
     QCOMPARE(left, 12);
+}
+
+void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices_data()
+{
+    QTest::addColumn<bool>("workedOn");
+    QTest::newRow("every plan untouched") << false;
+    QTest::newRow("one plan worked on") << true;
+}
+
+// Equipment with 20,000 untouched plans goes with them a slice at a time: a log-in sent meanwhile
+// is answered before the delete is. One plan somebody worked on keeps the equipment, and then the
+// delete is refused before any plan goes.
+void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices()
+{
+    QFETCH(bool, workedOn);
+    for (const char *job : {"JT1", "JT2", "JT3", "JT9"})
+        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}));
+    const int plans = 20000;
+    const QDate first(2020, 1, 1);
+    QVERIFY(yvTestInsertRows(
+        m_standin->settings().storePath,
+        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
+                       "compNo, jobNo, woPlanDate, woTouched) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        plans, [&](int i) {
+            return QVariantList{QStringLiteral("WOD%1").arg(i, 6, 10, QLatin1Char('0')),
+                                QStringLiteral("BULK-%1").arg(i),
+                                QStringLiteral("1"),
+                                QStringLiteral("100001"),
+                                QStringLiteral("S009"),
+                                QStringLiteral("C001"),
+                                QStringLiteral("TC1"),
+                                i % 2 ? QStringLiteral("JT1") : QStringLiteral("JT2"),
+                                first.addDays(i % 2500).toString(Qt::ISODate),
+                                workedOn && i == plans - 1 ? QStringLiteral("1") : QString()};
+        }));
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+
+    QNetworkAccessManager deletes;
+    QNetworkAccessManager others;
+    std::unique_ptr<QNetworkReply> remove(
+        postLater(deletes, "/equ/YVEquInfoList_DelInfoList", {{"compNo", "TC1"}}, true));
+    std::unique_ptr<QNetworkReply> other;
+    int order = 0;
+    int removeAnswered = 0;
+    int otherAnswered = 0;
+    QObject::connect(remove.get(), &QNetworkReply::finished, remove.get(), [&] { removeAnswered = ++order; });
+    QObject::connect(remove.get(), &QNetworkReply::requestSent, remove.get(), [&] {
+        other.reset(postLater(others, "/auth/YVTIVlogin_Login",
+                              {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}}, false));
+        QObject::connect(other.get(), &QNetworkReply::finished, other.get(),
+                         [&] { otherAnswered = ++order; });
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(removeAnswered > 0 && otherAnswered > 0, YVTestWaitMs);
+    QVERIFY2(otherAnswered < removeAnswered, "the log-in waited for the whole delete");
+    const QJsonObject rtn = QJsonDocument::fromJson(remove->readAll()).object().value("rtn").toObject();
+    if (workedOn) {
+        QCOMPARE(rtn.value("errorCode").toString(), QStringLiteral("tiv-standin-record-inUse"));
+        QVERIFY(m_standin->snapshot() == before);
+        return;
+    }
+    QCOMPARE(rtn.value("status").toString(), QStringLiteral("success"));
+    QVERIFY(m_server->record("equ_component", "TC1").isEmpty());
+    for (const QVariantMap &order : m_server->records("wos_work_order"))
+        QVERIFY(order.value("compNo").toString() != QLatin1String("TC1"));
+    for (const QVariantMap &job : m_server->records("equ_job"))
+        QVERIFY(job.value("compNo").toString() != QLatin1String("TC1"));
 }
 
 // A run writes all it makes while nobody else is answered: what one run may make is bounded (20,000
