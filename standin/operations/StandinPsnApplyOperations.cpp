@@ -160,9 +160,8 @@ StandinResult applyList(StandinContext &ctx)
 // submitted under the unit "stdNo" or a unit below it.
 StandinResult approveList(StandinContext &ctx)
 {
-    return answerRows(ctx,
-                      StandinOrgScope::rowsUnder(ctx, QStringLiteral("deptNo"),
-                                                 ctx.param(QStringLiteral("stdNo")), QStringLiteral("1")));
+    return StandinOrgScope::answerRowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("stdNo")),
+                                            QStringLiteral("1"));
 }
 
 // A submission names the unit whose approver decides: a unit of the company that holds the

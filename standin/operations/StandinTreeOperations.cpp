@@ -2,7 +2,6 @@
 
 #include "StandinListing.h"
 #include "StandinOperations.h"
-#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QHash>
@@ -229,13 +228,9 @@ StandinResult anyOf(StandinContext &ctx)
     descending.append(false);
     readInSlices(ctx, query, descending, ctx.route.paged,
                  [table, sort, filter, place](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
-                     for (const auto &s : sort) {
-                         const QString value = row.value(s.first).toString();
-                         out->order.append(table->isNumber(s.first) ? QVariant(value.toDouble()) : QVariant(value));
-                     }
-                     out->order.append(double(place.value(row.value(filter).toString())));
-                     StandinRoutes::applyLookups(ctx, row);
-                     out->json = StandinRoutes::rowJsonText(*table, row);
+                     const double at = place.value(row.value(filter).toString());
+                     takeRow(ctx, *table, sort, row, out);
+                     out->order.append(at);
                      return true;
                  });
     return StandinResult();
