@@ -84,8 +84,8 @@ StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const 
     const auto filed = filedUnder(ctx, column, node, queryType);
     if (!filed)
         return StandinListing::answerList(ctx, *table, {});
-    return StandinListing::answerInSlices(ctx, *table, {},
-                                          [filed](StandinContext &, const QVariantMap &row) { return filed(row); });
+    return StandinListing::answerInSlices(
+        ctx, *table, {}, [filed](StandinContext &, const QVariantMap &row) { return filed(row); });
 }
 
 QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, const QString &queryType)

@@ -18,8 +18,8 @@
 namespace {
 
 using namespace StandinListing;
-using StandinOrgScope::rowsUnder;
 using StandinOrgScope::answerRowsUnder;
+using StandinOrgScope::rowsUnder;
 
 const QString kUsers = QStringLiteral("auth_user");
 const QString kLoginLog = QStringLiteral("auth_login_log");

@@ -96,7 +96,8 @@ StandinResult expenses(StandinContext &ctx)
         return refuse(QStringLiteral("range"), QStringLiteral("DateStart can be early than DateEnd."));
     return answerInSlices(ctx, *table, {{QStringLiteral("orgNo"), ship}},
                           [from, before](StandinContext &, const QVariantMap &row) {
-                              const QString date = row.value(QStringLiteral("disburseDate")).toString().left(10);
+                              const QString date =
+                                  row.value(QStringLiteral("disburseDate")).toString().left(10);
                               return (from.isEmpty() || date >= from) && (before.isEmpty() || date < before);
                           });
 }

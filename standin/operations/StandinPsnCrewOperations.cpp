@@ -36,8 +36,8 @@ StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QV
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return notFound(QStringLiteral("No such table."));
-    const QSet<QString> employees = StandinOrgScope::employeesUnder(
-        ctx, ctx.param(QStringLiteral("stdNo")), ctx.param(QStringLiteral("queryType")));
+    const QSet<QString> employees = StandinOrgScope::employeesUnder(ctx, ctx.param(QStringLiteral("stdNo")),
+                                                                    ctx.param(QStringLiteral("queryType")));
     if (employees.isEmpty())
         return answerList(ctx, *table, {});
     return answerInSlices(ctx, *table, {}, [employees, due](StandinContext &, const QVariantMap &row) {
@@ -52,18 +52,18 @@ StandinResult certificateAlarms(StandinContext &ctx)
     const QDate now = today(ctx);
     StandinStore *store = ctx.services.store;
     return alarmsUnder(ctx, [store, now](const QVariantMap &cert) {
-                      const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
-                      if (!end.isValid())
-                          return false;
-                      const QVariantMap type =
-                          store->selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
-                                          cert.value(QStringLiteral("certTypeNo")).toString());
-                      bool ok = false;
-                      int months = type.value(QStringLiteral("certTypeAlarm")).toString().toInt(&ok);
-                      if (!ok || months <= 0)
-                          months = kCertAlarmMonths;
-                      return end <= now.addMonths(months);
-                  });
+        const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
+        if (!end.isValid())
+            return false;
+        const QVariantMap type =
+            store->selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
+                             cert.value(QStringLiteral("certTypeNo")).toString());
+        bool ok = false;
+        int months = type.value(QStringLiteral("certTypeAlarm")).toString().toInt(&ok);
+        if (!ok || months <= 0)
+            months = kCertAlarmMonths;
+        return end <= now.addMonths(months);
+    });
 }
 
 // The contracts of a unit's crew that end within kContractAlarmDays, or have ended.
@@ -71,9 +71,9 @@ StandinResult contractAlarms(StandinContext &ctx)
 {
     const QDate due = today(ctx).addDays(kContractAlarmDays);
     return alarmsUnder(ctx, [due](const QVariantMap &contract) {
-                      const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
-                      return end.isValid() && end <= due;
-                  });
+        const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
+        return end.isValid() && end <= due;
+    });
 }
 
 // Deletes a contract of the employee "empNo" (as a declared delete of the route's table whose

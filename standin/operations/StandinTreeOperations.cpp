@@ -123,12 +123,13 @@ StandinResult rowsUnderNode(StandinContext &ctx)
         }
     }
     const QString column = fileColumn(ctx.route.table);
-    return answerInSlices(ctx, *table, equals,
-                          [column, under, nodeIsRoot, standardCodes, codes](StandinContext &, const QVariantMap &row) {
-                              const QString filed = row.value(column).toString();
-                              return under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
-                                     (!filed.isEmpty() && standardCodes.contains(codes.value(filed)));
-                          });
+    return answerInSlices(
+        ctx, *table, equals,
+        [column, under, nodeIsRoot, standardCodes, codes](StandinContext &, const QVariantMap &row) {
+            const QString filed = row.value(column).toString();
+            return under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
+                   (!filed.isEmpty() && standardCodes.contains(codes.value(filed)));
+        });
 }
 
 // The session company's organisation nodes, each with "stdRootNo", the number of the company's

@@ -133,8 +133,9 @@ StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVarian
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
     if (voyageNo.isEmpty())
         return StandinListing::answerList(ctx, *table, {});
-    return StandinListing::answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
-                                          [wanted](StandinContext &, const QVariantMap &row) { return wanted(row); });
+    return StandinListing::answerInSlices(
+        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
+        [wanted](StandinContext &, const QVariantMap &row) { return wanted(row); });
 }
 
 // An assignment as its lock reads it: "planned" until the person signs on, then "onBoard", then
@@ -190,9 +191,11 @@ StandinResult itemAlarms(StandinContext &ctx)
     if (voyageNo.isEmpty())
         return StandinListing::answerList(ctx, *table, {});
     return StandinListing::answerInSlices(
-        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}}, [soon](StandinContext &, const QVariantMap &row) {
+        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
+        [soon](StandinContext &, const QVariantMap &row) {
             const QDateTime due = plannedTime(row.value(QStringLiteral("planTime")).toString());
-            return row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone && due.isValid() && due <= soon;
+            return row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone && due.isValid() &&
+                   due <= soon;
         });
 }
 

@@ -696,8 +696,9 @@ void TestStandinCrowd::operationListsOfOneUserLeaveRoomForALogIn()
     // Keys and end dates in different orders, so that the order is not the order read.
     QVERIFY(yvTestInsertRows(
         m_standin->settings().storePath,
-        QStringLiteral("INSERT INTO equ_work_counter_log (wclNo, ctgNo, shipNo, wclStartDate, wclEndDate, "
-                       "wclValue, oprN0, companyNo) VALUES (?, '100001', 'S001', ?, ?, '24', 'U001', 'C001')"),
+        QStringLiteral(
+            "INSERT INTO equ_work_counter_log (wclNo, ctgNo, shipNo, wclStartDate, wclEndDate, "
+            "wclValue, oprN0, companyNo) VALUES (?, '100001', 'S001', ?, ?, '24', 'U001', 'C001')"),
         sums, [](int i) {
             const QDate end = QDate(2027, 1, 1).addDays((i * 7919) % sums);
             const QString midnight = QStringLiteral(" 00:00:00");
@@ -710,8 +711,9 @@ void TestStandinCrowd::operationListsOfOneUserLeaveRoomForALogIn()
                                                "equWorkCounterLogList", {{"ctgNo", "100001"}});
     QVERIFY2(alone.ok(), qPrintable(alone.message));
     QJsonObject envelope;
-    askBesideALogIn(formRequest("/equ/YVEquCounterTimeSumList_GetTimeSumList", "ctgNo=100001", sessionCookie()),
-                    &envelope);
+    askBesideALogIn(
+        formRequest("/equ/YVEquCounterTimeSumList_GetTimeSumList", "ctgNo=100001", sessionCookie()),
+        &envelope);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
@@ -723,7 +725,8 @@ void TestStandinCrowd::operationListsOfOneUserLeaveRoomForALogIn()
         QCOMPARE(row.value("ctgNo").toString(), QStringLiteral("100001"));
         keys << row.value("wclNo").toString();
         if (i > 0)
-            QVERIFY2(list.at(i - 1).toObject().value("wclEndDate").toString() >= row.value("wclEndDate").toString(),
+            QVERIFY2(list.at(i - 1).toObject().value("wclEndDate").toString() >=
+                         row.value("wclEndDate").toString(),
                      qPrintable(QString::number(i)));
     }
     QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), sums + 2);
