@@ -197,15 +197,20 @@ void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinS
                  [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
                      if (keep && !keep(ctx, row))
                          return false;
-                     for (const auto &s : sort) {
-                         const QString value = row.value(s.first).toString();
-                         out->order.append(t->isNumber(s.first) ? QVariant(value.toDouble())
-                                                                : QVariant(value));
-                     }
-                     StandinRoutes::applyLookups(ctx, row);
-                     out->json = StandinRoutes::rowJsonText(*t, row);
+                     takeRow(ctx, *t, sort, row, out);
                      return true;
                  });
+}
+
+void takeRow(StandinContext &ctx, const StandinTable &table, const QList<QPair<QString, bool>> &sort,
+             QVariantMap &row, SlicedRow *out)
+{
+    for (const auto &s : sort) {
+        const QString value = row.value(s.first).toString();
+        out->order.append(table.isNumber(s.first) ? QVariant(value.toDouble()) : QVariant(value));
+    }
+    StandinRoutes::applyLookups(ctx, row);
+    out->json = StandinRoutes::rowJsonText(table, row);
 }
 
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,

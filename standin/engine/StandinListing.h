@@ -47,6 +47,10 @@ struct SlicedRow
 using TakeRow = std::function<bool(StandinContext &, QVariantMap &, SlicedRow *)>;
 void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending, bool paged,
                   const TakeRow &take);
+// The row as a list of the table answers it, ordered by `sort`: its order, then its lookups
+// applied and its JSON made.
+void takeRow(StandinContext &ctx, const StandinTable &table, const QList<QPair<QString, bool>> &sort,
+             QVariantMap &row, SlicedRow *out);
 // The query's rows (those `keep` keeps; all when it is empty) as the route answers them: its
 // lookups applied, ordered by the query's sort, the page asked for when `paged`.
 using KeepRow = std::function<bool(StandinContext &, const QVariantMap &)>;

@@ -40,23 +40,52 @@ QSet<QString> nodesUnder(const StandinContext &ctx, const QString &node, bool wi
     return under;
 }
 
-QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
-                             const QString &queryType)
+namespace {
+
+// Which rows of the node's the test keeps; none when there is no node.
+std::function<bool(const QVariantMap &)> filedUnder(const StandinContext &ctx, const QString &column,
+                                                    const QString &node, const QString &queryType)
 {
     if (node.trimmed().isEmpty())
         return {};
     bool isRoot = false;
     const QSet<QString> under =
         nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"), &isRoot);
-    QList<QVariantMap> rows;
     if (under.isEmpty())
+        return {};
+    return [column, under, isRoot](const QVariantMap &row) {
+        const QString filed = row.value(column).toString();
+        return under.contains(filed) || (filed.isEmpty() && isRoot);
+    };
+}
+
+} // namespace
+
+QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
+                             const QString &queryType)
+{
+    const auto filed = filedUnder(ctx, column, node, queryType);
+    QList<QVariantMap> rows;
+    if (!filed)
         return rows;
     for (const QVariantMap &row : StandinListing::scopedRows(ctx)) {
-        const QString filed = row.value(column).toString();
-        if (under.contains(filed) || (filed.isEmpty() && isRoot))
+        if (filed(row))
             rows.append(row);
     }
     return rows;
+}
+
+StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const QString &node,
+                              const QString &queryType)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinListing::notFound(QStringLiteral("No such table."));
+    const auto filed = filedUnder(ctx, column, node, queryType);
+    if (!filed)
+        return StandinListing::answerList(ctx, *table, {});
+    return StandinListing::answerInSlices(
+        ctx, *table, {}, [filed](StandinContext &, const QVariantMap &row) { return filed(row); });
 }
 
 QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, const QString &queryType)

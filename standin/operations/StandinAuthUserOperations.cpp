@@ -18,6 +18,7 @@
 namespace {
 
 using namespace StandinListing;
+using StandinOrgScope::answerRowsUnder;
 using StandinOrgScope::rowsUnder;
 
 const QString kUsers = QStringLiteral("auth_user");
@@ -313,23 +314,23 @@ StandinResult loginHistory(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("No login history."));
     const QVariantMap user = StandinAuth::companyUser(ctx, ctx.param(QStringLiteral("loginName")));
-    QList<QVariantMap> rows;
-    if (!user.isEmpty()) {
-        StandinStore::Query query;
-        query.table = kLoginLog;
-        query.equals = {{QStringLiteral("userNo"), user.value(QStringLiteral("userNo")).toString()}};
-        rows = ctx.services.store->select(query);
-    }
-    StandinResult result = answerList(ctx, *table, rows);
-    // The history keeps no password; the column some readers expect stays empty.
-    QJsonArray out;
-    for (const QJsonValue &v : result.data.toArray()) {
-        QJsonObject o = v.toObject();
-        o.remove(QStringLiteral("logPwd"));
-        out.append(o);
-    }
-    result.data = out;
-    return result;
+    if (user.isEmpty())
+        return answerList(ctx, *table, {});
+    StandinStore::Query query;
+    query.table = kLoginLog;
+    query.equals = {{QStringLiteral("userNo"), user.value(QStringLiteral("userNo")).toString()}};
+    const QList<QPair<QString, bool>> sort = requestedOrder(ctx, *table);
+    QList<bool> descending;
+    for (const auto &s : sort)
+        descending.append(s.second);
+    readInSlices(ctx, query, descending, ctx.route.paged,
+                 [table, sort](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
+                     // The history keeps no password; the column some readers expect stays empty.
+                     row.remove(QStringLiteral("logPwd"));
+                     takeRow(ctx, *table, sort, row, out);
+                     return true;
+                 });
+    return StandinResult();
 }
 
 // The employees of a department of the session's company ("queryType" "1": and of the
@@ -339,9 +340,8 @@ StandinResult employeeList(StandinContext &ctx)
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return notFound(QStringLiteral("No employee table."));
-    return answerList(ctx, *table,
-                      rowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("deptNo")),
-                                ctx.param(QStringLiteral("queryType"))));
+    return answerRowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("deptNo")),
+                           ctx.param(QStringLiteral("queryType")));
 }
 
 } // namespace

@@ -77,13 +77,11 @@ StandinResult byType(StandinContext &ctx, bool wantOutOfDate)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
     const QString now = today(ctx);
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
-        if (types.contains(row.value(QStringLiteral("stdNo")).toString()) &&
-            outOfDate(row, now) == wantOutOfDate)
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, givenFilters(ctx),
+                          [types, now, wantOutOfDate](StandinContext &, const QVariantMap &row) {
+                              return types.contains(row.value(QStringLiteral("stdNo")).toString()) &&
+                                     outOfDate(row, now) == wantOutOfDate;
+                          });
 }
 
 StandinResult currentCertificates(StandinContext &ctx)
@@ -535,12 +533,9 @@ StandinResult applicationsByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, givenFilters(ctx))) {
-        if (types.contains(row.value(QStringLiteral("stdNo")).toString()))
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, givenFilters(ctx), [types](StandinContext &, const QVariantMap &row) {
+        return types.contains(row.value(QStringLiteral("stdNo")).toString());
+    });
 }
 
 // A new application: applied for, entered by the session's user now.

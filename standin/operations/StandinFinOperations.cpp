@@ -185,24 +185,28 @@ StandinResult bills(StandinContext &ctx)
     const QString status = ctx.param(QStringLiteral("accountStatusCd")).trimmed();
     if (!status.isEmpty())
         equals.append({QStringLiteral("accountStatusCd"), status});
-    QList<QVariantMap> rows = scopedRows(ctx, equals);
+    struct Range
+    {
+        QString column, from, to;
+    };
+    QList<Range> ranges;
     for (const char *kind : kBillDates) {
         const QString from = ctx.param(QLatin1String(kind) + QLatin1String("Ast")).trimmed().left(10);
         const QString to = ctx.param(QLatin1String(kind) + QLatin1String("Aed")).trimmed().left(10);
         if (!from.isEmpty() && !to.isEmpty() && from > to)
             return StandinResult::failure(QStringLiteral("tiv-standin-fin-range"),
                                           QStringLiteral("The start date is after the end date."));
-        if (from.isEmpty() && to.isEmpty())
-            continue;
-        QList<QVariantMap> kept;
-        for (const QVariantMap &row : std::as_const(rows)) {
-            const QString date = row.value(QLatin1String(kind)).toString().left(10);
-            if (!date.isEmpty() && (from.isEmpty() || date >= from) && (to.isEmpty() || date <= to))
-                kept.append(row);
-        }
-        rows = kept;
+        if (!from.isEmpty() || !to.isEmpty())
+            ranges.append({QLatin1String(kind), from, to});
     }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, equals, [ranges](StandinContext &, const QVariantMap &row) {
+        for (const Range &r : ranges) {
+            const QString date = row.value(r.column).toString().left(10);
+            if (date.isEmpty() || (!r.from.isEmpty() && date < r.from) || (!r.to.isEmpty() && date > r.to))
+                return false;
+        }
+        return true;
+    });
 }
 
 } // namespace

@@ -94,13 +94,12 @@ StandinResult expenses(StandinContext &ctx)
     const QString before = ctx.param(QStringLiteral("disburseDateAed")).trimmed().left(10);
     if (!from.isEmpty() && !before.isEmpty() && from >= before)
         return refuse(QStringLiteral("range"), QStringLiteral("DateStart can be early than DateEnd."));
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, {{QStringLiteral("orgNo"), ship}})) {
-        const QString date = row.value(QStringLiteral("disburseDate")).toString().left(10);
-        if ((from.isEmpty() || date >= from) && (before.isEmpty() || date < before))
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    return answerInSlices(ctx, *table, {{QStringLiteral("orgNo"), ship}},
+                          [from, before](StandinContext &, const QVariantMap &row) {
+                              const QString date =
+                                  row.value(QStringLiteral("disburseDate")).toString().left(10);
+                              return (from.isEmpty() || date >= from) && (before.isEmpty() || date < before);
+                          });
 }
 
 // What an expense may hold: an amount in yuan (two decimals), a date, a currency.

@@ -148,23 +148,21 @@ StandinResult applyList(StandinContext &ctx)
 {
     const QSet<QString> employees = StandinOrgScope::employeesUnder(ctx, ctx.param(QStringLiteral("deptNo")),
                                                                     ctx.param(QStringLiteral("queryType")));
-    QList<QVariantMap> rows;
-    if (!employees.isEmpty()) {
-        for (const QVariantMap &row : StandinListing::scopedRows(ctx)) {
-            if (employees.contains(row.value(QStringLiteral("empNo")).toString()))
-                rows.append(row);
-        }
-    }
-    return answerRows(ctx, rows);
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table || employees.isEmpty())
+        return answerRows(ctx, {});
+    return StandinListing::answerInSlices(
+        ctx, *table, {}, [employees](StandinContext &, const QVariantMap &row) {
+            return employees.contains(row.value(QStringLiteral("empNo")).toString());
+        });
 }
 
 // The approver's inbox (the route's scope holds the work item's holder): the applications
 // submitted under the unit "stdNo" or a unit below it.
 StandinResult approveList(StandinContext &ctx)
 {
-    return answerRows(ctx,
-                      StandinOrgScope::rowsUnder(ctx, QStringLiteral("deptNo"),
-                                                 ctx.param(QStringLiteral("stdNo")), QStringLiteral("1")));
+    return StandinOrgScope::answerRowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("stdNo")),
+                                            QStringLiteral("1"));
 }
 
 // A submission names the unit whose approver decides: a unit of the company that holds the

@@ -31,26 +31,18 @@ QDate dateOf(const QVariant &value)
 
 // The rows of the route's table whose employee is filed under the unit "stdNo" ("queryType"
 // "1": or under a unit below it) and which the test keeps.
-QList<QVariantMap> alarmsUnder(const StandinContext &ctx, const std::function<bool(const QVariantMap &)> &due)
-{
-    const QSet<QString> employees = StandinOrgScope::employeesUnder(
-        ctx, ctx.param(QStringLiteral("stdNo")), ctx.param(QStringLiteral("queryType")));
-    QList<QVariantMap> rows;
-    if (employees.isEmpty())
-        return rows;
-    for (const QVariantMap &row : scopedRows(ctx)) {
-        if (employees.contains(row.value(QStringLiteral("empNo")).toString()) && due(row))
-            rows.append(row);
-    }
-    return rows;
-}
-
-StandinResult answer(const StandinContext &ctx, const QList<QVariantMap> &rows)
+StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QVariantMap &)> &due)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return notFound(QStringLiteral("No such table."));
-    return answerList(ctx, *table, rows);
+    const QSet<QString> employees = StandinOrgScope::employeesUnder(ctx, ctx.param(QStringLiteral("stdNo")),
+                                                                    ctx.param(QStringLiteral("queryType")));
+    if (employees.isEmpty())
+        return answerList(ctx, *table, {});
+    return answerInSlices(ctx, *table, {}, [employees, due](StandinContext &, const QVariantMap &row) {
+        return employees.contains(row.value(QStringLiteral("empNo")).toString()) && due(row);
+    });
 }
 
 // The certificates of a unit's crew whose validity ends within their type's alarm period
@@ -58,30 +50,30 @@ StandinResult answer(const StandinContext &ctx, const QList<QVariantMap> &rows)
 StandinResult certificateAlarms(StandinContext &ctx)
 {
     const QDate now = today(ctx);
-    StandinStore &store = *ctx.services.store;
-    return answer(ctx, alarmsUnder(ctx, [&](const QVariantMap &cert) {
-                      const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
-                      if (!end.isValid())
-                          return false;
-                      const QVariantMap type =
-                          store.selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
-                                          cert.value(QStringLiteral("certTypeNo")).toString());
-                      bool ok = false;
-                      int months = type.value(QStringLiteral("certTypeAlarm")).toString().toInt(&ok);
-                      if (!ok || months <= 0)
-                          months = kCertAlarmMonths;
-                      return end <= now.addMonths(months);
-                  }));
+    StandinStore *store = ctx.services.store;
+    return alarmsUnder(ctx, [store, now](const QVariantMap &cert) {
+        const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
+        if (!end.isValid())
+            return false;
+        const QVariantMap type =
+            store->selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
+                             cert.value(QStringLiteral("certTypeNo")).toString());
+        bool ok = false;
+        int months = type.value(QStringLiteral("certTypeAlarm")).toString().toInt(&ok);
+        if (!ok || months <= 0)
+            months = kCertAlarmMonths;
+        return end <= now.addMonths(months);
+    });
 }
 
 // The contracts of a unit's crew that end within kContractAlarmDays, or have ended.
 StandinResult contractAlarms(StandinContext &ctx)
 {
     const QDate due = today(ctx).addDays(kContractAlarmDays);
-    return answer(ctx, alarmsUnder(ctx, [due](const QVariantMap &contract) {
-                      const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
-                      return end.isValid() && end <= due;
-                  }));
+    return alarmsUnder(ctx, [due](const QVariantMap &contract) {
+        const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
+        return end.isValid() && end <= due;
+    });
 }
 
 // Deletes a contract of the employee "empNo" (as a declared delete of the route's table whose

@@ -33,14 +33,10 @@ StandinResult voyageCrew(StandinContext &ctx, const std::function<bool(const QVa
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
-    QList<QVariantMap> rows;
-    if (!voyageNo.isEmpty()) {
-        for (const QVariantMap &row : scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
-            if (keep(row))
-                rows.append(row);
-        }
-    }
-    return answerList(ctx, *table, rows);
+    if (voyageNo.isEmpty())
+        return answerList(ctx, *table, {});
+    return answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
+                          [keep](StandinContext &, const QVariantMap &row) { return keep(row); });
 }
 
 // The assignment "eosNo" of the session's company, or nothing.

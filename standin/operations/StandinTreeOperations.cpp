@@ -122,14 +122,14 @@ StandinResult rowsUnderNode(StandinContext &ctx)
                 standardCodes.insert(codes.value(no));
         }
     }
-    QList<QVariantMap> rows;
-    for (const QVariantMap &row : scopedRows(ctx, equals)) {
-        const QString filed = row.value(fileColumn(ctx.route.table)).toString();
-        if (under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
-            (!filed.isEmpty() && standardCodes.contains(codes.value(filed))))
-            rows.append(row);
-    }
-    return answerList(ctx, *table, rows);
+    const QString column = fileColumn(ctx.route.table);
+    return answerInSlices(
+        ctx, *table, equals,
+        [column, under, nodeIsRoot, standardCodes, codes](StandinContext &, const QVariantMap &row) {
+            const QString filed = row.value(column).toString();
+            return under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
+                   (!filed.isEmpty() && standardCodes.contains(codes.value(filed)));
+        });
 }
 
 // The session company's organisation nodes, each with "stdRootNo", the number of the company's
@@ -193,7 +193,7 @@ StandinResult givenFilters(StandinContext &ctx)
             return answerList(ctx, *table, {});
         equals.append({f, v});
     }
-    return answerList(ctx, *table, scopedRows(ctx, equals));
+    return answerInSlices(ctx, *table, equals, {});
 }
 
 // The rows of the route's table whose one declared filter holds any of the values the parameter
@@ -211,16 +211,30 @@ StandinResult anyOf(StandinContext &ctx)
     if (values.size() > kMostValues)
         return StandinResult::failure(QStringLiteral("tiv-standin-too-many"),
                                       QStringLiteral("Too many records are asked for at once."));
-    QSet<QString> seen;
-    QList<QVariantMap> rows;
+    // Rows ordered alike stay in the order of the values asked for.
+    QHash<QString, int> place;
     for (const QString &value : values) {
         const QString v = value.trimmed();
-        if (v.isEmpty() || seen.contains(v))
-            continue;
-        seen.insert(v);
-        rows.append(scopedRows(ctx, {{filter, v}}));
+        if (!v.isEmpty() && !place.contains(v))
+            place.insert(v, int(place.size()));
     }
-    return answerList(ctx, *table, rows);
+    StandinStore::Query query;
+    query.table = table->name;
+    query.equals = routeScope(ctx);
+    query.among = {{filter, place.keys()}};
+    const QList<QPair<QString, bool>> sort = requestedOrder(ctx, *table);
+    QList<bool> descending;
+    for (const auto &s : sort)
+        descending.append(s.second);
+    descending.append(false);
+    readInSlices(ctx, query, descending, ctx.route.paged,
+                 [table, sort, filter, place](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
+                     const double at = place.value(row.value(filter).toString());
+                     takeRow(ctx, *table, sort, row, out);
+                     out->order.append(at);
+                     return true;
+                 });
+    return StandinResult();
 }
 
 // The general dictionary entries whose code begins with the group "dictIdAlk" (job statuses are

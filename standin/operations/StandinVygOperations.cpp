@@ -131,14 +131,11 @@ StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVarian
     if (!table)
         return StandinListing::notFound(QStringLiteral("The request has no table to list."));
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
-    QList<QVariantMap> rows;
-    if (!voyageNo.isEmpty()) {
-        for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
-            if (wanted(row))
-                rows.append(row);
-        }
-    }
-    return StandinListing::answerList(ctx, *table, rows);
+    if (voyageNo.isEmpty())
+        return StandinListing::answerList(ctx, *table, {});
+    return StandinListing::answerInSlices(
+        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
+        [wanted](StandinContext &, const QVariantMap &row) { return wanted(row); });
 }
 
 // An assignment as its lock reads it: "planned" until the person signs on, then "onBoard", then
@@ -191,15 +188,15 @@ StandinResult itemAlarms(StandinContext &ctx)
         return StandinListing::notFound(QStringLiteral("The request has no table to list."));
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
     const QDateTime soon = QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().addDays(1);
-    QList<QVariantMap> rows;
-    if (!voyageNo.isEmpty()) {
-        for (const QVariantMap &row : StandinListing::scopedRows(ctx, {{QStringLiteral("voyageNo"), voyageNo}})) {
+    if (voyageNo.isEmpty())
+        return StandinListing::answerList(ctx, *table, {});
+    return StandinListing::answerInSlices(
+        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
+        [soon](StandinContext &, const QVariantMap &row) {
             const QDateTime due = plannedTime(row.value(QStringLiteral("planTime")).toString());
-            if (row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone && due.isValid() && due <= soon)
-                rows.append(row);
-        }
-    }
-    return StandinListing::answerList(ctx, *table, rows);
+            return row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone && due.isValid() &&
+                   due <= soon;
+        });
 }
 
 // The finish's real arrival: a time the voyage reached after it left, kept whole in the stored

@@ -227,10 +227,14 @@ private slots:
     void longListMissesNoOrderWhenEarlierOnesGo();
     void longReadsOfOneUserLeaveRoomForALogIn_data();
     void longReadsOfOneUserLeaveRoomForALogIn();
+    void operationListsOfOneUserLeaveRoomForALogIn();
     void renewedLongReadsLeaveRoomForSmallRequests();
     void longReadsOfManyAccountsStayWithinTheirBound();
 
 private:
+    // The request sent from every place of the logged-in user at once: another user's log-in
+    // is answered within two seconds; the first answer made, parsed (the others are dropped).
+    void askBesideALogIn(const QByteArray &request, QJsonObject *envelope);
     // Long descriptions make the dictionary list, which is not paged, an answer of about this size.
     void growDictionaryList(qint64 bytes);
     QByteArray sessionCookie() const;
@@ -299,6 +303,41 @@ QList<QByteArray> TestStandinCrowd::crowdSessions(int count)
         cookies << sessionCookie();
     }
     return cookies;
+}
+
+void TestStandinCrowd::askBesideALogIn(const QByteArray &request, QJsonObject *envelope)
+{
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(askers.cbegin(), askers.cend(),
+                                         [](const auto &a) {
+                                             return a->socket.state() == QAbstractSocket::ConnectedState &&
+                                                    a->socket.bytesToWrite() == 0;
+                                         }),
+                             YVTestWaitMs);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_standin->login("C001-officer", YVTestStandin::officerPassword()).ok());
+    const qint64 loginMs = clock.elapsed();
+    qInfo("beside %lld places asking for %s a log-in took %lld ms", qint64(askers.size()),
+          request.left(request.indexOf(" HTTP/")).constData(), loginMs);
+    QVERIFY2(loginMs < 2000, qPrintable(QString::number(loginMs)));
+
+    // The first answered is whole (the others, still waiting, are dropped with their connections).
+    for (const auto &asker : askers)
+        asker->takeAll();
+    const auto answered = [&askers] {
+        for (const auto &asker : askers) {
+            if (!asker->firstAnswer().isEmpty())
+                return asker->firstAnswer();
+        }
+        return QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!answered().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = answered();
+    QVERIFY(reply.startsWith("HTTP/1.1 200 "));
+    *envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
 }
 
 void TestStandinCrowd::pipelinesHoldBoundedMemory_data()
@@ -628,38 +667,10 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn()
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-    const QByteArray request = formRequest(path, body, sessionCookie());
-    std::vector<std::unique_ptr<Asker>> askers;
-    for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
-        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(askers.cbegin(), askers.cend(),
-                                         [](const auto &a) {
-                                             return a->socket.state() == QAbstractSocket::ConnectedState &&
-                                                    a->socket.bytesToWrite() == 0;
-                                         }),
-                             YVTestWaitMs);
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(m_standin->login("C001-officer", YVTestStandin::officerPassword()).ok());
-    const qint64 loginMs = clock.elapsed();
-    qInfo("beside %lld places asking for %s a log-in took %lld ms", qint64(askers.size()), path.constData(),
-          loginMs);
-    QVERIFY2(loginMs < 2000, qPrintable(QString::number(loginMs)));
-
-    // The first answered is whole (the others, still waiting, are dropped with their connections).
-    for (const auto &asker : askers)
-        asker->takeAll();
-    const auto answered = [&askers] {
-        for (const auto &asker : askers) {
-            if (!asker->firstAnswer().isEmpty())
-                return asker->firstAnswer();
-        }
-        return QByteArray();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!answered().isEmpty(), YVTestWaitMs);
-    const QByteArray reply = answered();
-    QVERIFY(reply.startsWith("HTTP/1.1 200 "));
-    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    QJsonObject envelope;
+    askBesideALogIn(formRequest(path, body, sessionCookie()), &envelope);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
     const QJsonArray list = envelope.value(listKey).toArray();
     QVERIFY2(total ? list.size() == rows : list.size() >= rows, qPrintable(QString::number(list.size())));
@@ -672,6 +683,58 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn()
             QVERIFY(list.at(i - 1).toObject().value("woPlanDate").toString() <=
                     list.at(i).toObject().value("woPlanDate").toString());
     }
+}
+
+// Lists an operation answers are read a slice at a time as well: beside one user's sixteen places
+// asking for a counter's 20,000 time sums, another user's log-in is answered within two seconds,
+// and the list is whole and ordered as the route says, latest first, across all its slices.
+void TestStandinCrowd::operationListsOfOneUserLeaveRoomForALogIn()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const int sums = 20000;
+    // Keys and end dates in different orders, so that the order is not the order read.
+    QVERIFY(yvTestInsertRows(
+        m_standin->settings().storePath,
+        QStringLiteral(
+            "INSERT INTO equ_work_counter_log (wclNo, ctgNo, shipNo, wclStartDate, wclEndDate, "
+            "wclValue, oprN0, companyNo) VALUES (?, '100001', 'S001', ?, ?, '24', 'U001', 'C001')"),
+        sums, [](int i) {
+            const QDate end = QDate(2027, 1, 1).addDays((i * 7919) % sums);
+            const QString midnight = QStringLiteral(" 00:00:00");
+            return QVariantList{QStringLiteral("WCLCROWD%1").arg(i, 5, 10, QLatin1Char('0')),
+                                QString(end.addDays(-1).toString(Qt::ISODate) + midnight),
+                                QString(end.toString(Qt::ISODate) + midnight)};
+        }));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer alone = m_standin->post("equ", "YVEquCounterTimeSumList_GetTimeSumList",
+                                               "equWorkCounterLogList", {{"ctgNo", "100001"}});
+    QVERIFY2(alone.ok(), qPrintable(alone.message));
+    QJsonObject envelope;
+    askBesideALogIn(
+        formRequest("/equ/YVEquCounterTimeSumList_GetTimeSumList", "ctgNo=100001", sessionCookie()),
+        &envelope);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+    const QJsonArray list = envelope.value("equWorkCounterLogList").toArray();
+    QCOMPARE(list.size(), sums + 2); // the demo's two besides
+    QStringList keys;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QJsonObject row = list.at(i).toObject();
+        QCOMPARE(row.value("ctgNo").toString(), QStringLiteral("100001"));
+        keys << row.value("wclNo").toString();
+        if (i > 0)
+            QVERIFY2(list.at(i - 1).toObject().value("wclEndDate").toString() >=
+                         row.value("wclEndDate").toString(),
+                     qPrintable(QString::number(i)));
+    }
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), sums + 2);
+    // The same list, in the same order, as when asked alone.
+    QStringList aloneKeys;
+    for (const QVariant &row : alone.list())
+        aloneKeys << row.toMap().value("wclNo").toString();
+    QCOMPARE(keys, aloneKeys);
 }
 
 // Over 20,000 pending work orders, three users keep sixteen places each asking for the work
