@@ -92,6 +92,8 @@ private:
     // Generates the test ship's work orders of the first quarter of 2027 ("isResetAll" "1": All New);
     // the answer is the run's first page.
     Answer generateQuarter(bool allNew, const QString &language = QString()) const;
+    // The test ship's jobs as the job window stores them: the company's.
+    bool jobsOfTheCompany() const;
     // The number of the work order the common run of the quarter made with the code.
     QString orderOf(const Answer &run, const QString &woCd) const;
     // Works on the work order by the request (none: leaves it untouched); the request's answer.
@@ -715,6 +717,15 @@ void TestStandinWos::generation()
     QVERIFY(!m_server->record("wos_wo_init_history", "WIH001").isEmpty());
 }
 
+bool TestStandinWos::jobsOfTheCompany() const
+{
+    for (const char *job : {"JT1", "JT2", "JT3", "JT9"}) {
+        if (!m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}))
+            return false;
+    }
+    return true;
+}
+
 TestStandinWos::Answer TestStandinWos::generateQuarter(bool allNew, const QString &language) const
 {
     Params p = {{"shipNo", "S009"},   {"startDate", "2027-01-01"},           {"endDate", "2027-03-31"},
@@ -817,9 +828,7 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
 {
     QFETCH(QString, service);
     QFETCH(Params, params);
-    // The test ship's jobs as the job window stores them: the company's.
-    for (const char *job : {"JT1", "JT2", "JT3", "JT9"})
-        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}));
+    QVERIFY(jobsOfTheCompany());
     const Answer common = generateQuarter(false);
     const QString woNo = orderOf(common, "MONTHLY-20270110");
     QVERIFY(!woNo.isEmpty());
@@ -1155,8 +1164,7 @@ void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled()
 {
     QFETCH(QString, service);
     QFETCH(Params, params);
-    for (const char *job : {"JT1", "JT2", "JT3", "JT9"})
-        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}));
+    QVERIFY(jobsOfTheCompany());
     const QString woNo = orderOf(generateQuarter(false), "MONTHLY-20270110");
     QVERIFY(!woNo.isEmpty());
     const Answer worked = workOn(service, params, woNo);
@@ -1249,8 +1257,7 @@ void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices_data()
 void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices()
 {
     QFETCH(bool, workedOn);
-    for (const char *job : {"JT1", "JT2", "JT3", "JT9"})
-        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"companyNo", "C001"}}));
+    QVERIFY(jobsOfTheCompany());
     const int plans = 20000;
     const QDate first(2020, 1, 1);
     QVERIFY(yvTestInsertRows(

@@ -95,6 +95,8 @@ private:
     }
     YVQAction *command(const char *name) const { return commandOf(panel(), name); }
     YVQShipSelect *shipSelect() const { return panel()->findChild<YVQShipSelect *>(); }
+    // Opens the generation dialog from its menu key: the dialog shown, or none.
+    QPointer<YVQAppWinBase> openInit();
     bool showShip(const QString &shipNo);
     bool waitForList();
     bool choose(const QString &woNo);
@@ -156,6 +158,17 @@ void TstWosManage::cleanup()
 bool TstWosManage::waitForList()
 {
     return QTest::qWaitFor([&] { return !m_win->isPending(kListGet) && rows(list()) >= 0; }, YVTestWaitMs);
+}
+
+QPointer<YVQAppWinBase> TstWosManage::openInit()
+{
+    m_env.open(QStringLiteral("WOS_InitInfo"));
+    QPointer<YVQAppWinBase> init;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->inherits("YVWosInitWin") && widget->isVisible())
+            init = qobject_cast<YVQAppWinBase *>(widget);
+    }
+    return init;
 }
 
 bool TstWosManage::showShip(const QString &shipNo)
@@ -458,14 +471,9 @@ void TstWosManage::temporaryWorkOrder()
 void TstWosManage::generationAndHistory()
 {
     const int runsBefore = m_env.server()->records(QStringLiteral("wos_wo_init_history")).size();
-    m_env.open(QStringLiteral("WOS_InitInfo"));
+    QPointer<YVQAppWinBase> init = openInit();
     // A window-modal dialog over the main window, not a tab among the module windows.
     QVERIFY(!m_env.window(QStringLiteral("Wos. Init")));
-    QPointer<YVQAppWinBase> init;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->inherits("YVWosInitWin") && widget->isVisible())
-            init = qobject_cast<YVQAppWinBase *>(widget);
-    }
     QVERIFY(init);
     QCOMPARE(init->windowModality(), Qt::WindowModal);
     QCOMPARE(init->parentWidget(), static_cast<QWidget *>(YVQWorkbench::instance()->mainWin()));
@@ -935,12 +943,7 @@ void TstWosManage::rightsShowCommands()
         QVERIFY2(!command(hidden)->isVisible(), hidden);
 
     // Nor is the generation's OK offered to him: it stays hidden and disabled once his rights are in.
-    m_env.open(QStringLiteral("WOS_InitInfo"));
-    QPointer<YVQAppWinBase> init;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->inherits("YVWosInitWin") && widget->isVisible())
-            init = qobject_cast<YVQAppWinBase *>(widget);
-    }
+    QPointer<YVQAppWinBase> init = openInit();
     QVERIFY(init);
     YVQAction *ok = find(init, "wosInitWidget")->findChild<YVQToolBar *>()->findActionByName(
         QStringLiteral("YVQSYSACTION_SAVE"));
@@ -966,12 +969,7 @@ void TstWosManage::rightsShowCommands()
     }
     close->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isVisible(), YVTestWaitMs);
-    m_env.open(QStringLiteral("WOS_InitInfo"));
-    init = nullptr;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->inherits("YVWosInitWin") && widget->isVisible())
-            init = qobject_cast<YVQAppWinBase *>(widget);
-    }
+    init = openInit();
     QVERIFY(init);
     init->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(init));
@@ -1012,12 +1010,7 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
 {
     // "All New" for the ship's May of 2027, confirmed; false when the dialog was not there.
     auto allNewInMay = [this] {
-        m_env.open(QStringLiteral("WOS_InitInfo"));
-        QPointer<YVQAppWinBase> init;
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (widget->inherits("YVWosInitWin") && widget->isVisible())
-                init = qobject_cast<YVQAppWinBase *>(widget);
-        }
+        QPointer<YVQAppWinBase> init = openInit();
         if (!init)
             return false;
         QWidget *form = find(init, "wosInitWidget");
@@ -1095,12 +1088,7 @@ void TstWosManage::removedPlansLeaveTheList()
     };
 
     // "All New" for June through the dialog: the list shows the plans it made, unasked.
-    m_env.open(QStringLiteral("WOS_InitInfo"));
-    QPointer<YVQAppWinBase> init;
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->inherits("YVWosInitWin") && widget->isVisible())
-            init = qobject_cast<YVQAppWinBase *>(widget);
-    }
+    QPointer<YVQAppWinBase> init = openInit();
     QVERIFY(init);
     QWidget *form = find(init, "wosInitWidget");
     form->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
