@@ -82,6 +82,9 @@ public:
     // About the bytes of the answer's JSON the slices have gathered so far (each slice adds its
     // own): a read past the server's answer limit is refused before it gathers more.
     qint64 gathered = 0;
+    // Rows a slice reads (0: StandinListing::kSliceRows). The first, which tells a short list from
+    // a long one, reads few.
+    int sliceRows = 0;
 };
 
 #endif

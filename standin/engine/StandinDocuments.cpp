@@ -22,13 +22,27 @@ StandinDocuments::~StandinDocuments()
 
 int StandinDocuments::held(const QString &user) const
 {
-    return m_made.value(user) + int(std::count_if(m_waiting.cbegin(), m_waiting.cend(),
-                                                  [&user](const Entry &e) { return e.user == user; }));
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [&user](const Entry &e) { return e.user == user; }));
+}
+
+int StandinDocuments::taken() const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                             [](const Entry &e) { return e.state != State::Asked; }));
 }
 
 bool StandinDocuments::full() const
 {
-    return m_making + m_waiting.size() >= m_limits.threads + m_limits.waiting;
+    return taken() >= m_limits.threads + m_limits.waiting;
+}
+
+int StandinDocuments::find(Ticket ticket) const
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).ticket == ticket)
+            return i;
+    }
+    return -1;
 }
 
 int StandinDocuments::yielding(const QString &user) const
@@ -36,11 +50,11 @@ int StandinDocuments::yielding(const QString &user) const
     const int mine = held(user);
     int best = -1;
     int bestHeld = mine + 1;
-    for (int i = 0; i < m_waiting.size(); ++i) {
-        const QString &other = m_waiting.at(i).user;
-        if (other == user)
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        if (e.user == user || e.state == State::Making || e.state == State::Asked)
             continue;
-        const int theirs = held(other);
+        const int theirs = held(e.user);
         // Of equals the last come gives way: the others keep the turn they waited for.
         if (theirs > bestHeld || (best >= 0 && theirs == bestHeld)) {
             best = i;
@@ -50,56 +64,108 @@ int StandinDocuments::yielding(const QString &user) const
     return best;
 }
 
-bool StandinDocuments::admits(const QString &user) const
+bool StandinDocuments::ask(const QString &user, std::function<void(Ticket)> proceed, std::function<void()> refused)
 {
     if (held(user) >= m_limits.perUser)
         return false;
-    return !full() || yielding(user) >= 0;
-}
-
-void StandinDocuments::add(const QString &user, Work work, Done done, std::function<void()> refused)
-{
     if (full()) {
         const int given = yielding(user);
-        if (given < 0) {
-            refused();
-            return;
+        if (given >= 0) {
+            const Entry out = m_entries.takeAt(given);
+            out.refused();
         }
-        const Entry out = m_waiting.takeAt(given);
-        out.refused();
     }
-    const int rank = held(user);
-    m_waiting.append(Entry{user, std::move(work), std::move(done), std::move(refused), rank});
+    Entry entry;
+    entry.ticket = m_nextTicket++;
+    entry.user = user;
+    entry.rank = held(user);
+    entry.proceed = std::move(proceed);
+    entry.refused = std::move(refused);
+    m_entries.append(std::move(entry));
     startNext();
+    return true;
+}
+
+bool StandinDocuments::add(Ticket ticket, Work work, Done done)
+{
+    const int at = find(ticket);
+    if (at < 0)
+        return false;
+    Entry &e = m_entries[at];
+    e.state = State::Waiting;
+    e.work = std::move(work);
+    e.done = std::move(done);
+    startNext();
+    return true;
+}
+
+void StandinDocuments::cancel(Ticket ticket)
+{
+    const int at = find(ticket);
+    if (at < 0)
+        return;
+    m_entries.removeAt(at);
+    startNext();
+}
+
+int StandinDocuments::firstIn(State state) const
+{
+    // Of a user who held fewer when it came first, and of equals the one who came first.
+    int next = -1;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries.at(i);
+        if (e.state == state && (next < 0 || e.rank < m_entries.at(next).rank))
+            next = i;
+    }
+    return next;
 }
 
 void StandinDocuments::startNext()
 {
-    while (m_making < m_limits.threads && !m_waiting.isEmpty()) {
-        // Of a user who held fewer when it came first, and of equals the one who came first.
-        int next = 0;
-        for (int i = 1; i < m_waiting.size(); ++i) {
-            if (m_waiting.at(i).rank < m_waiting.at(next).rank)
-                next = i;
+    // A place given calls back into the caller, which may ask, add or cancel at once.
+    if (m_starting)
+        return;
+    m_starting = true;
+    for (;;) {
+        const int making =
+            int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return e.state == State::Making; }));
+        const int waiting = firstIn(State::Waiting);
+        if (making < m_limits.threads && waiting >= 0) {
+            Entry &entry = m_entries[waiting];
+            entry.state = State::Making;
+            entry.refused = nullptr;
+            QObject *context = m_context;
+            const Ticket ticket = entry.ticket;
+            Work work = std::move(entry.work);
+            m_threads.start([this, context, ticket, work = std::move(work)] {
+                const QVariant made = work();
+                // What the request holds goes back whole to the context's thread, with `done`.
+                QMetaObject::invokeMethod(
+                    context,
+                    [this, ticket, made] {
+                        const int at = find(ticket);
+                        if (at < 0)
+                            return;
+                        const Done done = m_entries.takeAt(at).done;
+                        done(made);
+                        startNext();
+                    },
+                    Qt::QueuedConnection);
+            });
+            continue;
         }
-        Entry entry = m_waiting.takeAt(next);
-        // What the request holds goes back whole to the context's thread, with `done`.
-        entry.refused = nullptr;
-        ++m_making;
-        ++m_made[entry.user];
-        QObject *context = m_context;
-        m_threads.start([this, context, entry = std::move(entry)]() mutable {
-            const QVariant made = entry.work();
-            QMetaObject::invokeMethod(
-                context,
-                [this, user = entry.user, done = std::move(entry.done), made] {
-                    --m_making;
-                    if (--m_made[user] <= 0)
-                        m_made.remove(user);
-                    done(made);
-                    startNext();
-                },
-                Qt::QueuedConnection);
-        });
+        const int asked = firstIn(State::Asked);
+        if (!full() && asked >= 0) {
+            Entry &entry = m_entries[asked];
+            entry.state = State::Reading;
+            const Ticket ticket = entry.ticket;
+            const std::function<void(Ticket)> proceed = entry.proceed;
+            m_starting = false;
+            proceed(ticket);
+            m_starting = true;
+            continue;
+        }
+        break;
     }
+    m_starting = false;
 }

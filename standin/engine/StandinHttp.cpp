@@ -3,6 +3,7 @@
 #include "StandinSessions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include <QBuffer>
@@ -31,6 +32,11 @@ struct StandinHttp::Connection
     bool anonymous = false;  // the request under way has no live session (BodyPolicy::anonymous)
     bool login = false;      // the request under way, or last answered, is a log-in (BodyPolicy::login)
     QString owner;           // the user of the request under way, or last answered (BodyPolicy::owner)
+    QString share;           // whose share of the places it takes (BodyPolicy::share)
+    // Set once the request handed over will never be answered here (its client gone): work for it
+    // on another thread stops.
+    std::shared_ptr<std::atomic<bool>> gone;
+    quint64 handed = 0;      // requests handed over so far: an answer is for the last one only
     bool closeAfter = false; // the client asked to close, or the request was refused
     bool waiting = false;    // the handler has the request and has not answered yet
     bool processing = false;
@@ -181,6 +187,8 @@ StandinHttp::~StandinHttp()
     for (const auto &waiting : std::as_const(m_waiting))
         delete waiting.first;
     for (Connection *c : std::as_const(m_connections)) {
+        if (c->gone)
+            c->gone->store(true);
         c->socket->disconnect(this);
         c->socket->abort();
         delete c->socket;
@@ -468,6 +476,8 @@ void StandinHttp::admit(QTcpSocket *socket)
             for (int i = 0; i < m_connections.size(); ++i) {
                 if (m_connections.at(i)->id == id) {
                     Connection *c = m_connections.takeAt(i);
+                    if (c->gone)
+                        c->gone->store(true);
                     c->socket->deleteLater();
                     delete c;
                     return;
@@ -552,26 +562,46 @@ StandinHttp::Expendable StandinHttp::expendable(const Connection *c) const
     return Expendable::No;
 }
 
-StandinHttp::Connection *StandinHttp::yieldingBody(const Connection *newcomer, const QString &owner) const
+QHash<QString, int> StandinHttp::heldByShare(const Connection *newcomer) const
 {
-    // The places each user's requests hold now, arriving, handled or answered.
     QHash<QString, int> held;
     for (const Connection *o : std::as_const(m_connections)) {
-        if (o != newcomer && !o->closing && !o->login && !o->owner.isEmpty() && busy(o))
-            ++held[o->owner];
+        if (o != newcomer && !o->closing && !o->login && !o->share.isEmpty() && busy(o))
+            ++held[o->share];
     }
+    return held;
+}
+
+bool StandinHttp::yieldWaiting(const Connection *newcomer, const QString &share)
+{
+    if (!m_giveWay)
+        return false;
+    const QHash<QString, int> held = heldByShare(newcomer);
+    QList<QPair<int, QString>> others;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        if (it.key() != share && it.value() >= held.value(share) + 2)
+            others.append({it.value(), it.key()});
+    }
+    std::sort(others.begin(), others.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    return std::any_of(others.cbegin(), others.cend(), [this](const auto &o) { return m_giveWay(o.second); });
+}
+
+StandinHttp::Connection *StandinHttp::yieldingBody(const Connection *newcomer, const QString &share) const
+{
+    // The places each share's requests hold now, arriving, handled or answered.
+    const QHash<QString, int> held = heldByShare(newcomer);
     // Only from a user who, after the swap, still holds at least as many as the newcomer's does:
     // between users one place apart, a swap would only turn them round.
-    const int mine = held.value(owner);
+    const int mine = held.value(share);
     Connection *best = nullptr;
     int bestHeld = mine + 1;
     qint64 bestPace = 0;
     for (Connection *o : std::as_const(m_connections)) {
         // A body still arriving: never a request being handled or an answer the client takes.
-        if (o == newcomer || o->closing || o->login || o->owner.isEmpty() || o->owner == owner ||
+        if (o == newcomer || o->closing || o->login || o->share.isEmpty() || o->share == share ||
             !o->inBody || o->waiting || answering(o))
             continue;
-        const int theirs = held.value(o->owner);
+        const int theirs = held.value(o->share);
         const qint64 p = pace(o);
         if (theirs > bestHeld || (best && theirs == bestHeld && p < bestPace)) {
             best = o;
@@ -812,15 +842,17 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
                 return o != c && !o->closing && !o->login && busy(o) && expendable(o) == Expendable::No;
             });
         // When they are all taken, a user holding fewer of them takes the place of the slowest
-        // body still arriving of the user holding the most: a few accounts cannot keep the others
-        // out by holding their shares at a fair pace.
+        // body still arriving of the user holding the most, else of his newest request waiting for
+        // its turn: a few accounts cannot keep the others out by holding their shares, whether
+        // their requests arrive at a fair pace or wait behind their own.
         if (others >= m_limits.maxConnections - kept) {
-            Connection *yielding = policy.owner.isEmpty() ? nullptr : yieldingBody(c, policy.owner);
-            if (!yielding) {
+            Connection *yielding = policy.share.isEmpty() ? nullptr : yieldingBody(c, policy.share);
+            if (yielding) {
+                refuse(yielding, 503, "The server is busy; ask again shortly.\n");
+            } else if (policy.share.isEmpty() || !yieldWaiting(c, policy.share)) {
                 refuse(c, 503, "The server is busy; ask again shortly.\n");
                 return false;
             }
-            refuse(yielding, 503, "The server is busy; ask again shortly.\n");
         }
     }
     // And those of one user hold at most a share of the rest, whatever pace their bodies come at:
@@ -839,6 +871,7 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
     c->anonymous = policy.anonymous;
     c->login = policy.login;
     c->owner = policy.login ? QString() : policy.owner;
+    c->share = policy.login ? QString() : policy.share;
     c->spool.reset();
     c->spooled = 0;
     if (r.contentType.startsWith("multipart/form-data") && c->contentLength > 0) {
@@ -874,19 +907,24 @@ void StandinHttp::finishRequest(Connection *c, QByteArray body)
     }
     body.clear();
     c->waiting = true;
+    c->gone = std::make_shared<std::atomic<bool>>(false);
+    r.gone = c->gone;
     const quint64 id = c->id;
+    const quint64 handed = ++c->handed;
     QPointer<StandinHttp> self(this);
-    m_handler(r, [self, id](const StandinResponse &response) {
+    m_handler(r, [self, id, handed](const StandinResponse &response) {
         if (!self)
             return;
         for (Connection *c : std::as_const(self->m_connections)) {
             if (c->id != id)
                 continue;
-            if (!c->waiting || c->closing)
+            // An answer given twice, or late for a request the connection has gone past, is dropped.
+            if (!c->waiting || c->closing || c->handed != handed)
                 return;
             c->waiting = false;
+            c->gone.reset();
             c->lastActivity.start();
-            self->write(c, response, c->closeAfter);
+            self->write(c, response, c->closeAfter || response.close);
             // An answer given later picks up what the client sent meanwhile (a file, once sent).
             self->resume(c);
             return;
@@ -995,8 +1033,18 @@ void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
     write(c, r, true);
 }
 
+void StandinHttp::drop(quint64 connection)
+{
+    for (Connection *c : std::as_const(m_connections)) {
+        if (c->id == connection && !c->closing)
+            return drop(c);
+    }
+}
+
 void StandinHttp::drop(Connection *c)
 {
+    if (c->gone)
+        c->gone->store(true);
     c->closing = true;
     c->buffer.clear();
     c->spool.reset();

@@ -31,8 +31,9 @@ class QTcpSocket;
 // log-ins hold at most all but a few connections (Limits::loginConnections), so that a log-in always
 // finds room, and those of one user at most a share of them (Limits::userConnections); when they
 // are all held, a request of a user holding fewer takes the place of the slowest body still
-// arriving of the user holding the most (yieldingBody), so that a few accounts cannot keep the
-// others out by each holding his share. A file
+// arriving of the user holding the most (yieldingBody), or else of that user's newest request still
+// waiting for the handler's worker (GiveWay), so that a few accounts cannot keep the others out by
+// each holding his share; requests without a session count as one user per address. A file
 // answer of a share that is overdue may be closed for another of its share (closeOverdue).
 class StandinHttp : public QObject
 {
@@ -95,10 +96,18 @@ public:
         // The user of the request's live session (empty: none), whose requests hold at most
         // Limits::userConnections.
         QString owner;
+        // Whose share of the places it takes when they run out: the user, or "@" and the address
+        // for a request without a session; empty for a log-in, which has places of its own.
+        QString share;
     };
     using BodyLimit = std::function<BodyPolicy(const StandinRequest &head, qint64 contentLength)>;
+    // Asks the handler to answer one of the share's requests that still wait for their turn (503,
+    // closing its connection), so that a newcomer of a share holding fewer places gets in; false
+    // when the share has none waiting.
+    using GiveWay = std::function<bool(const QString &share)>;
 
     StandinHttp(Handler handler, BodyLimit bodyLimit, const Limits &limits, QObject *parent = nullptr);
+    void setGiveWay(GiveWay giveWay) { m_giveWay = std::move(giveWay); }
     ~StandinHttp() override;
 
     // The port listened on, or 0 when listening failed.
@@ -128,6 +137,8 @@ public:
     // Whether the request handed over on this connection (StandinRequest::connection) still waits
     // for its answer: false once its client has gone, so that nothing more is made for it.
     bool awaitsAnswer(quint64 connection) const;
+    // Drops the connection (a client that has let its answer wait too long for others' room).
+    void drop(quint64 connection);
 
 private:
     struct Connection;
@@ -178,7 +189,12 @@ private:
     // The body still arriving whose place a newcomer's request of `owner` takes when the places
     // run out: the slowest of the user holding the most, when that user holds at least two more
     // than `owner`; null when none may give way.
-    Connection *yieldingBody(const Connection *newcomer, const QString &owner) const;
+    Connection *yieldingBody(const Connection *newcomer, const QString &share) const;
+    // The places each share holds now (requests arriving, handled or answered; log-ins aside).
+    QHash<QString, int> heldByShare(const Connection *newcomer) const;
+    // Has the share holding the most (at least two more than `share`) give way one of its requests
+    // waiting for their turn; false when none does.
+    bool yieldWaiting(const Connection *newcomer, const QString &share);
     // A request still arriving slower than the limits' rate, judged once it has come for a moment.
     bool trickles(const Connection *c) const;
     // Bytes a second a request keeps coming at, after its first piece.
@@ -192,6 +208,7 @@ private:
 
     Handler m_handler;
     BodyLimit m_bodyLimit;
+    GiveWay m_giveWay;
     Limits m_limits;
     QTcpServer *m_server = nullptr;
     QTimer m_sweep;

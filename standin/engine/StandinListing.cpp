@@ -116,9 +116,9 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
     const QString key = table ? table->key : QString();
     query.sort = {{key, false}};
     query.offset = 0;
-    query.limit = kSliceRows;
     ctx.slice = [gathered, query, key, take](StandinContext &ctx) {
         StandinStore::Query next = query;
+        next.limit = ctx.sliceRows > 0 ? ctx.sliceRows : kSliceRows;
         if (gathered->started)
             next.after.append({key, gathered->lastKey});
         QList<QVariantMap> rows = ctx.services.store->select(next);
@@ -133,7 +133,7 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
             ctx.gathered += out.json.size() + 1;
             gathered->rows.append(std::move(out));
         }
-        return rows.size() < kSliceRows;
+        return rows.size() < next.limit;
     };
     StandinResult page;
     if (paged)

@@ -4,6 +4,7 @@
 
 QByteArray StandinSessions::open(StandinSession session, qint64 now)
 {
+    QMutexLocker lock(&m_mutex);
     unsigned char raw[24];
     if (RAND_bytes(raw, sizeof raw) != 1)
         return {};
@@ -28,6 +29,7 @@ QByteArray StandinSessions::open(StandinSession session, qint64 now)
 
 StandinSessions::State StandinSessions::touch(const QByteArray &id, qint64 now, StandinSession *out)
 {
+    QMutexLocker lock(&m_mutex);
     auto it = m_sessions.find(id);
     if (id.isEmpty() || it == m_sessions.end())
         return Missing;
@@ -45,22 +47,28 @@ StandinSessions::State StandinSessions::touch(const QByteArray &id, qint64 now, 
 
 void StandinSessions::close(const QByteArray &id)
 {
+    QMutexLocker lock(&m_mutex);
     m_sessions.remove(id);
 }
 
 bool StandinSessions::isLive(const QByteArray &id, qint64 now) const
 {
+    QMutexLocker lock(&m_mutex);
     auto it = m_sessions.constFind(id);
     return !id.isEmpty() && it != m_sessions.constEnd() && !it->superseded && now - it->lastUse <= m_lifetime;
 }
 
 QString StandinSessions::liveUser(const QByteArray &id, qint64 now) const
 {
-    return isLive(id, now) ? m_sessions.value(id).userNo : QString();
+    if (!isLive(id, now))
+        return QString();
+    QMutexLocker lock(&m_mutex);
+    return m_sessions.value(id).userNo;
 }
 
 void StandinSessions::closeUser(const QString &userNo)
 {
+    QMutexLocker lock(&m_mutex);
     for (auto it = m_sessions.begin(); it != m_sessions.end();) {
         if (it->userNo == userNo)
             it = m_sessions.erase(it);

@@ -4,9 +4,11 @@
 #include "StandinTypes.h"
 
 #include <QHash>
+#include <QMutex>
 
 // Logged-in sessions, keyed by the random value of the session cookie. A session expires when it
-// has not been used for the lifetime; a newer log-in of the same user supersedes it.
+// has not been used for the lifetime; a newer log-in of the same user supersedes it. The server's
+// thread and its workers use them at once.
 class StandinSessions
 {
 public:
@@ -28,6 +30,7 @@ public:
     QString liveUser(const QByteArray &id, qint64 now) const;
 
 private:
+    mutable QMutex m_mutex;
     QHash<QByteArray, StandinSession> m_sessions;
     qint64 m_lifetime = 1800;
     bool m_singleLogin = true;

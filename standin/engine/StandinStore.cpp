@@ -1,14 +1,18 @@
 #include "StandinStore.h"
 
 #include <QAtomicInt>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
 QAtomicInt s_connections;
+std::atomic<int> s_forbiddenCalls{0};
 // The column a row's rowid is read into where a remove gathers the rows it takes (no declared name
 // begins so).
 const QString kRowId = QStringLiteral("standin_rowid");
@@ -23,8 +27,16 @@ QString q(const QString &identifier)
 }
 } // namespace
 
+struct StandinStore::Shared
+{
+    mutable QMutex mutex;
+    QHash<QString, quint64> count;
+    std::atomic<QThread *> forbidden{nullptr};
+};
+
 StandinStore::StandinStore()
     : m_connection(QStringLiteral("yvstandin_%1").arg(s_connections.fetchAndAddRelaxed(1)))
+    , m_changes(std::make_shared<Shared>())
 {}
 
 StandinStore::~StandinStore()
@@ -47,6 +59,8 @@ bool StandinStore::open(const QString &path, QString *error)
             *error = m_error;
         return false;
     }
+    // With the write-ahead log readers never wait for the writer nor it for them, each reading the
+    // store as it was when its transaction began.
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     // With the write-ahead log a crash of the machine may lose the last writes but never corrupts
     // the store; waiting for the disk at every write would hold every request.
@@ -65,6 +79,69 @@ bool StandinStore::open(const QString &path, QString *error)
     if (!ok && error)
         *error = m_error;
     return ok;
+}
+
+bool StandinStore::openLike(const StandinStore &source, bool readOnly, QString *error)
+{
+    m_tables = source.m_tables;
+    m_changes = source.m_changes;
+    m_storedColumnsRead = true;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(source.m_db.databaseName());
+    if (!m_db.open()) {
+        m_error = m_db.lastError().text();
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    m_queryOnly = readOnly;
+    // A reader's pages are mostly in the system's file cache already: a small cache of its own
+    // keeps what several readers hold at once low.
+    const bool ok = exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
+                    (!readOnly || (exec(QStringLiteral("PRAGMA query_only=1")) &&
+                                   exec(QStringLiteral("PRAGMA cache_size=-512"))));
+    if (!ok && error)
+        *error = m_error;
+    return ok;
+}
+
+void StandinStore::forbidThread(QThread *thread)
+{
+    m_changes->forbidden.store(thread);
+}
+
+int StandinStore::forbiddenCalls()
+{
+    return s_forbiddenCalls.load();
+}
+
+bool StandinStore::threadAllowed(const QString &sql)
+{
+    const QThread *forbidden = m_changes->forbidden.load();
+    if (!forbidden || QThread::currentThread() != forbidden)
+        return true;
+    ++s_forbiddenCalls;
+    m_error = QStringLiteral("the store was asked from the server's event thread");
+    if (qEnvironmentVariableIsSet("YV_STANDIN_ASSERT_THREADS"))
+        qFatal("standin: the store was asked from the event thread: %s", qPrintable(sql.left(120)));
+    qCritical("standin: the store was asked from the event thread, and refused: %s", qPrintable(sql.left(120)));
+    return false;
+}
+
+quint64 StandinStore::changes(const QString &table) const
+{
+    QMutexLocker lock(&m_changes->mutex);
+    return m_changes->count.value(table);
+}
+
+void StandinStore::changed(const QString &table)
+{
+    {
+        QMutexLocker lock(&m_changes->mutex);
+        ++m_changes->count[table];
+    }
+    if (m_depth > 0)
+        m_touched.insert(table);
 }
 
 bool StandinStore::validIdentifier(const QString &name)
@@ -90,6 +167,8 @@ qint64 StandinStore::totalChanges()
 
 bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
+    if (!threadAllowed(sql))
+        return false;
     if (!query.prepare(sql)) {
         m_error = query.lastError().text();
         return false;
@@ -105,6 +184,8 @@ bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList 
 
 std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVariantList &binds)
 {
+    if (!threadAllowed(sql))
+        return nullptr;
     std::shared_ptr<QSqlQuery> &held = m_statements[sql];
     if (!held) {
         // Texts with lists of values of every length would fill it without end.
@@ -528,7 +609,7 @@ bool StandinStore::mayName(const QString &otherTable, const QString &otherColumn
     // table is written again (or the transaction undone, or the request over).
     const QString referred = otherColumn.isEmpty() ? other->key : otherColumn;
     const QString found = referred + QLatin1Char('\n') + value;
-    const quint64 changes = m_changes.value(other->name);
+    const quint64 changes = this->changes(other->name);
     const auto known = m_found.constFind(other->name);
     if (known != m_found.constEnd() && known->value(found, changes + 1) == changes)
         return true;
@@ -731,7 +812,7 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
                   .arg(q(t->name), cols.join(", "), marks.join(", ")),
               binds))
         return false;
-    ++m_changes[table];
+    changed(table);
     return true;
 }
 
@@ -772,10 +853,10 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
         QStringLiteral("UPDATE %1 SET %2%3").arg(q(t->name), sets.join(", "), whereSql(conditions)), binds);
     if (!query)
         return -1;
-    ++m_changes[table];
-    const int changed = query->numRowsAffected();
+    changed(table);
+    const int rows = query->numRowsAffected();
     query->finish();
-    return changed;
+    return rows;
 }
 
 QStringList StandinStore::removalColumns(const StandinTable &t) const
@@ -1035,7 +1116,7 @@ int StandinStore::carryOut(const Removal &removal)
                 return -1;
             }
         }
-        ++m_changes[it.key()];
+        changed(it.key());
     }
     if (!exec(QStringLiteral("RELEASE standin_remove")))
         return -1;
@@ -1117,14 +1198,27 @@ void StandinStore::recordFile(const QString &storedPath, const QString &userNo, 
                               qint64 bytes)
 {
     // A file the server made has no user: an empty one, never none.
-    exec(QStringLiteral("INSERT OR REPLACE INTO standin_file_use (storedPath, userNo, bytes, companyNo) "
-                        "VALUES (?, ?, ?, ?)"),
-         {storedPath, userNo.isNull() ? QStringLiteral("") : userNo, bytes, companyNo});
+    if (exec(QStringLiteral("INSERT OR REPLACE INTO standin_file_use (storedPath, userNo, bytes, companyNo) "
+                            "VALUES (?, ?, ?, ?)"),
+             {storedPath, userNo.isNull() ? QStringLiteral("") : userNo, bytes, companyNo}))
+        changed(QStringLiteral("standin_file_use"));
 }
 
 void StandinStore::forgetFile(const QString &storedPath)
 {
-    exec(QStringLiteral("DELETE FROM standin_file_use WHERE storedPath = ?"), {storedPath});
+    if (exec(QStringLiteral("DELETE FROM standin_file_use WHERE storedPath = ?"), {storedPath}))
+        changed(QStringLiteral("standin_file_use"));
+}
+
+QHash<QString, qint64> StandinStore::fileBytesByUser()
+{
+    QHash<QString, qint64> bytes;
+    QSqlQuery query(m_db);
+    if (run(query, QStringLiteral("SELECT userNo, SUM(bytes) FROM standin_file_use GROUP BY userNo"))) {
+        while (query.next())
+            bytes.insert(query.value(0).toString(), query.value(1).toLongLong());
+    }
+    return bytes;
 }
 
 QString StandinStore::fileCompany(const QString &storedPath)
@@ -1195,16 +1289,46 @@ void StandinStore::moveSeeded(const QString &table, const QString &from, const Q
 
 bool StandinStore::transaction()
 {
-    return m_db.transaction();
+    const QString begin = m_depth > 0        ? QStringLiteral("SAVEPOINT standin_tx%1").arg(m_depth)
+                          : m_queryOnly      ? QStringLiteral("BEGIN")
+                                             : QStringLiteral("BEGIN IMMEDIATE");
+    if (!exec(begin))
+        return false;
+    ++m_depth;
+    return true;
 }
 
 bool StandinStore::commit()
 {
-    return m_db.commit();
+    if (m_depth == 0)
+        return false;
+    --m_depth;
+    if (m_depth > 0)
+        return exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
+    const bool ok = exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+        // A transaction left open would take every later request into it.
+        const QString error = m_error;
+        exec(QStringLiteral("ROLLBACK"));
+        m_error = error;
+        m_found.clear();
+    }
+    for (const QString &table : std::exchange(m_touched, {}))
+        changed(table);
+    return ok;
 }
 
 bool StandinStore::rollback()
 {
     m_found.clear();
-    return m_db.rollback();
+    if (m_depth == 0)
+        return false;
+    --m_depth;
+    if (m_depth > 0)
+        return exec(QStringLiteral("ROLLBACK TO standin_tx%1").arg(m_depth)) &&
+               exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
+    const bool ok = exec(QStringLiteral("ROLLBACK"));
+    for (const QString &table : std::exchange(m_touched, {}))
+        changed(table);
+    return ok;
 }

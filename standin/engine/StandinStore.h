@@ -12,6 +12,7 @@
 #include <memory>
 
 class QSqlQuery;
+class QThread;
 
 // The SQLite store. Every table is declared (StandinTable); column and table names reach SQL only
 // after they have been checked against the declaration, and every value is a bound parameter.
@@ -36,7 +37,20 @@ public:
     StandinStore &operator=(const StandinStore &) = delete;
 
     bool open(const QString &path, QString *error);
+    // Opens another connection to the store `source` has open, on the calling thread, with its
+    // declarations and its rows needed; the two count their writes together (changes()). A
+    // read-only connection refuses every write, whatever asks. The keepers of setKeeper are each
+    // connection's own.
+    bool openLike(const StandinStore &source, bool readOnly, QString *error);
     QString lastError() const { return m_error; }
+
+    // The thread no call may come from any more, to this connection or any other of the store
+    // (the server's event thread, once it serves): every statement asked for there is refused,
+    // counted and reported; with the environment variable YV_STANDIN_ASSERT_THREADS set, the
+    // process stops instead, naming the call. Null allows every thread again.
+    void forbidThread(QThread *thread);
+    // The statements refused so, by any store, since the process started.
+    static int forbiddenCalls();
 
     static bool validIdentifier(const QString &name);
 
@@ -161,14 +175,23 @@ public:
     // empty for a file the store has no record of.
     QString fileCompany(const QString &storedPath);
 
+    // Transactions nest: one begun inside another is a savepoint of it, which its commit keeps
+    // and its rollback undoes alone. The outermost one of a connection that writes takes the store's
+    // write lock at once.
     bool transaction();
     bool commit();
     bool rollback();
+    // Whether a transaction is under way.
+    bool inTransaction() const { return m_depth > 0; }
+    // Bytes of the stored files each user keeps (for the upload quota).
+    QHash<QString, qint64> fileBytesByUser();
 
     // While read-only, every write fails: the operations that only read run so.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
-    // How often a table was written since the store was opened (for what is derived from it).
-    quint64 changes(const QString &table) const { return m_changes.value(table); }
+    // How often a table was written since the store was opened, through any connection of it (for
+    // what is derived from it). A write counts when it is made and again when its transaction
+    // ends, so that what was read meanwhile through another connection is read again.
+    quint64 changes(const QString &table) const;
     // Rows written by any statement since the store was opened (rolled-back ones too).
     qint64 totalChanges();
 
@@ -219,7 +242,18 @@ private:
     QStringList m_inUse;
     QList<Kept> m_kept;
     QHash<QString, Keeper> m_keepers;
-    QHash<QString, quint64> m_changes;
+    // How often each table was written, and the thread none may ask from: shared by the
+    // connections of one store.
+    struct Shared;
+    std::shared_ptr<Shared> m_changes;
+    // The tables written in the transaction under way, counted again when it ends.
+    QSet<QString> m_touched;
+    void changed(const QString &table);
+    // Transactions under way (the outermost and its savepoints).
+    int m_depth = 0;
+    bool m_queryOnly = false;
+    // False, the call counted, when this thread may not use the store.
+    bool threadAllowed(const QString &sql);
     // The rows a remove takes (their rowids by table) and those naming one of them that stop it.
     using RowId = QPair<QString, qint64>; // table, rowid
     struct Removal

@@ -52,6 +52,7 @@ void StandinThrottle::take(Entry &e, int freeAttempts, qint64 turn)
 
 StandinThrottle::Ticket StandinThrottle::arrive(const QString &name, const QString &address, qint64 now)
 {
+    QMutexLocker lock(&m_mutex);
     Entry &byName = entry(m_names, name, now);
     Entry &byAddress = entry(m_addresses, address, now);
     Ticket ticket;
@@ -73,6 +74,7 @@ StandinThrottle::Ticket StandinThrottle::arrive(const QString &name, const QStri
 
 void StandinThrottle::checked(const Ticket &ticket, bool succeeded, qint64 now)
 {
+    QMutexLocker lock(&m_mutex);
     if (ticket.refused)
         return;
     auto settle = [&](QHash<QString, Entry> &table, const QString &key, quint64 epoch) -> Entry * {

@@ -2,6 +2,7 @@
 #define STANDINTHROTTLE_H
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 // Paces the password checks of log-ins, per login name and per address, fairly:
@@ -52,6 +53,8 @@ private:
     qint64 turnOf(const Entry &e, int freeAttempts, qint64 now) const;
     void take(Entry &e, int freeAttempts, qint64 turn);
 
+    // Log-ins are checked on the server's workers.
+    QMutex m_mutex;
     QHash<QString, Entry> m_names;
     QHash<QString, Entry> m_addresses;
     int m_nameFree = 5;

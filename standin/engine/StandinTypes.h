@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,9 @@ struct StandinRequest
     std::shared_ptr<void> hold;
     // The connection it came on (StandinHttp::awaitsAnswer).
     quint64 connection = 0;
+    // Set once its client has gone: work for it on another thread stops (null: not handed over).
+    std::shared_ptr<std::atomic<bool>> gone;
+    bool clientGone() const { return gone && gone->load(); }
 };
 
 struct StandinResponse
@@ -67,6 +71,8 @@ struct StandinResponse
     // The share of downloads the file counts in: one that overruns the time its size allows may
     // be closed for another of the same share (StandinHttp::closeOverdue).
     QByteArray share;
+    // The connection closes once it is sent (a request that gave its place to another).
+    bool close = false;
 
     // A small HTML page of a heading and a sentence (both shown as text, never as markup).
     static StandinResponse page(int status, const QString &title, const QString &text);

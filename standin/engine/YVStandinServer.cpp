@@ -5,16 +5,14 @@
 #include "StandinAuth.h"
 #include "StandinConfigWriter.h"
 #include "StandinDemoFiles.h"
-#include "StandinDocuments.h"
 #include "StandinFiles.h"
 #include "StandinHttp.h"
-#include "StandinMessages.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
+#include "StandinPipeline.h"
 #include "StandinRecords.h"
 #include "StandinResourceNames.h"
 #include "StandinRights.h"
-#include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
 #include "StandinThrottle.h"
@@ -24,18 +22,10 @@
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QTemporaryFile>
-#include <QThread>
-#include <QThreadPool>
-#include <QTimer>
-#include <QUrl>
-
-#include <optional>
+#include <QMutex>
 
 class YVStandinServer::Private
 {
@@ -44,16 +34,6 @@ public:
         : owner(owner)
         , settings(s)
     {
-        // Hashing gets threads of its own, so a flood of log-ins waits there and nowhere else.
-        hashing.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
-        // Documents too (report PDF files), and only a few at once: each holds a thread and its
-        // pages' memory for a while.
-        const StandinDocuments::Limits pdfs{settings.reportPdfThreads, settings.reportPdfsWaiting,
-                                            settings.reportPdfsPerUser};
-        documents = std::make_unique<StandinDocuments>(pdfs, owner);
-        // And the answers of long reads, a user's one at a time.
-        longReads.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
-        clockMs.start();
         services.throttle = &throttle;
         services.rights = &rights;
         services.store = &store;
@@ -63,6 +43,7 @@ public:
         services.files = &files;
         services.settings = &settings;
         services.now = [this] {
+            QMutexLocker lock(&clockMutex);
             return clock().toSecsSinceEpoch();
         };
         services.baseUrl = [this] {
@@ -72,77 +53,25 @@ public:
 
     ~Private()
     {
-        // Work still on the threads finishes before anything it reports to goes away.
-        hashing.waitForDone();
-        documents.reset();
-        longReads.waitForDone();
+        // The workers finish what they run before what they use goes away.
+        http.reset();
+        pipeline.reset();
     }
 
-    // A request in the hands of an operation, kept whole while its work runs elsewhere.
-    struct Job
-    {
-        Job(StandinServices &services, const StandinRequest &r, const StandinRoute &route)
-            : request(r)
-            , ctx(services, request, route)
-        {}
-        StandinRequest request;
-        StandinContext ctx;
-    };
-
-    void handle(const StandinRequest &request, const StandinHttp::Respond &respond);
-    // The steps of handle(); each refusing step gives the answer it refuses with.
-    std::optional<StandinResponse> serveOtherThanPost(const StandinRequest &request);
-    const StandinRoute *routeOf(const StandinRequest &request, std::optional<StandinResponse> *refused);
-    std::optional<StandinResponse> openSession(StandinContext &ctx);
-    // The answer of a request whose session is not live (`state`).
-    StandinResponse noSession(const StandinContext &ctx, StandinSessions::State state);
-    std::optional<StandinResponse> checkRights(StandinContext &ctx);
-    StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message);
-    StandinResult run(StandinContext &ctx);
-    StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result);
-    void startBackground(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
-    void startDueWork();
-    void startDocument(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
-    // The answer of an export refused, or given up for another user's, while the documents' places
-    // are taken.
-    static StandinResponse documentsBusy(const StandinContext &ctx);
-    StandinResponse answer(StandinContext &ctx, const StandinResult &result);
-    // A long read's turn (StandinContext::slice): queued behind the user's others, and behind
-    // others' while `longReadsAtOnce` gather, sliced on this thread, its answer made on a thread of
-    // `longReads`.
-    struct Waiting;
-    void startLongRead(const std::shared_ptr<Job> &job, const StandinHttp::Respond &respond);
-    void startLongReads();
-    bool stillWanted(const Waiting &w);
-    // Its next slice; the first is read as the request comes, when no other read of the user's is
-    // under way or waiting.
-    void sliceLongRead(const QString &user, bool first);
-    // What long reads hold: the room kept for each under way (longReadRoom), what waiting ones
-    // have gathered and the answers waiting unsent.
-    qint64 longReadBytes() const;
-    // Whether another read (or the user's, its first slice read) may gather now: a place among
-    // `longReadsAtOnce`, and room for its answer within `longReadBytes`.
-    bool placeForLongRead(const QString &user) const;
-    qint64 longReadRoom(qint64 gathered) const;
-    bool roomForLongRead(const QString &user) const;
-    void refuseLongRead(const Waiting &w);
-    StandinResponse counted(StandinResponse response);
-    void nextSlice(const QString &user);
-    void sliceInTurn();
-    void finishLongRead(const QString &user, const StandinResponse &response, const QString &outcome);
-    StandinHttp::BodyPolicy bodyPolicy(const StandinRequest &head, qint64 length);
-    StandinResponse download(const StandinRequest &request);
-    void page(const StandinRequest &request, const StandinRoute &route, const StandinHttp::Respond &respond);
-    bool isPublicFile(const QString &stored);
     // What the demo rows and grants of the module files are, in short: the store keeps the one it
     // was last seeded with.
     QString demoFingerprint() const;
     bool seed(QString *error);
     bool seedRow(const QString &table, const QString &key, const QVariantMap &values, QString *error);
-    // The store keeps the rows the system needs, and those a workflow's delete rule keeps.
+    // The store keeps the rows the system needs; a writing connection also those a workflow's
+    // delete rule keeps.
     void keepRows();
+    static void keepByWorkflows(StandinStore &store, StandinServices &services);
     // A needed row gone from the store (removed before it was kept) is written again from its demo row.
     bool restoreNeeded(QString *error);
+    // Runs `task` with the store: on the writer once the server serves (the event thread may not
+    // touch the store then), else here.
+    void withStore(const std::function<void(StandinStore &, StandinServices &)> &task);
 
     YVStandinServer *owner;
     YVStandinSettings settings;
@@ -155,892 +84,27 @@ public:
     StandinThrottle throttle;
     StandinRights rights{store, modules};
     StandinServices services;
+    QMutex clockMutex;
     std::function<QDateTime()> clock = [] {
         return QDateTime::currentDateTimeUtc();
     };
-    // Uploads under way per user: how many, and the bytes they declared. Shared with the holds of
-    // the requests, which may outlive a request's handling.
-    struct UploadsUnderWay
-    {
-        QHash<QString, int> count;
-        QHash<QString, qint64> bytes;
-    };
-    std::shared_ptr<UploadsUnderWay> uploads = std::make_shared<UploadsUnderWay>();
-    // Downloads under way per user and per address, and those without a session per address and
-    // in all, released as each is sent or dropped.
-    struct DownloadsUnderWay
-    {
-        QHash<QString, int> byUser;
-        QHash<QString, int> byAddress;
-        QHash<QString, int> anonymousByAddress;
-        int anonymous = 0;
-    };
-    std::shared_ptr<DownloadsUnderWay> downloads = std::make_shared<DownloadsUnderWay>();
+    std::unique_ptr<StandinPipeline> pipeline;
     std::unique_ptr<StandinHttp> http;
     quint16 port = 0;
     bool prepared = false;
     QList<QPair<QString, QString>> newPasswords;
-    QThreadPool hashing;
-    // Pages whose document is being made or waits for a thread, shared among the users.
-    std::unique_ptr<StandinDocuments> documents;
-    // Requests whose slow part waits for its turn (log-ins paced by the throttle), with their
-    // replies held meanwhile. The clock may be a test's, so the wait is looked at, not timed.
-    struct Waiting
-    {
-        std::shared_ptr<Job> job;
-        StandinHttp::Respond respond;
-    };
-    QList<Waiting> waiting;
-    QTimer waitingTimer;
-    // The users whose long read reads its next slice, in turn: one slice each time the server has
-    // answered what waits, whoever's, so that however many read, others wait at most one slice.
-    QList<QString> sliceTurns;
-    QTimer sliceTimer;
-    // Long reads per user: the one under way and those waiting their turn; and the users whose
-    // next read waits for a place, in the order their turns came.
-    QHash<QString, Waiting> longReading;
-    QHash<QString, QList<Waiting>> longWaiting;
-    QList<QString> longTurns;
-    QThreadPool longReads;
-    // Bytes of the long reads' answers made and not yet sent (on disk or in memory), released as
-    // their connections let them go.
-    struct Unsent
-    {
-        qint64 bytes = 0;
-    };
-    std::shared_ptr<Unsent> unsent = std::make_shared<Unsent>();
-    // When each user's last long read was refused for want of room (clockMs).
-    QHash<QString, qint64> longRefused;
-    QElapsedTimer clockMs;
 };
 
 namespace {
-
-// A long read refused for want of room is asked again after this (Retry-After); until then the
-// same user's next ones are refused before anything is read.
-constexpr qint64 kLongReadRetryMs = 2000;
-
-// The share of the downloads without a session (StandinResponse::share).
-const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
-
 // The store's note of the demo rows it holds (YVStandinServer::Private::demoFingerprint).
 const QString kDemoState = QStringLiteral("demoRows");
-
-StandinResponse json(const QJsonObject &envelope, int status = 200)
-{
-    StandinResponse r;
-    r.status = status;
-    r.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    return r;
-}
-
-StandinResponse refusal(const StandinRequest &request, int status, const QString &code, const QString &message)
-{
-    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
-                    .envelope(QString()),
-                status);
-}
-
-void logPage(const StandinRequest &request, int status)
-{
-    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service), status);
-}
-
-StandinResponse plain(int status, const QByteArray &text)
-{
-    StandinResponse r;
-    r.status = status;
-    r.contentType = "text/plain; charset=utf-8";
-    r.body = text;
-    return r;
-}
-
-// A sentence as plain text, in the language the request asks for.
-StandinResponse plain(const StandinRequest &request, int status, const QString &text)
-{
-    return plain(status, StandinMessages::text(text, StandinMessages::chinese(request)).toUtf8() + '\n');
-}
-
-// A strong validator of a stored file: its random id, which no other file gets, with its size and
-// time of writing, which change should it ever be written again.
-QByteArray entityTag(const QString &stored, const QFileInfo &info)
-{
-    return '"' + stored.left(stored.indexOf('/')).toLatin1() + '-' + QByteArray::number(info.size(), 16) +
-           '-' + QByteArray::number(info.lastModified().toMSecsSinceEpoch(), 16) + '"';
-}
-
-QByteArray cookie(const QByteArray &value, bool expire)
-{
-    QByteArray c = StandinSessions::cookieName() + '=' + value + "; Path=/; HttpOnly; SameSite=Strict";
-    if (expire)
-        c += "; Max-Age=0";
-    return c;
-}
-
 } // namespace
 
-// A file is public while a row of a table that declares "publicFiles" names it in that column,
-// as its download address or as its stored path.
-bool YVStandinServer::Private::isPublicFile(const QString &stored)
+void YVStandinServer::Private::withStore(const std::function<void(StandinStore &, StandinServices &)> &task)
 {
-    if (!StandinFiles::isStoredPath(stored))
-        return false;
-    const QString id = stored.left(stored.indexOf('/'));
-    for (const QString &name : store.tableNames()) {
-        const StandinTable *table = store.table(name);
-        if (table->publicFiles.isEmpty())
-            continue;
-        StandinStore::Query query;
-        query.table = name;
-        query.contains = {{table->publicFiles, id}};
-        for (const QVariantMap &row : store.select(query)) {
-            const QString value = row.value(table->publicFiles).toString();
-            const QString path = value.contains(QLatin1String("://")) ? QUrl(value).path(QUrl::FullyDecoded)
-                                                                      : QStringLiteral("/files/") + value;
-            if (path != QStringLiteral("/files/") + stored)
-                continue;
-            // Listed is not enough: the version must have been published by a holder of the right.
-            if (table->publicWhileTable.isEmpty() ||
-                !store
-                     .selectOne(table->publicWhileTable, table->publicWhileColumn,
-                                row.value(table->publicWhileColumn).toString())
-                     .isEmpty())
-                return true;
-        }
-    }
-    return false;
-}
-
-// A stored file goes to the company that stored it; the files of published update versions to
-// anyone. It is streamed from disk, and each user and each address has only a few under way.
-StandinResponse YVStandinServer::Private::download(const StandinRequest &request)
-{
-    const QString stored = request.path.mid(QStringLiteral("/files/").size());
-    StandinSession session;
-    const bool live = sessions.touch(request.sessionId, services.now(), &session) == StandinSessions::Live;
-    // The shares are looked at first: they cost nothing, while telling a file that may be sent
-    // searches the store, and many clients may ask at once.
-    const QString user = live ? session.userNo : QString();
-    const auto ownShareFull = [&] {
-        return downloads->anonymousByAddress.value(request.peer) >= settings.anonymousDownloadsPerAddress;
-    };
-    const auto anonymousShareFull = [&] {
-        return user.isEmpty() && (ownShareFull() || downloads->anonymous >= settings.anonymousDownloads);
-    };
-    const auto full = [&] {
-        return (!user.isEmpty() && downloads->byUser.value(user) >= settings.downloadsPerUser) ||
-               anonymousShareFull() ||
-               downloads->byAddress.value(request.peer) >= settings.downloadsPerAddress;
-    };
-    // Downloads without a session that have overrun the time their size allows make room for
-    // another of theirs (one of the same address when the address's share is what is full), so
-    // that clients reading a little now and then cannot keep everyone else's updates out.
-    if (full() &&
-        !(anonymousShareFull() && isPublicFile(stored) &&
-          http->closeOverdue(kAnonymousShare, ownShareFull() ? request.peer : QString()) && !full()))
-        return plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished."));
-    if (!isPublicFile(stored)) {
-        if (!live)
-            return plain(request, 403, QStringLiteral("Log in first."));
-        // Another company's file is answered like one that does not exist.
-        if (store.fileCompany(stored) != session.companyNo)
-            return plain(request, 404, QStringLiteral("No such file."));
-    }
-    const QString path = files.pathOf(stored);
-    if (path.isEmpty())
-        return plain(request, 404, QStringLiteral("No such file."));
-    // A download that was cut asks for the rest: one range, given only while the file is the one
-    // its first part came from (If-Range with the tag), else the whole file.
-    const QFileInfo info(path);
-    const qint64 size = info.size();
-    const QByteArray tag = entityTag(stored, info);
-    StandinResponse r;
-    r.headers = {{"Accept-Ranges", "bytes"}, {"ETag", tag}};
-    if (!request.range.isEmpty() && (request.ifRange.isEmpty() || request.ifRange == tag)) {
-        switch (StandinHttp::parseRange(request.range, size, &r.fileOffset, &r.fileLength)) {
-        case StandinHttp::RangeAsked::Unsatisfiable: {
-            StandinResponse refused =
-                plain(request, 416, QStringLiteral("The range asked for is not in the file."));
-            refused.headers = {{"Content-Range", "bytes */" + QByteArray::number(size)}};
-            return refused;
-        }
-        case StandinHttp::RangeAsked::Part:
-            r.status = 206;
-            r.headers.append({"Content-Range", "bytes " + QByteArray::number(r.fileOffset) + '-' +
-                                                   QByteArray::number(r.fileOffset + r.fileLength - 1) + '/' +
-                                                   QByteArray::number(size)});
-            break;
-        case StandinHttp::RangeAsked::Whole:
-            break;
-        }
-    }
-    ++downloads->byAddress[request.peer];
-    if (!user.isEmpty()) {
-        ++downloads->byUser[user];
-    } else {
-        ++downloads->anonymousByAddress[request.peer];
-        ++downloads->anonymous;
-    }
-    std::shared_ptr<DownloadsUnderWay> counts = downloads;
-    const QString peer = request.peer;
-    r.contentType = "application/octet-stream";
-    r.file = path;
-    if (user.isEmpty())
-        r.share = kAnonymousShare;
-    r.hold = std::shared_ptr<void>(new char(0), [counts, user, peer](void *p) {
-        delete static_cast<char *>(p);
-        if (--counts->byAddress[peer] <= 0)
-            counts->byAddress.remove(peer);
-        if (!user.isEmpty() && --counts->byUser[user] <= 0)
-            counts->byUser.remove(user);
-        if (user.isEmpty()) {
-            --counts->anonymous;
-            if (--counts->anonymousByAddress[peer] <= 0)
-                counts->anonymousByAddress.remove(peer);
-        }
-    });
-    return r;
-}
-
-StandinHttp::BodyPolicy YVStandinServer::Private::bodyPolicy(const StandinRequest &head, qint64 length)
-{
-    StandinHttp::BodyPolicy policy;
-    const QString user = sessions.liveUser(head.sessionId, services.now());
-    // Whatever it asks for, a request of a user counts among his connections.
-    policy.owner = user;
-    if (head.method != "POST")
-        return policy;
-    // Only a logged-in user's upload may be large; everything else is a small form.
-    policy.limit = settings.formBodyLimit;
-    const StandinRoute *route = modules.route(head.group, head.service);
-    policy.anonymous = user.isEmpty();
-    policy.login = route && route->operation == QLatin1String("auth.login");
-    if (!route || (route->kind != QLatin1String("upload") && !route->upload) || user.isEmpty())
-        return policy;
-    if (uploads->count.value(user) >= settings.uploadsPerUser) {
-        policy.refuse = 429;
-        policy.reason = plain(head, 429, QStringLiteral("Too many uploads at once; send this one when another has "
-                                                        "finished."))
-                            .body;
-        return policy;
-    }
-    // The quota counts what the user stored and what his uploads under way may still store.
-    const qint64 left = settings.uploadQuotaPerUser - store.fileBytes(user) - uploads->bytes.value(user);
-    policy.limit = qMax<qint64>(0, qMin(settings.uploadBodyLimit, left));
-    if (length > policy.limit) {
-        if (length <= settings.uploadBodyLimit)
-            policy.reason = plain(head, 413, QStringLiteral("The upload quota is used up.")).body;
-        return policy;
-    }
-    ++uploads->count[user];
-    uploads->bytes[user] += length;
-    std::shared_ptr<UploadsUnderWay> counts = uploads;
-    policy.hold = std::shared_ptr<void>(new char(0), [counts, user, length](void *p) {
-        delete static_cast<char *>(p);
-        if (--counts->count[user] <= 0)
-            counts->count.remove(user);
-        if ((counts->bytes[user] -= length) <= 0)
-            counts->bytes.remove(user);
-    });
-    return policy;
-}
-
-// A page route answers a browser's GET (a web view of the client): it only reads, so it needs the
-// session cookie and the route's right but not the client's own header. A page that makes a
-// document (a report's PDF file) is answered once a document thread has made it, or refused while
-// too many documents are under way.
-void YVStandinServer::Private::page(const StandinRequest &request, const StandinRoute &route,
-                                    const StandinHttp::Respond &respond)
-{
-    auto job = std::make_shared<Job>(services, request, route);
-    StandinContext &ctx = job->ctx;
-    const bool document = operations.makesDocument(route.operation);
-    StandinResponse response;
-    if (!route.isPublic &&
-        sessions.touch(request.sessionId, services.now(), &ctx.session) != StandinSessions::Live) {
-        response =
-            StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
-                                  QStringLiteral("Your session has ended. Log in again to see this page."));
-    } else if (!route.isPublic && !StandinAuth::holds(services, ctx.session.userNo, route.rights)) {
-        response = StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
-                                         QStringLiteral("You may not see this page: it needs the right %1.")
-                                             .arg(StandinResourceNames::rights(modules, route.rights, ctx.chinese())));
-    } else if (document && !documents->admits(ctx.session.userNo)) {
-        // Refused before anything is read, so that a flood of them costs next to nothing; and one
-        // user's exports take only a share of the places, so that they keep nobody else's out.
-        response = documentsBusy(ctx);
-    } else {
-        ctx.hasSession = !ctx.session.userNo.isEmpty();
-        const StandinPageOperation *op = operations.findPage(route.operation);
-        // A page only reads, whatever its code does.
-        store.setReadOnly(true);
-        response = op ? (*op)(ctx)
-                      : StandinMessages::page(ctx.chinese(), 500, QStringLiteral("Not available"),
-                                              QStringLiteral("The page's operation is not available."));
-        store.setReadOnly(false);
-        if (document && ctx.background && ctx.thenPage)
-            return startDocument(job, respond);
-    }
-    logPage(request, response.status);
-    respond(response);
-}
-
-void YVStandinServer::Private::startDocument(const std::shared_ptr<Job> &job,
-                                             const StandinHttp::Respond &respond)
-{
-    std::function<QVariant()> work = std::move(job->ctx.background);
-    job->ctx.background = nullptr;
-    // The request and its reply are handed back whole, so that they end on this thread.
-    documents->add(
-        job->ctx.session.userNo, std::move(work),
-        [job, respond](const QVariant &made) {
-            const StandinResponse response = job->ctx.thenPage(job->ctx, made);
-            logPage(job->request, response.status);
-            respond(response);
-        },
-        [job, respond] {
-            const StandinResponse response = documentsBusy(job->ctx);
-            logPage(job->request, response.status);
-            respond(response);
-        });
-}
-
-StandinResponse YVStandinServer::Private::documentsBusy(const StandinContext &ctx)
-{
-    StandinResponse response = StandinMessages::page(
-        ctx.chinese(), 503, QStringLiteral("Busy"),
-        QStringLiteral("Too many files are being made at once; ask again in a moment."));
-    response.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("1")));
-    return response;
-}
-
-// The handling of a request in its steps: what is no client's POST (a file, a page, the front
-// page), whether the client sent it and the server knows it, the session, the rights, the run,
-// and the answer (now, or once its slow part is done). A step that refuses answers at once.
-void YVStandinServer::Private::handle(const StandinRequest &request, const StandinHttp::Respond &respond)
-{
-    if (request.method == "GET") {
-        const StandinRoute *route = modules.route(request.group, request.service);
-        if (route && route->kind == QLatin1String("page"))
-            return page(request, *route, respond);
-    }
-    if (std::optional<StandinResponse> served = serveOtherThanPost(request))
-        return respond(*served);
-    std::optional<StandinResponse> refused;
-    const StandinRoute *route = routeOf(request, &refused);
-    if (!route)
-        return respond(*refused);
-    auto job = std::make_shared<Job>(services, request, *route);
-    StandinContext &ctx = job->ctx;
-    if ((refused = openSession(ctx)) || (refused = checkRights(ctx)))
-        return respond(*refused);
-    if (route->kind == QLatin1String("page"))
-        return respond(plain(request, 405, QStringLiteral("This page is answered to GET requests only.")));
-    const StandinResult result = run(ctx);
-    if (result.ok && ctx.slice && ctx.away)
-        return startLongRead(job, respond);
-    if (!ctx.background || !ctx.then)
-        return respond(answer(ctx, result));
-    if (ctx.notBefore > services.now()) {
-        waiting.append({job, respond});
-        if (!waitingTimer.isActive())
-            waitingTimer.start();
-        return;
-    }
-    startBackground(job, respond);
-}
-
-std::optional<StandinResponse> YVStandinServer::Private::serveOtherThanPost(const StandinRequest &request)
-{
-    if (request.method == "GET" && request.path.startsWith(QLatin1String("/files/")))
-        return download(request);
-    if (request.method == "GET" && (request.path == QLatin1String("/") || request.path.isEmpty())) {
-        StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
-                                       "<p>Serving the fleet technical-management client.</p></body></html>");
-        r.contentType = "text/html; charset=utf-8";
-        return r;
-    }
-    if (request.method != "POST")
-        return plain(request, 405, QStringLiteral("Only POST requests are served here."));
-    return std::nullopt;
-}
-
-const StandinRoute *YVStandinServer::Private::routeOf(const StandinRequest &request,
-                                                      std::optional<StandinResponse> *refused)
-{
-    // A page of another site may make a browser post here with the user's cookie; it cannot add
-    // the client's own header, and its Origin names its site.
-    const QByteArray ownOrigin = services.baseUrl().toUtf8();
-    if (!request.fromClient || (!request.origin.isEmpty() && request.origin != ownOrigin)) {
-        qInfo("standin: %s/%s -> refused: not sent by the client", qPrintable(request.group),
-              qPrintable(request.service));
-        *refused = refusal(request, 403, QStringLiteral("tiv-standin-foreign-request"),
-                           QStringLiteral("The request was not sent by the client."));
-        return nullptr;
-    }
-    const StandinRoute *route = modules.route(request.group, request.service);
-    if (!route) {
-        qInfo("standin: %s/%s -> unknown request", qPrintable(request.group), qPrintable(request.service));
-        *refused = refusal(request, 404, QStringLiteral("tiv-standin-unknown-request"),
-                           QStringLiteral("The server does not know this request."));
-    }
-    return route;
-}
-
-std::optional<StandinResponse> YVStandinServer::Private::openSession(StandinContext &ctx)
-{
-    const StandinRequest &request = ctx.request;
-    const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), &ctx.session);
-    // A public request takes the session it may have, and needs none.
-    if (ctx.route.isPublic) {
-        ctx.hasSession = state == StandinSessions::Live;
-        return std::nullopt;
-    }
-    if (state != StandinSessions::Live)
-        return noSession(ctx, state);
-    ctx.hasSession = true;
-    return std::nullopt;
-}
-
-StandinResponse YVStandinServer::Private::noSession(const StandinContext &ctx, StandinSessions::State state)
-{
-    const QString code = state == StandinSessions::Superseded
-                             ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                             : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
-    qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service), qPrintable(code));
-    return failureAnswer(ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
-}
-
-std::optional<StandinResponse> YVStandinServer::Private::checkRights(StandinContext &ctx)
-{
-    // The client hides what a user may not do; the server refuses it.
-    if (ctx.route.isPublic || StandinAuth::holds(services, ctx.session.userNo, ctx.route.rights))
-        return std::nullopt;
-    qInfo("standin: %s/%s -> no right %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
-          qPrintable(ctx.route.rights.join(QStringLiteral(" or "))));
-    // The user reads the rights by their windows' and actions' names, in the user's language.
-    const QString needed = StandinResourceNames::rights(modules, ctx.route.rights, ctx.chinese());
-    return failureAnswer(ctx, QStringLiteral("tiv-standin-right-missing"),
-                         QStringLiteral("You may not do this: it needs the right %1.").arg(needed));
-}
-
-StandinResponse YVStandinServer::Private::failureAnswer(const StandinContext &ctx, const QString &code,
-                                                        const QString &message)
-{
-    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), ctx.chinese())
-                    .envelope(QString()));
-}
-
-StandinResult YVStandinServer::Private::run(StandinContext &ctx)
-{
-    const StandinRoute &route = ctx.route;
-    StandinResult result;
-    // What only reads cannot write, whatever its code does; what writes, writes for its company.
-    store.setReadOnly(modules.reads(route));
-    store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
-    // A route naming a table the store lacks would answer no rows as if there were none.
-    if (!route.table.isEmpty() && !store.table(route.table)) {
-        qWarning("standin: %s/%s names table %s, which the store lacks", qPrintable(route.group),
-                 qPrintable(route.service), qPrintable(route.table));
-        result = StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
-                                        QStringLiteral("The request has no table."));
-    } else if (route.lock) {
-        // A locked record refuses the request before anything runs, whatever kind it is.
-        result = StandinLocks::check(ctx, *route.lock);
-    }
-    if (!result.ok) {
-        // Refused by its lock.
-    } else if (route.kind == QLatin1String("custom")) {
-        const StandinOperation *op = operations.find(route.operation);
-        result = op ? (*op)(ctx)
-                    : StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
-                                             QStringLiteral("The request's operation is not available."));
-    } else {
-        result = StandinRoutes::run(ctx);
-    }
-    result = storeRefusal(ctx, result);
-    store.setReadOnly(false);
-    store.setCompany(QString());
-    return result;
-}
-
-// A write the store refused for a reference naming no record of the company, or for a column of
-// money, whatever road it took there (a declared route or an operation's own writes): a request one
-// of whose writes was refused never answers success.
-StandinResult YVStandinServer::Private::storeRefusal(const StandinContext &ctx, const StandinResult &result)
-{
-    // An operation that refused a remove itself has said more (how to free the record).
-    if (!result.ok && result.errorCode == QLatin1String("tiv-standin-record-inUse"))
-        return result;
-    const StandinResult reference = StandinRoutes::refusedReference(ctx);
-    if (!reference.ok)
-        return reference;
-    if (!result.ok && !store.badMoney().isEmpty())
-        return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
-    return result;
-}
-
-void YVStandinServer::Private::startDueWork()
-{
-    const qint64 now = services.now();
-    QList<Waiting> due;
-    for (auto it = waiting.begin(); it != waiting.end();) {
-        if (it->job->ctx.notBefore <= now) {
-            due.append(*it);
-            it = waiting.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (waiting.isEmpty())
-        waitingTimer.stop();
-    for (const Waiting &w : std::as_const(due))
-        startBackground(w.job, w.respond);
-}
-
-void YVStandinServer::Private::startBackground(const std::shared_ptr<Job> &job,
-                                               const StandinHttp::Respond &respond)
-{
-    // The slow part runs on a hashing thread; its result comes back to this thread.
-    std::function<QVariant()> work = std::move(job->ctx.background);
-    job->ctx.background = nullptr;
-    YVStandinServer *target = owner;
-    hashing.start([this, target, job, work, respond] {
-        const QVariant value = work();
-        QMetaObject::invokeMethod(
-            target,
-            [this, job, value, respond] {
-                store.setCompany(job->ctx.hasSession ? job->ctx.session.companyNo : QString());
-                const StandinResult done = storeRefusal(job->ctx, job->ctx.then(job->ctx, value));
-                store.setCompany(QString());
-                respond(answer(job->ctx, done));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-namespace {
-
-// The refusal of an answer of `size` bytes, larger than `answerLimit`; `outcome` is given its code.
-StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
-{
-    const StandinResult refused = StandinResult::failure(
-        QStringLiteral("tiv-standin-answer-tooLarge"),
-        QStringLiteral("The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
-            .arg(QString::number(size / 1048576.0, 'f', 1), QString::number(answerLimit / 1048576.0, 'f', 1)));
-    *outcome = refused.errorCode;
-    return json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
-}
-
-// The JSON answer of a result, in the client's language; `outcome` is given what is logged of it.
-// Every answer waits, until the client takes it, on a connection of a client that may not read: a
-// list larger than the bound is refused, for the client to ask for less at a time (the answer of a
-// change that is done is sent whatever its size). Runs on any thread.
-StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QString &listKey, bool reads,
-                             qint64 answerLimit, QString *outcome)
-{
-    StandinResponse response = json(StandinMessages::inLanguage(result, chinese).envelope(listKey));
-    if (!result.listJson.isNull() && !listKey.isEmpty() && response.body.endsWith('}')) {
-        // The rows' JSON, made as they were read, goes in as it is.
-        response.body.chop(1);
-        response.body += ",\"" + listKey.toUtf8() + "\":" + result.listJson + '}';
-    }
-    *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
-    if (response.body.size() > answerLimit && reads)
-        return tooLarge(response.body.size(), answerLimit, chinese, outcome);
-    return response;
-}
-
-} // namespace
-
-void YVStandinServer::Private::startLongRead(const std::shared_ptr<Job> &job,
-                                             const StandinHttp::Respond &respond)
-{
-    const QString user = job->ctx.session.userNo;
-    if (longReading.contains(user) || longWaiting.contains(user)) {
-        QList<Waiting> &queue = longWaiting[user];
-        // Those whose client has gone make room: each that is left holds one of the user's
-        // connections, so the user's waiting reads are never more than his share of them.
-        queue.removeIf([this](const Waiting &w) { return !http->awaitsAnswer(w.job->request.connection); });
-        if (queue.size() >= qMax(1, settings.connectionsPerUser))
-            return respond(plain(job->request, 503,
-                                 QStringLiteral("Too many of your requests are under way; ask again when one "
-                                                "has been answered.")));
-        queue.append({job, respond});
-        return;
-    }
-    // One whose last read found no room a moment ago is refused before anything is read, so that
-    // a client asking again and again without pause costs next to nothing; others have their first
-    // slice read now, and most lists are whole in it.
-    const auto refused = longRefused.constFind(user);
-    if (refused != longRefused.constEnd() && clockMs.elapsed() - *refused < kLongReadRetryMs &&
-        !roomForLongRead(QString()))
-        return refuseLongRead({job, respond});
-    longRefused.remove(user);
-    longReading.insert(user, {job, respond});
-    sliceLongRead(user, true);
-}
-
-qint64 YVStandinServer::Private::longReadBytes() const
-{
-    qint64 bytes = unsent->bytes;
-    for (const Waiting &w : longReading)
-        bytes += longReadRoom(w.job->ctx.gathered);
-    // A read whose first slice came while others held every place waits with that slice.
-    for (const QList<Waiting> &queue : longWaiting) {
-        for (const Waiting &w : queue)
-            bytes += w.job->ctx.gathered;
-    }
-    return bytes;
-}
-
-// A read under way may gather up to about answerLimit of its rows' JSON, and its answer is made
-// from them before they go: room for twice that is kept for it.
-qint64 YVStandinServer::Private::longReadRoom(qint64 gathered) const
-{
-    return 2 * qMax(gathered, settings.answerLimit);
-}
-
-bool YVStandinServer::Private::placeForLongRead(const QString &user) const
-{
-    const int others = int(longReading.size()) - (longReading.contains(user) ? 1 : 0);
-    return others < qMax(1, settings.longReadsAtOnce);
-}
-
-bool YVStandinServer::Private::roomForLongRead(const QString &user) const
-{
-    const auto own = longReading.constFind(user);
-    const qint64 kept = own == longReading.constEnd() ? 0 : longReadRoom(own->job->ctx.gathered);
-    return longReadBytes() - kept + longReadRoom(0) <= settings.longReadBytes;
-}
-
-void YVStandinServer::Private::refuseLongRead(const Waiting &w)
-{
-    longRefused.insert(w.job->ctx.session.userNo, clockMs.elapsed());
-    const StandinRequest &request = w.job->request;
-    qInfo("standin: %s/%s -> busy: long reads hold their room", qPrintable(request.group),
-          qPrintable(request.service));
-    StandinResponse busy = plain(
-        request, 503, QStringLiteral("Too many long lists are being answered at once; ask again shortly."));
-    busy.headers.append({QByteArrayLiteral("Retry-After"), QByteArray::number(kLongReadRetryMs / 1000)});
-    w.respond(busy);
-}
-
-// Starts the next read of the users whose turn it is, while fewer than `longReadsAtOnce` gather.
-// One whose turn comes while the reads under way and the answers waiting unsent leave no room for
-// another within `longReadBytes` is answered 503, for its client to ask again.
-void YVStandinServer::Private::startLongReads()
-{
-    // Answering one may bring its connection's next request in at once (and here again): the
-    // queues are looked up anew after each answer.
-    while (!longTurns.isEmpty() && placeForLongRead(QString())) {
-        const QString user = longTurns.takeFirst();
-        while (!longReading.contains(user)) {
-            const auto queue = longWaiting.find(user);
-            if (queue == longWaiting.end())
-                break;
-            const Waiting next = queue->takeFirst();
-            if (queue->isEmpty())
-                longWaiting.erase(queue);
-            // A client that has gone, or whose session has ended, is owed no slice.
-            if (!stillWanted(next))
-                continue;
-            if (!roomForLongRead(QString())) {
-                refuseLongRead(next);
-                continue;
-            }
-            longReading.insert(user, next);
-            nextSlice(user);
-        }
-        if (longWaiting.contains(user) && !longReading.contains(user) && !longTurns.contains(user))
-            longTurns.append(user);
-    }
-}
-
-// Whether a long read is still to be read and answered: its client waits, and its session lives
-// (not ended, superseded, or closed by the user's locking or deletion; else it is answered as any
-// request without a session is).
-bool YVStandinServer::Private::stillWanted(const Waiting &w)
-{
-    const StandinRequest &request = w.job->request;
-    if (!http->awaitsAnswer(request.connection)) {
-        qInfo("standin: %s/%s -> dropped: the client has gone", qPrintable(request.group),
-              qPrintable(request.service));
-        return false;
-    }
-    // A public list (the updater's) is read without a session.
-    if (w.job->ctx.route.isPublic)
-        return true;
-    const StandinSessions::State state = sessions.touch(request.sessionId, services.now(), nullptr);
-    if (state == StandinSessions::Live)
-        return true;
-    w.respond(noSession(w.job->ctx, state));
-    return false;
-}
-
-void YVStandinServer::Private::sliceLongRead(const QString &user, bool first)
-{
-    const auto under = longReading.constFind(user);
-    if (under == longReading.constEnd())
-        return;
-    if (!stillWanted(*under))
-        return finishLongRead(user, StandinResponse(), QString());
-    const std::shared_ptr<Job> job = under->job;
-    StandinContext &ctx = job->ctx;
-    store.setReadOnly(!ctx.sliceWrites);
-    store.setCompany(ctx.session.companyNo);
-    const bool done = ctx.slice(ctx);
-    store.setReadOnly(false);
-    store.setCompany(QString());
-    QString outcome;
-    if (ctx.gathered > settings.answerLimit) {
-        // Its answer would be refused anyway: nothing more is gathered for it.
-        ctx.slice = nullptr;
-        ctx.away = nullptr;
-        const StandinResponse refused = tooLarge(ctx.gathered, settings.answerLimit, ctx.chinese(), &outcome);
-        return finishLongRead(user, refused, outcome);
-    }
-    if (done && ctx.gathered <= settings.unsentAnswerLimit) {
-        // A short list is answered at once, here: it costs less than handing it on.
-        const StandinResult result = ctx.away();
-        ctx.slice = nullptr;
-        ctx.away = nullptr;
-        const StandinResponse response =
-            resultAnswer(result, ctx.chinese(), ctx.route.listKey, true, settings.answerLimit, &outcome);
-        return finishLongRead(user, response, outcome);
-    }
-    if (first && !roomForLongRead(user)) {
-        // The reads under way and the answers waiting unsent hold all the room: this one is not
-        // read further, and its client asks again.
-        refuseLongRead(longReading.take(user));
-        return;
-    }
-    if (first && !placeForLongRead(user)) {
-        // Others gather in every place: it waits its turn with what its first slice read.
-        longWaiting[user].prepend(longReading.take(user));
-        if (!longTurns.contains(user))
-            longTurns.append(user);
-        return;
-    }
-    if (!done) {
-        // Whatever else waits is answered before the next slice.
-        nextSlice(user);
-        return;
-    }
-    std::function<StandinResult()> away = std::move(ctx.away);
-    ctx.away = nullptr;
-    ctx.slice = nullptr;
-    const bool chinese = ctx.chinese();
-    const QString listKey = ctx.route.listKey;
-    const qint64 limit = settings.answerLimit;
-    // The answer is written to disk there too, when it is too large to wait in memory.
-    const qint64 inMemory = settings.unsentAnswerLimit;
-    const QString spool = QDir(files.directory()).filePath(QStringLiteral(".incoming"));
-    YVStandinServer *target = owner;
-    longReads.start([this, target, user, away, chinese, listKey, limit, inMemory, spool] {
-        QString outcome;
-        StandinResult result = away();
-        // Rows already written as JSON go to disk behind the envelope's text, not copied into it.
-        QByteArray list;
-        if (result.listJson.size() > inMemory)
-            std::swap(list, result.listJson);
-        StandinResponse response =
-            resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, &outcome);
-        if (!list.isNull() && result.ok && response.body.endsWith('}')) {
-            response.body.chop(1);
-            response.body += ",\"" + listKey.toUtf8() + "\":";
-            if (response.body.size() + list.size() + 1 > limit) {
-                response = tooLarge(response.body.size() + list.size() + 1, limit, chinese, &outcome);
-                list.clear();
-            }
-        } else {
-            list.clear();
-        }
-        if (response.body.size() + list.size() > inMemory) {
-            QDir().mkpath(spool);
-            auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
-            // It ends on the server's thread, with the answer's connection.
-            file->moveToThread(target->thread());
-            const QByteArray tail = list.isEmpty() ? QByteArray() : QByteArray("}");
-            if (file->open() && file->write(response.body) == response.body.size() &&
-                file->write(list) == list.size() && file->write(tail) == tail.size() && file->flush()) {
-                response.file = file->fileName();
-                response.hold = file;
-                response.body.clear();
-            } else if (!list.isEmpty()) {
-                response.body += list + tail;
-            }
-        }
-        QMetaObject::invokeMethod(
-            target, [this, user, response, outcome] { finishLongRead(user, counted(response), outcome); },
-            Qt::QueuedConnection);
-    });
-}
-
-void YVStandinServer::Private::nextSlice(const QString &user)
-{
-    sliceTurns.append(user);
-    if (!sliceTimer.isActive())
-        sliceTimer.start();
-}
-
-void YVStandinServer::Private::sliceInTurn()
-{
-    if (!sliceTurns.isEmpty())
-        sliceLongRead(sliceTurns.takeFirst(), false);
-    if (!sliceTurns.isEmpty() && !sliceTimer.isActive())
-        sliceTimer.start();
-}
-
-// The answer of a long read, counted among what waits unsent until its connection lets it go (sent,
-// or closed), and then room for the reads waiting.
-StandinResponse YVStandinServer::Private::counted(StandinResponse response)
-{
-    const qint64 size = response.file.isEmpty() ? response.body.size() : QFileInfo(response.file).size();
-    unsent->bytes += size;
-    std::shared_ptr<void> file = std::move(response.hold);
-    std::shared_ptr<Unsent> waiting = unsent;
-    YVStandinServer *target = owner;
-    response.hold = std::shared_ptr<void>(new char(0), [this, file, waiting, size, target](void *p) {
-        delete static_cast<char *>(p);
-        waiting->bytes -= size;
-        QMetaObject::invokeMethod(
-            target, [this] { startLongReads(); }, Qt::QueuedConnection);
-    });
-    return response;
-}
-
-void YVStandinServer::Private::finishLongRead(const QString &user, const StandinResponse &response,
-                                              const QString &outcome)
-{
-    const Waiting done = longReading.take(user);
-    if (done.job && !outcome.isEmpty() && stillWanted(done)) {
-        const StandinRequest &request = done.job->request;
-        qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
-              qPrintable(outcome));
-        done.respond(response);
-    }
-    // The user's next read waits behind those of the others whose turn came meanwhile.
-    if (longWaiting.contains(user) && !longTurns.contains(user))
-        longTurns.append(user);
-    startLongReads();
-}
-
-StandinResponse YVStandinServer::Private::answer(StandinContext &ctx, const StandinResult &result)
-{
-    QString outcome;
-    StandinResponse response = resultAnswer(result, ctx.chinese(), ctx.route.listKey, modules.reads(ctx.route),
-                                            settings.answerLimit, &outcome);
-    // Only the request's name and outcome are logged: parameters may hold passwords.
-    qInfo("standin: %s/%s -> %s", qPrintable(ctx.request.group), qPrintable(ctx.request.service),
-          qPrintable(outcome));
-    if (!ctx.newSessionId.isEmpty()) {
-        response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
-    } else if (ctx.endSession) {
-        sessions.close(ctx.request.sessionId);
-        response.headers.append({"Set-Cookie", cookie("", true)});
-    }
-    return response;
+    if (pipeline && pipeline->serving())
+        return pipeline->onWriter([&task](StandinPlace &place) { task(place.store, place.services); });
+    task(store, services);
 }
 
 // Demo rows are written by key, once each: a row added to a module file reaches an existing store
@@ -1087,10 +151,15 @@ void YVStandinServer::Private::keepRows()
     const auto &needed = modules.needed();
     for (auto it = needed.cbegin(); it != needed.cend(); ++it)
         store.setNeeded(it.key(), it.value());
-    for (const auto &w : modules.workflows()) {
+    keepByWorkflows(store, services);
+}
+
+void YVStandinServer::Private::keepByWorkflows(StandinStore &store, StandinServices &services)
+{
+    for (const auto &w : services.modules->workflows()) {
         if (w->deleteStatuses.isEmpty() || !store.table(w->table))
             continue;
-        store.setKeeper(w->table, [this, w](const QVariantMap &row) {
+        store.setKeeper(w->table, [&store, &services, w](const QVariantMap &row) {
             const StandinTable *t = store.table(w->table);
             StandinStore::Kept kept;
             const QVariantMap stored = store.selectOne(w->table, t->key, row.value(t->key).toString());
@@ -1216,11 +285,6 @@ YVStandinServer::YVStandinServer(const YVStandinSettings &settings, QObject *par
     , d(std::make_unique<Private>(this, settings))
 {
     StandinOperations::registerBuiltins(d->operations);
-    d->sliceTimer.setInterval(0);
-    d->sliceTimer.setSingleShot(true);
-    connect(&d->sliceTimer, &QTimer::timeout, this, [this] { d->sliceInTurn(); });
-    d->waitingTimer.setInterval(100);
-    connect(&d->waitingTimer, &QTimer::timeout, this, [this] { d->startDueWork(); });
     d->throttle.configure(settings.loginFreeFailures, settings.loginAddressFreeFailures,
                           settings.loginMaxDelay);
     d->sessions.setLifetime(settings.sessionLifetime);
@@ -1250,16 +314,26 @@ bool YVStandinServer::start(QString *error)
     // large to wait in memory; what a stopped run left there is thrown away.
     limits.spoolDir = QDir(d->files.directory()).filePath(QStringLiteral(".incoming"));
     QDir(limits.spoolDir).removeRecursively();
+    StandinPipeline::Setup setup;
+    setup.services = d->services;
+    setup.store = &d->store;
+    setup.keepRows = &Private::keepByWorkflows;
+    d->pipeline = std::make_unique<StandinPipeline>(setup, this);
+    StandinPipeline *pipeline = d->pipeline.get();
     d->http = std::make_unique<StandinHttp>(
-        [this](const StandinRequest &r, const StandinHttp::Respond &respond) { d->handle(r, respond); },
-        [this](const StandinRequest &head, qint64 length) { return d->bodyPolicy(head, length); }, limits);
+        [pipeline](const StandinRequest &r, const StandinHttp::Respond &respond) { pipeline->take(r, respond); },
+        [pipeline](const StandinRequest &head, qint64 length) { return pipeline->bodyPolicy(head, length); },
+        limits);
+    d->http->setGiveWay([pipeline](const QString &share) { return pipeline->giveWay(share); });
+    d->pipeline->setHttp(d->http.get());
     d->port = d->http->listen(QHostAddress::LocalHost, d->settings.port);
     if (d->port == 0) {
         if (error)
             *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(d->settings.port);
         return false;
     }
-    return true;
+    // From here on the store is the workers': this thread only reads requests and writes answers.
+    return d->pipeline->start(error);
 }
 
 bool YVStandinServer::prepare(QString *error)
@@ -1380,12 +454,13 @@ QString YVStandinServer::baseUrl() const
 
 void YVStandinServer::setClock(std::function<QDateTime()> clock)
 {
+    QMutexLocker lock(&d->clockMutex);
     d->clock = std::move(clock);
 }
 
 int YVStandinServer::waitingRequests() const
 {
-    return d->waiting.size();
+    return d->pipeline ? d->pipeline->waitingRequests() : 0;
 }
 
 QList<QPair<QString, QString>> YVStandinServer::newPasswords() const
@@ -1400,12 +475,16 @@ bool YVStandinServer::writeClientConfig(const QString &installRoot, const QStrin
     StandinStore::Query companies;
     companies.table = QStringLiteral("org_company");
     companies.limit = 1;
-    const QList<QVariantMap> rows = d->store.select(companies);
+    QList<QVariantMap> rows;
+    QVariantMap ship;
+    d->withStore([&](StandinStore &store, StandinServices &) {
+        rows = store.select(companies);
+        if (!shipNo.isEmpty())
+            ship = store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
+    });
     inst.companyNo = rows.isEmpty() ? QString() : rows.first().value("companyNo").toString();
     inst.userName = QStringLiteral("admin");
     if (!shipNo.isEmpty()) {
-        const QVariantMap ship =
-            d->store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
         if (ship.isEmpty()) {
             if (error)
                 *error = QStringLiteral("no ship %1 in the store").arg(shipNo);
@@ -1434,7 +513,11 @@ bool YVStandinServer::publishUpdate(const QString &versionId, const QString &ver
     QList<StandinUpdates::File> list;
     for (const auto &f : files)
         list.append({f.first, f.second});
-    return StandinUpdates::publish(d->services, versionId, version, list, error);
+    bool published = false;
+    d->withStore([&](StandinStore &, StandinServices &services) {
+        published = StandinUpdates::publish(services, versionId, version, list, error);
+    });
+    return published;
 }
 
 bool YVStandinServer::collectUpdateFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
@@ -1452,29 +535,44 @@ QList<QVariantMap> YVStandinServer::records(const QString &table) const
 {
     StandinStore::Query query;
     query.table = table;
-    return d->store.select(query);
+    QList<QVariantMap> rows;
+    d->withStore([&](StandinStore &store, StandinServices &) { rows = store.select(query); });
+    return rows;
 }
 
 qint64 YVStandinServer::changeCount() const
 {
-    return d->store.totalChanges();
+    // Only the writer writes once the server serves: its own count is every request's.
+    qint64 count = -1;
+    d->withStore([&](StandinStore &store, StandinServices &) { count = store.totalChanges(); });
+    return count;
 }
 
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);
-    return t ? d->store.selectOne(table, t->key, key) : QVariantMap();
+    QVariantMap row;
+    if (t)
+        d->withStore([&](StandinStore &store, StandinServices &) { row = store.selectOne(table, t->key, key); });
+    return row;
 }
 
 bool YVStandinServer::writeRecord(const QString &table, const QString &key, const QVariantMap &values)
 {
     const StandinTable *t = d->store.table(table);
-    return t && d->store.update(table, {{t->key, key}}, values) == 1;
+    bool written = false;
+    if (t)
+        d->withStore([&](StandinStore &store, StandinServices &) {
+            written = store.update(table, {{t->key, key}}, values) == 1;
+        });
+    return written;
 }
 
 bool YVStandinServer::insertRecord(const QString &table, const QVariantMap &values)
 {
-    return d->store.insert(table, values);
+    bool inserted = false;
+    d->withStore([&](StandinStore &store, StandinServices &) { inserted = store.insert(table, values); });
+    return inserted;
 }
 
 QStringList YVStandinServer::tables() const

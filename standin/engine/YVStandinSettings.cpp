@@ -29,6 +29,7 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.downloadIdleTimeoutMs = ini.value("downloadIdleTimeoutMs", s.downloadIdleTimeoutMs).toInt();
     s.unsentAnswerLimit = ini.value("unsentAnswerLimit", s.unsentAnswerLimit).toLongLong();
     s.answerLimit = ini.value("answerLimit", s.answerLimit).toLongLong();
+    s.readers = ini.value("readers", s.readers).toInt();
     s.longReadsAtOnce = ini.value("longReadsAtOnce", s.longReadsAtOnce).toInt();
     s.longReadBytes = ini.value("longReadBytes", s.longReadBytes).toLongLong();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();

@@ -34,8 +34,11 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     qint64 unsentAnswerLimit = 256 * 1024;
     // Bytes of one answer: a larger one is refused, for the client to ask for fewer records.
     qint64 answerLimit = 16 * 1024 * 1024;
-    // Long reads (lists of thousands of rows) gathering at once, whoever asks: each holds at most
-    // about answerLimit, the others wait their turn.
+    // Threads that run requests which only read, each with its own connection to the store; one
+    // more runs every request that writes. One user's requests hold all readers but one at most.
+    int readers = 4;
+    // Long reads (lists of thousands of rows) read at once, whoever asks, each on a reader (at most
+    // all readers but one): each holds at most about answerLimit, the others wait their turn.
     int longReadsAtOnce = 4;
     // Bytes all long reads hold together, in memory and on disk: room for twice answerLimit for
     // each under way (its rows gathered, and the answer made from them) and the answers not yet

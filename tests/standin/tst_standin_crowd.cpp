@@ -310,7 +310,7 @@ void TestStandinCrowd::askBesideALogIn(const QByteArray &request, QJsonObject *e
     std::vector<std::unique_ptr<Asker>> askers;
     for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
         askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(askers.cbegin(), askers.cend(),
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
                                          [](const auto &a) {
                                              return a->socket.state() == QAbstractSocket::ConnectedState &&
                                                     a->socket.bytesToWrite() == 0;
@@ -334,7 +334,7 @@ void TestStandinCrowd::askBesideALogIn(const QByteArray &request, QJsonObject *e
         }
         return QByteArray();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!answered().isEmpty(), YVTestWaitMs);
+    YV_TRY_VERIFY(!answered().isEmpty(), YVTestWaitMs);
     const QByteArray reply = answered();
     QVERIFY(reply.startsWith("HTTP/1.1 200 "));
     *envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
@@ -382,15 +382,16 @@ void TestStandinCrowd::pipelinesHoldBoundedMemory()
     sip.start();
     // Each client has taken the unsent answers' bound again and again.
     const qint64 enough = 1 * kMiB;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(askers.cbegin(), askers.cend(), [enough](const auto &a) { return a->taken >= enough; }),
-        YVTestWaitMs);
+    QVERIFY(yvTestWaitFor([&askers, enough] {
+        return std::all_of(askers.cbegin(), askers.cend(), [enough](const auto &a) { return a->taken >= enough; });
+    }));
     sip.stop();
     const qint64 grown = yvTestPeakResident() - before;
     // The stand-in's bound for a connection (what its socket buffers and a head, the unsent answers
     // and one more), what the client here holds (what it has yet to send), and room for the
-    // allocator and the store's caches.
-    const qint64 bound = connections * (2 * 64 * 1024 + 2 * unsent + 128 * 1024) + 4 * kMiB;
+    // allocator and the store's caches (a megabyte for each worker's connection).
+    const qint64 bound =
+        connections * (2 * 64 * 1024 + 2 * unsent + 128 * 1024) + (4 + m_standin->settings().readers) * kMiB;
     qInfo(
         "%d connections sending without end and taking %lld KiB each a little at a time: peak memory grew by "
         "%lld KiB (bound %lld KiB)",
@@ -420,7 +421,7 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
     std::vector<std::unique_ptr<Asker>> askers;
     for (int i = 0; i < connections; ++i)
         askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
-    QTRY_VERIFY_WITH_TIMEOUT(
+    YV_TRY_VERIFY(
         std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
         YVTestWaitMs);
     const qint64 grown = yvTestPeakResident() - before;
@@ -445,7 +446,7 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
         const qint64 length = bodyLength(reply);
         return length >= 0 && reply.size() == reply.indexOf("\r\n\r\n") + 4 + length;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), whole), YVTestWaitMs);
+    YV_TRY_VERIFY(std::all_of(replies.cbegin(), replies.cend(), whole), YVTestWaitMs);
     for (const QByteArray &reply : replies) {
         const QJsonObject envelope =
             QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
@@ -513,7 +514,7 @@ void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
     for (int i = 0; i < connections; ++i)
         askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
     // The first answers are made and wait unread.
-    QTRY_VERIFY_WITH_TIMEOUT(
+    YV_TRY_VERIFY(
         std::any_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
         YVTestWaitMs);
     clock.restart();
@@ -531,7 +532,7 @@ void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
     QVERIFY(answersOnDisk() > 0);
     askers.clear();
     clock.restart();
-    QTRY_COMPARE_WITH_TIMEOUT(answersOnDisk(), 0, 30000);
+    YV_TRY_COMPARE(answersOnDisk(), 0, 30000);
     qInfo("the answers on disk were gone %lld ms after their connections closed", clock.elapsed());
 }
 
@@ -571,8 +572,8 @@ void TestStandinCrowd::longListsOfSeveralUsersTakeTurns()
                                                  workOrderRequest(sessionCookie()), false));
     }
     for (const auto &asker : askers) {
-        QTRY_COMPARE_WITH_TIMEOUT(asker->status(), 200, YVTestWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(asker->socket.peek(4096).contains("\"woNo\""), YVTestWaitMs);
+        YV_TRY_COMPARE(asker->status(), 200, YVTestWaitMs);
+        YV_TRY_VERIFY(asker->socket.peek(4096).contains("\"woNo\""), YVTestWaitMs);
     }
 }
 
@@ -588,9 +589,9 @@ void TestStandinCrowd::longListEndsWithItsSession()
     QVERIFY(asker.socket.waitForConnected(YVTestWaitMs));
     QTRY_VERIFY(asker.socket.bytesToWrite() == 0);
     m_standin->post("auth", "YVTIVlogout_Logout", QString());
-    QTRY_VERIFY_WITH_TIMEOUT(asker.status() != 0, YVTestWaitMs);
+    YV_TRY_VERIFY(asker.status() != 0, YVTestWaitMs);
     QByteArray reply;
-    QTRY_VERIFY_WITH_TIMEOUT((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
+    YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
     QVERIFY2(reply.contains("tiv-auth-authSecurity-loginRequest-failed"), reply.left(300).constData());
 }
 
@@ -761,7 +762,7 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
         return n;
     };
     // Lists have been answered: the users are asking again.
-    QTRY_VERIFY_WITH_TIMEOUT(answers() >= 3, YVTestWaitMs);
+    YV_TRY_VERIFY(answers() >= 3, YVTestWaitMs);
 
     m_standin->as("C001-crowd3");
     qint64 worst = 0;
@@ -814,7 +815,7 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
     QObject::connect(&look, &QTimer::timeout, &look,
                      [&] { onDisk = qMax(onDisk, answerFileBytes(settings.filesDir)); });
     look.start();
-    QTRY_VERIFY_WITH_TIMEOUT(
+    YV_TRY_VERIFY(
         std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
         YVTestWaitMs);
     look.stop();

@@ -1,0 +1,77 @@
+#ifndef STANDINJOB_H
+#define STANDINJOB_H
+
+#include "StandinContext.h"
+#include "StandinHttp.h"
+
+#include <QVariant>
+
+#include <memory>
+
+// A request on its way through the server: taken in on the server's thread, waiting its turn,
+// run on a worker (once, or a stage at a time), answered on the server's thread again. It holds
+// what it needs whole, so that it may move between threads; the context's services are those of
+// the worker it runs on at the moment.
+struct StandinJob
+{
+    // What the worker does with it next.
+    enum class Stage {
+        Run,      // the route's work (a form post)
+        Page,     // a page's work (a GET of a page route)
+        Download, // finding a stored file and whether it may be sent
+        Then,     // what finishes once its slow part (a password's hash) is done
+        LongRead, // a long list read whole, its turn and its room given
+        Slice,    // the next slice of a long write
+    };
+    // What the server's thread does with it once a worker is done.
+    enum class Next {
+        Answer,     // send `response`
+        Background, // run its slow part off the workers, then Then
+        LongRead,   // wait for a turn and room to read it whole
+        Slice,      // wait for the writer's next turn
+        Document,   // make its document on the documents' threads
+        Download,   // send the file found, within the shares of downloads
+    };
+
+    StandinJob(const StandinRequest &r, const StandinRoute &route, StandinServices services,
+               StandinHttp::Respond respond)
+        : request(r)
+        , services(std::move(services))
+        , ctx(this->services, request, route)
+        , respond(std::move(respond))
+    {}
+
+    StandinRequest request;
+    StandinServices services;
+    StandinContext ctx;
+    StandinHttp::Respond respond;
+    // Whose turn it takes: the session's user, or "@" and the address without one.
+    QString user;
+    bool writes = false;
+    bool login = false; // a log-in's own work: before every other write
+    quint64 order = 0;  // when it began to wait (smaller: sooner)
+    Stage stage = Stage::Run;
+    Next next = Next::Answer;
+    StandinResponse response;
+    QString outcome; // what is logged of the answer
+    bool dropped = false; // its client went while it ran: nothing is sent
+    // A list may read its first slice at once, answered then when that is all of it; else (its user
+    // reads another long list, or the long reads hold all the room) it waits for its turn at once.
+    bool firstSlice = true;
+    // A long read's answer is counted among the long reads' bytes until its connection lets it go.
+    bool longAnswer = false;
+    QVariant made; // what the slow part made
+    // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
+    bool document = false;
+    quint64 ticket = 0;
+    // A download found: the stored path, its file on disk, whether it is public and whose it is.
+    QString file;
+    bool publicFile = false;
+    QString fileCompany;
+
+    // Whether part of its work is done (a slice written, a password checked): it never gives its
+    // place to another then.
+    bool begun() const { return stage == Stage::Then || stage == Stage::Slice; }
+};
+
+#endif

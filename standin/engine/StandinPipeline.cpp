@@ -1,0 +1,1014 @@
+#include "StandinPipeline.h"
+
+#include "StandinAuth.h"
+#include "StandinDocuments.h"
+#include "StandinFiles.h"
+#include "StandinJob.h"
+#include "StandinLocks.h"
+#include "StandinLongReads.h"
+#include "StandinMessages.h"
+#include "StandinModules.h"
+#include "StandinOperations.h"
+#include "StandinResourceNames.h"
+#include "StandinRoutes.h"
+#include "StandinSessions.h"
+#include "StandinStore.h"
+#include "StandinTransfers.h"
+#include "YVStandinSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+// The share of the downloads without a session (StandinResponse::share).
+const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
+
+// A long read refused for want of room is asked again after this many seconds (Retry-After).
+const QByteArray kLongReadRetry = QByteArrayLiteral("2");
+
+// Rows the first slice of a list reads: a list that has more waits for its turn among the long
+// reads, so that however many readers one user's lists take, each holds little before its turn.
+const int kFirstSliceRows = 1000;
+
+// The files table the upload quota counts.
+const QString kFileUse = QStringLiteral("standin_file_use");
+
+// The route of what has none of its own (a download, the front page).
+const StandinRoute kNoRoute;
+
+StandinResponse json(const QJsonObject &envelope, int status = 200)
+{
+    StandinResponse r;
+    r.status = status;
+    r.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return r;
+}
+
+StandinResponse refusal(const StandinRequest &request, int status, const QString &code, const QString &message)
+{
+    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
+                    .envelope(QString()),
+                status);
+}
+
+StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message)
+{
+    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), ctx.chinese())
+                    .envelope(QString()));
+}
+
+void logPage(const StandinRequest &request, int status)
+{
+    qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service), status);
+}
+
+void logAnswer(const StandinRequest &request, const QString &outcome)
+{
+    // Only the request's name and outcome are logged: parameters may hold passwords.
+    qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service), qPrintable(outcome));
+}
+
+StandinResponse plain(int status, const QByteArray &text)
+{
+    StandinResponse r;
+    r.status = status;
+    r.contentType = "text/plain; charset=utf-8";
+    r.body = text;
+    return r;
+}
+
+// A sentence as plain text, in the language the request asks for.
+StandinResponse plain(const StandinRequest &request, int status, const QString &text)
+{
+    return plain(status, StandinMessages::text(text, StandinMessages::chinese(request)).toUtf8() + '\n');
+}
+
+// A refusal for want of room or a turn, with the pause after which to ask again.
+StandinResponse busy(const StandinRequest &request, const QString &text, const QByteArray &retryAfter = "1")
+{
+    StandinResponse r = plain(request, 503, text);
+    r.headers.append({QByteArrayLiteral("Retry-After"), retryAfter});
+    return r;
+}
+
+StandinResponse documentsBusy(const StandinContext &ctx)
+{
+    StandinResponse response = StandinMessages::page(
+        ctx.chinese(), 503, QStringLiteral("Busy"),
+        QStringLiteral("Too many files are being made at once; ask again in a moment."));
+    response.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("1")));
+    return response;
+}
+
+// A strong validator of a stored file: its random id, which no other file gets, with its size and
+// time of writing, which change should it ever be written again.
+QByteArray entityTag(const QString &stored, const QFileInfo &info)
+{
+    return '"' + stored.left(stored.indexOf('/')).toLatin1() + '-' + QByteArray::number(info.size(), 16) + '-' +
+           QByteArray::number(info.lastModified().toMSecsSinceEpoch(), 16) + '"';
+}
+
+QByteArray cookie(const QByteArray &value, bool expire)
+{
+    QByteArray c = StandinSessions::cookieName() + '=' + value + "; Path=/; HttpOnly; SameSite=Strict";
+    if (expire)
+        c += "; Max-Age=0";
+    return c;
+}
+
+// The refusal of an answer of `size` bytes, larger than `answerLimit`; `outcome` is given its code.
+StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
+{
+    const StandinResult refused = StandinResult::failure(
+        QStringLiteral("tiv-standin-answer-tooLarge"),
+        QStringLiteral("The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
+            .arg(QString::number(size / 1048576.0, 'f', 1), QString::number(answerLimit / 1048576.0, 'f', 1)));
+    *outcome = refused.errorCode;
+    return json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
+}
+
+// The JSON answer of a result, in the client's language; `outcome` is given what is logged of it.
+// Every answer waits, until the client takes it, on a connection of a client that may not read: a
+// list larger than the bound is refused, for the client to ask for less at a time (the answer of a
+// change that is done is sent whatever its size).
+StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QString &listKey, bool reads,
+                             qint64 answerLimit, QString *outcome)
+{
+    StandinResponse response = json(StandinMessages::inLanguage(result, chinese).envelope(listKey));
+    if (!result.listJson.isNull() && !listKey.isEmpty() && response.body.endsWith('}')) {
+        // The rows' JSON, made as they were read, goes in as it is.
+        response.body.chop(1);
+        response.body += ",\"" + listKey.toUtf8() + "\":" + result.listJson + '}';
+    }
+    *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
+    if (response.body.size() > answerLimit && reads)
+        return tooLarge(response.body.size(), answerLimit, chinese, outcome);
+    return response;
+}
+
+// A long read's answer: too large to wait in memory, it waits on disk, the rows already written as
+// JSON going there behind the envelope's text rather than copied into it.
+StandinResponse longAnswer(StandinResult result, bool chinese, const QString &listKey, qint64 limit,
+                           qint64 inMemory, const QString &spool, QString *outcome)
+{
+    QByteArray list;
+    if (result.listJson.size() > inMemory)
+        std::swap(list, result.listJson);
+    StandinResponse response = resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, outcome);
+    if (!list.isNull() && result.ok && response.body.endsWith('}')) {
+        response.body.chop(1);
+        response.body += ",\"" + listKey.toUtf8() + "\":";
+        if (response.body.size() + list.size() + 1 > limit) {
+            response = tooLarge(response.body.size() + list.size() + 1, limit, chinese, outcome);
+            list.clear();
+        }
+    } else {
+        list.clear();
+    }
+    if (response.body.size() + list.size() <= inMemory)
+        return response;
+    QDir().mkpath(spool);
+    auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
+    const QByteArray tail = list.isEmpty() ? QByteArray() : QByteArray("}");
+    if (file->open() && file->write(response.body) == response.body.size() && file->write(list) == list.size() &&
+        file->write(tail) == tail.size() && file->flush()) {
+        file->close();
+        response.file = file->fileName();
+        response.hold = file;
+        response.body.clear();
+    } else if (!list.isEmpty()) {
+        response.body += list + tail;
+    }
+    return response;
+}
+
+// A file is public while a row of a table that declares "publicFiles" names it in that column,
+// as its download address or as its stored path.
+bool isPublicFile(StandinStore &store, const QString &stored)
+{
+    if (!StandinFiles::isStoredPath(stored))
+        return false;
+    const QString id = stored.left(stored.indexOf('/'));
+    for (const QString &name : store.tableNames()) {
+        const StandinTable *table = store.table(name);
+        if (table->publicFiles.isEmpty())
+            continue;
+        StandinStore::Query query;
+        query.table = name;
+        query.contains = {{table->publicFiles, id}};
+        for (const QVariantMap &row : store.select(query)) {
+            const QString value = row.value(table->publicFiles).toString();
+            const QString path = value.contains(QLatin1String("://")) ? QUrl(value).path(QUrl::FullyDecoded)
+                                                                      : QStringLiteral("/files/") + value;
+            if (path != QStringLiteral("/files/") + stored)
+                continue;
+            // Listed is not enough: the version must have been published by a holder of the right.
+            if (table->publicWhileTable.isEmpty() ||
+                !store.selectOne(table->publicWhileTable, table->publicWhileColumn,
+                                 row.value(table->publicWhileColumn).toString())
+                     .isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+// A write the store refused for a reference naming no record of the company, or for a column of
+// money, whatever road it took there (a declared route or an operation's own writes): a request one
+// of whose writes was refused never answers success.
+StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result)
+{
+    // An operation that refused a remove itself has said more (how to free the record).
+    if (!result.ok && result.errorCode == QLatin1String("tiv-standin-record-inUse"))
+        return result;
+    const StandinResult reference = StandinRoutes::refusedReference(ctx);
+    if (!reference.ok)
+        return reference;
+    if (!result.ok && !ctx.services.store->badMoney().isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
+    return result;
+}
+
+} // namespace
+
+StandinPipeline::StandinPipeline(const Setup &setup, QObject *parent)
+    : QObject(parent)
+    , m_setup(setup)
+    , m_settings(*setup.services.settings)
+    , m_queue(1)
+{
+    // Hashing gets threads of its own, so a flood of log-ins waits there and nowhere else.
+    m_hashing.setMaxThreadCount(qMax(2, QThread::idealThreadCount() / 2));
+    m_transfers = std::make_unique<StandinTransfers>(m_settings);
+    m_pacedTimer.setInterval(100);
+    connect(&m_pacedTimer, &QTimer::timeout, this, [this] { startDueWork(); });
+}
+
+StandinPipeline::~StandinPipeline()
+{
+    // The store may be asked from this thread again (the server's own end of its work).
+    m_setup.store->forbidThread(nullptr);
+    // Work still on the threads finishes before anything it reports to goes away.
+    m_hashing.waitForDone();
+    m_workers.reset();
+    m_documents.reset();
+}
+
+bool StandinPipeline::start(QString *error)
+{
+    const int readers = qMax(1, m_settings.readers);
+    // A user's requests hold all readers but one: another user's always finds one soon.
+    m_queue = StandinQueue(qMax(1, readers - 1));
+    m_longReads = std::make_unique<StandinLongReads>(
+        StandinLongReads::Limits{qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)), m_settings.longReadBytes,
+                                 m_settings.answerLimit},
+        [this](quint64 connection) {
+            if (m_http)
+                m_http->drop(connection);
+        });
+    m_documents = std::make_unique<StandinDocuments>(
+        StandinDocuments::Limits{m_settings.reportPdfThreads, m_settings.reportPdfsWaiting, m_settings.reportPdfsPerUser},
+        this);
+    m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
+    StandinStore *source = m_setup.store;
+    const Setup setup = m_setup;
+    m_workers = std::make_unique<StandinWorkers>(readers, [source, setup](StandinPlace &place, QString *error) {
+        place.services = setup.services;
+        if (!place.store.openLike(*source, !place.writes, error))
+            return false;
+        place.services.store = &place.store;
+        StandinStore *rightsStore = &place.store;
+        if (!place.writes) {
+            // A reader's transaction sees the store as it was when its request began; the rights are
+            // read outside it, so that a grant taken away meanwhile counts at once.
+            place.rightsStore = std::make_unique<StandinStore>();
+            if (!place.rightsStore->openLike(*source, true, error))
+                return false;
+            rightsStore = place.rightsStore.get();
+        }
+        place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
+        place.services.rights = place.rights.get();
+        if (place.writes)
+            setup.keepRows(place.store, place.services);
+        return true;
+    });
+    if (!m_workers->start(error)) {
+        m_workers.reset();
+        return false;
+    }
+    m_setup.store->forbidThread(QThread::currentThread());
+    return true;
+}
+
+void StandinPipeline::setHttp(StandinHttp *http)
+{
+    m_http = http;
+}
+
+void StandinPipeline::onWriter(const StandinWorkers::Task &task)
+{
+    m_workers->runOnWriter([&task](StandinPlace &place) {
+        place.store.transaction();
+        task(place);
+        while (place.store.inTransaction())
+            place.store.commit();
+    });
+}
+
+// ---- The server's thread: a request taken in ----
+
+StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, qint64 length)
+{
+    StandinHttp::BodyPolicy policy;
+    const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now());
+    // Whatever it asks for, a request of a user counts among his connections.
+    policy.owner = user;
+    policy.share = user.isEmpty() ? QLatin1Char('@') + head.peer : user;
+    if (head.method != "POST")
+        return policy;
+    // Only a logged-in user's upload may be large; everything else is a small form.
+    policy.limit = m_settings.formBodyLimit;
+    const StandinRoute *route = m_setup.services.modules->route(head.group, head.service);
+    policy.anonymous = user.isEmpty();
+    policy.login = route && route->operation == QLatin1String("auth.login");
+    if (route && (route->kind == QLatin1String("upload") || route->upload) && !user.isEmpty())
+        m_transfers->limitUpload(head, length, user, &policy);
+    return policy;
+}
+
+// What is no client's POST (a file, a page, the front page) is served its own way; a POST comes
+// from the client and names a route the server knows, with a session when it needs one. A step
+// that refuses answers at once.
+void StandinPipeline::take(const StandinRequest &request, const StandinHttp::Respond &respond)
+{
+    if (request.method == "GET") {
+        const StandinRoute *route = m_setup.services.modules->route(request.group, request.service);
+        if (route && route->kind == QLatin1String("page"))
+            return takePage(request, *route, respond);
+        if (request.path.startsWith(QLatin1String("/files/")))
+            return takeDownload(request, respond);
+        if (request.path == QLatin1String("/") || request.path.isEmpty()) {
+            StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
+                                           "<p>Serving the fleet technical-management client.</p></body></html>");
+            r.contentType = "text/html; charset=utf-8";
+            return respond(r);
+        }
+    }
+    if (request.method != "POST")
+        return respond(plain(request, 405, QStringLiteral("Only POST requests are served here.")));
+    const StandinRoute *route = nullptr;
+    if (std::optional<StandinResponse> refused = refusedPost(request, &route))
+        return respond(*refused);
+    const Job job = makeJob(request, *route, respond);
+    StandinContext &ctx = job->ctx;
+    const StandinSessions::State state =
+        m_setup.services.sessions->touch(request.sessionId, m_setup.services.now(), &ctx.session);
+    ctx.hasSession = state == StandinSessions::Live;
+    // A public request takes the session it may have, and needs none.
+    if (!ctx.hasSession && !route->isPublic) {
+        const QString code = state == StandinSessions::Superseded
+                                 ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                                 : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+        logAnswer(request, code);
+        return respond(failureAnswer(ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
+    }
+    if (ctx.hasSession)
+        job->user = ctx.session.userNo;
+    enqueue(job);
+}
+
+std::optional<StandinResponse> StandinPipeline::refusedPost(const StandinRequest &request, const StandinRoute **route)
+{
+    // A page of another site may make a browser post here with the user's cookie; it cannot add
+    // the client's own header, and its Origin names its site.
+    const QByteArray ownOrigin = m_setup.services.baseUrl().toUtf8();
+    if (!request.fromClient || (!request.origin.isEmpty() && request.origin != ownOrigin)) {
+        logAnswer(request, QStringLiteral("refused: not sent by the client"));
+        return refusal(request, 403, QStringLiteral("tiv-standin-foreign-request"),
+                       QStringLiteral("The request was not sent by the client."));
+    }
+    *route = m_setup.services.modules->route(request.group, request.service);
+    if (!*route) {
+        logAnswer(request, QStringLiteral("unknown request"));
+        return refusal(request, 404, QStringLiteral("tiv-standin-unknown-request"),
+                       QStringLiteral("The server does not know this request."));
+    }
+    return std::nullopt;
+}
+
+StandinPipeline::Job StandinPipeline::makeJob(const StandinRequest &request, const StandinRoute &route,
+                                              const StandinHttp::Respond &respond)
+{
+    const Job job = std::make_shared<StandinJob>(request, route, m_setup.services, respond);
+    job->user = QLatin1Char('@') + request.peer;
+    job->writes = !route.group.isEmpty() && !m_setup.services.modules->reads(route);
+    job->login = route.operation == QLatin1String("auth.login");
+    return job;
+}
+
+// A page route answers a browser's GET (a web view of the client): it only reads, so it needs the
+// session cookie and the route's right but not the client's own header. A page that makes a
+// document (a report's PDF file) takes a place among the documents first: at once, in its turn, or
+// refused when its user holds his share already.
+void StandinPipeline::takePage(const StandinRequest &request, const StandinRoute &route,
+                               const StandinHttp::Respond &respond)
+{
+    const Job job = makeJob(request, route, respond);
+    job->stage = StandinJob::Stage::Page;
+    StandinContext &ctx = job->ctx;
+    if (m_setup.services.sessions->touch(request.sessionId, m_setup.services.now(), &ctx.session) ==
+        StandinSessions::Live)
+        job->user = ctx.session.userNo;
+    else if (!route.isPublic) {
+        logPage(request, 401);
+        return respond(StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
+                                             QStringLiteral("Your session has ended. Log in again to see this page.")));
+    }
+    ctx.hasSession = !ctx.session.userNo.isEmpty();
+    job->document = m_setup.services.operations->makesDocument(route.operation);
+    if (!job->document)
+        return enqueue(job);
+    // Refused before anything is read, so that a flood of them costs next to nothing; and one
+    // user's exports take only a share of the places, so that they keep nobody else's out.
+    const bool asked = m_documents->ask(
+        job->user,
+        [this, job](StandinDocuments::Ticket ticket) {
+            job->ticket = ticket;
+            enqueue(job);
+        },
+        [job] {
+            logPage(job->request, 503);
+            job->respond(documentsBusy(job->ctx));
+        });
+    if (!asked) {
+        logPage(request, 503);
+        respond(documentsBusy(ctx));
+    }
+}
+
+// A stored file goes to the company that stored it; the files of published update versions to
+// anyone. Each user and each address has only a few under way: those shares are judged first, as
+// they cost nothing, while telling a file that may be sent reads the store (on a reader).
+void StandinPipeline::takeDownload(const StandinRequest &request, const StandinHttp::Respond &respond)
+{
+    const Job job = makeJob(request, kNoRoute, respond);
+    job->stage = StandinJob::Stage::Download;
+    StandinContext &ctx = job->ctx;
+    ctx.hasSession = m_setup.services.sessions->touch(request.sessionId, m_setup.services.now(), &ctx.session) ==
+                     StandinSessions::Live;
+    const QString user = ctx.hasSession ? ctx.session.userNo : QString();
+    if (ctx.hasSession)
+        job->user = user;
+    // Downloads without a session that overran their time may make room for another of theirs: only
+    // then is it worth reading the store before refusing.
+    if (m_transfers->downloadsFull(user, request.peer) && !m_transfers->anonymousFull(user, request.peer))
+        return respond(plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished.")));
+    enqueue(job);
+}
+
+void StandinPipeline::enqueue(const Job &job)
+{
+    job->order = ++m_order;
+    m_queue.push(job);
+    dispatch();
+}
+
+// Whether a request is still to be run: its client waits (else it is dropped, nothing more made for
+// it).
+bool StandinPipeline::stillWanted(const Job &job)
+{
+    if (m_http && m_http->awaitsAnswer(job->request.connection))
+        return true;
+    logAnswer(job->request, QStringLiteral("dropped: the client has gone"));
+    if (job->document)
+        m_documents->cancel(job->ticket);
+    return false;
+}
+
+// Hands each free worker the next request whose turn it is: to the readers first the long reads
+// given their turn, then the oldest read of the user holding the fewest workers; to the writer the
+// oldest log-in, else the oldest write of the user holding the fewest.
+void StandinPipeline::dispatch()
+{
+    if (!m_workers)
+        return;
+    for (int reader = 0; reader < m_workers->readers(); ++reader) {
+        while (m_workers->idle(reader)) {
+            Job job;
+            if (!m_longReady.empty()) {
+                job = m_longReady.front();
+                m_longReady.pop_front();
+                if (!stillWanted(job)) {
+                    m_longReads->finished(job->user);
+                    startLongReads();
+                    continue;
+                }
+            } else if (!(job = m_queue.take(false))) {
+                break;
+            } else if (!stillWanted(job)) {
+                continue;
+            }
+            runOn(reader, job);
+        }
+    }
+    while (m_workers->idle(m_workers->writer())) {
+        const Job job = m_queue.take(true);
+        if (!job)
+            break;
+        if (stillWanted(job))
+            runOn(m_workers->writer(), job);
+    }
+}
+
+void StandinPipeline::runOn(int worker, const Job &job)
+{
+    m_queue.started(job->user, job->writes);
+    job->firstSlice = !m_longReads->holds(job->user) && !m_longReads->roomTaken();
+    m_workers->run(worker, [this, job, worker](StandinPlace &place) {
+        work(*job, place);
+        QMetaObject::invokeMethod(this, [this, job, worker] { finished(job, worker); }, Qt::QueuedConnection);
+    });
+}
+
+bool StandinPipeline::giveWay(const QString &share)
+{
+    Job job = m_queue.yieldNewest(share);
+    if (!job && m_longReads)
+        job = m_longReads->yieldNewest(share);
+    if (!job)
+        return false;
+    if (job->document)
+        m_documents->cancel(job->ticket);
+    logAnswer(job->request, QStringLiteral("busy: gave its place to another user's request"));
+    StandinResponse r = busy(job->request, QStringLiteral("The server is busy; ask again shortly."));
+    r.close = true;
+    job->respond(r);
+    return true;
+}
+
+// ---- A worker: the request's work, within one transaction of the worker's connection ----
+
+void StandinPipeline::work(StandinJob &job, StandinPlace &place)
+{
+    job.services = place.services;
+    StandinStore &store = place.store;
+    store.transaction();
+    switch (job.stage) {
+    case StandinJob::Stage::Run:
+        runRoute(job);
+        break;
+    case StandinJob::Stage::Page:
+        runPage(job);
+        break;
+    case StandinJob::Stage::Download:
+        findFile(job);
+        break;
+    case StandinJob::Stage::Then:
+        finishBackground(job);
+        break;
+    case StandinJob::Stage::LongRead:
+        readWhole(job);
+        break;
+    case StandinJob::Stage::Slice:
+        writeSlice(job);
+        break;
+    }
+    // What an operation left open ends with the request.
+    while (store.inTransaction())
+        store.commit();
+    store.setReadOnly(false);
+    store.setCompany(QString());
+    if (place.writes)
+        publishStoredBytes(place);
+}
+
+// The bytes each user keeps in the file store, counted again once an upload or a delete changed
+// them, for the upload quota judged on the server's thread.
+void StandinPipeline::publishStoredBytes(StandinPlace &place)
+{
+    const quint64 changes = place.store.changes(kFileUse);
+    if (changes == m_storedBytesChanges)
+        return;
+    m_storedBytesChanges = changes;
+    const QHash<QString, qint64> bytes = place.store.fileBytesByUser();
+    QMetaObject::invokeMethod(this, [this, bytes] { m_transfers->setStoredBytes(bytes); }, Qt::QueuedConnection);
+}
+
+// The client hides what a user may not do; the server refuses it. The rights are read outside the
+// request's transaction, so that a grant taken away counts at once.
+bool StandinPipeline::rightsRefused(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    if (ctx.route.isPublic || StandinAuth::holds(ctx.services, ctx.session.userNo, ctx.route.rights))
+        return false;
+    // The user reads the rights by their windows' and actions' names, in the user's language.
+    const QString needed = StandinResourceNames::rights(*ctx.services.modules, ctx.route.rights, ctx.chinese());
+    job.outcome = QStringLiteral("no right %1").arg(ctx.route.rights.join(QStringLiteral(" or ")));
+    job.response = failureAnswer(ctx, QStringLiteral("tiv-standin-right-missing"),
+                                 QStringLiteral("You may not do this: it needs the right %1.").arg(needed));
+    job.next = StandinJob::Next::Answer;
+    return true;
+}
+
+void StandinPipeline::runRoute(StandinJob &job)
+{
+    if (rightsRefused(job))
+        return;
+    StandinContext &ctx = job.ctx;
+    if (ctx.route.kind == QLatin1String("page")) {
+        job.response = plain(job.request, 405, QStringLiteral("This page is answered to GET requests only."));
+        job.outcome = QStringLiteral("405");
+        job.next = StandinJob::Next::Answer;
+        return;
+    }
+    const StandinResult result = run(ctx);
+    if (result.ok && ctx.slice && ctx.away) {
+        if (ctx.sliceWrites)
+            return writeSlice(job);
+        // Most lists are whole in their first slice, answered at once; a longer one waits for its
+        // turn among the long reads and is then read whole, in one transaction.
+        if (job.firstSlice) {
+            StandinStore &store = *ctx.services.store;
+            store.setReadOnly(true);
+            store.setCompany(ctx.session.companyNo);
+            ctx.sliceRows = kFirstSliceRows;
+            const bool done = ctx.slice(ctx);
+            ctx.sliceRows = 0;
+            if (done && ctx.gathered <= m_settings.unsentAnswerLimit)
+                return answer(job, ctx.away());
+        }
+        ctx.slice = nullptr;
+        ctx.away = nullptr;
+        ctx.gathered = 0;
+        job.next = StandinJob::Next::LongRead;
+        return;
+    }
+    if (ctx.background && ctx.then) {
+        job.next = StandinJob::Next::Background;
+        return;
+    }
+    answer(job, result);
+}
+
+StandinResult StandinPipeline::run(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const StandinRoute &route = ctx.route;
+    StandinResult result;
+    // What only reads cannot write, whatever its code does; what writes, writes for its company.
+    store.setReadOnly(ctx.services.modules->reads(route));
+    store.setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
+    // A route naming a table the store lacks would answer no rows as if there were none.
+    if (!route.table.isEmpty() && !store.table(route.table)) {
+        qWarning("standin: %s/%s names table %s, which the store lacks", qPrintable(route.group),
+                 qPrintable(route.service), qPrintable(route.table));
+        result = StandinResult::failure(QStringLiteral("tiv-standin-route-broken"), QStringLiteral("The request has no table."));
+    } else if (route.lock) {
+        // A locked record refuses the request before anything runs, whatever kind it is.
+        result = StandinLocks::check(ctx, *route.lock);
+    }
+    if (!result.ok) {
+        // Refused by its lock.
+    } else if (route.kind == QLatin1String("custom")) {
+        const StandinOperation *op = ctx.services.operations->find(route.operation);
+        result = op ? (*op)(ctx)
+                    : StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                             QStringLiteral("The request's operation is not available."));
+    } else {
+        result = StandinRoutes::run(ctx);
+    }
+    return storeRefusal(ctx, result);
+}
+
+void StandinPipeline::answer(StandinJob &job, const StandinResult &result)
+{
+    StandinContext &ctx = job.ctx;
+    job.response = resultAnswer(result, ctx.chinese(), ctx.route.listKey, ctx.services.modules->reads(ctx.route),
+                                m_settings.answerLimit, &job.outcome);
+    if (!ctx.newSessionId.isEmpty()) {
+        job.response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
+    } else if (ctx.endSession) {
+        ctx.services.sessions->close(ctx.request.sessionId);
+        job.response.headers.append({"Set-Cookie", cookie("", true)});
+    }
+    job.next = StandinJob::Next::Answer;
+}
+
+void StandinPipeline::finishBackground(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    ctx.services.store->setCompany(ctx.hasSession ? ctx.session.companyNo : QString());
+    answer(job, storeRefusal(ctx, ctx.then(ctx, job.made)));
+}
+
+// A long list read whole on this reader, in one transaction: the store as it was when it began.
+// Between slices it stops when its client has gone, its session has ended, its user's right to it
+// has been taken away, or it has gathered more than one answer may hold.
+void StandinPipeline::readWhole(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    if (rightsRefused(job))
+        return;
+    const StandinResult started = run(ctx);
+    if (!started.ok || !ctx.slice || !ctx.away)
+        return answer(job, started);
+    StandinStore &store = *ctx.services.store;
+    store.setReadOnly(true);
+    store.setCompany(ctx.session.companyNo);
+    for (bool done = false; !done;) {
+        if (job.request.clientGone()) {
+            job.dropped = true;
+            job.next = StandinJob::Next::Answer;
+            return;
+        }
+        if (!ctx.route.isPublic) {
+            const StandinSessions::State state =
+                ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
+            if (state != StandinSessions::Live) {
+                job.outcome = state == StandinSessions::Superseded
+                                  ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                                  : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+                job.response = failureAnswer(ctx, job.outcome,
+                                             QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+                job.next = StandinJob::Next::Answer;
+                return;
+            }
+            if (rightsRefused(job))
+                return;
+        }
+        done = ctx.slice(ctx);
+        if (ctx.gathered > m_settings.answerLimit) {
+            // Its answer would be refused anyway: nothing more is gathered for it.
+            job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
+            job.next = StandinJob::Next::Answer;
+            return;
+        }
+    }
+    const QString spool = QDir(ctx.services.files->directory()).filePath(QStringLiteral(".incoming"));
+    job.response = longAnswer(ctx.away(), ctx.chinese(), ctx.route.listKey, m_settings.answerLimit,
+                              m_settings.unsentAnswerLimit, spool, &job.outcome);
+    job.longAnswer = true;
+    job.next = StandinJob::Next::Answer;
+}
+
+// One slice of a long write (a long run of rows removed), a transaction of its own; the writer
+// serves others' writes between two slices.
+void StandinPipeline::writeSlice(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    StandinStore &store = *ctx.services.store;
+    store.setReadOnly(false);
+    store.setCompany(ctx.session.companyNo);
+    const bool done = ctx.slice(ctx);
+    if (ctx.gathered > m_settings.answerLimit) {
+        job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
+        job.next = StandinJob::Next::Answer;
+        return;
+    }
+    if (!done) {
+        job.stage = StandinJob::Stage::Slice;
+        job.next = StandinJob::Next::Slice;
+        return;
+    }
+    answer(job, ctx.away());
+}
+
+void StandinPipeline::runPage(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    job.next = StandinJob::Next::Answer;
+    if (!ctx.route.isPublic && !StandinAuth::holds(ctx.services, ctx.session.userNo, ctx.route.rights)) {
+        job.response = StandinMessages::page(
+            ctx.chinese(), 403, QStringLiteral("Not allowed"),
+            QStringLiteral("You may not see this page: it needs the right %1.")
+                .arg(StandinResourceNames::rights(*ctx.services.modules, ctx.route.rights, ctx.chinese())));
+        return;
+    }
+    const StandinPageOperation *op = ctx.services.operations->findPage(ctx.route.operation);
+    // A page only reads, whatever its code does.
+    ctx.services.store->setReadOnly(true);
+    job.response = op ? (*op)(ctx)
+                      : StandinMessages::page(ctx.chinese(), 500, QStringLiteral("Not available"),
+                                              QStringLiteral("The page's operation is not available."));
+    if (job.document && ctx.background && ctx.thenPage)
+        job.next = StandinJob::Next::Document;
+}
+
+void StandinPipeline::findFile(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    StandinStore &store = *ctx.services.store;
+    store.setReadOnly(true);
+    job.file = job.request.path.mid(QStringLiteral("/files/").size());
+    job.publicFile = isPublicFile(store, job.file);
+    job.fileCompany = job.publicFile ? QString() : store.fileCompany(job.file);
+    job.next = StandinJob::Next::Download;
+}
+
+// ---- The server's thread again: what the worker made ----
+
+void StandinPipeline::finished(const Job &job, int worker)
+{
+    m_workers->done(worker);
+    m_queue.ended(job->user, job->writes);
+    if (job->stage == StandinJob::Stage::LongRead) {
+        m_longReads->finished(job->user);
+        startLongReads();
+    }
+    switch (job->next) {
+    case StandinJob::Next::Answer:
+        if (job->document)
+            m_documents->cancel(job->ticket);
+        deliver(job);
+        break;
+    case StandinJob::Next::Background:
+        background(job);
+        break;
+    case StandinJob::Next::LongRead:
+        m_longReads->ask(job);
+        startLongReads();
+        break;
+    case StandinJob::Next::Slice:
+        // Whatever else waits for the writer comes before the next slice.
+        enqueue(job);
+        break;
+    case StandinJob::Next::Document:
+        makeDocument(job);
+        break;
+    case StandinJob::Next::Download:
+        sendDownload(job);
+        break;
+    }
+    dispatch();
+}
+
+void StandinPipeline::deliver(const Job &job)
+{
+    // A read dropped because its client has gone owes nobody an answer.
+    if (job->dropped) {
+        logAnswer(job->request, QStringLiteral("dropped: the client has gone"));
+        return;
+    }
+    if (job->stage == StandinJob::Stage::Page) {
+        logPage(job->request, job->response.status);
+    } else {
+        logAnswer(job->request, job->outcome);
+    }
+    StandinResponse response = job->response;
+    if (job->longAnswer) {
+        // Counted among what the long reads hold until its connection lets it go (sent, or
+        // closed), and then room for the reads waiting.
+        const qint64 size = response.file.isEmpty() ? response.body.size() : QFileInfo(response.file).size();
+        std::shared_ptr<void> file = std::move(response.hold);
+        QPointer<StandinPipeline> self(this);
+        std::shared_ptr<void> counted = m_longReads->unsent(job->user, job->request.connection, size, [self] {
+            if (self)
+                QMetaObject::invokeMethod(self, [self] { self->startLongReads(); }, Qt::QueuedConnection);
+        });
+        response.hold = std::shared_ptr<void>(new char(0), [file, counted](void *p) { delete static_cast<char *>(p); });
+    }
+    job->respond(response);
+}
+
+void StandinPipeline::startLongReads()
+{
+    std::deque<Job> start;
+    std::deque<Job> refused;
+    m_longReads->take(&start, &refused);
+    for (const Job &job : refused) {
+        // The reads under way and the answers waiting unsent hold all the room: its client asks
+        // again.
+        logAnswer(job->request, QStringLiteral("busy: long reads hold their room"));
+        job->respond(busy(job->request,
+                          QStringLiteral("Too many long lists are being answered at once; ask again shortly."),
+                          kLongReadRetry));
+    }
+    for (const Job &job : start) {
+        job->stage = StandinJob::Stage::LongRead;
+        m_longReady.push_back(job);
+    }
+    if (!start.empty())
+        dispatch();
+}
+
+// The slow part runs on a hashing thread, no earlier than its turn; its result comes back to this
+// thread, and what finishes it takes the writer's next turn (a log-in's before other writes).
+void StandinPipeline::background(const Job &job)
+{
+    if (job->ctx.notBefore > m_setup.services.now()) {
+        m_paced.push_back(job);
+        if (!m_pacedTimer.isActive())
+            m_pacedTimer.start();
+        return;
+    }
+    std::function<QVariant()> slow = std::move(job->ctx.background);
+    job->ctx.background = nullptr;
+    QPointer<StandinPipeline> self(this);
+    m_hashing.start([self, job, slow] {
+        const QVariant made = slow();
+        if (!self)
+            return;
+        QMetaObject::invokeMethod(
+            self,
+            [self, job, made] {
+                job->made = made;
+                job->stage = StandinJob::Stage::Then;
+                job->writes = true;
+                self->enqueue(job);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void StandinPipeline::startDueWork()
+{
+    const qint64 now = m_setup.services.now();
+    std::deque<Job> due;
+    for (auto it = m_paced.begin(); it != m_paced.end();) {
+        if ((*it)->ctx.notBefore <= now) {
+            due.push_back(*it);
+            it = m_paced.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_paced.empty())
+        m_pacedTimer.stop();
+    for (const Job &job : due)
+        background(job);
+}
+
+void StandinPipeline::makeDocument(const Job &job)
+{
+    std::function<QVariant()> work = std::move(job->ctx.background);
+    job->ctx.background = nullptr;
+    // The request and its reply are handed back whole, so that they end on this thread.
+    m_documents->add(job->ticket, std::move(work), [job](const QVariant &made) {
+        const StandinResponse response = job->ctx.thenPage(job->ctx, made);
+        logPage(job->request, response.status);
+        job->respond(response);
+    });
+}
+
+void StandinPipeline::sendDownload(const Job &job)
+{
+    const StandinRequest &request = job->request;
+    const QString user = job->ctx.hasSession ? job->ctx.session.userNo : QString();
+    const QString &stored = job->file;
+    // Downloads without a session that have overrun the time their size allows make room for
+    // another of theirs (one of the same address when the address's share is what is full), so
+    // that clients reading a little now and then cannot keep everyone else's updates out.
+    if (m_transfers->downloadsFull(user, request.peer) &&
+        !(m_transfers->anonymousFull(user, request.peer) && job->publicFile &&
+          m_http->closeOverdue(kAnonymousShare,
+                               m_transfers->anonymousFull(user, request.peer, true) ? request.peer : QString()) &&
+          !m_transfers->downloadsFull(user, request.peer)))
+        return job->respond(
+            plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished.")));
+    if (!job->publicFile) {
+        if (!job->ctx.hasSession)
+            return job->respond(plain(request, 403, QStringLiteral("Log in first.")));
+        // Another company's file is answered like one that does not exist.
+        if (job->fileCompany != job->ctx.session.companyNo)
+            return job->respond(plain(request, 404, QStringLiteral("No such file.")));
+    }
+    const QString path = m_setup.services.files->pathOf(stored);
+    if (path.isEmpty())
+        return job->respond(plain(request, 404, QStringLiteral("No such file.")));
+    // A download that was cut asks for the rest: one range, given only while the file is the one
+    // its first part came from (If-Range with the tag), else the whole file.
+    const QFileInfo info(path);
+    const qint64 size = info.size();
+    const QByteArray tag = entityTag(stored, info);
+    StandinResponse r;
+    r.headers = {{"Accept-Ranges", "bytes"}, {"ETag", tag}};
+    if (!request.range.isEmpty() && (request.ifRange.isEmpty() || request.ifRange == tag)) {
+        switch (StandinHttp::parseRange(request.range, size, &r.fileOffset, &r.fileLength)) {
+        case StandinHttp::RangeAsked::Unsatisfiable: {
+            StandinResponse refused = plain(request, 416, QStringLiteral("The range asked for is not in the file."));
+            refused.headers = {{"Content-Range", "bytes */" + QByteArray::number(size)}};
+            return job->respond(refused);
+        }
+        case StandinHttp::RangeAsked::Part:
+            r.status = 206;
+            r.headers.append({"Content-Range", "bytes " + QByteArray::number(r.fileOffset) + '-' +
+                                                   QByteArray::number(r.fileOffset + r.fileLength - 1) + '/' +
+                                                   QByteArray::number(size)});
+            break;
+        case StandinHttp::RangeAsked::Whole:
+            break;
+        }
+    }
+    r.contentType = "application/octet-stream";
+    r.file = path;
+    if (user.isEmpty())
+        r.share = kAnonymousShare;
+    r.hold = m_transfers->startDownload(user, request.peer);
+    job->respond(r);
+}
