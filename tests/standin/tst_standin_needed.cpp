@@ -5,10 +5,17 @@
 // holds for every row a remove takes: a planned voyage whose crew member signed on stays, one
 // without goes with its plans; crew is not assigned to a voyage that is over.
 #include "YVStandinServer.h"
+#include "YVTestPath.h"
+#include "YVTestSourceLiterals.h"
 #include "YVTestStandin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -37,6 +44,60 @@ QByteArray statusModule(const QString &table, const QString &module, const QStri
         .toUtf8();
 }
 
+// Where the code holds a value that could be a row's key: the file and its line, or the module
+// file and the declaration.
+using Constants = QMap<QString, QStringList>; // value -> where
+
+// A value shaped like a record's key: three to twelve letters and digits, one a digit at least.
+bool keyShaped(const QString &value)
+{
+    static const QRegularExpression shape(QStringLiteral("^(?=.*[0-9])[A-Za-z0-9]{3,12}$"));
+    return shape.match(value).hasMatch();
+}
+
+// The key-shaped literals of the C++ sources under the folder, and the values of the constants a
+// file declares for itself (a work order's source "1"), however short.
+void addSourceConstants(const QString &root, const QString &folder, Constants &constants)
+{
+    static const QRegularExpression named(
+        QStringLiteral("^(?:static )?const (?:QString|char \\*const|QLatin1String) \\w+ = "
+                       "(?:QStringLiteral\\(|QLatin1String\\()?\"([A-Za-z0-9]{1,2})\""),
+        QRegularExpression::MultilineOption);
+    QDirIterator it(QDir(root).filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString name = QDir(root).relativeFilePath(path);
+        for (const Literal &literal : literalsOf(text)) {
+            if (keyShaped(literal.text))
+                constants[literal.text] << QStringLiteral("%1:%2").arg(name).arg(literal.line);
+        }
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            constants[match.captured(1)] << QStringLiteral("%1:%2").arg(name).arg(
+                text.left(match.capturedStart()).count(QLatin1Char('\n')) + 1);
+        }
+    }
+}
+
+// The key-shaped texts of a module file's declarations (its demo rows are data, not code).
+void addModuleConstants(const QJsonValue &value, const QString &where, Constants &constants)
+{
+    if (value.isString() && keyShaped(value.toString()))
+        constants[value.toString()] << where;
+    for (const QJsonValue &v : value.toArray())
+        addModuleConstants(v, where, constants);
+    const QJsonObject o = value.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        addModuleConstants(it.key(), where, constants);
+        addModuleConstants(it.value(), where + QLatin1Char('/') + it.key(), constants);
+    }
+}
+
 } // namespace
 
 class TestStandinNeeded : public QObject
@@ -52,6 +113,7 @@ private slots:
     void neededRowsKeepTheirNumber_data();
     void neededRowsKeepTheirNumber();
     void neededRowGoneFromAStoreComesBack();
+    void rowsTheCodeNamesAreNeeded();
     void moduleFilesKeepNeededRowsAndDeleteRules_data();
     void moduleFilesKeepNeededRowsAndDeleteRules();
     void voyageKeepsSignedOnCrew_data();
@@ -204,6 +266,70 @@ void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
     QVERIFY2(standin.start(&error), qPrintable(error));
     QCOMPARE(standin->record(statuses, QStringLiteral("100002")), invalid);
     QVERIFY(standin->record(statuses, QStringLiteral("100004")).isEmpty());
+}
+
+// Every value of the code (the client's, the stand-in's and the module files') that is the key of
+// a demo row names a row the system needs, or its table says why it does not ("notNeeded"): a
+// table needing none of its rows may say so once, one needing some names each key that is not.
+void TestStandinNeeded::rowsTheCodeNamesAreNeeded()
+{
+    const QString root = yvTestPath(YV_SOURCE_ROOT);
+    const QDir modules(yvTestPath(YV_STANDIN_MODULES));
+    Constants constants;
+    for (const QString &folder :
+         {QStringLiteral("plugins"), QStringLiteral("framework"), QStringLiteral("standin")})
+        addSourceConstants(root, folder, constants);
+    QMap<QString, QString> notNeededTables;          // table -> why none of its rows is needed
+    QMap<QString, QMap<QString, QString>> notNeeded; // table -> key -> why it is not
+    for (const QString &name : modules.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(modules.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject module = QJsonDocument::fromJson(file.readAll()).object();
+        module.remove(QStringLiteral("rows"));
+        addModuleConstants(module, name, constants);
+        const QJsonObject tables = module.value(QStringLiteral("tables")).toObject();
+        for (auto t = tables.begin(); t != tables.end(); ++t) {
+            const QJsonValue marked = t->toObject().value(QStringLiteral("notNeeded"));
+            if (marked.isString())
+                notNeededTables.insert(t.key(), marked.toString());
+            const QJsonObject keys = marked.toObject();
+            for (auto k = keys.begin(); k != keys.end(); ++k)
+                notNeeded[t.key()].insert(k.key(), k->toString());
+        }
+    }
+    QVERIFY(constants.contains(QStringLiteral("CNY001")));
+    QStringList undeclared;
+    for (const QString &table : m_standin->tables()) {
+        const QString key = m_standin->tableKey(table);
+        const QStringList needed =
+            m_standin->tableDeclaration(table).value(QStringLiteral("needed")).toStringList();
+        if (notNeededTables.contains(table) && !needed.isEmpty())
+            undeclared
+                << QStringLiteral("%1 needs rows: the keys not needed are named one by one").arg(table);
+        QSet<QString> keys;
+        for (const QVariantMap &row : m_standin->records(table))
+            keys.insert(row.value(key).toString());
+        for (auto it = notNeeded.value(table).cbegin(); it != notNeeded.value(table).cend(); ++it) {
+            if (needed.contains(it.key()) || !keys.contains(it.key()))
+                undeclared << QStringLiteral("%1 %2 is marked not needed, but is needed or no row")
+                                  .arg(table, it.key());
+        }
+        if (notNeededTables.contains(table))
+            continue;
+        for (const QString &value : std::as_const(keys)) {
+            if (constants.contains(value) && !needed.contains(value) &&
+                !notNeeded.value(table).contains(value))
+                undeclared << QStringLiteral("%1 %2 (%3)")
+                                  .arg(table, value,
+                                       constants.value(value).mid(0, 3).join(QStringLiteral(", ")));
+        }
+    }
+    undeclared.sort();
+    for (const QString &line : std::as_const(undeclared))
+        qWarning().noquote() << line;
+    QVERIFY2(undeclared.isEmpty(), qPrintable(QStringLiteral("%1 rows the code names are neither needed nor "
+                                                             "marked not needed (listed above)")
+                                                  .arg(undeclared.size())));
 }
 
 void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
