@@ -110,6 +110,8 @@ private slots:
     void init() { m_standin.as(QStringLiteral("C001-admin")); }
     void neededRowsStay_data();
     void neededRowsStay();
+    void neededRowsKeepTheirMeaning_data();
+    void neededRowsKeepTheirMeaning();
     void neededRowsKeepTheirNumber_data();
     void neededRowsKeepTheirNumber();
     void neededRowGoneFromAStoreComesBack();
@@ -141,46 +143,80 @@ void TestStandinNeeded::neededRowsStay_data()
     QTest::addColumn<QString>("keyParam");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("expected"); // what the refusal says needs the row
+    QTest::addColumn<QString>("expected"); // the refusal whole; empty: the row goes
     const QString certificates = QStringLiteral("YVSysDictCrtStatusList_DeleteCrtStatusInfo");
     const QString checks = QStringLiteral("YVSysDictCrtCheckStatusList_DeleteInfo");
+    const QString units = QStringLiteral("YVSysCmnUnitList_DeleteUnitInfo");
+    // Named by its name, and why once: the module file's own sentence, not the workflow's as well.
     QTest::newRow("Invalid") << certificates << "crtStatusNo"
                              << "100002"
                              << ""
-                             << "A certificate made invalid, by hand or by its exchange, takes this status.";
+                             << "The record \"Invalid\" of certificate statuses is needed, so it cannot be deleted or "
+                                "renumbered: A certificate made invalid, by hand or by its exchange, takes this status.";
     QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo"
                                          << "100002"
                                          << "chn"
-                                         << "证书状态中的记录 100002 为系统所需";
-    QTest::newRow("Valid, its workflow") << certificates << "crtStatusNo"
-                                         << "100001"
-                                         << ""
-                                         << "The certificate is made in this status.";
-    QTest::newRow("Valid, in Chinese") << certificates << "crtStatusNo"
-                                       << "100001"
-                                       << "chn"
-                                       << "证书创建时处于此状态。";
+                                         << "证书状态中的记录“Invalid”为系统所需，不能删除，也不能更改编号："
+                                            "证书被作废（手动或因换证）时转入此状态。";
     QTest::newRow("Done") << checks << "crtChkStatusNo"
                           << "100002"
                           << ""
-                          << "A check recorded takes this status";
-    QTest::newRow("Done, in Chinese") << checks << "crtChkStatusNo"
-                                      << "100002"
-                                      << "chn"
-                                      << "记录检验后转入此状态";
-    QTest::newRow("Planned, a list's constant") << checks << "crtChkStatusNo"
-                                                << "100001"
-                                                << ""
-                                                << "Lists of check schedules choose their rows by it.";
-    QTest::newRow("Planned, in Chinese") << checks << "crtChkStatusNo"
-                                         << "100001"
-                                         << "chn"
-                                         << "检验计划的列表按它选取记录。";
-    // A status nothing needs or holds goes.
+                          << "The record \"Done\" of check statuses is needed, so it cannot be deleted or renumbered: "
+                             "A check recorded takes this status, and the certificate's history lists the checks in it.";
+    QTest::newRow("a stock entity type") << "YVSysDictList_DeleteDictInfo"
+                                        << "dictId"
+                                        << "030003"
+                                        << ""
+                                        << "The record \"Material\" of dictionary entries is needed, so it cannot be "
+                                           "deleted or renumbered: Materials are kept in stock as entities of this type.";
+    // Rows the client's dialogs preselect, and the currency the settlement writes.
+    QTest::newRow("the crew certificate type dialog's unit")
+        << units << "unitNo"
+        << "100305"
+        << ""
+        << "The record \"Day\" of units is needed, so it cannot be deleted or renumbered: The crew certificate "
+           "type dialog preselects this unit for a new type's alarm period.";
+    QTest::newRow("the crew certificate type dialog's unit, in Chinese")
+        << units << "unitNo"
+        << "100305"
+        << "chn"
+        << "单位中的记录“Day”为系统所需，不能删除，也不能更改编号：船员证书类型对话框为新类型的报警周期预选此单位。";
+    QTest::newRow("the check dialog's period") << units << "unitNo"
+                                               << "101601"
+                                               << ""
+                                               << "The record \"Half year\" of units is needed, so it cannot be "
+                                                  "deleted or renumbered: The certificate check dialog preselects "
+                                                  "this unit for a check's period.";
+    QTest::newRow("a repeating check type")
+        << "YVSysDictCrtCheckTypeList_DeleteInfo"
+        << "crtChkTypeNo"
+        << "100002"
+        << ""
+        << "The record \"Intermediate survey\" of check types is needed, so it cannot be deleted or renumbered: "
+           "Checks of this type repeat: the check dialog offers to schedule the next one.";
+    QTest::newRow("the settlement's currency")
+        << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+        << "cryCd"
+        << "CNY001"
+        << ""
+        << "The record \"Renminbi\" of currencies is needed, so it cannot be deleted or renumbered: A settlement's "
+           "lines are kept in this currency.";
+    QTest::newRow("the settlement's currency, in Chinese")
+        << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+        << "cryCd"
+        << "CNY001"
+        << "chn"
+        << "币种中的记录“Renminbi”为系统所需，不能删除，也不能更改编号：结算明细以此币种记账。";
+    // A row nothing needs or holds goes.
     QTest::newRow("Suspended goes") << certificates << "crtStatusNo"
                                     << "100003"
                                     << ""
                                     << "";
+    QTest::newRow("a currency nothing names goes") << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+                                                   << "cryCd"
+                                                   << "JPY001"
+                                                   << ""
+                                                   << "";
 }
 
 void TestStandinNeeded::neededRowsStay()
@@ -202,11 +238,71 @@ void TestStandinNeeded::neededRowsStay()
     }
     QVERIFY(!a.ok());
     QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-needed"));
-    qInfo() << a.message;
-    QVERIFY2(a.message.contains(key) && a.message.contains(expected), qPrintable(a.message));
-    if (language.isEmpty())
-        QVERIFY2(a.message.contains(QStringLiteral("is needed, so it cannot be deleted")),
-                 qPrintable(a.message));
+    QCOMPARE(a.message, expected);
+    QVERIFY(m_standin.snapshot() == before);
+}
+
+void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
+{
+    QTest::addColumn<QString>("unitNo");
+    QTest::addColumn<QString>("unitTypeCd");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected"); // the refusal whole; empty: stored
+    QTest::newRow("Yuan made a quantity unit")
+        << "100801"
+        << "100005"
+        << ""
+        << "The record \"Yuan\" of units is needed as it is, so its unit type cannot be changed: Budgets and "
+           "settlements count their amounts in this unit.";
+    QTest::newRow("Yuan made a quantity unit, in Chinese")
+        << "100801"
+        << "100005"
+        << "chn"
+        << "单位中的记录“Yuan”为系统所需，不能更改其单位类型：预算和结算以此单位计算金额。";
+    QTest::newRow("Hour made a date unit") << "100011"
+                                           << "100006"
+                                           << "" << "The record \"Hour\" of units is needed as it is, so its unit "
+                                                    "type cannot be changed: New anchorages take it.";
+    // What else the unit holds changes as before.
+    QTest::newRow("Yuan renamed") << "100801"
+                                  << "100008"
+                                  << "" << QString();
+    QTest::newRow("a unit nothing needs re-typed") << "100002"
+                                                   << "100004"
+                                                   << "" << QString();
+}
+
+// The unit dialog's edit sends every column: the unit type of a needed unit stays what the code
+// relies on, the rest is the users'.
+void TestStandinNeeded::neededRowsKeepTheirMeaning()
+{
+    QFETCH(QString, unitNo);
+    QFETCH(QString, unitTypeCd);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const QString units = QStringLiteral("cmn_unit");
+    const QVariantMap unit = m_standin->record(units, unitNo);
+    QVERIFY(!unit.isEmpty());
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    Params params{{"unitNo", unitNo},
+                  {"unitTypeCd", unitTypeCd},
+                  {"unitName", unit.value("unitName").toString() + QStringLiteral(" (edited)")},
+                  {"unitSymbol", unit.value("unitSymbol").toString()},
+                  {"unitStd", unit.value("unitStd").toString()},
+                  {"unitExchange", unit.value("unitExchange").toString()},
+                  {"memo", unit.value("memo").toString()}};
+    if (!language.isEmpty())
+        params.insert(QStringLiteral("language"), language);
+    const YVTestAnswer a = m_standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnUnitAdd_EditUnit"), QString(), params);
+    if (expected.isEmpty()) {
+        QVERIFY2(a.ok(), qPrintable(a.message));
+        QCOMPARE(m_standin->record(units, unitNo).value("unitTypeCd").toString(), unitTypeCd);
+        QVERIFY(m_standin->writeRecord(units, unitNo, unit));
+        return;
+    }
+    QVERIFY(!a.ok());
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-needed"));
+    QCOMPARE(a.message, expected);
     QVERIFY(m_standin.snapshot() == before);
 }
 
@@ -298,16 +394,20 @@ void TestStandinNeeded::rowsTheCodeNamesAreNeeded()
         }
     }
     QVERIFY(constants.contains(QStringLiteral("CNY001")));
+    // The demo store as it starts (the functions before delete rows).
+    YVTestStandin demo;
+    QString error;
+    QVERIFY2(demo.start(&error), qPrintable(error));
     QStringList undeclared;
-    for (const QString &table : m_standin->tables()) {
-        const QString key = m_standin->tableKey(table);
+    for (const QString &table : demo->tables()) {
+        const QString key = demo->tableKey(table);
         const QStringList needed =
-            m_standin->tableDeclaration(table).value(QStringLiteral("needed")).toStringList();
+            demo->tableDeclaration(table).value(QStringLiteral("needed")).toStringList();
         if (notNeededTables.contains(table) && !needed.isEmpty())
             undeclared
                 << QStringLiteral("%1 needs rows: the keys not needed are named one by one").arg(table);
         QSet<QString> keys;
-        for (const QVariantMap &row : m_standin->records(table))
+        for (const QVariantMap &row : demo->records(table))
             keys.insert(row.value(key).toString());
         for (auto it = notNeeded.value(table).cbegin(); it != notNeeded.value(table).cend(); ++it) {
             if (needed.contains(it.key()) || !keys.contains(it.key()))
