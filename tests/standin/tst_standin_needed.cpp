@@ -148,59 +148,66 @@ void TestStandinNeeded::neededRowsStay_data()
     const QString checks = QStringLiteral("YVSysDictCrtCheckStatusList_DeleteInfo");
     const QString units = QStringLiteral("YVSysCmnUnitList_DeleteUnitInfo");
     // Named by its name, and why once: the module file's own sentence, not the workflow's as well.
-    QTest::newRow("Invalid") << certificates << "crtStatusNo"
-                             << "100002"
-                             << ""
-                             << "The record \"Invalid\" of certificate statuses is needed, so it cannot be deleted or "
-                                "renumbered: A certificate made invalid, by hand or by its exchange, takes this status.";
+    QTest::newRow("Invalid")
+        << certificates << "crtStatusNo"
+        << "100002"
+        << ""
+        << "The record \"Invalid\" of certificate statuses is needed, so it cannot be deleted or "
+           "renumbered: A certificate made invalid, by hand or by its exchange, takes this status.";
     QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo"
                                          << "100002"
                                          << "chn"
                                          << "证书状态中的记录“Invalid”为系统所需，不能删除，也不能更改编号："
                                             "证书被作废（手动或因换证）时转入此状态。";
-    QTest::newRow("Done") << checks << "crtChkStatusNo"
-                          << "100002"
-                          << ""
-                          << "The record \"Done\" of check statuses is needed, so it cannot be deleted or renumbered: "
-                             "A check recorded takes this status, and the certificate's history lists the checks in it.";
-    QTest::newRow("a stock entity type") << "YVSysDictList_DeleteDictInfo"
-                                        << "dictId"
-                                        << "030003"
-                                        << ""
-                                        << "The record \"Material\" of dictionary entries is needed, so it cannot be "
-                                           "deleted or renumbered: Materials are kept in stock as entities of this type.";
+    QTest::newRow("Done")
+        << checks << "crtChkStatusNo"
+        << "100002"
+        << ""
+        << "The record \"Done\" of check statuses is needed, so it cannot be deleted or renumbered: "
+           "A check recorded takes this status, and the certificate's history lists the checks in it.";
+    QTest::newRow("a stock entity type")
+        << "YVSysDictList_DeleteDictInfo"
+        << "dictId"
+        << "030003"
+        << ""
+        << "The record \"Material\" of dictionary entries is needed, so it cannot be "
+           "deleted or renumbered: Materials are kept in stock as entities of this type.";
     // Rows the client's dialogs preselect, and the currency the settlement writes.
     QTest::newRow("the crew certificate type dialog's unit")
         << units << "unitNo"
         << "100305"
         << ""
-        << "The record \"Day\" of units is needed, so it cannot be deleted or renumbered: The crew certificate "
+        << "The record \"Day\" of units is needed, so it cannot be deleted or renumbered: The crew "
+           "certificate "
            "type dialog preselects this unit for a new type's alarm period.";
     QTest::newRow("the crew certificate type dialog's unit, in Chinese")
         << units << "unitNo"
         << "100305"
         << "chn"
-        << "单位中的记录“Day”为系统所需，不能删除，也不能更改编号：船员证书类型对话框为新类型的报警周期预选此单位。";
-    QTest::newRow("the check dialog's period") << units << "unitNo"
-                                               << "101601"
-                                               << ""
-                                               << "The record \"Half year\" of units is needed, so it cannot be "
-                                                  "deleted or renumbered: The certificate check dialog preselects "
-                                                  "this unit for a check's period.";
+        << "单位中的记录“Day”为系统所需，不能删除，也不能更改编号：船员证书类型对话框为新类型的报警周期预选此"
+           "单位。";
+    QTest::newRow("the check dialog's period")
+        << units << "unitNo"
+        << "101601"
+        << ""
+        << "The record \"Half year\" of units is needed, so it cannot be "
+           "deleted or renumbered: The certificate check dialog preselects "
+           "this unit for a check's period.";
     QTest::newRow("a repeating check type")
         << "YVSysDictCrtCheckTypeList_DeleteInfo"
         << "crtChkTypeNo"
         << "100002"
         << ""
-        << "The record \"Intermediate survey\" of check types is needed, so it cannot be deleted or renumbered: "
+        << "The record \"Intermediate survey\" of check types is needed, so it cannot be deleted or "
+           "renumbered: "
            "Checks of this type repeat: the check dialog offers to schedule the next one.";
-    QTest::newRow("the settlement's currency")
-        << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
-        << "cryCd"
-        << "CNY001"
-        << ""
-        << "The record \"Renminbi\" of currencies is needed, so it cannot be deleted or renumbered: A settlement's "
-           "lines are kept in this currency.";
+    QTest::newRow("the settlement's currency") << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+                                               << "cryCd"
+                                               << "CNY001"
+                                               << ""
+                                               << "The record \"Renminbi\" of currencies is needed, so it "
+                                                  "cannot be deleted or renumbered: A settlement's "
+                                                  "lines are kept in this currency.";
     QTest::newRow("the settlement's currency, in Chinese")
         << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
         << "cryCd"
@@ -261,8 +268,9 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
         << "单位中的记录“Yuan”为系统所需，不能更改其单位类型：预算和结算以此单位计算金额。";
     QTest::newRow("Hour made a date unit") << "100011"
                                            << "100006"
-                                           << "" << "The record \"Hour\" of units is needed as it is, so its unit "
-                                                    "type cannot be changed: New anchorages take it.";
+                                           << ""
+                                           << "The record \"Hour\" of units is needed as it is, so its unit "
+                                              "type cannot be changed: New anchorages take it.";
     // What else the unit holds changes as before.
     QTest::newRow("Yuan renamed") << "100801"
                                   << "100008"
@@ -293,7 +301,8 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning()
                   {"memo", unit.value("memo").toString()}};
     if (!language.isEmpty())
         params.insert(QStringLiteral("language"), language);
-    const YVTestAnswer a = m_standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnUnitAdd_EditUnit"), QString(), params);
+    const YVTestAnswer a =
+        m_standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnUnitAdd_EditUnit"), QString(), params);
     if (expected.isEmpty()) {
         QVERIFY2(a.ok(), qPrintable(a.message));
         QCOMPARE(m_standin->record(units, unitNo).value("unitTypeCd").toString(), unitTypeCd);
