@@ -116,6 +116,7 @@ private slots:
     void neededRowsKeepTheirNumber();
     void neededRowGoneFromAStoreComesBack();
     void rowsTheCodeNamesAreNeeded();
+    void companyMadeByTheWizardSettles();
     void moduleFilesKeepNeededRowsAndDeleteRules_data();
     void moduleFilesKeepNeededRowsAndDeleteRules();
     void voyageKeepsSignedOnCrew_data();
@@ -439,6 +440,96 @@ void TestStandinNeeded::rowsTheCodeNamesAreNeeded()
     QVERIFY2(undeclared.isEmpty(), qPrintable(QStringLiteral("%1 rows the code names are neither needed nor "
                                                              "marked not needed (listed above)")
                                                   .arg(undeclared.size())));
+}
+
+// A company the wizard makes gets the rows a company needs to work: its base currency, which every
+// settlement line is kept in (and which it cannot delete), and its budget items, by which a ship's
+// accounts are settled. Its administrator, given the windows by the company resource window,
+// adds a ship, gives it a budget item and settles it.
+void TestStandinNeeded::companyMadeByTheWizardSettles()
+{
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer made = standin.post(QStringLiteral("sys"), QStringLiteral("YVSysInitCompany_InitCompany"),
+                                           QString(),
+                                           {{"TDto.companyNo", "C077"},
+                                            {"TDto.companyName", "Seventy Seven Shipping"},
+                                            {"TDto.companyLegalPerson", "S. Seven"},
+                                            {"loginName", "C077-boss"},
+                                            {"password", "Seven-7-secret"}});
+    QVERIFY2(made.ok(), qPrintable(made.message));
+    for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000")}) {
+        for (const QVariant &n : standin.post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_GetAllList"),
+                                              QStringLiteral("authUiResourceList"), {{"stdRootNo", root}})
+                                     .list()) {
+            const QString code = n.toMap().value(QStringLiteral("stdCode")).toString();
+            if (!code.contains(QLatin1String("SYS_DEPT"), Qt::CaseInsensitive) &&
+                !code.contains(QLatin1String("SYS_SETTINGS"), Qt::CaseInsensitive) &&
+                !code.contains(QLatin1String("FIN_CONFIG"), Qt::CaseInsensitive) &&
+                !code.contains(QLatin1String("FIN_PAYMENT"), Qt::CaseInsensitive))
+                continue;
+            QVERIFY(standin.post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_AddAuthRes"), QString(),
+                                 {{"TDto.companyNo", "C077"}, {"TDto.stdNo", n.toMap().value(QStringLiteral("stdNo")).toString()}})
+                        .ok());
+        }
+    }
+    QVariantMap currency;
+    for (const QVariantMap &row : standin->records(QStringLiteral("cmn_currency"))) {
+        if (row.value(QStringLiteral("companyNo")) == QLatin1String("C077"))
+            currency = row;
+    }
+    QCOMPARE(currency.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
+    QVariantMap root;
+    QString leaf; // a budget item of the new company's own
+    for (const QVariantMap &node : standin->records(QStringLiteral("org_info"))) {
+        if (node.value(QStringLiteral("companyNo")) == QLatin1String("C077"))
+            root = node;
+    }
+    for (const QVariantMap &item : standin->records(QStringLiteral("fin_budget_item"))) {
+        if (item.value(QStringLiteral("companyNo")) == QLatin1String("C077") &&
+            item.value(QStringLiteral("stdLeaf")) == QLatin1String("1"))
+            leaf = item.value(QStringLiteral("stdNo")).toString();
+    }
+    QVERIFY(!leaf.isEmpty());
+
+    QVERIFY(standin.login(QStringLiteral("C077-boss"), QStringLiteral("Seven-7-secret")).ok());
+    const YVTestAnswer kept = standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnCurrencyList_DeleteBpTypeInfo"),
+                                           QString(), {{"cryCd", "CNY001"}});
+    QCOMPARE(kept.errorCode, QStringLiteral("tiv-standin-record-needed"));
+    const YVTestAnswer ship = standin.post(QStringLiteral("psn"), QStringLiteral("YVPsnShipAdd_AddShipInfo"),
+                                           QStringLiteral("orgShip"),
+                                           {{"TDto.StdParent", root.value(QStringLiteral("stdNo")).toString()},
+                                            {"TDto.shipNameCn", "Seven Seas"},
+                                            {"TDto.shipNameEn", "Seven Seas"}});
+    QVERIFY2(ship.ok(), qPrintable(ship.message));
+    const QString shipNo = ship.record().value(QStringLiteral("shipNo")).toString();
+    QVERIFY(!shipNo.isEmpty());
+    const YVTestAnswer given = standin.post(QStringLiteral("fin"), QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget"),
+                                            QString(), {{"TDto.orgNo", shipNo}, {"TDto.stdNo", leaf}});
+    QVERIFY2(given.ok(), qPrintable(given.message));
+    const QDate today = QDate::currentDate();
+    const YVTestAnswer first = standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettleInitAdd_InitSettleInfo"),
+                                            QString(),
+                                            {{"TDto.orgNo", shipNo},
+                                             {"TDto.startDate", today.addDays(-60).toString(Qt::ISODate)},
+                                             {"TDto.endDate", today.addDays(-31).toString(Qt::ISODate)},
+                                             {"TDto.settleAccountDate", today.addDays(-30).toString(Qt::ISODate)},
+                                             {"TDto.sum", "0"}});
+    QVERIFY2(first.ok(), qPrintable(first.message));
+    const YVTestAnswer settled = standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettlementSetting_AddSettlementSetting"),
+                                              QString(),
+                                              {{"TDto.orgNo", shipNo}, {"TDto.endDate", today.addDays(-1).toString(Qt::ISODate)}});
+    QVERIFY2(settled.ok(), qPrintable(settled.message));
+    QList<QVariantMap> lines;
+    for (const QVariantMap &line : standin->records(QStringLiteral("fin_settle_account_detail"))) {
+        if (line.value(QStringLiteral("companyNo")) == QLatin1String("C077"))
+            lines.append(line);
+    }
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().value(QStringLiteral("stdNo")).toString(), leaf);
+    QCOMPARE(lines.first().value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
 }
 
 void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
