@@ -98,8 +98,10 @@ bool addBudgetItems(StandinServices &services, const QString &companyNo)
     if (!items)
         return true;
     QList<QVariantMap> tree = demoRows(services, kBudgetItems);
-    const QString demoCompany = tree.isEmpty() ? QString() : tree.first().value(QStringLiteral("companyNo")).toString();
-    tree.removeIf([&](const QVariantMap &item) { return item.value(QStringLiteral("companyNo")) != demoCompany; });
+    const QString demoCompany =
+        tree.isEmpty() ? QString() : tree.first().value(QStringLiteral("companyNo")).toString();
+    tree.removeIf(
+        [&](const QVariantMap &item) { return item.value(QStringLiteral("companyNo")) != demoCompany; });
     const QStringList keys = store.nextKeys(kBudgetItems, int(tree.size()));
     QHash<QString, QString> renumbered;
     for (int i = 0; i < tree.size(); ++i)
@@ -146,9 +148,9 @@ StandinResult refuse(const QString &code, const QString &message)
 }
 
 // "YVSysInitCompany_InitCompany": the company from the "TDto." fields with the root of its
-// organisation, an administrator role of its own with every right, and the administrator ("loginName" = company number, "-", user name),
-// who approves what its units submit, with the password stored only as a salted hash; with the rows
-// a company needs to work (its duties, its base currency, its budget items).
+// organisation, an administrator role of its own with every right, and the administrator ("loginName" =
+// company number, "-", user name), who approves what its units submit, with the password stored only as a
+// salted hash; with the rows a company needs to work (its duties, its base currency, its budget items).
 StandinResult initCompany(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -232,7 +234,8 @@ StandinResult initCompany(StandinContext &ctx)
                                   {"orgEntityNo", companyNo},
                                   {"companyNo", companyNo}}) &&
             store.insert(kRoles, {{"roleNo", roleNo},
-                                  {"roleName", ctx.chinese() ? QStringLiteral("管理员") : QStringLiteral("Administrator")},
+                                  {"roleName", ctx.chinese() ? QStringLiteral("管理员")
+                                                             : QStringLiteral("Administrator")},
                                   {"allRights", "1"},
                                   {"companyNo", companyNo}}) &&
             store.insert(kUsers, {{"userNo", userNo},
@@ -241,8 +244,9 @@ StandinResult initCompany(StandinContext &ctx)
                                   {"empName", userName},
                                   {"enabled", "1"},
                                   {"passwordHash", hash}}) &&
-            store.insert(kUserRoles,
-                         {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}}) &&
+            store.insert(
+                kUserRoles,
+                {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}}) &&
             addStandardDuties(ctx.services, companyNo) && addNeededRows(ctx.services, companyNo) &&
             addBudgetItems(ctx.services, companyNo) && addRootApprovers(ctx.services, rootNo, userNo);
         // All or nothing, so a retry meets no half-made company.

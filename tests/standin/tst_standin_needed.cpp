@@ -452,26 +452,31 @@ void TestStandinNeeded::companyMadeByTheWizardSettles()
     QString error;
     QVERIFY2(standin.start(&error), qPrintable(error));
     QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
-    const YVTestAnswer made = standin.post(QStringLiteral("sys"), QStringLiteral("YVSysInitCompany_InitCompany"),
-                                           QString(),
-                                           {{"TDto.companyNo", "C077"},
-                                            {"TDto.companyName", "Seventy Seven Shipping"},
-                                            {"TDto.companyLegalPerson", "S. Seven"},
-                                            {"loginName", "C077-boss"},
-                                            {"password", "Seven-7-secret"}});
+    const YVTestAnswer made =
+        standin.post(QStringLiteral("sys"), QStringLiteral("YVSysInitCompany_InitCompany"), QString(),
+                     {{"TDto.companyNo", "C077"},
+                      {"TDto.companyName", "Seventy Seven Shipping"},
+                      {"TDto.companyLegalPerson", "S. Seven"},
+                      {"loginName", "C077-boss"},
+                      {"password", "Seven-7-secret"}});
     QVERIFY2(made.ok(), qPrintable(made.message));
     for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000")}) {
-        for (const QVariant &n : standin.post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_GetAllList"),
-                                              QStringLiteral("authUiResourceList"), {{"stdRootNo", root}})
-                                     .list()) {
+        for (const QVariant &n :
+             standin
+                 .post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_GetAllList"),
+                       QStringLiteral("authUiResourceList"), {{"stdRootNo", root}})
+                 .list()) {
             const QString code = n.toMap().value(QStringLiteral("stdCode")).toString();
             if (!code.contains(QLatin1String("SYS_DEPT"), Qt::CaseInsensitive) &&
                 !code.contains(QLatin1String("SYS_SETTINGS"), Qt::CaseInsensitive) &&
                 !code.contains(QLatin1String("FIN_CONFIG"), Qt::CaseInsensitive) &&
                 !code.contains(QLatin1String("FIN_PAYMENT"), Qt::CaseInsensitive))
                 continue;
-            QVERIFY(standin.post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_AddAuthRes"), QString(),
-                                 {{"TDto.companyNo", "C077"}, {"TDto.stdNo", n.toMap().value(QStringLiteral("stdNo")).toString()}})
+            QVERIFY(standin
+                        .post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_AddAuthRes"),
+                              QString(),
+                              {{"TDto.companyNo", "C077"},
+                               {"TDto.stdNo", n.toMap().value(QStringLiteral("stdNo")).toString()}})
                         .ok());
         }
     }
@@ -495,32 +500,34 @@ void TestStandinNeeded::companyMadeByTheWizardSettles()
     QVERIFY(!leaf.isEmpty());
 
     QVERIFY(standin.login(QStringLiteral("C077-boss"), QStringLiteral("Seven-7-secret")).ok());
-    const YVTestAnswer kept = standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnCurrencyList_DeleteBpTypeInfo"),
-                                           QString(), {{"cryCd", "CNY001"}});
+    const YVTestAnswer kept =
+        standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnCurrencyList_DeleteBpTypeInfo"),
+                     QString(), {{"cryCd", "CNY001"}});
     QCOMPARE(kept.errorCode, QStringLiteral("tiv-standin-record-needed"));
-    const YVTestAnswer ship = standin.post(QStringLiteral("psn"), QStringLiteral("YVPsnShipAdd_AddShipInfo"),
-                                           QStringLiteral("orgShip"),
-                                           {{"TDto.StdParent", root.value(QStringLiteral("stdNo")).toString()},
-                                            {"TDto.shipNameCn", "Seven Seas"},
-                                            {"TDto.shipNameEn", "Seven Seas"}});
+    const YVTestAnswer ship = standin.post(
+        QStringLiteral("psn"), QStringLiteral("YVPsnShipAdd_AddShipInfo"), QStringLiteral("orgShip"),
+        {{"TDto.StdParent", root.value(QStringLiteral("stdNo")).toString()},
+         {"TDto.shipNameCn", "Seven Seas"},
+         {"TDto.shipNameEn", "Seven Seas"}});
     QVERIFY2(ship.ok(), qPrintable(ship.message));
     const QString shipNo = ship.record().value(QStringLiteral("shipNo")).toString();
     QVERIFY(!shipNo.isEmpty());
-    const YVTestAnswer given = standin.post(QStringLiteral("fin"), QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget"),
-                                            QString(), {{"TDto.orgNo", shipNo}, {"TDto.stdNo", leaf}});
+    const YVTestAnswer given =
+        standin.post(QStringLiteral("fin"), QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget"),
+                     QString(), {{"TDto.orgNo", shipNo}, {"TDto.stdNo", leaf}});
     QVERIFY2(given.ok(), qPrintable(given.message));
     const QDate today = QDate::currentDate();
-    const YVTestAnswer first = standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettleInitAdd_InitSettleInfo"),
-                                            QString(),
-                                            {{"TDto.orgNo", shipNo},
-                                             {"TDto.startDate", today.addDays(-60).toString(Qt::ISODate)},
-                                             {"TDto.endDate", today.addDays(-31).toString(Qt::ISODate)},
-                                             {"TDto.settleAccountDate", today.addDays(-30).toString(Qt::ISODate)},
-                                             {"TDto.sum", "0"}});
+    const YVTestAnswer first =
+        standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettleInitAdd_InitSettleInfo"), QString(),
+                     {{"TDto.orgNo", shipNo},
+                      {"TDto.startDate", today.addDays(-60).toString(Qt::ISODate)},
+                      {"TDto.endDate", today.addDays(-31).toString(Qt::ISODate)},
+                      {"TDto.settleAccountDate", today.addDays(-30).toString(Qt::ISODate)},
+                      {"TDto.sum", "0"}});
     QVERIFY2(first.ok(), qPrintable(first.message));
-    const YVTestAnswer settled = standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettlementSetting_AddSettlementSetting"),
-                                              QString(),
-                                              {{"TDto.orgNo", shipNo}, {"TDto.endDate", today.addDays(-1).toString(Qt::ISODate)}});
+    const YVTestAnswer settled = standin.post(
+        QStringLiteral("fin"), QStringLiteral("YVFinSettlementSetting_AddSettlementSetting"), QString(),
+        {{"TDto.orgNo", shipNo}, {"TDto.endDate", today.addDays(-1).toString(Qt::ISODate)}});
     QVERIFY2(settled.ok(), qPrintable(settled.message));
     QList<QVariantMap> lines;
     for (const QVariantMap &line : standin->records(QStringLiteral("fin_settle_account_detail"))) {
