@@ -523,7 +523,9 @@ bool StandinStore::keepsNeededRows(const StandinTable &t, const QVariantMap &val
         if (!t.needed.contains(key))
             continue;
         for (const QString &column : std::as_const(watched)) {
-            if (row.value(column).toString() == values.value(column).toString())
+            // A meaning the row lacks may be given (a start fills a column added since).
+            const QString held = row.value(column).toString();
+            if (held == values.value(column).toString() || (column != t.key && held.isEmpty()))
                 continue;
             m_kept.append(
                 {t.name, key, t.needed.value(key), {}, {}, {}, false, column == t.key ? QString() : column});

@@ -78,7 +78,7 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
         else if (it.key() == QLatin1String("message") && it->isString())
             messages->append(it->toString());
         else if ((it.key() == QLatin1String("required") || it.key() == QLatin1String("messages") ||
-                  it.key() == QLatin1String("needed")) &&
+                  it.key() == QLatin1String("needed") || it.key() == QLatin1String("meaning")) &&
                  it->isObject())
             for (const QJsonValue &v : it->toObject())
                 messages->append(v.toString());
