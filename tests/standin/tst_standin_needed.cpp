@@ -570,6 +570,27 @@ void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
     QTest::newRow("a delete naming statuses of its own")
         << statusModule(QString(), ruled.arg(QStringLiteral(R"(, "statuses": ["900001"])")), given)
         << QStringLiteral("deletes records of workflow needTest, whose delete rule names the statuses");
+    QTest::newRow("a needed row's meaning in a column it has")
+        << statusModule(
+               QStringLiteral(R"(, "needed": {"900001": "Tests need it."}, "meaning": {"name": "its name"})"),
+               QString(), given)
+        << QString();
+    QTest::newRow("a meaning in a column it lacks")
+        << statusModule(
+               QStringLiteral(R"(, "needed": {"900001": "Tests need it."}, "meaning": {"kind": "its kind"})"),
+               QString(), given)
+        << QStringLiteral("\"meaning\" names kind, which is to be a column besides the key");
+    QTest::newRow("no row needed, of a table needing one")
+        << statusModule(
+               QStringLiteral(R"(, "needed": {"900001": "Tests need it."}, "notNeeded": "None is.")"),
+               QString(), given)
+        << QStringLiteral("\"notNeeded\" says why no row is needed");
+    QTest::newRow("a needed row marked not needed")
+        << statusModule(
+               QStringLiteral(
+                   R"(, "needed": {"900001": "Tests need it."}, "notNeeded": {"900001": "It is not."})"),
+               QString(), given)
+        << QStringLiteral("\"notNeeded\" says why no row is needed");
     QTest::newRow("a needed row without what needs it")
         << statusModule(QStringLiteral(R"(, "needed": {"900001": " "})"), QString(), given)
         << QStringLiteral("a needed row needs its key and what needs it");
