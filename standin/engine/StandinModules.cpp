@@ -319,8 +319,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "owned", "title", "titleChn", "needed",
-                    "comment"},
+                    "references", "onDelete", "notReferences", "money", "owned", "title", "titleChn",
+                    "needed", "meaning", "notNeeded", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -439,6 +439,29 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                     QStringLiteral("%1: table %2: \"publicWhile\" needs \"publicFiles\" and a column of "
                                    "its own")
                         .arg(origin, table.name));
+    // "meaning": {"<column>": "<how a refusal names it>"}: what a needed row keeps as it is.
+    const QJsonObject meaning = t.value("meaning").toObject();
+    for (auto it = meaning.begin(); it != meaning.end(); ++it) {
+        if (!table.hasColumn(it.key()) || it.key() == table.key || it.value().toString().trimmed().isEmpty())
+            return fail(error, QStringLiteral("%1: table %2: \"meaning\" names %3, which is to be a column "
+                                              "besides the key, with how a refusal names it")
+                                   .arg(origin, name, it.key()));
+        table.meaning.insert(it.key(), it.value().toString());
+    }
+    // "notNeeded": why the code's numbers that are keys of the table's rows make no row needed: a
+    // text for the whole table, which then needs none, or {"<key>": "<why>"} for keys not needed.
+    const QJsonValue notNeeded = t.value("notNeeded");
+    bool badMark = notNeeded.isString() ? notNeeded.toString().trimmed().isEmpty() || !table.needed.isEmpty()
+                                        : !notNeeded.isUndefined() && !notNeeded.isObject();
+    const QJsonObject marked = notNeeded.toObject();
+    for (auto it = marked.begin(); it != marked.end(); ++it)
+        badMark = badMark || it.key().isEmpty() || it.value().toString().trimmed().isEmpty() ||
+                  table.needed.contains(it.key());
+    if (badMark)
+        return fail(error,
+                    QStringLiteral("%1: table %2: \"notNeeded\" says why no row is needed (of a table "
+                                   "needing none), or why each key it names, none of them needed, is not")
+                        .arg(origin, name));
     m_tables.append(table);
     return true;
 }
@@ -1057,32 +1080,42 @@ bool StandinModules::collectNeeded(QString *error)
                 references[t.name].insert(it.key(), it.value());
         }
     }
-    const auto constants = [&](const QString &table, const QMap<QString, QStringList> &values, bool adds,
-                               const QString &by) {
+    const auto constants = [&](const QString &table, const QMap<QString, QStringList> &values,
+                               const QString &text, const QString &by) {
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             const QString named = references.value(table).value(it.key());
             if (named.isEmpty())
                 continue;
             for (const QString &value : it.value()) {
                 if (!value.isEmpty())
-                    need(named, value,
-                         {adds ? QStringLiteral("New %1 take it.")
-                               : QStringLiteral("Lists of %1 choose their rows by it."),
-                          table},
-                         by);
+                    need(named, value, {text, table}, by);
             }
         }
     };
+    const QString adds = QStringLiteral("New %1 take it.");
+    const QString lists = QStringLiteral("Lists of %1 choose their rows by it.");
     for (const StandinRoute &r : std::as_const(m_routes)) {
         QMap<QString, QStringList> fixed;
         for (auto it = r.fixed.cbegin(); it != r.fixed.cend(); ++it)
             fixed.insert(it.key(), {it.value()});
         const QString by = QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service);
-        constants(r.table, fixed, r.kind == QLatin1String("add"), by);
-        constants(r.table, r.among, false, by);
+        constants(r.table, fixed, r.kind == QLatin1String("add") ? adds : lists, by);
+        constants(r.table, r.among, lists, by);
+        // What a move writes besides the status (a bill's check result).
+        if (!r.transition || !r.transition->workflow)
+            continue;
+        const StandinWorkflow &w = *r.transition->workflow;
+        for (const StandinMove &m : r.transition->moves) {
+            QMap<QString, QStringList> set;
+            for (auto it = m.set.cbegin(); it != m.set.cend(); ++it) {
+                if (it.key() != w.status)
+                    set.insert(it.key(), {it.value()});
+            }
+            constants(w.table, set, QStringLiteral("Moves of %1 write it."), by);
+        }
     }
     for (const StandinReport &report : std::as_const(m_reports))
-        constants(report.table, report.among, false,
+        constants(report.table, report.among, lists,
                   QStringLiteral("%1: report %2").arg(report.origin, report.name));
     // Each is a demo row of its table, so that every store has it.
     QMap<QString, QSet<QString>> given;

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 QString sessionValue(const StandinContext &ctx, const QString &field)
@@ -391,26 +393,51 @@ static QString titlesOf(const StandinContext &ctx, const QStringList &tables)
 
 namespace {
 
+// How a refusal names a row: by its name (the table's first column named "...Name"), else its key.
+QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QString &key)
+{
+    const auto named =
+        std::find_if(table.columns.cbegin(), table.columns.cend(), [&](const StandinColumn &c) {
+            return c.name != table.key && c.name.endsWith(QLatin1String("Name"));
+        });
+    if (named == table.columns.cend())
+        return key;
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = {{table.key, key}};
+    // A code each company types names the session company's row.
+    if (table.keyPerCompany && !table.companyColumn.isEmpty())
+        query.equals.append({table.companyColumn, ctx.session.companyNo});
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    const QString name = rows.isEmpty() ? QString() : rows.first().value(named->name).toString().trimmed();
+    return name.isEmpty() ? key : name;
+}
+
 // The refusal of a remove (or a change of a key) of a row that stays whoever removes it.
 StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &kept)
 {
     const StandinStore &store = *ctx.services.store;
     const bool chinese = ctx.chinese();
     if (!kept.needs.isEmpty()) {
-        QStringList needs;
-        for (const StandinNeed &need : kept.needs) {
-            const QString text = StandinMessages::text(
-                need.table.isEmpty() ? need.text
-                                     : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
-                chinese);
-            if (!needs.contains(text))
-                needs << text;
-        }
+        // What needs it most plainly: the module file's own sentence comes first.
+        const StandinNeed &need = kept.needs.first();
+        const QString why = StandinMessages::text(
+            need.table.isEmpty() ? need.text : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
+            chinese);
+        const StandinTable *table = store.table(kept.table);
+        const QString name = table ? nameOfRow(ctx, *table, kept.key) : kept.key;
+        const QString title = titleOf(ctx, table);
+        if (table && !kept.column.isEmpty())
+            return StandinResult::failure(
+                QStringLiteral("tiv-standin-record-needed"),
+                QStringLiteral("The record \"%1\" of %2 is needed as it is, so %3 cannot be changed: %4")
+                    .arg(name, title, StandinMessages::text(table->meaning.value(kept.column), chinese),
+                         why));
         return StandinResult::failure(
             QStringLiteral("tiv-standin-record-needed"),
-            QStringLiteral("The record %1 of %2 is needed, so it cannot be deleted or renumbered: %3")
-                .arg(kept.key, titleOf(ctx, store.table(kept.table)),
-                     needs.join(chinese ? QString() : QStringLiteral(" "))));
+            QStringLiteral("The record \"%1\" of %2 is needed, so it cannot be deleted or renumbered: %3")
+                .arg(name, title, why));
     }
     if (!kept.along)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-wrongStatus"), kept.message);

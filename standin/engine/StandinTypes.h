@@ -178,6 +178,9 @@ struct StandinTable
     QMap<QString, QString> onDelete;
     // The rows the system needs by their key (key -> what needs each): never removed, nor renumbered.
     QMap<QString, QList<StandinNeed>> needed;
+    // The columns that make a needed row what the system needs it as (a unit's type), each with how
+    // a refusal names it ("its unit type"): on a needed row they change no more than its key.
+    QMap<QString, QString> meaning;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;

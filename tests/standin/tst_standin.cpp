@@ -1370,8 +1370,12 @@ void TestStandin::systemRightsAreNamedGrantsOnly()
     QVERIFY(settings.contains("SYS_SETTINGS_CURRENCY_LIST_ADD"));
     QVERIFY(settings.contains("SYS_SETTINGS_COUNTRY_LIST_REFRESH"));
     QVERIFY(!settings.contains("SYS_SETTINGS_COUNTRY_LIST_ADD"));
-    // Currencies are the company's own: the new company starts with none and adds its own.
-    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").list().size(), 0);
+    // Currencies are the company's own: the new company starts with its base currency, which its
+    // settlements keep their lines in, and adds its own.
+    const QVariantList currencies =
+        post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").list();
+    QCOMPARE(currencies.size(), 1);
+    QCOMPARE(currencies.first().toMap().value("cryCd").toString(), QStringLiteral("CNY001"));
     QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency",
                   {{"TDto.cryCd", "NOK002"}, {"TDto.cryName", "Krone"}})
                  .status,
@@ -1470,12 +1474,12 @@ void TestStandin::foreignRequestsAreRefused()
     if (!origin.isEmpty())
         request.setRawHeader("Origin", origin == "own" ? m_server->baseUrl().toUtf8() : origin);
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("cryCd=USD001")));
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("cryCd=EUR001")));
     QSignalSpy done(reply.get(), &QNetworkReply::finished);
     QVERIFY(reply->isFinished() || done.wait(YVTestWaitMs));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QCOMPARE(status, accepted ? 200 : 403);
-    QCOMPARE(m_server->record("cmn_currency", "USD001").isEmpty(), accepted);
+    QCOMPARE(m_server->record("cmn_currency", "EUR001").isEmpty(), accepted);
 }
 
 void TestStandin::failedLoginsArePaced()

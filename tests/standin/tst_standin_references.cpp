@@ -584,10 +584,10 @@ void TestStandinReferences::heldRowsAreNotDeleted_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("Male, of employees and family members")
+    QTest::newRow("Female, of employees and family members")
         << "YVSysDictList_DeleteDictInfo"
         << "dictId"
-        << "010001"
+        << "010002"
         << "The record is still used by employees, family members: it cannot be deleted."
         << "该记录仍被员工、家庭成员使用，无法删除。";
     QTest::newRow("In progress, a job's status")
@@ -602,12 +602,12 @@ void TestStandinReferences::heldRowsAreNotDeleted_data()
         << "120001"
         << "The record is still used by preparation statuses: it cannot be deleted."
         << "该记录仍被准备状态使用，无法删除。";
-    QTest::newRow("a currency settlements and an application line are in")
+    QTest::newRow("a currency an application line is in")
         << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
         << "cryCd"
-        << "CNY001"
-        << "The record is still used by settlement lines, spare-part application lines: it cannot be deleted."
-        << "该记录仍被结算明细、备件申请明细使用，无法删除。";
+        << "USD001"
+        << "The record is still used by spare-part application lines: it cannot be deleted."
+        << "该记录仍被备件申请明细使用，无法删除。";
     QTest::newRow("a ship duty crew, jobs and orders hold")
         << "YVSysDutyList_DeleteShipDutyInfo"
         << "shipDutiesNo"
