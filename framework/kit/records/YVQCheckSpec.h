@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "YVQUnitLength.h"
+
 class QWidget;
 
 // One check of a dialog's save, run in the order of the list; the first that fails shows its
@@ -21,7 +23,8 @@ struct YVQCheckSpec
         MaxLength, // at most length characters
         Matches,   // the whole value matches pattern
         NotAfter,  // a date not after the date of the input other names (either missing passes)
-        Custom     // test(dialog) decides
+        LengthOfTime, // the unit chosen says a length of time (YVQUnitLength::accepts), with the count other names
+        Custom        // test(dialog) decides
     };
     YVQCheckSpec() = default;
 
@@ -55,6 +58,15 @@ struct YVQCheckSpec
         check.other = later;
         return check;
     }
+    // A count of time in the unit the combo input `unit` chooses from its lookup's units (a job's
+    // cycle, a check's period): the unit must say how long it is (its type and exchange), and a count
+    // above 0 needs a unit. The server refuses the same with the same text.
+    static YVQCheckSpec lengthOfTime(const QString &unit, const QString &count)
+    {
+        YVQCheckSpec check(unit, LengthOfTime, QString::fromLatin1(YVQUnitLength::noLength()));
+        check.other = count;
+        return check;
+    }
     static YVQCheckSpec custom(const QString &property, const QString &text,
                                const std::function<bool(QWidget *dialog)> &decides)
     {
@@ -86,7 +98,7 @@ struct YVQCheckSpec
     Rule rule = NotEmpty;
     int length = 0;
     QString pattern;
-    QString other; // NotAfter: the later date's property
+    QString other; // NotAfter: the later date's property; LengthOfTime: the count's
     QString text;
     QString detail;
     bool trimmed = true;   // judged without surrounding blanks
