@@ -9,8 +9,6 @@
 
 #include <functional>
 
-#include "YVQUnitLength.h"
-
 class QWidget;
 
 // One check of a dialog's save, run in the order of the list; the first that fails shows its
@@ -60,10 +58,11 @@ struct YVQCheckSpec
     }
     // A count of time in the unit the combo input `unit` chooses from its lookup's units (a job's
     // cycle, a check's period): the unit must say how long it is (its type and exchange), and a count
-    // above 0 needs a unit. The server refuses the same with the same text.
+    // above 0 needs a unit. It warns with the kit's text (YVQUnitLength::noLength()), which the
+    // server's refusal of the same gives too.
     static YVQCheckSpec lengthOfTime(const QString &unit, const QString &count)
     {
-        YVQCheckSpec check(unit, LengthOfTime, QString::fromLatin1(YVQUnitLength::noLength()));
+        YVQCheckSpec check(unit, LengthOfTime, QString());
         check.other = count;
         return check;
     }

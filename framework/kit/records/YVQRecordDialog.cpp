@@ -1090,7 +1090,9 @@ bool YVQRecordDialog::validate()
         }
         if (ok)
             continue;
-        warn(text(check.text), text(check.detail.isEmpty() ? check.text : check.detail));
+        const QString said =
+            check.rule == YVQCheckSpec::LengthOfTime ? QString::fromLatin1(YVQUnitLength::noLength()) : check.text;
+        warn(text(said), text(check.detail.isEmpty() ? said : check.detail));
         if (widget && check.moveFocus)
             widget->setFocus();
         return false;
