@@ -1329,7 +1329,7 @@ StandinResult generate(StandinContext &ctx)
         takenByJob(orders, QSet<QString>(run->replaced.cbegin(), run->replaced.cend()));
     qsizetype rows = 0;
     qint64 textBytes = 0;
-    for (qsizetype i = 0; i < run->jobs.size() && rows <= kMaxRowsPerRun; ++i) {
+    for (qsizetype i = 0; i < run->jobs.size(); ++i) {
         const Job &job = run->jobs.at(i);
         const qsizetype made = datesOf(job.cycle, run->anchors.at(i), g, taken.value(job.number())).size();
         rows += made * (1 + job.parts.size());
