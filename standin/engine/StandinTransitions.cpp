@@ -570,7 +570,8 @@ QString StandinTransitions::statusName(StandinContext &ctx, const StandinWorkflo
     return name.isEmpty() ? code : name;
 }
 
-QString StandinTransitions::shownStatusName(StandinContext &ctx, const StandinWorkflow &w, const QString &code)
+QString StandinTransitions::shownStatusName(StandinContext &ctx, const StandinWorkflow &w,
+                                            const QString &code)
 {
     const bool chinese = ctx.chinese();
     if (w.names.contains(code) || w.namesTable.isEmpty() || code.isEmpty()) {

@@ -190,9 +190,11 @@ bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today
     if (done(check) || !next.isValid())
         return false;
     // A check without a tolerance falls due on its date.
-    const double ahead = qBound(0.0, check.value(QStringLiteral("crtChkFerr")).toString().toDouble(), 100000.0);
-    const QDate from = ahead > 0 ? addPeriod(ctx, next, -ahead, check.value(QStringLiteral("crtChkFerrUnit")).toString())
-                                 : next;
+    const double ahead =
+        qBound(0.0, check.value(QStringLiteral("crtChkFerr")).toString().toDouble(), 100000.0);
+    const QDate from =
+        ahead > 0 ? addPeriod(ctx, next, -ahead, check.value(QStringLiteral("crtChkFerrUnit")).toString())
+                  : next;
     return (from.isValid() ? from : next) <= today;
 }
 
@@ -265,16 +267,18 @@ StandinResult checkUnits(const StandinContext &ctx, const QString &prefix, const
 {
     const auto value = [&](const char *column) {
         const QString name = QString::fromLatin1(column);
-        return ctx.hasParam(prefix + name) ? ctx.param(prefix + name).trimmed() : stored.value(name).toString();
+        return ctx.hasParam(prefix + name) ? ctx.param(prefix + name).trimmed()
+                                           : stored.value(name).toString();
     };
     const QList<QPair<const char *, const char *>> counts = {{"crtChkFrequency", "crtChkFrequencyUnit"},
                                                              {"crtChkFerr", "crtChkFerrUnit"},
                                                              {"crtChkBerr", "crtChkFerrUnit"}};
     for (const auto &[count, unit] : counts) {
         const QString unitNo = value(unit);
-        const QVariantMap row = unitNo.isEmpty() ? QVariantMap()
-                                                 : ctx.services.store->selectOne(QStringLiteral("cmn_unit"),
-                                                                                 QStringLiteral("unitNo"), unitNo);
+        const QVariantMap row =
+            unitNo.isEmpty()
+                ? QVariantMap()
+                : ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo);
         if (!YVQUnitLength::accepts(value(count), unitNo, row))
             return noLength();
     }

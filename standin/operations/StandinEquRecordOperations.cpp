@@ -177,12 +177,14 @@ StandinResult deleteJob(StandinContext &ctx)
 bool cycleAccepted(const StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
 {
     const auto value = [&](const QString &column) {
-        return ctx.hasParam(prefix + column) ? ctx.param(prefix + column).trimmed() : stored.value(column).toString();
+        return ctx.hasParam(prefix + column) ? ctx.param(prefix + column).trimmed()
+                                             : stored.value(column).toString();
     };
     const QString unitNo = value(QStringLiteral("jobCycleUnit"));
     const QVariantMap unit =
-        unitNo.isEmpty() ? QVariantMap()
-                         : ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo);
+        unitNo.isEmpty()
+            ? QVariantMap()
+            : ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo);
     return YVQUnitLength::accepts(value(QStringLiteral("jobCycle")), unitNo, unit);
 }
 
@@ -193,7 +195,8 @@ StandinResult noLength()
 }
 
 // The route run as a declared route of another kind, over the request as changed.
-StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request, const QString &prefix)
+StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
+                    const QString &prefix)
 {
     StandinRoute route = ctx.route;
     route.kind = kind;
@@ -217,7 +220,8 @@ StandinResult addJob(StandinContext &ctx)
 StandinResult editJob(StandinContext &ctx)
 {
     if (!cycleAccepted(ctx, QString(),
-                       ownRecord(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"), ctx.param(QStringLiteral("jobNo")))))
+                       ownRecord(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
+                                 ctx.param(QStringLiteral("jobNo")))))
         return noLength();
     StandinRequest request = ctx.request;
     const QString wireName = QStringLiteral("TDto.jobStartDate");

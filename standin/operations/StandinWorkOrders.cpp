@@ -56,19 +56,20 @@ QString digest(const QStringList &fields, const QList<QVariantMap> &parts)
 
 QString jobDigest(const QVariantMap &job, const QList<QVariantMap> &parts)
 {
-    return digest({text(job, "jobName"), text(job, "jobDept"), text(job, "shipDutiesNo"), text(job, "jobDesc")},
-                  parts);
+    return digest(
+        {text(job, "jobName"), text(job, "jobDept"), text(job, "shipDutiesNo"), text(job, "jobDesc")}, parts);
 }
 
 QString orderDigest(const QVariantMap &order, const QList<QVariantMap> &parts)
 {
-    return digest({text(order, "woName"), text(order, "woDept"), text(order, "shipDutiesNo"),
-                   text(order, "woContent")},
-                  parts);
+    return digest(
+        {text(order, "woName"), text(order, "woDept"), text(order, "shipDutiesNo"), text(order, "woContent")},
+        parts);
 }
 
 // The rows of the table whose column holds the value.
-QList<QVariantMap> rowsOf(StandinStore &store, const QString &table, const QString &column, const QString &value)
+QList<QVariantMap> rowsOf(StandinStore &store, const QString &table, const QString &column,
+                          const QString &value)
 {
     StandinStore::Query query;
     query.table = table;
@@ -100,7 +101,8 @@ QString givenTo(StandinStore &store, const QVariantMap &order)
     QVariantMap job;
     for (const QString &name : store.tableNames()) {
         const StandinTable *t = store.table(name);
-        if (job.isEmpty() && !jobNo.isEmpty() && t && t->key == kJob && t->hasColumn(QStringLiteral("jobCycle")))
+        if (job.isEmpty() && !jobNo.isEmpty() && t && t->key == kJob &&
+            t->hasColumn(QStringLiteral("jobCycle")))
             job = store.selectOne(name, kJob, jobNo);
     }
     return jobDigest(job, jobParts(store, jobNo));
@@ -245,8 +247,7 @@ bool keepGiven(StandinStore &store)
         return false;
     for (const QVariantMap &plan : std::as_const(plans)) {
         const QString woNo = plan.value(kNumber).toString();
-        if (store.update(kOrders, {{kNumber, woNo}}, {{kGiven, orderDigest(plan, parts.value(woNo))}}) !=
-            1) {
+        if (store.update(kOrders, {{kNumber, woNo}}, {{kGiven, orderDigest(plan, parts.value(woNo))}}) != 1) {
             store.rollback();
             return false;
         }

@@ -10,14 +10,13 @@ class StandinStore;
 // The planned work orders (those a generation made from a job, "woSrcCd" 1) that nobody has worked
 // on since: still planned, holding what the generation gave them and nothing else. The run keeps
 // what it gave each plan with it ("woGiven": the name, department, ship duty, content and planned
-// parts of its job as they were then, as their digest), so that a job renamed or given another part since leaves its
-// plans untouched. Worked on is an order whose fields were edited away from what it was given, whose
-// planned parts are no longer those, or which has consumption recorded; every change of what it
-// holds stores that anew as its mark ("woTouched"), so that taking a change back (an edit to the
-// given values, the added part deleted again) makes it untouched again. An untouched plan is nothing
-// but what its generation made: a new generation, or the delete of its job or equipment, may replace
-// it. A cancelled generated order was never carried out: it goes with its job or equipment too.
-// Every other work order is history and stays.
+// parts of its job as they were then, as their digest), so that a job renamed or given another part since
+// leaves its plans untouched. Worked on is an order whose fields were edited away from what it was given,
+// whose planned parts are no longer those, or which has consumption recorded; every change of what it holds
+// stores that anew as its mark ("woTouched"), so that taking a change back (an edit to the given values, the
+// added part deleted again) makes it untouched again. An untouched plan is nothing but what its generation
+// made: a new generation, or the delete of its job or equipment, may replace it. A cancelled generated order
+// was never carried out: it goes with its job or equipment too. Every other work order is history and stays.
 namespace StandinWorkOrders {
 // The order row is a planned order ("woSrcCd" 1, still planned) not marked as worked on.
 bool untouchedPlan(const QVariantMap &order);

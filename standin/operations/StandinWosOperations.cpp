@@ -932,8 +932,8 @@ QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    const QStringList columns = {"woNo",     "jobNo",   "wihNo",    "woPlanDate",
-                                 "woCd",     "woStatusCd", "woSrcCd", "woTouched"};
+    const QStringList columns = {"woNo", "jobNo",      "wihNo",   "woPlanDate",
+                                 "woCd", "woStatusCd", "woSrcCd", "woTouched"};
     QList<ShipOrder> orders;
     for (const QVariantMap &row : ctx.services.store->select(query, columns)) {
         // An order no run made (one planned by hand under a job) is no run's to replace.
@@ -1305,7 +1305,8 @@ StandinResult generate(StandinContext &ctx)
             const Cycle cycle = cycleOf(s, row);
             if (!cycle.valid()) {
                 if (namesCycle(row))
-                    run->lengthless << (text(row, "jobCd").isEmpty() ? text(row, "jobNo") : text(row, "jobCd"));
+                    run->lengthless << (text(row, "jobCd").isEmpty() ? text(row, "jobNo")
+                                                                     : text(row, "jobCd"));
                 continue;
             }
             if (cycle.timed() ? !g.timed : !g.dated)

@@ -736,7 +736,8 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     const QStringList dateUnits = {"100008", "100009", "100010"};
     QMap<QString, QString> exchanges;
     for (const QString &unit : dateUnits) {
-        exchanges.insert(unit, m_env.server()->record(QStringLiteral("cmn_unit"), unit).value("unitExchange").toString());
+        exchanges.insert(
+            unit, m_env.server()->record(QStringLiteral("cmn_unit"), unit).value("unitExchange").toString());
         QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit, {{"unitExchange", "0"}}));
     }
     QVERIFY(showEquipment(QStringLiteral("EQU_WorkInfo"), QStringLiteral("100001")));
@@ -756,14 +757,16 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     QVERIFY(dateUnits.contains(value(dialog, QStringLiteral("jobCycleUnit"))));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
-                            "how long it is."));
+    QCOMPARE(
+        YVQDialogSeam::lastShown().text,
+        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
+                       "how long it is."));
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(m_env.server()->records(QStringLiteral("equ_job")).size(), stored);
     delete dialog;
     for (const QString &unit : dateUnits)
-        QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit, {{"unitExchange", exchanges.value(unit)}}));
+        QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit,
+                                            {{"unitExchange", exchanges.value(unit)}}));
 }
 
 void TstEqu::clearedEquipmentEmptiesJobsSilently()

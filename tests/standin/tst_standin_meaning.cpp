@@ -24,10 +24,14 @@ const QString kToday = QStringLiteral("2026-12-13");
 Params runOf(const QString &shipNo, bool allNew, const QString &from = QStringLiteral("2027-01-01"),
              const QString &to = QStringLiteral("2027-12-31"))
 {
-    return {{"shipNo", shipNo},      {"startDate", from},
-            {"endDate", to},         {"typeRule1", "1"},
-            {"typeRule2", "1"},      {"isClearHistory", "0"},
-            {"isRegular", allNew ? "0" : "1"}, {"isResetAll", allNew ? "1" : "0"}};
+    return {{"shipNo", shipNo},
+            {"startDate", from},
+            {"endDate", to},
+            {"typeRule1", "1"},
+            {"typeRule2", "1"},
+            {"isClearHistory", "0"},
+            {"isRegular", allNew ? "0" : "1"},
+            {"isResetAll", allNew ? "1" : "0"}};
 }
 
 } // namespace
@@ -120,14 +124,16 @@ QMap<QString, QStringList> TestStandinMeaning::runDates(const Answer &run) const
 QVariantMap TestStandinMeaning::observe()
 {
     QVariantMap seen;
-    const auto said = [](const Answer &a) { return QStringList{a.status, a.errorCode, a.message}; };
+    const auto said = [](const Answer &a) {
+        return QStringList{a.status, a.errorCode, a.message};
+    };
     const auto sorted = [](QStringList list) {
         list.sort();
         return list;
     };
     // Alarms before anything changes: the checks due, the certificates out of date.
-    seen.insert("checks due", sorted(post("crt", "YVCrtAlarmCheckList_GetCrtCheckAlarm", "crtFilteredChkInfoList",
-                                          {{"curPage", "1"}, {"pageSize", "100"}})
+    seen.insert("checks due", sorted(post("crt", "YVCrtAlarmCheckList_GetCrtCheckAlarm",
+                                          "crtFilteredChkInfoList", {{"curPage", "1"}, {"pageSize", "100"}})
                                          .column("crtChkInfoNo")));
     seen.insert("work station's checks due",
                 sorted(post("sys", "YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList",
@@ -140,10 +146,12 @@ QVariantMap TestStandinMeaning::observe()
 
     // Generation: a job of two thousand hours added, the demo ships' runs of 2027, then "All New".
     seen.insert("job added", said(addJob("KH-001", "2", "100012", kToday)));
-    const Answer s001 = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    const Answer s001 =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
     for (const auto &[code, dates] : runDates(s001).asKeyValueRange())
         seen.insert("S001 " + code, dates);
-    const Answer s002 = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S002", false));
+    const Answer s002 =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S002", false));
     for (const auto &[code, dates] : runDates(s002).asKeyValueRange())
         seen.insert("S002 " + code, dates);
     for (const QString &language : {QString(), QStringLiteral("chn")}) {
@@ -165,13 +173,15 @@ QVariantMap TestStandinMeaning::observe()
                                           .column("crtChkNextDate")));
 
     // Refusals, in English and in Chinese.
-    const QString checkType = m_server->records("crt_certificate_chk_type").value(0).value("crtChkTypeNo").toString();
+    const QString checkType =
+        m_server->records("crt_certificate_chk_type").value(0).value("crtChkTypeNo").toString();
     for (const QString &language : {QString(), QStringLiteral("chn")}) {
         const QString in = language.isEmpty() ? QStringLiteral(" (English)") : QStringLiteral(" (Chinese)");
-        seen.insert("cancel done" + in, said(post("wos", "YVWosCommandSelect_ChangeToCancel", QString(),
-                                                  {{"woNo", "WO106"}, {"memo", "x"}, {"language", language}})));
-        seen.insert("invalid made invalid" + in,
-                    said(post("crt", "YVCrtInfoList_InvalidCrt", QString(), {{"crtNo", "CRT007"}, {"language", language}})));
+        seen.insert("cancel done" + in,
+                    said(post("wos", "YVWosCommandSelect_ChangeToCancel", QString(),
+                              {{"woNo", "WO106"}, {"memo", "x"}, {"language", language}})));
+        seen.insert("invalid made invalid" + in, said(post("crt", "YVCrtInfoList_InvalidCrt", QString(),
+                                                           {{"crtNo", "CRT007"}, {"language", language}})));
         seen.insert("job in pieces" + in, said(addJob("PC-001", "1", "100005", kToday, language)));
         seen.insert("check in pieces" + in,
                     said(post("crt", "YVCrtChkAdd_AddCrtChk", "crtCertificateChkInfo",
@@ -245,7 +255,8 @@ void TestStandinMeaning::renamingChangesNothingButNames()
     const QVariantMap renamed = observe();
     // What it shows with each new name put back.
     QStringList newNames = oldNames.keys();
-    std::sort(newNames.begin(), newNames.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    std::sort(newNames.begin(), newNames.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
     QString after = QString::fromUtf8(QJsonDocument::fromVariant(renamed).toJson());
     for (const QString &name : std::as_const(newNames))
         after.replace(name, oldNames.value(name));
@@ -263,17 +274,21 @@ void TestStandinMeaning::cyclesKeepTheirDecimals_data()
     QTest::addColumn<QStringList>("first");
     // Half a calendar month: the 1st and the middle of each month.
     QTest::newRow("0.5 month") << "0.5"
-                               << "100009" << 24 << QStringList{"2027-01-01", "2027-01-16", "2027-02-01", "2027-02-15"};
+                               << "100009" << 24
+                               << QStringList{"2027-01-01", "2027-01-16", "2027-02-01", "2027-02-15"};
     QTest::newRow("1.5 days") << "1.5"
-                              << "100008" << 244 << QStringList{"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05"};
+                              << "100008" << 244
+                              << QStringList{"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05"};
     // A unit of 365 days is a calendar year, of 30 days a calendar month.
     QTest::newRow("a year") << "1"
                             << "100010" << 1 << QStringList{"2027-01-01"};
     QTest::newRow("2.5 months") << "2.5"
-                                << "100009" << 5 << QStringList{"2027-01-01", "2027-03-16", "2027-06-01", "2027-08-16"};
+                                << "100009" << 5
+                                << QStringList{"2027-01-01", "2027-03-16", "2027-06-01", "2027-08-16"};
     // Hours at 24 a day: 36 hours are a day and a half.
     QTest::newRow("36 hours") << "36"
-                              << "100011" << 244 << QStringList{"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05"};
+                              << "100011" << 244
+                              << QStringList{"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05"};
 }
 
 // A cycle is its number of its unit's length, decimals kept: half a month is planned twice a month.
@@ -290,7 +305,8 @@ void TestStandinMeaning::cyclesKeepTheirDecimals()
                                                {"jobStartDate", "2027-01-01"},
                                                {"jobCycle", cycle},
                                                {"jobCycleUnit", unit}}));
-    const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    const Answer run =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
     QVERIFY2(run.ok(), qPrintable(run.message));
     const QStringList dates = runDates(run).value("DEC");
     QCOMPARE(dates.size(), plans);
@@ -331,13 +347,16 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved()
                                {{"jobNo", "100002"}, {"jobCycle", cycle}, {"jobCycleUnit", unit}});
     QCOMPARE(edited.ok(), saved);
     if (!edited.ok())
-        QCOMPARE(m_server->record("equ_job", "100002").value("jobCycleUnit").toString(), QStringLiteral("100010"));
+        QCOMPARE(m_server->record("equ_job", "100002").value("jobCycleUnit").toString(),
+                 QStringLiteral("100010"));
     // A check's period and tolerance alike.
-    const Answer check = post("crt", "YVCrtChkAdd_EditCrtChk", QString(),
-                              {{"crtChkInfoNo", "CHK001"}, {"crtChkFrequency", cycle}, {"crtChkFrequencyUnit", unit}});
+    const Answer check =
+        post("crt", "YVCrtChkAdd_EditCrtChk", QString(),
+             {{"crtChkInfoNo", "CHK001"}, {"crtChkFrequency", cycle}, {"crtChkFrequencyUnit", unit}});
     QCOMPARE(check.ok(), saved);
-    const Answer tolerance = post("crt", "YVCrtChkAdd_EditCrtChk", QString(),
-                                  {{"crtChkInfoNo", "CHK003"}, {"crtChkFerr", "2"}, {"crtChkFerrUnit", unit}});
+    const Answer tolerance =
+        post("crt", "YVCrtChkAdd_EditCrtChk", QString(),
+             {{"crtChkInfoNo", "CHK003"}, {"crtChkFerr", "2"}, {"crtChkFerrUnit", unit}});
     QCOMPARE(tolerance.ok(), unit == QLatin1String("100003"));
     if (!tolerance.ok())
         QCOMPARE(tolerance.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
@@ -353,8 +372,9 @@ void TestStandinMeaning::aJobStoredWithoutALengthIsSaidNotPlanned()
     const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
                             runOf("S001", false, "2027-01-01", "2027-01-31"));
     QVERIFY2(run.ok(), qPrintable(run.message));
-    QVERIFY2(run.message.endsWith(QStringLiteral(" Planned once a day, their cycle being shorter than a day: ME-002. "
-                                                 "Not planned, their cycle unit giving no length of time: LB-001.")),
+    QVERIFY2(run.message.endsWith(
+                 QStringLiteral(" Planned once a day, their cycle being shorter than a day: ME-002. "
+                                "Not planned, their cycle unit giving no length of time: LB-001.")),
              qPrintable(run.message));
     QCOMPARE(runDates(run).value("ME-002").size(), 31);
     QVERIFY(!runDates(run).contains("LB-001"));
@@ -370,7 +390,8 @@ void TestStandinMeaning::aPlanComparesItselfWithWhatItsRunGave_data()
     QTest::addColumn<QVariantMap>("jobChange");
     QTest::addColumn<bool>("partAdded");
     QTest::addColumn<bool>("storeOfBefore");
-    QTest::newRow("job renamed with a blank") << QVariantMap{{"jobName", "Lifeboat davit load test "}} << false << false;
+    QTest::newRow("job renamed with a blank")
+        << QVariantMap{{"jobName", "Lifeboat davit load test "}} << false << false;
     QTest::newRow("job described anew") << QVariantMap{{"jobDesc", "Another way."}} << false << false;
     QTest::newRow("job given a part") << QVariantMap() << true << false;
     // A store whose plans kept nothing: a start gives each untouched one what it holds.
@@ -386,7 +407,8 @@ void TestStandinMeaning::aPlanComparesItselfWithWhatItsRunGave()
     QFETCH(QVariantMap, jobChange);
     QFETCH(bool, partAdded);
     QFETCH(bool, storeOfBefore);
-    const Answer common = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    const Answer common =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
     QVERIFY(common.ok());
     QString woNo;
     for (const QVariantMap &order : m_server->records("wos_work_order")) {
@@ -410,7 +432,10 @@ void TestStandinMeaning::aPlanComparesItselfWithWhatItsRunGave()
     if (partAdded) {
         const QString part = m_server->records("prt_part_info").value(0).value("prtNo").toString();
         QVERIFY(post("wos", "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
-                     {{"jobNo", "100004"}, {"TDto.prtNo", part}, {"TDto.wpoQty", "1"}, {"TDto.wpoQtyUnit", "100005"}})
+                     {{"jobNo", "100004"},
+                      {"TDto.prtNo", part},
+                      {"TDto.wpoQty", "1"},
+                      {"TDto.wpoQtyUnit", "100005"}})
                     .ok());
     }
     // Saved as it is.
@@ -434,7 +459,8 @@ void TestStandinMeaning::aPlanComparesItselfWithWhatItsRunGave()
     QVERIFY(post("wos", "YVWosInfoAdd_EditWos", QString(), edit).ok());
     QVERIFY(m_server->record("wos_work_order", woNo).value("woTouched").toString().isEmpty());
 
-    const Answer allNew = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", true));
+    const Answer allNew =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", true));
     QVERIFY2(allNew.message.contains(QStringLiteral("worked on them: 0.")), qPrintable(allNew.message));
     QVERIFY(m_server->record("wos_work_order", woNo).isEmpty());
 }
@@ -448,7 +474,8 @@ void TestStandinMeaning::allNewKeepsOrdersNoRunMade()
     clear.insert("isClearHistory", "1");
     const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", clear);
     QVERIFY2(run.ok(), qPrintable(run.message));
-    QCOMPARE(m_server->record("wos_work_order", "WO001").value("woCd").toString(), QStringLiteral("WO-2026-001"));
+    QCOMPARE(m_server->record("wos_work_order", "WO001").value("woCd").toString(),
+             QStringLiteral("WO-2026-001"));
 }
 
 // A run makes every plan of its period (a daily job over ten years, far past a thousand) and its
@@ -470,7 +497,8 @@ void TestStandinMeaning::aRunMakesEveryPlanOfItsPeriodOrSaysWhyNot()
 
     // The ship's jobs daily over the next ten years: more work orders than a run may make.
     for (const char *job : {"100001", "100003", "100004", "100005"})
-        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job), {{"jobCycle", "1"}, {"jobCycleUnit", "100008"}}));
+        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job),
+                                      {{"jobCycle", "1"}, {"jobCycleUnit", "100008"}}));
     QVERIFY(addJob("D-5", "1", "100008", "2037-01-01").ok());
     QVERIFY(addJob("D-6", "1", "100008", "2037-01-01").ok());
     const YVTestStandin::Snapshot before = m_standin->snapshot();

@@ -440,7 +440,9 @@ void TestStandinMessages::refusalsNameTheStatus_data()
     QTest::addColumn<QString>("chinese");
     // A status of a table is named as its row names it (the demo's rows hold English names).
     QTest::newRow("a status of the workflow's table")
-        << "vyg" << "YVVygPlanInfoList_DelPlanInfo" << "voyageNo=VY004"
+        << "vyg"
+        << "YVVygPlanInfoList_DelPlanInfo"
+        << "voyageNo=VY004"
         << "The voyage VYG-S002-20260901000000 is \"Filed\" and cannot be deleted."
         << "航次 VYG-S002-20260901000000 的状态为\"Filed\"，不能删除。";
     QTest::newRow("a status the workflow names itself")

@@ -44,8 +44,9 @@ using Moves = QMap<QString, QString>; // from-status -> new status
 // What a run says it did: the work orders it made, the untouched plans it removed and those it kept.
 QString runSaid(int made, int removed, int kept)
 {
-    return QStringLiteral("Work orders made: %1; untouched plans removed: %2; plans kept because somebody has "
-                          "worked on them: %3.")
+    return QStringLiteral(
+               "Work orders made: %1; untouched plans removed: %2; plans kept because somebody has "
+               "worked on them: %3.")
         .arg(made)
         .arg(removed)
         .arg(kept);
@@ -817,10 +818,13 @@ void TestStandinWos::allNewKeepsWorkedOnPlans()
     }
     // The kept plan's date is taken: the run made no second order of the job on it.
     QCOMPARE(orderOf(allNew, "MONTHLY-20270110").isEmpty(), !service.isEmpty());
-    QCOMPARE(generateQuarter(true, "chn").message,
-             service.isEmpty()
-                 ? QStringLiteral("已生成工单 12 个；已删除无人处理过的计划工单 12 个；因有人处理过而保留的计划工单 0 个。")
-                 : QStringLiteral("已生成工单 11 个；已删除无人处理过的计划工单 11 个；因有人处理过而保留的计划工单 1 个。"));
+    QCOMPARE(
+        generateQuarter(true, "chn").message,
+        service.isEmpty()
+            ? QStringLiteral(
+                  "已生成工单 12 个；已删除无人处理过的计划工单 12 个；因有人处理过而保留的计划工单 0 个。")
+            : QStringLiteral(
+                  "已生成工单 11 个；已删除无人处理过的计划工单 11 个；因有人处理过而保留的计划工单 1 个。"));
 }
 
 void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans_data()
@@ -972,7 +976,8 @@ void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans()
     run.insert("isResetAll", "1");
     const Answer allNew = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", run);
     QVERIFY2(allNew.ok(), qPrintable(allNew.message));
-    QVERIFY2(allNew.message.endsWith(QStringLiteral("worked on them: %1.").arg(kept)), qPrintable(allNew.message));
+    QVERIFY2(allNew.message.endsWith(QStringLiteral("worked on them: %1.").arg(kept)),
+             qPrintable(allNew.message));
     QStringList dates;
     for (const QVariantMap &order : m_server->records("wos_work_order")) {
         if (order.value("jobNo").toString() == QLatin1String("JSERIES"))

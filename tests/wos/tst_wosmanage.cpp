@@ -543,9 +543,10 @@ void TstWosManage::generationAndHistory()
         made += order.value("wihNo").toString() == run;
     QVERIFY(made > 0);
     // The dialog says what the run did, as the server said it.
-    QCOMPARE(doneSaid(), QStringLiteral("Init wos has been added successfully\nWork orders made: %1; untouched plans "
-                                        "removed: 0; plans kept because somebody has worked on them: 0.")
-                             .arg(made));
+    QCOMPARE(doneSaid(),
+             QStringLiteral("Init wos has been added successfully\nWork orders made: %1; untouched plans "
+                            "removed: 0; plans kept because somebody has worked on them: 0.")
+                 .arg(made));
 
     // The history lists the run first, with its options, and the work orders it made.
     m_env.open(QStringLiteral("WOS_InitHistoryInfo"));
@@ -1053,10 +1054,11 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
     QVERIFY(m_env.server()->writeRecord(QStringLiteral("wos_work_order"), planned, {{"woTouched", "1"}}));
 
     QVERIFY(allNewInMay());
-    QVERIFY2(dialogShown(QStringLiteral("Init wos has been added successfully\nWork orders made: %1; untouched "
-                                        "plans removed: %1; plans kept because somebody has worked on them: 1.")
-                             .arg(plans - 1)),
-             qPrintable(YVQDialogSeam::lastShown().text));
+    QVERIFY2(
+        dialogShown(QStringLiteral("Init wos has been added successfully\nWork orders made: %1; untouched "
+                                   "plans removed: %1; plans kept because somebody has worked on them: 1.")
+                        .arg(plans - 1)),
+        qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY(!m_env.server()->record(QStringLiteral("wos_work_order"), planned).isEmpty());
 }
 

@@ -18,10 +18,10 @@ struct YVQCheckSpec
     enum Rule {
         ExactLength, // exactly length characters
         NotEmpty,
-        MaxLength, // at most length characters
-        Matches,   // the whole value matches pattern
-        NotAfter,  // a date not after the date of the input other names (either missing passes)
-        LengthOfTime, // the unit chosen says a length of time (YVQUnitLength::accepts), with the count other names
+        MaxLength,    // at most length characters
+        Matches,      // the whole value matches pattern
+        NotAfter,     // a date not after the date of the input other names (either missing passes)
+        LengthOfTime, // the unit chosen gives a length of time, for the count other names
         Custom        // test(dialog) decides
     };
     YVQCheckSpec() = default;

@@ -1090,8 +1090,9 @@ bool YVQRecordDialog::validate()
         }
         if (ok)
             continue;
-        const QString said =
-            check.rule == YVQCheckSpec::LengthOfTime ? QString::fromLatin1(YVQUnitLength::noLength()) : check.text;
+        const QString said = check.rule == YVQCheckSpec::LengthOfTime
+                                 ? QString::fromLatin1(YVQUnitLength::noLength())
+                                 : check.text;
         warn(text(said), text(check.detail.isEmpty() ? said : check.detail));
         if (widget && check.moveFocus)
             widget->setFocus();

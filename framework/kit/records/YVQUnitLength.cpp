@@ -127,6 +127,7 @@ bool YVQUnitLength::accepts(const QString &count, const QString &unitNo, const Q
 const char *YVQUnitLength::noLength()
 {
     // Every dialog translates it as the kit's record dialog does.
-    return QT_TRANSLATE_NOOP("YVQRecordDialog", "The chosen unit gives no length of time: choose a unit whose "
-                                                "type and exchange say how long it is.");
+    return QT_TRANSLATE_NOOP("YVQRecordDialog",
+                             "The chosen unit gives no length of time: choose a unit whose "
+                             "type and exchange say how long it is.");
 }
