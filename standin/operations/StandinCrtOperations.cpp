@@ -4,7 +4,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
-#include "YVQUnitLength.h"
+#include "StandinUnits.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -109,12 +109,7 @@ StandinResult overdueCertificates(StandinContext &ctx)
 // The route run as a declared route of another kind, over the request as changed.
 StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request)
 {
-    StandinRoute route = ctx.route;
-    route.kind = kind;
-    StandinContext declared(ctx.services, request, route);
-    declared.session = ctx.session;
-    declared.hasSession = ctx.hasSession;
-    return StandinRoutes::run(declared);
+    return StandinRoutes::runAs(ctx, kind, request, ctx.route.prefix);
 }
 
 // An edit of the fields; the status stays as it is.
@@ -171,9 +166,7 @@ const QString kCheckDone = QStringLiteral("100002");
 // read from its data; none when the unit gives no length.
 QDate addPeriod(const StandinContext &ctx, const QDate &from, double count, const QString &unitNo)
 {
-    return YVQUnitLength::of(
-               ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo))
-        .after(from, count);
+    return StandinUnits::lengthOf(*ctx.services.store, unitNo).after(from, count);
 }
 
 bool done(const QVariantMap &check)
@@ -255,12 +248,6 @@ QString checkTypeName(const StandinContext &ctx, const QString &typeNo)
         .toString();
 }
 
-StandinResult noLength()
-{
-    return StandinResult::failure(QStringLiteral("tiv-standin-unit-noLength"),
-                                  QString::fromLatin1(YVQUnitLength::noLength()));
-}
-
 // The period and the tolerances of a schedule as the request gives them (what it leaves out as the
 // schedule holds it): each count above 0 in a unit, and each unit one that gives a length.
 StandinResult checkUnits(const StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
@@ -274,13 +261,9 @@ StandinResult checkUnits(const StandinContext &ctx, const QString &prefix, const
                                                              {"crtChkFerr", "crtChkFerrUnit"},
                                                              {"crtChkBerr", "crtChkFerrUnit"}};
     for (const auto &[count, unit] : counts) {
-        const QString unitNo = value(unit);
-        const QVariantMap row =
-            unitNo.isEmpty()
-                ? QVariantMap()
-                : ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo);
-        if (!YVQUnitLength::accepts(value(count), unitNo, row))
-            return noLength();
+        const StandinResult accepted = StandinUnits::accepts(*ctx.services.store, value(count), value(unit));
+        if (!accepted.ok)
+            return accepted;
     }
     return {};
 }
@@ -380,7 +363,7 @@ StandinResult recordCheck(StandinContext &ctx)
                       check.value(QStringLiteral("crtChkFrequencyUnit")).toString());
         if (!nextDate.isValid()) {
             store.rollback();
-            return noLength();
+            return StandinUnits::noLength();
         }
         next.insert(QStringLiteral("crtChkNextDate"), nextDate.toString(Qt::ISODate));
         for (const char *recorded : {"dictId", "crtChkDate"})

@@ -5,8 +5,8 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinWorkOrders.h"
-#include "YVQUnitLength.h"
 
 #include <QJsonObject>
 
@@ -174,60 +174,38 @@ StandinResult deleteJob(StandinContext &ctx)
 
 // A job's cycle as the request gives it (what it leaves out as the job holds it): a number above 0
 // needs a unit, and the unit must give a length of time.
-bool cycleAccepted(const StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
+StandinResult cycleAccepted(StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
 {
     const auto value = [&](const QString &column) {
         return ctx.hasParam(prefix + column) ? ctx.param(prefix + column).trimmed()
                                              : stored.value(column).toString();
     };
-    const QString unitNo = value(QStringLiteral("jobCycleUnit"));
-    const QVariantMap unit =
-        unitNo.isEmpty()
-            ? QVariantMap()
-            : ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo);
-    return YVQUnitLength::accepts(value(QStringLiteral("jobCycle")), unitNo, unit);
-}
-
-StandinResult noLength()
-{
-    return StandinResult::failure(QStringLiteral("tiv-standin-unit-noLength"),
-                                  QString::fromLatin1(YVQUnitLength::noLength()));
-}
-
-// The route run as a declared route of another kind, over the request as changed.
-StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
-                    const QString &prefix)
-{
-    StandinRoute route = ctx.route;
-    route.kind = kind;
-    route.prefix = prefix;
-    StandinContext declared(ctx.services, request, route);
-    declared.session = ctx.session;
-    declared.hasSession = ctx.hasSession;
-    return StandinRoutes::run(declared);
+    return StandinUnits::accepts(*ctx.services.store, value(QStringLiteral("jobCycle")),
+                                 value(QStringLiteral("jobCycleUnit")));
 }
 
 // A new job (added or copied), as a declared add.
 StandinResult addJob(StandinContext &ctx)
 {
-    if (!cycleAccepted(ctx, ctx.route.prefix, {}))
-        return noLength();
-    return runAs(ctx, QStringLiteral("add"), ctx.request, ctx.route.prefix);
+    const StandinResult cycle = cycleAccepted(ctx, ctx.route.prefix, {});
+    return cycle.ok ? StandinRoutes::runAs(ctx, QStringLiteral("add"), ctx.request, ctx.route.prefix) : cycle;
 }
 
 // The job edit sends its fields plain, except the start date, which comes as
 // "TDto.jobStartDate"; it is stored as the job's "jobStartDate" like every other field.
 StandinResult editJob(StandinContext &ctx)
 {
-    if (!cycleAccepted(ctx, QString(),
-                       ownRecord(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
-                                 ctx.param(QStringLiteral("jobNo")))))
-        return noLength();
+    const StandinResult cycle =
+        cycleAccepted(ctx, QString(),
+                      ownRecord(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
+                                ctx.param(QStringLiteral("jobNo"))));
+    if (!cycle.ok)
+        return cycle;
     StandinRequest request = ctx.request;
     const QString wireName = QStringLiteral("TDto.jobStartDate");
     if (request.params.contains(wireName))
         request.params.insert(QStringLiteral("jobStartDate"), request.params.take(wireName));
-    return runAs(ctx, QStringLiteral("edit"), request, QString());
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request, QString());
 }
 
 QJsonObject linkRecord(const QVariantMap &link, const QVariantMap &drawing)

@@ -5,8 +5,8 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinWorkOrders.h"
-#include "YVQUnitLength.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -893,7 +893,7 @@ struct Cycle
 Cycle cycleOf(StandinStore &s, const QVariantMap &job)
 {
     Cycle c;
-    c.unit = YVQUnitLength::of(s.selectOne(kUnits, "unitNo", text(job, "jobCycleUnit")));
+    c.unit = StandinUnits::lengthOf(s, text(job, "jobCycleUnit"));
     c.amount = text(job, "jobCycle").toDouble();
     return c;
 }

@@ -51,6 +51,19 @@ using namespace YVTestPanes;
 
 namespace {
 
+// A dated job filled in the job dialog: class "B", whose calendar cycle (1) fills in.
+bool datedJobFilled(QWidget *dialog)
+{
+    fill(dialog, {{"jobName", "Safety valve test"},
+                  {"jobClassCd", "B"},
+                  {"jobTypeCd", "100002"},
+                  {"jobDept", "D101"},
+                  {"shipDutiesNo", "100003"},
+                  {"jobDesc", "Lift test"}});
+    return QTest::qWaitFor([&] { return value(dialog, QStringLiteral("jobCycle")) == QLatin1String("1"); },
+                           YVTestWaitMs);
+}
+
 const QString kTitle = QStringLiteral("Equ.");
 
 QObject *objectOf(const QVariant &value)
@@ -638,13 +651,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, {{"jobName", "Safety valve test"},
-                  {"jobClassCd", "B"},
-                  {"jobTypeCd", "100002"},
-                  {"jobDept", "D101"},
-                  {"shipDutiesNo", "100003"},
-                  {"jobDesc", "Lift test"}});
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("1"), YVTestWaitMs);
+    QVERIFY(datedJobFilled(dialog));
     const QString dateUnit = value(dialog, QStringLiteral("jobCycleUnit"));
     QVERIFY(!dateUnit.isEmpty());
     dialog->findChild<QCheckBox *>(QStringLiteral("start"))->setChecked(true);
@@ -747,13 +754,7 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     QPointer<YVQAppWinBase> dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, {{"jobName", "Safety valve test"},
-                  {"jobClassCd", "B"},
-                  {"jobTypeCd", "100002"},
-                  {"jobDept", "D101"},
-                  {"shipDutiesNo", "100003"},
-                  {"jobDesc", "Lift test"}});
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("1"), YVTestWaitMs);
+    QVERIFY(datedJobFilled(dialog));
     QVERIFY(dateUnits.contains(value(dialog, QStringLiteral("jobCycleUnit"))));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
