@@ -703,7 +703,8 @@ void TstCrt::overdueAlarmExchanges()
 void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
 {
     const QString halfYear = QStringLiteral("101601");
-    const QString exchange = m_env.server()->record(QStringLiteral("cmn_unit"), halfYear).value("unitExchange").toString();
+    const QString exchange =
+        m_env.server()->record(QStringLiteral("cmn_unit"), halfYear).value("unitExchange").toString();
     QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), halfYear, {{"unitExchange", "0"}}));
     const auto restored = qScopeGuard([&] {
         m_env.server()->writeRecord(QStringLiteral("cmn_unit"), halfYear, {{"unitExchange", exchange}});
@@ -721,9 +722,10 @@ void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
                   {QStringLiteral("crtChkFrequency"), QStringLiteral("1")}});
     QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), halfYear);
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
-                            "how long it is."));
+    QCOMPARE(
+        YVQDialogSeam::lastShown().text,
+        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
+                       "how long it is."));
     QCOMPARE(state(dialog), 2);
     QCOMPARE(m_env.server()->records(kChecks).size(), before);
     delete dialog;
