@@ -583,3 +583,15 @@ StandinResult StandinRoutes::run(StandinContext &ctx)
     return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
                                   QStringLiteral("Unknown kind of request."));
 }
+
+StandinResult StandinRoutes::runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
+                                   const QString &prefix)
+{
+    StandinRoute route = ctx.route;
+    route.kind = kind;
+    route.prefix = prefix;
+    StandinContext declared(ctx.services, request, route);
+    declared.session = ctx.session;
+    declared.hasSession = ctx.hasSession;
+    return run(declared);
+}

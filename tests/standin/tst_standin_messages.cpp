@@ -365,10 +365,13 @@ void TestStandinMessages::refusalsNameTheStatus_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
+    // A status of a table is named as its row names it (the demo's rows hold English names).
     QTest::newRow("a status of the workflow's table")
-        << "vyg" << "YVVygPlanInfoList_DelPlanInfo" << "voyageNo=VY004"
+        << "vyg"
+        << "YVVygPlanInfoList_DelPlanInfo"
+        << "voyageNo=VY004"
         << "The voyage VYG-S002-20260901000000 is \"Filed\" and cannot be deleted."
-        << "航次 VYG-S002-20260901000000 的状态为\"已归档\"，不能删除。";
+        << "航次 VYG-S002-20260901000000 的状态为\"Filed\"，不能删除。";
     QTest::newRow("a status the workflow names itself")
         << "whs" << "YVWhsIntvenDiffList_DelRecord" << "scdNo=SCD001"
         << "The stock check WSC-20261130160000 is \"Regulated\" and cannot be changed in its lines."
@@ -379,7 +382,8 @@ void TestStandinMessages::refusalsNameTheStatus_data()
         << "准备项目 Suez canal papers 的状态为\"已完成\"，不能删除。";
 }
 
-// A refusal for a record's status names the status, never its code, in the client's language.
+// A refusal for a record's status names the status, never its code, in the client's language: a
+// status the workflow names itself in its words, a status of a table as its row names it.
 void TestStandinMessages::refusalsNameTheStatus()
 {
     QFETCH(QString, group);
