@@ -80,28 +80,11 @@ void TestStandinLists::cleanupTestCase()
 
 bool TestStandinLists::copyRow(const QString &table, const QString &key)
 {
-    const QString keyColumn = m_standin->tableKey(table);
-    QVariantMap row;
-    for (const QVariantMap &r : m_standin->records(table)) {
-        if (r.value(keyColumn).toString() == key)
-            row = r;
-    }
-    if (row.isEmpty())
-        return false;
-    const QStringList columns = row.keys();
-    QStringList quoted, places;
-    for (const QString &c : columns) {
-        quoted << QLatin1Char('"') + c + QLatin1Char('"');
-        places << QStringLiteral("?");
-    }
-    const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                            .arg(table, quoted.join(QLatin1Char(',')), places.join(QLatin1Char(',')));
-    return yvTestInsertRows(m_standin.settings().storePath, sql, kCopies, [&](int i) {
-        QVariantList values;
-        for (const QString &c : columns)
-            values << (c == keyColumn ? QVariant(kCopyPrefix + QString::number(i + 10)) : row.value(c));
-        return values;
-    });
+    QStringList keys;
+    for (int i = 0; i < kCopies; ++i)
+        keys << kCopyPrefix + QString::number(i + 10);
+    return yvTestCopyRow(m_standin.settings().storePath, table, m_standin->tableKey(table),
+                         m_standin->record(table, key), keys);
 }
 
 void TestStandinLists::dropCopies(const QString &table)
