@@ -137,6 +137,7 @@ private slots:
     void finishedRecordsStayFinished();
     void planOnAPickedLineEditStart();
     void planFormTakesALineByName();
+    void moreLinesThanAPage();
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
     void voyageListAnnouncesWithAnEmptyText();
@@ -163,7 +164,6 @@ private slots:
     void tabOrders();
     void unitsBesideTheirValues();
     void lineListPicksALine();
-    void moreLinesThanAPage();
 
 private:
     YVQPaneWindow *openWin(const char *function, const QString &title, const QString &shipNo = QString());
@@ -1859,6 +1859,7 @@ void TstVyg::moreLinesThanAPage()
     lines->findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(false);
     QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 10, YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(pageLabel->text(), QStringLiteral("1/2"), YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kLineWin}));
 }
 
 #include "tst_vyg.moc"
