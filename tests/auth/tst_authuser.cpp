@@ -507,11 +507,8 @@ void TstAuthUser::employeePickerListsEveryEmployee()
         added << QStringLiteral("E1Z%1").arg(i, 2, 10, QLatin1Char('0'));
     QVERIFY(yvTestCopyRow(m_env.storePath(), "psn_employee", "empNo",
                           m_env.server()->record("psn_employee", "E101"), added));
-    const auto removeAdded = qScopeGuard([this] {
-        yvTestInsertRows(m_env.storePath(),
-                         QStringLiteral("DELETE FROM psn_employee WHERE empNo LIKE 'E1Z%'"), 1,
-                         [](int) { return QVariantList(); });
-    });
+    const auto removeAdded =
+        qScopeGuard([this, &added] { yvTestDeleteRows(m_env.storePath(), "psn_employee", "empNo", added); });
     YVQAppMainWin *win = window();
     choose("511", "0");
     QVERIFY(waitForRows(users(), 0));

@@ -56,4 +56,13 @@ inline bool yvTestCopyRow(const QString &storePath, const QString &table, const 
     });
 }
 
+// Removes the table's rows whose key column holds one of `keys` (the copies a test made).
+inline bool yvTestDeleteRows(const QString &storePath, const QString &table, const QString &keyColumn,
+                             const QStringList &keys)
+{
+    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(table, keyColumn);
+    return yvTestInsertRows(storePath, sql, int(keys.size()),
+                            [&](int i) { return QVariantList{keys.at(i)}; });
+}
+
 #endif

@@ -127,6 +127,9 @@ private slots:
 private:
     void modules(std::initializer_list<int> only = {0, 1});
     YVTestSendSheets sheets(const Module &m);
+    // The window's list on the department 100 and the wizard its "New Sds By Aps" opens (null
+    // when either did not come).
+    YVQRecordWizard *openWizard(const Module &m);
     bool closeAll();
 
     YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
@@ -175,6 +178,17 @@ YVTestSendSheets TstSendSheets::sheets(const Module &m)
     YVTestSendSheets sds(m_env, s(m.module), s(m.function), s(m.title));
     sds.setTables(s(m.sheets), s(m.lines));
     return sds;
+}
+
+YVQRecordWizard *TstSendSheets::openWizard(const Module &m)
+{
+    YVQAppMainWin *win = sheets(m).openWindow();
+    auto *list = win ? find<YVQWorkflowList>(win, m.list) : nullptr;
+    if (!list || !clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")) ||
+        !QTest::qWaitFor([list] { return rows(list) >= 2; }, YVTestWaitMs))
+        return nullptr;
+    action(list, "NEWSDSBYAPS")->trigger();
+    return list->findChild<YVQRecordWizard *>();
 }
 
 bool TstSendSheets::closeAll()
@@ -371,15 +385,10 @@ void TstSendSheets::wizardFromApprovedLines()
     QFETCH(int, index);
     const Module &m = kModules[index];
     YVTestSendSheets sds = sheets(m);
-    YVQAppMainWin *win = sds.openWindow();
-    QVERIFY(win);
-    auto *list = find<YVQWorkflowList>(win, m.list);
-    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")));
-    QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime(QDate(2027, 6, 1), QTime(8, 0, 0)));
-    action(list, "NEWSDSBYAPS")->trigger();
-    QPointer<YVQRecordWizard> wizard = list->findChild<YVQRecordWizard *>();
+    QPointer<YVQRecordWizard> wizard = openWizard(m);
     QVERIFY(wizard);
+    auto *list = find<YVQWorkflowList>(sds.openWindow(), m.list);
     QCOMPARE(wizard->windowModality(), Qt::WindowModal);
     QSignalSpy added(wizard.data(), &YVQRecordWizard::recordAdded);
     // The approved applications of the department and those below it.
@@ -441,19 +450,10 @@ void TstSendSheets::wizardListsEveryApprovedApplication()
         newer << QString::number(200000 + i);
     QVERIFY(yvTestCopyRow(m_env.storePath(), table, QStringLiteral("apsNo"),
                           m_env.server()->record(table, QStringLiteral("100005")), newer));
-    const auto removeNewer = qScopeGuard([this, &table] {
-        yvTestInsertRows(m_env.storePath(),
-                         QStringLiteral("DELETE FROM %1 WHERE apsNo LIKE '2000%'").arg(table), 1,
-                         [](int) { return QVariantList(); });
+    const auto removeNewer = qScopeGuard([this, &table, &newer] {
+        yvTestDeleteRows(m_env.storePath(), table, QStringLiteral("apsNo"), newer);
     });
-    YVTestSendSheets sds = sheets(m);
-    YVQAppMainWin *win = sds.openWindow();
-    QVERIFY(win);
-    auto *list = find<YVQWorkflowList>(win, m.list);
-    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")));
-    QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
-    action(list, "NEWSDSBYAPS")->trigger();
-    QPointer<YVQRecordWizard> wizard = list->findChild<YVQRecordWizard *>();
+    QPointer<YVQRecordWizard> wizard = openWizard(m);
     QVERIFY(wizard);
     QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0), 13, YVTestWaitMs);
     wizard->tick(0, {QStringLiteral("100005"), QStringLiteral("100008")});

@@ -17,7 +17,6 @@ using Answer = YVTestAnswer;
 
 // Copies of a listed row added to its table, past the routes: more than a page of ten.
 constexpr int kCopies = 11;
-const QString kCopyPrefix = QStringLiteral("ZZCOPY");
 
 // What the reads of the windows that list under a unit, a component or a warehouse send, so that
 // they answer the demo's rows (every other read is sent nothing but what is asked of it).
@@ -58,8 +57,9 @@ private slots:
     void aCompleteAlarmRuleIsStored();
 
 private:
-    // Adds kCopies copies of the table's row `key`, new keys and all else alike; false on a store
-    // error.
+    // Adds kCopies copies of the table's row `key`, new keys (copyKeys()) and all else alike; false
+    // on a store error.
+    static QStringList copyKeys();
     bool copyRow(const QString &table, const QString &key);
     void dropCopies(const QString &table);
 
@@ -78,20 +78,23 @@ void TestStandinLists::cleanupTestCase()
     m_standin.stop();
 }
 
-bool TestStandinLists::copyRow(const QString &table, const QString &key)
+QStringList TestStandinLists::copyKeys()
 {
     QStringList keys;
     for (int i = 0; i < kCopies; ++i)
-        keys << kCopyPrefix + QString::number(i + 10);
+        keys << QStringLiteral("ZZCOPY%1").arg(i + 10);
+    return keys;
+}
+
+bool TestStandinLists::copyRow(const QString &table, const QString &key)
+{
     return yvTestCopyRow(m_standin.settings().storePath, table, m_standin->tableKey(table),
-                         m_standin->record(table, key), keys);
+                         m_standin->record(table, key), copyKeys());
 }
 
 void TestStandinLists::dropCopies(const QString &table)
 {
-    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" LIKE '%3%'")
-                            .arg(table, m_standin->tableKey(table), kCopyPrefix);
-    QVERIFY(yvTestInsertRows(m_standin.settings().storePath, sql, 1, [](int) { return QVariantList(); }));
+    QVERIFY(yvTestDeleteRows(m_standin.settings().storePath, table, m_standin->tableKey(table), copyKeys()));
 }
 
 void TestStandinLists::everyListIsWholeUnlessAPageIsAsked_data()

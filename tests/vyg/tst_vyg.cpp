@@ -1825,10 +1825,8 @@ void TstVyg::moreLinesThanAPage()
         added << QStringLiteral("CPZ%1").arg(i, 2, 10, QLatin1Char('0'));
     QVERIFY(yvTestCopyRow(m_env.storePath(), kLines, QStringLiteral("comPassgaeNo"),
                           m_env.server()->record(kLines, QStringLiteral("CP002")), added));
-    const auto removeAdded = qScopeGuard([this] {
-        yvTestInsertRows(m_env.storePath(),
-                         QStringLiteral("DELETE FROM vyg_company_passage WHERE comPassgaeNo LIKE 'CPZ%'"), 1,
-                         [](int) { return QVariantList(); });
+    const auto removeAdded = qScopeGuard([this, &added] {
+        yvTestDeleteRows(m_env.storePath(), kLines, QStringLiteral("comPassgaeNo"), added);
     });
 
     QPointer<YVQRecordDialog> form = addForm();
