@@ -38,7 +38,7 @@ template<class Row> QList<Row> paged(const StandinContext &ctx, StandinResult &r
 // record (its rows under `data`) cut to the page the request names, or one page of all. Every
 // operation's answer passes here (StandinOperations), so none cuts or ignores a page of its own.
 StandinResult pagedAsAsked(const StandinContext &ctx, StandinResult result);
-// Sorted, paged when the route is, answered.
+// Sorted, paged as the request asks (paged), answered.
 StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
 // A row of a list read a slice at a time: what it is ordered by (a number as a double, else a
 // text, in each place) and its JSON as answered.
