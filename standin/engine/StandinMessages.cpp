@@ -143,6 +143,8 @@ const Message kMessages[] = {
     {"\"%1\" is in use by another record already.", "\"%1\" 已被另一条记录使用。"},
     {"No record key was given.", "未给出记录编号。"},
     {"No record was named.", "未指定记录。"},
+    {"The request carries none of the record's fields: nothing was saved.", "请求中没有该记录的任何字段：未保存任何内容。"},
+    {"The record needs \"%1\": nothing was saved.", "该记录必须有\"%1\"：未保存任何内容。"},
     {"Choose one of your company's %1: the one given is not among them.",
      "请选择本公司的%1：所给的不在其中。"},
     {"The record is still used by %1: it cannot be deleted.", "该记录仍被%1使用，无法删除。"},

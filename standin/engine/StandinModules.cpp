@@ -319,8 +319,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "owned", "title", "titleChn",
-                    "needed", "meaning", "notNeeded", "comment"},
+                    "references", "onDelete", "notReferences", "money", "owned", "required", "title",
+                    "titleChn", "needed", "meaning", "notNeeded", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -379,6 +379,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
     table.owned = stringList(t.value("owned"));
+    table.required = stringList(t.value("required"));
     // Either the columns, or each column with what it holds instead (why it names no row).
     const QJsonValue notReferences = t.value("notReferences");
     table.notReferences =
@@ -479,11 +480,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                                const QJsonObject *pane, QString *error)
 {
     static const QStringList known = {
-        "group",   "service", "kind",      "table",      "listKey",    "prefix",     "keyParam",
-        "filters", "search",  "fixed",     "session",    "set",        "sort",       "paged",
-        "public",  "operation", "nameColumn", "pathColumn", "lookups", "clientKey", "unique",
-        "right",   "transition", "comment", "upload",    "among",      "onlyWhile",  "belongsTo",
-        "writes"};
+        "group",      "service",    "kind",       "table",   "listKey",   "prefix",    "keyParam",
+        "filters",    "search",     "fixed",      "session", "set",       "sort",      "public",
+        "operation",  "nameColumn", "pathColumn", "lookups", "clientKey", "unique",    "right",
+        "transition", "comment",    "upload",     "among",   "onlyWhile", "belongsTo", "writes"};
     static const QStringList knownInPane = known + QStringList{QStringLiteral("action")};
     if (!knownKeys(o, pane ? knownInPane : known, origin + ": route " + o.value("service").toString(), error))
         return false;
@@ -509,9 +509,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         r.session = stringMap(pane->value("session"));
     r.set = stringMap(o.value("set"));
     r.defaultSort = o.value("sort").toString();
-    r.paged = o.value("paged").toBool(true);
     r.clientKey = o.value("clientKey").toBool(false);
-    r.unique = stringList(o.value("unique"));
+    // A code is a column, or several held together.
+    for (const QJsonValue &code : o.value("unique").toArray())
+        r.unique << (code.isArray() ? stringList(code) : QStringList{code.toString()});
     r.belongsTo = stringList(o.value("belongsTo"));
     r.writes = stringList(o.value("writes"));
     r.writesOnly = o.contains("writes");
@@ -659,13 +660,31 @@ bool StandinModules::validate(QString *error) const
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));
         // A table may be declared by several modules; its columns are those of all of them.
-        for (const QString &column : r.unique) {
-            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
-                return t.name == r.table && t.writable(column);
-            });
-            if (!declared)
-                return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
-                                       .arg(r.group, r.service, column));
+        for (const QStringList &code : r.unique) {
+            if (code.isEmpty())
+                return fail(
+                    error,
+                    QStringLiteral("route %1/%2 keeps a code of no column unique").arg(r.group, r.service));
+            for (const QString &column : code) {
+                const bool declared =
+                    std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                        return t.name == r.table && t.writable(column);
+                    });
+                if (!declared)
+                    return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
+                                           .arg(r.group, r.service, column));
+            }
+        }
+        // A route adding rows gives every column they hold: a required one it never writes would
+        // leave it nothing to add.
+        if (r.kind == QLatin1String("add")) {
+            const QStringList written = writtenColumns(r);
+            for (const QString &column : requiredColumns(r.table)) {
+                if (!written.contains(column) && !r.fixed.contains(column) && !r.session.contains(column))
+                    return fail(error, QStringLiteral("%1: route %2/%3 adds rows of %4 but does not write "
+                                                      "column %5, which they require")
+                                           .arg(r.origin, r.group, r.service, r.table, column));
+            }
         }
         // A route writes what the client's dialog sends, never what a workflow or an operation keeps.
         const QSet<QString> moved = workflowColumns(r.table);
@@ -753,6 +772,12 @@ bool StandinModules::validate(QString *error) const
     for (const StandinTable &t : m_tables) {
         if (!checkTableReferences(t, error))
             return false;
+        for (const QString &column : t.required) {
+            if (!declared(t.name, column))
+                return fail(
+                    error,
+                    QStringLiteral("%1: table %2 requires unknown column %3").arg(t.origin, t.name, column));
+        }
     }
     // A report lists columns of a table within the session's company (and ship), under a page route.
     for (const StandinReport &report : m_reports) {
@@ -945,21 +970,48 @@ QSet<QString> StandinModules::operationColumns(const QString &table) const
     return columns;
 }
 
+QStringList StandinModules::writtenColumns(const StandinRoute &r) const
+{
+    if (r.writesOnly)
+        return r.writes;
+    QStringList writes = r.writes;
+    const QSet<QString> kept = workflowColumns(r.table) + operationColumns(r.table);
+    for (const StandinTable &t : m_tables) {
+        if (t.name != r.table)
+            continue;
+        for (const StandinColumn &c : t.columns) {
+            if (!kept.contains(c.name) && !writes.contains(c.name))
+                writes << c.name;
+        }
+    }
+    return writes;
+}
+
+QStringList StandinModules::requiredColumns(const QString &table) const
+{
+    QStringList required;
+    for (const StandinTable &t : m_tables) {
+        if (t.name != table)
+            continue;
+        QStringList columns = t.required;
+        for (const StandinReferenceBy &by : t.referencesBy)
+            columns << by.by;
+        for (const QString &column : std::as_const(columns)) {
+            if (!required.contains(column))
+                required << column;
+        }
+    }
+    return required;
+}
+
 void StandinModules::resolveWrites()
 {
     for (StandinRoute &r : m_routes) {
-        if ((r.kind != QLatin1String("add") && r.kind != QLatin1String("edit")) || r.writesOnly)
+        if (r.kind != QLatin1String("add") && r.kind != QLatin1String("edit"))
             continue;
-        const QSet<QString> kept = workflowColumns(r.table) + operationColumns(r.table);
-        for (const StandinTable &t : std::as_const(m_tables)) {
-            if (t.name != r.table)
-                continue;
-            for (const StandinColumn &c : t.columns) {
-                if (!kept.contains(c.name) && !r.writes.contains(c.name))
-                    r.writes << c.name;
-            }
-        }
+        r.writes = writtenColumns(r);
         r.writesOnly = true;
+        r.required = requiredColumns(r.table);
     }
 }
 

@@ -276,15 +276,13 @@ QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
     return out;
 }
 
-// One page of rows, with the page record the paged panes read.
+// The rows, or the page of them the request names, with the page record the paged panes read.
 StandinResult page(const StandinContext &ctx, const QList<QVariantMap> &rows,
                    const std::function<QJsonObject(const QVariantMap &)> &toJson)
 {
     StandinResult result;
-    result.totalCount = int(rows.size());
-    result.recordCount = result.totalCount;
     QJsonArray out;
-    for (const QVariantMap &row : rows.mid(StandinListing::pageStart(ctx, result), result.pageSize))
+    for (const QVariantMap &row : StandinListing::paged(ctx, result, rows))
         out.append(toJson(row));
     result.data = out;
     return result;
@@ -315,13 +313,13 @@ QList<QVariantMap> jobParts(StandinContext &ctx, const QString &jobNo)
 
 // The work orders of the query (those `listed`) read a slice at a time, answered with their names
 // in the order of their plan dates.
-void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, bool descending, bool paged,
+void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, bool descending,
                         const std::function<bool(const QVariantMap &)> &listed)
 {
     auto names = std::make_shared<Names>(*ctx.services.store);
     const StandinTable *table = ctx.services.store->table(kOrders);
     StandinListing::readInSlices(
-        ctx, query, {descending}, paged,
+        ctx, query, {descending},
         [names, table, listed](StandinContext &, QVariantMap &row, StandinListing::SlicedRow *out) {
             if (!listed(row))
                 return false;
@@ -384,7 +382,7 @@ StandinResult list(StandinContext &ctx)
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    readOrdersInSlices(ctx, query, descending, false, listed);
+    readOrdersInSlices(ctx, query, descending, listed);
     return StandinResult();
 }
 
@@ -835,7 +833,7 @@ StandinResult orderHistory(StandinContext &ctx, const QString &column, bool desc
     query.table = kOrders;
     query.equals = {{column, value}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
     const bool named = !value.isEmpty();
-    readOrdersInSlices(ctx, query, descending, true, [named](const QVariantMap &) { return named; });
+    readOrdersInSlices(ctx, query, descending, [named](const QVariantMap &) { return named; });
     return StandinResult();
 }
 

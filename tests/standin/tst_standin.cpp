@@ -221,6 +221,17 @@ void TestStandin::listPagesAndSorts_data()
     QTest::newRow("unknown sort column is ignored")
         << Params{{"pageSize", "2"}, {"secretAod", "DESC"}} << QStringList{"Item 01", "Item 02"} << "13"
         << "25";
+    // Asked for without a page (a picker, or "All Display" with only its sort key): every row, one page.
+    QStringList all;
+    for (int i = 1; i <= 25; ++i)
+        all << (i == 5 ? QStringLiteral("Ratio 50% valve")
+                       : QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0')));
+    QTest::newRow("no page named") << Params() << all << "1"
+                                   << "25";
+    QStringList descending = all;
+    std::sort(descending.begin(), descending.end(), std::greater<QString>());
+    QTest::newRow("only the sort key") << Params{{"itemNameAod", "DESC"}} << descending << "1"
+                                       << "25";
 }
 
 void TestStandin::listPagesAndSorts()
@@ -807,6 +818,21 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"({"module": "bad", )" + table +
                R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "filter": ["x"]}]})")
         << "unknown key \"filter\"";
+    // A list is paged by its request alone.
+    QTest::newRow("a route declaring its paging")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session", "paged": true}]})")
+        << "unknown key \"paged\"";
+    QTest::newRow("a table requiring an unknown column")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "required": ["y"]}}})")
+        << "bad.json: table bad_t requires unknown column y";
+    QTest::newRow("an add leaving out a required column")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "y"], "required": ["y"]}},)"
+               R"( "routes": [{"group": "b", "service": "S", "kind": "add", "table": "bad_t", "right": "session", "writes": ["x"]}]})")
+        << "bad.json: route b/S adds rows of bad_t but does not write column y, which they require";
     QTest::newRow("unknown kind")
         << QByteArray(R"({"module": "bad", )" + table +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "drop", "table": "bad_t"}]})")

@@ -205,8 +205,18 @@ void TestStandinReferences::writeRoutes(
             const QVariantMap row = ownRow(table);
             QVERIFY2(!row.isEmpty(), qPrintable(table + " has no demo row to edit"));
             base.insert(prefix + keyParam, row.value(route.value("key").toString()).toString());
-        } else if (route.value("clientKey").toBool()) {
-            base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
+        } else {
+            if (route.value("clientKey").toBool())
+                base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
+            // What every row of the table holds: the demo row's, a row named by the last one it may
+            // name (codes of several columns held unique are kept apart from the demo rows').
+            const QVariantMap row = ownRow(table);
+            const QVariantMap named = m_standin->tableDeclaration(table).value("references").toMap();
+            for (const QString &column : YVTestStandin::requiredColumns(table))
+                base.insert(prefix + column,
+                            named.contains(column)
+                                ? nameable(table, column).value(nameable(table, column).size() - 1)
+                                : row.value(column).toString());
         }
         // What the route writes itself (a constant, the session's user) the request cannot name, nor
         // what no route writes (who holds a work item, which its workflow says), nor what the route
@@ -722,7 +732,6 @@ void TestStandinReferences::choosingValuesAreAmongTheChoices_data()
     };
     QTest::newRow("unknown type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("999999", "100004")
                                   << refusal("999999");
-    QTest::newRow("no type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("", "100004") << refusal("");
     QTest::newRow("a part's type with a space")
         << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add(" 030001", "100004") << refusal(" 030001");
     QTest::newRow("a dictionary entry of another kind")

@@ -847,6 +847,10 @@ void TestStandinRights::routesNeedTheirRights()
         done.errorCode == QLatin1String("tiv-standin-record-inUse"))
         return; // the right was held; the demo row is still named by others and stays (or keeps what it is
                 // named by)
+    if (kind == "add" && done.errorCode == QLatin1String("tiv-standin-record-exists")) {
+        QVERIFY(snapshot() == beforeAdmin);
+        return; // the right was held; the demo row's code, which the add carries, is kept unique
+    }
     if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-needed")) {
         QVERIFY(snapshot() == beforeAdmin);
         return; // the right was held; the system needs the demo row, which stays
