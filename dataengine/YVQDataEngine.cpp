@@ -211,22 +211,47 @@ int &requestTimeoutSetting()
 class YVQDataEngine::Private
 {
 public:
+    // One request of a signal object, from its sending until its answer is told. Its replies (a
+    // redirect's follow-up, a new attempt after a busy refusal) carry it on, so that what is
+    // counted for it and how its answer is read are its own, whatever else its object sends.
+    struct Request
+    {
+        enum Kind { Form, Upload, Download };
+        Kind kind = Form;
+        // Engine-wide, in the order requests are sent; the object's latest is the largest.
+        quint64 number = 0;
+        // The member of the answer whose value becomes the reply data.
+        QString returnObjectString;
+        // A form post's address and parameters, to ask again when the server is busy.
+        QString url;
+        QMap<QString, QString> params;
+        int redirects = 0;   // redirects followed so far
+        int busyRetries = 0; // times sent again after the server asked it to come back later
+
+        // Only a form post sent as such may be sent again: a redirect's empty follow-up stands
+        // for a request the server has handled already, and an upload's body is not kept.
+        bool mayAskAgain() const { return kind == Form && redirects == 0; }
+    };
+    struct Bound
+    {
+        YVQSignalObject *object = nullptr;
+        Request request;
+    };
+
     YVQHttpAccess *manager = nullptr;
     QNetworkCookieJar *cookieJar = nullptr;
-    QHash<QNetworkReply *, YVQSignalObject *> replies;
+    QHash<QNetworkReply *, Bound> replies;
     // Objects that have sent through the engine and are still alive, in the order they first sent.
     QList<YVQSignalObject *> objects;
-    QHash<YVQSignalObject *, int> redirectHops;
-    // Times a request was sent again after the server asked it to come back later.
-    QHash<YVQSignalObject *, int> busyRetries;
-    // The number of each object's latest request, a form post, upload or download (a redirect's
-    // follow-up is none).
+    // The number of the last request sent, and of each object's latest request (a form post,
+    // upload or download; a redirect's follow-up and a new attempt are none of their own).
+    quint64 lastNumber = 0;
     QHash<YVQSignalObject *, quint64> latest;
-    // A refused form post waiting to be sent again (the number of its request), and the refusal
-    // to report should a later request of its object come first.
+    // A refused form post waiting to be sent again, and the refusal to report should a later
+    // request of its object come first. Only an object's latest request waits, so one at most.
     struct BusyWait
     {
-        quint64 number = 0;
+        Request request;
         int error = 0;
         QString errorString;
     };
@@ -266,12 +291,12 @@ public:
         return reply;
     }
 
-    // Binds reply to object: the object's current reply, and an entry in the reply map until the
-    // reply finishes or the object goes away.
-    void bind(YVQDataEngine *engine, YVQSignalObject *object, QNetworkReply *reply)
+    // Binds reply to object for request: the object's current reply, and an entry in the reply
+    // map until the reply finishes or the object goes away.
+    void bind(YVQDataEngine *engine, YVQSignalObject *object, QNetworkReply *reply, const Request &request)
     {
         object->setNetworkReply(reply);
-        replies.insert(reply, object);
+        replies.insert(reply, Bound{object, request});
         engine->watchReply(reply);
         if (!objects.contains(object)) {
             objects.append(object);
@@ -279,19 +304,26 @@ public:
         }
     }
 
+    // Posts the request's form (logged as such); null when the manager sent nothing.
+    QNetworkReply *postForm(YVQDataEngine *engine, YVQSignalObject *object, const Request &request);
+    // Sends the object's request again later when the server asked for that (MaxBusyRetries) and
+    // the object has sent no later request since; true when it waits.
+    bool retryLater(YVQDataEngine *engine, YVQSignalObject *object, const Request &request,
+                    const QNetworkReply *reply);
+    // Reports the object's request failed with that network error.
+    void fail(YVQDataEngine *engine, YVQSignalObject *object, int error, const QString &errorString);
+
     // Drops every trace of an object that is being released or deleted, so that no later reply
     // can reach it.
     void forget(YVQSignalObject *object)
     {
         for (auto it = replies.begin(); it != replies.end();) {
-            if (it.value() == object)
+            if (it->object == object)
                 it = replies.erase(it);
             else
                 ++it;
         }
         objects.removeAll(object);
-        redirectHops.remove(object);
-        busyRetries.remove(object);
         latest.remove(object);
         busyWaits.remove(object);
     }
@@ -479,38 +511,34 @@ QString YVQDataEngine::maskedFormBody(const QMap<QString, QString> &params)
     return body;
 }
 
-// Properties a form post's reply carries: what it was asked with.
-static const char kFormUrl[] = "yvFormUrl";
-static const char kFormReturn[] = "yvFormReturn";
-static const char kFormParams[] = "yvFormParams";
-static const char kFormNumber[] = "yvFormNumber";
+QNetworkReply *YVQDataEngine::Private::postForm(YVQDataEngine *engine, YVQSignalObject *object,
+                                                const Request &form)
+{
+    QNetworkRequest request = prepareRequest(QUrl(form.url), engine);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    logRequest(object, requestLink(form.url.trimmed() + QLatin1Char('?') + maskedFormBody(form.params)));
+    return manager->post(request, formBody(form.params));
+}
 
 QNetworkReply *YVQDataEngine::send(YVQSignalObject *object, const QString &url,
                                    const QString &returnObjectString, const QMap<QString, QString> &params)
 {
     if (!object)
         return nullptr;
-    QNetworkRequest request = prepareRequest(QUrl(url), this);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
-    const QString address = url.trimmed();
-    const QString logged = address + QLatin1Char('?') + maskedFormBody(params);
-    logRequest(object, requestLink(logged));
     object->setReturnObjectString(returnObjectString);
-    QNetworkReply *reply = d->manager->post(request, formBody(params));
+    Private::Request form;
+    form.returnObjectString = returnObjectString;
+    form.url = url;
+    form.params = params;
+    QNetworkReply *reply = d->postForm(this, object, form);
     if (reply) {
         object->setUrl(url);
         object->setParamsMap(params);
-        d->redirectHops.remove(object);
-        reply->setProperty(kFormNumber, beginRequest(object));
-        // What this reply was asked with, should the server ask for it again later: the object
-        // keeps only its latest request, which need not be this one.
-        QVariantMap form;
-        for (auto it = params.cbegin(); it != params.cend(); ++it)
-            form.insert(it.key(), it.value());
-        reply->setProperty(kFormUrl, url);
-        reply->setProperty(kFormReturn, returnObjectString);
-        reply->setProperty(kFormParams, form);
-        d->bind(this, object, reply);
+        // The object's latest request is a post now: sent again (reSend), it goes as one.
+        if (object->getRequestType() != YVQDeRequestGet)
+            object->setRequestTypePost();
+        form.number = beginRequest(object);
+        d->bind(this, object, reply, form);
     }
     return reply;
 }
@@ -544,9 +572,10 @@ QNetworkReply *YVQDataEngine::download(YVQSignalObject *object, const QUrl &url)
     QNetworkReply *reply = d->startDownload(this, object, prepareRequest(url, this));
     if (reply) {
         object->setUrl(url.toString());
-        d->redirectHops.remove(object);
-        beginRequest(object);
-        d->bind(this, object, reply);
+        Private::Request fetch;
+        fetch.kind = Private::Request::Download;
+        fetch.number = beginRequest(object);
+        d->bind(this, object, reply, fetch);
     }
     return reply;
 }
@@ -601,29 +630,28 @@ QNetworkReply *YVQDataEngine::upload(YVQSignalObject *object, const QString &url
         QMap<QString, QString> stored = params;
         stored.insert(QLatin1String(YVQSignalObject::UploadFileKey), filePath);
         object->setParamsMap(stored);
-        d->redirectHops.remove(object);
-        beginRequest(object);
-        d->bind(this, object, reply);
+        Private::Request sent;
+        sent.kind = Private::Request::Upload;
+        sent.returnObjectString = returnObjectString;
+        sent.number = beginRequest(object);
+        d->bind(this, object, reply, sent);
     }
     logRequest(object, requestLink(loggedAddress));
     return reply;
 }
 
-QNetworkReply *YVQDataEngine::redirect(YVQSignalObject *object, const QString &target, const QUrl &base)
+QNetworkReply *YVQDataEngine::redirect(YVQSignalObject *object, const QString &target,
+                                       const QNetworkReply *from)
 {
     if (!object)
         return nullptr;
-    const QUrl resolved = base.resolved(QUrl(target));
+    const QUrl resolved = from->url().resolved(QUrl(target));
     QNetworkRequest request = prepareRequest(resolved, this);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     logRequest(object, requestLink(resolved.toString().trimmed() + QLatin1Char('?')));
     // A download stays a download; every other request follows with an empty POST.
-    QNetworkReply *reply = object->getRequestType() == YVQDeRequestDownload
-                               ? d->startDownload(this, object, request)
-                               : d->manager->post(request, QByteArray());
-    if (reply)
-        d->bind(this, object, reply);
-    return reply;
+    return qobject_cast<const YVQDownloadReply *>(from) ? d->startDownload(this, object, request)
+                                                        : d->manager->post(request, QByteArray());
 }
 
 void YVQDataEngine::resendAll()
@@ -731,47 +759,50 @@ static QString saveDownload(const QString &name, const QByteArray &bytes, QTempo
     return QString();
 }
 
-bool YVQDataEngine::retryLater(YVQSignalObject *object, const QNetworkReply *reply)
+bool YVQDataEngine::Private::retryLater(YVQDataEngine *engine, YVQSignalObject *object,
+                                        const Request &request, const QNetworkReply *reply)
 {
     // A server that is busy for the moment (503), or has too many of the user's requests under way
     // (429), and says when to come back has not handled the request: a form post is sent again
-    // then, a few times, before the user is told. An upload's body is not kept for it.
+    // then, a few times, before the user is told.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool given = false;
     const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&given);
-    // Only a form post sent as such: a redirect's empty follow-up stands for a request the server
-    // has handled already.
-    const QVariant url = reply->property(kFormUrl);
     if ((status != 503 && status != 429) || !given || seconds < 0 || seconds > MaxBusyPauseSeconds ||
-        !url.isValid())
+        !request.mayAskAgain() || request.busyRetries >= MaxBusyRetries)
         return false;
     // Nor one whose object has sent a later request since: sent after that one, it could undo what
     // that one did (an older state saved over a newer), so it is reported refused instead.
-    const quint64 number = reply->property(kFormNumber).toULongLong();
-    if (number != d->latest.value(object))
+    if (request.number != latest.value(object))
         return false;
-    const int tries = d->busyRetries.value(object) + 1;
-    if (tries > MaxBusyRetries)
-        return false;
-    d->busyRetries.insert(object, tries);
-    d->busyWaits.insert(object, Private::BusyWait{number, int(reply->error()), reply->errorString()});
+    BusyWait wait{request, int(reply->error()), reply->errorString()};
+    ++wait.request.busyRetries;
+    busyWaits.insert(object, wait);
     const QPointer<YVQSignalObject> waiting(object);
-    const QString returnObjectString = reply->property(kFormReturn).toString();
-    const QVariantMap form = reply->property(kFormParams).toMap();
-    QTimer::singleShot(seconds * 1000, this, [this, waiting, number, url, returnObjectString, form] {
-        if (!waiting || !d->objects.contains(waiting.data()))
+    const quint64 number = request.number;
+    QTimer::singleShot(seconds * 1000, engine, [this, engine, waiting, number] {
+        if (!waiting || !objects.contains(waiting.data()))
             return;
         // Given up meanwhile for a later request of the object.
-        const auto wait = d->busyWaits.constFind(waiting.data());
-        if (wait == d->busyWaits.cend() || wait->number != number)
+        const auto found = busyWaits.constFind(waiting.data());
+        if (found == busyWaits.cend() || found->request.number != number)
             return;
-        d->busyWaits.erase(wait);
-        QMap<QString, QString> params;
-        for (auto it = form.cbegin(); it != form.cend(); ++it)
-            params.insert(it.key(), it.value().toString());
-        send(waiting.data(), url.toString(), returnObjectString, params);
+        const BusyWait again = *found;
+        busyWaits.erase(found);
+        if (QNetworkReply *next = postForm(engine, waiting.data(), again.request))
+            bind(engine, waiting.data(), next, again.request);
+        else
+            fail(engine, waiting.data(), again.error, again.errorString);
     });
     return true;
+}
+
+void YVQDataEngine::Private::fail(YVQDataEngine *engine, YVQSignalObject *object, int error,
+                                  const QString &errorString)
+{
+    engine->setReplyError(object, error, errorString);
+    object->setReplyStatus(YVQSignalObject::StatusFailure);
+    object->notifyReplied();
 }
 
 quint64 YVQDataEngine::beginRequest(YVQSignalObject *object)
@@ -783,20 +814,18 @@ quint64 YVQDataEngine::beginRequest(YVQSignalObject *object)
         // one brings.
         const Private::BusyWait refused = *wait;
         d->busyWaits.erase(wait);
-        d->busyRetries.remove(object);
         const QPointer<YVQSignalObject> told(object);
         QMetaObject::invokeMethod(
             this,
             [this, told, refused] {
-                if (!told || !d->objects.contains(told.data()))
-                    return;
-                setReplyError(told.data(), refused.error, refused.errorString);
-                told->setReplyStatus(YVQSignalObject::StatusFailure);
-                told->notifyReplied();
+                if (told && d->objects.contains(told.data()))
+                    d->fail(this, told.data(), refused.error, refused.errorString);
             },
             Qt::QueuedConnection);
     }
-    return ++d->latest[object];
+    const quint64 number = ++d->lastNumber;
+    d->latest.insert(object, number);
+    return number;
 }
 
 void YVQDataEngine::setReplyError(YVQSignalObject *object, const QNetworkReply *reply)
@@ -806,9 +835,10 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, const QNetworkReply *
 
 void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QString &errorString)
 {
+    // The whole return record is this request's: no status or count of an earlier answer of the
+    // object stays beside this error.
     YVQDtoRtn *rtn = object->getRtn();
-    rtn->setErrorCode(QString::number(error));
-    rtn->setMessage(QString());
+    object->setRtn(QString(), QString::number(error), errorString, QString());
     rtn->setDetailedMessage(QString());
     for (const NetworkErrorText &text : kNetworkErrors) {
         if (text.code == error) {
@@ -817,14 +847,14 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QStr
             return;
         }
     }
-    rtn->setMessage(errorString);
 }
 
-// Marks the object's request failed with the given texts.
+// Marks the object's request failed with the given texts, in a return record of its own.
 static void failObject(YVQSignalObject *object, const QString &errorCode, const QString &message)
 {
     object->setReplyStatus(YVQSignalObject::StatusFailure);
-    object->setRtn(object->getRtn()->status(), errorCode, message, QStringLiteral("0"));
+    object->setRtn(QString(), errorCode, message, QStringLiteral("0"));
+    object->getRtn()->setDetailedMessage(QString());
 }
 
 void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
@@ -832,7 +862,9 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
     // An exchange of a download is its download's; the download comes here when it ends.
     if (!reply || YVQDownloadReply::isExchange(reply))
         return;
-    YVQSignalObject *object = d->replies.take(reply);
+    const Private::Bound bound = d->replies.take(reply);
+    YVQSignalObject *object = bound.object;
+    const Private::Request &request = bound.request;
     auto *download = qobject_cast<YVQDownloadReply *>(reply);
     const std::unique_ptr<QTemporaryFile> part(download ? download->takePart() : nullptr);
     if (!object) {
@@ -848,7 +880,6 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         endedBy = kEndedWriteFailed;
     if (!endedBy.isEmpty()) {
         reply->deleteLater();
-        object->getRtn()->setDetailedMessage(QString());
         if (endedBy == kEndedTimeout) {
             qWarning("YVQDataEngine: %s got no answer within %d ms; the request failed.",
                      qUtf8Printable(reply->url().toString(QUrl::RemoveQuery)), requestTimeoutMs());
@@ -871,19 +902,11 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        if (!download && retryLater(object, reply)) {
-            reply->deleteLater();
-            return;
-        }
-        d->busyRetries.remove(object);
-        setReplyError(object, reply);
-        object->setReplyStatus(YVQSignalObject::StatusFailure);
         reply->deleteLater();
-        object->notifyReplied();
+        if (!d->retryLater(this, object, request, reply))
+            d->fail(this, object, int(reply->error()), reply->errorString());
         return;
     }
-    // An answer ends the pauses of this request: the object's next request may wait again.
-    d->busyRetries.remove(object);
 
     qDebug().noquote() << QStringLiteral("[DataEngine] reply gotten[<b><font color=black>%1</font></b>]")
                               .arg(object->objectName());
@@ -896,9 +919,9 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         reply->deleteLater();
         const QString target =
             reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
-        const int hops = d->redirectHops.value(object) + 1;
-        d->redirectHops.insert(object, hops);
-        object->getRtn()->setDetailedMessage(QString());
+        // The hops are counted for this request alone, whatever else its object sends meanwhile.
+        Private::Request followed = request;
+        const int hops = ++followed.redirects;
         if (target.isEmpty()) {
             failObject(object, httpStatus, tr("The server redirected the request without a target."));
         } else if (hops > MaxRedirects) {
@@ -907,7 +930,8 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
             failObject(
                 object, httpStatus,
                 tr("The server redirected the request to an address that is not followed: %1").arg(target));
-        } else if (redirect(object, target, reply->url())) {
+        } else if (QNetworkReply *next = redirect(object, target, reply)) {
+            d->bind(this, object, next, followed);
             return; // the redirected request's reply comes back here
         } else {
             failObject(object, httpStatus, tr("The redirected request could not be sent."));
@@ -918,10 +942,11 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
 
     const QByteArray bytes = reply->readAll();
     reply->deleteLater();
-    // Texts of an earlier failure never travel with this reply.
+    // Texts of an earlier answer never travel with this reply.
     object->getRtn()->setDetailedMessage(QString());
 
-    if (object->getRequestType() == YVQDeRequestDownload) {
+    // What the request was, not what its object sent last, says how its answer is read.
+    if (download) {
         if (httpStatus != QLatin1String("200")) {
             failObject(object, httpStatus, httpStatus);
         } else {
@@ -937,6 +962,7 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
                         object, QStringLiteral("file write error"),
                         tr("The downloaded file %1 could not be saved in %2.").arg(name, downloadFolder()));
                 } else {
+                    object->setRtn(QString(), QString(), QString(), QString());
                     object->setReplyData(savedPath);
                     object->setReplyStatus(YVQSignalObject::StatusSuccess);
                 }
@@ -946,7 +972,7 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         return;
     }
 
-    const YVQReplyEnvelope envelope = YVQReplyEnvelope::read(bytes, object->getReturnObjectString());
+    const YVQReplyEnvelope envelope = YVQReplyEnvelope::read(bytes, request.returnObjectString);
     if (envelope.parseError)
         qWarning() << "YVQDataEngine:: QJson data is not correct.";
     YVQDtoRtn rtn;

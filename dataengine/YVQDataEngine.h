@@ -76,11 +76,12 @@ public:
     // The same text with password-like values shown as ***, for the request log.
     static QString maskedFormBody(const QMap<QString, QString> &params);
 
-    // At most this many redirects are followed for one request.
+    // At most this many redirects are followed for one request (counted for it alone).
     static constexpr int MaxRedirects = 5;
     // A form post the server asks to come back later (503 or 429 with Retry-After, at most this many
     // seconds) is sent again, at most this many times, as long as its object sends no later request:
-    // then it is reported refused instead, never sent after the later one.
+    // then it is reported refused instead, never sent after the later one. The times are counted for
+    // each request, whatever else its object is answered meanwhile.
     static constexpr int MaxBusyRetries = 3;
     static constexpr int MaxBusyPauseSeconds = 5;
 
@@ -107,15 +108,14 @@ private:
     YVQDataEngine();
     ~YVQDataEngine() override;
 
-    // Follows an HTTP 302 of the object's request to target (resolved against base).
-    QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QUrl &base);
-    // Sends the object's request again later when the server asked for that (MaxBusyRetries) and
-    // the object has sent no later request since.
-    bool retryLater(YVQSignalObject *object, const QNetworkReply *reply);
+    // Sends the follow-up of from's HTTP 302 to target (resolved against from's address): a download
+    // stays a download, anything else follows with an empty POST. The caller binds it.
+    QNetworkReply *redirect(YVQSignalObject *object, const QString &target, const QNetworkReply *from);
     // Numbers a new request of the object (a form post, upload or download); a refused post of the
     // object still waiting to be sent again is given up and its refusal reported.
     quint64 beginRequest(YVQSignalObject *object);
-    // Fills the object's return record from the reply's network error.
+    // Writes the object's whole return record from the reply's network error: its code and texts,
+    // no status and no record count.
     void setReplyError(YVQSignalObject *object, const QNetworkReply *reply);
     void setReplyError(YVQSignalObject *object, int error, const QString &errorString);
     // Arms the reply's time-out and size watch; a download (YVQDownloadReply) watches its own

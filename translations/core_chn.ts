@@ -937,6 +937,10 @@ Do you want to save your changes?</source>
         <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
         <translation>无法添加其明细。再次保存前请先在列表中查找该记录。</translation>
     </message>
+    <message>
+        <source>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</source>
+        <translation>所选单位没有时间长度：请选择其单位类型和换算值能说明时长的单位。</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

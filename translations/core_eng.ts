@@ -937,6 +937,10 @@ Do you want to save your changes?</translation>
         <source>Its lines cannot be added. Please look for it in the list before saving again.</source>
         <translation>Its lines cannot be added. Please look for it in the list before saving again.</translation>
     </message>
+    <message>
+        <source>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</source>
+        <translation>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

@@ -167,7 +167,11 @@ YVQRecordFamily YVCrtCheckAdd::family()
             "crtChkBerr", QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please set the cerficicate's check backward")),
         YVQCheckSpec::notEmpty(
             "crtChkFrequency",
-            QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please set the cerficicate's check frequency"))};
+            QT_TRANSLATE_NOOP("YVCrtCheckAdd", "Please set the cerficicate's check frequency")),
+        // The server refuses the same: the next check and the alarm read the lengths from the units.
+        YVQCheckSpec::lengthOfTime("crtChkFrequencyUnit", "crtChkFrequency"),
+        YVQCheckSpec::lengthOfTime(kForwardUnit, "crtChkFerr"),
+        YVQCheckSpec::lengthOfTime(kForwardUnit, "crtChkBerr")};
     // A schedule being added shows its certificate's names; a stored one brings them itself.
     f.reads = {
         YVQFormRead({QStringLiteral("YVCrtChkAdd_GetCrtInfo"), QStringLiteral("crtCertificateInfoList")})

@@ -168,6 +168,8 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
         YVQCheckSpec::notEmpty("shipDutiesNo", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the charge")),
         YVQCheckSpec::notEmpty("jobDesc", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the work context")),
         YVQCheckSpec::notEmpty("jobClassCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the work Level")),
+        // The server refuses the same: generation reads the cycle's length from its unit.
+        YVQCheckSpec::lengthOfTime("jobCycleUnit", "jobCycle"),
     };
     f.resetFocus = QStringLiteral("jobName");
     f.dialogSize = QSize(600, 500);

@@ -244,8 +244,8 @@ void YVWosInitWidget::reply(QString requestId, YVQReply *reply)
     if (YVQSession *session = YVQSession::instance())
         session->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
     QString done = tr("Init wos has been added successfully");
-    // "All New" says how many plans it kept because somebody had worked on them (a plain success
-    // says "ok").
+    // The run says what it made, removed and kept, and which jobs it planned once a day or not at
+    // all, in the client's language (a server saying nothing says "ok").
     const QString said = reply->rtnMessage();
     if (!said.isEmpty() && said != QLatin1String("ok"))
         done += QLatin1Char('\n') + said;

@@ -81,6 +81,21 @@ QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QLis
     return out;
 }
 
+bool pageAsked(const StandinContext &ctx)
+{
+    return !ctx.param(QStringLiteral("curPage")).trimmed().isEmpty() ||
+           !ctx.param(QStringLiteral("pageSize")).trimmed().isEmpty();
+}
+
+void wholePage(StandinResult &result, int total)
+{
+    result.hasPage = true;
+    result.curPage = 1;
+    result.pageSize = qMax(1, total);
+    result.totalCount = total;
+    result.recordCount = total;
+}
+
 qsizetype pageStart(const StandinContext &ctx, StandinResult &result)
 {
     const auto number = [&ctx](const QString &name, int fallback, int high) {
@@ -94,6 +109,22 @@ qsizetype pageStart(const StandinContext &ctx, StandinResult &result)
     return qsizetype(result.curPage - 1) * result.pageSize;
 }
 
+StandinResult pagedAsAsked(const StandinContext &ctx, StandinResult result)
+{
+    if (!result.ok || result.hasPage || !result.data.isArray())
+        return result;
+    const QJsonArray rows = result.data.toArray();
+    wholePage(result, int(rows.size()));
+    if (!pageAsked(ctx))
+        return result;
+    const qsizetype from = pageStart(ctx, result);
+    QJsonArray page;
+    for (qsizetype i = from; i < rows.size() && i < from + result.pageSize; ++i)
+        page.append(rows.at(i));
+    result.data = page;
+    return result;
+}
+
 StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows)
 {
     sortRows(ctx, table, rows);
@@ -102,7 +133,7 @@ StandinResult answerList(const StandinContext &ctx, const StandinTable &table, Q
     return result;
 }
 
-void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending, bool paged,
+void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending,
                   const TakeRow &take)
 {
     struct Gathered
@@ -136,6 +167,7 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
         return rows.size() < next.limit;
     };
     StandinResult page;
+    const bool paged = pageAsked(ctx);
     if (paged)
         pageStart(ctx, page);
     ctx.away = [gathered, descending, page, paged] {
@@ -158,6 +190,8 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
             return false;
         });
         StandinResult result = page;
+        if (!paged)
+            wholePage(result, int(rows.size()));
         result.totalCount = int(rows.size());
         result.recordCount = result.totalCount;
         qsizetype from = 0;
@@ -186,14 +220,14 @@ void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bo
 }
 
 void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
-                  bool paged, const KeepRow &keep)
+                  const KeepRow &keep)
 {
     const QList<QPair<QString, bool>> sort = query.sort;
     QList<bool> descending;
     for (const auto &s : sort)
         descending.append(s.second);
     const StandinTable *t = &table;
-    readInSlices(ctx, query, descending, paged,
+    readInSlices(ctx, query, descending,
                  [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
                      if (keep && !keep(ctx, row))
                          return false;
@@ -220,7 +254,7 @@ StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
     query.table = table.name;
     query.equals = routeScope(ctx) + extra;
     query.sort = requestedOrder(ctx, table);
-    readInSlices(ctx, table, query, ctx.route.paged, keep);
+    readInSlices(ctx, table, query, keep);
     return StandinResult();
 }
 

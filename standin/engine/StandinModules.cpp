@@ -319,8 +319,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "owned", "title", "titleChn", "needed",
-                    "comment"},
+                    "references", "onDelete", "notReferences", "money", "owned", "required", "title",
+                    "titleChn", "needed", "meaning", "notNeeded", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -379,6 +379,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.onDelete = stringMap(t.value("onDelete"));
     table.money = stringList(t.value("money"));
     table.owned = stringList(t.value("owned"));
+    table.required = stringList(t.value("required"));
     // Either the columns, or each column with what it holds instead (why it names no row).
     const QJsonValue notReferences = t.value("notReferences");
     table.notReferences =
@@ -439,6 +440,29 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                     QStringLiteral("%1: table %2: \"publicWhile\" needs \"publicFiles\" and a column of "
                                    "its own")
                         .arg(origin, table.name));
+    // "meaning": {"<column>": "<how a refusal names it>"}: what a needed row keeps as it is.
+    const QJsonObject meaning = t.value("meaning").toObject();
+    for (auto it = meaning.begin(); it != meaning.end(); ++it) {
+        if (!table.hasColumn(it.key()) || it.key() == table.key || it.value().toString().trimmed().isEmpty())
+            return fail(error, QStringLiteral("%1: table %2: \"meaning\" names %3, which is to be a column "
+                                              "besides the key, with how a refusal names it")
+                                   .arg(origin, name, it.key()));
+        table.meaning.insert(it.key(), it.value().toString());
+    }
+    // "notNeeded": why the code's numbers that are keys of the table's rows make no row needed: a
+    // text for the whole table, which then needs none, or {"<key>": "<why>"} for keys not needed.
+    const QJsonValue notNeeded = t.value("notNeeded");
+    bool badMark = notNeeded.isString() ? notNeeded.toString().trimmed().isEmpty() || !table.needed.isEmpty()
+                                        : !notNeeded.isUndefined() && !notNeeded.isObject();
+    const QJsonObject marked = notNeeded.toObject();
+    for (auto it = marked.begin(); it != marked.end(); ++it)
+        badMark = badMark || it.key().isEmpty() || it.value().toString().trimmed().isEmpty() ||
+                  table.needed.contains(it.key());
+    if (badMark)
+        return fail(error,
+                    QStringLiteral("%1: table %2: \"notNeeded\" says why no row is needed (of a table "
+                                   "needing none), or why each key it names, none of them needed, is not")
+                        .arg(origin, name));
     m_tables.append(table);
     return true;
 }
@@ -456,11 +480,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                                const QJsonObject *pane, QString *error)
 {
     static const QStringList known = {
-        "group",   "service", "kind",      "table",      "listKey",    "prefix",     "keyParam",
-        "filters", "search",  "fixed",     "session",    "set",        "sort",       "paged",
-        "public",  "operation", "nameColumn", "pathColumn", "lookups", "clientKey", "unique",
-        "right",   "transition", "comment", "upload",    "among",      "onlyWhile",  "belongsTo",
-        "writes"};
+        "group",      "service",    "kind",       "table",   "listKey",   "prefix",    "keyParam",
+        "filters",    "search",     "fixed",      "session", "set",       "sort",      "public",
+        "operation",  "nameColumn", "pathColumn", "lookups", "clientKey", "unique",    "right",
+        "transition", "comment",    "upload",     "among",   "onlyWhile", "belongsTo", "writes"};
     static const QStringList knownInPane = known + QStringList{QStringLiteral("action")};
     if (!knownKeys(o, pane ? knownInPane : known, origin + ": route " + o.value("service").toString(), error))
         return false;
@@ -486,9 +509,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         r.session = stringMap(pane->value("session"));
     r.set = stringMap(o.value("set"));
     r.defaultSort = o.value("sort").toString();
-    r.paged = o.value("paged").toBool(true);
     r.clientKey = o.value("clientKey").toBool(false);
-    r.unique = stringList(o.value("unique"));
+    // A code is a column, or several held together.
+    for (const QJsonValue &code : o.value("unique").toArray())
+        r.unique << (code.isArray() ? stringList(code) : QStringList{code.toString()});
     r.belongsTo = stringList(o.value("belongsTo"));
     r.writes = stringList(o.value("writes"));
     r.writesOnly = o.contains("writes");
@@ -636,13 +660,31 @@ bool StandinModules::validate(QString *error) const
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));
         // A table may be declared by several modules; its columns are those of all of them.
-        for (const QString &column : r.unique) {
-            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
-                return t.name == r.table && t.writable(column);
-            });
-            if (!declared)
-                return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
-                                       .arg(r.group, r.service, column));
+        for (const QStringList &code : r.unique) {
+            if (code.isEmpty())
+                return fail(
+                    error,
+                    QStringLiteral("route %1/%2 keeps a code of no column unique").arg(r.group, r.service));
+            for (const QString &column : code) {
+                const bool declared =
+                    std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                        return t.name == r.table && t.writable(column);
+                    });
+                if (!declared)
+                    return fail(error, QStringLiteral("route %1/%2 keeps unknown column %3 unique")
+                                           .arg(r.group, r.service, column));
+            }
+        }
+        // A route adding rows gives every column they hold: a required one it never writes would
+        // leave it nothing to add.
+        if (r.kind == QLatin1String("add")) {
+            const QStringList written = writtenColumns(r);
+            for (const QString &column : requiredColumns(r.table)) {
+                if (!written.contains(column) && !r.fixed.contains(column) && !r.session.contains(column))
+                    return fail(error, QStringLiteral("%1: route %2/%3 adds rows of %4 but does not write "
+                                                      "column %5, which they require")
+                                           .arg(r.origin, r.group, r.service, r.table, column));
+            }
         }
         // A route writes what the client's dialog sends, never what a workflow or an operation keeps.
         const QSet<QString> moved = workflowColumns(r.table);
@@ -730,6 +772,12 @@ bool StandinModules::validate(QString *error) const
     for (const StandinTable &t : m_tables) {
         if (!checkTableReferences(t, error))
             return false;
+        for (const QString &column : t.required) {
+            if (!declared(t.name, column))
+                return fail(
+                    error,
+                    QStringLiteral("%1: table %2 requires unknown column %3").arg(t.origin, t.name, column));
+        }
     }
     // A report lists columns of a table within the session's company (and ship), under a page route.
     for (const StandinReport &report : m_reports) {
@@ -922,21 +970,48 @@ QSet<QString> StandinModules::operationColumns(const QString &table) const
     return columns;
 }
 
+QStringList StandinModules::writtenColumns(const StandinRoute &r) const
+{
+    if (r.writesOnly)
+        return r.writes;
+    QStringList writes = r.writes;
+    const QSet<QString> kept = workflowColumns(r.table) + operationColumns(r.table);
+    for (const StandinTable &t : m_tables) {
+        if (t.name != r.table)
+            continue;
+        for (const StandinColumn &c : t.columns) {
+            if (!kept.contains(c.name) && !writes.contains(c.name))
+                writes << c.name;
+        }
+    }
+    return writes;
+}
+
+QStringList StandinModules::requiredColumns(const QString &table) const
+{
+    QStringList required;
+    for (const StandinTable &t : m_tables) {
+        if (t.name != table)
+            continue;
+        QStringList columns = t.required;
+        for (const StandinReferenceBy &by : t.referencesBy)
+            columns << by.by;
+        for (const QString &column : std::as_const(columns)) {
+            if (!required.contains(column))
+                required << column;
+        }
+    }
+    return required;
+}
+
 void StandinModules::resolveWrites()
 {
     for (StandinRoute &r : m_routes) {
-        if ((r.kind != QLatin1String("add") && r.kind != QLatin1String("edit")) || r.writesOnly)
+        if (r.kind != QLatin1String("add") && r.kind != QLatin1String("edit"))
             continue;
-        const QSet<QString> kept = workflowColumns(r.table) + operationColumns(r.table);
-        for (const StandinTable &t : std::as_const(m_tables)) {
-            if (t.name != r.table)
-                continue;
-            for (const StandinColumn &c : t.columns) {
-                if (!kept.contains(c.name) && !r.writes.contains(c.name))
-                    r.writes << c.name;
-            }
-        }
+        r.writes = writtenColumns(r);
         r.writesOnly = true;
+        r.required = requiredColumns(r.table);
     }
 }
 
@@ -1057,32 +1132,42 @@ bool StandinModules::collectNeeded(QString *error)
                 references[t.name].insert(it.key(), it.value());
         }
     }
-    const auto constants = [&](const QString &table, const QMap<QString, QStringList> &values, bool adds,
-                               const QString &by) {
+    const auto constants = [&](const QString &table, const QMap<QString, QStringList> &values,
+                               const QString &text, const QString &by) {
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
             const QString named = references.value(table).value(it.key());
             if (named.isEmpty())
                 continue;
             for (const QString &value : it.value()) {
                 if (!value.isEmpty())
-                    need(named, value,
-                         {adds ? QStringLiteral("New %1 take it.")
-                               : QStringLiteral("Lists of %1 choose their rows by it."),
-                          table},
-                         by);
+                    need(named, value, {text, table}, by);
             }
         }
     };
+    const QString adds = QStringLiteral("New %1 take it.");
+    const QString lists = QStringLiteral("Lists of %1 choose their rows by it.");
     for (const StandinRoute &r : std::as_const(m_routes)) {
         QMap<QString, QStringList> fixed;
         for (auto it = r.fixed.cbegin(); it != r.fixed.cend(); ++it)
             fixed.insert(it.key(), {it.value()});
         const QString by = QStringLiteral("%1: route %2/%3").arg(r.origin, r.group, r.service);
-        constants(r.table, fixed, r.kind == QLatin1String("add"), by);
-        constants(r.table, r.among, false, by);
+        constants(r.table, fixed, r.kind == QLatin1String("add") ? adds : lists, by);
+        constants(r.table, r.among, lists, by);
+        // What a move writes besides the status (a bill's check result).
+        if (!r.transition || !r.transition->workflow)
+            continue;
+        const StandinWorkflow &w = *r.transition->workflow;
+        for (const StandinMove &m : r.transition->moves) {
+            QMap<QString, QStringList> set;
+            for (auto it = m.set.cbegin(); it != m.set.cend(); ++it) {
+                if (it.key() != w.status)
+                    set.insert(it.key(), {it.value()});
+            }
+            constants(w.table, set, QStringLiteral("Moves of %1 write it."), by);
+        }
     }
     for (const StandinReport &report : std::as_const(m_reports))
-        constants(report.table, report.among, false,
+        constants(report.table, report.among, lists,
                   QStringLiteral("%1: report %2").arg(report.origin, report.name));
     // Each is a demo row of its table, so that every store has it.
     QMap<QString, QSet<QString>> given;

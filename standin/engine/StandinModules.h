@@ -103,7 +103,8 @@ public:
     // company types for itself (after validate).
     void markCompanyTables();
     // Gives every add and edit route that names none the columns it writes: its table's, less those
-    // the table's workflows and operations own (after validate).
+    // the table's workflows and operations own; and every one the columns its table requires
+    // (after validate).
     void resolveWrites();
     // Every table that names a row of another by its key's name declares the reference (after
     // markCompanyTables): a module without it does not load.
@@ -167,6 +168,13 @@ private:
     QSet<QString> workflowColumns(const QString &table) const;
     // The columns a table declares only its operations write ("owned": quantities, sums, totals).
     QSet<QString> operationColumns(const QString &table) const;
+    // The columns an add or edit route writes: those it names, else its table's less those its
+    // workflows and operations own.
+    QStringList writtenColumns(const StandinRoute &r) const;
+    // The columns every row of a table holds: those its declarations require, and each column
+    // choosing the table of a reference by another column (a row naming nothing anybody can tell
+    // otherwise, and which any later edit could fill).
+    QStringList requiredColumns(const QString &table) const;
     // The references of a table's declaration: the columns, the tables they name and the columns
     // there, and what chooses the table of a reference by another column.
     bool checkTableReferences(const StandinTable &t, QString *error) const;

@@ -23,16 +23,10 @@ using StandinRecordReader = std::function<QVariantMap(const StandinContext &, co
 class StandinOperations
 {
 public:
-    void add(const QString &name, StandinOperation operation)
-    {
-        m_operations.insert(name, std::move(operation));
-        m_readers.remove(name);
-    }
-    void addReader(const QString &name, StandinOperation operation)
-    {
-        m_operations.insert(name, std::move(operation));
-        m_readers.insert(name);
-    }
+    // A list an operation answers whole is cut to the page its request names, if any
+    // (StandinListing::pagedAsAsked).
+    void add(const QString &name, StandinOperation operation);
+    void addReader(const QString &name, StandinOperation operation);
     const QSet<QString> &readers() const { return m_readers; }
     const StandinOperation *find(const QString &name) const
     {

@@ -7,6 +7,9 @@
 
 #include <QJsonArray>
 #include <QLocale>
+#include <algorithm>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,8 +73,9 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     }
 
     StandinResult result;
-    // A list not paged may hold thousands of rows (a page holds at most one slice's worth).
-    if (!ctx.route.paged) {
+    // A list asked for without a page is answered whole, and may hold thousands of rows (a page
+    // holds at most one slice's worth).
+    if (!StandinListing::pageAsked(ctx)) {
         StandinListing::readInSlices(ctx, table, query);
         return result;
     }
@@ -154,6 +158,28 @@ QVariantMap written(const StandinContext &ctx, const StandinTable &table)
     return values;
 }
 
+// The refusal of an add or edit that carries none of its route's fields (a form sent under another
+// prefix, or none at all): nothing is stored.
+StandinResult noFields()
+{
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-fields-missing"),
+        QStringLiteral("The request carries none of the record's fields: nothing was saved."));
+}
+
+// The refusal of values leaving blank a column every row of the table holds (an add naming none,
+// an edit emptying one); ok when there is none.
+StandinResult requiredMissing(const StandinContext &ctx, const QVariantMap &values, bool adding)
+{
+    for (const QString &column : ctx.route.required) {
+        if ((adding || values.contains(column)) && values.value(column).toString().trimmed().isEmpty())
+            return StandinResult::failure(
+                QStringLiteral("tiv-standin-field-required"),
+                QStringLiteral("The record needs \"%1\": nothing was saved.").arg(column));
+    }
+    return {};
+}
+
 // What a table's rows are, in the client's language, for a refusal naming them.
 QString titleOf(const StandinContext &ctx, const StandinTable *table)
 {
@@ -189,10 +215,15 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
 StandinResult add(StandinContext &ctx, const StandinTable &table)
 {
     QVariantMap values = written(ctx, table);
+    if (values.isEmpty())
+        return noFields();
     for (auto it = ctx.route.fixed.cbegin(); it != ctx.route.fixed.cend(); ++it)
         values.insert(it.key(), it.value());
     for (const auto &s : scope(ctx))
         values.insert(s.first, s.second);
+    const StandinResult missing = requiredMissing(ctx, values, true);
+    if (!missing.ok)
+        return missing;
     QString key;
     if (ctx.route.clientKey) {
         // Codes the user types (currency codes and the like) are the key; a taken one is refused.
@@ -236,19 +267,18 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
     if (key.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                       QStringLiteral("No record was named."));
+    if (values.isEmpty())
+        return noFields();
+    const StandinResult missing = requiredMissing(ctx, values, false);
+    if (!missing.ok)
+        return missing;
     const StandinResult clash = StandinRoutes::uniqueClash(ctx, table, values, key);
     if (!clash.ok)
         return clash;
     QList<QPair<QString, QString>> where = scope(ctx);
     where.append({table.key, key});
-    int changed = 0;
-    if (values.isEmpty()) {
-        StandinStore::Query query{table.name, where, {}, {}, 0, 1, {}, {}};
-        changed = ctx.services.store->select(query).size();
-    } else {
-        changed = ctx.services.store->update(table.name, where, values);
-    }
-    return changeResult(changed, QStringLiteral("The record could not be saved."));
+    return changeResult(ctx.services.store->update(table.name, where, values),
+                        QStringLiteral("The record could not be saved."));
 }
 
 StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)
@@ -337,22 +367,39 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
 StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const StandinTable &table,
                                          const QVariantMap &values, const QString &key)
 {
-    for (const QString &column : ctx.route.unique) {
-        // An empty code is no code: optional codes may stay empty on many rows.
-        if (values.value(column).toString().isEmpty())
+    QList<QPair<QString, QString>> company;
+    for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it) {
+        if (it.value() == QLatin1String("companyNo"))
+            company.append({it.key(), ctx.session.companyNo});
+    }
+    QVariantMap stored; // the record being changed, read once a code of several columns needs it
+    for (const QStringList &code : ctx.route.unique) {
+        // A code the values leave as it was stays as unique as it was.
+        if (std::none_of(code.cbegin(), code.cend(), [&](const QString &c) { return values.contains(c); }))
             continue;
+        if (!key.isEmpty() && stored.isEmpty() &&
+            std::any_of(code.cbegin(), code.cend(), [&](const QString &c) { return !values.contains(c); })) {
+            StandinStore::Query query{table.name, company, {}, {}, 0, 1, {}, {}};
+            query.equals.append({table.key, key});
+            stored = ctx.services.store->select(query).value(0);
+        }
         StandinStore::Query query;
         query.table = table.name;
-        for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it) {
-            if (it.value() == QLatin1String("companyNo"))
-                query.equals.append({it.key(), ctx.session.companyNo});
+        query.equals = company;
+        QStringList held;
+        for (const QString &column : code) {
+            const QString value = values.value(column, stored.value(column)).toString();
+            held << value;
+            query.equals.append({column, value});
         }
-        query.equals.append({column, values.value(column).toString()});
+        // An empty code is no code: optional codes may stay empty on many rows.
+        if (held.contains(QString()))
+            continue;
         for (const QVariantMap &row : ctx.services.store->select(query)) {
             if (row.value(table.key).toString() != key)
                 return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
                                               QStringLiteral("\"%1\" is in use by another record already.")
-                                                  .arg(values.value(column).toString()));
+                                                  .arg(held.join(QStringLiteral(" / "))));
         }
     }
     return {};
@@ -391,26 +438,51 @@ static QString titlesOf(const StandinContext &ctx, const QStringList &tables)
 
 namespace {
 
+// How a refusal names a row: by its name (the table's first column named "...Name"), else its key.
+QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QString &key)
+{
+    const auto named =
+        std::find_if(table.columns.cbegin(), table.columns.cend(), [&](const StandinColumn &c) {
+            return c.name != table.key && c.name.endsWith(QLatin1String("Name"));
+        });
+    if (named == table.columns.cend())
+        return key;
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = {{table.key, key}};
+    // A code each company types names the session company's row.
+    if (table.keyPerCompany && !table.companyColumn.isEmpty())
+        query.equals.append({table.companyColumn, ctx.session.companyNo});
+    query.limit = 1;
+    const QList<QVariantMap> rows = ctx.services.store->select(query);
+    const QString name = rows.isEmpty() ? QString() : rows.first().value(named->name).toString().trimmed();
+    return name.isEmpty() ? key : name;
+}
+
 // The refusal of a remove (or a change of a key) of a row that stays whoever removes it.
 StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &kept)
 {
     const StandinStore &store = *ctx.services.store;
     const bool chinese = ctx.chinese();
     if (!kept.needs.isEmpty()) {
-        QStringList needs;
-        for (const StandinNeed &need : kept.needs) {
-            const QString text = StandinMessages::text(
-                need.table.isEmpty() ? need.text
-                                     : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
-                chinese);
-            if (!needs.contains(text))
-                needs << text;
-        }
+        // What needs it most plainly: the module file's own sentence comes first.
+        const StandinNeed &need = kept.needs.first();
+        const QString why = StandinMessages::text(
+            need.table.isEmpty() ? need.text : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
+            chinese);
+        const StandinTable *table = store.table(kept.table);
+        const QString name = table ? nameOfRow(ctx, *table, kept.key) : kept.key;
+        const QString title = titleOf(ctx, table);
+        if (table && !kept.column.isEmpty())
+            return StandinResult::failure(
+                QStringLiteral("tiv-standin-record-needed"),
+                QStringLiteral("The record \"%1\" of %2 is needed as it is, so %3 cannot be changed: %4")
+                    .arg(name, title, StandinMessages::text(table->meaning.value(kept.column), chinese),
+                         why));
         return StandinResult::failure(
             QStringLiteral("tiv-standin-record-needed"),
-            QStringLiteral("The record %1 of %2 is needed, so it cannot be deleted or renumbered: %3")
-                .arg(kept.key, titleOf(ctx, store.table(kept.table)),
-                     needs.join(chinese ? QString() : QStringLiteral(" "))));
+            QStringLiteral("The record \"%1\" of %2 is needed, so it cannot be deleted or renumbered: %3")
+                .arg(name, title, why));
     }
     if (!kept.along)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-wrongStatus"), kept.message);
@@ -555,4 +627,16 @@ StandinResult StandinRoutes::run(StandinContext &ctx)
         return StandinTransitions::run(ctx);
     return StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
                                   QStringLiteral("Unknown kind of request."));
+}
+
+StandinResult StandinRoutes::runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
+                                   const QString &prefix)
+{
+    StandinRoute route = ctx.route;
+    route.kind = kind;
+    route.prefix = prefix;
+    StandinContext declared(ctx.services, request, route);
+    declared.session = ctx.session;
+    declared.hasSession = ctx.hasSession;
+    return run(declared);
 }

@@ -8,6 +8,10 @@
 // The declared kinds of request: list, get, add, edit, delete, set, upload and transition.
 namespace StandinRoutes {
 StandinResult run(StandinContext &ctx);
+// The route run as a declared route of another kind over the request as changed, its parameters
+// under `prefix`: an operation that checks first leaves the rest to the declared kind.
+StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
+                    const QString &prefix);
 // The refusal of a request one of whose writes the store refused for a reference column that
 // named no record of the session's company (StandinStore::mayRefer), for a remove (or a change of a
 // key) of a row that stays (StandinStore::kept: needed by the system, or kept by its workflow's

@@ -270,6 +270,8 @@ bool StandinStore::declare(const StandinTable &table)
             merged.referencesBy.insert(it.key(), it.value());
         for (auto it = table.onDelete.cbegin(); it != table.onDelete.cend(); ++it)
             merged.onDelete.insert(it.key(), it.value());
+        for (auto it = table.meaning.cbegin(); it != table.meaning.cend(); ++it)
+            merged.meaning.insert(it.key(), it.value());
         if (merged.title.isEmpty()) {
             merged.title = table.title;
             merged.titleChn = table.titleChn;
@@ -581,6 +583,40 @@ bool StandinStore::keepsWhatIsNamed(const StandinTable &t, const QVariantMap &va
     return false;
 }
 
+// A row the system needs keeps its number, and the columns that make it what the system needs.
+bool StandinStore::keepsNeededRows(const StandinTable &t, const QVariantMap &values,
+                                   const QList<QPair<QString, QString>> &where)
+{
+    QStringList watched;
+    for (const QString &column : QStringList{t.key} + t.meaning.keys()) {
+        if (values.contains(column))
+            watched << column;
+    }
+    if (t.needed.isEmpty() || watched.isEmpty())
+        return true;
+    QStringList read = QStringList{t.key} + watched;
+    read.removeDuplicates();
+    Query named;
+    named.table = t.name;
+    named.equals = where;
+    for (const QVariantMap &row : select(named, nullptr, false, read)) {
+        const QString key = row.value(t.key).toString();
+        if (!t.needed.contains(key))
+            continue;
+        for (const QString &column : std::as_const(watched)) {
+            // A meaning the row lacks may be given (a start fills a column added since).
+            const QString held = row.value(column).toString();
+            if (held == values.value(column).toString() || (column != t.key && held.isEmpty()))
+                continue;
+            m_kept.append(
+                {t.name, key, t.needed.value(key), {}, {}, {}, false, column == t.key ? QString() : column});
+            m_error = QStringLiteral("row %1 of %2 is needed, with its %3").arg(key, t.name, column);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool StandinStore::mayRefer(const QString &table, const QString &column, const QString &value)
 {
     const StandinTable *t = this->table(table);
@@ -823,20 +859,8 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where) ||
         !amountsOfMoney(*t, values) || !keepsWhatIsNamed(*t, values, where))
         return -1;
-    // A row the system needs by its number keeps it.
-    if (!t->needed.isEmpty() && values.contains(t->key)) {
-        Query named;
-        named.table = table;
-        named.equals = where;
-        for (const QVariantMap &row : select(named, nullptr, false, {t->key})) {
-            const QString key = row.value(t->key).toString();
-            if (t->needed.contains(key) && key != values.value(t->key).toString()) {
-                m_kept.append({table, key, t->needed.value(key), {}, {}, {}, false});
-                m_error = QStringLiteral("row %1 of %2 is needed").arg(key, table);
-                return -1;
-            }
-        }
-    }
+    if (!keepsNeededRows(*t, values, where))
+        return -1;
     QStringList sets;
     QVariantList binds;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

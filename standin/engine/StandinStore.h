@@ -108,10 +108,12 @@ public:
         QString noun;             // how that refusal names such a record ("The crew assignment")
         QString code;             // and this one
         bool along = false;       // the remove of another row would have taken it along
+        QString column;           // needed, it keeps this column giving it its meaning (empty: its key)
     };
     // The rows a remove, or a change of a key, was refused for since setCompany.
     QList<Kept> kept() const { return m_kept; }
-    // The rows of the table the system needs, by key: never removed, nor renumbered.
+    // The rows of the table the system needs, by key: never removed, nor renumbered, nor changed in
+    // the columns giving them their meaning (the table's `meaning`).
     void setNeeded(const QString &table, const QMap<QString, QList<StandinNeed>> &needed);
     // Why a stored row of the table may not go (a workflow's delete rule by status): a Kept with its
     // message, or none when it may. Asked of every row of the table a remove would take.
@@ -293,6 +295,10 @@ private:
     // name it in m_heldBy, when the update changes either on a row that is named.
     bool keepsWhatIsNamed(const StandinTable &t, const QVariantMap &values,
                           const QList<QPair<QString, QString>> &where);
+    // A needed row keeps its key and its meaning columns: false, with the row in m_kept, when the
+    // update changes one of them.
+    bool keepsNeededRows(const StandinTable &t, const QVariantMap &values,
+                         const QList<QPair<QString, QString>> &where);
     // The tables (in name order) with rows naming the row: by any reference to its table, or only
     // by those naming it by `column`.
     QStringList namedBy(const StandinTable &t, const QVariantMap &row, const QString &column = QString());

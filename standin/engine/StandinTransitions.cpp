@@ -1,6 +1,7 @@
 #include "StandinTransitions.h"
 
 #include "StandinAuth.h"
+#include "StandinMessages.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinResourceNames.h"
@@ -569,12 +570,42 @@ QString StandinTransitions::statusName(StandinContext &ctx, const StandinWorkflo
     return name.isEmpty() ? code : name;
 }
 
+QString StandinTransitions::shownStatusName(StandinContext &ctx, const StandinWorkflow &w,
+                                            const QString &code)
+{
+    const bool chinese = ctx.chinese();
+    if (w.names.contains(code) || w.namesTable.isEmpty() || code.isEmpty()) {
+        // A name the module file gives, one of its words.
+        const QString name = statusName(ctx, w, code);
+        for (const auto &[english, chineseName] : StandinMessages::statusNames()) {
+            if (chinese && english == name)
+                return chineseName;
+        }
+        return name;
+    }
+    // A status of a table is named as its row names it, whatever its name says: the stored name for
+    // a Chinese client, the English one, where the table keeps one, for an English client.
+    const StandinTable *table = ctx.services.store->table(w.namesTable);
+    const QVariantMap row = ctx.services.store->selectOne(w.namesTable, table->key, code);
+    const QString english = w.namesValue + QStringLiteral("En");
+    QString name = row.value(!chinese && table->hasColumn(english) ? english : w.namesValue).toString();
+    if (name.trimmed().isEmpty())
+        name = row.value(w.namesValue).toString();
+    return name.trimmed().isEmpty() ? code : name;
+}
+
 QString StandinTransitions::wrongStatusText(StandinContext &ctx, const StandinWorkflow &w, const QVariantMap &row,
                                             const QString &status, const QString &verb)
 {
     const QString code = row.value(w.code.isEmpty() ? w.key : w.code).toString();
-    return QStringLiteral("%1 %2 is \"%3\" and cannot be %4.")
-        .arg(w.noun, code, statusName(ctx, w, status), verb.isEmpty() ? QStringLiteral("changed so") : verb);
+    // The sentence in the client's language around the status's own name, which no table of words
+    // translates.
+    const QString name = QStringLiteral("\x01");
+    QString text = StandinMessages::text(
+        QStringLiteral("%1 %2 is \"%3\" and cannot be %4.")
+            .arg(w.noun, code, name, verb.isEmpty() ? QStringLiteral("changed so") : verb),
+        ctx.chinese());
+    return text.replace(name, shownStatusName(ctx, w, status));
 }
 
 StandinResult StandinTransitions::run(StandinContext &ctx)

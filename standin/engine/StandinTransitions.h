@@ -144,7 +144,11 @@ StandinResult run(StandinContext &ctx);
 // The name of a status (from the workflow's names, or its names table; the code where neither
 // holds one).
 QString statusName(StandinContext &ctx, const StandinWorkflow &workflow, const QString &code);
-// "The application APP-001 is "Approved" and cannot be submitted."
+// The name of a status as a message shows it to the client: a status of a table as its row names
+// it (its stored name for a Chinese client, its English name where the table keeps one for an
+// English client), a status the workflow names itself in the client's language.
+QString shownStatusName(StandinContext &ctx, const StandinWorkflow &workflow, const QString &code);
+// "The application APP-001 is "Approved" and cannot be submitted.", in the client's language.
 QString wrongStatusText(StandinContext &ctx, const StandinWorkflow &workflow, const QVariantMap &row,
                         const QString &status, const QString &verb);
 // The work items a user holds pass to whom the submission would name now other than him (else an

@@ -170,6 +170,9 @@ struct StandinTable
     // Columns only operations write (stock quantities, booked sums, totals the server keeps): no
     // add or edit route takes them from a request.
     QStringList owned;
+    // Columns every row holds ("required": a reference the record is nothing without, such as an
+    // alarm rule's warehouse and item): an add or edit route refuses a request leaving one blank.
+    QStringList required;
     // Columns named like the key of another company's table that hold something else (a code of a
     // tree of the table's own, say): declared so, they need no reference.
     QStringList notReferences;
@@ -184,6 +187,9 @@ struct StandinTable
     QMap<QString, QString> onDelete;
     // The rows the system needs by their key (key -> what needs each): never removed, nor renumbered.
     QMap<QString, QList<StandinNeed>> needed;
+    // The columns that make a needed row what the system needs it as (a unit's type), each with how
+    // a refusal names it ("its unit type"): on a needed row they change no more than its key.
+    QMap<QString, QString> meaning;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
@@ -244,7 +250,6 @@ struct StandinRoute
     QMap<QString, QString> session; // column -> session field (companyNo, userNo, loginName)
     QMap<QString, QString> set;     // column -> value written by a "set" route
     QString defaultSort;            // column, optionally followed by " DESC"
-    bool paged = true;
     bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
     bool isPublic = false;  // answered without a session (log-in only)
     QString operation;      // custom: the registered operation's name
@@ -252,9 +257,14 @@ struct StandinRoute
     QString nameColumn;     // upload: column receiving the client's file name
     QString pathColumn;     // upload: column receiving the stored file's name
     QList<StandinLookup> lookups;
-    // add/edit: columns whose value no other row in the route's scope may hold (codes typed by
-    // the user on records the server numbers); a clash is refused with status "failed".
-    QStringList unique;
+    // add/edit: codes whose value no other row in the route's scope may hold (codes typed by the
+    // user on records the server numbers; several columns held together, such as the warehouse and
+    // the item of an alarm rule); a clash is refused with status "failed".
+    QList<QStringList> unique;
+    // add/edit: the columns every row of its table holds (the table's "required", and each column
+    // choosing the table of a reference by another column), once the modules are read: an add
+    // without one, or an edit blanking one, is refused.
+    QStringList required;
     // add, edit: the columns a request may write ("writes"; by default, once the modules are read,
     // the table's less those its workflows and operations own). Only with `writesOnly` are they
     // kept to: an operation that runs as an add or an edit writes what it chose itself.

@@ -323,7 +323,7 @@ StandinResult loginHistory(StandinContext &ctx)
     QList<bool> descending;
     for (const auto &s : sort)
         descending.append(s.second);
-    readInSlices(ctx, query, descending, ctx.route.paged,
+    readInSlices(ctx, query, descending,
                  [table, sort](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
                      // The history keeps no password; the column some readers expect stays empty.
                      row.remove(QStringLiteral("logPwd"));

@@ -4,6 +4,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -108,12 +109,7 @@ StandinResult overdueCertificates(StandinContext &ctx)
 // The route run as a declared route of another kind, over the request as changed.
 StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request)
 {
-    StandinRoute route = ctx.route;
-    route.kind = kind;
-    StandinContext declared(ctx.services, request, route);
-    declared.session = ctx.session;
-    declared.hasSession = ctx.hasSession;
-    return StandinRoutes::run(declared);
+    return StandinRoutes::runAs(ctx, kind, request, ctx.route.prefix);
 }
 
 // An edit of the fields; the status stays as it is.
@@ -166,24 +162,11 @@ const QString kChecks = QStringLiteral("crt_check_info");
 const QString kPlanned = QStringLiteral("100001");
 const QString kCheckDone = QStringLiteral("100002");
 
-// Whole days, months or years of a unit: what its name says ("Day", "Month", "Half year",
-// "Year"), times the number; days when the unit is unknown.
-QDate addPeriod(const StandinContext &ctx, const QDate &from, int count, const QString &unitNo)
+// The date a count of a unit after another (before it for a count below 0), the unit's length
+// read from its data; none when the unit gives no length.
+QDate addPeriod(const StandinContext &ctx, const QDate &from, double count, const QString &unitNo)
 {
-    const QString name =
-        ctx.services.store->selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo)
-            .value(QStringLiteral("unitName"))
-            .toString()
-            .toLower();
-    if (name.contains(QLatin1String("half")))
-        return from.addMonths(6 * count);
-    if (name.contains(QLatin1String("year")))
-        return from.addYears(count);
-    if (name.contains(QLatin1String("month")))
-        return from.addMonths(count);
-    if (name.contains(QLatin1String("week")))
-        return from.addDays(7 * qint64(count));
-    return from.addDays(count);
+    return StandinUnits::lengthOf(*ctx.services.store, unitNo).after(from, count);
 }
 
 bool done(const QVariantMap &check)
@@ -199,9 +182,13 @@ bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today
         QDate::fromString(check.value(QStringLiteral("crtChkNextDate")).toString().left(10), Qt::ISODate);
     if (done(check) || !next.isValid())
         return false;
-    const int ahead = check.value(QStringLiteral("crtChkFerr")).toString().toInt();
-    return addPeriod(ctx, next, -qBound(0, ahead, 100000),
-                     check.value(QStringLiteral("crtChkFerrUnit")).toString()) <= today;
+    // A check without a tolerance falls due on its date.
+    const double ahead =
+        qBound(0.0, check.value(QStringLiteral("crtChkFerr")).toString().toDouble(), 100000.0);
+    const QDate from =
+        ahead > 0 ? addPeriod(ctx, next, -ahead, check.value(QStringLiteral("crtChkFerrUnit")).toString())
+                  : next;
+    return (from.isValid() ? from : next) <= today;
 }
 
 // The company's certificates filed under the type node "stdNo" and below.
@@ -261,6 +248,26 @@ QString checkTypeName(const StandinContext &ctx, const QString &typeNo)
         .toString();
 }
 
+// The period and the tolerances of a schedule as the request gives them (what it leaves out as the
+// schedule holds it): each count above 0 in a unit, and each unit one that gives a length.
+StandinResult checkUnits(const StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
+{
+    const auto value = [&](const char *column) {
+        const QString name = QString::fromLatin1(column);
+        return ctx.hasParam(prefix + name) ? ctx.param(prefix + name).trimmed()
+                                           : stored.value(name).toString();
+    };
+    const QList<QPair<const char *, const char *>> counts = {{"crtChkFrequency", "crtChkFrequencyUnit"},
+                                                             {"crtChkFerr", "crtChkFerrUnit"},
+                                                             {"crtChkBerr", "crtChkFerrUnit"}};
+    for (const auto &[count, unit] : counts) {
+        const StandinResult accepted = StandinUnits::accepts(*ctx.services.store, value(count), value(unit));
+        if (!accepted.ok)
+            return accepted;
+    }
+    return {};
+}
+
 // A schedule is added to a valid certificate only, planned.
 StandinResult addCheck(StandinContext &ctx)
 {
@@ -274,6 +281,9 @@ StandinResult addCheck(StandinContext &ctx)
             QStringLiteral("tiv-standin-transition-wrongStatus"),
             QStringLiteral("The certificate %1 is not valid: no check can be scheduled.")
                 .arg(certificate.value(QStringLiteral("crtCd")).toString()));
+    const StandinResult units = checkUnits(ctx, prefix, {});
+    if (!units.ok)
+        return units;
     StandinRequest request = ctx.request;
     request.params.insert(prefix + QStringLiteral("crtChkStatusNo"), kPlanned);
     request.params.insert(prefix + QStringLiteral("shipNo"),
@@ -301,6 +311,9 @@ StandinResult editCheck(StandinContext &ctx)
         return notFound(QStringLiteral("The check was not found."));
     if (done(check))
         return refusedDone(check);
+    const StandinResult units = checkUnits(ctx, QString(), check);
+    if (!units.ok)
+        return units;
     StandinRequest request = ctx.request;
     for (const char *recorded : {"crtNo", "crtChkStatusNo", "dictId", "crtChkDate", "crtChkLastInspDate"})
         request.params.remove(QString::fromLatin1(recorded));
@@ -345,10 +358,14 @@ StandinResult recordCheck(StandinContext &ctx)
         next.insert(QStringLiteral("crtChkStatusNo"), kPlanned);
         next.insert(QStringLiteral("crtOrgNo"), values.value(QStringLiteral("crtOrgNo")));
         next.insert(QStringLiteral("crtChkLastInspDate"), date.toString(Qt::ISODate));
-        next.insert(QStringLiteral("crtChkNextDate"),
-                    addPeriod(ctx, date, check.value(QStringLiteral("crtChkFrequency")).toString().toInt(),
-                              check.value(QStringLiteral("crtChkFrequencyUnit")).toString())
-                        .toString(Qt::ISODate));
+        const QDate nextDate =
+            addPeriod(ctx, date, check.value(QStringLiteral("crtChkFrequency")).toString().toDouble(),
+                      check.value(QStringLiteral("crtChkFrequencyUnit")).toString());
+        if (!nextDate.isValid()) {
+            store.rollback();
+            return StandinUnits::noLength();
+        }
+        next.insert(QStringLiteral("crtChkNextDate"), nextDate.toString(Qt::ISODate));
         for (const char *recorded : {"dictId", "crtChkDate"})
             next.remove(QString::fromLatin1(recorded));
         ok = store.insert(kChecks, next);

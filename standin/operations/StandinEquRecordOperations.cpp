@@ -5,6 +5,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinWorkOrders.h"
 
 #include <QJsonObject>
@@ -171,21 +172,40 @@ StandinResult deleteJob(StandinContext &ctx)
                            QStringLiteral("The job was not found."), QStringLiteral("The job could not be deleted."));
 }
 
+// A job's cycle as the request gives it (what it leaves out as the job holds it): a number above 0
+// needs a unit, and the unit must give a length of time.
+StandinResult cycleAccepted(StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
+{
+    const auto value = [&](const QString &column) {
+        return ctx.hasParam(prefix + column) ? ctx.param(prefix + column).trimmed()
+                                             : stored.value(column).toString();
+    };
+    return StandinUnits::accepts(*ctx.services.store, value(QStringLiteral("jobCycle")),
+                                 value(QStringLiteral("jobCycleUnit")));
+}
+
+// A new job (added or copied), as a declared add.
+StandinResult addJob(StandinContext &ctx)
+{
+    const StandinResult cycle = cycleAccepted(ctx, ctx.route.prefix, {});
+    return cycle.ok ? StandinRoutes::runAs(ctx, QStringLiteral("add"), ctx.request, ctx.route.prefix) : cycle;
+}
+
 // The job edit sends its fields plain, except the start date, which comes as
 // "TDto.jobStartDate"; it is stored as the job's "jobStartDate" like every other field.
 StandinResult editJob(StandinContext &ctx)
 {
+    const StandinResult cycle =
+        cycleAccepted(ctx, QString(),
+                      ownRecord(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
+                                ctx.param(QStringLiteral("jobNo"))));
+    if (!cycle.ok)
+        return cycle;
     StandinRequest request = ctx.request;
     const QString wireName = QStringLiteral("TDto.jobStartDate");
     if (request.params.contains(wireName))
         request.params.insert(QStringLiteral("jobStartDate"), request.params.take(wireName));
-    StandinRoute route = ctx.route;
-    route.kind = QStringLiteral("edit");
-    route.prefix.clear();
-    StandinContext edit(ctx.services, request, route);
-    edit.session = ctx.session;
-    edit.hasSession = ctx.hasSession;
-    return StandinRoutes::run(edit);
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request, QString());
 }
 
 QJsonObject linkRecord(const QVariantMap &link, const QVariantMap &drawing)
@@ -269,6 +289,7 @@ void StandinEquRecordOperations::registerOperations(StandinOperations &operation
 {
     operations.add("equ.deleteEquipment", deleteEquipment);
     operations.add("equ.deleteJob", deleteJob);
+    operations.add("equ.addJob", addJob);
     operations.add("equ.editJob", editJob);
     operations.add("equ.insertDrawing", insertDrawing);
     operations.add("equ.linkDrawing", linkDrawing);

@@ -227,7 +227,7 @@ StandinResult anyOf(StandinContext &ctx)
     for (const auto &s : sort)
         descending.append(s.second);
     descending.append(false);
-    readInSlices(ctx, query, descending, ctx.route.paged,
+    readInSlices(ctx, query, descending,
                  [table, sort, filter, place](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
                      const double at = place.value(row.value(filter).toString());
                      takeRow(ctx, *table, sort, row, out);

@@ -2,6 +2,7 @@
 
 #include "StandinStore.h"
 
+#include <QCryptographicHash>
 #include <QSet>
 #include <algorithm>
 
@@ -14,6 +15,7 @@ const QString kUsed = QStringLiteral("wos_wo_part_use");
 const QString kNumber = QStringLiteral("woNo");
 const QString kJob = QStringLiteral("jobNo");
 const QString kTouched = QStringLiteral("woTouched");
+const QString kGiven = QStringLiteral("woGiven");
 const QString kSourcePlanned = QStringLiteral("1");
 const QString kPlan = QStringLiteral("100001");
 const QString kCancelled = QStringLiteral("100006");
@@ -39,6 +41,71 @@ QStringList partsOf(const QList<QVariantMap> &rows)
                      QLatin1Char('\n') + text(row, "wpoQtyUnit");
     parts.sort();
     return parts;
+}
+
+// What a plan was given (its job's name, department, ship duty and content, and planned parts),
+// kept as a digest of them: a plan holds what it was given while the digest of what it holds is the
+// same.
+QString digest(const QStringList &fields, const QList<QVariantMap> &parts)
+{
+    QStringList all = fields;
+    all += partsOf(parts);
+    return QString::fromLatin1(
+        QCryptographicHash::hash(all.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString jobDigest(const QVariantMap &job, const QList<QVariantMap> &parts)
+{
+    return digest(
+        {text(job, "jobName"), text(job, "jobDept"), text(job, "shipDutiesNo"), text(job, "jobDesc")}, parts);
+}
+
+QString orderDigest(const QVariantMap &order, const QList<QVariantMap> &parts)
+{
+    return digest(
+        {text(order, "woName"), text(order, "woDept"), text(order, "shipDutiesNo"), text(order, "woContent")},
+        parts);
+}
+
+// The rows of the table whose column holds the value.
+QList<QVariantMap> rowsOf(StandinStore &store, const QString &table, const QString &column,
+                          const QString &value)
+{
+    StandinStore::Query query;
+    query.table = table;
+    query.equals = {{column, value}};
+    return store.select(query);
+}
+
+// The parts planned for the job itself (not for one of its work orders).
+QList<QVariantMap> jobParts(StandinStore &store, const QString &jobNo)
+{
+    QList<QVariantMap> parts;
+    if (jobNo.isEmpty())
+        return parts;
+    for (const QVariantMap &row : rowsOf(store, kPlanned, kJob, jobNo)) {
+        if (row.value(kNumber).toString().isEmpty())
+            parts << row;
+    }
+    return parts;
+}
+
+// What the order was given: what it keeps, else (a plan of a store made before plans kept it,
+// worked on already) its job's as they are now.
+QString givenTo(StandinStore &store, const QVariantMap &order)
+{
+    const QString kept = text(order, "woGiven");
+    if (!kept.isEmpty())
+        return kept;
+    const QString jobNo = text(order, "jobNo");
+    QVariantMap job;
+    for (const QString &name : store.tableNames()) {
+        const StandinTable *t = store.table(name);
+        if (job.isEmpty() && !jobNo.isEmpty() && t && t->key == kJob &&
+            t->hasColumn(QStringLiteral("jobCycle")))
+            job = store.selectOne(name, kJob, jobNo);
+    }
+    return jobDigest(job, jobParts(store, jobNo));
 }
 
 } // namespace
@@ -75,32 +142,14 @@ QStringList untouched(StandinStore &store, const QList<QVariantMap> &plans)
 bool workedOn(StandinStore &store, const QVariantMap &order)
 {
     const QString woNo = order.value(kNumber).toString();
-    const QString jobNo = text(order, "jobNo");
-    QVariantMap job;
-    for (const QString &name : store.tableNames()) {
-        const StandinTable *t = store.table(name);
-        if (job.isEmpty() && !jobNo.isEmpty() && t && t->key == kJob &&
-            t->hasColumn(QStringLiteral("jobCycle")))
-            job = store.selectOne(name, kJob, jobNo);
-    }
-    if (editedAwayFromJob(order, job))
+    if (text(order, "woPlanDate") != madeDate(order) || !text(order, "memo").isEmpty())
         return true;
     StandinStore::Query query;
     query.table = kUsed;
     query.equals = {{kNumber, woNo}};
     if (store.count(query) > 0)
         return true;
-    query.table = kPlanned;
-    const QList<QVariantMap> parts = store.select(query);
-    QList<QVariantMap> jobParts;
-    if (!jobNo.isEmpty()) {
-        query.equals = {{kJob, jobNo}};
-        for (const QVariantMap &row : store.select(query)) {
-            if (row.value(kNumber).toString().isEmpty())
-                jobParts << row;
-        }
-    }
-    return partsOf(parts) != partsOf(jobParts);
+    return orderDigest(order, rowsOf(store, kPlanned, kNumber, woNo)) != givenTo(store, order);
 }
 
 bool mark(StandinStore &store, const QString &woNo)
@@ -166,12 +215,44 @@ QString madeDate(const QVariantMap &order)
     return digits.left(4) + QLatin1Char('-') + digits.mid(4, 2) + QLatin1Char('-') + digits.mid(6, 2);
 }
 
-bool editedAwayFromJob(const QVariantMap &order, const QVariantMap &job)
+QString given(const QVariantMap &job, const QList<QVariantMap> &parts)
 {
-    return text(order, "woPlanDate") != madeDate(order) || text(order, "woName") != text(job, "jobName") ||
-           text(order, "woDept") != text(job, "jobDept") ||
-           text(order, "shipDutiesNo") != text(job, "shipDutiesNo") ||
-           text(order, "woContent") != text(job, "jobDesc") || !text(order, "memo").isEmpty();
+    return jobDigest(job, parts);
+}
+
+bool keepGiven(StandinStore &store)
+{
+    const StandinTable *orders = store.table(kOrders);
+    if (!orders || !orders->hasColumn(kGiven) || !store.table(kPlanned))
+        return true;
+    QList<QVariantMap> plans;
+    for (const QVariantMap &order : rowsOf(store, kOrders, QStringLiteral("woSrcCd"), kSourcePlanned)) {
+        if (!text(order, "jobNo").isEmpty() && text(order, "woGiven").isEmpty() && untouchedPlan(order))
+            plans << order;
+    }
+    if (plans.isEmpty())
+        return true;
+    QHash<QString, QList<QVariantMap>> parts;
+    for (qsizetype from = 0; from < plans.size(); from += kBatch) {
+        QStringList numbers;
+        for (const QVariantMap &plan : plans.mid(from, kBatch))
+            numbers << plan.value(kNumber).toString();
+        StandinStore::Query query;
+        query.table = kPlanned;
+        query.among = {{kNumber, numbers}};
+        for (const QVariantMap &row : store.select(query))
+            parts[row.value(kNumber).toString()] << row;
+    }
+    if (!store.transaction())
+        return false;
+    for (const QVariantMap &plan : std::as_const(plans)) {
+        const QString woNo = plan.value(kNumber).toString();
+        if (store.update(kOrders, {{kNumber, woNo}}, {{kGiven, orderDigest(plan, parts.value(woNo))}}) != 1) {
+            store.rollback();
+            return false;
+        }
+    }
+    return store.commit();
 }
 
 } // namespace StandinWorkOrders

@@ -8,14 +8,15 @@
 class StandinStore;
 
 // The planned work orders (those a generation made from a job, "woSrcCd" 1) that nobody has worked
-// on since: still planned, holding what the generation put on them and nothing else. Worked on is
-// an order whose fields were edited away from its job's, whose planned parts are no longer its
-// job's, or which has consumption recorded; every change of what it holds stores that anew as its
-// mark ("woTouched"), so that taking a change back (an edit to the job's values, the added part
-// deleted again) makes it untouched again. An untouched plan is nothing but what its generation
-// made: a new generation, or the delete of its job or equipment, may replace it. A cancelled
-// generated order was never carried out: it goes with its job or equipment too. Every other work
-// order is history and stays.
+// on since: still planned, holding what the generation gave them and nothing else. The run keeps
+// what it gave each plan with it ("woGiven": the name, department, ship duty, content and planned
+// parts of its job as they were then, as their digest), so that a job renamed or given another part since
+// leaves its plans untouched. Worked on is an order whose fields were edited away from what it was given,
+// whose planned parts are no longer those, or which has consumption recorded; every change of what it holds
+// stores that anew as its mark ("woTouched"), so that taking a change back (an edit to the given values, the
+// added part deleted again) makes it untouched again. An untouched plan is nothing but what its generation
+// made: a new generation, or the delete of its job or equipment, may replace it. A cancelled generated order
+// was never carried out: it goes with its job or equipment too. Every other work order is history and stays.
 namespace StandinWorkOrders {
 // The order row is a planned order ("woSrcCd" 1, still planned) not marked as worked on.
 bool untouchedPlan(const QVariantMap &order);
@@ -35,8 +36,12 @@ QStringList goingWith(StandinStore &store, const QStringList &numbers);
 // The date a generated order was made for: its code ends with it ("<job code>-yyyyMMdd"); an order
 // of another code gives its plan date.
 QString madeDate(const QVariantMap &order);
-// Whether the order's fields differ from those its job gave it.
-bool editedAwayFromJob(const QVariantMap &order, const QVariantMap &job);
+// What a run gives a plan of the job, with the job's planned parts (rows of "wos_wo_part_order"), as
+// the plan keeps it ("woGiven", a digest of them).
+QString given(const QVariantMap &job, const QList<QVariantMap> &parts);
+// Stores what each untouched plan of a store made before plans kept it was given: what it holds
+// (nobody has changed it since its run made it). False when the store failed.
+bool keepGiven(StandinStore &store);
 } // namespace StandinWorkOrders
 
 #endif

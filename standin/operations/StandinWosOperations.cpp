@@ -1,9 +1,11 @@
 #include "StandinWosOperations.h"
 
 #include "StandinListing.h"
+#include "StandinMessages.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinWorkOrders.h"
 
 #include <QDateTime>
@@ -12,7 +14,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -49,9 +50,8 @@ const QString kSourceTemporary = QStringLiteral("2");
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-// A generation run covers at most this many days, and makes at most this many work orders per job.
+// A generation run covers at most this many days.
 constexpr int kMaxPeriodDays = 3660;
-constexpr int kMaxOrdersPerJob = 1000;
 // A run removes and writes at most this many work orders and planned parts in all, and copies at
 // most this many MB of the jobs' texts into them: the server answers nobody else meanwhile, and
 // the largest run allowed holds it for about a second.
@@ -276,15 +276,13 @@ QJsonArray ordersJson(StandinStore &store, const QList<QVariantMap> &rows)
     return out;
 }
 
-// One page of rows, with the page record the paged panes read.
+// The rows, or the page of them the request names, with the page record the paged panes read.
 StandinResult page(const StandinContext &ctx, const QList<QVariantMap> &rows,
                    const std::function<QJsonObject(const QVariantMap &)> &toJson)
 {
     StandinResult result;
-    result.totalCount = int(rows.size());
-    result.recordCount = result.totalCount;
     QJsonArray out;
-    for (const QVariantMap &row : rows.mid(StandinListing::pageStart(ctx, result), result.pageSize))
+    for (const QVariantMap &row : StandinListing::paged(ctx, result, rows))
         out.append(toJson(row));
     result.data = out;
     return result;
@@ -315,13 +313,13 @@ QList<QVariantMap> jobParts(StandinContext &ctx, const QString &jobNo)
 
 // The work orders of the query (those `listed`) read a slice at a time, answered with their names
 // in the order of their plan dates.
-void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, bool descending, bool paged,
+void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, bool descending,
                         const std::function<bool(const QVariantMap &)> &listed)
 {
     auto names = std::make_shared<Names>(*ctx.services.store);
     const StandinTable *table = ctx.services.store->table(kOrders);
     StandinListing::readInSlices(
-        ctx, query, {descending}, paged,
+        ctx, query, {descending},
         [names, table, listed](StandinContext &, QVariantMap &row, StandinListing::SlicedRow *out) {
             if (!listed(row))
                 return false;
@@ -384,7 +382,7 @@ StandinResult list(StandinContext &ctx)
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    readOrdersInSlices(ctx, query, descending, false, listed);
+    readOrdersInSlices(ctx, query, descending, listed);
     return StandinResult();
 }
 
@@ -835,7 +833,7 @@ StandinResult orderHistory(StandinContext &ctx, const QString &column, bool desc
     query.table = kOrders;
     query.equals = {{column, value}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
     const bool named = !value.isEmpty();
-    readOrdersInSlices(ctx, query, descending, true, [named](const QVariantMap &) { return named; });
+    readOrdersInSlices(ctx, query, descending, [named](const QVariantMap &) { return named; });
     return StandinResult();
 }
 
@@ -871,47 +869,37 @@ StandinResult initRun(StandinContext &ctx)
 
 // ---- generation -------------------------------------------------------------------------------
 
-// A job's cycle as a step in days, months or years. Running-hour cycles (the "Timed" jobs) are
-// turned into days on the assumption of continuous running, 24 hours a day: the stand-in keeps no
-// running-hour counters.
+// A job's cycle: its number in its unit, whose length the unit's data gives (its type and
+// exchange, never its name), decimals kept. Running-hour cycles (the "Timed" jobs) are turned into
+// days on the assumption of continuous running, 24 hours a day: the stand-in keeps no running-hour
+// counters. Work orders are planned by the day: a cycle shorter than a day gets one every day.
 struct Cycle
 {
-    bool valid = false;
-    bool timed = false;
-    int days = 0;
-    int months = 0;
+    YVQUnitLength unit;
+    double amount = 0;
 
-    QDate after(const QDate &d, int times = 1) const
+    bool valid() const { return unit.hasLength() && amount > 0 && amount <= 1e6; }
+    bool timed() const { return unit.measure() == YVQUnitLength::RunningHours; }
+    bool daily() const { return amount * unit.days() < 1; }
+    // The date of the series `times` cycles after its anchor.
+    QDate after(const QDate &anchor, qint64 times) const
     {
-        return d.addDays(qint64(days) * times).addMonths(months * times);
+        return daily() ? anchor.addDays(times) : unit.after(anchor, double(times) * amount);
     }
 };
 
 Cycle cycleOf(StandinStore &s, const QVariantMap &job)
 {
     Cycle c;
-    bool ok = false;
-    const double amount = text(job, "jobCycle").toDouble(&ok);
-    if (!ok || amount <= 0 || amount > 1e6)
-        return c;
-    const QVariantMap unit = s.selectOne(kUnits, "unitNo", text(job, "jobCycleUnit"));
-    const QString name = text(unit, "unitName").toLower();
-    const QString type = text(unit, "unitTypeCd");
-    if (name.contains(QLatin1String("hour")) || type == QLatin1String("100007")) {
-        double hours = amount * (name.contains(QLatin1String("thousand")) ? 1000 : 1);
-        c.timed = true;
-        c.days = qMax(1, int(std::ceil(hours / 24.0)));
-    } else if (name.contains(QLatin1String("year"))) {
-        c.months = int(std::lround(amount * 12));
-    } else if (name.contains(QLatin1String("month"))) {
-        c.months = int(std::lround(amount));
-    } else if (name.contains(QLatin1String("week"))) {
-        c.days = int(std::lround(amount * 7));
-    } else if (name.contains(QLatin1String("day"))) {
-        c.days = int(std::lround(amount));
-    }
-    c.valid = c.days > 0 || c.months > 0;
+    c.unit = StandinUnits::lengthOf(s, text(job, "jobCycleUnit"));
+    c.amount = text(job, "jobCycle").toDouble();
     return c;
+}
+
+// A job that names a cycle: a number or a unit.
+bool namesCycle(const QVariantMap &job)
+{
+    return text(job, "jobCycle").toDouble() > 0 || !text(job, "jobCycleUnit").isEmpty();
 }
 
 struct Generation
@@ -928,12 +916,12 @@ struct Generation
 // A work order of the ship as a run reads it.
 struct ShipOrder
 {
-    QVariantMap row; // its number, job, dates, code, status, source and mark
+    QVariantMap row; // its number, job, run, dates, code, status, source and mark
     QString number;
     QString job;
     QDate plan;
     QDate made;                 // the date its generation made it for
-    bool generatedPlan = false; // made by a generation from a job and still planned
+    bool generatedPlan = false; // made by a generation run from a job and still planned
     bool unmarked = false;      // such a plan not marked as worked on
 };
 
@@ -942,11 +930,13 @@ QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    const QStringList columns = {"woNo", "jobNo", "woPlanDate", "woCd", "woStatusCd", "woSrcCd", "woTouched"};
+    const QStringList columns = {"woNo", "jobNo",      "wihNo",   "woPlanDate",
+                                 "woCd", "woStatusCd", "woSrcCd", "woTouched"};
     QList<ShipOrder> orders;
     for (const QVariantMap &row : ctx.services.store->select(query, columns)) {
-        const bool generatedPlan =
-            text(row, "woSrcCd") == kSourcePlanned && !text(row, "jobNo").isEmpty() && statusOf(row) == kPlan;
+        // An order no run made (one planned by hand under a job) is no run's to replace.
+        const bool generatedPlan = text(row, "woSrcCd") == kSourcePlanned && !text(row, "jobNo").isEmpty() &&
+                                   !text(row, "wihNo").isEmpty() && statusOf(row) == kPlan;
         orders.append({row, text(row, "woNo"), text(row, "jobNo"), dateOf(text(row, "woPlanDate")),
                        dateOf(StandinWorkOrders::madeDate(row)), generatedPlan,
                        StandinWorkOrders::untouchedPlan(row)});
@@ -989,9 +979,10 @@ QDate anchorOf(const QVariantMap &job, const QList<ShipOrder> &orders, const Gen
     return first.isValid() ? first : g.start;
 }
 
-// What a complete regeneration replaces: the generated plans of the jobs it remakes within its
-// period, or with the history cleared every generated plan of the ship. Orders no job made (planned
-// by hand) are never taken. Of these, it replaces the untouched (`untouched`) and keeps the others.
+// What a complete regeneration replaces: the plans runs made of the jobs it remakes within its
+// period, or with the history cleared every plan a run made for the ship. Orders no run made
+// (planned by hand, a job named or not) are never taken. Of these, it replaces the untouched
+// (`untouched`) and keeps the others.
 QStringList plansInReach(StandinStore &s, const QList<ShipOrder> &orders, const Generation &g,
                          const QSet<QString> &jobs, QStringList *untouched)
 {
@@ -1029,36 +1020,42 @@ int removePlans(StandinStore &s, const QStringList &numbers)
     return s.removeUnused(kOrders, QStringLiteral("woNo"), StandinWorkOrders::untouched(s, plans));
 }
 
-// The dates of a job's work orders in the period: its series from the anchor on, a date already
-// held skipped.
+// The dates of a job's work orders in the period: every date of its series from the anchor on, a
+// date already held skipped.
 QList<QDate> datesOf(const Cycle &cycle, const QDate &anchor, const Generation &g, const QSet<QDate> &taken)
 {
-    // Straight to the cycle that reaches the period, less one for the months' uneven lengths.
+    // Straight to about the cycle that reaches the period, then back to one before it (months are
+    // of uneven lengths).
     qint64 n = 0;
-    if (anchor < g.start && cycle.days > 0) {
-        n = anchor.daysTo(g.start) / cycle.days;
-    } else if (anchor < g.start) {
-        const int months = (g.start.year() - anchor.year()) * 12 + g.start.month() - anchor.month();
-        n = qMax(0, months / cycle.months - 1);
+    if (anchor < g.start) {
+        const double step = cycle.daily() ? 1.0 : cycle.amount * cycle.unit.days();
+        n = qMax<qint64>(0, qint64(double(anchor.daysTo(g.start)) / step) - 1);
+        while (n > 0 && cycle.after(anchor, n).isValid() && cycle.after(anchor, n) >= g.start)
+            --n;
     }
     QList<QDate> dates;
-    for (QDate d = cycle.after(anchor, int(n)); d.isValid() && d <= g.end && dates.size() < kMaxOrdersPerJob;
-         d = cycle.after(anchor, int(++n))) {
-        if (d >= g.start && !taken.contains(d))
+    QDate last;
+    for (QDate d = cycle.after(anchor, n); d.isValid() && d <= g.end; d = cycle.after(anchor, ++n)) {
+        // Part of a short month may not reach the next day: a date comes once.
+        if (d >= g.start && d != last && !taken.contains(d))
             dates << d;
+        last = d;
     }
     return dates;
 }
 
-// A job the run makes work orders of, with its cycle and the parts planned for it.
+// A job the run makes work orders of, with its cycle, the parts planned for it and what it gives
+// each of its plans.
 struct Job
 {
     QVariantMap row;
     Cycle cycle;
     QList<QVariantMap> parts;
     QString compName;
+    QString given;
 
     QString number() const { return text(row, "jobNo"); }
+    QString code() const { return text(row, "jobCd").isEmpty() ? number() : text(row, "jobCd"); }
     // The bytes of text each of its work orders copies, with its parts.
     qint64 textBytes() const
     {
@@ -1079,7 +1076,7 @@ bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates,
 {
     StandinStore &s = *ctx.services.store;
     const QVariantMap &row = job.row;
-    const QString code = text(row, "jobCd").isEmpty() ? job.number() : text(row, "jobCd");
+    const QString code = job.code();
 
     // What every work order of the job holds alike; the numbers are drawn for all at once.
     const QStringList numbers = s.nextKeys(kOrders, int(dates.size()));
@@ -1099,7 +1096,8 @@ bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates,
     order.insert("woDept", text(row, "jobDept"));
     order.insert("woContent", text(row, "jobDesc"));
     order.insert("wihNo", wihNo);
-    order.insert("woTimed", job.cycle.timed ? "1" : "0");
+    order.insert("woTimed", job.cycle.timed() ? "1" : "0");
+    order.insert("woGiven", job.given);
     const QString now = nowText(ctx);
     auto partNumber = partNumbers.cbegin();
     for (qsizetype i = 0; i < dates.size(); ++i) {
@@ -1133,6 +1131,8 @@ struct Run
     Generation g;
     QList<Job> jobs;
     QList<QDate> anchors; // of each job, in order
+    QStringList daily;    // the codes of the jobs planned once a day, their cycle being shorter
+    QStringList lengthless; // those of the jobs whose cycle unit gives no length, planned nowhere
     QStringList inReach;  // the generated plans it would replace
     QStringList replaced; // those untouched, removed
     qsizetype next = 0;   // the first of them not yet removed
@@ -1147,6 +1147,29 @@ constexpr int kRemoveSlice = 2000;
 StandinResult saveFailed()
 {
     return refuse(QStringLiteral("saveFailed"), QStringLiteral("The work orders could not be saved."));
+}
+
+// What the run did, in the client's language: the work orders it made, the plans it removed and
+// those it kept (somebody has worked on them, or another record links them), and the jobs it
+// planned once a day or not at all.
+QString runMessage(const StandinContext &ctx, const Run &run, int made)
+{
+    const bool chinese = ctx.chinese();
+    QStringList sentences{
+        QStringLiteral("Work orders made: %1; untouched plans removed: %2; plans kept because somebody has "
+                       "worked on them: %3.")
+            .arg(made)
+            .arg(run.removed)
+            .arg(run.inReach.size() - run.removed)};
+    if (!run.daily.isEmpty())
+        sentences << QStringLiteral("Planned once a day, their cycle being shorter than a day: %1.")
+                         .arg(run.daily.join(QStringLiteral(", ")));
+    if (!run.lengthless.isEmpty())
+        sentences << QStringLiteral("Not planned, their cycle unit giving no length of time: %1.")
+                         .arg(run.lengthless.join(QStringLiteral(", ")));
+    for (QString &sentence : sentences)
+        sentence = StandinMessages::text(sentence, chinese);
+    return sentences.join(chinese ? QString() : QStringLiteral(" "));
 }
 
 // Makes the run's work orders, once what it replaces is gone: records the run, clears the ship's
@@ -1193,7 +1216,7 @@ bool makeRun(StandinContext &ctx, Run &run)
             continue;
         if (!generateJob(ctx, job, dates, wihNo))
             return false;
-        (job.cycle.timed ? timedCount : datedCount) += int(dates.size());
+        (job.cycle.timed() ? timedCount : datedCount) += int(dates.size());
     }
     if (s.update(kRuns, {{"wihNo", wihNo}}, {{"wihTimerNum", timedCount}, {"wihDateNum", datedCount}}) != 1)
         return false;
@@ -1208,14 +1231,7 @@ bool makeRun(StandinContext &ctx, Run &run)
     query.limit = result.pageSize;
     result.data = ordersJson(s, s.select(query, &result.totalCount));
     result.recordCount = result.totalCount;
-    // The plans somebody has worked on (or another record links) are history: the user is told how
-    // many stayed, when any did.
-    const qsizetype kept = run.inReach.size() - run.removed;
-    if (kept == 1)
-        result.message = QStringLiteral("1 planned work order that somebody has worked on was kept.");
-    else if (kept > 1)
-        result.message =
-            QStringLiteral("%1 planned work orders that somebody has worked on were kept.").arg(kept);
+    result.message = runMessage(ctx, run, timedCount + datedCount);
     return true;
 }
 
@@ -1244,9 +1260,10 @@ bool flag(const StandinContext &ctx, const char *name)
 // "typeRule1" takes the running-hour jobs, "typeRule2" the calendar jobs. Each job's series runs
 // from where it begins (its start date, else where its generated orders began), and every date of
 // it in the period that no order of the job holds gets one: "isRegular" fills what is missing.
-// "isResetAll" first removes the untouched generated plans of those jobs in the period, and remakes
-// them around those kept ("isClearHistory": every untouched generated plan of the ship, and its
-// earlier runs). The run is recorded with its counts; the answer is the first page of its orders.
+// "isResetAll" first removes the untouched plans runs made of those jobs in the period, and remakes
+// them around those kept ("isClearHistory": every untouched plan runs made for the ship, and its
+// earlier runs). The run is recorded with its counts; the answer is the first page of its orders,
+// and says how many it made, removed and kept.
 StandinResult generate(StandinContext &ctx)
 {
     StandinStore &s = *ctx.services.store;
@@ -1284,12 +1301,19 @@ StandinResult generate(StandinContext &ctx)
         query.sort = {{t->key, false}};
         for (const QVariantMap &row : s.select(query)) {
             const Cycle cycle = cycleOf(s, row);
-            if (!cycle.valid || (cycle.timed ? !g.timed : !g.dated))
+            if (!cycle.valid()) {
+                if (namesCycle(row))
+                    run->lengthless << (text(row, "jobCd").isEmpty() ? text(row, "jobNo")
+                                                                     : text(row, "jobCd"));
+                continue;
+            }
+            if (cycle.timed() ? !g.timed : !g.dated)
                 continue;
             QString compName;
             if (const StandinTable *comps = componentTable(s))
                 compName = valueOf(s, comps->name, "compNo", text(row, "compNo"), "compName");
-            run->jobs.append({row, cycle, jobParts(ctx, text(row, "jobNo")), compName});
+            const QList<QVariantMap> parts = jobParts(ctx, text(row, "jobNo"));
+            run->jobs.append({row, cycle, parts, compName, StandinWorkOrders::given(row, parts)});
             // Where the series was, before the run replaces any of it.
             run->anchors.append(anchorOf(row, orders, g));
             jobNumbers.insert(text(row, "jobNo"));
@@ -1298,7 +1322,8 @@ StandinResult generate(StandinContext &ctx)
     run->inReach = plansInReach(s, orders, g, jobNumbers, &run->replaced);
 
     // What the run would make, counted before anything is removed or written: it is written while
-    // nobody else is answered.
+    // nobody else is answered. Every date of every series in the period is made, or the run is
+    // refused whole.
     const QHash<QString, QSet<QDate>> taken =
         takenByJob(orders, QSet<QString>(run->replaced.cbegin(), run->replaced.cend()));
     qsizetype rows = 0;
@@ -1308,6 +1333,8 @@ StandinResult generate(StandinContext &ctx)
         const qsizetype made = datesOf(job.cycle, run->anchors.at(i), g, taken.value(job.number())).size();
         rows += made * (1 + job.parts.size());
         textBytes += made * job.textBytes();
+        if (made > 0 && job.cycle.daily())
+            run->daily << job.code();
     }
     if (rows > kMaxRowsPerRun)
         return refuse(
@@ -1383,4 +1410,12 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.addCheck("wos.arrange", checkArrange);
     operations.addCheck("wos.complete", checkComplete);
     operations.addCheck("wos.edit", checkEdit);
+    // A store made before plans kept what their run gave them: each untouched one is given what it
+    // holds.
+    operations.addPreparation([](StandinServices &services, QString *reason) {
+        if (StandinWorkOrders::keepGiven(*services.store))
+            return true;
+        *reason = QStringLiteral("The plans' given values could not be stored.");
+        return false;
+    });
 }

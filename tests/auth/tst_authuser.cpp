@@ -21,6 +21,7 @@
 #include "YVStandinServer.h"
 
 #include "YVTestPath.h"
+#include "YVTestStoreRows.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QJsonDocument>
@@ -76,6 +77,7 @@ private slots:
     void serverRefusesTheLockTheUserHas_data();
     void serverRefusesTheLockTheUserHas();
     void employeePickerNamesEachDepartment();
+    void employeePickerListsEveryEmployee();
     void rowCommandsRefuseOnceTheListEmpties_data();
     void rowCommandsRefuseOnceTheListEmpties();
     void resetPasswordNeverShown();
@@ -494,6 +496,39 @@ void TstAuthUser::employeePickerNamesEachDepartment()
     picker->close();
     dialog->close();
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+}
+
+// A department of more employees than a page of ten: the picker lists every one of them, and one
+// past the tenth is handed back to the dialog.
+void TstAuthUser::employeePickerListsEveryEmployee()
+{
+    QStringList added;
+    for (int i = 1; i <= 12; ++i)
+        added << QStringLiteral("E1Z%1").arg(i, 2, 10, QLatin1Char('0'));
+    QVERIFY(yvTestCopyRow(m_env.storePath(), "psn_employee", "empNo",
+                          m_env.server()->record("psn_employee", "E101"), added));
+    const auto removeAdded =
+        qScopeGuard([this, &added] { yvTestDeleteRows(m_env.storePath(), "psn_employee", "empNo", added); });
+    YVQAppMainWin *win = window();
+    choose("511", "0");
+    QVERIFY(waitForRows(users(), 0));
+    QPointer<YVQAppWinBase> dialog = openDialog(win, users(), "YVQSYSACTION_ADD", "YVAuthUserAdd");
+    QVERIFY(dialog);
+    dialog->findChild<QToolButton *>("pickEmployee")->click();
+    QPointer<YVQAppWinBase> picker = win->childWins().last();
+    QVERIFY(picker->inherits("YVAuthSelectEmployeeWin"));
+    QTableView *table = picker->findChild<QTableView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() == 14, YVTestWaitMs);
+    QStringList listed;
+    for (int row = 0; row < 14; ++row)
+        listed << table->model()->index(row, 0).data(Qt::UserRole + 1).toMap().value("empNo").toString();
+    for (const QString &empNo : std::as_const(added))
+        QVERIFY2(listed.contains(empNo), qPrintable(empNo));
+    table->setCurrentIndex(table->model()->index(13, 0));
+    const QString last = listed.at(13);
+    emit table->doubleClicked(table->currentIndex());
+    QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
+    QCOMPARE(value(dialog, "empNo"), last);
 }
 
 void TstAuthUser::rowCommandsRefuseOnceTheListEmpties_data()

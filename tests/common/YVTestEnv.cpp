@@ -59,6 +59,11 @@ QString YVTestEnv::root() const
     return m_dir.filePath(QStringLiteral("tree"));
 }
 
+QString YVTestEnv::storePath() const
+{
+    return m_dir.filePath(QStringLiteral("store.sqlite"));
+}
+
 bool YVTestEnv::start(QString *error)
 {
     if (!m_dir.isValid()) {
@@ -103,7 +108,7 @@ bool YVTestEnv::startServer(quint16 port, QString *error)
 {
     YVStandinSettings settings;
     settings.port = port;
-    settings.storePath = m_dir.filePath(QStringLiteral("store.sqlite"));
+    settings.storePath = storePath();
     settings.filesDir = m_dir.filePath(QStringLiteral("files"));
     QStringList modules = m_moduleDirs;
     if (m_moduleFiles == AllModuleFiles) {

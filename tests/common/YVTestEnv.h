@@ -66,6 +66,8 @@ public:
     // The installation tree the workbench runs from; files may be written there before start().
     QString root() const;
     YVStandinServer *server() const;
+    // The stand-in's store file (rows may be written there past the routes, YVTestStoreRows.h).
+    QString storePath() const;
     // The stand-in's stored rows of the table whose column holds the value.
     QList<QVariantMap> rowsOf(const QString &table, const QString &column, const QString &value) const;
     // The same for rows whose columns hold all these values.

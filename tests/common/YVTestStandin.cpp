@@ -8,13 +8,16 @@
 #include "YVTestSeed.h"
 #include "YVTestWait.h"
 
+#include "YVTestPath.h"
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -67,6 +70,22 @@ QStringList YVTestAnswer::column(const QString &name) const
 QString YVTestStandin::moduleFiles()
 {
     return yvTestPath(YV_STANDIN_MODULES);
+}
+
+QStringList YVTestStandin::requiredColumns(const QString &table)
+{
+    QStringList required;
+    const QDir dir(moduleFiles());
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonValue declared =
+            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject().value(table);
+        for (const QJsonValue &column : declared.toObject().value("required").toArray())
+            required << column.toString();
+    }
+    return required;
 }
 
 YVTestStandin::YVTestStandin()

@@ -57,6 +57,8 @@ public:
     static QString officerPassword() { return QStringLiteral("0fficer-pass"); }
     // The module files of the stand-in itself (standin/modules).
     static QString moduleFiles();
+    // The columns the module files say every row of the table holds ("required").
+    static QStringList requiredColumns(const QString &table);
 
     YVTestStandin();
     ~YVTestStandin();

@@ -4,7 +4,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -31,6 +33,36 @@ inline bool yvTestInsertRows(const QString &storePath, const QString &sql, int c
     }
     QSqlDatabase::removeDatabase(connection);
     return ok;
+}
+
+// Copies of a stored row (as `row` holds its columns), one under each of `keys` in its key column:
+// more rows of a kind a window lists, past the routes.
+inline bool yvTestCopyRow(const QString &storePath, const QString &table, const QString &keyColumn,
+                          const QVariantMap &row, const QStringList &keys)
+{
+    const QStringList columns = row.keys();
+    QStringList quoted, places;
+    for (const QString &column : columns) {
+        quoted << QLatin1Char('"') + column + QLatin1Char('"');
+        places << QStringLiteral("?");
+    }
+    const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                            .arg(table, quoted.join(QLatin1Char(',')), places.join(QLatin1Char(',')));
+    return !row.isEmpty() && yvTestInsertRows(storePath, sql, int(keys.size()), [&](int i) {
+        QVariantList values;
+        for (const QString &column : columns)
+            values << (column == keyColumn ? QVariant(keys.at(i)) : row.value(column));
+        return values;
+    });
+}
+
+// Removes the table's rows whose key column holds one of `keys` (the copies a test made).
+inline bool yvTestDeleteRows(const QString &storePath, const QString &table, const QString &keyColumn,
+                             const QStringList &keys)
+{
+    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(table, keyColumn);
+    return yvTestInsertRows(storePath, sql, int(keys.size()),
+                            [&](int i) { return QVariantList{keys.at(i)}; });
 }
 
 #endif

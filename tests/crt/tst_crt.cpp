@@ -171,6 +171,7 @@ private slots:
     void editACertificateForGood();
     void overdueAlarmExchanges();
     void schedulesInTheRegister();
+    void aPeriodUnitGivingNoLengthIsRefused();
     void scheduleResetByName_data();
     void scheduleResetByName();
     void checkWindowRecordsWithTheNextCheck();
@@ -695,6 +696,39 @@ void TstCrt::overdueAlarmExchanges()
     // The alarm reads itself again: the renewed certificate is no alarm any more.
     QTRY_VERIFY_WITH_TIMEOUT(!codes(list).contains(QStringLiteral("LL-03")), YVTestWaitMs);
     QVERIFY(m_env.closeWindows({kOverdue}));
+}
+
+// A period in a unit whose data gives no length of time (an exchange of 0, whatever its name says)
+// is refused before anything is sent, in the words the server's refusal has too.
+void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
+{
+    const QString halfYear = QStringLiteral("101601");
+    const QString exchange =
+        m_env.server()->record(QStringLiteral("cmn_unit"), halfYear).value("unitExchange").toString();
+    QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), halfYear, {{"unitExchange", "0"}}));
+    const auto restored = qScopeGuard([&] {
+        m_env.server()->writeRecord(QStringLiteral("cmn_unit"), halfYear, {{"unitExchange", exchange}});
+    });
+    auto *schedules = find<YVQRecordListPane>(m_win, "crtCheckSchedule");
+    QVERIFY(showType(QStringLiteral("100201")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(valid(), QStringLiteral("CLS-04")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!keys(schedules).isEmpty(), YVTestWaitMs);
+    const int before = m_env.server()->records(kChecks).size();
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, schedules, "YVQSYSACTION_ADD", "YVCrtCheckAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, {{QStringLiteral("crtOrgNo"), QStringLiteral("100004")},
+                  {QStringLiteral("crtChkTypeNo"), QStringLiteral("100003")},
+                  {QStringLiteral("crtChkFrequency"), QStringLiteral("1")}});
+    QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), halfYear);
+    save(dialog);
+    QCOMPARE(
+        YVQDialogSeam::lastShown().text,
+        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
+                       "how long it is."));
+    QCOMPARE(state(dialog), 2);
+    QCOMPARE(m_env.server()->records(kChecks).size(), before);
+    delete dialog;
 }
 
 void TstCrt::schedulesInTheRegister()

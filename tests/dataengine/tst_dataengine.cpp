@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #endif
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -18,6 +19,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using Params = QMap<QString, QString>;
@@ -72,6 +74,14 @@ private slots:
     void busyServerGetsTheRequestItRefused();
     void refusedPostIsNotSentAfterALaterOne_data();
     void refusedPostIsNotSentAfterALaterOne();
+    void busyRetriesCountForEachRequest_data();
+    void busyRetriesCountForEachRequest();
+    void handlerWhileARetryWaits_data();
+    void handlerWhileARetryWaits();
+    void redirectsCountForEachRequest_data();
+    void redirectsCountForEachRequest();
+    void answerIsReadUnderItsOwnKey();
+    void postAfterADownloadIsReadAsAPost();
     void refusedConnection();
     void redirects_data();
     void redirects();
@@ -95,6 +105,13 @@ private slots:
 private:
     // Sends and waits for the object's notify; returns how many arrived.
     int sendAndWait(YVQSignalObject *object, const QString &path, const QString &key, const Params &params);
+    // Sends on object an earlier request ("/earlier"), which the server holds, and a later one
+    // ("/later") answered with later in turn; the earlier is answered once the later's first
+    // refusal is read, while it waits to be sent again.
+    void sendEarlierAndRefusedLater(YVQSignalObject *object, const YVTestReply &earlier,
+                                    const QList<YVTestReply> &later);
+    // How many requests for path reached the server.
+    int requestsFor(const QByteArray &path) const;
 
     YVQDataEngine *engine = nullptr;
     YVTestHttpServer *server = nullptr;
@@ -132,6 +149,30 @@ int TestDataEngine::sendAndWait(YVQSignalObject *object, const QString &path, co
         return -1;
     spy.wait(YVTestWaitMs);
     return spy.count();
+}
+
+void TestDataEngine::sendEarlierAndRefusedLater(YVQSignalObject *object, const YVTestReply &earlier,
+                                                const QList<YVTestReply> &later)
+{
+    YVTestReply held = earlier;
+    held.hold = true;
+    server->enqueue("/earlier", held);
+    for (const YVTestReply &reply : later)
+        server->enqueue("/later", reply);
+    QVERIFY(engine->send(object, server->urlString("/earlier"), "list", Params{{"n", "earlier"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(server->heldCount(), 1, YVTestWaitMs);
+    QNetworkReply *refused =
+        engine->send(object, server->urlString("/later"), "list", Params{{"n", "later"}});
+    QVERIFY(refused);
+    // The refused reply goes once its request waits to be sent again.
+    connect(refused, &QObject::destroyed, server, &YVTestHttpServer::releaseHeld);
+}
+
+int TestDataEngine::requestsFor(const QByteArray &path) const
+{
+    const QList<YVTestRequest> all = server->requests();
+    return int(
+        std::count_if(all.cbegin(), all.cend(), [&path](const YVTestRequest &r) { return r.path == path; }));
 }
 
 // Replies a server should never send: too large to hold, or never coming. Each fails its request
@@ -759,8 +800,9 @@ void TestDataEngine::networkErrors()
     else
         QCOMPARE(object->getRtn()->message(), message);
     QCOMPARE(object->getRtn()->detailedMessage(), detail);
-    QCOMPARE(object->getRtn()->status(), QString("success"));
-    QCOMPARE(object->getRtn()->recordCount(), QString("3"));
+    // The return record is the failed request's alone: an earlier answer's status and count go.
+    QCOMPARE(object->getRtn()->status(), QString());
+    QCOMPARE(object->getRtn()->recordCount(), QString());
     QCOMPARE(object->getPage()->pageCnt(), QString("2"));
     engine->releaseSignalObject(object);
 }
@@ -898,6 +940,250 @@ void TestDataEngine::refusedPostIsNotSentAfterALaterOne()
     // Told in the order they were sent, when the refusal came first: the object ends with the later.
     if (!together)
         QCOMPARE(object->getReplyStatus(), int(YVQSignalObject::StatusSuccess));
+    engine->releaseSignalObject(object);
+}
+
+namespace {
+
+YVTestReply busyFor(const QByteArray &seconds)
+{
+    YVTestReply busy = YVTestReply::json("", 503);
+    busy.withHeader("Retry-After", seconds);
+    return busy;
+}
+
+const QByteArray kLaterEnvelope = R"({"rtn": {"status": "success", "message": "later"}, "list": []})";
+const QString kBusyDetail = "the server is too busy to answer the request now; please try again in a moment";
+
+} // namespace
+
+void TestDataEngine::busyRetriesCountForEachRequest_data()
+{
+    QTest::addColumn<YVTestReply>("earlier");
+    QTest::addColumn<QList<YVTestReply>>("later");
+    // What each notify told: reply status, the return record's status, errorCode, message and
+    // recordCount, and how many times the later request had reached the server by then.
+    QTest::addColumn<QList<QStringList>>("told");
+
+    const QStringList earlierAnswered{"0", "0", "", "ok", "2", "1"};
+    const QStringList laterRefused{"1001", "", "403", "Server Busy", "", "4"};
+    const QList<YVTestReply> refusedPastItsRetries{busyFor("1"), busyFor("0"), busyFor("0"), busyFor("0")};
+    QTest::newRow("earlier answered, later refused past its retries")
+        << YVTestReply::json(kEnvelope) << refusedPastItsRetries
+        << QList<QStringList>{earlierAnswered, laterRefused};
+    QTest::newRow("earlier failed, later refused past its retries")
+        << YVTestReply::json("", 404) << refusedPastItsRetries
+        << QList<QStringList>{{"1001", "", "203", "Content Not Found", "", "1"}, laterRefused};
+    QTest::newRow("earlier answered, later answered once asked again")
+        << YVTestReply::json(kEnvelope) << QList<YVTestReply>{busyFor("1"), YVTestReply::json(kLaterEnvelope)}
+        << QList<QStringList>{earlierAnswered, {"0", "success", "", "later", "", "2"}};
+}
+
+// A refused request is sent again at most MaxBusyRetries times, however its object's other
+// requests are answered meanwhile; each notify tells one request's answer, whole.
+void TestDataEngine::busyRetriesCountForEachRequest()
+{
+    QFETCH(YVTestReply, earlier);
+    QFETCH(QList<YVTestReply>, later);
+    QFETCH(QList<QStringList>, told);
+    // Any further attempt is refused too, and counted.
+    server->setDefaultReply(busyFor("0"));
+    YVQSignalObject *object = engine->getSignalObject();
+    QList<QStringList> notified;
+    connect(object, &YVQSignalObject::notify, this, [&](YVQSignalObject *o) {
+        const YVQDtoRtn *r = o->getRtn();
+        notified << QStringList{QString::number(o->getReplyStatus()),
+                                r->status(),
+                                r->errorCode(),
+                                r->message(),
+                                r->recordCount(),
+                                QString::number(requestsFor("/later"))};
+        if (r->errorCode() == "403")
+            QCOMPARE(r->detailedMessage(), kBusyDetail);
+    });
+    sendEarlierAndRefusedLater(object, earlier, later);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(notified.size(), told.size(), YVTestWaitMs);
+    QCOMPARE(notified, told);
+    QCOMPARE(requestsFor("/later"), told.last().last().toInt());
+    engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::handlerWhileARetryWaits_data()
+{
+    QTest::addColumn<QString>("handler");         // what the earlier answer's handler does
+    QTest::addColumn<QList<QStringList>>("told"); // reply status, message, later's requests by then
+    QTest::addColumn<int>("laterSent");
+
+    const QStringList earlierAnswered{"0", "ok", "1"};
+    QTest::newRow("opens a nested event loop")
+        << "nested loop" << QList<QStringList>{earlierAnswered, {"0", "later", "2"}} << 2;
+    QTest::newRow("sends another request on the object")
+        << "send" << QList<QStringList>{earlierAnswered, {"1001", "Server Busy", "1"}, {"0", "another", "1"}}
+        << 1;
+    QTest::newRow("releases the object") << "release" << QList<QStringList>{earlierAnswered} << 1;
+}
+
+// The handler of an earlier answer may open a modal box, send again or release its object while a
+// refused later request waits: the later is sent again only while it is its object's latest, of
+// an object still alive, and never twice for one refusal.
+void TestDataEngine::handlerWhileARetryWaits()
+{
+    QFETCH(QString, handler);
+    QFETCH(QList<QStringList>, told);
+    QFETCH(int, laterSent);
+    server->enqueue("/another", YVTestReply::json(R"({"rtn": {"status": "success", "message": "another"}})"));
+    YVQSignalObject *object = engine->getSignalObject();
+    QList<QStringList> notified;
+    QEventLoop *box = nullptr;
+    connect(object, &YVQSignalObject::notify, this, [&](YVQSignalObject *o) {
+        notified << QStringList{QString::number(o->getReplyStatus()), o->getRtn()->message(),
+                                QString::number(requestsFor("/later"))};
+        if (box && notified.size() == told.size())
+            box->quit();
+        if (notified.size() > 1)
+            return;
+        if (handler == "nested loop") {
+            QEventLoop loop;
+            box = &loop;
+            QTimer::singleShot(YVTestWaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+            box = nullptr;
+        } else if (handler == "send") {
+            QVERIFY(engine->send(o, server->urlString("/another"), "list", Params{}));
+        } else {
+            engine->releaseSignalObject(o);
+        }
+    });
+    sendEarlierAndRefusedLater(object, YVTestReply::json(kEnvelope),
+                               {busyFor("1"), YVTestReply::json(kLaterEnvelope)});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(notified.size(), told.size(), YVTestWaitMs);
+    QCOMPARE(notified, told);
+
+    // A request refused for as long, later, is sent again after the later's pause has passed.
+    YVQSignalObject *marker = engine->getSignalObject();
+    server->enqueue("/marker", busyFor("1"));
+    server->enqueue("/marker", YVTestReply::json(kEnvelope));
+    QCOMPARE(sendAndWait(marker, "/marker", "list", {}), 1);
+    QCOMPARE(requestsFor("/marker"), 2);
+    QCOMPARE(requestsFor("/later"), laterSent);
+    QCOMPARE(notified, told);
+    engine->releaseSignalObject(marker);
+    if (handler != "release")
+        engine->releaseSignalObject(object);
+}
+
+void TestDataEngine::redirectsCountForEachRequest_data()
+{
+    // Each request's path names its hops: "/a/3" is redirected to "/a/2" and so on, "/a/0" answered.
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QByteArray>("laterSentAt");  // empty: with the earlier
+    QTest::addColumn<QList<QStringList>>("told"); // reply status and message, sorted
+    QTest::newRow("two requests redirected three times each")
+        << "/a/3"
+        << "/b/3" << QByteArray() << QList<QStringList>{{"0", "a"}, {"0", "b"}};
+    QTest::newRow("a later request sent amid an earlier's six redirects")
+        << "/a/6"
+        << "/b/1" << QByteArray("/a/3")
+        << QList<QStringList>{{"0", "b"}, {"1001", "The server redirected the request too many times."}};
+}
+
+// At most MaxRedirects hops are followed for each request: another request of its object neither
+// spends them nor gives them back.
+void TestDataEngine::redirectsCountForEachRequest()
+{
+    QFETCH(QString, earlier);
+    QFETCH(QString, later);
+    QFETCH(QByteArray, laterSentAt);
+    QFETCH(QList<QStringList>, told);
+    server->setHandler([](const YVTestRequest &request) {
+        const QList<QByteArray> parts = request.path.split('/');
+        const int hops = parts.value(2).toInt();
+        if (hops > 0)
+            return YVTestReply::redirect("/" + parts.value(1) + "/" + QByteArray::number(hops - 1));
+        return YVTestReply::json(R"({"rtn": {"status": "success", "message": ")" + parts.value(1) + R"("}})");
+    });
+    YVQSignalObject *object = engine->getSignalObject();
+    QList<QStringList> notified;
+    connect(object, &YVQSignalObject::notify, this, [&](YVQSignalObject *o) {
+        notified << QStringList{QString::number(o->getReplyStatus()), o->getRtn()->message()};
+    });
+    if (laterSentAt.isEmpty()) {
+        QVERIFY(engine->send(object, server->urlString(later), "list", Params{}));
+    } else {
+        connect(server, &YVTestHttpServer::requestReceived, this, [&](const YVTestRequest &request) {
+            if (request.path == laterSentAt)
+                QVERIFY(engine->send(object, server->urlString(later), "list", Params{}));
+        });
+    }
+    QVERIFY(engine->send(object, server->urlString(earlier), "list", Params{}));
+    QTRY_COMPARE_WITH_TIMEOUT(notified.size(), 2, YVTestWaitMs);
+    std::sort(notified.begin(), notified.end());
+    QCOMPARE(notified, told);
+    engine->releaseSignalObject(object);
+}
+
+// Two requests of one object under different reply keys: each answer's data is read under its
+// own request's key, not under the key the object was sent with last.
+void TestDataEngine::answerIsReadUnderItsOwnKey()
+{
+    server->enqueue("/first", YVTestReply::json(R"({"rtn": {"status": "success"}, "first": "a"})"));
+    server->enqueue("/second", YVTestReply::json(R"({"rtn": {"status": "success"}, "second": "b"})"));
+    YVQSignalObject *object = engine->getSignalObject();
+    QStringList data;
+    connect(object, &YVQSignalObject::notify, this,
+            [&](YVQSignalObject *o) { data << o->getReplyData().toString(); });
+    QVERIFY(engine->send(object, server->urlString("/first"), "first", Params{}));
+    QVERIFY(engine->send(object, server->urlString("/second"), "second", Params{}));
+    QTRY_COMPARE_WITH_TIMEOUT(data.size(), 2, YVTestWaitMs);
+    data.sort();
+    QCOMPARE(data, (QStringList{"a", "b"}));
+    QCOMPARE(object->getReturnObjectString(), QString("second"));
+    engine->releaseSignalObject(object);
+}
+
+// An object that downloaded and then posts: the post's answer is read as an envelope, not saved as
+// a file, and the object is sent again as a post. The download's return holds nothing of the
+// failed post before it.
+void TestDataEngine::postAfterADownloadIsReadAsAPost()
+{
+    server->enqueue("/form", YVTestReply::json("", 404));
+    YVTestReply file;
+    file.body = "bytes";
+    server->enqueue("/files/x.bin", file);
+    server->setDefaultReply(YVTestReply::json(kEnvelope));
+    YVQSignalObject *object = engine->getSignalObject();
+    QSignalSpy spy(object, &YVQSignalObject::notify);
+    QCOMPARE(sendAndWait(object, "/form", "list", {}), 1);
+    QCOMPARE(object->getRtn()->message(), QString("Content Not Found"));
+
+    QVERIFY(engine->download(object, server->url("/files/x.bin")));
+    QVERIFY(spy.wait(YVTestWaitMs));
+    QCOMPARE(object->getReplyStatus(), 0);
+    QCOMPARE(object->getReplyData().toString(), YVQDataEngine::downloadFolder() + "/x.bin");
+    const YVQDtoRtn *r = object->getRtn();
+    QCOMPARE((QStringList{r->status(), r->errorCode(), r->message(), r->detailedMessage(), r->recordCount()}),
+             QStringList(5, QString()));
+
+    QCOMPARE(sendAndWait(object, "/form", "list", {{"n", "1"}}), 1);
+    QCOMPARE(object->getReplyStatus(), 0);
+    QCOMPARE(object->getReplyData(), QVariant(QVariantList{QVariantMap(), QVariantMap()}));
+    QCOMPARE(object->getRtn()->message(), QString("ok"));
+    QCOMPARE(QDir(YVQDataEngine::downloadFolder()).entryList(QDir::Files), QStringList{"x.bin"});
+
+    object->setReplyStatus(YVQSignalObject::StatusResend);
+    server->clearRequests();
+    engine->resendAll();
+    QVERIFY(spy.wait(YVTestWaitMs));
+    QCOMPARE(server->lastRequest().method, QByteArray("POST"));
+    QCOMPARE(server->lastRequest().target, QByteArray("/form"));
+    QCOMPARE(server->lastRequest().body, QByteArray("n=1&"));
+    QCOMPARE(object->getReplyStatus(), 0);
+    QCOMPARE(object->getReplyData().toList().size(), 2);
     engine->releaseSignalObject(object);
 }
 

@@ -51,6 +51,19 @@ using namespace YVTestPanes;
 
 namespace {
 
+// A dated job filled in the job dialog: class "B", whose calendar cycle (1) fills in.
+bool datedJobFilled(QWidget *dialog)
+{
+    fill(dialog, {{"jobName", "Safety valve test"},
+                  {"jobClassCd", "B"},
+                  {"jobTypeCd", "100002"},
+                  {"jobDept", "D101"},
+                  {"shipDutiesNo", "100003"},
+                  {"jobDesc", "Lift test"}});
+    return QTest::qWaitFor([&] { return value(dialog, QStringLiteral("jobCycle")) == QLatin1String("1"); },
+                           YVTestWaitMs);
+}
+
 const QString kTitle = QStringLiteral("Equ.");
 
 QObject *objectOf(const QVariant &value)
@@ -78,6 +91,7 @@ private slots:
     void pickerHandsBackTheEquipmentOnShow();
     void shipFieldLooksUpTheChosenShip();
     void jobsAddedCopiedEditedDeleted();
+    void aCycleUnitGivingNoLengthIsRefused();
     void clearedEquipmentEmptiesJobsSilently();
     void templateFillsNewJobKeepingTypedFields();
     void fittedPartsFromThePartPicker();
@@ -637,13 +651,7 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
-    fill(dialog, {{"jobName", "Safety valve test"},
-                  {"jobClassCd", "B"},
-                  {"jobTypeCd", "100002"},
-                  {"jobDept", "D101"},
-                  {"shipDutiesNo", "100003"},
-                  {"jobDesc", "Lift test"}});
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, QStringLiteral("jobCycle")), QStringLiteral("1"), YVTestWaitMs);
+    QVERIFY(datedJobFilled(dialog));
     const QString dateUnit = value(dialog, QStringLiteral("jobCycleUnit"));
     QVERIFY(!dateUnit.isEmpty());
     dialog->findChild<QCheckBox *>(QStringLiteral("start"))->setChecked(true);
@@ -726,6 +734,40 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(QStringLiteral("equ_job"), dated).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(waitForRows(jobs, 4));
+}
+
+// A cycle in a unit whose data gives no length of time (an exchange of 0, whatever its name says) is
+// refused before anything is sent, in the words the server's refusal has too.
+void TstEqu::aCycleUnitGivingNoLengthIsRefused()
+{
+    const QStringList dateUnits = {"100008", "100009", "100010"};
+    QMap<QString, QString> exchanges;
+    for (const QString &unit : dateUnits) {
+        exchanges.insert(
+            unit, m_env.server()->record(QStringLiteral("cmn_unit"), unit).value("unitExchange").toString());
+        QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit, {{"unitExchange", "0"}}));
+    }
+    QVERIFY(showEquipment(QStringLiteral("EQU_WorkInfo"), QStringLiteral("100001")));
+    auto *jobs = find<YVQRecordListPane>(m_win, "YVEquJobList");
+    QTRY_VERIFY_WITH_TIMEOUT(rows(jobs) > 0, YVTestWaitMs);
+    const int stored = m_env.server()->records(QStringLiteral("equ_job")).size();
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, jobs, "YVQSYSACTION_ADD", "YVEquJobAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(datedJobFilled(dialog));
+    QVERIFY(dateUnits.contains(value(dialog, QStringLiteral("jobCycleUnit"))));
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    save(dialog);
+    QCOMPARE(
+        YVQDialogSeam::lastShown().text,
+        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
+                       "how long it is."));
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(m_env.server()->records(QStringLiteral("equ_job")).size(), stored);
+    delete dialog;
+    for (const QString &unit : dateUnits)
+        QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit,
+                                            {{"unitExchange", exchanges.value(unit)}}));
 }
 
 void TstEqu::clearedEquipmentEmptiesJobsSilently()

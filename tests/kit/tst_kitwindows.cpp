@@ -367,9 +367,9 @@ void TstKitWindows::linksFollowAndEmptySelectionClears()
     QVERIFY(parts && detail);
     // The tree's first node, the root, has no parts of its own: the list follows it, empty.
     QTRY_VERIFY_WITH_TIMEOUT(parts->getTableView()->model() && rows(parts) == 0, YVTestWaitMs);
-    // The first page of the group's parts.
+    // Every part of the group: the list asks for no page.
     QVERIFY(clickTreeNode(win->pane(QStringLiteral("groups")), 101));
-    QVERIFY(waitForRows(parts, 10));
+    QVERIFY(waitForRows(parts, 12));
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), cell(parts, 0, 0), YVTestWaitMs);
     QVERIFY(selectRow(parts, QStringLiteral("P105")));
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partName")), QStringLiteral("Valve 5"),
@@ -600,7 +600,7 @@ void TstKitWindows::followersFollowTheTabInFront()
     // The lent list has loaded behind its tab; only the list in front reaches the detail.
     QVERIFY(waitForRows(borrowed, 1));
     QVERIFY(clickTreeNode(win->pane(QStringLiteral("groups")), 101));
-    QVERIFY(waitForRows(parts, 10));
+    QVERIFY(waitForRows(parts, 12));
     QVERIFY(selectRow(parts, QStringLiteral("P105")));
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("partNo")), QStringLiteral("P105"),
                               YVTestWaitMs);
@@ -714,7 +714,7 @@ void TstKitWindows::pickerHandsBackThePick()
     QTRY_VERIFY_WITH_TIMEOUT(list->getTableView()->model(), YVTestWaitMs);
     QVERIFY(!ok->isEnabled());
     QVERIFY(clickTreeNode(picker->pane(QStringLiteral("tree")), 101));
-    QVERIFY(waitForRows(list, 10));
+    QVERIFY(waitForRows(list, 12));
     QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
 
     // A row without a memo is no pick: the warning, and the picker stays.
@@ -732,7 +732,7 @@ void TstKitWindows::pickerHandsBackThePick()
 
     // A double click hands the row's values back (those named only) and closes the picker.
     QVERIFY(clickTreeNode(picker->pane(QStringLiteral("tree")), 101));
-    QVERIFY(waitForRows(list, 10));
+    QVERIFY(waitForRows(list, 12));
     QVERIFY(selectRow(list, QStringLiteral("P101")));
     QTRY_COMPARE_WITH_TIMEOUT(value(picker->pane(QStringLiteral("detail")), QStringLiteral("partNo")),
                               QStringLiteral("P101"), YVTestWaitMs);
@@ -762,7 +762,7 @@ void TstKitWindows::pickerKeepsTheLastPick()
     QTRY_VERIFY_WITH_TIMEOUT(list->getTableView()->model(), YVTestWaitMs);
     QVERIFY(!ok->isEnabled());
     QVERIFY(clickTreeNode(tree, 101));
-    QVERIFY(waitForRows(list, 10));
+    QVERIFY(waitForRows(list, 12));
     QVERIFY(selectRow(list, QStringLiteral("P101")));
     QVERIFY(clickTreeNode(tree, 100));
     QVERIFY(waitForRows(list, 0));
@@ -791,7 +791,7 @@ void TstKitWindows::pickerRefusesByRule()
     picker->show();
     QSignalSpy picked(picker.data(), &YVQPickerWin::picked);
     QVERIFY(clickTreeNode(picker->pane(QStringLiteral("tree")), 101));
-    QVERIFY(waitForRows(picker->list(), 10));
+    QVERIFY(waitForRows(picker->list(), 12));
     QVERIFY(selectRow(picker->list(), QStringLiteral("P101")));
     picker->confirm();
     QCOMPARE(picked.count(), 0);
@@ -1013,7 +1013,7 @@ void TstKitWindows::dialogAndPickerOpenedBeforeTheRights()
     YVQAction *ok = picker->okAction();
     QVERIFY(ok->isVisible());
     QVERIFY(clickTreeNode(picker->pane(QStringLiteral("tree")), 101));
-    QVERIFY(waitForRows(picker->list(), 10));
+    QVERIFY(waitForRows(picker->list(), 12));
     QVERIFY(selectRow(picker->list(), QStringLiteral("P101")));
     QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), YVTestWaitMs);
     QVERIFY(picker->toolBar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH"))->isVisible());

@@ -28,14 +28,16 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
+#include "YVTestStoreRows.h"
 #include <QCheckBox>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeView>
-#include <QImage>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -115,6 +117,8 @@ private slots:
     void editKeepsReceivingDepartment();
     void wizardFromApprovedLines_data();
     void wizardFromApprovedLines();
+    void wizardListsEveryApprovedApplication_data();
+    void wizardListsEveryApprovedApplication();
     void serverRefuses_data();
     void serverRefuses();
     void rightsHideAndRefuse_data();
@@ -123,6 +127,9 @@ private slots:
 private:
     void modules(std::initializer_list<int> only = {0, 1});
     YVTestSendSheets sheets(const Module &m);
+    // The window's list on the department 100 and the wizard its "New Sds By Aps" opens (null
+    // when either did not come).
+    YVQRecordWizard *openWizard(const Module &m);
     bool closeAll();
 
     YVTestEnv m_env{yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt")};
@@ -171,6 +178,17 @@ YVTestSendSheets TstSendSheets::sheets(const Module &m)
     YVTestSendSheets sds(m_env, s(m.module), s(m.function), s(m.title));
     sds.setTables(s(m.sheets), s(m.lines));
     return sds;
+}
+
+YVQRecordWizard *TstSendSheets::openWizard(const Module &m)
+{
+    YVQAppMainWin *win = sheets(m).openWindow();
+    auto *list = win ? find<YVQWorkflowList>(win, m.list) : nullptr;
+    if (!list || !clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")) ||
+        !QTest::qWaitFor([list] { return rows(list) >= 2; }, YVTestWaitMs))
+        return nullptr;
+    action(list, "NEWSDSBYAPS")->trigger();
+    return list->findChild<YVQRecordWizard *>();
 }
 
 bool TstSendSheets::closeAll()
@@ -367,15 +385,10 @@ void TstSendSheets::wizardFromApprovedLines()
     QFETCH(int, index);
     const Module &m = kModules[index];
     YVTestSendSheets sds = sheets(m);
-    YVQAppMainWin *win = sds.openWindow();
-    QVERIFY(win);
-    auto *list = find<YVQWorkflowList>(win, m.list);
-    QVERIFY(clickTreeNode(find(win, "prtStdTree"), QStringLiteral("stdNo"), QStringLiteral("100")));
-    QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 2, YVTestWaitMs);
     YVQClock::setNow(QDateTime(QDate(2027, 6, 1), QTime(8, 0, 0)));
-    action(list, "NEWSDSBYAPS")->trigger();
-    QPointer<YVQRecordWizard> wizard = list->findChild<YVQRecordWizard *>();
+    QPointer<YVQRecordWizard> wizard = openWizard(m);
     QVERIFY(wizard);
+    auto *list = find<YVQWorkflowList>(sds.openWindow(), m.list);
     QCOMPARE(wizard->windowModality(), Qt::WindowModal);
     QSignalSpy added(wizard.data(), &YVQRecordWizard::recordAdded);
     // The approved applications of the department and those below it.
@@ -418,6 +431,37 @@ void TstSendSheets::wizardFromApprovedLines()
     action(list, "STARTSDS")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
                               QStringLiteral("100002"), YVTestWaitMs);
+}
+
+void TstSendSheets::wizardListsEveryApprovedApplication_data()
+{
+    modules();
+}
+
+// More approved applications than a page of ten, all newer than the demo's: the wizard's first step
+// lists every one, and the demo's oldest two still go on to their lines.
+void TstSendSheets::wizardListsEveryApprovedApplication()
+{
+    QFETCH(int, index);
+    const Module &m = kModules[index];
+    const QString table = s(m.module) + QStringLiteral("_apply_sheet");
+    QStringList newer;
+    for (int i = 1; i <= 11; ++i)
+        newer << QString::number(200000 + i);
+    QVERIFY(yvTestCopyRow(m_env.storePath(), table, QStringLiteral("apsNo"),
+                          m_env.server()->record(table, QStringLiteral("100005")), newer));
+    const auto removeNewer = qScopeGuard([this, &table, &newer] {
+        yvTestDeleteRows(m_env.storePath(), table, QStringLiteral("apsNo"), newer);
+    });
+    QPointer<YVQRecordWizard> wizard = openWizard(m);
+    QVERIFY(wizard);
+    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0), 13, YVTestWaitMs);
+    wizard->tick(0, {QStringLiteral("100005"), QStringLiteral("100008")});
+    QCOMPARE(wizard->ticked(0).size(), 2);
+    wizard->next();
+    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1), m.applicationLines, YVTestWaitMs);
+    wizard->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard || !wizard->isVisible(), YVTestWaitMs);
 }
 
 void TstSendSheets::serverRefuses_data()

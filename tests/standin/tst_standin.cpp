@@ -221,6 +221,17 @@ void TestStandin::listPagesAndSorts_data()
     QTest::newRow("unknown sort column is ignored")
         << Params{{"pageSize", "2"}, {"secretAod", "DESC"}} << QStringList{"Item 01", "Item 02"} << "13"
         << "25";
+    // Asked for without a page (a picker, or "All Display" with only its sort key): every row, one page.
+    QStringList all;
+    for (int i = 1; i <= 25; ++i)
+        all << (i == 5 ? QStringLiteral("Ratio 50% valve")
+                       : QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0')));
+    QTest::newRow("no page named") << Params() << all << "1"
+                                   << "25";
+    QStringList descending = all;
+    std::sort(descending.begin(), descending.end(), std::greater<QString>());
+    QTest::newRow("only the sort key") << Params{{"itemNameAod", "DESC"}} << descending << "1"
+                                       << "25";
 }
 
 void TestStandin::listPagesAndSorts()
@@ -807,6 +818,21 @@ void TestStandin::brokenModuleFileStopsStart_data()
                R"({"module": "bad", )" + table +
                R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "filter": ["x"]}]})")
         << "unknown key \"filter\"";
+    // A list is paged by its request alone.
+    QTest::newRow("a route declaring its paging")
+        << QByteArray(
+               R"({"module": "bad", )" + table +
+               R"(, "routes": [{"group": "b", "service": "S", "kind": "list", "table": "bad_t", "right": "session", "paged": true}]})")
+        << "unknown key \"paged\"";
+    QTest::newRow("a table requiring an unknown column")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x"], "required": ["y"]}}})")
+        << "bad.json: table bad_t requires unknown column y";
+    QTest::newRow("an add leaving out a required column")
+        << QByteArray(
+               R"({"module": "bad", "tables": {"bad_t": {"key": "k", "columns": ["k", "x", "y"], "required": ["y"]}},)"
+               R"( "routes": [{"group": "b", "service": "S", "kind": "add", "table": "bad_t", "right": "session", "writes": ["x"]}]})")
+        << "bad.json: route b/S adds rows of bad_t but does not write column y, which they require";
     QTest::newRow("unknown kind")
         << QByteArray(R"({"module": "bad", )" + table +
                       R"(, "routes": [{"group": "b", "service": "S", "kind": "drop", "table": "bad_t"}]})")
@@ -1370,8 +1396,12 @@ void TestStandin::systemRightsAreNamedGrantsOnly()
     QVERIFY(settings.contains("SYS_SETTINGS_CURRENCY_LIST_ADD"));
     QVERIFY(settings.contains("SYS_SETTINGS_COUNTRY_LIST_REFRESH"));
     QVERIFY(!settings.contains("SYS_SETTINGS_COUNTRY_LIST_ADD"));
-    // Currencies are the company's own: the new company starts with none and adds its own.
-    QCOMPARE(post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").list().size(), 0);
+    // Currencies are the company's own: the new company starts with its base currency, which its
+    // settlements keep their lines in, and adds its own.
+    const QVariantList currencies =
+        post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").list();
+    QCOMPARE(currencies.size(), 1);
+    QCOMPARE(currencies.first().toMap().value("cryCd").toString(), QStringLiteral("CNY001"));
     QCOMPARE(post("sys", "YVSysCmnCurrencyAdd_AddCurrencyInfo", "cmnCurrency",
                   {{"TDto.cryCd", "NOK002"}, {"TDto.cryName", "Krone"}})
                  .status,
@@ -1470,12 +1500,12 @@ void TestStandin::foreignRequestsAreRefused()
     if (!origin.isEmpty())
         request.setRawHeader("Origin", origin == "own" ? m_server->baseUrl().toUtf8() : origin);
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("cryCd=USD001")));
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray("cryCd=EUR001")));
     QSignalSpy done(reply.get(), &QNetworkReply::finished);
     QVERIFY(reply->isFinished() || done.wait(YVTestWaitMs));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QCOMPARE(status, accepted ? 200 : 403);
-    QCOMPARE(m_server->record("cmn_currency", "USD001").isEmpty(), accepted);
+    QCOMPARE(m_server->record("cmn_currency", "EUR001").isEmpty(), accepted);
 }
 
 void TestStandin::failedLoginsArePaced()

@@ -649,8 +649,9 @@ void TestStandinCrowd::longReadsOfOneUserLeaveRoomForALogIn_data()
         << QByteArray("wihNo=WIHCROWD&curPage=3&pageSize=20") << "wosWoListByHistoryList" << 20 << 20000
         << "WOCROWD40";
     QTest::newRow("a page of an equipment's history, latest first")
-        << QByteArray("/wos/YVWosHistoryInfoList_GetWosHistoryInfoList") << QByteArray("compNo=100001")
-        << "wosWoHistoryByEquList" << 10 << 20000 << "WOCROWD19992";
+        << QByteArray("/wos/YVWosHistoryInfoList_GetWosHistoryInfoList")
+        << QByteArray("compNo=100001&curPage=1&pageSize=10") << "wosWoHistoryByEquList" << 10 << 20000
+        << "WOCROWD19992";
 }
 
 // Over 20,000 pending work orders, one user's sixteen places ask for one of the long reads at

@@ -1157,14 +1157,18 @@ void TestStandinDeletes::heldAndNeededRowsAreRefused_data()
     const char *duties = "YVSysDutyList_DeleteShipDutyInfo";
     const char *dictionary = "YVSysDictList_DeleteDictInfo";
     const QList<Case> cases = {
-        {"currency a settlement line holds", currencies, "cmn_currency", "CNY001", {}, Waits::Nothing},
+        {"currency an application line holds", currencies, "cmn_currency", "USD001", {}, Waits::Nothing},
         {"ship duty a job holds", duties, "cmn_ship_duties", "100003", {}, Waits::Nothing},
         {"ship duty a crew assignment holds by its code", duties, "cmn_ship_duties", "100005",
          {{"psn_employee_on_ship", "EOS003", "shipDutiesNo", "COOK"}}, Waits::Nothing},
-        {"Male, held by employees", dictionary, "cmn_dict", "010001", {}, Waits::HeldReferences},
+        {"Female, held by employees", dictionary, "cmn_dict", "010002", {}, Waits::HeldReferences},
         {"In progress, held by a job", dictionary, "cmn_dict", "110002", {}, Waits::HeldReferences},
         {"currency an application line approves in", currencies, "cmn_currency", "GBP001",
          {{"prt_apply_detail", "100001", "approveCostUnit", "GBP001"}}, Waits::HeldReferences},
+        // Needed, held or not: the currency settlement lines are kept in, the sex the family member
+        // dialog preselects.
+        {"the base currency", currencies, "cmn_currency", "CNY001", {}, Waits::NeededRows},
+        {"Male, which a dialog preselects", dictionary, "cmn_dict", "010001", {}, Waits::NeededRows},
         // Needed though nothing holds them any more.
         {"Invalid, which an exchange writes", "YVSysDictCrtStatusList_DeleteCrtStatusInfo",
          "crt_certificate_status", "100002", {{"crt_certificate", {}, "crtStatusNo", "100001", "100002"}},

@@ -6,6 +6,7 @@
 #include "YVTestStandin.h"
 
 #include "YVTestPath.h"
+#include "YVTestSourceLiterals.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,80 +18,6 @@
 #include <memory>
 
 namespace {
-
-// A string literal of a source: where it starts, and its text with the escapes undone. Literals
-// that only white space parts are one literal, as for the compiler.
-struct Literal
-{
-    int line = 0;
-    QString text;
-    QString statement; // the code of its statement before it (literals and comments blanked)
-};
-
-QList<Literal> literalsOf(const QString &source)
-{
-    // The code with comments and literals blanked, so that what a comment or literal holds never
-    // ends a statement.
-    QString code = source;
-    QList<QPair<int, QString>> found; // start, text
-    QList<int> ends;
-    for (int i = 0; i < source.size();) {
-        const QChar c = source.at(i);
-        if (source.mid(i, 2) == QLatin1String("//")) {
-            const int end = source.indexOf(QLatin1Char('\n'), i);
-            const int stop = end < 0 ? source.size() : end;
-            for (int k = i; k < stop; ++k)
-                code[k] = QLatin1Char(' ');
-            i = stop;
-        } else if (source.mid(i, 2) == QLatin1String("/*")) {
-            const int end = source.indexOf(QLatin1String("*/"), i + 2);
-            const int stop = end < 0 ? source.size() : end + 2;
-            for (int k = i; k < stop; ++k)
-                code[k] = source.at(k) == QLatin1Char('\n') ? QLatin1Char('\n') : QLatin1Char(' ');
-            i = stop;
-        } else if (c == QLatin1Char('\'')) {
-            int k = i + 1;
-            while (k < source.size() && source.at(k) != QLatin1Char('\''))
-                k += source.at(k) == QLatin1Char('\\') ? 2 : 1;
-            for (int b = i; b <= k && b < source.size(); ++b)
-                code[b] = QLatin1Char(' ');
-            i = k + 1;
-        } else if (c == QLatin1Char('"')) {
-            QString text;
-            int k = i + 1;
-            while (k < source.size() && source.at(k) != QLatin1Char('"')) {
-                if (source.at(k) == QLatin1Char('\\') && k + 1 < source.size()) {
-                    const QChar e = source.at(k + 1);
-                    text += e == QLatin1Char('n') ? QChar('\n') : e == QLatin1Char('t') ? QChar('\t') : e;
-                    k += 2;
-                } else {
-                    text += source.at(k++);
-                }
-            }
-            for (int b = i; b <= k && b < source.size(); ++b)
-                code[b] = QLatin1Char(' ');
-            found.append({i, text});
-            ends.append(k + 1);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    QList<Literal> out;
-    for (int n = 0; n < found.size(); ++n) {
-        const int start = found.at(n).first;
-        QString text = found.at(n).second;
-        while (n + 1 < found.size() &&
-               code.mid(ends.at(n), found.at(n + 1).first - ends.at(n)).trimmed().isEmpty())
-            text += found.at(++n).second;
-        int from = start;
-        while (from > 0 && !QStringLiteral(";{}").contains(code.at(from - 1)))
-            --from;
-        out.append(
-            {int(source.left(start).count(QLatin1Char('\n'))) + 1, text, code.mid(from, start - from)});
-    }
-    return out;
-}
 
 // What reads like a sentence for a user: words and blanks, beginning with a capital, a place or a
 // quotation mark, or ending with a full stop. Not SQL, not a header line, not already Chinese.
@@ -151,7 +78,7 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
         else if (it.key() == QLatin1String("message") && it->isString())
             messages->append(it->toString());
         else if ((it.key() == QLatin1String("required") || it.key() == QLatin1String("messages") ||
-                  it.key() == QLatin1String("needed")) &&
+                  it.key() == QLatin1String("needed") || it.key() == QLatin1String("meaning")) &&
                  it->isObject())
             for (const QJsonValue &v : it->toObject())
                 messages->append(v.toString());
@@ -438,10 +365,13 @@ void TestStandinMessages::refusalsNameTheStatus_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
+    // A status of a table is named as its row names it (the demo's rows hold English names).
     QTest::newRow("a status of the workflow's table")
-        << "vyg" << "YVVygPlanInfoList_DelPlanInfo" << "voyageNo=VY004"
+        << "vyg"
+        << "YVVygPlanInfoList_DelPlanInfo"
+        << "voyageNo=VY004"
         << "The voyage VYG-S002-20260901000000 is \"Filed\" and cannot be deleted."
-        << "航次 VYG-S002-20260901000000 的状态为\"已归档\"，不能删除。";
+        << "航次 VYG-S002-20260901000000 的状态为\"Filed\"，不能删除。";
     QTest::newRow("a status the workflow names itself")
         << "whs" << "YVWhsIntvenDiffList_DelRecord" << "scdNo=SCD001"
         << "The stock check WSC-20261130160000 is \"Regulated\" and cannot be changed in its lines."
@@ -452,7 +382,8 @@ void TestStandinMessages::refusalsNameTheStatus_data()
         << "准备项目 Suez canal papers 的状态为\"已完成\"，不能删除。";
 }
 
-// A refusal for a record's status names the status, never its code, in the client's language.
+// A refusal for a record's status names the status, never its code, in the client's language: a
+// status the workflow names itself in its words, a status of a table as its row names it.
 void TestStandinMessages::refusalsNameTheStatus()
 {
     QFETCH(QString, group);

@@ -5,10 +5,17 @@
 // holds for every row a remove takes: a planned voyage whose crew member signed on stays, one
 // without goes with its plans; crew is not assigned to a voyage that is over.
 #include "YVStandinServer.h"
+#include "YVTestPath.h"
+#include "YVTestSourceLiterals.h"
 #include "YVTestStandin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -37,6 +44,60 @@ QByteArray statusModule(const QString &table, const QString &module, const QStri
         .toUtf8();
 }
 
+// Where the code holds a value that could be a row's key: the file and its line, or the module
+// file and the declaration.
+using Constants = QMap<QString, QStringList>; // value -> where
+
+// A value shaped like a record's key: three to twelve letters and digits, one a digit at least.
+bool keyShaped(const QString &value)
+{
+    static const QRegularExpression shape(QStringLiteral("^(?=.*[0-9])[A-Za-z0-9]{3,12}$"));
+    return shape.match(value).hasMatch();
+}
+
+// The key-shaped literals of the C++ sources under the folder, and the values of the constants a
+// file declares for itself (a work order's source "1"), however short.
+void addSourceConstants(const QString &root, const QString &folder, Constants &constants)
+{
+    static const QRegularExpression named(
+        QStringLiteral("^(?:static )?const (?:QString|char \\*const|QLatin1String) \\w+ = "
+                       "(?:QStringLiteral\\(|QLatin1String\\()?\"([A-Za-z0-9]{1,2})\""),
+        QRegularExpression::MultilineOption);
+    QDirIterator it(QDir(root).filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString name = QDir(root).relativeFilePath(path);
+        for (const Literal &literal : literalsOf(text)) {
+            if (keyShaped(literal.text))
+                constants[literal.text] << QStringLiteral("%1:%2").arg(name).arg(literal.line);
+        }
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            constants[match.captured(1)] << QStringLiteral("%1:%2").arg(name).arg(
+                text.left(match.capturedStart()).count(QLatin1Char('\n')) + 1);
+        }
+    }
+}
+
+// The key-shaped texts of a module file's declarations (its demo rows are data, not code).
+void addModuleConstants(const QJsonValue &value, const QString &where, Constants &constants)
+{
+    if (value.isString() && keyShaped(value.toString()))
+        constants[value.toString()] << where;
+    for (const QJsonValue &v : value.toArray())
+        addModuleConstants(v, where, constants);
+    const QJsonObject o = value.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        addModuleConstants(it.key(), where, constants);
+        addModuleConstants(it.value(), where + QLatin1Char('/') + it.key(), constants);
+    }
+}
+
 } // namespace
 
 class TestStandinNeeded : public QObject
@@ -49,9 +110,13 @@ private slots:
     void init() { m_standin.as(QStringLiteral("C001-admin")); }
     void neededRowsStay_data();
     void neededRowsStay();
+    void neededRowsKeepTheirMeaning_data();
+    void neededRowsKeepTheirMeaning();
     void neededRowsKeepTheirNumber_data();
     void neededRowsKeepTheirNumber();
     void neededRowGoneFromAStoreComesBack();
+    void rowsTheCodeNamesAreNeeded();
+    void companyMadeByTheWizardSettles();
     void moduleFilesKeepNeededRowsAndDeleteRules_data();
     void moduleFilesKeepNeededRowsAndDeleteRules();
     void voyageKeepsSignedOnCrew_data();
@@ -79,46 +144,87 @@ void TestStandinNeeded::neededRowsStay_data()
     QTest::addColumn<QString>("keyParam");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("expected"); // what the refusal says needs the row
+    QTest::addColumn<QString>("expected"); // the refusal whole; empty: the row goes
     const QString certificates = QStringLiteral("YVSysDictCrtStatusList_DeleteCrtStatusInfo");
     const QString checks = QStringLiteral("YVSysDictCrtCheckStatusList_DeleteInfo");
-    QTest::newRow("Invalid") << certificates << "crtStatusNo"
-                             << "100002"
-                             << ""
-                             << "A certificate made invalid, by hand or by its exchange, takes this status.";
+    const QString units = QStringLiteral("YVSysCmnUnitList_DeleteUnitInfo");
+    // Named by its name, and why once: the module file's own sentence, not the workflow's as well.
+    QTest::newRow("Invalid")
+        << certificates << "crtStatusNo"
+        << "100002"
+        << ""
+        << "The record \"Invalid\" of certificate statuses is needed, so it cannot be deleted or "
+           "renumbered: A certificate made invalid, by hand or by its exchange, takes this status.";
     QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo"
                                          << "100002"
                                          << "chn"
-                                         << "证书状态中的记录 100002 为系统所需";
-    QTest::newRow("Valid, its workflow") << certificates << "crtStatusNo"
-                                         << "100001"
-                                         << ""
-                                         << "The certificate is made in this status.";
-    QTest::newRow("Valid, in Chinese") << certificates << "crtStatusNo"
-                                       << "100001"
-                                       << "chn"
-                                       << "证书创建时处于此状态。";
-    QTest::newRow("Done") << checks << "crtChkStatusNo"
-                          << "100002"
-                          << ""
-                          << "A check recorded takes this status";
-    QTest::newRow("Done, in Chinese") << checks << "crtChkStatusNo"
-                                      << "100002"
-                                      << "chn"
-                                      << "记录检验后转入此状态";
-    QTest::newRow("Planned, a list's constant") << checks << "crtChkStatusNo"
-                                                << "100001"
-                                                << ""
-                                                << "Lists of check schedules choose their rows by it.";
-    QTest::newRow("Planned, in Chinese") << checks << "crtChkStatusNo"
-                                         << "100001"
-                                         << "chn"
-                                         << "检验计划的列表按它选取记录。";
-    // A status nothing needs or holds goes.
+                                         << "证书状态中的记录“Invalid”为系统所需，不能删除，也不能更改编号："
+                                            "证书被作废（手动或因换证）时转入此状态。";
+    QTest::newRow("Done")
+        << checks << "crtChkStatusNo"
+        << "100002"
+        << ""
+        << "The record \"Done\" of check statuses is needed, so it cannot be deleted or renumbered: "
+           "A check recorded takes this status, and the certificate's history lists the checks in it.";
+    QTest::newRow("a stock entity type")
+        << "YVSysDictList_DeleteDictInfo"
+        << "dictId"
+        << "030003"
+        << ""
+        << "The record \"Material\" of dictionary entries is needed, so it cannot be "
+           "deleted or renumbered: Materials are kept in stock as entities of this type.";
+    // Rows the client's dialogs preselect, and the currency the settlement writes.
+    QTest::newRow("the crew certificate type dialog's unit")
+        << units << "unitNo"
+        << "100305"
+        << ""
+        << "The record \"Day\" of units is needed, so it cannot be deleted or renumbered: The crew "
+           "certificate "
+           "type dialog preselects this unit for a new type's alarm period.";
+    QTest::newRow("the crew certificate type dialog's unit, in Chinese")
+        << units << "unitNo"
+        << "100305"
+        << "chn"
+        << "单位中的记录“Day”为系统所需，不能删除，也不能更改编号：船员证书类型对话框为新类型的报警周期预选此"
+           "单位。";
+    QTest::newRow("the check dialog's period")
+        << units << "unitNo"
+        << "101601"
+        << ""
+        << "The record \"Half year\" of units is needed, so it cannot be "
+           "deleted or renumbered: The certificate check dialog preselects "
+           "this unit for a check's period.";
+    QTest::newRow("a repeating check type")
+        << "YVSysDictCrtCheckTypeList_DeleteInfo"
+        << "crtChkTypeNo"
+        << "100002"
+        << ""
+        << "The record \"Intermediate survey\" of check types is needed, so it cannot be deleted or "
+           "renumbered: "
+           "Checks of this type repeat: the check dialog offers to schedule the next one.";
+    QTest::newRow("the settlement's currency") << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+                                               << "cryCd"
+                                               << "CNY001"
+                                               << ""
+                                               << "The record \"Renminbi\" of currencies is needed, so it "
+                                                  "cannot be deleted or renumbered: A settlement's "
+                                                  "lines are kept in this currency.";
+    QTest::newRow("the settlement's currency, in Chinese")
+        << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+        << "cryCd"
+        << "CNY001"
+        << "chn"
+        << "币种中的记录“Renminbi”为系统所需，不能删除，也不能更改编号：结算明细以此币种记账。";
+    // A row nothing needs or holds goes.
     QTest::newRow("Suspended goes") << certificates << "crtStatusNo"
                                     << "100003"
                                     << ""
                                     << "";
+    QTest::newRow("a currency nothing names goes") << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+                                                   << "cryCd"
+                                                   << "JPY001"
+                                                   << ""
+                                                   << "";
 }
 
 void TestStandinNeeded::neededRowsStay()
@@ -140,11 +246,73 @@ void TestStandinNeeded::neededRowsStay()
     }
     QVERIFY(!a.ok());
     QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-needed"));
-    qInfo() << a.message;
-    QVERIFY2(a.message.contains(key) && a.message.contains(expected), qPrintable(a.message));
-    if (language.isEmpty())
-        QVERIFY2(a.message.contains(QStringLiteral("is needed, so it cannot be deleted")),
-                 qPrintable(a.message));
+    QCOMPARE(a.message, expected);
+    QVERIFY(m_standin.snapshot() == before);
+}
+
+void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
+{
+    QTest::addColumn<QString>("unitNo");
+    QTest::addColumn<QString>("unitTypeCd");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected"); // the refusal whole; empty: stored
+    QTest::newRow("Yuan made a quantity unit")
+        << "100801"
+        << "100005"
+        << ""
+        << "The record \"Yuan\" of units is needed as it is, so its unit type cannot be changed: Budgets and "
+           "settlements count their amounts in this unit.";
+    QTest::newRow("Yuan made a quantity unit, in Chinese")
+        << "100801"
+        << "100005"
+        << "chn"
+        << "单位中的记录“Yuan”为系统所需，不能更改其单位类型：预算和结算以此单位计算金额。";
+    QTest::newRow("Hour made a date unit") << "100011"
+                                           << "100006"
+                                           << ""
+                                           << "The record \"Hour\" of units is needed as it is, so its unit "
+                                              "type cannot be changed: New anchorages take it.";
+    // What else the unit holds changes as before.
+    QTest::newRow("Yuan renamed") << "100801"
+                                  << "100008"
+                                  << "" << QString();
+    QTest::newRow("a unit nothing needs re-typed") << "100002"
+                                                   << "100004"
+                                                   << "" << QString();
+}
+
+// The unit dialog's edit sends every column: the unit type of a needed unit stays what the code
+// relies on, the rest is the users'.
+void TestStandinNeeded::neededRowsKeepTheirMeaning()
+{
+    QFETCH(QString, unitNo);
+    QFETCH(QString, unitTypeCd);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const QString units = QStringLiteral("cmn_unit");
+    const QVariantMap unit = m_standin->record(units, unitNo);
+    QVERIFY(!unit.isEmpty());
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    Params params{{"unitNo", unitNo},
+                  {"unitTypeCd", unitTypeCd},
+                  {"unitName", unit.value("unitName").toString() + QStringLiteral(" (edited)")},
+                  {"unitSymbol", unit.value("unitSymbol").toString()},
+                  {"unitStd", unit.value("unitStd").toString()},
+                  {"unitExchange", unit.value("unitExchange").toString()},
+                  {"memo", unit.value("memo").toString()}};
+    if (!language.isEmpty())
+        params.insert(QStringLiteral("language"), language);
+    const YVTestAnswer a =
+        m_standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnUnitAdd_EditUnit"), QString(), params);
+    if (expected.isEmpty()) {
+        QVERIFY2(a.ok(), qPrintable(a.message));
+        QCOMPARE(m_standin->record(units, unitNo).value("unitTypeCd").toString(), unitTypeCd);
+        QVERIFY(m_standin->writeRecord(units, unitNo, unit));
+        return;
+    }
+    QVERIFY(!a.ok());
+    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-needed"));
+    QCOMPARE(a.message, expected);
     QVERIFY(m_standin.snapshot() == before);
 }
 
@@ -206,6 +374,171 @@ void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
     QVERIFY(standin->record(statuses, QStringLiteral("100004")).isEmpty());
 }
 
+// Every value of the code (the client's, the stand-in's and the module files') that is the key of
+// a demo row names a row the system needs, or its table says why it does not ("notNeeded"): a
+// table needing none of its rows may say so once, one needing some names each key that is not.
+void TestStandinNeeded::rowsTheCodeNamesAreNeeded()
+{
+    const QString root = yvTestPath(YV_SOURCE_ROOT);
+    const QDir modules(yvTestPath(YV_STANDIN_MODULES));
+    Constants constants;
+    for (const QString &folder :
+         {QStringLiteral("plugins"), QStringLiteral("framework"), QStringLiteral("standin")})
+        addSourceConstants(root, folder, constants);
+    QMap<QString, QString> notNeededTables;          // table -> why none of its rows is needed
+    QMap<QString, QMap<QString, QString>> notNeeded; // table -> key -> why it is not
+    for (const QString &name : modules.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(modules.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject module = QJsonDocument::fromJson(file.readAll()).object();
+        module.remove(QStringLiteral("rows"));
+        addModuleConstants(module, name, constants);
+        const QJsonObject tables = module.value(QStringLiteral("tables")).toObject();
+        for (auto t = tables.begin(); t != tables.end(); ++t) {
+            const QJsonValue marked = t->toObject().value(QStringLiteral("notNeeded"));
+            if (marked.isString())
+                notNeededTables.insert(t.key(), marked.toString());
+            const QJsonObject keys = marked.toObject();
+            for (auto k = keys.begin(); k != keys.end(); ++k)
+                notNeeded[t.key()].insert(k.key(), k->toString());
+        }
+    }
+    QVERIFY(constants.contains(QStringLiteral("CNY001")));
+    // The demo store as it starts (the functions before delete rows).
+    YVTestStandin demo;
+    QString error;
+    QVERIFY2(demo.start(&error), qPrintable(error));
+    QStringList undeclared;
+    for (const QString &table : demo->tables()) {
+        const QString key = demo->tableKey(table);
+        const QStringList needed =
+            demo->tableDeclaration(table).value(QStringLiteral("needed")).toStringList();
+        if (notNeededTables.contains(table) && !needed.isEmpty())
+            undeclared
+                << QStringLiteral("%1 needs rows: the keys not needed are named one by one").arg(table);
+        QSet<QString> keys;
+        for (const QVariantMap &row : demo->records(table))
+            keys.insert(row.value(key).toString());
+        for (auto it = notNeeded.value(table).cbegin(); it != notNeeded.value(table).cend(); ++it) {
+            if (needed.contains(it.key()) || !keys.contains(it.key()))
+                undeclared << QStringLiteral("%1 %2 is marked not needed, but is needed or no row")
+                                  .arg(table, it.key());
+        }
+        if (notNeededTables.contains(table))
+            continue;
+        for (const QString &value : std::as_const(keys)) {
+            if (constants.contains(value) && !needed.contains(value) &&
+                !notNeeded.value(table).contains(value))
+                undeclared << QStringLiteral("%1 %2 (%3)")
+                                  .arg(table, value,
+                                       constants.value(value).mid(0, 3).join(QStringLiteral(", ")));
+        }
+    }
+    undeclared.sort();
+    for (const QString &line : std::as_const(undeclared))
+        qWarning().noquote() << line;
+    QVERIFY2(undeclared.isEmpty(), qPrintable(QStringLiteral("%1 rows the code names are neither needed nor "
+                                                             "marked not needed (listed above)")
+                                                  .arg(undeclared.size())));
+}
+
+// A company the wizard makes gets the rows a company needs to work: its base currency, which every
+// settlement line is kept in (and which it cannot delete), and its budget items, by which a ship's
+// accounts are settled. Its administrator, given the windows by the company resource window,
+// adds a ship, gives it a budget item and settles it.
+void TestStandinNeeded::companyMadeByTheWizardSettles()
+{
+    YVTestStandin standin;
+    QString error;
+    QVERIFY2(standin.start(&error), qPrintable(error));
+    QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer made =
+        standin.post(QStringLiteral("sys"), QStringLiteral("YVSysInitCompany_InitCompany"), QString(),
+                     {{"TDto.companyNo", "C077"},
+                      {"TDto.companyName", "Seventy Seven Shipping"},
+                      {"TDto.companyLegalPerson", "S. Seven"},
+                      {"loginName", "C077-boss"},
+                      {"password", "Seven-7-secret"}});
+    QVERIFY2(made.ok(), qPrintable(made.message));
+    for (const QString &root : {QStringLiteral("100000"), QStringLiteral("200000")}) {
+        for (const QVariant &n :
+             standin
+                 .post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_GetAllList"),
+                       QStringLiteral("authUiResourceList"), {{"stdRootNo", root}})
+                 .list()) {
+            const QString code = n.toMap().value(QStringLiteral("stdCode")).toString();
+            if (!code.contains(QLatin1String("SYS_DEPT"), Qt::CaseInsensitive) &&
+                !code.contains(QLatin1String("SYS_SETTINGS"), Qt::CaseInsensitive) &&
+                !code.contains(QLatin1String("FIN_CONFIG"), Qt::CaseInsensitive) &&
+                !code.contains(QLatin1String("FIN_PAYMENT"), Qt::CaseInsensitive))
+                continue;
+            QVERIFY(standin
+                        .post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_AddAuthRes"),
+                              QString(),
+                              {{"TDto.companyNo", "C077"},
+                               {"TDto.stdNo", n.toMap().value(QStringLiteral("stdNo")).toString()}})
+                        .ok());
+        }
+    }
+    QVariantMap currency;
+    for (const QVariantMap &row : standin->records(QStringLiteral("cmn_currency"))) {
+        if (row.value(QStringLiteral("companyNo")) == QLatin1String("C077"))
+            currency = row;
+    }
+    QCOMPARE(currency.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
+    QVariantMap root;
+    QString leaf; // a budget item of the new company's own
+    for (const QVariantMap &node : standin->records(QStringLiteral("org_info"))) {
+        if (node.value(QStringLiteral("companyNo")) == QLatin1String("C077"))
+            root = node;
+    }
+    for (const QVariantMap &item : standin->records(QStringLiteral("fin_budget_item"))) {
+        if (item.value(QStringLiteral("companyNo")) == QLatin1String("C077") &&
+            item.value(QStringLiteral("stdLeaf")) == QLatin1String("1"))
+            leaf = item.value(QStringLiteral("stdNo")).toString();
+    }
+    QVERIFY(!leaf.isEmpty());
+
+    QVERIFY(standin.login(QStringLiteral("C077-boss"), QStringLiteral("Seven-7-secret")).ok());
+    const YVTestAnswer kept =
+        standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnCurrencyList_DeleteBpTypeInfo"),
+                     QString(), {{"cryCd", "CNY001"}});
+    QCOMPARE(kept.errorCode, QStringLiteral("tiv-standin-record-needed"));
+    const YVTestAnswer ship = standin.post(
+        QStringLiteral("psn"), QStringLiteral("YVPsnShipAdd_AddShipInfo"), QStringLiteral("orgShip"),
+        {{"TDto.StdParent", root.value(QStringLiteral("stdNo")).toString()},
+         {"TDto.shipNameCn", "Seven Seas"},
+         {"TDto.shipNameEn", "Seven Seas"}});
+    QVERIFY2(ship.ok(), qPrintable(ship.message));
+    const QString shipNo = ship.record().value(QStringLiteral("shipNo")).toString();
+    QVERIFY(!shipNo.isEmpty());
+    const YVTestAnswer given =
+        standin.post(QStringLiteral("fin"), QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget"),
+                     QString(), {{"TDto.orgNo", shipNo}, {"TDto.stdNo", leaf}});
+    QVERIFY2(given.ok(), qPrintable(given.message));
+    const QDate today = QDate::currentDate();
+    const YVTestAnswer first =
+        standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettleInitAdd_InitSettleInfo"), QString(),
+                     {{"TDto.orgNo", shipNo},
+                      {"TDto.startDate", today.addDays(-60).toString(Qt::ISODate)},
+                      {"TDto.endDate", today.addDays(-31).toString(Qt::ISODate)},
+                      {"TDto.settleAccountDate", today.addDays(-30).toString(Qt::ISODate)},
+                      {"TDto.sum", "0"}});
+    QVERIFY2(first.ok(), qPrintable(first.message));
+    const YVTestAnswer settled = standin.post(
+        QStringLiteral("fin"), QStringLiteral("YVFinSettlementSetting_AddSettlementSetting"), QString(),
+        {{"TDto.orgNo", shipNo}, {"TDto.endDate", today.addDays(-1).toString(Qt::ISODate)}});
+    QVERIFY2(settled.ok(), qPrintable(settled.message));
+    QList<QVariantMap> lines;
+    for (const QVariantMap &line : standin->records(QStringLiteral("fin_settle_account_detail"))) {
+        if (line.value(QStringLiteral("companyNo")) == QLatin1String("C077"))
+            lines.append(line);
+    }
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().value(QStringLiteral("stdNo")).toString(), leaf);
+    QCOMPARE(lines.first().value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
+}
+
 void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
 {
     QTest::addColumn<QByteArray>("module");
@@ -237,6 +570,27 @@ void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
     QTest::newRow("a delete naming statuses of its own")
         << statusModule(QString(), ruled.arg(QStringLiteral(R"(, "statuses": ["900001"])")), given)
         << QStringLiteral("deletes records of workflow needTest, whose delete rule names the statuses");
+    QTest::newRow("a needed row's meaning in a column it has")
+        << statusModule(
+               QStringLiteral(R"(, "needed": {"900001": "Tests need it."}, "meaning": {"name": "its name"})"),
+               QString(), given)
+        << QString();
+    QTest::newRow("a meaning in a column it lacks")
+        << statusModule(
+               QStringLiteral(R"(, "needed": {"900001": "Tests need it."}, "meaning": {"kind": "its kind"})"),
+               QString(), given)
+        << QStringLiteral("\"meaning\" names kind, which is to be a column besides the key");
+    QTest::newRow("no row needed, of a table needing one")
+        << statusModule(
+               QStringLiteral(R"(, "needed": {"900001": "Tests need it."}, "notNeeded": "None is.")"),
+               QString(), given)
+        << QStringLiteral("\"notNeeded\" says why no row is needed");
+    QTest::newRow("a needed row marked not needed")
+        << statusModule(
+               QStringLiteral(
+                   R"(, "needed": {"900001": "Tests need it."}, "notNeeded": {"900001": "It is not."})"),
+               QString(), given)
+        << QStringLiteral("\"notNeeded\" says why no row is needed");
     QTest::newRow("a needed row without what needs it")
         << statusModule(QStringLiteral(R"(, "needed": {"900001": " "})"), QString(), given)
         << QStringLiteral("a needed row needs its key and what needs it");

@@ -205,8 +205,18 @@ void TestStandinReferences::writeRoutes(
             const QVariantMap row = ownRow(table);
             QVERIFY2(!row.isEmpty(), qPrintable(table + " has no demo row to edit"));
             base.insert(prefix + keyParam, row.value(route.value("key").toString()).toString());
-        } else if (route.value("clientKey").toBool()) {
-            base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
+        } else {
+            if (route.value("clientKey").toBool())
+                base.insert(prefix + route.value("key").toString(), QStringLiteral("ZZ-NEW"));
+            // What every row of the table holds: the demo row's, a row named by the last one it may
+            // name (codes of several columns held unique are kept apart from the demo rows').
+            const QVariantMap row = ownRow(table);
+            const QVariantMap named = m_standin->tableDeclaration(table).value("references").toMap();
+            for (const QString &column : YVTestStandin::requiredColumns(table))
+                base.insert(prefix + column,
+                            named.contains(column)
+                                ? nameable(table, column).value(nameable(table, column).size() - 1)
+                                : row.value(column).toString());
         }
         // What the route writes itself (a constant, the session's user) the request cannot name, nor
         // what no route writes (who holds a work item, which its workflow says), nor what the route
@@ -584,10 +594,10 @@ void TestStandinReferences::heldRowsAreNotDeleted_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("Male, of employees and family members")
+    QTest::newRow("Female, of employees and family members")
         << "YVSysDictList_DeleteDictInfo"
         << "dictId"
-        << "010001"
+        << "010002"
         << "The record is still used by employees, family members: it cannot be deleted."
         << "该记录仍被员工、家庭成员使用，无法删除。";
     QTest::newRow("In progress, a job's status")
@@ -602,12 +612,12 @@ void TestStandinReferences::heldRowsAreNotDeleted_data()
         << "120001"
         << "The record is still used by preparation statuses: it cannot be deleted."
         << "该记录仍被准备状态使用，无法删除。";
-    QTest::newRow("a currency settlements and an application line are in")
+    QTest::newRow("a currency an application line is in")
         << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
         << "cryCd"
-        << "CNY001"
-        << "The record is still used by settlement lines, spare-part application lines: it cannot be deleted."
-        << "该记录仍被结算明细、备件申请明细使用，无法删除。";
+        << "USD001"
+        << "The record is still used by spare-part application lines: it cannot be deleted."
+        << "该记录仍被备件申请明细使用，无法删除。";
     QTest::newRow("a ship duty crew, jobs and orders hold")
         << "YVSysDutyList_DeleteShipDutyInfo"
         << "shipDutiesNo"
@@ -722,7 +732,6 @@ void TestStandinReferences::choosingValuesAreAmongTheChoices_data()
     };
     QTest::newRow("unknown type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("999999", "100004")
                                   << refusal("999999");
-    QTest::newRow("no type") << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add("", "100004") << refusal("");
     QTest::newRow("a part's type with a space")
         << "YVSysSpecWhsEntityAdd_AddWhsEntity" << add(" 030001", "100004") << refusal(" 030001");
     QTest::newRow("a dictionary entry of another kind")

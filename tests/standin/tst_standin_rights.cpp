@@ -817,9 +817,10 @@ void TestStandinRights::routesNeedTheirRights()
         QVERIFY2(!other.column(key).contains(demoKey), seen.left(400).constData());
         // Operations that answer a list (equipment under a node, the jobs of an equipment) answer
         // the other company its own rows, which the check above keeps free of the demo company's;
-        // an upload, like an add, stores a new row of the other company's own.
-        if (kind != "list" && kind != "add" && kind != "upload" &&
-            other.data.typeId() != QMetaType::QVariantList)
+        // an upload, like an add (declared, or an operation's that checks first), stores a new row
+        // of the other company's own.
+        const bool adds = kind == "add" || (kind == "custom" && right.endsWith(QLatin1String("_ADD")));
+        if (kind != "list" && !adds && kind != "upload" && other.data.typeId() != QMetaType::QVariantList)
             QCOMPARE(other.status, QStringLiteral("failed"));
     }
     // Only a store that changed at all can have changed the demo company's rows.
@@ -846,6 +847,10 @@ void TestStandinRights::routesNeedTheirRights()
         done.errorCode == QLatin1String("tiv-standin-record-inUse"))
         return; // the right was held; the demo row is still named by others and stays (or keeps what it is
                 // named by)
+    if (kind == "add" && done.errorCode == QLatin1String("tiv-standin-record-exists")) {
+        QVERIFY(snapshot() == beforeAdmin);
+        return; // the right was held; the demo row's code, which the add carries, is kept unique
+    }
     if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-needed")) {
         QVERIFY(snapshot() == beforeAdmin);
         return; // the right was held; the system needs the demo row, which stays

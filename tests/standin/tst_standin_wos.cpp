@@ -41,6 +41,17 @@ const QList<QPair<QString, QString>> kDemoOrders = {
 
 using Moves = QMap<QString, QString>; // from-status -> new status
 
+// What a run says it did: the work orders it made, the untouched plans it removed and those it kept.
+QString runSaid(int made, int removed, int kept)
+{
+    return QStringLiteral(
+               "Work orders made: %1; untouched plans removed: %2; plans kept because somebody has "
+               "worked on them: %3.")
+        .arg(made)
+        .arg(removed)
+        .arg(kept);
+}
+
 } // namespace
 
 class TestStandinWos : public QObject, public YVTestStandinSuite
@@ -795,11 +806,8 @@ void TestStandinWos::allNewKeepsWorkedOnPlans()
 
     const Answer allNew = generateQuarter(true);
     QVERIFY2(allNew.ok(), qPrintable(allNew.message));
-    // One plan kept is told in the singular; none is not told.
-    QCOMPARE(allNew.message,
-             service.isEmpty()
-                 ? QStringLiteral("ok")
-                 : QStringLiteral("1 planned work order that somebody has worked on was kept."));
+    // The run says what it made, removed and kept.
+    QCOMPARE(allNew.message, service.isEmpty() ? runSaid(12, 12, 0) : runSaid(11, 11, 1));
     QCOMPARE(m_server->record("wos_work_order", woNo).isEmpty(), service.isEmpty());
     // What was recorded on it stays as it was.
     for (const QString &table : {QStringLiteral("wos_wo_part_use"), QStringLiteral("wos_wo_part_order")}) {
@@ -810,10 +818,13 @@ void TestStandinWos::allNewKeepsWorkedOnPlans()
     }
     // The kept plan's date is taken: the run made no second order of the job on it.
     QCOMPARE(orderOf(allNew, "MONTHLY-20270110").isEmpty(), !service.isEmpty());
-    const QString chinese = generateQuarter(true, "chn").message;
-    QCOMPARE(chinese.contains(QStringLiteral("已保留")), !service.isEmpty());
-    if (!service.isEmpty())
-        QCOMPARE(chinese, QStringLiteral("已保留 1 个有人处理过的计划工单。"));
+    QCOMPARE(
+        generateQuarter(true, "chn").message,
+        service.isEmpty()
+            ? QStringLiteral(
+                  "已生成工单 12 个；已删除无人处理过的计划工单 12 个；因有人处理过而保留的计划工单 0 个。")
+            : QStringLiteral(
+                  "已生成工单 11 个；已删除无人处理过的计划工单 11 个；因有人处理过而保留的计划工单 1 个。"));
 }
 
 void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans_data()
@@ -884,16 +895,17 @@ void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans_data()
     QTest::addColumn<int>("plans");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::addColumn<QString>("message");
-    const QString one = QStringLiteral("1 planned work order that somebody has worked on was kept.");
-    // Every 21 days (500 hours at 24 a day) from 1 January: 18 plans in 2027, the last on 24 December.
+    QTest::addColumn<int>("kept");
+    const int one = 1;
+    // Every 20 5/6 days (500 hours at 24 a day) from 1 January: 18 plans in 2027, the last 354 days
+    // on, on 21 December.
     QTest::newRow("500 hours, the last plan of 2027 worked on")
         << "500"
         << "100011"
         << "2027-01-01"
         << "2027-01-01"
-        << "2027-12-31" << QStringList{"2027-12-24"} << 18 << "2027-01-01"
-        << "2027-12-24" << one;
+        << "2027-12-31" << QStringList{"2027-12-21"} << 18 << "2027-01-01"
+        << "2027-12-21" << one;
     QTest::newRow("quarterly, the last plan worked on")
         << "3"
         << "100009"
@@ -916,7 +928,7 @@ void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans_data()
         << ""
         << "2027-01-01"
         << "2027-06-30" << QStringList{"2027-05-01", "2027-06-01"} << 6 << "2027-01-01"
-        << "2027-06-01" << QStringLiteral("2 planned work orders that somebody has worked on were kept.");
+        << "2027-06-01" << 2;
 }
 
 // "All New" remakes each job's series over its period where the series was, around the plans
@@ -932,7 +944,7 @@ void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans()
     QFETCH(int, plans);
     QFETCH(QString, first);
     QFETCH(QString, last);
-    QFETCH(QString, message);
+    QFETCH(int, kept);
     QVERIFY(addRow("equ_job", {{"jobNo", "JSERIES"},
                                {"compNo", "TC1"},
                                {"shipNo", "S009"},
@@ -964,7 +976,8 @@ void TestStandinWos::allNewRemakesTheSeriesAroundWorkedOnPlans()
     run.insert("isResetAll", "1");
     const Answer allNew = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", run);
     QVERIFY2(allNew.ok(), qPrintable(allNew.message));
-    QCOMPARE(allNew.message, message);
+    QVERIFY2(allNew.message.endsWith(QStringLiteral("worked on them: %1.").arg(kept)),
+             qPrintable(allNew.message));
     QStringList dates;
     for (const QVariantMap &order : m_server->records("wos_work_order")) {
         if (order.value("jobNo").toString() == QLatin1String("JSERIES"))
@@ -1023,7 +1036,7 @@ void TestStandinWos::allNewTakesOnlyWhatItRemakes()
     quarter.insert("isResetAll", "1");
     const Answer allNew = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", quarter);
     QVERIFY2(allNew.ok(), qPrintable(allNew.message));
-    QCOMPARE(allNew.message, QStringLiteral("ok"));
+    QCOMPARE(allNew.message, runSaid(3, 3, 0));
     QCOMPARE(allNew.column("woCd"),
              (QStringList{"MONTHLY-20270110", "MONTHLY-20270210", "MONTHLY-20270310"}));
     QCOMPARE(ordersOfJob("JT2"), hours);
@@ -1146,9 +1159,7 @@ void TestStandinWos::workedOnMarkFollowsTheOrder()
     }
     const Answer allNew = generateQuarter(true);
     QVERIFY2(allNew.ok(), qPrintable(allNew.message));
-    QCOMPARE(allNew.message,
-             kept ? QStringLiteral("1 planned work order that somebody has worked on was kept.")
-                  : QStringLiteral("ok"));
+    QCOMPARE(allNew.message, kept ? runSaid(11, 11, 1) : runSaid(12, 12, 0));
     QCOMPARE(m_server->record("wos_work_order", woNo).isEmpty(), !kept);
     QCOMPARE(orderOf(allNew, "MONTHLY-20270110").isEmpty(), kept);
 }
@@ -1202,11 +1213,13 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
         rows.append({QStringLiteral("WOB%1").arg(i, 6, 10, QLatin1Char('0')),
                      QStringLiteral("BULK-%1").arg(i), QStringLiteral("1"), QStringLiteral("100001"),
                      QStringLiteral("S009"), QStringLiteral("C001"),
-                     i % 2 ? QStringLiteral("JT1") : QStringLiteral("JT2"), date});
+                     i % 2 ? QStringLiteral("JT1") : QStringLiteral("JT2"), date, QStringLiteral("WIHBULK")});
     }
+    // Plans an earlier run made.
+    QVERIFY(addRow("wos_wo_init_history", {{"wihNo", "WIHBULK"}, {"shipNo", "S009"}, {"companyNo", "C001"}}));
     QVERIFY(execSql(
         QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
-                       "jobNo, woPlanDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "jobNo, woPlanDate, wihNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         rows));
     Params clear = {{"shipNo", "S009"},  {"startDate", "2027-01-01"}, {"endDate", "2027-03-31"},
                     {"typeRule1", "1"},  {"typeRule2", "1"},          {"isRegular", "0"},

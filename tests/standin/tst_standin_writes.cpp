@@ -364,11 +364,24 @@ void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite()
     if (add && of.isEmpty())
         candidates = {QVariantMap()};
     QVERIFY2(!candidates.isEmpty(), qPrintable("no row of " + table + " to send"));
+    // A form carrying none of the route's own fields is refused whole: the forged columns come with
+    // one it writes, naming no row and holding no money (on an edit, the value the record holds).
+    QString plain;
+    const QStringList named = route.value("references").toStringList() + route.value("money").toStringList();
+    for (const QString &column : route.value("writes").toStringList()) {
+        if (!guarded.contains(column) && !named.contains(column) && !of.contains(column) &&
+            column != route.value("key").toString() && column != companyColumn) {
+            plain = column;
+            break;
+        }
+    }
     Answer answer;
     for (const QVariantMap &row : std::as_const(candidates)) {
         Params params;
         for (const QString &column : guarded)
             params.insert(prefix + column, kForged);
+        if (!plain.isEmpty())
+            params.insert(prefix + plain, add ? QStringLiteral("plain") : row.value(plain).toString());
         if (add) {
             for (const QString &column : std::as_const(of))
                 params.insert(prefix + column, row.value(column).toString());

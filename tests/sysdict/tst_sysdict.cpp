@@ -239,8 +239,8 @@ QList<Family> familyCases()
          QString(),
          QString(),
          // Every organisation type is one the system makes nodes of.
-         QStringLiteral("The record 100005 of organisation types is needed, so it cannot be deleted or "
-                        "renumbered: A department on board a ship is of this type.")},
+         QStringLiteral("The record \"Ship department\" of organisation types is needed, so it cannot be "
+                        "deleted or renumbered: A department on board a ship is of this type.")},
         {5,
          "YVSysDictSupplierTypeCombine",
          "YVSysDictCmnSupplierTypeList",
@@ -517,7 +517,7 @@ QList<Family> familyCases()
          QString(),
          QString(),
          // Both demo statuses are the send sheets' workflow's.
-         QStringLiteral("The record 100002 of delivery statuses is needed, so it cannot be deleted or "
+         QStringLiteral("The record \"Sent\" of delivery statuses is needed, so it cannot be deleted or "
                         "renumbered: The send sheet is moved to this status.")},
         // The detail shows no code.
         {7,
@@ -543,9 +543,9 @@ QList<Family> familyCases()
          QString(),
          QString(),
          // Every demo status is the applications' workflow's.
-         QStringLiteral("The record 100003 of application statuses is needed, so it cannot be deleted or "
-                        "renumbered: The application is moved to this status. Lists of material applications "
-                        "choose their rows by it. Lists of spare-part applications choose their rows by it.")},
+         // What needs it is said once.
+         QStringLiteral("The record \"Approved\" of application statuses is needed, so it cannot be deleted "
+                        "or renumbered: The application is moved to this status.")},
         // The company's warehouse entities, listed by real number; the server numbers them.
         {31,
          "YVSysSpecEntityCombine",
@@ -757,6 +757,8 @@ private slots:
     void memoOnlyAddClosesWithoutQuestion();
     void entityEditShowsTheRefusalAsItComes_data();
     void entityEditShowsTheRefusalAsItComes();
+    void neededUnitStaysAsItIs_data();
+    void neededUnitStaysAsItIs();
     void applicationStatusFailureHasItsDetail();
     void statusTipsInChinese_data() { families(); }
     void statusTipsInChinese();
@@ -1174,6 +1176,54 @@ void TstSysDict::entityEditShowsTheRefusalAsItComes()
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
         QCOMPARE(value(dialog, it.key()), it.value().toString());
     QCOMPARE(stored(*f, QStringLiteral("100001")), before);
+}
+
+void TstSysDict::neededUnitStaysAsItIs_data()
+{
+    QTest::addColumn<QVariantMap>("inputs"); // the edit's; none: the delete
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Yuan deleted")
+        << QVariantMap()
+        << "The record \"Yuan\" of units is needed, so it cannot be deleted or renumbered: "
+           "Budgets and settlements count their amounts in this unit.";
+    QTest::newRow("Yuan made a unit of quantity")
+        << QVariantMap{{"unitTypeCd", "100005"}}
+        << "The record \"Yuan\" of units is needed as it is, so its unit type cannot be changed: Budgets and "
+           "settlements count their amounts in this unit.";
+}
+
+// A unit the code relies on stays in the unit window: its delete and its change of type are
+// refused with what needs it, the edit dialog stays open with the input, and the unit is as it was.
+void TstSysDict::neededUnitStaysAsItIs()
+{
+    QFETCH(QVariantMap, inputs);
+    QFETCH(QString, message);
+    const QList<Family> all = familyCases();
+    const auto f =
+        std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_unit"; });
+    QVERIFY(f != all.cend());
+    QVERIFY(openNode(*f));
+    const QVariantMap before = stored(*f, QStringLiteral("Yuan"));
+    QCOMPARE(before.value(QStringLiteral("unitNo")).toString(), QStringLiteral("100801"));
+    QVERIFY(selectRow(list(*f), QStringLiteral("Yuan")));
+    YVQDialogSeam::reset();
+    if (inputs.isEmpty()) {
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        action(list(*f), "YVQSYSACTION_DEL")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(message), YVTestWaitMs);
+    } else {
+        QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(*f), "YVQSYSACTION_EDIT", f->dialog);
+        QVERIFY(dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        fill(dialog, inputs);
+        save(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!YVQDialogSeam::shown().isEmpty(), YVTestWaitMs);
+        QCOMPARE(YVQDialogSeam::lastShown().text, message);
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+        QVERIFY(dialog->isVisible());
+    }
+    QCOMPARE(stored(*f, QStringLiteral("Yuan")), before);
+    QVERIFY(rowOf(list(*f), QStringLiteral("Yuan")) >= 0);
 }
 
 void TstSysDict::statusTipsInChinese()

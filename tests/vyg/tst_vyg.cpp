@@ -36,6 +36,7 @@
 #include <YVQDtoRtn.h>
 
 #include "YVTestPath.h"
+#include "YVTestStoreRows.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -136,6 +137,7 @@ private slots:
     void finishedRecordsStayFinished();
     void planOnAPickedLineEditStart();
     void planFormTakesALineByName();
+    void moreLinesThanAPage();
     void takeOverAnotherVoyage();
     void planTabsKeepTheVoyage();
     void voyageListAnnouncesWithAnEmptyText();
@@ -1814,4 +1816,48 @@ void TstVyg::lineListPicksALine()
 }
 
 QTEST_MAIN(TstVyg)
+// More lines than a page of ten: the plan form's picker lists every one and takes one past the
+// tenth; the line list pages by ten, and "All Display" shows every line on one page.
+void TstVyg::moreLinesThanAPage()
+{
+    QStringList added;
+    for (int i = 1; i <= 10; ++i)
+        added << QStringLiteral("CPZ%1").arg(i, 2, 10, QLatin1Char('0'));
+    QVERIFY(yvTestCopyRow(m_env.storePath(), kLines, QStringLiteral("comPassgaeNo"),
+                          m_env.server()->record(kLines, QStringLiteral("CP002")), added));
+    const auto removeAdded = qScopeGuard([this, &added] {
+        yvTestDeleteRows(m_env.storePath(), kLines, QStringLiteral("comPassgaeNo"), added);
+    });
+
+    QPointer<YVQRecordDialog> form = addForm();
+    QVERIFY(form);
+    form->findChild<YVQToolButton *>(QStringLiteral("selectLine"))->click();
+    QPointer<YVQPickerWin> picker =
+        qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("comPassgaeName")));
+    QVERIFY(picker);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(picker->list()), 13, YVTestWaitMs);
+    QVERIFY(selectKey(picker->list(), QStringLiteral("CPZ10")));
+    picker->confirm();
+    QTRY_VERIFY_WITH_TIMEOUT(!picker, YVTestWaitMs);
+    QCOMPARE(value(form, QStringLiteral("comPassgaeName")), QStringLiteral("Qingdao - Shanghai"));
+    form->close();
+
+    QPointer<YVQPaneWindow> win = openWin("VYG_ShippingLine", kLineWin);
+    QVERIFY(win);
+    auto *lines = find<YVQRecordListPane>(win, "YVVygLineInfoList");
+    QVERIFY(lines);
+    lines->refresh();
+    QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 10, YVTestWaitMs);
+    auto *pageLabel = lines->findChild<QLabel *>(QStringLiteral("pageLabel"));
+    QTRY_COMPARE_WITH_TIMEOUT(pageLabel->text(), QStringLiteral("1/2"), YVTestWaitMs);
+    lines->findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(true);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 13, YVTestWaitMs);
+    QCOMPARE(pageLabel->text(), QStringLiteral("1/1"));
+    QVERIFY(selectKey(lines, QStringLiteral("CPZ10")));
+    lines->findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(false);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(lines), 10, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pageLabel->text(), QStringLiteral("1/2"), YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kLineWin}));
+}
+
 #include "tst_vyg.moc"

@@ -517,7 +517,14 @@ void TstWosManage::generationAndHistory()
     ok->trigger();
     QVERIFY(init->isPending(generate));
     QTRY_VERIFY_WITH_TIMEOUT(!init || !init->isPending(generate), YVTestWaitMs);
-    QTRY_VERIFY2_WITH_TIMEOUT(dialogShown(QStringLiteral("Init wos has been added successfully")),
+    const auto doneSaid = [] {
+        for (const YVQShownDialog &shown : YVQDialogSeam::shown()) {
+            if (shown.text.startsWith(QLatin1String("Init wos has been added successfully")))
+                return shown.text;
+        }
+        return QString();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(!doneSaid().isEmpty(),
                               qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail),
                               YVTestWaitMs);
     // Done: the dialog has closed, and the window's list is read again.
@@ -535,6 +542,11 @@ void TstWosManage::generationAndHistory()
     for (const QVariantMap &order : m_env.server()->records(QStringLiteral("wos_work_order")))
         made += order.value("wihNo").toString() == run;
     QVERIFY(made > 0);
+    // The dialog says what the run did, as the server said it.
+    QCOMPARE(doneSaid(),
+             QStringLiteral("Init wos has been added successfully\nWork orders made: %1; untouched plans "
+                            "removed: 0; plans kept because somebody has worked on them: 0.")
+                 .arg(made));
 
     // The history lists the run first, with its options, and the work orders it made.
     m_env.open(QStringLiteral("WOS_InitHistoryInfo"));
@@ -1004,8 +1016,9 @@ void TstWosManage::partListColumnsAtTheirWidths()
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));
 }
 
-// "All New" tells, beside its success, how many plans it kept because somebody had worked on them
-// (the server's words: one edited plan of the period here).
+// "All New" tells, beside its success, how many work orders it made, how many untouched plans it
+// removed and how many it kept because somebody had worked on them (the server's words: one edited
+// plan of the period here).
 void TstWosManage::allNewSaysHowManyPlansItKept()
 {
     // "All New" for the ship's May of 2027, confirmed; false when the dialog was not there.
@@ -1029,17 +1042,23 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
     QVERIFY(allNewInMay());
     // A plan of May, generated and then edited.
     QString planned;
+    int plans = 0;
     for (const QVariantMap &order : m_env.server()->records(QStringLiteral("wos_work_order"))) {
         if (order.value("shipNo") == QLatin1String("S001") && order.value("woSrcCd") == QLatin1String("1") &&
-            order.value("woPlanDate").toString().startsWith(QLatin1String("2027-05")))
+            order.value("woPlanDate").toString().startsWith(QLatin1String("2027-05"))) {
             planned = order.value("woNo").toString();
+            ++plans;
+        }
     }
     QVERIFY(!planned.isEmpty());
     QVERIFY(m_env.server()->writeRecord(QStringLiteral("wos_work_order"), planned, {{"woTouched", "1"}}));
 
     QVERIFY(allNewInMay());
-    QVERIFY(dialogShown(QStringLiteral("Init wos has been added successfully\n"
-                                       "1 planned work order that somebody has worked on was kept.")));
+    QVERIFY2(
+        dialogShown(QStringLiteral("Init wos has been added successfully\nWork orders made: %1; untouched "
+                                   "plans removed: %1; plans kept because somebody has worked on them: 1.")
+                        .arg(plans - 1)),
+        qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY(!m_env.server()->record(QStringLiteral("wos_work_order"), planned).isEmpty());
 }
 

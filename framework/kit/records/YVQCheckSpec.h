@@ -18,10 +18,11 @@ struct YVQCheckSpec
     enum Rule {
         ExactLength, // exactly length characters
         NotEmpty,
-        MaxLength, // at most length characters
-        Matches,   // the whole value matches pattern
-        NotAfter,  // a date not after the date of the input other names (either missing passes)
-        Custom     // test(dialog) decides
+        MaxLength,    // at most length characters
+        Matches,      // the whole value matches pattern
+        NotAfter,     // a date not after the date of the input other names (either missing passes)
+        LengthOfTime, // the unit chosen gives a length of time, for the count other names
+        Custom        // test(dialog) decides
     };
     YVQCheckSpec() = default;
 
@@ -55,6 +56,16 @@ struct YVQCheckSpec
         check.other = later;
         return check;
     }
+    // A count of time in the unit the combo input `unit` chooses from its lookup's units (a job's
+    // cycle, a check's period): the unit must say how long it is (its type and exchange), and a count
+    // above 0 needs a unit. It warns with the kit's text (YVQUnitLength::noLength()), which the
+    // server's refusal of the same gives too.
+    static YVQCheckSpec lengthOfTime(const QString &unit, const QString &count)
+    {
+        YVQCheckSpec check(unit, LengthOfTime, QString());
+        check.other = count;
+        return check;
+    }
     static YVQCheckSpec custom(const QString &property, const QString &text,
                                const std::function<bool(QWidget *dialog)> &decides)
     {
@@ -86,7 +97,7 @@ struct YVQCheckSpec
     Rule rule = NotEmpty;
     int length = 0;
     QString pattern;
-    QString other; // NotAfter: the later date's property
+    QString other; // NotAfter: the later date's property; LengthOfTime: the count's
     QString text;
     QString detail;
     bool trimmed = true;   // judged without surrounding blanks

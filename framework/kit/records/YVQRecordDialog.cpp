@@ -14,6 +14,7 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSession.h"
+#include "YVQUnitLength.h"
 
 #include "YVQAction.h"
 #include "YVQEditToolBar.h"
@@ -1079,18 +1080,39 @@ bool YVQRecordDialog::validate()
                 ok = value.isEmpty() || later.isEmpty() || value <= later;
                 break;
             }
+            case YVQCheckSpec::LengthOfTime:
+                ok = YVQUnitLength::accepts(YVQFieldBinding::value(input(check.other)), value,
+                                            choiceRow(check.property, value));
+                break;
             case YVQCheckSpec::Custom:
                 break;
             }
         }
         if (ok)
             continue;
-        warn(text(check.text), text(check.detail.isEmpty() ? check.text : check.detail));
+        const QString said = check.rule == YVQCheckSpec::LengthOfTime
+                                 ? QString::fromLatin1(YVQUnitLength::noLength())
+                                 : check.text;
+        warn(text(said), text(check.detail.isEmpty() ? said : check.detail));
         if (widget && check.moveFocus)
             widget->setFocus();
         return false;
     }
     return checkMore();
+}
+
+QVariantMap YVQRecordDialog::choiceRow(const QString &property, const QString &key) const
+{
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        if (field.property != property || field.lookup.isEmpty())
+            continue;
+        for (const QVariant &row : lookupAnswer(field.lookup.request.id).toList()) {
+            const QVariantMap map = row.toMap();
+            if (!key.isEmpty() && map.value(field.lookup.keyProperty).toString() == key)
+                return map;
+        }
+    }
+    return {};
 }
 
 bool YVQRecordDialog::checkMore()

@@ -172,6 +172,8 @@ protected:
     // The records a declared lookup answered (null until its answer is in), for a class that shows
     // more of them than the choices.
     QVariant lookupAnswer(const QString &requestId) const;
+    // The record the lookup of the input `property` answered under the key (empty: none).
+    QVariantMap choiceRow(const QString &property, const QString &key) const;
     void setRequiredLoadMask(int mask);
     void setLoadFlag(int bits);
     void setWinState(int state);

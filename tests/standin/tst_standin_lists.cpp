@@ -1,0 +1,347 @@
+// Lists and the forms that add to them, on the stand-in's own module files. Every route that reads,
+// declared list or operation, answers a list asked for without a page whole (one page of every row,
+// however many: the pickers and a list's "All Display" ask so and page no further), and the page a
+// request names when it names one. An add or edit carrying none of its route's fields, or leaving
+// blank a column its table requires, is refused with nothing stored, and an alarm rule is one a
+// warehouse and item.
+#include "YVStandinServer.h"
+#include "YVTestStandin.h"
+#include "YVTestStoreRows.h"
+
+#include <QtTest>
+
+namespace {
+
+using Params = YVTestStandin::Params;
+using Answer = YVTestAnswer;
+
+// Copies of a listed row added to its table, past the routes: more than a page of ten.
+constexpr int kCopies = 11;
+
+// What the reads of the windows that list under a unit, a component or a warehouse send, so that
+// they answer the demo's rows (every other read is sent nothing but what is asked of it).
+const QMap<QString, Params> &namedParams()
+{
+    static const QMap<QString, Params> params = {
+        {"psn/YVPsnInfoList_GetPsnInfoList", {{"deptNo", "1"}, {"queryType", "1"}}},
+        {"prt/YVPrtNewSendSheet_GetApplySheet", {{"stdNo", "1"}, {"queryType", "1"}}},
+        {"mtr/YVMtrNewSendSheet_GetApplySheet", {{"stdNo", "1"}, {"optType", "1"}}},
+        {"equ/YVEquPartList_GetPartList", {{"compNo", "100001"}}},
+        {"whs/YVWhsStockAlarmList_GetWhsList", {{"whsNo", "WH001"}}},
+        {"whs/YVWhsItemsList_GetWhsList", {{"whsNo", "WH001"}}},
+    };
+    return params;
+}
+
+// The reads of the cases told apart: each must list the copies of its rows whole.
+const QStringList kMustList = {"psn/YVPsnInfoList_GetPsnInfoList",      "prt/YVPrtNewSendSheet_GetApplySheet",
+                               "mtr/YVMtrNewSendSheet_GetApplySheet",   "equ/YVEquPartList_GetPartList",
+                               "vyg/YVVygLineInfoList_GetShipLineList", "psn/YVPsnInfoAdd_GetEmpDuties",
+                               "psn/YVPsnInfoAdd_GetReligion",          "psn/YVPsnInfoAdd_GetEducation",
+                               "psn/YVPsnInfoAdd_GetProfession"};
+
+} // namespace
+
+class TestStandinLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyListIsWholeUnlessAPageIsAsked_data();
+    void everyListIsWholeUnlessAPageIsAsked();
+    void alarmedStockPagesWhenAsked();
+    void formsWithoutTheirFieldsStoreNothing_data();
+    void formsWithoutTheirFieldsStoreNothing();
+    void aCompleteAlarmRuleIsStored();
+
+private:
+    // Adds kCopies copies of the table's row `key`, new keys (copyKeys()) and all else alike; false
+    // on a store error.
+    static QStringList copyKeys();
+    bool copyRow(const QString &table, const QString &key);
+    void dropCopies(const QString &table);
+
+    YVTestStandin m_standin;
+};
+
+void TestStandinLists::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_standin.start(&error), qPrintable(error));
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+}
+
+void TestStandinLists::cleanupTestCase()
+{
+    m_standin.stop();
+}
+
+QStringList TestStandinLists::copyKeys()
+{
+    QStringList keys;
+    for (int i = 0; i < kCopies; ++i)
+        keys << QStringLiteral("ZZCOPY%1").arg(i + 10);
+    return keys;
+}
+
+bool TestStandinLists::copyRow(const QString &table, const QString &key)
+{
+    return yvTestCopyRow(m_standin.settings().storePath, table, m_standin->tableKey(table),
+                         m_standin->record(table, key), copyKeys());
+}
+
+void TestStandinLists::dropCopies(const QString &table)
+{
+    QVERIFY(yvTestDeleteRows(m_standin.settings().storePath, table, m_standin->tableKey(table), copyKeys()));
+}
+
+void TestStandinLists::everyListIsWholeUnlessAPageIsAsked_data()
+{
+    QTest::addColumn<QVariantMap>("route");
+    QStringList found;
+    for (const QVariantMap &route : m_standin->routes()) {
+        const QString kind = route.value("kind").toString();
+        if (!route.value("reads").toBool() || route.value("public").toBool() ||
+            kind == QLatin1String("page") || route.value("listKey").toString().isEmpty())
+            continue;
+        const QString name =
+            route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
+        found << name;
+        QTest::newRow(qPrintable(name)) << route;
+    }
+    for (const QString &name : kMustList)
+        QVERIFY2(found.contains(name), qPrintable(name + " is no list route"));
+}
+
+// A read asked for without a page answers every row, on one page (or with no page record at all);
+// with more than a page of ten rows it still does. Asked for a page of one, it answers one row of
+// them all.
+void TestStandinLists::everyListIsWholeUnlessAPageIsAsked()
+{
+    QFETCH(QVariantMap, route);
+    const QString group = route.value("group").toString();
+    const QString service = route.value("service").toString();
+    const QString name = group + QLatin1Char('/') + service;
+    const QString listKey = route.value("listKey").toString();
+    const Params params = namedParams().value(name);
+
+    const auto whole = [&](const Answer &a, const char *when) {
+        const QString where = name + QLatin1Char(' ') + QLatin1String(when);
+        if (a.pageCnt.isEmpty() && a.totalCnt.isEmpty())
+            return;
+        QVERIFY2(a.pageCnt == QLatin1String("1"), qPrintable(where + ": " + a.pageCnt + " pages"));
+        QVERIFY2(a.totalCnt.toInt() == a.list().size(),
+                 qPrintable(where + ": " + QString::number(a.list().size()) + " rows of " + a.totalCnt));
+        QVERIFY2(a.pageSize.toInt() == qMax(1, a.list().size()),
+                 qPrintable(where + ": pages of " + a.pageSize + " rows"));
+    };
+
+    const Answer first = m_standin.post(group, service, listKey, params);
+    if (!first.ok() || first.data.typeId() != QMetaType::QVariantList) {
+        QVERIFY2(!kMustList.contains(name), qPrintable(name + ": " + first.errorCode + " " + first.message));
+        return; // a read that needs what it is not sent, or answers a record
+    }
+    whole(first, "without a page");
+    if (QTest::currentTestFailed())
+        return;
+
+    // More rows than a page of ten: copies of the first row it lists, where that is a row of its
+    // own table.
+    int rows = first.list().size();
+    const QString table = route.value("table").toString();
+    const QString key = table.isEmpty() ? QString() : m_standin->tableKey(table);
+    QString copied = key.isEmpty() ? QString() : first.column(key).value(0);
+    if (!copied.isEmpty() && m_standin->record(table, copied).isEmpty())
+        copied.clear(); // a row made of others
+    if (!copied.isEmpty()) {
+        QVERIFY2(copyRow(table, copied), qPrintable(name + ": " + table + " " + copied));
+        const Answer more = m_standin.post(group, service, listKey, params);
+        dropCopies(table);
+        QVERIFY2(more.ok(), qPrintable(name + ": " + more.errorCode + " " + more.message));
+        whole(more, "with more than ten rows");
+        if (QTest::currentTestFailed())
+            return;
+        if (kMustList.contains(name))
+            QVERIFY2(more.list().size() == rows + kCopies,
+                     qPrintable(name + ": " + QString::number(more.list().size()) + " rows of " +
+                                QString::number(rows + kCopies)));
+        rows = more.list().size();
+        if (rows > 1)
+            QVERIFY(copyRow(table, copied));
+    } else {
+        QVERIFY2(!kMustList.contains(name), qPrintable(name + " lists no row of its own table"));
+    }
+    if (rows < 2) {
+        if (!copied.isEmpty())
+            dropCopies(table);
+        return;
+    }
+    Params paged = params;
+    paged.insert(QStringLiteral("curPage"), QStringLiteral("2"));
+    paged.insert(QStringLiteral("pageSize"), QStringLiteral("1"));
+    const Answer page = m_standin.post(group, service, listKey, paged);
+    if (!copied.isEmpty())
+        dropCopies(table);
+    QVERIFY2(page.ok(), qPrintable(name + ": " + page.errorCode + " " + page.message));
+    QVERIFY2(page.list().size() == 1,
+             qPrintable(name + ": a page of one holds " + QString::number(page.list().size())));
+    QCOMPARE(page.pageSize, QStringLiteral("1"));
+    QCOMPARE(page.curPage, QStringLiteral("2"));
+    QCOMPARE(page.totalCnt, QString::number(rows));
+}
+
+// The warehouse's stock in alarm pages as the stock beside it does: a page asked for is that page.
+void TestStandinLists::alarmedStockPagesWhenAsked()
+{
+    const QString service = QStringLiteral("YVWhsStockAlarmList_GetWhsList");
+    const QString listKey = QStringLiteral("whsAlarmedStockEntityList");
+    // A rule no stock of the warehouse keeps to: its item is in alarm.
+    const Answer rule = m_standin.post("whs", "YVWhsAlertAdd_AddAlert", "whsAlarm",
+                                       {{"WhsAlarm.whsNo", "WH001"},
+                                        {"WhsAlarm.entityNo", "100104"},
+                                        {"WhsAlarm.alarmHi", "2000"},
+                                        {"WhsAlarm.alarmLo", "1000"}});
+    QVERIFY2(rule.ok(), qPrintable(rule.errorCode + " " + rule.message));
+    const Answer all = m_standin.post("whs", service, listKey, {{"whsNo", "WH001"}});
+    QVERIFY2(all.ok(), qPrintable(all.errorCode + " " + all.message));
+    QVERIFY2(all.list().size() >= 2, qPrintable(QString::number(all.list().size())));
+    const Answer second =
+        m_standin.post("whs", service, listKey, {{"whsNo", "WH001"}, {"curPage", "2"}, {"pageSize", "1"}});
+    QCOMPARE(second.list().size(), 1);
+    QCOMPARE(second.list().first(), all.list().at(1));
+    QCOMPARE(second.pageCnt, QString::number(all.list().size()));
+    QCOMPARE(second.totalCnt, QString::number(all.list().size()));
+}
+
+void TestStandinLists::formsWithoutTheirFieldsStoreNothing_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("errorCode");
+    QTest::addColumn<QString>("message");
+    const Params line{{"TDto.comPassgaeName", "North loop"},
+                      {"TDto.comPassgaeNameEn", "North loop"},
+                      {"TDto.passageTypeCd", "1"},
+                      {"TDto.startPort", "100001"},
+                      {"TDto.arrivePort", "100002"}};
+    const Params alarm{{"WhsAlarm.whsNo", "WH001"},
+                       {"WhsAlarm.entityNo", "100103"},
+                       {"WhsAlarm.alarmHi", "9"},
+                       {"WhsAlarm.alarmLo", "2"}};
+    const QString none =
+        QStringLiteral("The request carries none of the record's fields: nothing was saved.");
+    const auto needs = [](const char *column) {
+        return QStringLiteral("The record needs \"%1\": nothing was saved.").arg(QLatin1String(column));
+    };
+    const auto without = [](Params p, const char *key) {
+        p.remove(QLatin1String(key));
+        return p;
+    };
+    const auto with = [](Params p, const char *key, const char *value) {
+        p.insert(QLatin1String(key), QLatin1String(value));
+        return p;
+    };
+    Params unprefixed;
+    for (auto it = line.cbegin(); it != line.cend(); ++it)
+        unprefixed.insert(it.key().mid(5), it.value());
+    QTest::newRow("a line without its prefix")
+        << "vyg"
+        << "YVVygLineInfoAdd_AddShipLine" << unprefixed << "tiv-standin-fields-missing" << none;
+    QTest::newRow("a line of nothing")
+        << "vyg"
+        << "YVVygLineInfoAdd_AddShipLine" << Params() << "tiv-standin-fields-missing" << none;
+    QTest::newRow("a line without its start port")
+        << "vyg"
+        << "YVVygLineInfoAdd_AddShipLine" << without(line, "TDto.startPort") << "tiv-standin-field-required"
+        << needs("startPort");
+    QTest::newRow("a line of a blank type")
+        << "vyg"
+        << "YVVygLineInfoAdd_AddShipLine" << with(line, "TDto.passageTypeCd", " ")
+        << "tiv-standin-field-required" << needs("passageTypeCd");
+    QTest::newRow("a line's edit blanking its arrival port")
+        << "vyg"
+        << "YVVygLineInfoAdd_EditShipLine" << Params{{"comPassgaeNo", "CP001"}, {"arrivePort", ""}}
+        << "tiv-standin-field-required" << needs("arrivePort");
+    QTest::newRow("a line's edit of nothing")
+        << "vyg"
+        << "YVVygLineInfoAdd_EditShipLine" << Params{{"comPassgaeNo", "CP001"}}
+        << "tiv-standin-fields-missing" << none;
+    Params alarmUnprefixed;
+    for (auto it = alarm.cbegin(); it != alarm.cend(); ++it)
+        alarmUnprefixed.insert(it.key().mid(9), it.value());
+    QTest::newRow("an alarm rule without its prefix")
+        << "whs"
+        << "YVWhsAlertAdd_AddAlert" << alarmUnprefixed << "tiv-standin-fields-missing" << none;
+    QTest::newRow("an alarm rule without its item")
+        << "whs"
+        << "YVWhsAlertAdd_AddAlert" << without(alarm, "WhsAlarm.entityNo") << "tiv-standin-field-required"
+        << needs("entityNo");
+    QTest::newRow("an alarm rule without bounds")
+        << "whs"
+        << "YVWhsAlertAdd_AddAlert" << without(without(alarm, "WhsAlarm.alarmHi"), "WhsAlarm.alarmLo")
+        << "tiv-standin-field-required" << needs("alarmHi");
+    QTest::newRow("a second alarm rule of an item in a warehouse")
+        << "whs"
+        << "YVWhsAlertAdd_AddAlert" << with(alarm, "WhsAlarm.entityNo", "100102")
+        << "tiv-standin-record-exists"
+        << "\"WH001 / 100102\" is in use by another record already.";
+    QTest::newRow("an alarm rule moved onto another's item")
+        << "whs"
+        << "YVWhsAlertAdd_EditAlert" << Params{{"alarmNo", "WA002"}, {"entityNo", "100102"}}
+        << "tiv-standin-record-exists"
+        << "\"WH001 / 100102\" is in use by another record already.";
+    QTest::newRow("a stock entity without its type")
+        << "sys"
+        << "YVSysSpecWhsEntityAdd_AddWhsEntity"
+        << Params{{"TDto.entityName", "Loose"}, {"TDto.entityRealNo", "100004"}}
+        << "tiv-standin-field-required" << needs("entityType");
+    QTest::newRow("a stock entity's edit blanking its type")
+        << "sys"
+        << "YVSysSpecWhsEntityAdd_EditWhsEntity" << Params{{"entityNo", "100003"}, {"entityType", ""}}
+        << "tiv-standin-field-required" << needs("entityType");
+}
+
+// Refused with a message in English and in Chinese, and nothing stored.
+void TestStandinLists::formsWithoutTheirFieldsStoreNothing()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, errorCode);
+    QFETCH(QString, message);
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    const Answer answer = m_standin.post(group, service, QString(), params);
+    QCOMPARE(answer.status, QStringLiteral("failed"));
+    QCOMPARE(answer.errorCode, errorCode);
+    QCOMPARE(answer.message, message);
+    Params chinese = params;
+    chinese.insert(QStringLiteral("language"), QStringLiteral("chn"));
+    const Answer inChinese = m_standin.post(group, service, QString(), chinese);
+    QCOMPARE(inChinese.errorCode, errorCode);
+    QVERIFY2(inChinese.message != message && !inChinese.message.contains(QLatin1String("saved")),
+             qPrintable(inChinese.message));
+    QVERIFY(m_standin.snapshot() == before);
+}
+
+// The rule the dialog sends for an item the warehouse has none for is stored as sent.
+void TestStandinLists::aCompleteAlarmRuleIsStored()
+{
+    const Answer added = m_standin.post("whs", "YVWhsAlertAdd_AddAlert", "whsAlarm",
+                                        {{"WhsAlarm.whsNo", "WH004"},
+                                         {"WhsAlarm.entityNo", "100101"},
+                                         {"WhsAlarm.alarmHi", "9"},
+                                         {"WhsAlarm.alarmLo", "2"},
+                                         {"WhsAlarm.memo", "Second store"}});
+    QVERIFY2(added.ok(), qPrintable(added.errorCode + " " + added.message));
+    const QVariantMap stored =
+        m_standin->record(QStringLiteral("whs_alarm"), added.record().value("alarmNo").toString());
+    QCOMPARE(stored.value("whsNo").toString(), QStringLiteral("WH004"));
+    QCOMPARE(stored.value("entityNo").toString(), QStringLiteral("100101"));
+    QCOMPARE(stored.value("memo").toString(), QStringLiteral("Second store"));
+}
+
+QTEST_MAIN(TestStandinLists)
+#include "tst_standin_lists.moc"

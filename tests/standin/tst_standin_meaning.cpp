@@ -1,0 +1,516 @@
+// What the stand-in does never depends on a name a user may change: every dictionary, unit, unit
+// type and status row of the demo store renamed (to a Chinese name with a blank after it) changes
+// nothing that generation, the recording of a check, the alarms and the refusals do, but the names
+// they show. A unit's length comes from its type and exchange, decimals kept; a run makes every plan
+// of its period and says what it made, removed and kept; a plan compares itself with what its run
+// gave it, not with its job as it is now; orders no run made stay.
+#include "YVStandinServer.h"
+#include "YVTestStandinSuite.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+using Params = YVTestStandin::Params;
+using Answer = YVTestAnswer;
+
+const QString kToday = QStringLiteral("2026-12-13");
+
+// A run of the ship over 2027 (or the period given), "Common" or "All New".
+Params runOf(const QString &shipNo, bool allNew, const QString &from = QStringLiteral("2027-01-01"),
+             const QString &to = QStringLiteral("2027-12-31"))
+{
+    return {{"shipNo", shipNo},
+            {"startDate", from},
+            {"endDate", to},
+            {"typeRule1", "1"},
+            {"typeRule2", "1"},
+            {"isClearHistory", "0"},
+            {"isRegular", allNew ? "0" : "1"},
+            {"isResetAll", allNew ? "1" : "0"}};
+}
+
+} // namespace
+
+class TestStandinMeaning : public QObject, public YVTestStandinSuite
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void renamingChangesNothingButNames();
+    void cyclesKeepTheirDecimals_data();
+    void cyclesKeepTheirDecimals();
+    void unitsWithoutALengthAreRefusedWhereSaved_data();
+    void unitsWithoutALengthAreRefusedWhereSaved();
+    void aJobStoredWithoutALengthIsSaidNotPlanned();
+    void aPlanComparesItselfWithWhatItsRunGave_data();
+    void aPlanComparesItselfWithWhatItsRunGave();
+    void allNewKeepsOrdersNoRunMade();
+    void aRunMakesEveryPlanOfItsPeriodOrSaysWhyNot();
+
+private:
+    // Adds a job of the demo ship S001 (equipment, department and class of its first job) through
+    // the job dialog's route; the answer.
+    Answer addJob(const QString &code, const QString &cycle, const QString &unit, const QString &start,
+                  const QString &language = QString()) const;
+    // The plan dates of each job (by code) a run of the ship made, with the run's answer message.
+    QMap<QString, QStringList> runDates(const Answer &run) const;
+    // Everything the test watches: generation, a check recorded, the alarms, the refusals.
+    QVariantMap observe();
+    // Renames every dictionary, unit, type and status row; the old name of each new one.
+    QMap<QString, QString> renameEverything();
+};
+
+void TestStandinMeaning::init()
+{
+    QVERIFY(startStandin([](YVTestStandin &standin) {
+        standin.setClock([] { return QDateTime(QDate::fromString(kToday, Qt::ISODate), QTime(12, 0)); });
+    }));
+    QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
+}
+
+void TestStandinMeaning::cleanup()
+{
+    dropStandin();
+}
+
+TestStandinMeaning::Answer TestStandinMeaning::addJob(const QString &code, const QString &cycle,
+                                                      const QString &unit, const QString &start,
+                                                      const QString &language) const
+{
+    const QVariantMap first = m_server->record("equ_job", "100001");
+    Params p = {{"TDto.shipNo", "S001"},
+                {"TDto.jobName", code + " job"},
+                {"TDto.jobCd", code},
+                {"TDto.compNo", first.value("compNo").toString()},
+                {"TDto.jobTypeCd", "100002"},
+                {"TDto.jobStatus", "110001"},
+                {"TDto.jobDept", first.value("jobDept").toString()},
+                {"TDto.shipDutiesNo", first.value("shipDutiesNo").toString()},
+                {"TDto.jobCycle", cycle},
+                {"TDto.jobCycleUnit", unit},
+                {"TDto.jobDesc", "As the maker says."},
+                {"TDto.jobClassCd", first.value("jobClassCd").toString()},
+                {"TDto.jobStartDate", start}};
+    if (!language.isEmpty())
+        p.insert("language", language);
+    return post("equ", "YVEquJobAdd_AddJob", "equJob", p);
+}
+
+QMap<QString, QStringList> TestStandinMeaning::runDates(const Answer &run) const
+{
+    const Answer runs = post("wos", "YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList",
+                             {{"curPage", "1"}, {"pageSize", "1"}, {"wihNoAod", "DESC"}});
+    const QString wihNo = runs.record().value("wihNo").toString();
+    QMap<QString, QStringList> dates;
+    for (const QVariantMap &order : m_server->records("wos_work_order")) {
+        if (order.value("wihNo").toString() != wihNo)
+            continue;
+        const QString code = order.value("woCd").toString();
+        dates[code.left(code.lastIndexOf('-'))] << order.value("woPlanDate").toString();
+    }
+    for (QStringList &list : dates)
+        list.sort();
+    dates.insert(QStringLiteral("(said)"), {run.message});
+    return dates;
+}
+
+QVariantMap TestStandinMeaning::observe()
+{
+    QVariantMap seen;
+    const auto said = [](const Answer &a) {
+        return QStringList{a.status, a.errorCode, a.message};
+    };
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    // Alarms before anything changes: the checks due, the certificates out of date.
+    seen.insert("checks due", sorted(post("crt", "YVCrtAlarmCheckList_GetCrtCheckAlarm",
+                                          "crtFilteredChkInfoList", {{"curPage", "1"}, {"pageSize", "100"}})
+                                         .column("crtChkInfoNo")));
+    seen.insert("work station's checks due",
+                sorted(post("sys", "YVTivGetMyAlarm_GetCrtCheckAlarm", "crtFilteredChkInfoList",
+                            {{"curPage", "1"}, {"pageSize", "100"}})
+                           .column("crtChkInfoNo")));
+    seen.insert("certificates out of date",
+                sorted(post("crt", "YVCrtAlarmOverdueList_GetCrtOutOfDateAlarm", "crtCompleteInfoList",
+                            {{"curPage", "1"}, {"pageSize", "100"}})
+                           .column("crtNo")));
+
+    // Generation: a job of two thousand hours added, the demo ships' runs of 2027, then "All New".
+    seen.insert("job added", said(addJob("KH-001", "2", "100012", kToday)));
+    const Answer s001 =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    for (const auto &[code, dates] : runDates(s001).asKeyValueRange())
+        seen.insert("S001 " + code, dates);
+    const Answer s002 =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S002", false));
+    for (const auto &[code, dates] : runDates(s002).asKeyValueRange())
+        seen.insert("S002 " + code, dates);
+    for (const QString &language : {QString(), QStringLiteral("chn")}) {
+        Params p = runOf("S001", true);
+        p.insert("language", language);
+        seen.insert("All New " + language,
+                    said(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", p)));
+    }
+
+    // A check of the annual schedule recorded, the next one planned.
+    seen.insert("check recorded", said(post("crt", "YVCrtCheckCrt_SaveCrtChkInfo", QString(),
+                                            {{"crtChkInfoNo", "CHK001"},
+                                             {"dictId", "020001"},
+                                             {"crtChkDate", kToday},
+                                             {"crtOrgNo", "100004"},
+                                             {"optType", "1"}})));
+    seen.insert("next checks", sorted(post("crt", "YVCrtCheckSchedule_GetCrtChkScheuleList",
+                                           "crtCompleteChkInfoList", {{"crtNo", "CRT002"}})
+                                          .column("crtChkNextDate")));
+
+    // Refusals, in English and in Chinese.
+    const QString checkType =
+        m_server->records("crt_certificate_chk_type").value(0).value("crtChkTypeNo").toString();
+    for (const QString &language : {QString(), QStringLiteral("chn")}) {
+        const QString in = language.isEmpty() ? QStringLiteral(" (English)") : QStringLiteral(" (Chinese)");
+        seen.insert("cancel done" + in,
+                    said(post("wos", "YVWosCommandSelect_ChangeToCancel", QString(),
+                              {{"woNo", "WO106"}, {"memo", "x"}, {"language", language}})));
+        seen.insert("invalid made invalid" + in, said(post("crt", "YVCrtInfoList_InvalidCrt", QString(),
+                                                           {{"crtNo", "CRT007"}, {"language", language}})));
+        seen.insert("job in pieces" + in, said(addJob("PC-001", "1", "100005", kToday, language)));
+        seen.insert("check in pieces" + in,
+                    said(post("crt", "YVCrtChkAdd_AddCrtChk", "crtCertificateChkInfo",
+                              {{"crtCertificateChkInfo.crtNo", "CRT002"},
+                               {"crtCertificateChkInfo.crtChkTypeNo", checkType},
+                               {"crtCertificateChkInfo.crtOrgNo", "100004"},
+                               {"crtCertificateChkInfo.crtChkNextDate", "2027-06-01"},
+                               {"crtCertificateChkInfo.crtChkFrequency", "1"},
+                               {"crtCertificateChkInfo.crtChkFrequencyUnit", "100005"},
+                               {"crtCertificateChkInfo.crtChkFerr", "1"},
+                               {"crtCertificateChkInfo.crtChkFerrUnit", "101501"},
+                               {"crtCertificateChkInfo.crtChkBerr", "1"},
+                               {"language", language}})));
+    }
+    return seen;
+}
+
+QMap<QString, QString> TestStandinMeaning::renameEverything()
+{
+    static const QRegularExpression kinds(QStringLiteral("dict|unit|type|status|source|class"));
+    static const QRegularExpression nameColumn(QStringLiteral("(Name|Nm)(En|Cn)?$"));
+    QMap<QString, QString> oldNames;
+    int n = 0;
+    for (const QString &table : m_server->tables()) {
+        if (!kinds.match(table).hasMatch())
+            continue;
+        const QString key = m_server->tableKey(table);
+        QStringList columns;
+        for (const QVariant &column : m_server->tableDeclaration(table).value("columns").toList())
+            columns << column.toString();
+        columns.removeIf([&](const QString &c) { return c == key || !nameColumn.match(c).hasMatch(); });
+        for (const QVariantMap &row : m_server->records(table)) {
+            QVariantMap names;
+            for (const QString &column : std::as_const(columns)) {
+                const QString name = QStringLiteral("名称%1 ").arg(++n);
+                oldNames.insert(name, row.value(column).toString());
+                names.insert(column, name);
+            }
+            if (!names.isEmpty() && !m_server->writeRecord(table, row.value(key).toString(), names))
+                qWarning("%s %s was not renamed", qPrintable(table), qPrintable(row.value(key).toString()));
+        }
+    }
+    return oldNames;
+}
+
+// Every dictionary, unit, type and status row renamed changes nothing but the names shown: the
+// quarterly job keeps its 4 plans a year, the job of two thousand hours its 4, the annual check its
+// next date a year on, the check whose tolerance is in months its alarm.
+void TestStandinMeaning::renamingChangesNothingButNames()
+{
+    const QVariantMap before = observe();
+    QCOMPARE(before.value("S001 FP-001").toStringList(),
+             (QStringList{"2027-01-01", "2027-04-01", "2027-07-01", "2027-10-01"}));
+    QCOMPARE(before.value("S001 KH-001").toStringList(),
+             (QStringList{"2027-03-06", "2027-05-28", "2027-08-20", "2027-11-11"}));
+    QVERIFY(before.value("next checks").toStringList().contains("2027-12-13"));
+    QVERIFY(before.value("checks due").toStringList().contains("CHK001"));
+    QCOMPARE(before.value("job in pieces (English)").toStringList().value(1),
+             QStringLiteral("tiv-standin-unit-noLength"));
+    QCOMPARE(before.value("job in pieces (Chinese)").toStringList().value(2),
+             QStringLiteral("所选单位没有时间长度：请选择其单位类型和换算值能说明时长的单位。"));
+    QCOMPARE(before.value("check in pieces (English)").toStringList().value(1),
+             QStringLiteral("tiv-standin-unit-noLength"));
+
+    // The same on a fresh demo store, renamed first.
+    dropStandin();
+    init();
+    const QMap<QString, QString> oldNames = renameEverything();
+    QVERIFY(oldNames.size() > 100);
+    QCOMPARE(m_server->record("cmn_unit", "100009").value("unitName").toString().endsWith(' '), true);
+    const QVariantMap renamed = observe();
+    // What it shows with each new name put back.
+    QStringList newNames = oldNames.keys();
+    std::sort(newNames.begin(), newNames.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QString after = QString::fromUtf8(QJsonDocument::fromVariant(renamed).toJson());
+    for (const QString &name : std::as_const(newNames))
+        after.replace(name, oldNames.value(name));
+    QCOMPARE(after, QString::fromUtf8(QJsonDocument::fromVariant(before).toJson()));
+    // The renamed names are what the refusals show, in either language.
+    QVERIFY2(renamed.value("cancel done (Chinese)").toStringList().value(2).contains(QStringLiteral("名称")),
+             qPrintable(renamed.value("cancel done (Chinese)").toStringList().value(2)));
+}
+
+void TestStandinMeaning::cyclesKeepTheirDecimals_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("plans");
+    QTest::addColumn<QStringList>("first");
+    // Half a calendar month: the 1st and the middle of each month.
+    QTest::newRow("0.5 month") << "0.5"
+                               << "100009" << 24
+                               << QStringList{"2027-01-01", "2027-01-16", "2027-02-01", "2027-02-15"};
+    QTest::newRow("1.5 days") << "1.5"
+                              << "100008" << 244
+                              << QStringList{"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05"};
+    // A unit of 365 days is a calendar year, of 30 days a calendar month.
+    QTest::newRow("a year") << "1"
+                            << "100010" << 1 << QStringList{"2027-01-01"};
+    QTest::newRow("2.5 months") << "2.5"
+                                << "100009" << 5
+                                << QStringList{"2027-01-01", "2027-03-16", "2027-06-01", "2027-08-16"};
+    // Hours at 24 a day: 36 hours are a day and a half.
+    QTest::newRow("36 hours") << "36"
+                              << "100011" << 244
+                              << QStringList{"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05"};
+}
+
+// A cycle is its number of its unit's length, decimals kept: half a month is planned twice a month.
+void TestStandinMeaning::cyclesKeepTheirDecimals()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, unit);
+    QFETCH(int, plans);
+    QFETCH(QStringList, first);
+    QVERIFY(m_server->insertRecord("equ_job", {{"jobNo", "JDEC"},
+                                               {"shipNo", "S001"},
+                                               {"jobCd", "DEC"},
+                                               {"jobName", "Decimal"},
+                                               {"jobStartDate", "2027-01-01"},
+                                               {"jobCycle", cycle},
+                                               {"jobCycleUnit", unit}}));
+    const Answer run =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    QVERIFY2(run.ok(), qPrintable(run.message));
+    const QStringList dates = runDates(run).value("DEC");
+    QCOMPARE(dates.size(), plans);
+    QCOMPARE(dates.mid(0, first.size()), first);
+}
+
+void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved_data()
+{
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a unit of pieces") << "1"
+                                      << "100005" << false;
+    QTest::newRow("an unknown unit") << "1"
+                                     << "NOUNIT" << false;
+    QTest::newRow("a cycle without a unit") << "3" << QString() << false;
+    QTest::newRow("a month of the certificates' periods") << "1"
+                                                          << "100003" << true;
+    QTest::newRow("no cycle at all") << QString() << QString() << true;
+}
+
+// A job's cycle, and a check's period or tolerance, in a unit that gives no length of time is
+// refused where it is saved, and nothing is stored.
+void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved()
+{
+    QFETCH(QString, cycle);
+    QFETCH(QString, unit);
+    QFETCH(bool, saved);
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+    const Answer added = addJob("NEW-001", cycle, unit, kToday);
+    QCOMPARE(added.ok(), saved);
+    if (!saved) {
+        QCOMPARE(added.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
+        QVERIFY(m_standin->snapshot() == before);
+    }
+    // The edit of a stored job alike.
+    const Answer edited = post("equ", "YVEquJobAdd_EditJob", "equJob",
+                               {{"jobNo", "100002"}, {"jobCycle", cycle}, {"jobCycleUnit", unit}});
+    QCOMPARE(edited.ok(), saved);
+    if (!edited.ok())
+        QCOMPARE(m_server->record("equ_job", "100002").value("jobCycleUnit").toString(),
+                 QStringLiteral("100010"));
+    // A check's period and tolerance alike.
+    const Answer check =
+        post("crt", "YVCrtChkAdd_EditCrtChk", QString(),
+             {{"crtChkInfoNo", "CHK001"}, {"crtChkFrequency", cycle}, {"crtChkFrequencyUnit", unit}});
+    QCOMPARE(check.ok(), saved);
+    const Answer tolerance =
+        post("crt", "YVCrtChkAdd_EditCrtChk", QString(),
+             {{"crtChkInfoNo", "CHK003"}, {"crtChkFerr", "2"}, {"crtChkFerrUnit", unit}});
+    QCOMPARE(tolerance.ok(), unit == QLatin1String("100003"));
+    if (!tolerance.ok())
+        QCOMPARE(tolerance.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
+}
+
+// A job stored before (or whose unit has lost its length since) is not planned, and the run says
+// so beside what it made.
+void TestStandinMeaning::aJobStoredWithoutALengthIsSaidNotPlanned()
+{
+    QVERIFY(m_server->writeRecord("equ_job", "100004", {{"jobCycleUnit", "100005"}}));
+    // A cycle of half a day is planned once a day, and said.
+    QVERIFY(m_server->writeRecord("equ_job", "100002", {{"jobCycle", "0.5"}, {"jobCycleUnit", "100008"}}));
+    const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
+                            runOf("S001", false, "2027-01-01", "2027-01-31"));
+    QVERIFY2(run.ok(), qPrintable(run.message));
+    QVERIFY2(run.message.endsWith(
+                 QStringLiteral(" Planned once a day, their cycle being shorter than a day: ME-002. "
+                                "Not planned, their cycle unit giving no length of time: LB-001.")),
+             qPrintable(run.message));
+    QCOMPARE(runDates(run).value("ME-002").size(), 31);
+    QVERIFY(!runDates(run).contains("LB-001"));
+    Params chinese = runOf("S001", false, "2027-02-01", "2027-02-28");
+    chinese.insert("language", "chn");
+    QVERIFY2(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", chinese)
+                 .message.endsWith(QStringLiteral("周期单位没有时间长度、未生成工单的保养工作：LB-001。")),
+             "the Chinese answer");
+}
+
+void TestStandinMeaning::aPlanComparesItselfWithWhatItsRunGave_data()
+{
+    QTest::addColumn<QVariantMap>("jobChange");
+    QTest::addColumn<bool>("partAdded");
+    QTest::addColumn<bool>("storeOfBefore");
+    QTest::newRow("job renamed with a blank")
+        << QVariantMap{{"jobName", "Lifeboat davit load test "}} << false << false;
+    QTest::newRow("job described anew") << QVariantMap{{"jobDesc", "Another way."}} << false << false;
+    QTest::newRow("job given a part") << QVariantMap() << true << false;
+    // A store whose plans kept nothing: a start gives each untouched one what it holds.
+    QTest::newRow("a store made before, job renamed")
+        << QVariantMap{{"jobName", "Lifeboat davit load test "}} << false << true;
+    QTest::newRow("a store made before, job given a part") << QVariantMap() << true << true;
+}
+
+// A job changed after its run leaves the run's plans as they were: a plan saved unchanged stays
+// untouched, "All New" replaces it, and the job's delete takes it along.
+void TestStandinMeaning::aPlanComparesItselfWithWhatItsRunGave()
+{
+    QFETCH(QVariantMap, jobChange);
+    QFETCH(bool, partAdded);
+    QFETCH(bool, storeOfBefore);
+    const Answer common =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    QVERIFY(common.ok());
+    QString woNo;
+    for (const QVariantMap &order : m_server->records("wos_work_order")) {
+        if (order.value("woCd").toString().startsWith(QLatin1String("LB-001-")))
+            woNo = order.value("woNo").toString();
+    }
+    QVERIFY(!woNo.isEmpty());
+    if (storeOfBefore) {
+        const QString given = m_server->record("wos_work_order", woNo).value("woGiven").toString();
+        QVERIFY(!given.isEmpty());
+        QVERIFY(m_server->writeRecord("wos_work_order", woNo, {{"woGiven", QString()}}));
+        m_standin->stop();
+        QString error;
+        QVERIFY2(m_standin->start(&error), qPrintable(error));
+        m_server = m_standin->server();
+        QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
+        QCOMPARE(m_server->record("wos_work_order", woNo).value("woGiven").toString(), given);
+    }
+    if (!jobChange.isEmpty())
+        QVERIFY(m_server->writeRecord("equ_job", "100004", jobChange));
+    if (partAdded) {
+        const QString part = m_server->records("prt_part_info").value(0).value("prtNo").toString();
+        QVERIFY(post("wos", "YVWosScheduledPrtAdd_AddShdPart", "wosWoPartOrder",
+                     {{"jobNo", "100004"},
+                      {"TDto.prtNo", part},
+                      {"TDto.wpoQty", "1"},
+                      {"TDto.wpoQtyUnit", "100005"}})
+                    .ok());
+    }
+    // Saved as it is.
+    const QVariantMap order = m_server->record("wos_work_order", woNo);
+    const Answer saved = post("wos", "YVWosInfoAdd_EditWos", QString(),
+                              {{"woNo", woNo},
+                               {"woName", order.value("woName").toString()},
+                               {"woPlanDate", order.value("woPlanDate").toString()},
+                               {"woDept", order.value("woDept").toString()},
+                               {"shipDutiesNo", order.value("shipDutiesNo").toString()}});
+    QVERIFY2(saved.ok(), qPrintable(saved.message));
+    QVERIFY(m_server->record("wos_work_order", woNo).value("woTouched").toString().isEmpty());
+    // Edited, it is worked on; edited back, untouched again.
+    Params edit = {{"woNo", woNo},
+                   {"woName", "Load test, new wire"},
+                   {"woPlanDate", order.value("woPlanDate").toString()},
+                   {"shipDutiesNo", order.value("shipDutiesNo").toString()}};
+    QVERIFY(post("wos", "YVWosInfoAdd_EditWos", QString(), edit).ok());
+    QCOMPARE(m_server->record("wos_work_order", woNo).value("woTouched").toString(), QStringLiteral("1"));
+    edit.insert("woName", order.value("woName").toString());
+    QVERIFY(post("wos", "YVWosInfoAdd_EditWos", QString(), edit).ok());
+    QVERIFY(m_server->record("wos_work_order", woNo).value("woTouched").toString().isEmpty());
+
+    const Answer allNew =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", true));
+    QVERIFY2(allNew.message.contains(QStringLiteral("worked on them: 0.")), qPrintable(allNew.message));
+    QVERIFY(m_server->record("wos_work_order", woNo).isEmpty());
+}
+
+// "All New", history cleared, replaces only what runs made: an order planned under a job that no
+// run made (the demo's WO-2026-001) stays.
+void TestStandinMeaning::allNewKeepsOrdersNoRunMade()
+{
+    QVERIFY(m_server->record("wos_work_order", "WO001").value("wihNo").toString().isEmpty());
+    Params clear = runOf("S001", true, "2026-12-01", "2027-12-31");
+    clear.insert("isClearHistory", "1");
+    const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", clear);
+    QVERIFY2(run.ok(), qPrintable(run.message));
+    QCOMPARE(m_server->record("wos_work_order", "WO001").value("woCd").toString(),
+             QStringLiteral("WO-2026-001"));
+}
+
+// A run makes every plan of its period (a daily job over ten years, far past a thousand) and its
+// record says the period it ran; one that would make more than a run may is refused whole, saying
+// how many it would have made.
+void TestStandinMeaning::aRunMakesEveryPlanOfItsPeriodOrSaysWhyNot()
+{
+    QVERIFY(m_server->writeRecord("equ_job", "100002", {{"jobCycle", "1"}, {"jobCycleUnit", "100008"}}));
+    const Params decade = runOf("S001", false, "2027-01-01", "2036-12-31");
+    Params daily = decade;
+    daily.insert("typeRule1", "0");
+    const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", daily);
+    QVERIFY2(run.ok(), qPrintable(run.message));
+    QCOMPARE(runDates(run).value("ME-002").size(), 3653);
+    QCOMPARE(runDates(run).value("ME-002").last(), QStringLiteral("2036-12-31"));
+    const Answer runs = post("wos", "YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList",
+                             {{"curPage", "1"}, {"pageSize", "1"}, {"wihNoAod", "DESC"}});
+    QCOMPARE(runs.record().value("wihEndDate").toString().left(10), QStringLiteral("2036-12-31"));
+
+    // The ship's jobs daily over the next ten years: more work orders than a run may make.
+    for (const char *job : {"100001", "100003", "100004", "100005"})
+        QVERIFY(m_server->writeRecord("equ_job", QString::fromLatin1(job),
+                                      {{"jobCycle", "1"}, {"jobCycleUnit", "100008"}}));
+    QVERIFY(addJob("D-5", "1", "100008", "2037-01-01").ok());
+    QVERIFY(addJob("D-6", "1", "100008", "2037-01-01").ok());
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+    const Answer tooMany = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
+                                runOf("S001", false, "2037-01-01", "2046-12-31"));
+    QCOMPARE(tooMany.errorCode, QStringLiteral("tiv-wos-tooMany"));
+    // Every day of the ten years (3,652) of each of the ship's jobs, all of them daily now.
+    static const QRegularExpression wouldMake(QStringLiteral("this one would make (\\d+)\\."));
+    const int count = wouldMake.match(tooMany.message).captured(1).toInt();
+    QVERIFY2(count > 20000 && count % 3652 == 0, qPrintable(tooMany.message));
+    QVERIFY(m_standin->snapshot() == before);
+}
+
+QTEST_MAIN(TestStandinMeaning)
+#include "tst_standin_meaning.moc"
