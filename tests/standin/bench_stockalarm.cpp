@@ -11,6 +11,7 @@
 #include "YVStandinServer.h"
 #include "YVTestFleetStock.h"
 #include "YVTestStandin.h"
+#include "YVTestThreadTime.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,17 +26,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-// The processor time of this thread, where the stand-in answers, in ms.
-qint64 threadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 qint64 median(QList<qint64> values)
 {
@@ -82,7 +74,7 @@ int main(int argc, char **argv)
             form.setQueryItems(params);
             QElapsedTimer clock;
             clock.start();
-            const qint64 processor = threadMs();
+            const qint64 processor = yvTestThreadMs();
             QNetworkReply *reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
             // Waited for without polling, which would add its pauses to the time.
             QEventLoop loop;
@@ -92,7 +84,7 @@ int main(int argc, char **argv)
             if (!reply->isFinished())
                 std::printf("no answer in ten minutes\n");
             wall << clock.elapsed();
-            cpu << threadMs() - processor;
+            cpu << yvTestThreadMs() - processor;
             const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
             const QJsonObject page = answer.value(QStringLiteral("page")).toObject();
             counted = QStringLiteral("%1 rows answered of %2, %3")
