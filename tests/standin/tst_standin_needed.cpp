@@ -285,15 +285,16 @@ void TestStandinNeeded::voyageKeepsSignedOnCrew_data()
         << "voyageNo"
         << "VY003"
         << ""
-        << QStringList{QStringLiteral("It cannot be deleted: the crew assignment EOS003 would go with it."),
-                       onBoard.first()};
+        << QStringList{
+               QStringLiteral("It cannot be deleted: the crew assignment Liu Yang (VY003) would go with it."),
+               onBoard.first()};
     QTest::newRow("the planned voyage, in Chinese")
         << "vyg"
         << "YVVygPlanInfoList_DelPlanInfo"
         << "voyageNo"
         << "VY003"
         << "chn"
-        << QStringList{QStringLiteral("无法删除：航次派员 EOS003 会随之删除。"),
+        << QStringList{QStringLiteral("无法删除：航次派员 Liu Yang (VY003) 会随之删除。"),
                        QStringLiteral("该船员在船上：离船之前保留其派员记录。")};
     QTest::newRow("the assignment itself") << "vyg"
                                            << "YVVygAssignmentWin_DelPersonOnShip"
