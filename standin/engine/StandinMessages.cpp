@@ -479,6 +479,7 @@ const Message kMessages[] = {
     {"The voyage is over: its crew assignments are its record and cannot be deleted.",
      "该航次已结束：其派员是航次的记录，不能删除。"},
     {"The voyage is over: no crew can be assigned to it.", "该航次已结束：不能再向其派员。"},
+    {"The voyage is over: nobody can sign on for it.", "该航次已结束：不能再为其办理上船。"},
     {"The voyage item was not found.", "未找到该航次项目。"},
     {"The voyage item %1 is finished; its execution records cannot change.",
      "航次项目 %1 已完成，其执行记录不能修改。"},

@@ -89,6 +89,17 @@ bool knownKeys(const QJsonObject &o, const QStringList &known, const QString &wh
     return true;
 }
 
+// A module file's object; false, with the reason, for anything else.
+bool moduleObject(const QByteArray &json, const QString &origin, QJsonObject *root, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject())
+        return fail(error, QStringLiteral("%1: %2").arg(origin, parseError.errorString()));
+    *root = doc.object();
+    return true;
+}
+
 } // namespace
 
 bool StandinModules::loadDirectory(const QString &dir, QString *error)
@@ -96,11 +107,19 @@ bool StandinModules::loadDirectory(const QString &dir, QString *error)
     const QFileInfoList files = QDir(dir).entryInfoList({"*.json"}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         return fail(error, QStringLiteral("no module files in %1").arg(dir));
+    QList<QJsonObject> roots;
     for (const QFileInfo &fi : files) {
         QFile f(fi.absoluteFilePath());
         if (!f.open(QIODevice::ReadOnly))
             return fail(error, QStringLiteral("cannot read %1").arg(fi.absoluteFilePath()));
-        if (!loadJson(f.readAll(), fi.fileName(), error))
+        QJsonObject root;
+        if (!moduleObject(f.readAll(), fi.fileName(), &root, error) ||
+            !loadWorkflows(root, fi.fileName(), error))
+            return false;
+        roots << root;
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!loadModule(roots.at(i), files.at(i).fileName(), error))
             return false;
     }
     return true;
@@ -108,11 +127,29 @@ bool StandinModules::loadDirectory(const QString &dir, QString *error)
 
 bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    if (!doc.isObject())
-        return fail(error, QStringLiteral("%1: %2").arg(origin, parseError.errorString()));
-    const QJsonObject root = doc.object();
+    QJsonObject root;
+    return moduleObject(json, origin, &root, error) && loadWorkflows(root, origin, error) &&
+           loadModule(root, origin, error);
+}
+
+bool StandinModules::loadWorkflows(const QJsonObject &root, const QString &origin, QString *error)
+{
+    const QJsonObject workflows = root.value("workflows").toObject();
+    for (auto it = workflows.begin(); it != workflows.end(); ++it) {
+        const QString where = QStringLiteral("%1: workflow %2").arg(origin, it.key());
+        if (m_workflows.contains(it.key()))
+            return fail(error, where + QStringLiteral(" is declared twice"));
+        const auto workflow =
+            StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
+        if (!workflow)
+            return false;
+        m_workflows.insert(it.key(), workflow);
+    }
+    return true;
+}
+
+bool StandinModules::loadModule(const QJsonObject &root, const QString &origin, QString *error)
+{
     const QString module = root.value("module").toString();
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
@@ -127,18 +164,6 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         if (!loadTable(it.key(), it.value().toObject(), origin, error))
             return false;
-    }
-
-    const QJsonObject workflows = root.value("workflows").toObject();
-    for (auto it = workflows.begin(); it != workflows.end(); ++it) {
-        const QString where = QStringLiteral("%1: workflow %2").arg(origin, it.key());
-        if (m_workflows.contains(it.key()))
-            return fail(error, where + QStringLiteral(" is declared twice"));
-        const auto workflow =
-            StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
-        if (!workflow)
-            return false;
-        m_workflows.insert(it.key(), workflow);
     }
 
     const QJsonArray routes = root.value("routes").toArray();

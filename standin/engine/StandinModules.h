@@ -144,6 +144,11 @@ public:
 
 private:
     bool loadTable(const QString &name, const QJsonObject &t, const QString &origin, QString *error);
+    // The module file's workflows, before any file's routes: a route may lock by a workflow another
+    // module declares (the sign-on of a voyage's crew by the voyage's).
+    bool loadWorkflows(const QJsonObject &root, const QString &origin, QString *error);
+    // The rest of a module file, once the workflows are read.
+    bool loadModule(const QJsonObject &root, const QString &origin, QString *error);
     // A route of the "routes" list, or of a pane's (which gives defaults and names its action).
     bool loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
                    const QJsonObject *pane, QString *error);
