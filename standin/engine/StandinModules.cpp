@@ -343,9 +343,9 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                QString *error)
 {
     if (!knownKeys(t,
-                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "owned", "title", "titleChn", "needed",
-                    "comment"},
+                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
+                    "uploads", "references", "onDelete", "notReferences", "money", "owned", "title",
+                    "titleChn", "needed", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -355,6 +355,12 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
     table.origin = origin;
+    for (const QString &column : stringList(t.value("files"))) {
+        if (!m_fileColumns.value(name).contains(column))
+            m_fileColumns[name] << column;
+    }
+    if (t.contains("uploads"))
+        m_uploadColumns.insert(name, t.value("uploads").toString());
     // "<table>" names the other table's row by its key, "<table>.<column>" by that column; an
     // object {"by": "<column>", "to": {"<value>": "<table>", ...}} names a row of the table that
     // the row's value in "by" chooses.
@@ -654,12 +660,35 @@ bool StandinModules::validate(QString *error) const
     QSet<QString> tables;
     for (const StandinTable &t : m_tables)
         tables.insert(t.name);
+    // The columns of stored files a table declares are its own, and a table records uploads in one.
+    for (auto it = m_fileColumns.cbegin(); it != m_fileColumns.cend(); ++it) {
+        for (const QString &column : it.value()) {
+            if (!declared(it.key(), column) || m_uploadColumns.value(it.key()) == column)
+                return fail(error,
+                            QStringLiteral("table %1 declares unknown column %2 of files, or one of uploads")
+                                .arg(it.key(), column));
+        }
+    }
+    for (auto it = m_uploadColumns.cbegin(); it != m_uploadColumns.cend(); ++it) {
+        if (!declared(it.key(), it.value()))
+            return fail(
+                error,
+                QStringLiteral("table %1 records uploads in unknown column %2").arg(it.key(), it.value()));
+    }
     for (const StandinRoute &r : m_routes) {
         if (r.kind != QLatin1String("custom") && r.kind != QLatin1String("page") &&
             !(r.kind == QLatin1String("upload") && r.table.isEmpty()) && !tables.contains(r.table))
             return fail(
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));
+        // What an upload stores, its table declares: a file its rows keep, or the record of an upload.
+        const QString path = r.pathColumn.isEmpty() ? QStringLiteral("filePath") : r.pathColumn;
+        if (r.kind == QLatin1String("upload") && declared(r.table, path) &&
+            !m_fileColumns.value(r.table).contains(path) && m_uploadColumns.value(r.table) != path)
+            return fail(error,
+                        QStringLiteral("route %1/%2 stores files in column %3 of %4, which declares it "
+                                       "neither under \"files\" nor under \"uploads\"")
+                            .arg(r.group, r.service, path, r.table));
         // A table may be declared by several modules; its columns are those of all of them.
         for (const QString &column : r.unique) {
             const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {

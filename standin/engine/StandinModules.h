@@ -116,6 +116,13 @@ public:
     // Table -> key -> what needs the row.
     const QMap<QString, QMap<QString, QList<StandinNeed>>> &needed() const { return m_needed; }
 
+    // The columns of each table holding the stored paths of files its rows keep ("files"): a file
+    // goes with the last row naming it (see StandinStoredFiles).
+    const QMap<QString, QStringList> &fileColumns() const { return m_fileColumns; }
+    // The column of each table that records uploads holding the upload's stored path ("uploads"):
+    // such a row keeps nothing, and goes with its file.
+    const QMap<QString, QString> &uploadColumns() const { return m_uploadColumns; }
+
     const QList<StandinTable> &tables() const { return m_tables; }
     const QList<StandinRoute> &routes() const { return m_routes; }
     const QMap<QString, std::shared_ptr<const StandinWorkflow>> &workflows() const { return m_workflows; }
@@ -193,6 +200,8 @@ private:
     QSet<QString> m_loaded; // the "module" names of the files loaded
     QMap<QString, std::shared_ptr<const StandinWorkflow>> m_workflows;
     QMap<QString, QMap<QString, QList<StandinNeed>>> m_needed;
+    QMap<QString, QStringList> m_fileColumns;
+    QMap<QString, QString> m_uploadColumns;
 };
 
 #endif

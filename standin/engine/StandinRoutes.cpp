@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinMessages.h"
 #include "StandinStore.h"
+#include "StandinStoredFiles.h"
 #include "StandinTransitions.h"
 
 #include <QJsonArray>
@@ -264,8 +265,20 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
     QVariantMap values;
     for (auto it = ctx.route.set.cbegin(); it != ctx.route.set.cend(); ++it)
         values.insert(it.key(), it.value());
-    const int changed = remove ? ctx.services.store->remove(table.name, where)
-                               : ctx.services.store->update(table.name, where, values);
+    StandinStore &store = *ctx.services.store;
+    // The files the rows hold go once the rows are gone for good: within a transaction of the
+    // caller's, the caller drops them after its commit.
+    const QStringList files =
+        remove ? StandinStoredFiles::ofRows(ctx.services, table.name, where) : QStringList();
+    const bool own = !files.isEmpty() && store.transaction();
+    int changed = remove ? store.remove(table.name, where) : store.update(table.name, where, values);
+    if (own && changed > 0 && store.commit()) {
+        StandinStoredFiles::dropUnnamed(ctx.services, files, ctx.session.companyNo);
+    } else if (own) {
+        store.rollback();
+        if (changed > 0)
+            changed = -1; // the commit failed: nothing is removed
+    }
     return changeResult(changed, QStringLiteral("The record could not be changed."));
 }
 
