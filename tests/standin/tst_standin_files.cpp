@@ -4,6 +4,7 @@
 // table holding files, found in the module files, takes the file along once no row names it: gone
 // from the file store with the record of its upload, its room in the uploader's quota free again.
 // A file another row still names stays.
+#include "StandinFiles.h"
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
@@ -154,6 +155,8 @@ class TestStandinFiles : public QObject
     Q_OBJECT
 
 private slots:
+    void storedPathNamesAFile_data();
+    void storedPathNamesAFile();
     void everyColumnOfFilesIsDeclared();
     void declarationsHoldTogether_data();
     void declarationsHoldTogether();
@@ -184,6 +187,31 @@ QString TestStandinFiles::localFile()
     if (!file.exists() && file.open(QIODevice::WriteOnly))
         file.write(QByteArray(kFileBytes, 's'));
     return path;
+}
+
+// A stored path is the random folder and the file's name in it, as the store makes them: nothing
+// else, an empty name neither.
+void TestStandinFiles::storedPathNamesAFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("stored");
+    const QString id = QStringLiteral("0123456789abcdef01234567");
+    QTest::newRow("a file") << id + "/scan.png" << true;
+    QTest::newRow("no name") << id + "/" << false;
+    QTest::newRow("a blank name") << id + "/ " << false;
+    QTest::newRow("a folder alone") << id << false;
+    QTest::newRow("a short folder") << id.left(23) + "/scan.png" << false;
+    QTest::newRow("a folder in capitals") << id.toUpper() + "/scan.png" << false;
+    QTest::newRow("a folder below") << id + "/more/scan.png" << false;
+    QTest::newRow("up and out") << id + "/.." << false;
+    QTest::newRow("a hidden name") << id + "/.scan" << false;
+}
+
+void TestStandinFiles::storedPathNamesAFile()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, stored);
+    QCOMPARE(StandinFiles::isStoredPath(path), stored);
 }
 
 // The demo rows name stored files only in declared columns, and each declared column is one of
