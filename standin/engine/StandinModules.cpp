@@ -344,8 +344,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
-                    "uploads", "references", "onDelete", "notReferences", "money", "owned", "title",
-                    "titleChn", "needed", "comment"},
+                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
+                    "title", "titleChn", "needed", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -361,6 +361,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     }
     if (t.contains("uploads"))
         m_uploadColumns.insert(name, t.value("uploads").toString());
+    if (t.contains("addedAt"))
+        m_addedAt.insert(name, t.value("addedAt").toString());
     // "<table>" names the other table's row by its key, "<table>.<column>" by that column; an
     // object {"by": "<column>", "to": {"<value>": "<table>", ...}} names a row of the table that
     // the row's value in "by" chooses.
@@ -669,6 +671,11 @@ bool StandinModules::validate(QString *error) const
                                 .arg(it.key(), column));
         }
     }
+    for (auto it = m_addedAt.cbegin(); it != m_addedAt.cend(); ++it) {
+        if (!declared(it.key(), it.value()))
+            return fail(error, QStringLiteral("table %1 stamps the time of an add into unknown column %2")
+                                   .arg(it.key(), it.value()));
+    }
     for (auto it = m_uploadColumns.cbegin(); it != m_uploadColumns.cend(); ++it) {
         if (!declared(it.key(), it.value()))
             return fail(
@@ -973,6 +980,8 @@ QSet<QString> StandinModules::operationColumns(const QString &table) const
         if (t.name == table)
             columns.unite(QSet<QString>(t.owned.cbegin(), t.owned.cend()));
     }
+    if (m_addedAt.contains(table))
+        columns.insert(m_addedAt.value(table));
     return columns;
 }
 

@@ -122,6 +122,9 @@ public:
     // The column of each table that records uploads holding the upload's stored path ("uploads"):
     // such a row keeps nothing, and goes with its file.
     const QMap<QString, QString> &uploadColumns() const { return m_uploadColumns; }
+    // The column of each table that holds when a row was added ("addedAt"): every add route stamps
+    // it with the server's time, and no request writes it.
+    const QMap<QString, QString> &addedAt() const { return m_addedAt; }
 
     const QList<StandinTable> &tables() const { return m_tables; }
     const QList<StandinRoute> &routes() const { return m_routes; }
@@ -177,7 +180,8 @@ private:
     // The columns of a table its workflows write themselves: the status and its name, the work item,
     // the record's author, and what the transitions' moves set and they stamp or fill.
     QSet<QString> workflowColumns(const QString &table) const;
-    // The columns a table declares only its operations write ("owned": quantities, sums, totals).
+    // The columns a table declares only its operations write ("owned": quantities, sums, totals),
+    // and the one the server stamps with the time of an add ("addedAt").
     QSet<QString> operationColumns(const QString &table) const;
     // The references of a table's declaration: the columns, the tables they name and the columns
     // there, and what chooses the table of a reference by another column.
@@ -202,6 +206,7 @@ private:
     QMap<QString, QMap<QString, QList<StandinNeed>>> m_needed;
     QMap<QString, QStringList> m_fileColumns;
     QMap<QString, QString> m_uploadColumns;
+    QMap<QString, QString> m_addedAt;
 };
 
 #endif

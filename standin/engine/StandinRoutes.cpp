@@ -2,10 +2,12 @@
 #include "StandinFiles.h"
 #include "StandinListing.h"
 #include "StandinMessages.h"
+#include "StandinModules.h"
 #include "StandinStore.h"
 #include "StandinStoredFiles.h"
 #include "StandinTransitions.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -170,13 +172,15 @@ StandinResult refusedWrite(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), message);
 }
 
-// Stores a new row under `key` and answers the record as stored, with its names looked up.
-StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values,
-                        const QString &key)
+// Stores a new row under `key` (empty: the table's next number) and answers the record as stored,
+// with its names looked up.
+StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values, QString key)
 {
     values.insert(table.key, key);
-    if (!ctx.services.store->insert(table.name, values))
+    if (key.isEmpty() ? !StandinRoutes::insertNumbered(*ctx.services.store, table.name, values)
+                      : !ctx.services.store->insert(table.name, values))
         return refusedWrite(QStringLiteral("The record could not be saved."));
+    key = values.value(table.key).toString();
     StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
     query.equals.append({table.key, key});
     const QList<QVariantMap> rows = ctx.services.store->select(query);
@@ -194,6 +198,7 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
         values.insert(it.key(), it.value());
     for (const auto &s : scope(ctx))
         values.insert(s.first, s.second);
+    StandinRoutes::stampAdded(ctx, table.name, values);
     QString key;
     if (ctx.route.clientKey) {
         // Codes the user types (currency codes and the like) are the key; a taken one is refused.
@@ -202,18 +207,14 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
             return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                           QStringLiteral("No record key was given."));
         // Within the company: another company's codes are neither told nor taken.
-        StandinStore::Query taken{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
-        taken.equals.append({table.key, key});
-        if (!ctx.services.store->select(taken).isEmpty())
+        if (StandinRoutes::codeTaken(ctx, table, scope(ctx), table.key, key, QString()))
             return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
                                           QStringLiteral("A record with this key exists already."));
     }
     const StandinResult clash = StandinRoutes::uniqueClash(ctx, table, values, QString());
     if (!clash.ok)
         return clash;
-    if (!ctx.route.clientKey)
-        key = ctx.services.store->nextKey(table.name); // the server numbers new records
-    return insertRow(ctx, table, values, key);
+    return insertRow(ctx, table, values, key); // the server numbers new records of no typed key
 }
 
 // The answer to a change of `changed` rows; -1 means the store refused it.
@@ -308,7 +309,7 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
             values.insert(nameColumn, name);
         if (table->writable(pathColumn))
             values.insert(pathColumn, stored);
-        const StandinResult row = insertRow(ctx, *table, values, ctx.services.store->nextKey(table->name));
+        const StandinResult row = insertRow(ctx, *table, values, QString());
         if (!row.ok)
             return row;
         data = row.data.toObject();
@@ -352,23 +353,61 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
 {
     for (const QString &column : ctx.route.unique) {
         // An empty code is no code: optional codes may stay empty on many rows.
-        if (values.value(column).toString().isEmpty())
+        const QString code = values.value(column).toString();
+        if (code.trimmed().isEmpty())
             continue;
-        StandinStore::Query query;
-        query.table = table.name;
+        QList<QPair<QString, QString>> where;
         for (auto it = ctx.route.session.cbegin(); it != ctx.route.session.cend(); ++it) {
             if (it.value() == QLatin1String("companyNo"))
-                query.equals.append({it.key(), ctx.session.companyNo});
+                where.append({it.key(), ctx.session.companyNo});
         }
-        query.equals.append({column, values.value(column).toString()});
-        for (const QVariantMap &row : ctx.services.store->select(query)) {
-            if (row.value(table.key).toString() != key)
-                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
-                                              QStringLiteral("\"%1\" is in use by another record already.")
-                                                  .arg(values.value(column).toString()));
-        }
+        if (codeTaken(ctx, table, where, column, code, key))
+            return StandinResult::failure(
+                QStringLiteral("tiv-standin-record-exists"),
+                QStringLiteral("\"%1\" is in use by another record already.").arg(code));
     }
     return {};
+}
+
+void StandinRoutes::stampAdded(const StandinContext &ctx, const QString &table, QVariantMap &row)
+{
+    const QString column = ctx.services.modules ? ctx.services.modules->addedAt().value(table) : QString();
+    if (!column.isEmpty())
+        row.insert(column, QDateTime::fromSecsSinceEpoch(ctx.services.now())
+                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+bool StandinRoutes::insertNumbered(StandinStore &store, const QString &table, QVariantMap &row)
+{
+    // The number is taken within the insert's own transaction, or its caller's, which takes back
+    // what it refuses: a refused row leaves the number to the next.
+    const StandinTable *t = store.table(table);
+    if (!t)
+        return false;
+    const bool own = store.transaction();
+    const QString key = store.nextKey(table);
+    row.insert(t->key, key);
+    const bool stored = !key.isEmpty() && store.insert(table, row) && (!own || store.commit());
+    if (!stored && own)
+        store.rollback();
+    return stored;
+}
+
+bool StandinRoutes::codeTaken(const StandinContext &ctx, const StandinTable &table,
+                              const QList<QPair<QString, QString>> &where, const QString &column,
+                              const QString &code, const QString &key)
+{
+    // A code is read as the users read it: "p-1 " is the code "P-1" another row holds.
+    const QString wanted = code.trimmed();
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = where;
+    for (const QVariantMap &row : ctx.services.store->select(query, {table.key, column})) {
+        if (row.value(table.key).toString() != key &&
+            row.value(column).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMap &row)

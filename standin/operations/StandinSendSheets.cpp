@@ -3,6 +3,7 @@
 #include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDateTime>
@@ -87,7 +88,6 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
     if (!ownDepartment(ctx, kind, row.value(QStringLiteral("sdsReceiveDept")).toString()))
         return refuse(kind, QStringLiteral("department"),
                       QStringLiteral("Please select receive department."));
-    row.insert(QStringLiteral("sdsNo"), store.nextKey(kind.sheets));
     row.insert(kCompany, ctx.session.companyNo);
     row.insert(QStringLiteral("sdsStatusCd"), kNotSent);
     row.insert(QStringLiteral("sdsStatusName"),
@@ -100,7 +100,7 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (fromApplications)
         row.insert(kMadeFromApplicationsBy, ctx.session.userNo);
-    if (!store.insert(kind.sheets, row))
+    if (!StandinRoutes::insertNumbered(store, kind.sheets, row))
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be stored."));
     return answerOne(ctx, kind.sheets, row);
 }
@@ -189,10 +189,9 @@ StandinResult addLine(StandinContext &ctx, const Kind &kind)
     StandinResult checked = checkLine(ctx, kind, line);
     if (!checked.ok)
         return checked;
-    line.insert(QStringLiteral("ssdNo"), store.nextKey(kind.lines));
     line.insert(QStringLiteral("sdsNo"), sheet.value(QStringLiteral("sdsNo")));
     line.insert(kCompany, ctx.session.companyNo);
-    if (!store.insert(kind.lines, line))
+    if (!StandinRoutes::insertNumbered(store, kind.lines, line))
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The line could not be stored."));
     return answerOne(ctx, kind.lines, line);
 }
