@@ -205,10 +205,10 @@ const Message kMessages[] = {
     {"The job was not found.", "未找到该保养工作。"},
     {"The job could not be deleted.", "无法删除该保养工作。"},
     {"The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
-     "cancelled ones, go with it; cancel the planned ones somebody has worked on, and delete the other records "
-     "naming it first, or they keep it as their history.",
-     "该记录仍被%1使用，无法删除。无人处理过的计划工单及已取消的工单会随之删除；有人处理过的计划工单请先取消，"
-     "引用它的其他记录须先删除，否则它们会将其保留为历史。"},
+     "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
+     "and delete the other records naming it first, or they keep it as their history.",
+     "该记录仍被%1使用，无法删除。无人处理过的计划工单及未消耗备件的已取消工单会随之删除；"
+     "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"},
     {"The equipment or the counter was not found.", "未找到该设备或计数器。"},
     {"The equipment or the drawing was not found.", "未找到该设备或图纸。"},
     {"The equipment has a counter already; remove it first.", "该设备已有计数器；请先解除。"},
