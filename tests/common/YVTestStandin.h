@@ -4,6 +4,7 @@
 #include "YVStandinSettings.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QMap>
 #include <QNetworkCookie>
 #include <QString>
@@ -57,6 +58,13 @@ public:
     static QString officerPassword() { return QStringLiteral("0fficer-pass"); }
     // The module files of the stand-in itself (standin/modules).
     static QString moduleFiles();
+    // Each table's declarations in the module files of the folder, one per file declaring it, in
+    // the order the files are read.
+    static QList<QPair<QString, QJsonObject>> moduleTables(const QString &folder = moduleFiles());
+    // Starts a stand-in on its own module files and those given (name -> content), laid out in a
+    // folder of their own: empty when it starts and `refusal` is empty, or it does not start and its
+    // reason holds `refusal`; else what happened instead.
+    static QString startsAsExpected(const QMap<QString, QByteArray> &files, const QString &refusal);
 
     YVTestStandin();
     ~YVTestStandin();

@@ -6,9 +6,6 @@
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -24,17 +21,9 @@ const QString kForged = QStringLiteral("1999-01-01 00:00:00");
 QMap<QString, QString> addedAt()
 {
     QMap<QString, QString> out;
-    const QDir dir(YVTestStandin::moduleFiles());
-    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject tables =
-            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
-        for (auto it = tables.begin(); it != tables.end(); ++it) {
-            if (it.value().toObject().contains("addedAt"))
-                out.insert(it.key(), it.value().toObject().value("addedAt").toString());
-        }
+    for (const auto &[table, declaration] : YVTestStandin::moduleTables()) {
+        if (declaration.contains("addedAt"))
+            out.insert(table, declaration.value("addedAt").toString());
     }
     return out;
 }

@@ -887,18 +887,10 @@ QMap<QString, QString> moduleRules()
     if (folder.isEmpty())
         folder = YVTestStandin::moduleFiles();
     QMap<QString, QString> rules;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject tables =
-            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
-        for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
-            const QJsonObject onDelete = t.value().toObject().value("onDelete").toObject();
-            for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
-                rules.insert(t.key() + QLatin1Char('.') + c.key(), c.value().toString());
-        }
+    for (const auto &[table, declaration] : YVTestStandin::moduleTables(folder)) {
+        const QJsonObject onDelete = declaration.value("onDelete").toObject();
+        for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
+            rules.insert(table + QLatin1Char('.') + c.key(), c.value().toString());
     }
     return rules;
 }

@@ -116,19 +116,11 @@ struct Declared
 Declared declared()
 {
     Declared out;
-    const QDir dir(YVTestStandin::moduleFiles());
-    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject tables =
-            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
-        for (auto it = tables.begin(); it != tables.end(); ++it) {
-            for (const QJsonValue &column : it.value().toObject().value("files").toArray())
-                out.files[it.key()] << column.toString();
-            if (it.value().toObject().contains("uploads"))
-                out.uploads.insert(it.key(), it.value().toObject().value("uploads").toString());
-        }
+    for (const auto &[table, declaration] : YVTestStandin::moduleTables()) {
+        for (const QJsonValue &column : declaration.value("files").toArray())
+            out.files[table] << column.toString();
+        if (declaration.contains("uploads"))
+            out.uploads.insert(table, declaration.value("uploads").toString());
     }
     return out;
 }
@@ -263,27 +255,16 @@ void TestStandinFiles::declarationsHoldTogether()
 {
     QFETCH(QString, table);
     QFETCH(QString, refusal);
-    QTemporaryDir dir;
-    QFile file(QDir(dir.path()).filePath(QStringLiteral("filetest.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"({"module": "filetest",
+    const QByteArray module = QStringLiteral(R"({"module": "filetest",
  "tables": {"file_test": {"key": "attachNo", "columns": ["attachNo", "attachName", "attachPath"]%1}},
  "routes": [{"group": "file", "service": "FileTestUpload", "kind": "upload", "table": "file_test",
              "right": "FILE_TEST_ADD", "nameColumn": "attachName", "pathColumn": "attachPath"}],
  "windows": {"FILE_TEST": ["FILE_TEST_ADD"]}})")
-                   .arg(table.isEmpty() ? QString() : QStringLiteral(", ") + table)
-                   .toUtf8());
-    file.close();
-    YVTestStandin standin;
-    standin.addModuleDir(dir.path());
-    QString error;
-    const bool started = standin.start(&error);
-    if (refusal.isEmpty()) {
-        QVERIFY2(started, qPrintable(error));
-        return;
-    }
-    QVERIFY(!started);
-    QVERIFY2(error.contains(refusal), qPrintable(error));
+                                  .arg(table.isEmpty() ? QString() : QStringLiteral(", ") + table)
+                                  .toUtf8();
+    const QString problem =
+        YVTestStandin::startsAsExpected({{QStringLiteral("filetest.json"), module}}, refusal);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // One row for each column of files of each table a request deletes rows of.

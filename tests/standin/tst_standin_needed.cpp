@@ -7,11 +7,8 @@
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -35,6 +32,16 @@ QByteArray statusModule(const QString &table, const QString &module, const QStri
  "rows": {"need_status": [%3]}%2})")
         .arg(table, module, rows)
         .toUtf8();
+}
+
+// Empty when the answer is the refusal of a record in another status, saying `refusal`, and nothing
+// was written since `before`; else what happened instead.
+QString refusedByStatus(const YVTestAnswer &a, const QString &refusal, const YVTestStandin::Snapshot &before,
+                        const YVTestStandin &standin)
+{
+    if (a.ok() || a.errorCode != QLatin1String("tiv-standin-record-wrongStatus") || a.message != refusal)
+        return QStringLiteral("answered %1 %2 \"%3\"").arg(a.status, a.errorCode, a.message);
+    return standin.snapshot() == before ? QString() : QStringLiteral("the store changed");
 }
 
 } // namespace
@@ -250,21 +257,9 @@ void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules()
 {
     QFETCH(QByteArray, module);
     QFETCH(QString, refusal);
-    QTemporaryDir dir;
-    QFile file(QDir(dir.path()).filePath(QStringLiteral("needtest.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(module);
-    file.close();
-    YVTestStandin standin;
-    standin.addModuleDir(dir.path());
-    QString error;
-    const bool started = standin.start(&error);
-    if (refusal.isEmpty()) {
-        QVERIFY2(started, qPrintable(error));
-        return;
-    }
-    QVERIFY(!started);
-    QVERIFY2(error.contains(refusal), qPrintable(error));
+    const QString problem =
+        YVTestStandin::startsAsExpected({{QStringLiteral("needtest.json"), module}}, refusal);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 YVTestAnswer TestStandinNeeded::signOn(const QString &eosNo)
@@ -405,10 +400,8 @@ void TestStandinNeeded::noCrewForAVoyageThatIsOver()
         QCOMPARE(a.record().value(QStringLiteral("voyageNo")).toString(), voyageNo);
         return;
     }
-    QVERIFY(!a.ok());
-    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-wrongStatus"));
-    QCOMPARE(a.message, refusal);
-    QVERIFY(m_standin.snapshot() == before);
+    const QString problem = refusedByStatus(a, refusal, before, m_standin);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // The crew planned for a voyage signs on while the voyage is planned or under way; once it is over
@@ -467,10 +460,8 @@ void TestStandinNeeded::noSignOnForAVoyageThatIsOver()
                  QStringLiteral("2027-01-04"));
         return;
     }
-    QVERIFY(!a.ok());
-    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-wrongStatus"));
-    QCOMPARE(a.message, refusal);
-    QVERIFY(m_standin.snapshot() == before);
+    const QString problem = refusedByStatus(a, refusal, before, m_standin);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 // A rule by status is declared once, with its workflow, for the routes of other records that name
@@ -518,22 +509,11 @@ void TestStandinNeeded::rulesOfAWorkflowDeclaredOnce()
 {
     QFETCH(QVariantMap, files);
     QFETCH(QString, refusal);
-    QTemporaryDir dir;
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        QFile file(QDir(dir.path()).filePath(it.key()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(it.value().toByteArray());
-    }
-    YVTestStandin standin;
-    standin.addModuleDir(dir.path());
-    QString error;
-    const bool started = standin.start(&error);
-    if (refusal.isEmpty()) {
-        QVERIFY2(started, qPrintable(error));
-        return;
-    }
-    QVERIFY(!started);
-    QVERIFY2(error.contains(refusal), qPrintable(error));
+    QMap<QString, QByteArray> laid;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        laid.insert(it.key(), it.value().toByteArray());
+    const QString problem = YVTestStandin::startsAsExpected(laid, refusal);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(TestStandinNeeded)
