@@ -3,6 +3,7 @@
 #include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 
@@ -180,9 +181,12 @@ StandinResult addLine(StandinContext &ctx, const Kind &kind)
     if (!open.ok)
         return open;
     if (!mayAddLines(ctx, kind, sheet))
-        return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
-                                      QStringLiteral("You may not do this: it needs the right %1.")
-                                          .arg(kind.window + QStringLiteral("_DETAILLIST_ADD")));
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-right-missing"),
+            QStringLiteral("You may not do this: it needs the right %1.")
+                .arg(StandinResourceNames::rights(*ctx.services.modules,
+                                                  {kind.window + QStringLiteral("_DETAILLIST_ADD")},
+                                                  ctx.chinese())));
     QVariantMap line;
     for (const QString &field : lineFields(kind))
         line.insert(field, ctx.param(QStringLiteral("TDto.") + field));

@@ -80,6 +80,8 @@ private slots:
     void addsStampTheirTime();
     void codesAreUniqueAsRead_data();
     void codesAreUniqueAsRead();
+    void typedKeysAreUniqueAsRead_data();
+    void typedKeysAreUniqueAsRead();
     void refusedAddUsesNoNumber_data();
     void refusedAddUsesNoNumber();
 
@@ -167,6 +169,34 @@ void TestStandinAdds::codesAreUniqueAsRead()
     QVERIFY2(recased.ok(), qPrintable(recased.message));
     QCOMPARE(m_standin->record("rep_project", projectNo).value("projectCd").toString(),
              code.trimmed().toUpper());
+}
+
+// A key the users type is taken whatever its case and the blanks around it.
+void TestStandinAdds::typedKeysAreUniqueAsRead_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("the same") << "CHN001" << false;
+    QTest::newRow("in lower case") << "chn001" << false;
+    QTest::newRow("with a blank") << "CHN001 " << false;
+    QTest::newRow("another") << "ESP001" << true;
+}
+
+void TestStandinAdds::typedKeysAreUniqueAsRead()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, stored);
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    const YVTestAnswer added = m_standin.post("sys", "YVSysCmnCountryAdd_AddCountry", QString(),
+                                              {{"TDto.countryCode", code}, {"TDto.countryName", "Land"}});
+    QCOMPARE(added.ok(), stored);
+    if (stored) {
+        QCOMPARE(m_standin->record("cmn_country", code).value("countryName").toString(),
+                 QStringLiteral("Land"));
+        return;
+    }
+    QCOMPARE(added.errorCode, QStringLiteral("tiv-standin-record-exists"));
+    QVERIFY(m_standin.snapshot() == before);
 }
 
 // An add refused (a warehouse, department or plan that is none of the company's) leaves its
