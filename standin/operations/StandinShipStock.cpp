@@ -385,14 +385,13 @@ StandinResult addSetting(const Kind &k, StandinContext &ctx)
              .isEmpty())
         return refuse(k, QStringLiteral("duplicate"), k.duplicateMessage);
     QVariantMap setting;
-    setting.insert(k.settingKey, store.nextKey(k.settings));
     setting.insert(QStringLiteral("shipNo"), shipNo);
     setting.insert(k.itemColumn, itemNo);
     setting.insert(k.wanted, wanted);
     setting.insert(k.minimum, minimum);
     setting.insert(QStringLiteral("memo"), ctx.param(prefix + QStringLiteral("memo")));
     setting.insert(QStringLiteral("companyNo"), ctx.session.companyNo);
-    if (!store.insert(k.settings, setting))
+    if (!StandinRoutes::insertNumbered(store, k.settings, setting))
         return refuse(k, QStringLiteral("store"), QStringLiteral("The record could not be saved."));
     return answerSetting(k, ctx, setting);
 }
