@@ -65,8 +65,9 @@ bool StandinFiles::isStoredPath(const QString &storedPath)
     const int slash = storedPath.indexOf('/');
     if (slash < 0)
         return false;
+    // "<id>/" names the folder of a file, never a file: safeName() of an empty name is empty too.
     const QString name = storedPath.mid(slash + 1);
-    return idPattern.match(storedPath.left(slash)).hasMatch() && safeName(name) == name;
+    return !name.isEmpty() && idPattern.match(storedPath.left(slash)).hasMatch() && safeName(name) == name;
 }
 
 QString StandinFiles::pathOf(const QString &storedPath) const

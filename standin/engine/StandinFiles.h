@@ -1,6 +1,8 @@
 #ifndef STANDINFILES_H
 #define STANDINFILES_H
 
+#include "yvstandin_global.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,8 +29,9 @@ public:
     bool remove(const QString &storedPath) const;
 
     static QString safeName(const QString &clientPath);
-    // True for "<id>/<name>" as save() makes them: nothing else can name a file of the store.
-    static bool isStoredPath(const QString &storedPath);
+    // True for "<id>/<name>" as save() makes them, with a name: nothing else can name a file of the
+    // store.
+    YVSTANDIN_EXPORT static bool isStoredPath(const QString &storedPath);
 
 private:
     QString m_dir;

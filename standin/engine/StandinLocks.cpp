@@ -116,7 +116,8 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
                                                        const QString &where, QString *error)
 {
     for (auto it = o.begin(); it != o.end(); ++it) {
-        static const QStringList known = {"workflow", "statuses", "of", "table", "key", "verb", "message", "messages", "holderWhile", "comment"};
+        static const QStringList known = {"workflow", "statuses", "rule",     "of",          "table",  "key",
+                                          "verb",     "message",  "messages", "holderWhile", "comment"};
         if (!known.contains(it.key())) {
             fail(error, QStringLiteral("%1: onlyWhile: unknown key \"%2\"").arg(where, it.key()));
             return nullptr;
@@ -133,8 +134,25 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
     // Without statuses, the workflow's own delete rule: declared once, for the route and for every
     // remove that takes such a record along.
     const StandinWorkflow &w = *lock->workflow;
-    const bool deleteRule = !o.contains("statuses") && !w.deleteStatuses.isEmpty();
-    if (deleteRule) {
+    // A rule of the workflow, declared once for every route that names it: its statuses, and its
+    // text unless the route says its own.
+    const QString ruleName = o.value("rule").toString();
+    if (o.contains("rule") && !w.rules.contains(ruleName)) {
+        fail(error,
+             where + QStringLiteral(": onlyWhile names rule \"%1\", which workflow %2 does not declare")
+                         .arg(ruleName, w.name));
+        return nullptr;
+    }
+    if (o.contains("rule") && o.contains("statuses")) {
+        fail(error, where + QStringLiteral(": onlyWhile takes the statuses of rule \"%1\" of workflow %2, "
+                                           "and lists its own")
+                                .arg(ruleName, w.name));
+        return nullptr;
+    }
+    const bool deleteRule = !o.contains("statuses") && !o.contains("rule") && !w.deleteStatuses.isEmpty();
+    if (o.contains("rule")) {
+        lock->allowed.append({QString(), w.rules.value(ruleName).statuses});
+    } else if (deleteRule) {
         lock->allowed.append({QString(), w.deleteStatuses});
         lock->verb = w.deleteVerb;
         lock->message = w.deleteMessage;
@@ -166,7 +184,7 @@ std::shared_ptr<const StandinLock> StandinLocks::parse(const QJsonObject &o,
         return lock;
     }
     lock->verb = o.value("verb").toString();
-    lock->message = o.value("message").toString();
+    lock->message = o.value("message").toString(w.rules.value(ruleName).message);
     const QJsonObject messages = o.value("messages").toObject();
     for (auto it = messages.begin(); it != messages.end(); ++it)
         lock->messages.insert(it.key(), it.value().toString());

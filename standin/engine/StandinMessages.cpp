@@ -247,10 +247,10 @@ const Message kMessages[] = {
     {"The job was not found.", "未找到该保养工作。"},
     {"The job could not be deleted.", "无法删除该保养工作。"},
     {"The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
-     "cancelled ones, go with it; cancel the planned ones somebody has worked on, and delete the other records "
-     "naming it first, or they keep it as their history.",
-     "该记录仍被%1使用，无法删除。无人处理过的计划工单及已取消的工单会随之删除；有人处理过的计划工单请先取消，"
-     "引用它的其他记录须先删除，否则它们会将其保留为历史。"},
+     "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
+     "and delete the other records naming it first, or they keep it as their history.",
+     "该记录仍被%1使用，无法删除。无人处理过的计划工单及未消耗备件的已取消工单会随之删除；"
+     "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"},
     {"The equipment or the counter was not found.", "未找到该设备或计数器。"},
     {"The equipment or the drawing was not found.", "未找到该设备或图纸。"},
     {"The equipment has a counter already; remove it first.", "该设备已有计数器；请先解除。"},
@@ -528,6 +528,7 @@ const Message kMessages[] = {
     {"The voyage is over: its crew assignments are its record and cannot be deleted.",
      "该航次已结束：其派员是航次的记录，不能删除。"},
     {"The voyage is over: no crew can be assigned to it.", "该航次已结束：不能再向其派员。"},
+    {"The voyage is over: nobody can sign on for it.", "该航次已结束：不能再为其办理上船。"},
     {"The voyage item was not found.", "未找到该航次项目。"},
     {"The voyage item %1 is finished; its execution records cannot change.",
      "航次项目 %1 已完成，其执行记录不能修改。"},

@@ -89,6 +89,17 @@ bool knownKeys(const QJsonObject &o, const QStringList &known, const QString &wh
     return true;
 }
 
+// A module file's object; false, with the reason, for anything else.
+bool moduleObject(const QByteArray &json, const QString &origin, QJsonObject *root, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject())
+        return fail(error, QStringLiteral("%1: %2").arg(origin, parseError.errorString()));
+    *root = doc.object();
+    return true;
+}
+
 } // namespace
 
 bool StandinModules::loadDirectory(const QString &dir, QString *error)
@@ -96,11 +107,19 @@ bool StandinModules::loadDirectory(const QString &dir, QString *error)
     const QFileInfoList files = QDir(dir).entryInfoList({"*.json"}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         return fail(error, QStringLiteral("no module files in %1").arg(dir));
+    QList<QJsonObject> roots;
     for (const QFileInfo &fi : files) {
         QFile f(fi.absoluteFilePath());
         if (!f.open(QIODevice::ReadOnly))
             return fail(error, QStringLiteral("cannot read %1").arg(fi.absoluteFilePath()));
-        if (!loadJson(f.readAll(), fi.fileName(), error))
+        QJsonObject root;
+        if (!moduleObject(f.readAll(), fi.fileName(), &root, error) ||
+            !loadWorkflows(root, fi.fileName(), error))
+            return false;
+        roots << root;
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!loadModule(roots.at(i), files.at(i).fileName(), error))
             return false;
     }
     return true;
@@ -108,11 +127,29 @@ bool StandinModules::loadDirectory(const QString &dir, QString *error)
 
 bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    if (!doc.isObject())
-        return fail(error, QStringLiteral("%1: %2").arg(origin, parseError.errorString()));
-    const QJsonObject root = doc.object();
+    QJsonObject root;
+    return moduleObject(json, origin, &root, error) && loadWorkflows(root, origin, error) &&
+           loadModule(root, origin, error);
+}
+
+bool StandinModules::loadWorkflows(const QJsonObject &root, const QString &origin, QString *error)
+{
+    const QJsonObject workflows = root.value("workflows").toObject();
+    for (auto it = workflows.begin(); it != workflows.end(); ++it) {
+        const QString where = QStringLiteral("%1: workflow %2").arg(origin, it.key());
+        if (m_workflows.contains(it.key()))
+            return fail(error, where + QStringLiteral(" is declared twice"));
+        const auto workflow =
+            StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
+        if (!workflow)
+            return false;
+        m_workflows.insert(it.key(), workflow);
+    }
+    return true;
+}
+
+bool StandinModules::loadModule(const QJsonObject &root, const QString &origin, QString *error)
+{
     const QString module = root.value("module").toString();
     if (module.isEmpty())
         return fail(error, QStringLiteral("%1: no \"module\" name").arg(origin));
@@ -127,18 +164,6 @@ bool StandinModules::loadJson(const QByteArray &json, const QString &origin, QSt
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         if (!loadTable(it.key(), it.value().toObject(), origin, error))
             return false;
-    }
-
-    const QJsonObject workflows = root.value("workflows").toObject();
-    for (auto it = workflows.begin(); it != workflows.end(); ++it) {
-        const QString where = QStringLiteral("%1: workflow %2").arg(origin, it.key());
-        if (m_workflows.contains(it.key()))
-            return fail(error, where + QStringLiteral(" is declared twice"));
-        const auto workflow =
-            StandinTransitions::parseWorkflow(it.key(), it.value().toObject(), where, error);
-        if (!workflow)
-            return false;
-        m_workflows.insert(it.key(), workflow);
     }
 
     const QJsonArray routes = root.value("routes").toArray();
@@ -318,9 +343,9 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                QString *error)
 {
     if (!knownKeys(t,
-                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile",
-                    "references", "onDelete", "notReferences", "money", "owned", "required", "title",
-                    "titleChn", "needed", "meaning", "notNeeded", "comment"},
+                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
+                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
+                    "required", "title", "titleChn", "needed", "meaning", "notNeeded", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -330,6 +355,14 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     table.hidden = stringList(t.value("hidden"));
     table.publicFiles = t.value("publicFiles").toString();
     table.origin = origin;
+    for (const QString &column : stringList(t.value("files"))) {
+        if (!m_fileColumns.value(name).contains(column))
+            m_fileColumns[name] << column;
+    }
+    if (t.contains("uploads"))
+        m_uploadColumns.insert(name, t.value("uploads").toString());
+    if (t.contains("addedAt"))
+        m_addedAt.insert(name, t.value("addedAt").toString());
     // "<table>" names the other table's row by its key, "<table>.<column>" by that column; an
     // object {"by": "<column>", "to": {"<value>": "<table>", ...}} names a row of the table that
     // the row's value in "by" chooses.
@@ -653,12 +686,40 @@ bool StandinModules::validate(QString *error) const
     QSet<QString> tables;
     for (const StandinTable &t : m_tables)
         tables.insert(t.name);
+    // The columns of stored files a table declares are its own, and a table records uploads in one.
+    for (auto it = m_fileColumns.cbegin(); it != m_fileColumns.cend(); ++it) {
+        for (const QString &column : it.value()) {
+            if (!declared(it.key(), column) || m_uploadColumns.value(it.key()) == column)
+                return fail(error,
+                            QStringLiteral("table %1 declares unknown column %2 of files, or one of uploads")
+                                .arg(it.key(), column));
+        }
+    }
+    for (auto it = m_addedAt.cbegin(); it != m_addedAt.cend(); ++it) {
+        if (!declared(it.key(), it.value()))
+            return fail(error, QStringLiteral("table %1 stamps the time of an add into unknown column %2")
+                                   .arg(it.key(), it.value()));
+    }
+    for (auto it = m_uploadColumns.cbegin(); it != m_uploadColumns.cend(); ++it) {
+        if (!declared(it.key(), it.value()))
+            return fail(
+                error,
+                QStringLiteral("table %1 records uploads in unknown column %2").arg(it.key(), it.value()));
+    }
     for (const StandinRoute &r : m_routes) {
         if (r.kind != QLatin1String("custom") && r.kind != QLatin1String("page") &&
             !(r.kind == QLatin1String("upload") && r.table.isEmpty()) && !tables.contains(r.table))
             return fail(
                 error,
                 QStringLiteral("route %1/%2 names unknown table \"%3\"").arg(r.group, r.service, r.table));
+        // What an upload stores, its table declares: a file its rows keep, or the record of an upload.
+        const QString path = r.pathColumn.isEmpty() ? QStringLiteral("filePath") : r.pathColumn;
+        if (r.kind == QLatin1String("upload") && declared(r.table, path) &&
+            !m_fileColumns.value(r.table).contains(path) && m_uploadColumns.value(r.table) != path)
+            return fail(error,
+                        QStringLiteral("route %1/%2 stores files in column %3 of %4, which declares it "
+                                       "neither under \"files\" nor under \"uploads\"")
+                            .arg(r.group, r.service, path, r.table));
         // A table may be declared by several modules; its columns are those of all of them.
         for (const QStringList &code : r.unique) {
             if (code.isEmpty())
@@ -967,6 +1028,8 @@ QSet<QString> StandinModules::operationColumns(const QString &table) const
         if (t.name == table)
             columns.unite(QSet<QString>(t.owned.cbegin(), t.owned.cend()));
     }
+    if (m_addedAt.contains(table))
+        columns.insert(m_addedAt.value(table));
     return columns;
 }
 

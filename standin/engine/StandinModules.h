@@ -117,6 +117,16 @@ public:
     // Table -> key -> what needs the row.
     const QMap<QString, QMap<QString, QList<StandinNeed>>> &needed() const { return m_needed; }
 
+    // The columns of each table holding the stored paths of files its rows keep ("files"): a file
+    // goes with the last row naming it (see StandinStoredFiles).
+    const QMap<QString, QStringList> &fileColumns() const { return m_fileColumns; }
+    // The column of each table that records uploads holding the upload's stored path ("uploads"):
+    // such a row keeps nothing, and goes with its file.
+    const QMap<QString, QString> &uploadColumns() const { return m_uploadColumns; }
+    // The column of each table that holds when a row was added ("addedAt"): every add route stamps
+    // it with the server's time, and no request writes it.
+    const QMap<QString, QString> &addedAt() const { return m_addedAt; }
+
     const QList<StandinTable> &tables() const { return m_tables; }
     const QList<StandinRoute> &routes() const { return m_routes; }
     const QMap<QString, std::shared_ptr<const StandinWorkflow>> &workflows() const { return m_workflows; }
@@ -145,6 +155,11 @@ public:
 
 private:
     bool loadTable(const QString &name, const QJsonObject &t, const QString &origin, QString *error);
+    // The module file's workflows, before any file's routes: a route may lock by a workflow another
+    // module declares (the sign-on of a voyage's crew by the voyage's).
+    bool loadWorkflows(const QJsonObject &root, const QString &origin, QString *error);
+    // The rest of a module file, once the workflows are read.
+    bool loadModule(const QJsonObject &root, const QString &origin, QString *error);
     // A route of the "routes" list, or of a pane's (which gives defaults and names its action).
     bool loadRoute(const QJsonObject &o, const QString &module, const QString &origin,
                    const QJsonObject *pane, QString *error);
@@ -166,7 +181,8 @@ private:
     // The columns of a table its workflows write themselves: the status and its name, the work item,
     // the record's author, and what the transitions' moves set and they stamp or fill.
     QSet<QString> workflowColumns(const QString &table) const;
-    // The columns a table declares only its operations write ("owned": quantities, sums, totals).
+    // The columns a table declares only its operations write ("owned": quantities, sums, totals),
+    // and the one the server stamps with the time of an add ("addedAt").
     QSet<QString> operationColumns(const QString &table) const;
     // The columns an add or edit route writes: those it names, else its table's less those its
     // workflows and operations own.
@@ -196,6 +212,9 @@ private:
     QSet<QString> m_loaded; // the "module" names of the files loaded
     QMap<QString, std::shared_ptr<const StandinWorkflow>> m_workflows;
     QMap<QString, QMap<QString, QList<StandinNeed>>> m_needed;
+    QMap<QString, QStringList> m_fileColumns;
+    QMap<QString, QString> m_uploadColumns;
+    QMap<QString, QString> m_addedAt;
 };
 
 #endif

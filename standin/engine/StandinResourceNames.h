@@ -13,7 +13,7 @@ class StandinModules;
 namespace StandinResourceNames {
 QString chinese(const StandinModules &modules, const QVariantMap &node);
 // The rights a refusal names, as the user knows them rather than by their codes: each its window's
-// name and what the action does there ("Equipment Management (Basicinfo List: Add)", "设备管理（基本
+// name and what the action does there ("Equipment Management (Basic Information List: Add)", "设备管理（基本
 // 信息列表：添加）"), several joined by "or" in the client's language.
 QString rights(const StandinModules &modules, const QStringList &codes, bool chinese);
 } // namespace StandinResourceNames

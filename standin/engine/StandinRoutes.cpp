@@ -2,12 +2,14 @@
 #include "StandinFiles.h"
 #include "StandinListing.h"
 #include "StandinMessages.h"
+#include "StandinModules.h"
 #include "StandinStore.h"
+#include "StandinStoredFiles.h"
 #include "StandinTransitions.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QLocale>
-#include <algorithm>
 
 #include <algorithm>
 
@@ -195,13 +197,15 @@ StandinResult refusedWrite(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"), message);
 }
 
-// Stores a new row under `key` and answers the record as stored, with its names looked up.
-StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values,
-                        const QString &key)
+// Stores a new row under `key` (empty: the table's next number) and answers the record as stored,
+// with its names looked up.
+StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariantMap values, QString key)
 {
     values.insert(table.key, key);
-    if (!ctx.services.store->insert(table.name, values))
+    if (key.isEmpty() ? !StandinRoutes::insertNumbered(*ctx.services.store, table.name, values)
+                      : !ctx.services.store->insert(table.name, values))
         return refusedWrite(QStringLiteral("The record could not be saved."));
+    key = values.value(table.key).toString();
     StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
     query.equals.append({table.key, key});
     const QList<QVariantMap> rows = ctx.services.store->select(query);
@@ -224,6 +228,7 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
     const StandinResult missing = requiredMissing(ctx, values, true);
     if (!missing.ok)
         return missing;
+    StandinRoutes::stampAdded(ctx, table.name, values);
     QString key;
     if (ctx.route.clientKey) {
         // Codes the user types (currency codes and the like) are the key; a taken one is refused.
@@ -232,18 +237,14 @@ StandinResult add(StandinContext &ctx, const StandinTable &table)
             return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
                                           QStringLiteral("No record key was given."));
         // Within the company: another company's codes are neither told nor taken.
-        StandinStore::Query taken{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
-        taken.equals.append({table.key, key});
-        if (!ctx.services.store->select(taken).isEmpty())
+        if (StandinRoutes::codeTaken(ctx, table, scope(ctx), table.key, key, QString()))
             return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
                                           QStringLiteral("A record with this key exists already."));
     }
     const StandinResult clash = StandinRoutes::uniqueClash(ctx, table, values, QString());
     if (!clash.ok)
         return clash;
-    if (!ctx.route.clientKey)
-        key = ctx.services.store->nextKey(table.name); // the server numbers new records
-    return insertRow(ctx, table, values, key);
+    return insertRow(ctx, table, values, key); // the server numbers new records of no typed key
 }
 
 // The answer to a change of `changed` rows; -1 means the store refused it.
@@ -294,8 +295,20 @@ StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool r
     QVariantMap values;
     for (auto it = ctx.route.set.cbegin(); it != ctx.route.set.cend(); ++it)
         values.insert(it.key(), it.value());
-    const int changed = remove ? ctx.services.store->remove(table.name, where)
-                               : ctx.services.store->update(table.name, where, values);
+    StandinStore &store = *ctx.services.store;
+    // The files the rows hold go once the rows are gone for good: within a transaction of the
+    // caller's, the caller drops them after its commit.
+    const QStringList files =
+        remove ? StandinStoredFiles::ofRows(ctx.services, table.name, where) : QStringList();
+    const bool own = !files.isEmpty() && store.transaction();
+    int changed = remove ? store.remove(table.name, where) : store.update(table.name, where, values);
+    if (own && changed > 0 && store.commit()) {
+        StandinStoredFiles::dropUnnamed(ctx.services, files, ctx.session.companyNo);
+    } else if (own) {
+        store.rollback();
+        if (changed > 0)
+            changed = -1; // the commit failed: nothing is removed
+    }
     return changeResult(changed, QStringLiteral("The record could not be changed."));
 }
 
@@ -325,7 +338,7 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
             values.insert(nameColumn, name);
         if (table->writable(pathColumn))
             values.insert(pathColumn, stored);
-        const StandinResult row = insertRow(ctx, *table, values, ctx.services.store->nextKey(table->name));
+        const StandinResult row = insertRow(ctx, *table, values, QString());
         if (!row.ok)
             return row;
         data = row.data.toObject();
@@ -383,6 +396,18 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
             query.equals.append({table.key, key});
             stored = ctx.services.store->select(query).value(0);
         }
+        if (code.size() == 1) {
+            // A code the user types is read as he reads it (blanks around it and case aside).
+            const QString value = values.value(code.first(), stored.value(code.first())).toString();
+            // An empty code is no code: optional codes may stay empty on many rows.
+            if (value.trimmed().isEmpty())
+                continue;
+            if (codeTaken(ctx, table, company, code.first(), value, key))
+                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
+                                              QStringLiteral("\"%1\" is in use by another record already.").arg(value));
+            continue;
+        }
+        // The columns held together name other records (an item in a warehouse): as they are stored.
         StandinStore::Query query;
         query.table = table.name;
         query.equals = company;
@@ -392,7 +417,6 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
             held << value;
             query.equals.append({column, value});
         }
-        // An empty code is no code: optional codes may stay empty on many rows.
         if (held.contains(QString()))
             continue;
         for (const QVariantMap &row : ctx.services.store->select(query)) {
@@ -403,6 +427,47 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
         }
     }
     return {};
+}
+
+void StandinRoutes::stampAdded(const StandinContext &ctx, const QString &table, QVariantMap &row)
+{
+    const QString column = ctx.services.modules ? ctx.services.modules->addedAt().value(table) : QString();
+    if (!column.isEmpty())
+        row.insert(column, QDateTime::fromSecsSinceEpoch(ctx.services.now())
+                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+bool StandinRoutes::insertNumbered(StandinStore &store, const QString &table, QVariantMap &row)
+{
+    // The number is taken within the insert's own transaction, or its caller's, which takes back
+    // what it refuses: a refused row leaves the number to the next.
+    const StandinTable *t = store.table(table);
+    if (!t)
+        return false;
+    const bool own = store.transaction();
+    const QString key = store.nextKey(table);
+    row.insert(t->key, key);
+    const bool stored = !key.isEmpty() && store.insert(table, row) && (!own || store.commit());
+    if (!stored && own)
+        store.rollback();
+    return stored;
+}
+
+bool StandinRoutes::codeTaken(const StandinContext &ctx, const StandinTable &table,
+                              const QList<QPair<QString, QString>> &where, const QString &column,
+                              const QString &code, const QString &key)
+{
+    // A code is read as the users read it: "p-1 " is the code "P-1" another row holds.
+    const QString wanted = code.trimmed();
+    StandinStore::Query query;
+    query.table = table.name;
+    query.equals = where;
+    for (const QVariantMap &row : ctx.services.store->select(query, {table.key, column})) {
+        if (row.value(table.key).toString() != key &&
+            row.value(column).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 QJsonObject StandinRoutes::rowToJson(const StandinTable &table, const QVariantMap &row)

@@ -6,6 +6,8 @@
 #include <QVariantMap>
 
 // The declared kinds of request: list, get, add, edit, delete, set, upload and transition.
+class StandinStore;
+
 namespace StandinRoutes {
 StandinResult run(StandinContext &ctx);
 // The route run as a declared route of another kind over the request as changed, its parameters
@@ -32,6 +34,19 @@ QByteArray rowJsonText(const StandinTable &table, const QVariantMap &row);
 // does. `key` is the record being changed (empty for a new one).
 StandinResult uniqueClash(const StandinContext &ctx, const StandinTable &table, const QVariantMap &values,
                           const QString &key);
+// Stamps a new row of the table with the time of its add, on the server's clock, where the table
+// declares a column for it ("addedAt"); what the request sent there is not taken.
+void stampAdded(const StandinContext &ctx, const QString &table, QVariantMap &row);
+// Stores the row under the table's next number, which it puts into the row's key column; false,
+// with nothing stored and no number used up, when the store refuses it (a reference to no row of
+// the company, an amount that is none).
+bool insertNumbered(StandinStore &store, const QString &table, QVariantMap &row);
+// Whether a row of those the conditions name, other than `key`, holds the code in the column:
+// codes are compared without the blanks around them and regardless of case, as their users read
+// them (what is stored stays as it was typed).
+bool codeTaken(const StandinContext &ctx, const StandinTable &table,
+               const QList<QPair<QString, QString>> &where, const QString &column, const QString &code,
+               const QString &key);
 // Fills the route's joined columns (names looked up in other tables) into a row.
 void applyLookups(const StandinContext &ctx, QVariantMap &row);
 void applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups, QVariantMap &row);

@@ -1356,3 +1356,166 @@ bool StandinStore::rollback()
         changed(table);
     return ok;
 }
+
+// Reads over several tables at once.
+
+namespace {
+// The tables of a join by the name the query gives them.
+using JoinedTables = QHash<QString, const StandinTable *>;
+
+// `"<as>"."<column>"` for "<as>.<column>" of a table named in `tables`; empty when it names none, or
+// a column its table does not declare.
+QString joinedColumn(const JoinedTables &tables, const QString &name, bool *number = nullptr)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const StandinTable *t = dot < 0 ? nullptr : tables.value(name.left(dot));
+    const QString column = name.mid(dot + 1);
+    if (!t || !t->hasColumn(column))
+        return {};
+    if (number)
+        *number = t->isNumber(column);
+    return q(name.left(dot)) + QLatin1Char('.') + q(column);
+}
+
+// The joined tables' SQL, "<table> AS <as> [LEFT] JOIN ... ON ...", with the conditions of the
+// first of them apart (in `where`) and the values in the order of the text.
+struct JoinedSql
+{
+    QString from;
+    QStringList where;
+    QVariantList joinBinds;
+    QVariantList whereBinds;
+};
+
+// Adds the tables to `tables` and their SQL to `sql`; false when a name is not declared.
+bool joinTables(const StandinStore &store, const QList<StandinStore::Join::Table> &list, JoinedTables &tables,
+                JoinedSql &sql)
+{
+    for (const StandinStore::Join::Table &j : list) {
+        const StandinTable *t = store.table(j.table);
+        if (!t || !StandinStore::validIdentifier(j.as) || tables.contains(j.as))
+            return false;
+        const bool first = sql.from.isEmpty();
+        const bool joined = !j.to.isEmpty();
+        QStringList conditions;
+        if (joined) {
+            const QString to = joinedColumn(tables, j.to);
+            if (to.isEmpty() || !t->hasColumn(j.column))
+                return false;
+            conditions << q(j.as) + QLatin1Char('.') + q(j.column) + QStringLiteral(" = ") + to;
+        } else if (!first) {
+            return false;
+        }
+        tables.insert(j.as, t);
+        // A joined table's own conditions only narrow (a unary "+" keeps SQLite from reaching the
+        // table by their columns' indexes instead of the joined one's).
+        const QString narrow = joined ? QStringLiteral("+") : QString();
+        QVariantList &binds = first ? sql.whereBinds : sql.joinBinds;
+        for (const auto &e : j.equals) {
+            const QString column = joinedColumn(tables, j.as + QLatin1Char('.') + e.first);
+            if (column.isEmpty())
+                return false;
+            conditions << narrow + column + QStringLiteral(" = ?");
+            binds << e.second;
+        }
+        for (const auto &a : j.among) {
+            const QString column = joinedColumn(tables, j.as + QLatin1Char('.') + a.first);
+            if (column.isEmpty())
+                return false;
+            QStringList marks;
+            for (const QString &value : a.second) {
+                marks << QStringLiteral("?");
+                binds << value;
+            }
+            conditions << (marks.isEmpty()
+                               ? QStringLiteral("0")
+                               : narrow + column + QStringLiteral(" IN (%1)").arg(marks.join(", ")));
+        }
+        const QString table = q(t->name) + QStringLiteral(" AS ") + q(j.as);
+        if (first) {
+            sql.from = table;
+            sql.where = conditions;
+        } else {
+            sql.from += (j.optional ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" JOIN ")) + table +
+                        QStringLiteral(" ON ") + conditions.join(QStringLiteral(" AND "));
+        }
+    }
+    return !sql.from.isEmpty();
+}
+} // namespace
+
+QList<QVariantMap> StandinStore::select(const Join &join)
+{
+    QList<QVariantMap> rows;
+    JoinedTables tables;
+    JoinedSql main;
+    if (join.tables.isEmpty() || !join.tables.first().to.isEmpty() ||
+        !joinTables(*this, join.tables, tables, main))
+        return rows;
+    QStringList read;
+    for (const QString &name : join.columns) {
+        const QString column = joinedColumn(tables, name);
+        if (column.isEmpty())
+            return rows;
+        read << column + QStringLiteral(" AS ") + q(name);
+    }
+    // The total is read by a subquery for each row, joined to it by the first table summed.
+    QVariantList sumBinds;
+    if (!join.sum.isEmpty()) {
+        JoinedTables all = tables;
+        JoinedSql summed;
+        if (join.summed.isEmpty() || join.summed.first().to.isEmpty() ||
+            !joinTables(*this, join.summed, all, summed))
+            return rows;
+        JoinedTables own; // what is summed is a column of the tables summed
+        for (const Join::Table &t : join.summed)
+            own.insert(t.as, all.value(t.as));
+        const QString column = joinedColumn(own, join.sum);
+        if (column.isEmpty())
+            return rows;
+        const QString total = QStringLiteral("(SELECT COALESCE(SUM(CAST(%1 AS REAL)), 0) FROM %2%3)")
+                                  .arg(column, summed.from, whereSql(summed.where));
+        sumBinds = summed.joinBinds + summed.whereBinds;
+        read << total + QStringLiteral(" AS ") + q(QStringLiteral("sum"));
+        if (!join.sumBelow.isEmpty()) {
+            const QString below = joinedColumn(tables, join.sumBelow);
+            if (below.isEmpty())
+                return rows;
+            main.where << total + QStringLiteral(" < CAST(%1 AS REAL)").arg(below);
+            main.whereBinds << sumBinds;
+        }
+    }
+    if (read.isEmpty())
+        return rows;
+    QStringList order;
+    for (const auto &s : join.sort) {
+        bool number = false;
+        const QString column = joinedColumn(tables, s.first, &number);
+        if (column.isEmpty())
+            return rows;
+        order << (number ? QStringLiteral("CAST(%1 AS REAL)").arg(column) : column) +
+                     (s.second ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2%3%4")
+            .arg(read.join(", "), main.from, whereSql(main.where),
+                 order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(", "));
+    const std::shared_ptr<QSqlQuery> select = prepared(sql, sumBinds + main.joinBinds + main.whereBinds);
+    if (!select)
+        return rows;
+    QList<QPair<QString, int>> byName;
+    while (select->next()) {
+        if (byName.isEmpty()) {
+            const QSqlRecord rec = select->record();
+            for (int i = 0; i < rec.count(); ++i)
+                byName.append({rec.fieldName(i), i});
+            std::sort(byName.begin(), byName.end());
+        }
+        QVariantMap row;
+        for (const auto &c : std::as_const(byName))
+            row.insert(row.cend(), c.first, select->value(c.second));
+        rows.append(row);
+    }
+    select->finish();
+    return rows;
+}

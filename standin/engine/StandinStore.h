@@ -307,6 +307,42 @@ private:
     // Whether the value names a row the company may name by that column of the table (empty: its key).
     bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
+
+    // Reads over several tables at once.
+public:
+    // A read over declared tables joined by equal columns: the rows of the first table, each with
+    // the row of every later table whose `column` equals `to` (a column of a table before it); a row
+    // that finds none is left out, or kept with that table's columns null where it is `optional`.
+    // Each table's own conditions narrow its rows; a table joined is reached by its joined column
+    // (its index, where it has one), its own conditions only narrowing what that finds. Columns are
+    // named "<as>.<column>"; every name is checked against the declarations and every value is
+    // bound. Nothing is written.
+    struct Join
+    {
+        struct Table
+        {
+            QString table;
+            QString as;     // how the query names it: "<as>.<column>"
+            QString column; // of a table joined: its column joined ...
+            QString to;     // ... to this one of a table before it
+            bool optional = false;
+            QList<QPair<QString, QString>> equals;
+            QList<QPair<QString, QStringList>> among; // the column holds one of the values (none: no row)
+        };
+        QList<Table> tables;
+        // The columns read, each answered under its name.
+        QStringList columns;
+        // With `sum`, each row's "sum": the total of that column, read as numbers, over the rows of
+        // the tables `summed` that join the row (the first of them joined to a column of `tables`,
+        // the others as above), 0 where none does. With `sumBelow`, only the rows whose total is
+        // below that column, read as a number.
+        QList<Table> summed;
+        QString sum;
+        QString sumBelow;
+        QList<QPair<QString, bool>> sort; // column, descending (a number column as a number)
+    };
+    // The rows (none when a name is not declared).
+    QList<QVariantMap> select(const Join &join);
 };
 
 #endif

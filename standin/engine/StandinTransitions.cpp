@@ -340,7 +340,7 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
 {
     if (!knownKeys(o,
                    {"table", "key", "keyParam", "status", "initial", "session", "noun", "code", "statusNames",
-                    "workItem", "author", "history", "reader", "deleteWhile", "comment"},
+                    "workItem", "author", "history", "reader", "deleteWhile", "rules", "comment"},
                    where, error))
         return nullptr;
     auto w = std::make_shared<StandinWorkflow>();
@@ -375,6 +375,18 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     w->deleteVerb = deleteWhile.value("verb").toString(QStringLiteral("deleted"));
     w->deleteMessage = deleteWhile.value("message").toString();
     w->deleteMessages = stringMap(deleteWhile.value("messages"));
+    const QJsonObject rules = o.value("rules").toObject();
+    for (auto it = rules.begin(); it != rules.end(); ++it) {
+        const QJsonObject rule = it.value().toObject();
+        const QString at = where + QStringLiteral(": rules: ") + it.key();
+        if (!knownKeys(rule, {"statuses", "message", "comment"}, at, error))
+            return nullptr;
+        StandinWorkflow::Rule &r = w->rules[it.key()];
+        r.statuses = strings(rule.value("statuses"));
+        r.message = rule.value("message").toString();
+        if (r.statuses.isEmpty())
+            return failed<StandinWorkflow>(error, at + QStringLiteral(" allows no status"));
+    }
     const QJsonObject item = o.value("workItem").toObject();
     if (!knownKeys(item, {"id", "holder"}, where + QStringLiteral(": workItem"), error))
         return nullptr;

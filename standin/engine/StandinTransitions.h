@@ -70,6 +70,15 @@ struct StandinWorkflow
     QString deleteVerb;
     QString deleteMessage;
     QMap<QString, QString> deleteMessages;
+    // Rules by status that the routes of other records name ("rules"): what may be done to or for a
+    // record only in these statuses (crew assigned to a voyage not over), with the refusal's text.
+    // A route's lock naming the rule takes its statuses, and its text unless it says its own.
+    struct Rule
+    {
+        QStringList statuses;
+        QString message;
+    };
+    QMap<QString, Rule> rules;
 };
 
 // One move of a route: the statuses it leaves from and the one it goes to (none: the status

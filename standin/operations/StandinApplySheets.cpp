@@ -3,6 +3,7 @@
 #include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDateTime>
@@ -69,7 +70,6 @@ StandinResult addSheet(const Kind &k, StandinContext &ctx)
     QVariantMap row;
     for (const QString &field : kHeader)
         row.insert(field, ctx.param(QStringLiteral("TDto.") + field));
-    row.insert(QStringLiteral("apsNo"), store.nextKey(k.sheets));
     row.insert(kCompany, ctx.session.companyNo);
     row.insert(QStringLiteral("apsStatCd"), kNew);
     row.insert(QStringLiteral("apsStatName"), statusName(store, kNew));
@@ -77,7 +77,7 @@ StandinResult addSheet(const Kind &k, StandinContext &ctx)
     row.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     row.insert(QStringLiteral("oprTime"), nowText(ctx));
     // The store holds the department to the company's own (the sheets' reference).
-    if (!store.insert(k.sheets, row))
+    if (!StandinRoutes::insertNumbered(store, k.sheets, row))
         return refuse(k, QStringLiteral("store"), QStringLiteral("The application could not be stored."));
     return answerOne(ctx, k.sheets, row);
 }
@@ -108,10 +108,8 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     QVariantMap copy;
     for (const QString &field : kHeader)
         copy.insert(field, source.value(field));
-    const QString newNo = store.nextKey(k.sheets);
     const QString stamp =
         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyyMMddhhmmss"));
-    copy.insert(QStringLiteral("apsNo"), newNo);
     const QString code =
         k.codePrefix + source.value(QStringLiteral("applyDepart")).toString() + QLatin1Char('-') + stamp;
     copy.insert(QStringLiteral("apsCd"), code);
@@ -129,6 +127,9 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     const QList<QVariantMap> lines = store.select(query);
     if (!store.transaction())
         return refuse(k, QStringLiteral("store"), QStringLiteral("The application could not be copied."));
+    // Numbered within the transaction: a copy refused uses up no number.
+    const QString newNo = store.nextKey(k.sheets);
+    copy.insert(QStringLiteral("apsNo"), newNo);
     bool stored = store.insert(k.sheets, copy);
     for (QVariantMap line : lines) {
         line.insert(QStringLiteral("asdNo"), store.nextKey(k.lines));
@@ -175,12 +176,11 @@ StandinResult addLine(const Kind &k, StandinContext &ctx)
     StandinResult checked = checkLine(k, ctx, line);
     if (!checked.ok)
         return checked;
-    line.insert(QStringLiteral("asdNo"), store.nextKey(k.lines));
     line.insert(QStringLiteral("apsNo"), sheet.value(QStringLiteral("apsNo")));
     line.insert(kCompany, ctx.session.companyNo);
     line.insert(QStringLiteral("approvePrtQty"), line.value(QStringLiteral("asdPrtQty")));
     line.insert(QStringLiteral("approveQtyUnit"), line.value(QStringLiteral("asdQtyUnit")));
-    if (!store.insert(k.lines, line))
+    if (!StandinRoutes::insertNumbered(store, k.lines, line))
         return refuse(k, QStringLiteral("store"), QStringLiteral("The line could not be stored."));
     return answerOne(ctx, k.lines, line);
 }

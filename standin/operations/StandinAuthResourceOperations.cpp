@@ -426,8 +426,10 @@ StandinResult treeConfig(StandinContext &ctx, const QVariantMap &node)
     const QString right = configOf.value(node.value("stdRootNo").toString());
     if (!right.isEmpty() && ctx.services.rights->holds(ctx.session.userNo, {right}))
         return {};
-    return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
-                                  QStringLiteral("You may not do this: it needs the right %1.").arg(right));
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-right-missing"),
+        QStringLiteral("You may not do this: it needs the right %1.")
+            .arg(StandinResourceNames::rights(*ctx.services.modules, {right}, ctx.chinese())));
 }
 
 StandinResult companyResourceAdd(StandinContext &ctx)

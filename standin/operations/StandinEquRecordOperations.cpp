@@ -18,8 +18,8 @@ using StandinListing::notFound;
 
 const QString kInUseWithPlans = QStringLiteral(
     "The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
-    "cancelled ones, go with it; cancel the planned ones somebody has worked on, and delete the other "
-    "records naming it first, or they keep it as their history.");
+    "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
+    "and delete the other records naming it first, or they keep it as their history.");
 
 StandinResult refused(const QString &message)
 {

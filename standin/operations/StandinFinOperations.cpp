@@ -3,6 +3,7 @@
 #include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QJsonArray>
@@ -110,14 +111,13 @@ StandinResult addBill(StandinContext &ctx)
         status = kPaid;
     }
     StandinStore &store = *ctx.services.store;
-    bill.insert(QStringLiteral("accountNo"), store.nextKey(kBills));
     bill.insert(QStringLiteral("orgNo"), ship);
     bill.insert(QStringLiteral("accountStatusCd"), status);
     bill.insert(QStringLiteral("accountStatusName"), statusName(ctx, status));
     bill.insert(QStringLiteral("collateCd"), kNotChecked);
     bill.insert(QStringLiteral("applyUserNo"), ctx.session.userNo);
     bill.insert(QStringLiteral("companyNo"), ctx.session.companyNo);
-    if (!store.insert(kBills, bill))
+    if (!StandinRoutes::insertNumbered(store, kBills, bill))
         return refuse(QStringLiteral("store"), QStringLiteral("The bill could not be stored."));
     return answerBill(ctx, bill);
 }

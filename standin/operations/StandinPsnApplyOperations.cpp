@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinOrgScope.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDate>
@@ -91,7 +92,6 @@ StandinResult addApply(StandinContext &ctx)
     if (!r.ok)
         return r;
     StandinStore &store = *ctx.services.store;
-    values.insert(kKey, store.nextKey(kApplies));
     values.insert(QStringLiteral("applyStatusCd"), kNew);
     values.insert(QStringLiteral("applyStatusName"),
                   name(ctx, QStringLiteral("psn_apply_status"), QStringLiteral("applyStatusCd"), kNew,
@@ -101,7 +101,7 @@ StandinResult addApply(StandinContext &ctx)
                        QStringLiteral("applyStatusNameEn")));
     values.insert(QStringLiteral("applyUserNo"), ctx.session.userNo);
     values.insert(QStringLiteral("companyNo"), ctx.session.companyNo);
-    if (!store.insert(kApplies, values))
+    if (!StandinRoutes::insertNumbered(store, kApplies, values))
         return refuse(QStringLiteral("store"), QStringLiteral("The application could not be stored."));
     return answer(ctx, values);
 }

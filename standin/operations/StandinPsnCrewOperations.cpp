@@ -1,11 +1,11 @@
 #include "StandinPsnCrewOperations.h"
 
-#include "StandinFiles.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinOrgScope.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinStoredFiles.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -78,14 +78,13 @@ StandinResult contractAlarms(StandinContext &ctx)
 
 // Deletes a contract of the employee "empNo" (as a declared delete of the route's table whose
 // record belongs to it) with its attachment when no other contract names it, and the stored file
-// when no attachment names that any more: the file then no longer counts for its uploader's quota.
-// The file goes only once the rows are gone for good.
+// when no row names that any more: the file then no longer counts for its uploader's quota. The
+// file goes only once the rows are gone for good.
 StandinResult deleteContract(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QString attachments = QStringLiteral("psn_contract_attach");
     const QString code = QStringLiteral("attachCode");
-    const QString pathColumn = QStringLiteral("attachPath");
     const StandinTable *table = store.table(ctx.route.table);
     if (!table)
         return notFound(QStringLiteral("No such table."));
@@ -96,7 +95,9 @@ StandinResult deleteContract(StandinContext &ctx)
     query.limit = 1;
     const QList<QVariantMap> found = store.select(query);
     const QString attachCode = found.isEmpty() ? QString() : found.first().value(code).toString();
-    const QString path = store.selectOne(attachments, code, attachCode).value(pathColumn).toString();
+    const QStringList files =
+        attachCode.isEmpty() ? QStringList()
+                             : StandinStoredFiles::ofRows(ctx.services, attachments, {{code, attachCode}});
 
     StandinRoute route = ctx.route;
     route.kind = QStringLiteral("delete");
@@ -116,12 +117,7 @@ StandinResult deleteContract(StandinContext &ctx)
                                                   QStringLiteral("The record could not be changed."))
                          : result;
     }
-    StandinStore::Query sharing;
-    sharing.table = attachments;
-    sharing.equals = {{pathColumn, path}};
-    if (attachmentsGone == 1 && StandinFiles::isStoredPath(path) && store.count(sharing) == 0 &&
-        store.fileCompany(path) == ctx.session.companyNo && ctx.services.files->remove(path))
-        store.forgetFile(path);
+    StandinStoredFiles::dropUnnamed(ctx.services, files, ctx.session.companyNo);
     return result;
 }
 

@@ -63,15 +63,14 @@ StandinResult sendWage(StandinContext &ctx)
     StandinStore &store = *ctx.services.store;
     const QString today =
         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
-    const QVariantMap payment{{QStringLiteral("wageProvideNo"), store.nextKey(kPayments)},
-                              {QStringLiteral("wageTypeCd"), wage.value(QStringLiteral("wageTypeCd"))},
-                              {QStringLiteral("empNo"), empNo},
-                              {QStringLiteral("provideAmount"), wage.value(QStringLiteral("wageAmount"))},
-                              {QStringLiteral("unitNo"), wage.value(QStringLiteral("unitNo"))},
-                              {QStringLiteral("provideDate"), today},
-                              {QStringLiteral("memo"), wage.value(QStringLiteral("wageDesc"))},
-                              {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    if (!store.insert(kPayments, payment))
+    QVariantMap payment{{QStringLiteral("wageTypeCd"), wage.value(QStringLiteral("wageTypeCd"))},
+                        {QStringLiteral("empNo"), empNo},
+                        {QStringLiteral("provideAmount"), wage.value(QStringLiteral("wageAmount"))},
+                        {QStringLiteral("unitNo"), wage.value(QStringLiteral("unitNo"))},
+                        {QStringLiteral("provideDate"), today},
+                        {QStringLiteral("memo"), wage.value(QStringLiteral("wageDesc"))},
+                        {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!StandinRoutes::insertNumbered(store, kPayments, payment))
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                       QStringLiteral("The wage could not be paid."));
     return {};

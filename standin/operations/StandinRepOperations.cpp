@@ -2,9 +2,9 @@
 
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QSet>
 
@@ -65,7 +65,6 @@ StandinResult addArrange(StandinContext &ctx)
     QVariantMap row;
     for (const QString &field : kArrangeFields)
         row.insert(field, ctx.param(QStringLiteral("TDto.") + field));
-    row.insert(QStringLiteral("arrangeNo"), store.nextKey(kArranges));
     row.insert(QStringLiteral("annualPlanNo"), planNo);
     row.insert(kCompany, ctx.session.companyNo);
     row.insert(QStringLiteral("repairArrangeStatCd"), kNotArranged);
@@ -73,10 +72,8 @@ StandinResult addArrange(StandinContext &ctx)
                store.selectOne(kArrangeStatuses, QStringLiteral("repairArrangeStatCd"), kNotArranged)
                    .value(QStringLiteral("repairArrangeStatName")));
     row.insert(QStringLiteral("oprNo"), ctx.session.userNo);
-    row.insert(
-        QStringLiteral("oprTime"),
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    if (!store.insert(kArranges, row))
+    StandinRoutes::stampAdded(ctx, kArranges, row);
+    if (!StandinRoutes::insertNumbered(store, kArranges, row))
         return refuse(QStringLiteral("store"), QStringLiteral("The arrangement could not be stored."));
     StandinResult result;
     const QJsonArray rows = StandinListing::answerRows(ctx, *store.table(kArranges), {row}).toArray();

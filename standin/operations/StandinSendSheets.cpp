@@ -3,6 +3,8 @@
 #include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinResourceNames.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 
 #include <QDateTime>
@@ -87,7 +89,6 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
     if (!ownDepartment(ctx, kind, row.value(QStringLiteral("sdsReceiveDept")).toString()))
         return refuse(kind, QStringLiteral("department"),
                       QStringLiteral("Please select receive department."));
-    row.insert(QStringLiteral("sdsNo"), store.nextKey(kind.sheets));
     row.insert(kCompany, ctx.session.companyNo);
     row.insert(QStringLiteral("sdsStatusCd"), kNotSent);
     row.insert(QStringLiteral("sdsStatusName"),
@@ -100,7 +101,7 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (fromApplications)
         row.insert(kMadeFromApplicationsBy, ctx.session.userNo);
-    if (!store.insert(kind.sheets, row))
+    if (!StandinRoutes::insertNumbered(store, kind.sheets, row))
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The send sheet could not be stored."));
     return answerOne(ctx, kind.sheets, row);
 }
@@ -180,19 +181,21 @@ StandinResult addLine(StandinContext &ctx, const Kind &kind)
     if (!open.ok)
         return open;
     if (!mayAddLines(ctx, kind, sheet))
-        return StandinResult::failure(QStringLiteral("tiv-standin-right-missing"),
-                                      QStringLiteral("You may not do this: it needs the right %1.")
-                                          .arg(kind.window + QStringLiteral("_DETAILLIST_ADD")));
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-right-missing"),
+            QStringLiteral("You may not do this: it needs the right %1.")
+                .arg(StandinResourceNames::rights(*ctx.services.modules,
+                                                  {kind.window + QStringLiteral("_DETAILLIST_ADD")},
+                                                  ctx.chinese())));
     QVariantMap line;
     for (const QString &field : lineFields(kind))
         line.insert(field, ctx.param(QStringLiteral("TDto.") + field));
     StandinResult checked = checkLine(ctx, kind, line);
     if (!checked.ok)
         return checked;
-    line.insert(QStringLiteral("ssdNo"), store.nextKey(kind.lines));
     line.insert(QStringLiteral("sdsNo"), sheet.value(QStringLiteral("sdsNo")));
     line.insert(kCompany, ctx.session.companyNo);
-    if (!store.insert(kind.lines, line))
+    if (!StandinRoutes::insertNumbered(store, kind.lines, line))
         return refuse(kind, QStringLiteral("store"), QStringLiteral("The line could not be stored."));
     return answerOne(ctx, kind.lines, line);
 }

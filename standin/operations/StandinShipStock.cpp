@@ -9,16 +9,16 @@
 #include <QDateTime>
 #include <QJsonValue>
 
-#include <algorithm>
-#include <functional>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
 using Kind = StandinShipStock::Kind;
+using Join = StandinStore::Join;
 
 const QString kCompany = QStringLiteral("orgCpnInfoNo");
 const QString kShipNode = QStringLiteral("100004");
@@ -110,80 +110,139 @@ QString shipDepartment(StandinContext &ctx, const QString &shipNode)
     return departments.first().value(QStringLiteral("stdNo")).toString();
 }
 
-// The company's items by number.
-QHash<QString, QVariantMap> itemsOf(const Kind &k, StandinContext &ctx)
-{
-    QHash<QString, QVariantMap> items;
-    for (const QVariantMap &item :
-         rowsWhere(*ctx.services.store, k.itemTable, {{kCompany, ctx.session.companyNo}}))
-        items.insert(item.value(k.itemColumn).toString(), item);
-    return items;
-}
-
-QString unitName(StandinStore &store, const QString &unitNo)
-{
-    if (unitNo.isEmpty())
-        return {};
-    return store.selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo)
-        .value(QStringLiteral("unitName"))
-        .toString();
-}
-
-struct StockLine
-{
-    QString itemNo;
-    QString whsNo;
-    QString whsName;
-    QString stockNo;
-    double quantity = 0;
-};
-
-// What the warehouses of the ship hold of the kind's items, one line per item and warehouse.
-QList<StockLine> stockOnBoard(const Kind &k, StandinContext &ctx, const QString &shipNo)
+// The warehouses on board the ship: the company's filed under the ship's node of the organisation
+// or below it, by number, with their names (none when the ship has no node).
+QHash<QString, QString> warehousesOnBoard(StandinContext &ctx, const QString &shipNo)
 {
     StandinStore &store = *ctx.services.store;
+    QHash<QString, QString> warehouses;
     const QString node = shipNode(ctx, shipNo);
     if (node.isEmpty())
-        return {};
+        return warehouses;
     const QSet<QString> nodes = nodesUnder(store, QStringLiteral("org_info"), node);
-    QHash<QString, QString> warehouses;
     for (const QVariantMap &w : rowsWhere(store, QStringLiteral("whs_warehouse"),
                                           {{QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         if (nodes.contains(w.value(QStringLiteral("orgNo")).toString()))
             warehouses.insert(w.value(QStringLiteral("whsNo")).toString(),
                               w.value(QStringLiteral("whsName")).toString());
     }
-    QHash<QString, QString> entities; // entity number -> item number
-    for (const QVariantMap &e :
-         rowsWhere(store, QStringLiteral("cmn_entity"),
-                   {{kCompany, ctx.session.companyNo}, {QStringLiteral("entityType"), k.entityType}}))
-        entities.insert(e.value(QStringLiteral("entityNo")).toString(),
-                        e.value(QStringLiteral("entityRealNo")).toString());
-    QList<StockLine> lines;
-    for (const QVariantMap &s : rowsWhere(store, QStringLiteral("whs_stock"),
-                                          {{QStringLiteral("companyNo"), ctx.session.companyNo}})) {
-        const QString whsNo = s.value(QStringLiteral("whsNo")).toString();
-        const QString entityNo = s.value(QStringLiteral("entityNo")).toString();
-        if (!warehouses.contains(whsNo) || !entities.contains(entityNo))
-            continue;
-        StockLine line;
-        line.itemNo = entities.value(entityNo);
-        line.whsNo = whsNo;
-        line.whsName = warehouses.value(whsNo);
-        line.stockNo = s.value(QStringLiteral("stockNo")).toString();
-        line.quantity = s.value(QStringLiteral("stockQuantity")).toString().toDouble();
-        lines.append(line);
+    return warehouses;
+}
+
+Join::Table joined(const QString &table, const QString &as, const QString &column = QString(),
+                   const QString &to = QString())
+{
+    Join::Table t;
+    t.table = table;
+    t.as = as;
+    t.column = column;
+    t.to = to;
+    return t;
+}
+
+// The company's item of the kind that the column `to` names ("i").
+void joinItems(const Kind &k, const StandinContext &ctx, const QString &to, Join &join)
+{
+    Join::Table items = joined(k.itemTable, QStringLiteral("i"), k.itemColumn, to);
+    items.equals = {{kCompany, ctx.session.companyNo}};
+    join.tables << items;
+}
+
+// The item's unit ("u"), looked up where it has one.
+Join withUnits(Join join)
+{
+    Join::Table unit = joined(QStringLiteral("cmn_unit"), QStringLiteral("u"), QStringLiteral("unitNo"),
+                              QStringLiteral("i.unitNo"));
+    unit.optional = true;
+    join.tables << unit;
+    return join;
+}
+
+// Narrows the items ("i") to those filed under the node "stdNo" of the kind's tree or below it
+// (no node: every item).
+void fileUnderNode(const Kind &k, StandinContext &ctx, Join &join)
+{
+    const QString node = ctx.param(QStringLiteral("stdNo")).trimmed();
+    if (node.isEmpty())
+        return;
+    const QStringList nodes = nodesUnder(*ctx.services.store, k.typeTable, node).values();
+    for (Join::Table &t : join.tables) {
+        if (t.as == QLatin1String("i"))
+            t.among.append({QStringLiteral("stdNo"), nodes});
     }
-    return lines;
+}
+
+// What the warehouses hold of the company's items of the kind: their stock rows ("s") of the
+// company, each with its stock entity ("e") and the item it stands for.
+Join stockOf(const Kind &k, const StandinContext &ctx, const QStringList &warehouses)
+{
+    Join join;
+    Join::Table stock = joined(QStringLiteral("whs_stock"), QStringLiteral("s"));
+    stock.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    stock.among = {{QStringLiteral("whsNo"), warehouses}};
+    Join::Table entity = joined(QStringLiteral("cmn_entity"), QStringLiteral("e"), QStringLiteral("entityNo"),
+                                QStringLiteral("s.entityNo"));
+    entity.equals = {{kCompany, ctx.session.companyNo}, {QStringLiteral("entityType"), k.entityType}};
+    join.tables << stock << entity;
+    joinItems(k, ctx, QStringLiteral("e.entityRealNo"), join);
+    return join;
+}
+
+// The company's settings of the kind ("c") whose item is the company's, with it.
+Join settingsOf(const Kind &k, const StandinContext &ctx)
+{
+    Join join;
+    Join::Table settings = joined(k.settings, QStringLiteral("c"));
+    settings.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    join.tables << settings;
+    joinItems(k, ctx, QStringLiteral("c.") + k.itemColumn, join);
+    return join;
+}
+
+// The rows of the join whose key column of its first table holds one of the keys, by key, read a
+// few hundred at a time. A list reads the order of its rows first and then the rows of its page: a
+// row gone in between (written by another request) is left out.
+QHash<QString, QVariantMap> rowsByKey(StandinStore &store, Join join, const QString &key,
+                                      const QStringList &keys)
+{
+    const QString column = join.tables.first().as + QLatin1Char('.') + key;
+    if (!join.columns.contains(column))
+        join.columns << column;
+    QHash<QString, QVariantMap> rows;
+    constexpr qsizetype kKeysAtOnce = 500;
+    for (qsizetype i = 0; i < keys.size(); i += kKeysAtOnce) {
+        Join part = join;
+        part.tables.first().among.append({key, keys.mid(i, kKeysAtOnce)});
+        for (const QVariantMap &row : store.select(part))
+            rows.insert(row.value(column).toString(), row);
+    }
+    return rows;
+}
+
+// The item's columns a row shows, as a join reads them ("i." and its unit's name "u.unitName").
+QStringList itemColumns(const Kind &k)
+{
+    QStringList columns{QStringLiteral("i.") + k.itemColumn, QStringLiteral("i.stdNo"),
+                        QStringLiteral("i.unitNo"), QStringLiteral("u.unitName")};
+    for (const QString &field : k.itemFields)
+        columns << QStringLiteral("i.") + field;
+    return columns;
 }
 
 // The item's fields as a row shows them.
-void addItemFields(const Kind &k, StandinStore &store, const QVariantMap &item, QJsonObject &row)
+void addItemFields(const Kind &k, const QVariantMap &joinedRow, QJsonObject &row)
 {
+    const auto item = [&joinedRow](const QString &column) {
+        return joinedRow.value(QStringLiteral("i.") + column).toString();
+    };
+    row.insert(k.itemColumn, item(k.itemColumn));
+    row.insert(QStringLiteral("stdNo"), item(QStringLiteral("stdNo")));
     for (const QString &field : k.itemFields)
-        row.insert(field, item.value(field).toString());
-    row.insert(QStringLiteral("unitNo"), item.value(QStringLiteral("unitNo")).toString());
-    row.insert(QStringLiteral("unitName"), unitName(store, item.value(QStringLiteral("unitNo")).toString()));
+        row.insert(field, item(field));
+    const QString unitNo = item(QStringLiteral("unitNo"));
+    row.insert(QStringLiteral("unitNo"), unitNo);
+    row.insert(QStringLiteral("unitName"),
+               unitNo.isEmpty() ? QString() : joinedRow.value(QStringLiteral("u.unitName")).toString());
 }
 
 void addShipFields(const QVariantMap &ship, QJsonObject &row)
@@ -204,66 +263,63 @@ StandinResult answer(const StandinContext &ctx, const QList<QJsonObject> &rows)
     return result;
 }
 
-// Whether the item is filed under the node "stdNo" (or below it); no node: every item.
-std::function<bool(const QVariantMap &)> underNode(const Kind &k, StandinContext &ctx)
+// The columns of a setting's row, as settingsOf() reads them.
+QStringList settingColumns(const Kind &k)
 {
-    const QString node = ctx.param(QStringLiteral("stdNo")).trimmed();
-    if (node.isEmpty())
-        return [](const QVariantMap &) {
-            return true;
-        };
-    const QSet<QString> nodes = nodesUnder(*ctx.services.store, k.typeTable, node);
-    return [nodes](const QVariantMap &item) {
-        return nodes.contains(item.value(QStringLiteral("stdNo")).toString());
+    QStringList columns = itemColumns(k);
+    for (const QString &column : {k.settingKey, k.wanted, k.minimum, QStringLiteral("memo")})
+        columns << QStringLiteral("c.") + column;
+    return columns;
+}
+
+QJsonObject settingRow(const Kind &k, const QVariantMap &joinedRow, const QVariantMap &ship)
+{
+    const auto setting = [&joinedRow](const QString &column) {
+        return joinedRow.value(QStringLiteral("c.") + column).toString();
     };
-}
-
-// The company's settings of the ship.
-QList<QVariantMap> settingsOf(const Kind &k, StandinContext &ctx, const QString &shipNo)
-{
-    return rowsWhere(
-        *ctx.services.store, k.settings,
-        {{QStringLiteral("companyNo"), ctx.session.companyNo}, {QStringLiteral("shipNo"), shipNo}});
-}
-
-QJsonObject settingRow(const Kind &k, StandinStore &store, const QVariantMap &setting,
-                       const QVariantMap &item, const QVariantMap &ship)
-{
     QJsonObject row;
-    row.insert(k.settingKey, setting.value(k.settingKey).toString());
-    row.insert(k.itemColumn, setting.value(k.itemColumn).toString());
-    row.insert(QStringLiteral("stdNo"), item.value(QStringLiteral("stdNo")).toString());
-    addItemFields(k, store, item, row);
+    addItemFields(k, joinedRow, row);
+    row.insert(k.settingKey, setting(k.settingKey));
     addShipFields(ship, row);
-    row.insert(k.wanted, setting.value(k.wanted).toString().toDouble());
-    row.insert(k.minimum, setting.value(k.minimum).toString().toDouble());
-    row.insert(QStringLiteral("memo"), setting.value(QStringLiteral("memo")).toString());
+    row.insert(k.wanted, setting(k.wanted).toDouble());
+    row.insert(k.minimum, setting(k.minimum).toDouble());
+    row.insert(QStringLiteral("memo"), setting(QStringLiteral("memo")));
     return row;
 }
 
+// The settings of the ship (of the item "prtNo", of the number "spcNo" where they are asked for)
+// whose items are filed under the node asked for, in setting order.
 StandinResult shipSettings(const Kind &k, StandinContext &ctx)
 {
-    StandinStore &store = *ctx.services.store;
     const QVariantMap ship = shipOf(ctx, ctx.param(QStringLiteral("shipNo")).trimmed());
     if (ship.isEmpty())
         return answer(ctx, {});
-    const QHash<QString, QVariantMap> items = itemsOf(k, ctx);
-    const auto filed = underNode(k, ctx);
-    const QString onlyItem = ctx.param(k.itemColumn).trimmed();
-    const QString onlySetting = ctx.param(k.settingKey).trimmed();
-    QList<QJsonObject> rows;
-    for (const QVariantMap &setting : settingsOf(k, ctx, ship.value(QStringLiteral("shipNo")).toString())) {
-        const QString itemNo = setting.value(k.itemColumn).toString();
-        const QVariantMap item = items.value(itemNo);
-        if (item.isEmpty() || !filed(item) || (!onlyItem.isEmpty() && onlyItem != itemNo) ||
-            (!onlySetting.isEmpty() && onlySetting != setting.value(k.settingKey).toString()))
-            continue;
-        rows.append(settingRow(k, store, setting, item, ship));
+    Join settings = settingsOf(k, ctx);
+    Join::Table &own = settings.tables.first();
+    own.equals.append({QStringLiteral("shipNo"), ship.value(QStringLiteral("shipNo")).toString()});
+    for (const QString &column : {k.itemColumn, k.settingKey}) {
+        const QString only = ctx.param(column).trimmed();
+        if (!only.isEmpty())
+            own.equals.append({column, only});
     }
-    std::sort(rows.begin(), rows.end(), [&k](const QJsonObject &a, const QJsonObject &b) {
-        return a.value(k.settingKey).toString() < b.value(k.settingKey).toString();
-    });
-    return answer(ctx, rows);
+    fileUnderNode(k, ctx, settings);
+    settings.columns = {QStringLiteral("c.") + k.settingKey};
+    settings.sort = {{settings.columns.first(), false}};
+    QStringList keys;
+    for (const QVariantMap &row : ctx.services.store->select(settings))
+        keys << row.value(settings.columns.first()).toString();
+    StandinResult result;
+    const QStringList page = StandinListing::paged(ctx, result, keys);
+    Join whole = withUnits(settingsOf(k, ctx));
+    whole.columns = settingColumns(k);
+    const QHash<QString, QVariantMap> rows = rowsByKey(*ctx.services.store, whole, k.settingKey, page);
+    QJsonArray out;
+    for (const QString &key : page) {
+        if (rows.contains(key))
+            out.append(settingRow(k, rows.value(key), ship));
+    }
+    result.data = out;
+    return result;
 }
 
 // The one setting a dialog edits: named by its number, on its ship (and of its item, when one is
@@ -322,19 +378,20 @@ StandinResult addSetting(const Kind &k, StandinContext &ctx)
     StandinResult checked = checkAmounts(k, wanted, minimum);
     if (!checked.ok)
         return checked;
-    for (const QVariantMap &setting : settingsOf(k, ctx, shipNo)) {
-        if (setting.value(k.itemColumn).toString() == itemNo)
-            return refuse(k, QStringLiteral("duplicate"), k.duplicateMessage);
-    }
+    if (!rowsWhere(store, k.settings,
+                   {{QStringLiteral("companyNo"), ctx.session.companyNo},
+                    {QStringLiteral("shipNo"), shipNo},
+                    {k.itemColumn, itemNo}})
+             .isEmpty())
+        return refuse(k, QStringLiteral("duplicate"), k.duplicateMessage);
     QVariantMap setting;
-    setting.insert(k.settingKey, store.nextKey(k.settings));
     setting.insert(QStringLiteral("shipNo"), shipNo);
     setting.insert(k.itemColumn, itemNo);
     setting.insert(k.wanted, wanted);
     setting.insert(k.minimum, minimum);
     setting.insert(QStringLiteral("memo"), ctx.param(prefix + QStringLiteral("memo")));
     setting.insert(QStringLiteral("companyNo"), ctx.session.companyNo);
-    if (!store.insert(k.settings, setting))
+    if (!StandinRoutes::insertNumbered(store, k.settings, setting))
         return refuse(k, QStringLiteral("store"), QStringLiteral("The record could not be saved."));
     return answerSetting(k, ctx, setting);
 }
@@ -364,71 +421,122 @@ StandinResult editSetting(const Kind &k, StandinContext &ctx)
     return answerSetting(k, ctx, stored);
 }
 
+// The stock of the ship's warehouses, one row per item and warehouse, for the items filed under the
+// node asked for: ordered by the item's name and the warehouse's name read as one text, then as the
+// stock is numbered.
 StandinResult shipStock(const Kind &k, StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
     const QVariantMap ship = shipOf(ctx, ctx.param(QStringLiteral("shipNo")).trimmed());
     if (ship.isEmpty())
         return answer(ctx, {});
-    const QHash<QString, QVariantMap> items = itemsOf(k, ctx);
-    const auto filed = underNode(k, ctx);
-    QList<QJsonObject> rows;
-    for (const StockLine &line : stockOnBoard(k, ctx, ship.value(QStringLiteral("shipNo")).toString())) {
-        const QVariantMap item = items.value(line.itemNo);
-        if (item.isEmpty() || !filed(item))
+    const QHash<QString, QString> warehouses =
+        warehousesOnBoard(ctx, ship.value(QStringLiteral("shipNo")).toString());
+    Join lines = stockOf(k, ctx, warehouses.keys());
+    fileUnderNode(k, ctx, lines);
+    // Only what orders the rows is read of every row; the page's rows are read whole.
+    const QString name = QStringLiteral("i.") + k.itemName;
+    lines.columns = {QStringLiteral("s.stockNo"), QStringLiteral("s.whsNo"), name};
+    lines.sort = {{QStringLiteral("s.stockNo"), false}};
+    QList<QPair<QString, QString>> order; // name and warehouse, stock number
+    for (const QVariantMap &line : store.select(lines))
+        order.append(
+            {line.value(name).toString() + warehouses.value(line.value(QStringLiteral("s.whsNo")).toString()),
+             line.value(QStringLiteral("s.stockNo")).toString()});
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const QPair<QString, QString> &a, const QPair<QString, QString> &b) { return a.first < b.first; });
+    QStringList keys;
+    for (const auto &o : std::as_const(order))
+        keys << o.second;
+    StandinResult result;
+    const QStringList page = StandinListing::paged(ctx, result, keys);
+    Join whole = withUnits(stockOf(k, ctx, warehouses.keys()));
+    whole.columns = itemColumns(k) << QStringLiteral("s.whsNo") << QStringLiteral("s.stockQuantity");
+    const QHash<QString, QVariantMap> rows = rowsByKey(store, whole, QStringLiteral("stockNo"), page);
+    QJsonArray out;
+    for (const QString &key : page) {
+        if (!rows.contains(key))
             continue;
+        const QVariantMap line = rows.value(key);
+        const QString whsNo = line.value(QStringLiteral("s.whsNo")).toString();
         QJsonObject row;
-        row.insert(k.itemColumn, line.itemNo);
-        row.insert(QStringLiteral("stdNo"), item.value(QStringLiteral("stdNo")).toString());
-        addItemFields(k, store, item, row);
-        row.insert(QStringLiteral("stockNo"), line.stockNo);
-        row.insert(QStringLiteral("whsNo"), line.whsNo);
-        row.insert(QStringLiteral("whsName"), line.whsName);
-        row.insert(QStringLiteral("stockQuantity"), line.quantity);
-        rows.append(row);
+        addItemFields(k, line, row);
+        row.insert(QStringLiteral("stockNo"), key);
+        row.insert(QStringLiteral("whsNo"), whsNo);
+        row.insert(QStringLiteral("whsName"), warehouses.value(whsNo));
+        row.insert(QStringLiteral("stockQuantity"),
+                   line.value(QStringLiteral("s.stockQuantity")).toString().toDouble());
+        out.append(row);
     }
-    std::sort(rows.begin(), rows.end(), [&k](const QJsonObject &a, const QJsonObject &b) {
-        const QString left = a.value(k.itemName).toString() + a.value(QStringLiteral("whsName")).toString();
-        return left < b.value(k.itemName).toString() + b.value(QStringLiteral("whsName")).toString();
-    });
-    return answer(ctx, rows);
+    result.data = out;
+    return result;
 }
 
+// A setting whose item the ship's warehouses hold less of than its minimum, and what they hold.
 struct Shortage
 {
-    QVariantMap setting;
-    QVariantMap item;
+    QString setting;
     double stock = 0;
+    int ship = 0; // of the ships asked about
 };
 
-// The ship's settings whose item the ship holds less of than the minimum, in setting order.
-QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo)
+// The ship's shortages, in setting order: the store sums up what the warehouses on board hold of
+// each setting's item and keeps the settings whose sum is below the minimum.
+QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0)
 {
-    QHash<QString, double> onBoard;
-    for (const StockLine &line : stockOnBoard(k, ctx, shipNo))
-        onBoard[line.itemNo] += line.quantity;
-    const QHash<QString, QVariantMap> items = itemsOf(k, ctx);
+    Join sums = settingsOf(k, ctx);
+    sums.tables.first().equals.append({QStringLiteral("shipNo"), shipNo});
+    Join::Table entity = joined(QStringLiteral("cmn_entity"), QStringLiteral("e"),
+                                QStringLiteral("entityRealNo"), QStringLiteral("c.") + k.itemColumn);
+    entity.equals = {{kCompany, ctx.session.companyNo}, {QStringLiteral("entityType"), k.entityType}};
+    Join::Table stock = joined(QStringLiteral("whs_stock"), QStringLiteral("s"), QStringLiteral("entityNo"),
+                               QStringLiteral("e.entityNo"));
+    stock.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}};
+    stock.among = {{QStringLiteral("whsNo"), warehousesOnBoard(ctx, shipNo).keys()}};
+    sums.summed = {entity, stock};
+    sums.sum = QStringLiteral("s.stockQuantity");
+    sums.sumBelow = QStringLiteral("c.") + k.minimum;
+    const QString key = QStringLiteral("c.") + k.settingKey;
+    sums.columns = {key};
+    sums.sort = {{key, false}};
     QList<Shortage> shortages;
-    for (const QVariantMap &setting : settingsOf(k, ctx, shipNo)) {
-        const QString itemNo = setting.value(k.itemColumn).toString();
-        const double stock = onBoard.value(itemNo);
-        if (!items.contains(itemNo) || stock >= setting.value(k.minimum).toString().toDouble())
-            continue;
-        shortages.append({setting, items.value(itemNo), stock});
-    }
-    std::sort(shortages.begin(), shortages.end(), [&k](const Shortage &a, const Shortage &b) {
-        return a.setting.value(k.settingKey).toString() < b.setting.value(k.settingKey).toString();
-    });
+    for (const QVariantMap &row : ctx.services.store->select(sums))
+        shortages.append({row.value(key).toString(), row.value(QStringLiteral("sum")).toDouble(), ship});
     return shortages;
 }
 
-void addShortages(const Kind &k, StandinContext &ctx, const QVariantMap &ship, QList<QJsonObject> &rows)
+// The settings of the shortages, by number.
+QHash<QString, QVariantMap> shortSettings(const Kind &k, StandinContext &ctx,
+                                          const QList<Shortage> &shortages)
 {
-    for (const Shortage &s : shortagesOf(k, ctx, ship.value(QStringLiteral("shipNo")).toString())) {
-        QJsonObject row = settingRow(k, *ctx.services.store, s.setting, s.item, ship);
+    QStringList keys;
+    for (const Shortage &s : shortages)
+        keys << s.setting;
+    Join settings = withUnits(settingsOf(k, ctx));
+    settings.columns = settingColumns(k);
+    return rowsByKey(*ctx.services.store, settings, k.settingKey, keys);
+}
+
+// The shortages of the ships, ship after ship, paged when the route is.
+StandinResult answerShortages(const Kind &k, StandinContext &ctx, const QList<QVariantMap> &ships)
+{
+    QList<Shortage> shortages;
+    for (int i = 0; i < ships.size(); ++i)
+        shortages << shortagesOf(k, ctx, ships.at(i).value(QStringLiteral("shipNo")).toString(), i);
+    StandinResult result;
+    const QList<Shortage> page = StandinListing::paged(ctx, result, shortages);
+    const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, page);
+    QJsonArray out;
+    for (const Shortage &s : page) {
+        if (!settings.contains(s.setting))
+            continue;
+        QJsonObject row = settingRow(k, settings.value(s.setting), ships.at(s.ship));
         row.insert(QStringLiteral("stockQuantity"), s.stock);
-        rows.append(row);
+        out.append(row);
     }
+    result.data = out;
+    return result;
 }
 
 StandinResult stockAlarm(const Kind &k, StandinContext &ctx)
@@ -436,9 +544,7 @@ StandinResult stockAlarm(const Kind &k, StandinContext &ctx)
     const QVariantMap ship = shipOf(ctx, ctx.param(QStringLiteral("shipNo")).trimmed());
     if (ship.isEmpty())
         return answer(ctx, {});
-    QList<QJsonObject> rows;
-    addShortages(k, ctx, ship, rows);
-    return answer(ctx, rows);
+    return answerShortages(k, ctx, {ship});
 }
 
 // The shortages of every ship of the company (the work station's list).
@@ -449,10 +555,7 @@ StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
     std::sort(ships.begin(), ships.end(), [](const QVariantMap &a, const QVariantMap &b) {
         return a.value(QStringLiteral("shipNo")).toString() < b.value(QStringLiteral("shipNo")).toString();
     });
-    QList<QJsonObject> rows;
-    for (const QVariantMap &ship : std::as_const(ships))
-        addShortages(k, ctx, ship, rows);
-    return answer(ctx, rows);
+    return answerShortages(k, ctx, ships);
 }
 
 StandinResult answerSheet(const Kind &k, StandinContext &ctx, const QVariantMap &sheet)
@@ -483,6 +586,7 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     const QList<Shortage> shortages = shortagesOf(k, ctx, shipNo);
     if (shortages.isEmpty())
         return refuse(k, QStringLiteral("noShortage"), k.noShortageMessage);
+    const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, shortages);
     const QDateTime now = QDateTime::fromSecsSinceEpoch(ctx.services.now());
     const QString department = shipDepartment(ctx, shipNode(ctx, shipNo));
     QVariantMap sheet;
@@ -519,14 +623,18 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
         return refuse(k, QStringLiteral("store"), QStringLiteral("The record could not be saved."));
     bool stored = store.insert(k.sheets, sheet);
     for (const Shortage &s : shortages) {
-        const QString quantity =
-            StandinListing::decimalText(s.setting.value(k.wanted).toString().toDouble() - s.stock);
-        const QString unit = s.item.value(QStringLiteral("unitNo")).toString();
-        const QVariantMap line{
-            {QStringLiteral("asdNo"), store.nextKey(k.lines)}, {QStringLiteral("apsNo"), apsNo},
-            {k.itemColumn, s.setting.value(k.itemColumn)},     {QStringLiteral("asdPrtQty"), quantity},
-            {QStringLiteral("approvePrtQty"), quantity},       {QStringLiteral("asdQtyUnit"), unit},
-            {QStringLiteral("approveQtyUnit"), unit},          {kCompany, ctx.session.companyNo}};
+        const QVariantMap setting = settings.value(s.setting);
+        const QString quantity = StandinListing::decimalText(
+            setting.value(QStringLiteral("c.") + k.wanted).toString().toDouble() - s.stock);
+        const QString unit = setting.value(QStringLiteral("i.unitNo")).toString();
+        const QVariantMap line{{QStringLiteral("asdNo"), store.nextKey(k.lines)},
+                               {QStringLiteral("apsNo"), apsNo},
+                               {k.itemColumn, setting.value(QStringLiteral("i.") + k.itemColumn)},
+                               {QStringLiteral("asdPrtQty"), quantity},
+                               {QStringLiteral("approvePrtQty"), quantity},
+                               {QStringLiteral("asdQtyUnit"), unit},
+                               {QStringLiteral("approveQtyUnit"), unit},
+                               {kCompany, ctx.session.companyNo}};
         stored = stored && store.insert(k.lines, line);
     }
     if (!stored || !store.commit()) {

@@ -4,6 +4,7 @@
 #include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinPassword.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
 
@@ -166,7 +167,10 @@ StandinResult initCompany(StandinContext &ctx)
     // Logins are split at the first "-" into company number and user name.
     if (companyNo.contains(QLatin1Char('-')))
         return refuse(QStringLiteral("badNumber"), QStringLiteral("A company number may not contain \"-\"."));
-    if (!store.selectOne(kCompanies, "companyNo", companyNo).isEmpty())
+    // A company number is told apart from the others as its users read it ("c001" is "C001").
+    const StandinTable *companies = store.table(kCompanies);
+    if (!companies ||
+        StandinRoutes::codeTaken(ctx, *companies, {}, QStringLiteral("companyNo"), companyNo, QString()))
         return refuse(QStringLiteral("exists"),
                       QStringLiteral("The company %1 exists already.").arg(companyNo));
 
@@ -200,7 +204,8 @@ StandinResult initCompany(StandinContext &ctx)
         const QString hash = hashed.toString();
         if (hash.isEmpty())
             return refuse(QStringLiteral("saveFailed"), QStringLiteral("The password could not be stored."));
-        if (!store.selectOne(kCompanies, "companyNo", companyNo).isEmpty())
+        if (StandinRoutes::codeTaken(ctx, *store.table(kCompanies), {}, QStringLiteral("companyNo"),
+                                     companyNo, QString()))
             return refuse(QStringLiteral("exists"),
                           QStringLiteral("The company %1 exists already.").arg(companyNo));
         const QString roleNo = store.nextKey(kRoles);

@@ -140,7 +140,8 @@ StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVarian
 
 // An assignment as its lock reads it: "planned" until the person signs on, then "onBoard", then
 // "signedOff"; whatever it was, the voyage's own status once the voyage is over ("100030"
-// finished, "100040" filed), when its crew is the voyage's record.
+// finished, "100040" filed), when its crew is the voyage's record. Refusals name it as the sign-on
+// window shows it, by the person and the voyage ("Liu Yang (VY003)"): its own number no window shows.
 QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
 {
     QVariantMap row = ctx.services.store->selectOne(QStringLiteral("psn_employee_on_ship"), QStringLiteral("eosNo"),
@@ -155,6 +156,15 @@ QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
     if (voyageStatus == QLatin1String("100030") || voyageStatus == QLatin1String("100040"))
         status = voyageStatus;
     row.insert(QStringLiteral("boardStatus"), status);
+    const QString person = ctx.services.store
+                               ->selectOne(QStringLiteral("psn_employee"), QStringLiteral("empNo"),
+                                           row.value(QStringLiteral("empNo")).toString())
+                               .value(QStringLiteral("empName"))
+                               .toString();
+    const QString who = person.isEmpty() ? eosNo.trimmed() : person;
+    const QString voyageNo = row.value(QStringLiteral("voyageNo")).toString();
+    row.insert(QStringLiteral("crewOnVoyage"),
+               QString(who + QStringLiteral(" (") + voyageNo + QLatin1Char(')')));
     return row;
 }
 

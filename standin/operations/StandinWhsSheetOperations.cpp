@@ -3,6 +3,7 @@
 #include "StandinAuth.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 
@@ -284,7 +285,8 @@ StandinResult openSheetForLines(StandinContext &ctx, const SheetKind &kind, cons
     if (!StandinAuth::holds(ctx.services, ctx.session.userNo, kind.lineRights))
         return StandinResult::failure(
             QStringLiteral("tiv-standin-right-missing"),
-            QStringLiteral("You may not do this: it needs the right %1.").arg(kind.lineRights.join(QStringLiteral(" or "))));
+            QStringLiteral("You may not do this: it needs the right %1.")
+                .arg(StandinResourceNames::rights(*ctx.services.modules, kind.lineRights, ctx.chinese())));
     return openSheet(ctx, kind, number, sheet);
 }
 

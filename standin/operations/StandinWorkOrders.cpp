@@ -164,18 +164,16 @@ bool mark(StandinStore &store, const QString &woNo)
 
 namespace {
 
-// Of the orders, those that go with the record they name.
+// Of the orders, those that go with the record they name: the untouched plans and the cancelled
+// generated orders, of either only those nothing was consumed on (what was used is history).
 QStringList going(StandinStore &store, const QList<QVariantMap> &orders)
 {
-    QList<QVariantMap> plans;
-    QStringList cancelled;
+    QList<QVariantMap> going;
     for (const QVariantMap &order : orders) {
-        if (untouchedPlan(order))
-            plans << order;
-        else if (generated(order) && text(order, "woStatusCd") == kCancelled)
-            cancelled << order.value(kNumber).toString();
+        if (untouchedPlan(order) || (generated(order) && text(order, "woStatusCd") == kCancelled))
+            going << order;
     }
-    return untouched(store, plans) + cancelled;
+    return untouched(store, going);
 }
 
 } // namespace

@@ -16,7 +16,8 @@ class StandinStore;
 // stores that anew as its mark ("woTouched"), so that taking a change back (an edit to the given values, the
 // added part deleted again) makes it untouched again. An untouched plan is nothing but what its generation
 // made: a new generation, or the delete of its job or equipment, may replace it. A cancelled generated order
-// was never carried out: it goes with its job or equipment too. Every other work order is history and stays.
+// was never carried out: it goes with its job or equipment too, unless parts were consumed on it. Every
+// other work order is history and stays.
 namespace StandinWorkOrders {
 // The order row is a planned order ("woSrcCd" 1, still planned) not marked as worked on.
 bool untouchedPlan(const QVariantMap &order);
@@ -31,7 +32,8 @@ bool mark(StandinStore &store, const QString &woNo);
 QStringList naming(StandinStore &store, const QString &companyNo, const QString &column,
                    const QString &value);
 // Of those work orders, the ones that go with the record they name: the untouched plans and the
-// cancelled generated orders (read anew: others may have worked on some since they were found).
+// cancelled generated orders nothing was consumed on (read anew: others may have worked on some
+// since they were found).
 QStringList goingWith(StandinStore &store, const QStringList &numbers);
 // The date a generated order was made for: its code ends with it ("<job code>-yyyyMMdd"); an order
 // of another code gives its plan date.

@@ -72,20 +72,51 @@ QString YVTestStandin::moduleFiles()
     return yvTestPath(YV_STANDIN_MODULES);
 }
 
-QStringList YVTestStandin::requiredColumns(const QString &table)
+QList<QPair<QString, QJsonObject>> YVTestStandin::moduleTables(const QString &folder)
 {
-    QStringList required;
-    const QDir dir(moduleFiles());
+    QList<QPair<QString, QJsonObject>> out;
+    const QDir dir(folder);
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QJsonValue declared =
-            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject().value(table);
-        for (const QJsonValue &column : declared.toObject().value("required").toArray())
+        const QJsonObject tables =
+            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
+        for (auto it = tables.constBegin(); it != tables.constEnd(); ++it)
+            out.append({it.key(), it.value().toObject()});
+    }
+    return out;
+}
+
+QStringList YVTestStandin::requiredColumns(const QString &table)
+{
+    QStringList required;
+    for (const auto &declared : moduleTables()) {
+        if (declared.first != table)
+            continue;
+        for (const QJsonValue &column : declared.second.value("required").toArray())
             required << column.toString();
     }
     return required;
+}
+
+QString YVTestStandin::startsAsExpected(const QMap<QString, QByteArray> &files, const QString &refusal)
+{
+    QTemporaryDir dir;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile file(QDir(dir.path()).filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return QStringLiteral("%1 could not be written").arg(it.key());
+    }
+    YVTestStandin standin;
+    standin.addModuleDir(dir.path());
+    QString error;
+    const bool started = standin.start(&error);
+    if (refusal.isEmpty())
+        return started ? QString() : QStringLiteral("it did not start: ") + error;
+    if (started)
+        return QStringLiteral("it started, though it should have refused: ") + refusal;
+    return error.contains(refusal) ? QString() : QStringLiteral("it refused otherwise: ") + error;
 }
 
 YVTestStandin::YVTestStandin()

@@ -4,6 +4,7 @@
 #include "YVStandinSettings.h"
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QMap>
 #include <QNetworkCookie>
 #include <QString>
@@ -59,6 +60,13 @@ public:
     static QString moduleFiles();
     // The columns the module files say every row of the table holds ("required").
     static QStringList requiredColumns(const QString &table);
+    // Each table's declarations in the module files of the folder, one per file declaring it, in
+    // the order the files are read.
+    static QList<QPair<QString, QJsonObject>> moduleTables(const QString &folder = moduleFiles());
+    // Starts a stand-in on its own module files and those given (name -> content), laid out in a
+    // folder of their own: empty when it starts and `refusal` is empty, or it does not start and its
+    // reason holds `refusal`; else what happened instead.
+    static QString startsAsExpected(const QMap<QString, QByteArray> &files, const QString &refusal);
 
     YVTestStandin();
     ~YVTestStandin();

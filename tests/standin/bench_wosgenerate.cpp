@@ -10,6 +10,7 @@
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
+#include "YVTestThreadTime.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
@@ -21,18 +22,8 @@
 #include <QUrlQuery>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-// The processor time of this thread, where the stand-in runs, in ms: a busy machine slows the
-// wall-clock time of a run, much less this.
-qint64 threadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 // Daily jobs of ship S009 written straight into the store, like the test module's own.
 bool addJobs(const QString &storePath, int jobs, const QString &description)
@@ -91,12 +82,12 @@ int main(int argc, char **argv)
         form.addQueryItem(QStringLiteral("typeRule2"), QStringLiteral("1"));
         QElapsedTimer clock;
         clock.start();
-        const qint64 cpu = threadMs();
+        const qint64 cpu = yvTestThreadMs();
         QNetworkReply *reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
         if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10 * 60 * 1000))
             std::printf("no answer in ten minutes\n");
         const qint64 ms = clock.elapsed();
-        const qint64 cpuMs = threadMs() - cpu;
+        const qint64 cpuMs = yvTestThreadMs() - cpu;
         const QByteArray body = reply->readAll();
         const int orders = int(body.count("\"woNo\""));
         std::printf("%-8s %6lld ms (processor %6lld ms)  %5d orders in the answer, %7lld bytes  %s\n", name,

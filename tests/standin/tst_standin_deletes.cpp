@@ -32,8 +32,8 @@ const QString kInUse = QStringLiteral("tiv-standin-record-inUse");
 const QString kInUseSentence = QStringLiteral("The record is still used by %1: it cannot be deleted.");
 const QString kInUseWithPlans = QStringLiteral(
     "The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
-    "cancelled ones, go with it; cancel the planned ones somebody has worked on, and delete the other records "
-    "naming it first, or they keep it as their history.");
+    "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
+    "and delete the other records naming it first, or they keep it as their history.");
 
 // What rows of a table naming a row hold besides the reference (table -> column -> value).
 using Holding = QMap<QString, QVariantMap>;
@@ -887,18 +887,10 @@ QMap<QString, QString> moduleRules()
     if (folder.isEmpty())
         folder = YVTestStandin::moduleFiles();
     QMap<QString, QString> rules;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject tables =
-            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
-        for (auto t = tables.constBegin(); t != tables.constEnd(); ++t) {
-            const QJsonObject onDelete = t.value().toObject().value("onDelete").toObject();
-            for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
-                rules.insert(t.key() + QLatin1Char('.') + c.key(), c.value().toString());
-        }
+    for (const auto &[table, declaration] : YVTestStandin::moduleTables(folder)) {
+        const QJsonObject onDelete = declaration.value("onDelete").toObject();
+        for (auto c = onDelete.constBegin(); c != onDelete.constEnd(); ++c)
+            rules.insert(table + QLatin1Char('.') + c.key(), c.value().toString());
     }
     return rules;
 }

@@ -574,12 +574,22 @@ void TestStandinMessages::rightsNamedByWindowAndDeed_data()
                                                      << "User Management (List: Delete)"
                                                      << "用户管理（列表：删除）";
     QTest::newRow("pane under another code") << "EQU_WORKINFO_LIST_DEL"
-                                             << "Equipment Management (Workinfo List: Delete)"
+                                             << "Equipment Management (Job List: Delete)"
                                              << "设备管理（工作项列表：删除）";
     QTest::newRow("pane under another code, longer than the window's")
         << "EQU_BLUEPRINTINFO_LIST_PREVIEW"
-        << "Equipment Management (Blueprintinfo List: Preview)"
+        << "Equipment Management (Drawing List: Preview)"
         << "设备管理（图纸列表：预览）";
+    QTest::newRow("a pane of one code word of several words")
+        << "CRT_INFO_NORMALCERTIFICATELIST_DEL"
+        << "Certificate Information (Valid Certificate List: Delete)"
+        << "证书信息（有效证书列表：删除）";
+    QTest::newRow("a deed of several words") << "WHS_WHSOUT_STOCKOUTLIST_KEEPPLACE"
+                                             << "Stock (Stock Out Sheet List: Keep Place)"
+                                             << "库存（出库出库单列表：存放位置）";
+    QTest::newRow("pane words saying the same once") << "WHS_STOCKALARM_ALARMLIST_PRINT"
+                                                     << "Stock (Stock Alarm List: Print)"
+                                                     << "库存（库存提醒提醒列表：打印）";
     QTest::newRow("a window") << "SYS_USER"
                               << "User Management"
                               << "用户管理";
@@ -600,32 +610,71 @@ void TestStandinMessages::rightsNamedByWindowAndDeed()
     QCOMPARE(standin->rightName(right, true), chinese);
 }
 
-// Every action of every window is named whole: its pane's every word, never the tail of a word
-// cut at the length of another code ("O List: Delete").
+// The words an English name may hold: those of a British English dictionary (Debian's wbritish),
+// and the words of the module files' menu captions, which name the windows. Empty, with the reason,
+// when the dictionary is not installed.
+QSet<QString> englishWords(QString *error)
+{
+    QFile dictionary(QStringLiteral("/usr/share/dict/british-english"));
+    if (!dictionary.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("No word list at %1: install the package wbritish (tools/install-deps.sh).")
+                     .arg(dictionary.fileName());
+        return {};
+    }
+    QSet<QString> words;
+    for (const QByteArray &line : dictionary.readAll().split('\n'))
+        words.insert(QString::fromUtf8(line).trimmed().toLower());
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    const QDir dir(yvTestPath(YV_STANDIN_MODULES));
+    for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QJsonValue &menu :
+             QJsonDocument::fromJson(file.readAll()).object().value("menu").toArray()) {
+            QStringList captions{menu.toObject().value("caption").toString()};
+            for (const QJsonValue &item : menu.toObject().value("items").toArray())
+                captions << item.toObject().value("caption").toString();
+            for (const QString &caption : std::as_const(captions)) {
+                for (auto m = word.globalMatch(caption); m.hasNext();)
+                    words.insert(m.next().captured().toLower());
+            }
+        }
+    }
+    return words;
+}
+
+// Every right of every window is named whole in English words, as its window and what it does
+// there: never by a code whose words run together ("Normalcertificatelist"), nor by the tail of a
+// word cut at the length of another code ("O List: Delete"); and in Chinese without an English word.
 void TestStandinMessages::everyRightNamedWhole()
 {
-    YVTestStandin standin;
     QString error;
+    const QSet<QString> dictionary = englishWords(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    YVTestStandin standin;
     QVERIFY2(standin.start(&error), qPrintable(error));
-    // "Window (Pane Words: Deed)" or "Window (Deed)"; the Chinese as the user reads it, no code.
-    static const QRegularExpression shape(QStringLiteral("^[^()]+( \\((?:([^():]+): )?([A-Z][a-z]+)\\))?$"));
+    // "Window (Pane Words: Deed)" or "Window (Deed)".
+    static const QRegularExpression shape(QStringLiteral("^[^()]+( \\((?:[^():]+: )?[^():]+\\))?$"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
     const QMap<QString, QStringList> windows = standin->windows();
     QVERIFY(!windows.isEmpty());
     QStringList wrong;
     for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
-        for (const QString &action : it.value()) {
-            const QString english = standin->rightName(action, false);
-            const QRegularExpressionMatch m = shape.match(english);
-            bool whole = m.hasMatch();
-            const QStringList codeWords = action.split(QLatin1Char('_'));
-            for (const QString &word : m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                whole = whole && word.size() > 2 && codeWords.contains(word.toUpper());
+        for (const QString &right : QStringList{it.key()} + it.value()) {
+            const QString english = standin->rightName(right, false);
+            bool whole = shape.match(english).hasMatch();
+            for (auto m = word.globalMatch(english); m.hasNext();) {
+                const QString w = m.next().captured();
+                // A word, or an abbreviation in capitals ("CWBT", "IMPA").
+                whole = whole && w.size() > 1 && (dictionary.contains(w.toLower()) || w == w.toUpper());
+            }
             if (!whole)
-                wrong << it.key() + QLatin1Char('/') + action + QStringLiteral(": ") + english;
-            QString chinese = standin->rightName(action, true);
+                wrong << it.key() + QLatin1Char('/') + right + QStringLiteral(": ") + english;
+            QString chinese = standin->rightName(right, true);
             if (latin.match(chinese.remove(QStringLiteral("CWBT")).remove(QStringLiteral("IMPA"))).hasMatch())
-                wrong << it.key() + QLatin1Char('/') + action + QStringLiteral(": ") + chinese;
+                wrong << it.key() + QLatin1Char('/') + right + QStringLiteral(": ") + chinese;
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));

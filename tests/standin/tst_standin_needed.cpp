@@ -3,7 +3,7 @@
 // module file naming a needed row that no demo row gives stops the start, as does a delete naming
 // statuses of its own for a workflow with a delete rule. A workflow's delete rule
 // holds for every row a remove takes: a planned voyage whose crew member signed on stays, one
-// without goes with its plans; crew is not assigned to a voyage that is over.
+// without goes with its plans; crew is not assigned to, nor signs on for, a voyage that is over.
 #include "YVStandinServer.h"
 #include "YVTestPath.h"
 #include "YVTestSourceLiterals.h"
@@ -98,6 +98,16 @@ void addModuleConstants(const QJsonValue &value, const QString &where, Constants
     }
 }
 
+// Empty when the answer is the refusal of a record in another status, saying `refusal`, and nothing
+// was written since `before`; else what happened instead.
+QString refusedByStatus(const YVTestAnswer &a, const QString &refusal, const YVTestStandin::Snapshot &before,
+                        const YVTestStandin &standin)
+{
+    if (a.ok() || a.errorCode != QLatin1String("tiv-standin-record-wrongStatus") || a.message != refusal)
+        return QStringLiteral("answered %1 %2 \"%3\"").arg(a.status, a.errorCode, a.message);
+    return standin.snapshot() == before ? QString() : QStringLiteral("the store changed");
+}
+
 } // namespace
 
 class TestStandinNeeded : public QObject
@@ -124,6 +134,10 @@ private slots:
     void plannedVoyageGoesWithItsPlans();
     void noCrewForAVoyageThatIsOver_data();
     void noCrewForAVoyageThatIsOver();
+    void noSignOnForAVoyageThatIsOver_data();
+    void noSignOnForAVoyageThatIsOver();
+    void rulesOfAWorkflowDeclaredOnce_data();
+    void rulesOfAWorkflowDeclaredOnce();
 
 private:
     YVTestAnswer signOn(const QString &eosNo);
@@ -600,21 +614,9 @@ void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules()
 {
     QFETCH(QByteArray, module);
     QFETCH(QString, refusal);
-    QTemporaryDir dir;
-    QFile file(QDir(dir.path()).filePath(QStringLiteral("needtest.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(module);
-    file.close();
-    YVTestStandin standin;
-    standin.addModuleDir(dir.path());
-    QString error;
-    const bool started = standin.start(&error);
-    if (refusal.isEmpty()) {
-        QVERIFY2(started, qPrintable(error));
-        return;
-    }
-    QVERIFY(!started);
-    QVERIFY2(error.contains(refusal), qPrintable(error));
+    const QString problem =
+        YVTestStandin::startsAsExpected({{QStringLiteral("needtest.json"), module}}, refusal);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 YVTestAnswer TestStandinNeeded::signOn(const QString &eosNo)
@@ -639,15 +641,16 @@ void TestStandinNeeded::voyageKeepsSignedOnCrew_data()
         << "voyageNo"
         << "VY003"
         << ""
-        << QStringList{QStringLiteral("It cannot be deleted: the crew assignment EOS003 would go with it."),
-                       onBoard.first()};
+        << QStringList{
+               QStringLiteral("It cannot be deleted: the crew assignment Liu Yang (VY003) would go with it."),
+               onBoard.first()};
     QTest::newRow("the planned voyage, in Chinese")
         << "vyg"
         << "YVVygPlanInfoList_DelPlanInfo"
         << "voyageNo"
         << "VY003"
         << "chn"
-        << QStringList{QStringLiteral("无法删除：航次派员 EOS003 会随之删除。"),
+        << QStringList{QStringLiteral("无法删除：航次派员 Liu Yang (VY003) 会随之删除。"),
                        QStringLiteral("该船员在船上：离船之前保留其派员记录。")};
     QTest::newRow("the assignment itself") << "vyg"
                                            << "YVVygAssignmentWin_DelPersonOnShip"
@@ -754,10 +757,120 @@ void TestStandinNeeded::noCrewForAVoyageThatIsOver()
         QCOMPARE(a.record().value(QStringLiteral("voyageNo")).toString(), voyageNo);
         return;
     }
-    QVERIFY(!a.ok());
-    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-wrongStatus"));
-    QCOMPARE(a.message, refusal);
-    QVERIFY(m_standin.snapshot() == before);
+    const QString problem = refusedByStatus(a, refusal, before, m_standin);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// The crew planned for a voyage signs on while the voyage is planned or under way; once it is over
+// (finished or filed), by the same rule as the crew's assignment, the sign-on is refused in words of
+// its own and nothing is written.
+void TestStandinNeeded::noSignOnForAVoyageThatIsOver_data()
+{
+    QTest::addColumn<QStringList>("moves"); // of the voyage, after the crew is assigned
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal"); // empty: signed on
+    const QString start = QStringLiteral("YVVygPlanInfoList_StartNavigation");
+    const QString finish = QStringLiteral("YVVygFinishEdit_EditRealInfo");
+    const QString file = QStringLiteral("YVVygPlanInfoList_filedNavigation");
+    QTest::newRow("planned") << QStringList() << "" << QString();
+    QTest::newRow("under way") << QStringList{start} << "" << QString();
+    QTest::newRow("finished") << QStringList{start, finish} << ""
+                              << "The voyage is over: nobody can sign on for it.";
+    QTest::newRow("finished, in Chinese") << QStringList{start, finish} << "chn"
+                                          << "该航次已结束：不能再为其办理上船。";
+    QTest::newRow("filed") << QStringList{start, finish, file} << ""
+                           << "The voyage is over: nobody can sign on for it.";
+}
+
+void TestStandinNeeded::noSignOnForAVoyageThatIsOver()
+{
+    QFETCH(QStringList, moves);
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    const YVTestAnswer voyage = m_standin.post(
+        QStringLiteral("vyg"), QStringLiteral("YVVygPlanInfoAdd_AddPlanInfo"), QStringLiteral("vygVoyage"),
+        {{"TDto.shipNo", "S001"}, {"TDto.voyageName", "Crew to sign on"}});
+    QVERIFY2(voyage.ok(), qPrintable(voyage.message));
+    const QString voyageNo = voyage.record().value(QStringLiteral("voyageNo")).toString();
+    const YVTestAnswer assigned =
+        m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                       QStringLiteral("psnEmployeeOnShip"),
+                       {{"TDto.voyageNo", voyageNo}, {"TDto.empNo", "E104"}, {"TDto.shipDutiesNo", "COOK"}});
+    QVERIFY2(assigned.ok(), qPrintable(assigned.message));
+    const QString eosNo = assigned.record().value(QStringLiteral("eosNo")).toString();
+    for (const QString &move : std::as_const(moves)) {
+        const YVTestAnswer moved = m_standin.post(QStringLiteral("vyg"), move, QString(),
+                                                  {{"voyageNo", voyageNo},
+                                                   {"realArrivePort", "100004"},
+                                                   {"realArriveTime", "2027-02-08 06:00:00"}});
+        QVERIFY2(moved.ok(), qPrintable(move + QStringLiteral(": ") + moved.message));
+    }
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    Params params{{"eosNo", eosNo}, {"realUpDate", "2027-01-04"}, {"realUpPort", "100001"}};
+    if (!language.isEmpty())
+        params.insert(QStringLiteral("language"), language);
+    const YVTestAnswer a = m_standin.post(QStringLiteral("psn"),
+                                          QStringLiteral("YVPsnAboardAdd_AddAboardInfo"), QString(), params);
+    if (refusal.isEmpty()) {
+        QVERIFY2(a.ok(), qPrintable(a.message));
+        QCOMPARE(m_standin->record(kCrew, eosNo).value(QStringLiteral("realUpDate")).toString(),
+                 QStringLiteral("2027-01-04"));
+        return;
+    }
+    const QString problem = refusedByStatus(a, refusal, before, m_standin);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// A rule by status is declared once, with its workflow, for the routes of other records that name
+// it (of any module file, read before the workflow's or after): they take its statuses, never list
+// their own, and name only rules the workflow declares.
+void TestStandinNeeded::rulesOfAWorkflowDeclaredOnce_data()
+{
+    QTest::addColumn<QVariantMap>("files"); // name -> module file
+    QTest::addColumn<QString>("refusal");   // empty: it starts
+    const QString given = QStringLiteral(R"({"code": "900001", "name": "Open"})");
+    const QString workflow =
+        QStringLiteral(R"(, "workflows": {"needTest": {"table": "need_record", "key": "recNo",
+        "status": "code", "initial": "900001", "noun": "The record",
+        "statusNames": {"table": "need_status", "value": "name"},
+        "rules": {"open": {"statuses": [%1], "message": "The record is shut."}}}})");
+    const QString route = QStringLiteral(R"({"module": "needroute",
+        "tables": {"need_line": {"key": "lineNo", "columns": ["lineNo", "recNo", "companyNo"], "title": "test lines",
+                                 "titleChn": "测试行", "references": {"recNo": "need_record"}}},
+        "routes": [{"group": "need", "service": "NeedLineAdd", "kind": "add", "table": "need_line",
+                    "right": "NEED_WIN_ADD", "onlyWhile": {"workflow": "needTest", "of": "recNo"%1}}],
+        "windows": {"NEED_WIN": ["NEED_WIN_ADD"]}})");
+    const QByteArray ruled = statusModule(QString(), workflow.arg(QStringLiteral("\"900001\"")), given);
+    const auto files = [&](const QString &lock) {
+        return QVariantMap{{QStringLiteral("needtest.json"), ruled},
+                           {QStringLiteral("a-route.json"), route.arg(lock).toUtf8()}};
+    };
+    QTest::newRow("named by a route of a file read before")
+        << files(QStringLiteral(R"(, "rule": "open")")) << QString();
+    QTest::newRow("with words of the route's own")
+        << files(QStringLiteral(R"(, "rule": "open", "message": "No line for a shut record.")")) << QString();
+    QTest::newRow("a rule the workflow does not declare")
+        << files(QStringLiteral(R"(, "rule": "shut")"))
+        << QStringLiteral("onlyWhile names rule \"shut\", which workflow needTest does not declare");
+    QTest::newRow("a rule and statuses of the route's own")
+        << files(QStringLiteral(R"(, "rule": "open", "statuses": ["900001"])"))
+        << QStringLiteral(
+               "onlyWhile takes the statuses of rule \"open\" of workflow needTest, and lists its own");
+    QTest::newRow("a rule allowing no status")
+        << QVariantMap{{QStringLiteral("needtest.json"),
+                        statusModule(QString(), workflow.arg(QString()), given)}}
+        << QStringLiteral("workflow needTest: rules: open allows no status");
+}
+
+void TestStandinNeeded::rulesOfAWorkflowDeclaredOnce()
+{
+    QFETCH(QVariantMap, files);
+    QFETCH(QString, refusal);
+    QMap<QString, QByteArray> laid;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        laid.insert(it.key(), it.value().toByteArray());
+    const QString problem = YVTestStandin::startsAsExpected(laid, refusal);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(TestStandinNeeded)

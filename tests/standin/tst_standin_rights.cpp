@@ -23,6 +23,19 @@ namespace {
 
 // Equipment operations that change a record of the demo company: what they change.
 const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
+    {"equ.addJob",
+     {{"TDto.compNo", "100004"},
+      {"TDto.shipNo", "S001"},
+      {"TDto.jobClassCd", "C"},
+      {"TDto.jobTypeCd", "100002"},
+      {"TDto.shipDutiesNo", "100002"},
+      {"TDto.jobCd", "LB-PROBE"},
+      {"TDto.jobName", "Davit brake check"},
+      {"TDto.jobDept", "D102"},
+      {"TDto.jobStartDate", "2026-07-01"},
+      {"TDto.jobCycle", "6"},
+      {"TDto.jobCycleUnit", "100009"},
+      {"TDto.jobStatus", "110001"}}},
     {"equ.deleteEquipment", {{"compNo", "100006"}}},
     {"equ.deleteJob", {{"jobNo", "100005"}}},
     {"equ.editJob",

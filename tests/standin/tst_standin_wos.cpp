@@ -860,7 +860,7 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
             QCOMPARE(
                 refused.message,
                 QStringLiteral(
-                    "该记录仍被工单使用，无法删除。无人处理过的计划工单及已取消的工单会随之删除；"
+                    "该记录仍被工单使用，无法删除。无人处理过的计划工单及未消耗备件的已取消工单会随之删除；"
                     "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"));
             QVERIFY(m_standin->snapshot() == before);
             continue;
@@ -875,9 +875,9 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
         QCOMPARE(
             english.message,
             QStringLiteral("The record is still used by work orders: it cannot be deleted. Planned work "
-                           "orders nobody has worked on, and cancelled ones, go with it; cancel the planned "
-                           "ones somebody has worked on, and delete the other records naming it first, or "
-                           "they keep it as their history."));
+                           "orders nobody has worked on, and cancelled ones no parts were consumed on, go "
+                           "with it; cancel the planned ones somebody has worked on, and delete the other "
+                           "records naming it first, or they keep it as their history."));
         // The greasing job has only untouched plans: it goes with them.
         QVERIFY(post("equ", "YVEquJobList_DelJob", QString(), {{"jobNo", "JT2"}}).ok());
         QVERIFY(!m_server->record("wos_work_order", woNo).isEmpty());
@@ -1170,7 +1170,8 @@ void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled_data()
 }
 
 // A plan somebody worked on keeps its equipment until it is cancelled: a cancelled plan was never
-// carried out and goes with the equipment, its jobs and what was recorded on it.
+// carried out and goes with the equipment, its jobs and what was planned on it. One that parts were
+// consumed on keeps it still, what was used being history, until that consumption is deleted.
 void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled()
 {
     QFETCH(QString, service);
@@ -1188,6 +1189,18 @@ void TestStandinWos::equipmentFreedOnceItsWorkedOnPlansAreCancelled()
                      {{"woNo", woNo}, {"memo", "not needed"}})
                     .ok());
         QCOMPARE(statusOf(woNo), QStringLiteral("100006"));
+    }
+    if (service == QLatin1String("YVWosPrtConsumptionAdd_AddComPrt")) {
+        const YVTestStandin::Snapshot before = m_standin->snapshot();
+        QCOMPARE(post("equ", "YVEquInfoList_DelInfoList", QString(), equipment).errorCode,
+                 QStringLiteral("tiv-standin-record-inUse"));
+        QVERIFY(m_standin->snapshot() == before);
+        for (const QVariantMap &used : m_server->records("wos_wo_part_use")) {
+            if (used.value("woNo").toString() == woNo)
+                QVERIFY(post("wos", "YVWosPrtConsumption_DeletePrtCmp", QString(),
+                             {{"wpuNo", used.value("wpuNo").toString()}})
+                            .ok());
+        }
     }
     const Answer deleted = post("equ", "YVEquInfoList_DelInfoList", QString(), equipment);
     QVERIFY2(deleted.ok(), qPrintable(deleted.message));

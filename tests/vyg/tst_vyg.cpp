@@ -1123,10 +1123,10 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
-        dialogShown(QStringLiteral("It cannot be deleted: the crew assignment %1 would go with "
-                                   "it. The person is on board: his assignment is kept until "
-                                   "he signs off.")
-                        .arg(eosNo)),
+        dialogShown(QStringLiteral("It cannot be deleted: the crew assignment Marco Rossi (%1) would "
+                                   "go with it. The person is on board: his assignment is kept "
+                                   "until he signs off.")
+                        .arg(boarded)),
         YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kVoyages, boarded).isEmpty());
     QVERIFY(!m_env.server()->record(QStringLiteral("psn_employee_on_ship"), eosNo).isEmpty());

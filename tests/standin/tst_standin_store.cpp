@@ -1,0 +1,252 @@
+// The store's reads over joined tables (StandinStore::Join), on a store of three small tables of its
+// own: what a join keeps and leaves out, a table kept without a match, each row's total over the
+// rows joined to it and the rows below a limit, the order of text and number columns; every name
+// checked against the declarations (a name not declared reads nothing) and every value bound (a
+// value that looks like SQL is a value).
+#include "StandinStore.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+StandinTable declared(const QString &name, const QString &key, const QStringList &columns,
+                      const QStringList &numbers = {})
+{
+    StandinTable t;
+    t.name = name;
+    t.key = key;
+    for (const QString &c : columns)
+        t.columns.append({c, numbers.contains(c) ? QStringLiteral("number") : QStringLiteral("text")});
+    return t;
+}
+
+StandinStore::Join::Table joined(const QString &table, const QString &as, const QString &column = QString(),
+                                 const QString &to = QString())
+{
+    StandinStore::Join::Table t;
+    t.table = table;
+    t.as = as;
+    t.column = column;
+    t.to = to;
+    return t;
+}
+
+// A column of the rows.
+QStringList column(const QList<QVariantMap> &rows, const QString &name)
+{
+    QStringList values;
+    for (const QVariantMap &row : rows)
+        values << row.value(name).toString();
+    return values;
+}
+
+} // namespace
+
+class TestStandinStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void joinsKeepWhatMatches();
+    void totalsOfTheRowsJoined();
+    void numbersSortAsNumbers();
+    void namesAreChecked_data();
+    void namesAreChecked();
+    void valuesAreBound();
+
+private:
+    // Settings of ships ("c": key, ship, item, minimum), items ("i": key, name, group) and stock
+    // ("s": key, item, place, quantity).
+    StandinStore::Join settings() const;
+    QTemporaryDir m_dir;
+    StandinStore m_store;
+};
+
+void TestStandinStore::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_store.open(m_dir.filePath(QStringLiteral("store.sqlite")), &error), qPrintable(error));
+    QVERIFY(m_store.declare(declared("t_setting", "no", {"no", "ship", "item", "minimum"}, {"minimum"})));
+    QVERIFY(m_store.declare(declared("t_item", "item", {"item", "name", "grp"})));
+    QVERIFY(m_store.declare(declared("t_stock", "no", {"no", "item", "place", "quantity"}, {"quantity"})));
+    const QList<QStringList> settings{{"C1", "A", "I1", "5"},
+                                      {"C2", "A", "I2", "1"},
+                                      {"C3", "A", "I9", "1"},
+                                      {"C4", "B", "I1", "10"},
+                                      {"C5", "A", "I3", "2"}};
+    for (const QStringList &s : settings)
+        QVERIFY(
+            m_store.insert("t_setting", {{"no", s[0]}, {"ship", s[1]}, {"item", s[2]}, {"minimum", s[3]}}));
+    const QList<QStringList> items{{"I1", "Valve", "g1"}, {"I2", "Pump", "g2"}, {"I3", "x' OR '1'='1", "g1"}};
+    for (const QStringList &i : items)
+        QVERIFY(m_store.insert("t_item", {{"item", i[0]}, {"name", i[1]}, {"grp", i[2]}}));
+    const QList<QStringList> stock{{"S1", "I1", "P1", "2"},  {"S2", "I1", "P2", "1.5"},
+                                   {"S3", "I1", "P3", "40"}, {"S4", "I2", "P1", "3"},
+                                   {"S5", "I3", "P1", "10"}, {"S6", "I2", "P2", "abc"}};
+    for (const QStringList &s : stock)
+        QVERIFY(
+            m_store.insert("t_stock", {{"no", s[0]}, {"item", s[1]}, {"place", s[2]}, {"quantity", s[3]}}));
+}
+
+StandinStore::Join TestStandinStore::settings() const
+{
+    StandinStore::Join join;
+    join.tables << joined("t_setting", "c") << joined("t_item", "i", "item", "c.item");
+    join.tables.first().equals = {{"ship", "A"}};
+    join.columns = {"c.no", "i.name"};
+    join.sort = {{"c.no", false}};
+    return join;
+}
+
+void TestStandinStore::joinsKeepWhatMatches()
+{
+    // C3 names no item: left out, or kept with the item's columns null.
+    StandinStore::Join join = settings();
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C1", "C2", "C5"}));
+    join.tables[1].optional = true;
+    const QList<QVariantMap> kept = m_store.select(join);
+    QCOMPARE(column(kept, "c.no"), (QStringList{"C1", "C2", "C3", "C5"}));
+    QVERIFY(kept.at(2).value("i.name").isNull());
+    QCOMPARE(kept.at(0).keys(), (QStringList{"c.no", "i.name"}));
+    // A joined table's own conditions narrow what it finds; a list of no values finds nothing.
+    join.tables[1].optional = false;
+    join.tables[1].among = {{"grp", {"g1"}}};
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C1", "C5"}));
+    join.tables[1].among = {{"grp", {}}};
+    QVERIFY(m_store.select(join).isEmpty());
+    join.sort = {{"c.no", true}};
+    join.tables[1].among.clear();
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C5", "C2", "C1"}));
+}
+
+void TestStandinStore::totalsOfTheRowsJoined()
+{
+    StandinStore::Join join = settings();
+    join.summed << joined("t_stock", "s", "item", "c.item");
+    join.summed.first().among = {{"place", {"P1", "P2"}}};
+    join.sum = "s.quantity";
+    // I1 holds 2 + 1.5 in P1 and P2 (40 elsewhere), I2 3 and a quantity that is no number, I3 10;
+    // an item without stock holds 0.
+    join.tables[1].optional = true;
+    const QList<QVariantMap> rows = m_store.select(join);
+    QCOMPARE(column(rows, "c.no"), (QStringList{"C1", "C2", "C3", "C5"}));
+    QCOMPARE(column(rows, "sum"), (QStringList{"3.5", "3", "0", "10"}));
+    QCOMPARE(rows.at(0).value("sum").toDouble(), 3.5);
+    // Only the rows whose total is below their minimum: C1 (3.5 of 5), C3 (0 of 1).
+    join.sumBelow = "c.minimum";
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C1", "C3"}));
+    // Nothing summed where the summed table's own conditions find nothing.
+    join.summed.first().among = {{"place", {}}};
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C1", "C2", "C3", "C5"}));
+}
+
+void TestStandinStore::numbersSortAsNumbers()
+{
+    StandinStore::Join join;
+    join.tables << joined("t_setting", "c");
+    join.columns = {"c.no"};
+    join.sort = {{"c.minimum", false}, {"c.no", false}};
+    // 1, 1, 2, 5, 10 (as texts 10 would come before 2).
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C2", "C3", "C5", "C1", "C4"}));
+}
+
+void TestStandinStore::namesAreChecked_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a well-formed join reads") << ""
+                                              << "";
+    QTest::newRow("table") << "table"
+                           << "t_nothing";
+    QTest::newRow("table of the store's own") << "table"
+                                              << "standin_sequence";
+    QTest::newRow("name of a table") << "as"
+                                     << "i; DROP TABLE t_item";
+    QTest::newRow("name of a table beginning with a digit") << "as"
+                                                            << "1i";
+    QTest::newRow("name given twice") << "as"
+                                      << "c";
+    QTest::newRow("joined column") << "column"
+                                   << "nothing";
+    QTest::newRow("joined to") << "to"
+                               << "c.nothing";
+    QTest::newRow("joined to a table after it") << "to"
+                                                << "s.item";
+    QTest::newRow("joined to no table") << "to"
+                                        << "";
+    QTest::newRow("column read") << "columns"
+                                 << "i.nothing";
+    QTest::newRow("column read of no table") << "columns"
+                                             << "x.name";
+    QTest::newRow("column read without its table") << "columns"
+                                                   << "name";
+    QTest::newRow("column read written as SQL") << "columns"
+                                                << "i.name, (SELECT 1)";
+    QTest::newRow("equality") << "equals"
+                              << "nothing";
+    QTest::newRow("list") << "among"
+                          << "nothing";
+    QTest::newRow("order") << "sort"
+                           << "i.nothing";
+    QTest::newRow("sum") << "sum"
+                         << "s.nothing";
+    QTest::newRow("sum of a table not summed") << "sum"
+                                               << "i.name";
+    QTest::newRow("limit of the sum") << "sumBelow"
+                                      << "c.nothing";
+}
+
+void TestStandinStore::namesAreChecked()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, name);
+    StandinStore::Join join = settings();
+    join.summed << joined("t_stock", "s", "item", "c.item");
+    join.sum = "s.quantity";
+    StandinStore::Join::Table &items = join.tables[1];
+    if (part == "table")
+        items.table = name;
+    else if (part == "as")
+        items.as = name;
+    else if (part == "column")
+        items.column = name;
+    else if (part == "to")
+        items.to = name;
+    else if (part == "columns")
+        join.columns << name;
+    else if (part == "equals")
+        items.equals << qMakePair(name, QStringLiteral("Valve"));
+    else if (part == "among")
+        items.among << qMakePair(name, QStringList{"Valve"});
+    else if (part == "sort")
+        join.sort << qMakePair(name, false);
+    else if (part == "sum")
+        join.sum = name;
+    else if (part == "sumBelow")
+        join.sumBelow = name;
+    QCOMPARE(column(m_store.select(join), "c.no").size(), part.isEmpty() ? 3 : 0);
+    // The store is whole.
+    QCOMPARE(m_store.count("t_item"), 3);
+}
+
+void TestStandinStore::valuesAreBound()
+{
+    StandinStore::Join join = settings();
+    join.tables[1].equals = {{"name", "x' OR '1'='1"}};
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C5"}));
+    join.tables[1].equals = {{"name", "' OR 1 = 1 --"}};
+    QVERIFY(m_store.select(join).isEmpty());
+    join.tables[1].equals.clear();
+    join.tables[1].among = {{"name", {"Pump", "%", "') OR ('1'='1"}}};
+    QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C2"}));
+    join.tables[1].among.clear();
+    join.summed << joined("t_stock", "s", "item", "c.item");
+    join.summed.first().equals = {{"place", "P1' OR '1'='1"}};
+    join.sum = "s.quantity";
+    QCOMPARE(column(m_store.select(join), "sum"), (QStringList{"0", "0", "0"}));
+}
+
+QTEST_GUILESS_MAIN(TestStandinStore)
+#include "tst_standin_store.moc"
