@@ -244,7 +244,10 @@ set(YV_TEST_ENVIRONMENT
   "YV_INSTALL_ROOT=${YV_TREE}"
   "YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
   "YV_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}"
-  "QT_LOGGING_RULES=qt.qpa.*=false")
+  "QT_LOGGING_RULES=qt.qpa.*=false"
+  # A stand-in a test starts stops at once, naming the statement, when its event thread asks the
+  # store: that thread only reads requests and writes answers.
+  "YV_STANDIN_ASSERT_THREADS=1")
 
 # yv_test_paths(TARGET NAME="path" ...): the files and folders a test names (plug-ins it loads, module
 # tables of its sources), each defined as a string relative to the build folder and read through

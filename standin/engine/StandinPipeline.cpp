@@ -24,6 +24,10 @@
 #include <QThread>
 #include <QUrl>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The share of the downloads without a session (StandinResponse::share).
@@ -755,6 +759,14 @@ void StandinPipeline::readWhole(StandinJob &job)
                               m_settings.unsentAnswerLimit, spool, &job.outcome);
     job.longAnswer = true;
     job.next = StandinJob::Next::Answer;
+    ctx.slice = nullptr;
+    ctx.away = nullptr;
+#ifdef __GLIBC__
+    // Each reader has an arena of its own, which would keep what a long read gathered after it is
+    // gone: what is free goes back to the system, so that the readers together hold what the reads
+    // under way need, not what each once needed.
+    malloc_trim(0);
+#endif
 }
 
 // One slice of a long write (a long run of rows removed), a transaction of its own; the writer
