@@ -108,13 +108,13 @@ void StandinDocuments::cancel(Ticket ticket)
     startNext();
 }
 
-int StandinDocuments::firstIn(State state) const
+int StandinDocuments::firstIn(QList<State> states) const
 {
     // Of a user who held fewer when it came first, and of equals the one who came first.
     int next = -1;
     for (int i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries.at(i);
-        if (e.state == state && (next < 0 || e.rank < m_entries.at(next).rank))
+        if (states.contains(e.state) && (next < 0 || e.rank < m_entries.at(next).rank))
             next = i;
     }
     return next;
@@ -129,7 +129,11 @@ void StandinDocuments::startNext()
     for (;;) {
         const int making =
             int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return e.state == State::Making; }));
-        const int waiting = firstIn(State::Waiting);
+        // The documents are made in their order, whichever's rows were read first: one whose turn
+        // has come but whose rows are still being read keeps the thread waiting for it.
+        int waiting = firstIn({State::Waiting, State::Reading});
+        if (waiting >= 0 && m_entries.at(waiting).state == State::Reading)
+            waiting = -1;
         if (making < m_limits.threads && waiting >= 0) {
             Entry &entry = m_entries[waiting];
             entry.state = State::Making;
@@ -154,7 +158,7 @@ void StandinDocuments::startNext()
             });
             continue;
         }
-        const int asked = firstIn(State::Asked);
+        const int asked = firstIn({State::Asked});
         if (!full() && asked >= 0) {
             Entry &entry = m_entries[asked];
             entry.state = State::Reading;

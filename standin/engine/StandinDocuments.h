@@ -12,7 +12,7 @@
 class QObject;
 
 // The documents (report PDF files) being made, a few at once on threads of their own, and those
-// waiting for a thread: places shared among the users who ask for them. A user holds at most a share
+// waiting for a thread: places shared among the users who ask for them, made in turn. A user holds at most a share
 // of the places; when they are all taken, a user holding fewer takes the place of a document not yet
 // being made of the user holding the most, and otherwise waits in turn for a place: of those
 // waiting, a document of a user who held fewer when it came goes first, so that a few users' exports
@@ -78,7 +78,8 @@ private:
     // Makes waiting documents while threads are free, those whose users held fewer when they came
     // first, and gives free places to those asked for, in the same order.
     void startNext();
-    int firstIn(State state) const;
+    // Of the entries in those states, the one whose turn comes first; -1 when none is.
+    int firstIn(QList<State> states) const;
 
     Limits m_limits;
     QObject *m_context;
