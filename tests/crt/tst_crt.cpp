@@ -175,6 +175,7 @@ private slots:
     void scheduleResetByName();
     void checkWindowRecordsWithTheNextCheck();
     void dueCheckAlarmRecords();
+    void recordingKeepsALongPlace();
     void typeTreeAddEditDelete();
     void childTypesConfigured();
     void applicationsPerType();
@@ -966,6 +967,34 @@ void TstCrt::dueCheckAlarmRecords()
              QStringLiteral("100002"));
     // Recorded, it is due no more; the list has read itself again.
     QTRY_VERIFY_WITH_TIMEOUT(!keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kDueChecks}));
+}
+
+// The schedule takes a longer place than the recording dialog used to: recorded with its place
+// untouched, the check keeps every character of it (35 Chinese ones, 105 bytes).
+void TstCrt::recordingKeepsALongPlace()
+{
+    const QString place =
+        QStringLiteral("上海市浦东新区洋山深水港区冠东码头三号泊位船舶检验处办公楼二层东会议室");
+    QCOMPARE(place.size(), 35);
+    QVERIFY(m_env.server()->writeRecord(kChecks, QStringLiteral("CHK002"),
+                                        {{QStringLiteral("crtChkAddr"), place}}));
+    m_env.open(QStringLiteral("CRT_AlarmCheck"));
+    QPointer<YVQPaneWindow> alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
+    QVERIFY(alarm);
+    auto *list = find<YVQRecordListPane>(alarm, "crtAlarmCheckList");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    QVERIFY(selectKey(list, QStringLiteral("CHK002")));
+    QPointer<YVQAppWinBase> dialog = openDialog(alarm, list, "CHECK", "YVCrtCheckCrt");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("crtChkAddr")), place);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap recorded = m_env.server()->record(kChecks, QStringLiteral("CHK002"));
+    QCOMPARE(recorded.value("crtChkStatusNo").toString(), QStringLiteral("100002"));
+    QCOMPARE(recorded.value("crtChkAddr").toString(), place);
     QVERIFY(m_env.closeWindows({kDueChecks}));
 }
 

@@ -174,7 +174,8 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQFieldSpec &span(int columns);
     // A red star after the caption.
     YVQFieldSpec &required();
-    // At most so many UTF-8 bytes.
+    // At most so many UTF-8 bytes typed; a stored value the input is given stays whole. A column
+    // has one limit in every dialog that edits it.
     YVQFieldSpec &bytes(int limit);
     // A regular expression the input must match as typed.
     YVQFieldSpec &matching(const QString &expression);
