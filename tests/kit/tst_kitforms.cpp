@@ -139,6 +139,8 @@ private slots:
     void moneyCountedInTenThousands();
     void datesInOrder_data();
     void datesInOrder();
+    void formRulesHoldForWhatIsTyped_data();
+    void formRulesHoldForWhatIsTyped();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
     void lockGreysActionsAddedLater();
@@ -359,6 +361,58 @@ void TstKitForms::datesInOrder()
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("groupName"))), to);
     dialog.saveInfo();
     QCOMPARE(YVQDialogSeam::lastShown().text == QLatin1String("Out of order."), refused);
+}
+
+void TstKitForms::formRulesHoldForWhatIsTyped_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("how"); // how the input stands: "typed", "read-only", "disabled"
+    QTest::addColumn<bool>("refused");
+    const QList<QPair<const char *, int>> rules = {{"exact length", YVQCheckSpec::ExactLength},
+                                                   {"max length", YVQCheckSpec::MaxLength},
+                                                   {"matches", YVQCheckSpec::Matches},
+                                                   {"not empty", YVQCheckSpec::NotEmpty}};
+    for (const auto &rule : rules) {
+        for (const char *how : {"typed", "read-only", "disabled"}) {
+            // A value's form holds for what a user types; an empty value is refused however it came.
+            const bool refused = rule.second == YVQCheckSpec::NotEmpty || qstrcmp(how, "typed") == 0;
+            QTest::addRow("%s, %s", rule.first, how) << rule.second << QString::fromLatin1(how) << refused;
+        }
+    }
+}
+
+// A stored value the user cannot change (a code shown greyed) is not held to the form a typed one
+// must have: its save goes on. What must not be empty still must not.
+void TstKitForms::formRulesHoldForWhatIsTyped()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, how);
+    QFETCH(bool, refused);
+    YVQRecordFamily family = partFamily();
+    const QString text = QStringLiteral("Not so.");
+    switch (rule) {
+    case YVQCheckSpec::ExactLength:
+        family.checks = {YVQCheckSpec::exactLength("partName", 6, text)};
+        break;
+    case YVQCheckSpec::MaxLength:
+        family.checks = {YVQCheckSpec::maxLength("partName", 2, text)};
+        break;
+    case YVQCheckSpec::Matches:
+        family.checks = {YVQCheckSpec::matches("partName", QStringLiteral("[0-9]+"), text)};
+        break;
+    default:
+        family.checks = {YVQCheckSpec::notEmpty("partName", text)};
+        break;
+    }
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::EditMode, QStringLiteral("P1"), family);
+    auto *name = qobject_cast<QLineEdit *>(dialog.input(QStringLiteral("partName")));
+    QVERIFY(name);
+    YVQFieldBinding::setValue(name, rule == YVQCheckSpec::NotEmpty ? QString() : QStringLiteral("COOK"));
+    name->setReadOnly(how == QLatin1String("read-only"));
+    name->setEnabled(how != QLatin1String("disabled"));
+    YVQDialogSeam::reset();
+    dialog.saveInfo();
+    QCOMPARE(YVQDialogSeam::shownCount() > 0 && YVQDialogSeam::lastShown().text == text, refused);
 }
 
 void TstKitForms::moneyCountedInTenThousands()
