@@ -1186,9 +1186,10 @@ void TstSysDict::entityEditShowsTheRefusalAsItComes_data()
         << "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
            "check "
            "differences, stock sheet lines: what names it and what it stands for cannot be changed.";
+    // Refused before it is sent, naming the field as the dialog does and each choice by what it is.
     QTest::newRow("a type of no kind")
         << QVariantMap{{"entityType", "999999"}}
-        << "\"entityType\" must be one of 030001, 030002, 030003: \"999999\" is not one of them.";
+        << "Material Type must be 030001 (a spare part), 030002 (a tool) or 030003 (a material).";
     QTest::newRow("a part's number typed wrong")
         << QVariantMap{{"entityRealNo", "Bolt"}}
         << "Give the number of one of your company's spare parts: \"Bolt\" is not among them.";
