@@ -2,6 +2,9 @@
 
 #include "YVQUtf8Limit.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include <utility>
 
 YVQLineEdit::YVQLineEdit(QWidget *parent)
@@ -31,6 +34,17 @@ bool YVQLineEdit::isLineEditModify() const
 int YVQLineEdit::byteLimit() const
 {
     return m_byteLimit;
+}
+
+int YVQLineEdit::widthShowing(const QString &text) const
+{
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.lineWidth = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
+    const QMargins margins = textMargins();
+    const QSize size(fontMetrics().horizontalAdvance(text) + 4 + margins.left() + margins.right() + 1,
+                     sizeHint().height());
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, size, this).width();
 }
 
 void YVQLineEdit::textChangedSlot()

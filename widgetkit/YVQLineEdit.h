@@ -19,6 +19,9 @@ public:
 
     bool isLineEditModify() const;
     int byteLimit() const;
+    // The width that shows the text whole, as QLineEdit sizes itself: the text, the line's own
+    // margins and its text margins, within its frame.
+    int widthShowing(const QString &text) const;
 
 public slots:
     void textChangedSlot();

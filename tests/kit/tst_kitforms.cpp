@@ -7,6 +7,7 @@
 #include "YVQRecordListPane.h"
 
 #include "YVQAction.h"
+#include "YVQComboBox.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
@@ -141,6 +142,8 @@ private slots:
     void datesInOrder();
     void formRulesHoldForWhatIsTyped_data();
     void formRulesHoldForWhatIsTyped();
+    void longChoiceElidesInItsBox_data();
+    void longChoiceElidesInItsBox();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
     void lockGreysActionsAddedLater();
@@ -413,6 +416,36 @@ void TstKitForms::formRulesHoldForWhatIsTyped()
     YVQDialogSeam::reset();
     dialog.saveInfo();
     QCOMPARE(YVQDialogSeam::shownCount() > 0 && YVQDialogSeam::lastShown().text == text, refused);
+}
+
+void TstKitForms::longChoiceElidesInItsBox_data()
+{
+    QTest::addColumn<bool>("eliding");
+    QTest::newRow("a box as wide as its choices") << false;
+    QTest::newRow("a box that elides long choices") << true;
+}
+
+// A box that shares its row with another input and elides its long choices leaves the dialog at
+// its size; one as wide as its choices (the usual box) widens it.
+void TstKitForms::longChoiceElidesInItsBox()
+{
+    QFETCH(bool, eliding);
+    YVQRecordFamily family = partFamily();
+    YVQFieldSpec box = YVQFieldSpec::combo("unitCd", "Unit").at(0, 2);
+    if (eliding)
+        box.elidingLongChoices();
+    family.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0), box,
+                     YVQFieldSpec::line("partName", "Name").at(1, 0).span(3)};
+    family.dialogSize = QSize(420, 120);
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+    auto *unit = qobject_cast<YVQComboBox *>(dialog.input(QStringLiteral("unitCd")));
+    QVERIFY(unit);
+    unit->addItem(QStringLiteral("Kilograms of dry bulk cargo weighed at the loading port by the surveyor"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialog.width() == family.dialogSize.width(), eliding);
+    QVERIFY(unit->elidesChoice());
 }
 
 void TstKitForms::moneyCountedInTenThousands()

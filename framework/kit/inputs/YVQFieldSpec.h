@@ -202,6 +202,9 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQFieldSpec &firstChoice(bool againOnReset = true);
     // A reset of a new record leaves what the input holds.
     YVQFieldSpec &keptOnReset();
+    // Combos: the box asks for the width of a short choice only, so that the dialog keeps its size;
+    // a longer choice is shown elided (whole in its tooltip and its drop-down list).
+    YVQFieldSpec &elidingLongChoices();
     // The input is never taller than so many pixels (a memo's, say).
     YVQFieldSpec &atMostHigh(int pixels);
     // The value of a new record (AddMode, and again after a reset); alsoForCopies: a copy starts
@@ -259,6 +262,7 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQValueSpec defaultValue;
     bool defaultForCopies = false;
     bool keptByReset = false;
+    bool shortBox = false;
     int maxHeight = 0;
     QString displayFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     int fixedDecimals = -1;
