@@ -199,6 +199,10 @@ private:
     bool settled() const;
     // An add dialog under the type, ready.
     QPointer<YVQAppWinBase> addDialog(const QString &stdNo);
+    // "Due Checks" (opened if need be) once it lists the check; null when it does not come.
+    YVQRecordListPane *dueChecks(const QString &chkNo);
+    // The recording dialog of the check chosen in the list, ready; null when it does not come.
+    QPointer<YVQAppWinBase> recordingDialog(YVQRecordListPane *list, const QString &chkNo);
     // "Certificate Check" (opened if need be) with the type chosen in its tree and its check list
     // loaded; null when it does not come.
     YVQRecordListPane *checksOfType(const QString &stdNo);
@@ -942,24 +946,39 @@ void TstCrt::checkWindowRecordsWithTheNextCheck()
     QVERIFY(m_env.closeWindows({kCheck}));
 }
 
-void TstCrt::dueCheckAlarmRecords()
+YVQRecordListPane *TstCrt::dueChecks(const QString &chkNo)
 {
     m_env.open(QStringLiteral("CRT_AlarmCheck"));
-    QPointer<YVQPaneWindow> alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
-    QVERIFY(alarm);
-    auto *list = find<YVQRecordListPane>(alarm, "crtAlarmCheckList");
-    QVERIFY(list);
+    auto *alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
+    auto *list = alarm ? find<YVQRecordListPane>(alarm, "crtAlarmCheckList") : nullptr;
+    if (!list || !QTest::qWaitFor([&] { return keys(list).contains(chkNo); }, YVTestWaitMs))
+        return nullptr;
+    return list;
+}
+
+QPointer<YVQAppWinBase> TstCrt::recordingDialog(YVQRecordListPane *list, const QString &chkNo)
+{
+    if (!selectKey(list, chkNo))
+        return nullptr;
+    QPointer<YVQAppWinBase> dialog = openDialog(list->owningWindow(), list, "CHECK", "YVCrtCheckCrt");
+    if (dialog && !QTest::qWaitFor([&] { return state(dialog) == 2; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+void TstCrt::dueCheckAlarmRecords()
+{
     // Due: an open check past its date; not one years ahead, nor one carried out.
-    QTRY_VERIFY_WITH_TIMEOUT(keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    YVQRecordListPane *list = dueChecks(QStringLiteral("CHK002"));
+    QVERIFY(list);
     QVERIFY(!keys(list).contains(QStringLiteral("CHK004")));
     QVERIFY(!keys(list).contains(QStringLiteral("CHK006")));
     QVERIFY(list->getTableView()->styleSheet().contains(QStringLiteral("rgb(170, 0, 0)")));
     QVERIFY(selectKey(list, QStringLiteral("CHK002")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(find(alarm, "crtInfo"), QStringLiteral("crtCd")),
+    QTRY_COMPARE_WITH_TIMEOUT(value(find(list->owningWindow(), "crtInfo"), QStringLiteral("crtCd")),
                               QStringLiteral("CLS-04"), YVTestWaitMs);
-    QPointer<YVQAppWinBase> dialog = openDialog(alarm, list, "CHECK", "YVCrtCheckCrt");
+    QPointer<YVQAppWinBase> dialog = recordingDialog(list, QStringLiteral("CHK002"));
     QVERIFY(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Modify Check"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -977,18 +996,15 @@ void TstCrt::recordingKeepsALongPlace()
     const QString place =
         QStringLiteral("上海市浦东新区洋山深水港区冠东码头三号泊位船舶检验处办公楼二层东会议室");
     QCOMPARE(place.size(), 35);
+    // An open check past its date, whatever an earlier case recorded.
     QVERIFY(m_env.server()->writeRecord(kChecks, QStringLiteral("CHK002"),
-                                        {{QStringLiteral("crtChkAddr"), place}}));
-    m_env.open(QStringLiteral("CRT_AlarmCheck"));
-    QPointer<YVQPaneWindow> alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
-    QVERIFY(alarm);
-    auto *list = find<YVQRecordListPane>(alarm, "crtAlarmCheckList");
+                                        {{QStringLiteral("crtChkAddr"), place},
+                                         {QStringLiteral("crtChkStatusNo"), QStringLiteral("100001")},
+                                         {QStringLiteral("dictId"), QString()}}));
+    YVQRecordListPane *list = dueChecks(QStringLiteral("CHK002"));
     QVERIFY(list);
-    QTRY_VERIFY_WITH_TIMEOUT(keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
-    QVERIFY(selectKey(list, QStringLiteral("CHK002")));
-    QPointer<YVQAppWinBase> dialog = openDialog(alarm, list, "CHECK", "YVCrtCheckCrt");
+    QPointer<YVQAppWinBase> dialog = recordingDialog(list, QStringLiteral("CHK002"));
     QVERIFY(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("crtChkAddr")), place);
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
