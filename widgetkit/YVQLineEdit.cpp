@@ -17,7 +17,7 @@ YVQLineEdit::YVQLineEdit(QWidget *parent)
         m_typed = text;
         m_edited = true;
     });
-    connect(this, &QLineEdit::textChanged, this, &YVQLineEdit::changed);
+    connect(this, &QLineEdit::textChanged, this, &YVQLineEdit::sizeLimit);
 }
 
 YVQLineEdit::YVQLineEdit(QWidget *parent, int byteLimit)
@@ -52,7 +52,7 @@ void YVQLineEdit::textChangedSlot()
     m_modify = 1;
 }
 
-void YVQLineEdit::changed(const QString &text)
+void YVQLineEdit::sizeLimit(const QString &text)
 {
     const bool byUser = std::exchange(m_edited, false) && m_typed == text;
     m_typed.clear();

@@ -26,9 +26,11 @@ public:
 public slots:
     void textChangedSlot();
 
-private:
-    void changed(const QString &text);
+private slots:
+    // Every change of the text: the byte limit on what the user typed, the start of a text set.
+    void sizeLimit(const QString &text);
 
+private:
     int m_byteLimit = -1;
     QString m_typed; // what the user typed last, until the change it makes arrives
     bool m_edited = false;

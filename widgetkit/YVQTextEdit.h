@@ -30,10 +30,12 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
+private slots:
+    void sizeLimit();
+
 private:
     // Runs an edit of the user's, then cuts what it put in past the limit.
     template<class Edit> void byUser(Edit edit);
-    void sizeLimit();
 
     int m_modify = 0;
     int m_byteLimit = -1;

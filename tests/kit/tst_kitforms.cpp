@@ -142,7 +142,6 @@ private slots:
     void datesInOrder();
     void formRulesHoldForWhatIsTyped_data();
     void formRulesHoldForWhatIsTyped();
-    void longChoiceElidesInItsBox_data();
     void longChoiceElidesInItsBox();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
@@ -418,34 +417,42 @@ void TstKitForms::formRulesHoldForWhatIsTyped()
     QCOMPARE(YVQDialogSeam::shownCount() > 0 && YVQDialogSeam::lastShown().text == text, refused);
 }
 
-void TstKitForms::longChoiceElidesInItsBox_data()
-{
-    QTest::addColumn<bool>("eliding");
-    QTest::newRow("a box as wide as its choices") << false;
-    QTest::newRow("a box that elides long choices") << true;
-}
-
-// A box that shares its row with another input and elides its long choices leaves the dialog at
-// its size; one as wide as its choices (the usual box) widens it.
+// A box that elides its long choices asks for the width of twenty characters at most: a choice of a
+// hundred leaves the dialog as wide as one of thirty does, and elides. The usual box asks for its
+// longest choice up to a quarter of the screen, and widens the dialog further.
 void TstKitForms::longChoiceElidesInItsBox()
 {
-    QFETCH(bool, eliding);
-    YVQRecordFamily family = partFamily();
-    YVQFieldSpec box = YVQFieldSpec::combo("unitCd", "Unit").at(0, 2);
-    if (eliding)
-        box.elidingLongChoices();
-    family.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0), box,
-                     YVQFieldSpec::line("partName", "Name").at(1, 0).span(3)};
-    family.dialogSize = QSize(420, 120);
-    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
-    auto *unit = qobject_cast<YVQComboBox *>(dialog.input(QStringLiteral("unitCd")));
-    QVERIFY(unit);
-    unit->addItem(QStringLiteral("Kilograms of dry bulk cargo weighed at the loading port by the surveyor"));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(dialog.width() == family.dialogSize.width(), eliding);
-    QVERIFY(unit->elidesChoice());
+    const auto widthWith = [](bool eliding, const QString &choice, bool *elided) {
+        YVQRecordFamily family = partFamily();
+        YVQFieldSpec box = YVQFieldSpec::combo("unitCd", "Unit").at(0, 2);
+        if (eliding)
+            box.elidingLongChoices();
+        family.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0), box,
+                         YVQFieldSpec::line("partName", "Name").at(1, 0).span(3)};
+        family.dialogSize = QSize(300, 120);
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        auto *unit = qobject_cast<YVQComboBox *>(dialog.input(QStringLiteral("unitCd")));
+        unit->addItem(QStringLiteral("Kilograms"));
+        unit->addItem(choice);
+        unit->setCurrentIndex(1);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return -1;
+        QCoreApplication::sendPostedEvents();
+        *elided = unit->elidesChoice();
+        return dialog.width();
+    };
+    const QString thirty = QStringLiteral("Tonnes of cargo loaded per day");
+    const QString hundred =
+        QStringLiteral("Kilograms of dry bulk cargo weighed at the loading port by the surveyor "
+                       "and entered in the log");
+    bool elided = false;
+    const int withThirty = widthWith(true, thirty, &elided);
+    QVERIFY(withThirty > 0);
+    const int withHundred = widthWith(true, hundred, &elided);
+    QCOMPARE(withHundred, withThirty);
+    QVERIFY(elided);
+    QVERIFY(widthWith(false, hundred, &elided) > withHundred);
 }
 
 void TstKitForms::moneyCountedInTenThousands()

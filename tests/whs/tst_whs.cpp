@@ -327,9 +327,9 @@ void TstWhs::warehouseDialogChecks_data()
                                 << "whsName";
 }
 
-// A warehouse type of a hundred characters: the dialog keeps its size, the type elides in its box
-// (whole in its tooltip), and the department's name shows whole; a department whose name needs more
-// room than the dialog's row gives widens the dialog, never cut.
+// A warehouse type of a hundred characters: the dialog keeps the size the usual types give it, the
+// long type elides in its box (whole in its tooltip), and the department's name shows whole; a
+// department whose name needs more room than the dialog's row gives widens the dialog, never cut.
 void TstWhs::warehouseDialogKeepsItsSize()
 {
     const QString typeName =
@@ -355,45 +355,59 @@ void TstWhs::warehouseDialogKeepsItsSize()
                                      {QStringLiteral("stdNameEn"), dept.value("stdNameEn")}});
         refreshTree();
     });
+    // The dialog with the type chosen: its size, whether the type elides, whether the department's
+    // name shows whole.
+    struct Shown
+    {
+        QSize size;
+        bool elided = false;
+        bool deptWhole = false;
+        bool onScreen = false;
+    };
+    const auto show = [&](Shown *shown) {
+        QPointer<YVQRecordDialog> dialog = openWarehouseAdd(QStringLiteral("110"));
+        if (!dialog)
+            return false;
+        fill(dialog, {{QStringLiteral("whsTypeNo"), QStringLiteral("WT002")}});
+        QCoreApplication::sendPostedEvents();
+        auto *types = qobject_cast<YVQComboBox *>(dialog->input(QStringLiteral("whsTypeNo")));
+        auto *department = dialog->input(QStringLiteral("orgNo"))->findChild<YVQLineEdit *>();
+        shown->size = dialog->size();
+        shown->elided = types && types->elidesChoice();
+        shown->deptWhole = department && value(dialog, QStringLiteral("orgNo")) == QLatin1String("110") &&
+                           !department->text().isEmpty() &&
+                           department->width() >= department->widthShowing(department->text());
+        shown->onScreen = dialog->screen()->availableGeometry().contains(dialog->frameGeometry());
+        delete dialog.data();
+        return true;
+    };
+
+    Shown usual;
+    QVERIFY(show(&usual));
+    QVERIFY(!usual.elided);
+    QVERIFY(usual.deptWhole);
+
     const QString longType =
         QStringLiteral("Bonded store for dangerous goods awaiting customs clearance at the "
                        "quay, sealed by the port office");
     QVERIFY(m_env.server()->writeRecord(kTypes, QStringLiteral("WT002"),
                                         {{QStringLiteral("whsTypeName"), longType}}));
-    const auto openWithLongType = [&]() -> YVQRecordDialog * {
-        YVQRecordDialog *dialog = openWarehouseAdd(QStringLiteral("110"));
-        if (dialog) {
-            fill(dialog, {{QStringLiteral("whsTypeNo"), QStringLiteral("WT002")}});
-            QCoreApplication::sendPostedEvents();
-        }
-        return dialog;
-    };
-    const auto shownWhole = [](YVQRecordDialog *dialog) {
-        auto *department = dialog->input(QStringLiteral("orgNo"))->findChild<YVQLineEdit *>();
-        return department && !department->text().isEmpty() &&
-               department->width() >= department->widthShowing(department->text());
-    };
-
-    QPointer<YVQRecordDialog> dialog = openWithLongType();
-    QVERIFY(dialog);
-    QCOMPARE(dialog->size(), QSize(500, 300));
-    auto *types = qobject_cast<YVQComboBox *>(dialog->input(QStringLiteral("whsTypeNo")));
-    QVERIFY(types && types->elidesChoice());
-    QVERIFY(shownWhole(dialog));
-    delete dialog.data();
+    Shown withLongType;
+    QVERIFY(show(&withLongType));
+    QCOMPARE(withLongType.size, usual.size);
+    QVERIFY(withLongType.elided);
+    QVERIFY(withLongType.deptWhole);
 
     const QString longDept = QStringLiteral("Marine Superintendence Department");
     QVERIFY(m_env.server()->writeRecord(
         QStringLiteral("org_info"), QStringLiteral("110"),
         {{QStringLiteral("stdName"), longDept}, {QStringLiteral("stdNameEn"), longDept}}));
     QVERIFY(refreshTree());
-    dialog = openWithLongType();
-    QVERIFY(dialog);
-    QCOMPARE(value(dialog, QStringLiteral("orgNo")), QStringLiteral("110"));
-    QVERIFY(shownWhole(dialog));
-    QVERIFY(dialog->width() > 500);
-    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
-    delete dialog.data();
+    Shown withLongDept;
+    QVERIFY(show(&withLongDept));
+    QVERIFY(withLongDept.deptWhole);
+    QVERIFY(withLongDept.size.width() > usual.size.width());
+    QVERIFY(withLongDept.onScreen);
 }
 
 void TstWhs::warehouseDialogChecks()

@@ -202,8 +202,9 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQFieldSpec &firstChoice(bool againOnReset = true);
     // A reset of a new record leaves what the input holds.
     YVQFieldSpec &keptOnReset();
-    // Combos: the box asks for the width of a short choice only, so that the dialog keeps its size;
-    // a longer choice is shown elided (whole in its tooltip and its drop-down list).
+    // Combos: the box asks for the width of its choices up to twenty characters only, so that a long
+    // choice leaves the dialog at its size: it is shown elided (whole in its tooltip and its
+    // drop-down list).
     YVQFieldSpec &elidingLongChoices();
     // The input is never taller than so many pixels (a memo's, say).
     YVQFieldSpec &atMostHigh(int pixels);
