@@ -734,8 +734,8 @@ Do you want to save your changes?</source>
         <translation>刷新工作台</translation>
     </message>
     <message>
-        <source>Windows</source>
-        <translation>窗口</translation>
+        <source>Win&amp;dows</source>
+        <translation>窗口(&amp;D)</translation>
     </message>
     <message>
         <source>User</source>

@@ -734,8 +734,8 @@ Do you want to save your changes?</translation>
         <translation>Refresh Work Station</translation>
     </message>
     <message>
-        <source>Windows</source>
-        <translation>Windows</translation>
+        <source>Win&amp;dows</source>
+        <translation>Win&amp;dows</translation>
     </message>
     <message>
         <source>User</source>

@@ -31,7 +31,20 @@ QSize YVQComboBox::minimumSizeHint() const
 
 int YVQComboBox::widthCap() const
 {
-    return screen()->availableGeometry().width() / 4;
+    const int quarter = screen()->availableGeometry().width() / 4;
+    if (m_characters <= 0)
+        return quarter;
+    // As the style sizes a box around a text of that width.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().averageCharWidth() * m_characters, fontMetrics().height());
+    return qMin(quarter, style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width());
+}
+
+void YVQComboBox::setWidthInCharacters(int characters)
+{
+    m_characters = characters;
+    updateGeometry();
 }
 
 int YVQComboBox::textRoom(const QStyleOptionComboBox &option) const

@@ -22,8 +22,12 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // The widest the box asks to be: a quarter of its screen's width.
+    // The widest the box asks to be: a quarter of its screen's width, or less where the box is
+    // held to a number of characters.
     int widthCap() const;
+    // Asks for no more than the width of so many average characters (its arrow besides), so that
+    // a long choice leaves the dialog at its size and elides in the box; 0: the quarter screen.
+    void setWidthInCharacters(int characters);
     // Whether the chosen entry is too long for the box, and so shown elided.
     bool elidesChoice() const;
     void showPopup() override;
@@ -53,6 +57,7 @@ private:
 
     YVQDtoModel *m_model = nullptr;
     int m_modify = 0;
+    int m_characters = 0;
 };
 
 #endif

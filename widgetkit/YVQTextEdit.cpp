@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <utility>
+
 YVQTextEdit::YVQTextEdit(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -50,17 +52,53 @@ void YVQTextEdit::textChangedSlot()
     m_modify = 1;
 }
 
+void YVQTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    byUser([&] { QTextEdit::keyPressEvent(event); });
+}
+
+void YVQTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    byUser([&] { QTextEdit::inputMethodEvent(event); });
+}
+
+void YVQTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    byUser([&] { QTextEdit::insertFromMimeData(source); });
+}
+
+template<class Edit> void YVQTextEdit::byUser(Edit edit)
+{
+    ++m_userEdits;
+    edit();
+    --m_userEdits;
+}
+
 void YVQTextEdit::sizeLimit()
 {
-    if (m_cutting || m_byteLimit < 0)
+    if (m_cutting)
         return;
     const QString text = toPlainText();
-    if (YVQUtf8Limit::fits(text, m_byteLimit))
+    const QString before = std::exchange(m_shown, text);
+    // Only what the user puts in is cut, never what the edit was given.
+    if (m_userEdits == 0) {
+        m_given = int(text.toUtf8().size());
+        return;
+    }
+    const int allowed = qMax(m_byteLimit, m_given);
+    if (YVQUtf8Limit::fits(text, allowed))
+        return;
+    qsizetype end = 0;
+    const QString fitted = YVQUtf8Limit::fitEdit(before, text, allowed, &end);
+    if (fitted == text)
         return;
     m_cutting = true;
     // Plain text stays plain text: a cut text that looks like markup is not turned into rich text.
-    setPlainText(YVQUtf8Limit::cut(text, m_byteLimit));
-    moveCursor(QTextCursor::End);
+    setPlainText(fitted);
+    m_shown = fitted;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(int(end));
+    setTextCursor(cursor);
     m_cutting = false;
     setFocus();
 }

@@ -39,3 +39,31 @@ bool YVQUtf8Limit::fits(const QString &text, int maxBytes)
 {
     return text.toUtf8().size() <= maxBytes;
 }
+
+QString YVQUtf8Limit::fitEdit(const QString &before, const QString &after, int maxBytes, qsizetype *end)
+{
+    const int allowed = qMax(maxBytes, int(before.toUtf8().size()));
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix &&
+           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    // Never between the halves of a surrogate pair.
+    if (prefix > 0 && after.at(prefix - 1).isHighSurrogate())
+        --prefix;
+    if (suffix > 0 && after.at(after.size() - suffix).isLowSurrogate())
+        --suffix;
+    const QString head = after.left(prefix);
+    const QString tail = after.right(suffix);
+    if (fits(after, allowed)) {
+        *end = after.size() - suffix;
+        return after;
+    }
+    const int room = allowed - int(head.toUtf8().size() + tail.toUtf8().size());
+    const QString kept = cut(after.mid(prefix, after.size() - prefix - suffix), room);
+    *end = prefix + kept.size();
+    return head + kept + tail;
+}

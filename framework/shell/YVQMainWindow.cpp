@@ -390,8 +390,9 @@ void YVQMainWindow::createNewMenus()
 
 void YVQMainWindow::createHelpMenu(QAction *helpAction)
 {
-    d->windowsMenu = menuBar()->addMenu(tr("Windows"));
-    // Its name gives the bar a mnemonic letter where the title has none (Chinese).
+    // A letter of its own, the same for every user and language: the bar gives the server's
+    // menus none that a title holds already.
+    d->windowsMenu = menuBar()->addMenu(tr("Win&dows"));
     d->windowsMenu->setObjectName(QStringLiteral("windowsMenu"));
     d->windowsMenu->addAction(d->tileAct);
     d->windowsMenu->addAction(d->cascadeAct);
@@ -662,7 +663,7 @@ void YVQMainWindow::retranslateUi()
     if (d->systemMenu)
         d->systemMenu->setTitle(tr("&System"));
     if (d->windowsMenu)
-        d->windowsMenu->setTitle(tr("Windows"));
+        d->windowsMenu->setTitle(tr("Win&dows"));
     if (d->helpMenu)
         d->helpMenu->setTitle(tr("&Help"));
     d->toolBar->setWindowTitle(tr("System"));

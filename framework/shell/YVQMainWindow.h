@@ -28,7 +28,7 @@ class YVQWorkStation;
 
 // The one top-level window after login. Module main windows open as tabs of its work area,
 // dialogs as window-modal windows over their parent window; the work station is docked beside
-// the work area; the menu bar holds "&System", the menus the server grants the user, "Windows"
+// the work area; the menu bar holds "&System", the menus the server grants the user, "Win&dows"
 // and "&Help". It owns the exit (confirmation, module windows closed, log-out) and the update.
 //
 // The user's menu is asked for after every login in the normal mode (setLanguage); the request
@@ -54,7 +54,7 @@ public:
     void removeWindow(YVQAppWinBase *window);
     void addWindowAction(QAction *action);
     void delWindowAction(QAction *action);
-    // Appends "Windows" and "&Help" to the menu bar (the help action first, when there is one).
+    // Appends "Win&dows" and "&Help" to the menu bar (the help action first, when there is one).
     void createHelpMenu(QAction *helpAction);
     QMdiArea *getWorkspace() const;
     void setStatusText(const QString &text);

@@ -47,11 +47,12 @@ YVQRecordFamily YVCrtCheckCrt::family()
             .bytes(100)
             .readOnly()
             .shownOnly(),
+        // The place is the column the check's schedule holds: as long here as there.
         YVQFieldSpec::line("crtChkAddr", QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Check Place"))
             .at(3, 0)
             .span(3)
-            .bytes(100)
-            .matching(line100)
+            .bytes(1024)
+            .matching(QStringLiteral("^.{0,1024}$"))
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Please input check place of the certificate.")),
         YVQFieldSpec::line("crtChkPeople", QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Check Person"))
             .at(4, 0)
@@ -81,6 +82,7 @@ YVQRecordFamily YVCrtCheckCrt::family()
         YVQFieldSpec::memo("crtChkSuggest", QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Remark"))
             .at(6, 0)
             .span(3)
+            .bytes(1024)
             .tip(QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Please input check remark of the certificate."))};
     f.checks = {YVQCheckSpec::notEmpty(
         "crtOrgNo", QT_TRANSLATE_NOOP("YVCrtCheckCrt", "Please set the cerficicate's check org"))};

@@ -42,26 +42,25 @@ YVQValueSpec parentNo()
 }
 
 // The form of a company or ship department: name, English name, telephone, remark (with its tip).
-QList<YVQFieldSpec> deptInputs(const QString &pattern, int memoBytes, const char *remarkTip)
+QList<YVQFieldSpec> deptInputs(const QString &pattern, const char *remarkTip)
 {
-    return {
-        YVQFieldSpec::line("deptName", "Department name.")
-            .at(0, 0)
-            .required()
-            .bytes(100)
-            .matching(pattern)
-            .tip("Please input Department name"),
-        YVQFieldSpec::line("deptNameEn", "Department english name")
-            .at(0, 2)
-            .bytes(100)
-            .matching(pattern)
-            .tip("Please input english name"),
-        YVQFieldSpec::line("deptTel", "Telephone")
-            .at(1, 0)
-            .bytes(100)
-            .matching(pattern)
-            .tip("Please input Telephone number"),
-        YVQFieldSpec::memo("memo", "Remark").at(2, 0).span(3).bytes(memoBytes).tip(QLatin1String(remarkTip))};
+    return {YVQFieldSpec::line("deptName", "Department name.")
+                .at(0, 0)
+                .required()
+                .bytes(100)
+                .matching(pattern)
+                .tip("Please input Department name"),
+            YVQFieldSpec::line("deptNameEn", "Department english name")
+                .at(0, 2)
+                .bytes(100)
+                .matching(pattern)
+                .tip("Please input english name"),
+            YVQFieldSpec::line("deptTel", "Telephone")
+                .at(1, 0)
+                .bytes(100)
+                .matching(pattern)
+                .tip("Please input Telephone number"),
+            YVQFieldSpec::memo("memo", "Remark").at(2, 0).span(3).bytes(1024).tip(QLatin1String(remarkTip))};
 }
 
 // Both department dialogs' texts, for the translation sets.
@@ -344,7 +343,7 @@ YVQRecordFamily corpDeptDialog()
     f.editTitle = QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Corp. Dept. Edit");
     f.added = QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Add a company department successfully");
     f.edited = QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Edit a company department successfully");
-    f.inputs = deptInputs(kLine100, 1024, "Please input Remark");
+    f.inputs = deptInputs(kLine100, "Please input Remark");
     f.checks = {YVQCheckSpec::notEmpty("deptName",
                                        QT_TRANSLATE_NOOP("YVPsnCorpDeptAdd", "Please input a dept name."))};
     f.addParams = {{QStringLiteral("StdParent"), parentNo()}};
@@ -461,7 +460,7 @@ YVQRecordFamily shipDeptDialog()
     f.editTitle = QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Ship. Dept. Edit");
     f.added = QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Add a ship department successfully");
     f.edited = QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Edit a ship department successfully");
-    f.inputs = deptInputs(QString(), 0, "Remark");
+    f.inputs = deptInputs(QString(), "Remark");
     f.checks = {YVQCheckSpec::notEmpty("deptName",
                                        QT_TRANSLATE_NOOP("YVPsnShipDeptAdd", "Please input a dept name."))};
     f.addParams = {{QStringLiteral("StdParent"), parentNo()}};

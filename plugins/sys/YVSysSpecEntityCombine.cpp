@@ -94,6 +94,12 @@ YVQRecordFamily YVSysSpecEntityCombine::entityFamily()
                     .span(3)
                     .tip(QT_TRANSLATE_NOOP("YVSysSpecWhsEntityAdd", "Please input the EntityMemo"))
                     .keptOnReset()};
+    // The type names the catalogue the entity's number is of, as the server holds it.
+    f.checks = {YVQCheckSpec::matches(
+        "entityType", QStringLiteral("030001|030002|030003"),
+        QT_TRANSLATE_NOOP(
+            "YVSysSpecWhsEntityAdd",
+            "Material Type must be 030001 (a spare part), 030002 (a tool) or 030003 (a material)."))};
     f.resetFocus = QStringLiteral("entityName");
     f.dialogSize = QSize(400, 150);
     f.options = YVQRecordFamily::DetailFailureOneLine;

@@ -138,6 +138,11 @@ YVQWorkflow YVVygPlanInfoList::workflow(bool planMode)
         assign.text = QT_TRANSLATE_NOOP("YVVygPlanInfoList", "AssignPsn");
         assign.icon = QStringLiteral("config.png");
         assign.right = QStringLiteral("VYG_PLAN_LIST_ASSIGN");
+        // A voyage that is over keeps the crew who served: refused when asked, before any form
+        // opens, as the server refuses the assignment.
+        assign.refusedIn(
+            {QLatin1String(Finished), QLatin1String(Filed)},
+            QT_TRANSLATE_NOOP("YVVygPlanInfoList", "The voyage is over: no crew can be assigned to it."));
         assign.selectFirst =
             QT_TRANSLATE_NOOP("YVVygPlanInfoList", "Please select a piece of plan to assign.");
         assign.selectFirstDetail =

@@ -76,6 +76,8 @@ YVQRecordFamily warehouseBase()
             .at(0, 0)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Please select name of the warehouse type."))
+            // The type shares its row with the department, whose name is shown whole.
+            .elidingLongChoices()
             .choices(YVQLookupSpec(
                          {QStringLiteral("YVWhsInfoAdd_GetType"), QStringLiteral("whsWarehouseTypeList")})
                          .of<WhsWarehouseType>(QStringLiteral("whsTypeNo"), QStringLiteral("whsTypeName"))),

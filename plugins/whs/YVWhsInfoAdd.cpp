@@ -5,8 +5,6 @@
 
 #include "YVQFamilyRegistry.h"
 
-#include <QComboBox>
-
 YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QString &key,
                            const QString &deptNo, const QString &deptName)
     : YVQRecordDialog(staticMetaObject, owner, parent, mode, key, YVWhsFamilies::warehouseDialog(),
@@ -14,9 +12,6 @@ YVWhsInfoAdd::YVWhsInfoAdd(YVQAppWinBase *owner, QWidget *parent, int mode, cons
 {
     setObjectName(QStringLiteral("YVWhsInfoAdd"));
     relaySaves(&YVWhsInfoAdd::whsUpdateSignal);
-    // The type shares its row with the department: it takes the width its longest name needs.
-    if (auto *types = qobject_cast<QComboBox *>(input(QStringLiteral("whsTypeNo"))))
-        types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 namespace {

@@ -5,7 +5,28 @@
 #include "YVWosPrtConsumption.h"
 #include "YVWosScheduledPrtList.h"
 
+#include "YVQRecordDetailPane.h"
+
 const char *const YVWosOrderWindow::Context = "YVWosOrderWindow";
+
+namespace {
+
+// The equipment of the chosen work order. A work order chosen after its equipment was deleted went
+// with it: the work order's detail says so, once, and the equipment's stays empty without a word.
+YVQWindowPane equipmentDetail()
+{
+    YVQWindowPane pane = YVQWindowPane::lent(
+        QStringLiteral("equDetail"), QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Equ. Detail"),
+        YVQAppMainWinRightBottom, QStringLiteral("Yorvan.TivApp.Equ"),
+        QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail"));
+    pane.prepare = [](QWidget *lent) {
+        if (auto *detail = qobject_cast<YVQRecordDetailPane *>(lent))
+            detail->setQuietWhenGone(true);
+    };
+    return pane;
+}
+
+} // namespace
 
 YVQListWindow YVWosOrderWindow::orders(const QString &rightsCode, bool openView, const QString &detailMode)
 {
@@ -28,9 +49,7 @@ YVQListWindow YVWosOrderWindow::orders(const QString &rightsCode, bool openView,
             QStringLiteral("scheduled"), QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Part Scheduled "), true))
         .below(P::of<YVWosPrtConsumption>(
             QStringLiteral("consumed"), QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Part Consumption"), true))
-        .below(P::lent(QStringLiteral("equDetail"), QT_TRANSLATE_NOOP("YVWosOrderWindow", "Wos. Equ. Detail"),
-                       YVQAppMainWinRightBottom, QStringLiteral("Yorvan.TivApp.Equ"),
-                       QStringLiteral("YVEQU_NewEquInfoDetail"), QStringLiteral("YVEQU_DelEquInfoDetail")));
+        .below(equipmentDetail());
     // Both part lists follow the chosen work order and its equipment's code.
     for (const QString &parts : {QStringLiteral("scheduled"), QStringLiteral("consumed")}) {
         w.link(L::between(QStringLiteral("list"), &YVWosInfoList::selectedItemChangedEquSignal, parts,

@@ -522,7 +522,8 @@ const Message kMessages[] = {
     {"The voyage %1 has started, finished or been filed; it cannot be deleted.",
      "航次 %1 已开始、已结束或已归档，不能删除。"},
     {"The voyage could not be deleted.", "无法删除该航次。"},
-    {"The person is on board: his assignment is kept until he signs off.", "该船员在船上：离船之前保留其派员记录。"},
+    {"The person is on board: his assignment is kept until he signs off.",
+     "该船员在船上：离船之前保留其派员记录。"},
     {"The person has signed off: the assignment is the voyage's record and cannot be deleted.",
      "该船员已离船：此派员是航次的记录，不能删除。"},
     {"The voyage is over: its crew assignments are its record and cannot be deleted.",
@@ -587,6 +588,7 @@ const Message kMessages[] = {
      "该报表共 %1 页，超过了 PDF 文件最多可容纳的 %2 页。"},
     {"Prepared for %1 on %2", "%1 于 %2 生成"},
     {"%1 rows", "共 %1 行"},
+    {"The first %1 of %2 rows: a report shows at most %1.", "共 %2 行，显示前 %1 行：报表最多显示 %1 行。"},
     {"Export as PDF", "导出为 PDF"},
     // The navigation monitor's page.
     {"Navigation Monitor", "航行监控"},

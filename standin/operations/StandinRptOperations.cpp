@@ -24,8 +24,9 @@ const QString kNodes = QStringLiteral("auth_ui_resource");
 const QString kReportRoot = QStringLiteral("300000");
 const QString kExportPath = QStringLiteral("/rpt/YVSysGetRptTree_Export");
 const QString kScriptPath = QStringLiteral("/rpt/YVSysGetRptTree_Script");
-// A report lists at most this many rows.
-constexpr int kMaxRows = 1000;
+// A report shows at most this many rows, and says so when it has more; a PDF file is bounded by
+// its pages besides.
+constexpr int kShownRows = 20000;
 
 // A report is held, like an action, through a grant of its name, an authority or every right, and
 // only while the user's company may use it.
@@ -114,7 +115,7 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
         if (ship.isEmpty() || ship.value("companyNo").toString() != company) {
             *refusal =
                 StandinMessages::page(ctx.chinese(), 404, QStringLiteral("No such ship"),
-                             QStringLiteral("This report needs one of your company's ships."));
+                                      QStringLiteral("This report needs one of your company's ships."));
             return false;
         }
         scope->equals.append({QStringLiteral("shipNo"), shipNo});
@@ -128,7 +129,7 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
         if (ctx.param(QStringLiteral("companyNo")).trimmed() != company) {
             *refusal =
                 StandinMessages::page(ctx.chinese(), 403, QStringLiteral("Not allowed"),
-                             QStringLiteral("This report shows your own company's data only."));
+                                      QStringLiteral("This report shows your own company's data only."));
             return false;
         }
         scope->params = {{QStringLiteral("companyNo"), company}};
@@ -141,7 +142,15 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     return true;
 }
 
-QList<QVariantMap> rowsOf(StandinContext &ctx, const StandinReport &report, const Scope &scope)
+// The rows a report shows, and the line under them that says how many: all of them, or the first
+// kShownRows and of how many.
+struct Rows
+{
+    QList<QVariantMap> shown;
+    QString count;
+};
+
+Rows rowsOf(StandinContext &ctx, const StandinReport &report, const Scope &scope)
 {
     StandinStore::Query query;
     query.table = report.table;
@@ -150,9 +159,19 @@ QList<QVariantMap> rowsOf(StandinContext &ctx, const StandinReport &report, cons
         query.among.append({it.key(), it.value()});
     if (!report.sort.isEmpty())
         query.sort = {{report.sort, false}};
-    query.limit = kMaxRows;
-    QList<QVariantMap> rows = ctx.services.store->select(query);
-    for (QVariantMap &row : rows)
+    query.limit = kShownRows + 1;
+    Rows rows;
+    rows.shown = ctx.services.store->select(query);
+    if (rows.shown.size() > kShownRows) {
+        rows.shown.resize(kShownRows);
+        rows.count = StandinMessages::text(
+                         QStringLiteral("The first %1 of %2 rows: a report shows at most %1."), ctx.chinese())
+                         .arg(kShownRows)
+                         .arg(ctx.services.store->count(query));
+    } else {
+        rows.count = StandinMessages::text(QStringLiteral("%1 rows"), ctx.chinese()).arg(rows.shown.size());
+    }
+    for (QVariantMap &row : rows.shown)
         StandinRoutes::applyLookups(ctx, report.lookups, row);
     return rows;
 }
@@ -202,7 +221,7 @@ StandinResponse reportPage(StandinContext &ctx)
     if (ctx.param(QStringLiteral("__format")).compare(QLatin1String("HTML"), Qt::CaseInsensitive) != 0)
         return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Report pages are answered as HTML only."));
-    const QList<QVariantMap> rows = rowsOf(ctx, *report, scope);
+    const Rows rows = rowsOf(ctx, *report, scope);
     const QString caption = inLanguage(ctx, report->caption, report->captionChn);
     QString html =
         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
@@ -218,14 +237,13 @@ StandinResponse reportPage(StandinContext &ctx)
     for (const StandinReportColumn &c : report->columns)
         html += QStringLiteral("<th>%1</th>").arg(inLanguage(ctx, c.caption, c.captionChn).toHtmlEscaped());
     html += QStringLiteral("</tr></thead><tbody>");
-    for (const QVariantMap &row : rows) {
+    for (const QVariantMap &row : rows.shown) {
         html += QStringLiteral("<tr>");
         for (const StandinReportColumn &c : report->columns)
             html += QStringLiteral("<td>%1</td>").arg(row.value(c.name).toString().toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</tbody></table><p id=\"count\">%1</p>")
-                .arg(StandinMessages::text(QStringLiteral("%1 rows"), ctx.chinese()).arg(rows.size()));
+    html += QStringLiteral("</tbody></table><p id=\"count\">%1</p>").arg(rows.count.toHtmlEscaped());
     if (holdsName(ctx, QStringLiteral("RPT_SYSTEM_REPORT_EXPORT"))) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("report"), report->number);
@@ -284,11 +302,13 @@ StandinResponse reportExport(StandinContext &ctx)
         std::make_shared<StandinReportPdf>(inLanguage(ctx, report->caption, report->captionChn), pageLimit);
     pdf->addLine(inLanguage(ctx, scope.label, scope.labelChn));
     pdf->addLine(preparedFor(ctx));
+    const Rows rows = rowsOf(ctx, *report, scope);
+    pdf->addLine(rows.count);
     QStringList heads;
     for (const StandinReportColumn &c : report->columns)
         heads << inLanguage(ctx, c.caption, c.captionChn);
     pdf->setHeads(heads);
-    for (const QVariantMap &row : rowsOf(ctx, *report, scope)) {
+    for (const QVariantMap &row : rows.shown) {
         QStringList line;
         for (const StandinReportColumn &c : report->columns)
             line << row.value(c.name).toString();

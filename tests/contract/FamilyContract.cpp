@@ -1,5 +1,7 @@
 #include "FamilyContract.h"
 
+#include "YVQLineInput.h"
+#include "YVQMemoInput.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
@@ -273,6 +275,48 @@ QStringList FamilyContract::requestProblems(const YVQFamilyRegistry::Entry &entr
                                      quoted(m_routes.value(route).listKey));
             }
         }
+    }
+    return problems;
+}
+
+QStringList FamilyContract::limitProblems(const QList<YVQFamilyRegistry::Entry> &entries) const
+{
+    // table.column -> limit -> the families whose dialogs declare it (0: no limit)
+    QMap<QString, QMap<int, QStringList>> limits;
+    for (const YVQFamilyRegistry::Entry &entry : entries) {
+        const YVQRecordFamily f = entry.family();
+        QStringList tables;
+        for (const YVQRequestSpec &save : {f.dialogAdd, f.dialogEdit}) {
+            const QString route =
+                f.moduleOf(save) + QLatin1Char('/') + (save.service.isEmpty() ? save.id : save.service);
+            const QString table = m_routes.value(route).table;
+            if (!save.isEmpty() && !table.isEmpty() && !tables.contains(table))
+                tables << table;
+        }
+        for (const YVQFieldSpec &field : f.inputs) {
+            if (field.unsaved || field.alwaysReadOnly || field.property.isEmpty())
+                continue;
+            const std::unique_ptr<YVQInput> input = field.makeInput();
+            if (!dynamic_cast<YVQLineInput *>(input.get()) && !dynamic_cast<YVQMemoInput *>(input.get()))
+                continue;
+            for (const QString &table : std::as_const(tables)) {
+                QStringList &families = limits[table + QLatin1Char('.') + field.property][field.byteLimit];
+                if (!families.contains(entry.name))
+                    families << entry.name;
+            }
+        }
+    }
+    QStringList problems;
+    for (auto column = limits.cbegin(); column != limits.cend(); ++column) {
+        if (column.value().size() < 2)
+            continue;
+        QStringList each;
+        for (auto limit = column.value().cbegin(); limit != column.value().cend(); ++limit)
+            each << QStringLiteral("%1 in %2")
+                        .arg(limit.key() > 0 ? QString::number(limit.key()) : QStringLiteral("no limit"),
+                             limit.value().join(QStringLiteral(", ")));
+        problems << QStringLiteral("%1 is typed with different limits: %2")
+                        .arg(column.key(), each.join(QStringLiteral("; ")));
     }
     return problems;
 }

@@ -43,6 +43,8 @@ public:
     struct Route
     {
         QString listKey;
+        // The table the route reads and writes (empty: none).
+        QString table;
         // What the route allows of a workflow's records (YVStandinServer::routes(), "locks").
         QVariantList locks;
     };
@@ -67,6 +69,9 @@ public:
     QStringList captionProblems(const YVQFamilyRegistry::Entry &entry);
     static bool isRawName(const QString &shown, const QString &property);
     QStringList lockProblems(const YVQFamilyRegistry::Entry &entry);
+    // The columns that the dialogs of the families let a user type into with different byte
+    // limits: one line for each, naming every limit and the families that declare it.
+    QStringList limitProblems(const QList<YVQFamilyRegistry::Entry> &entries) const;
     // The properties a dialog's lookups and pick fields name that their records lack.
     static QStringList choiceProblems(const QString &name, const YVQRecordFamily &f);
     // Complaints of QAbstractItemModelTester about a model, one line each.

@@ -154,6 +154,8 @@ private slots:
     void modelTesterComplaintsAreCaught();
     void rawNamesAreTold_data();
     void rawNamesAreTold();
+    void everyColumnHasOneLimit();
+    void differentLimitsAreCaught();
 
 private:
     std::unique_ptr<FamilyContract> newContract(QString *error) const;
@@ -191,7 +193,8 @@ void TstContract::initTestCase()
     for (const QVariantMap &route : m_standin->routes())
         m_routes.insert(route.value("group").toString() + QLatin1Char('/') +
                             route.value("service").toString(),
-                        {route.value("listKey").toString(), route.value("locks").toList()});
+                        {route.value("listKey").toString(), route.value("table").toString(),
+                         route.value("locks").toList()});
     m_windows = m_standin->windows();
 
     QDirIterator samples(yvTestPath(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
@@ -349,6 +352,51 @@ void TstContract::rawNamesAreTold()
     QFETCH(QString, property);
     QFETCH(bool, raw);
     QCOMPARE(FamilyContract::isRawName(shown, property), raw);
+}
+
+void TstContract::everyColumnHasOneLimit()
+{
+    const QStringList found = m_contract->limitProblems(YVQFamilyRegistry::entries());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// The sound family beside a copy of itself whose first line takes a few bytes less: the column is
+// named with both limits.
+void TstContract::differentLimitsAreCaught()
+{
+    YVQFamilyRegistry::Entry sound;
+    for (const YVQFamilyRegistry::Entry &e : YVQFamilyRegistry::entries()) {
+        if (e.name == kSoundFamily)
+            sound = e;
+    }
+    QVERIFY(sound.family);
+    const YVQRecordFamily f = sound.family();
+    const auto line = std::find_if(f.inputs.cbegin(), f.inputs.cend(), [](const YVQFieldSpec &field) {
+        return field.byteLimit > 0 && !field.alwaysReadOnly;
+    });
+    QVERIFY(line != f.inputs.cend());
+    const QString property = line->property;
+    const int limit = line->byteLimit;
+    YVQFamilyRegistry::Entry narrower = sound;
+    narrower.name = QStringLiteral("Narrower");
+    narrower.family = [sound, property, limit] {
+        YVQRecordFamily changed = sound.family();
+        for (YVQFieldSpec &field : changed.inputs) {
+            if (field.property == property)
+                field.bytes(limit - 4);
+        }
+        return changed;
+    };
+    QVERIFY(m_contract->limitProblems({sound}).isEmpty());
+    const QStringList found = m_contract->limitProblems({sound, narrower});
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(
+        found.first().contains(QStringLiteral(".%1 is typed with different limits: %2 in Narrower; %3 in %4")
+                                   .arg(property)
+                                   .arg(limit - 4)
+                                   .arg(limit)
+                                   .arg(kSoundFamily)),
+        qPrintable(found.first()));
 }
 
 QTEST_MAIN(TstContract)

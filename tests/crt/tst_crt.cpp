@@ -176,6 +176,7 @@ private slots:
     void scheduleResetByName();
     void checkWindowRecordsWithTheNextCheck();
     void dueCheckAlarmRecords();
+    void recordingKeepsALongPlace();
     void typeTreeAddEditDelete();
     void childTypesConfigured();
     void applicationsPerType();
@@ -199,6 +200,10 @@ private:
     bool settled() const;
     // An add dialog under the type, ready.
     QPointer<YVQAppWinBase> addDialog(const QString &stdNo);
+    // "Due Checks" (opened if need be) once it lists the check; null when it does not come.
+    YVQRecordListPane *dueChecks(const QString &chkNo);
+    // The recording dialog of the check chosen in the list, ready; null when it does not come.
+    QPointer<YVQAppWinBase> recordingDialog(YVQRecordListPane *list, const QString &chkNo);
     // "Certificate Check" (opened if need be) with the type chosen in its tree and its check list
     // loaded; null when it does not come.
     YVQRecordListPane *checksOfType(const QString &stdNo);
@@ -975,24 +980,39 @@ void TstCrt::checkWindowRecordsWithTheNextCheck()
     QVERIFY(m_env.closeWindows({kCheck}));
 }
 
-void TstCrt::dueCheckAlarmRecords()
+YVQRecordListPane *TstCrt::dueChecks(const QString &chkNo)
 {
     m_env.open(QStringLiteral("CRT_AlarmCheck"));
-    QPointer<YVQPaneWindow> alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
-    QVERIFY(alarm);
-    auto *list = find<YVQRecordListPane>(alarm, "crtAlarmCheckList");
-    QVERIFY(list);
+    auto *alarm = qobject_cast<YVQPaneWindow *>(m_env.window(kDueChecks));
+    auto *list = alarm ? find<YVQRecordListPane>(alarm, "crtAlarmCheckList") : nullptr;
+    if (!list || !QTest::qWaitFor([&] { return keys(list).contains(chkNo); }, YVTestWaitMs))
+        return nullptr;
+    return list;
+}
+
+QPointer<YVQAppWinBase> TstCrt::recordingDialog(YVQRecordListPane *list, const QString &chkNo)
+{
+    if (!selectKey(list, chkNo))
+        return nullptr;
+    QPointer<YVQAppWinBase> dialog = openDialog(list->owningWindow(), list, "CHECK", "YVCrtCheckCrt");
+    if (dialog && !QTest::qWaitFor([&] { return state(dialog) == 2; }, YVTestWaitMs))
+        return nullptr;
+    return dialog;
+}
+
+void TstCrt::dueCheckAlarmRecords()
+{
     // Due: an open check past its date; not one years ahead, nor one carried out.
-    QTRY_VERIFY_WITH_TIMEOUT(keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    YVQRecordListPane *list = dueChecks(QStringLiteral("CHK002"));
+    QVERIFY(list);
     QVERIFY(!keys(list).contains(QStringLiteral("CHK004")));
     QVERIFY(!keys(list).contains(QStringLiteral("CHK006")));
     QVERIFY(list->getTableView()->styleSheet().contains(QStringLiteral("rgb(170, 0, 0)")));
     QVERIFY(selectKey(list, QStringLiteral("CHK002")));
-    QTRY_COMPARE_WITH_TIMEOUT(value(find(alarm, "crtInfo"), QStringLiteral("crtCd")),
+    QTRY_COMPARE_WITH_TIMEOUT(value(find(list->owningWindow(), "crtInfo"), QStringLiteral("crtCd")),
                               QStringLiteral("CLS-04"), YVTestWaitMs);
-    QPointer<YVQAppWinBase> dialog = openDialog(alarm, list, "CHECK", "YVCrtCheckCrt");
+    QPointer<YVQAppWinBase> dialog = recordingDialog(list, QStringLiteral("CHK002"));
     QVERIFY(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Modify Check"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
@@ -1000,6 +1020,31 @@ void TstCrt::dueCheckAlarmRecords()
              QStringLiteral("100002"));
     // Recorded, it is due no more; the list has read itself again.
     QTRY_VERIFY_WITH_TIMEOUT(!keys(list).contains(QStringLiteral("CHK002")), YVTestWaitMs);
+    QVERIFY(m_env.closeWindows({kDueChecks}));
+}
+
+// The schedule takes a longer place than the recording dialog used to: recorded with its place
+// untouched, the check keeps every character of it (35 Chinese ones, 105 bytes).
+void TstCrt::recordingKeepsALongPlace()
+{
+    const QString place =
+        QStringLiteral("上海市浦东新区洋山深水港区冠东码头三号泊位船舶检验处办公楼二层东会议室");
+    QCOMPARE(place.size(), 35);
+    // An open check past its date, whatever an earlier case recorded.
+    QVERIFY(m_env.server()->writeRecord(kChecks, QStringLiteral("CHK002"),
+                                        {{QStringLiteral("crtChkAddr"), place},
+                                         {QStringLiteral("crtChkStatusNo"), QStringLiteral("100001")},
+                                         {QStringLiteral("dictId"), QString()}}));
+    YVQRecordListPane *list = dueChecks(QStringLiteral("CHK002"));
+    QVERIFY(list);
+    QPointer<YVQAppWinBase> dialog = recordingDialog(list, QStringLiteral("CHK002"));
+    QVERIFY(dialog);
+    QCOMPARE(value(dialog, QStringLiteral("crtChkAddr")), place);
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap recorded = m_env.server()->record(kChecks, QStringLiteral("CHK002"));
+    QCOMPARE(recorded.value("crtChkStatusNo").toString(), QStringLiteral("100002"));
+    QCOMPARE(recorded.value("crtChkAddr").toString(), place);
     QVERIFY(m_env.closeWindows({kDueChecks}));
 }
 

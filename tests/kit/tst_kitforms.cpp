@@ -7,6 +7,7 @@
 #include "YVQRecordListPane.h"
 
 #include "YVQAction.h"
+#include "YVQComboBox.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQFieldBinding.h"
@@ -139,6 +140,9 @@ private slots:
     void moneyCountedInTenThousands();
     void datesInOrder_data();
     void datesInOrder();
+    void formRulesHoldForWhatIsTyped_data();
+    void formRulesHoldForWhatIsTyped();
+    void longChoiceElidesInItsBox();
     void toolbarWhenUpstreamEmpties_data();
     void toolbarWhenUpstreamEmpties();
     void lockGreysActionsAddedLater();
@@ -359,6 +363,96 @@ void TstKitForms::datesInOrder()
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("groupName"))), to);
     dialog.saveInfo();
     QCOMPARE(YVQDialogSeam::lastShown().text == QLatin1String("Out of order."), refused);
+}
+
+void TstKitForms::formRulesHoldForWhatIsTyped_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("how"); // how the input stands: "typed", "read-only", "disabled"
+    QTest::addColumn<bool>("refused");
+    const QList<QPair<const char *, int>> rules = {{"exact length", YVQCheckSpec::ExactLength},
+                                                   {"max length", YVQCheckSpec::MaxLength},
+                                                   {"matches", YVQCheckSpec::Matches},
+                                                   {"not empty", YVQCheckSpec::NotEmpty}};
+    for (const auto &rule : rules) {
+        for (const char *how : {"typed", "read-only", "disabled"}) {
+            // A value's form holds for what a user types; an empty value is refused however it came.
+            const bool refused = rule.second == YVQCheckSpec::NotEmpty || qstrcmp(how, "typed") == 0;
+            QTest::addRow("%s, %s", rule.first, how) << rule.second << QString::fromLatin1(how) << refused;
+        }
+    }
+}
+
+// A stored value the user cannot change (a code shown greyed) is not held to the form a typed one
+// must have: its save goes on. What must not be empty still must not.
+void TstKitForms::formRulesHoldForWhatIsTyped()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, how);
+    QFETCH(bool, refused);
+    YVQRecordFamily family = partFamily();
+    const QString text = QStringLiteral("Not so.");
+    switch (rule) {
+    case YVQCheckSpec::ExactLength:
+        family.checks = {YVQCheckSpec::exactLength("partName", 6, text)};
+        break;
+    case YVQCheckSpec::MaxLength:
+        family.checks = {YVQCheckSpec::maxLength("partName", 2, text)};
+        break;
+    case YVQCheckSpec::Matches:
+        family.checks = {YVQCheckSpec::matches("partName", QStringLiteral("[0-9]+"), text)};
+        break;
+    default:
+        family.checks = {YVQCheckSpec::notEmpty("partName", text)};
+        break;
+    }
+    YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::EditMode, QStringLiteral("P1"), family);
+    auto *name = qobject_cast<QLineEdit *>(dialog.input(QStringLiteral("partName")));
+    QVERIFY(name);
+    YVQFieldBinding::setValue(name, rule == YVQCheckSpec::NotEmpty ? QString() : QStringLiteral("COOK"));
+    name->setReadOnly(how == QLatin1String("read-only"));
+    name->setEnabled(how != QLatin1String("disabled"));
+    YVQDialogSeam::reset();
+    dialog.saveInfo();
+    QCOMPARE(YVQDialogSeam::shownCount() > 0 && YVQDialogSeam::lastShown().text == text, refused);
+}
+
+// A box that elides its long choices asks for the width of twenty characters at most: a choice of a
+// hundred leaves the dialog as wide as one of thirty does, and elides. The usual box asks for its
+// longest choice up to a quarter of the screen, and widens the dialog further.
+void TstKitForms::longChoiceElidesInItsBox()
+{
+    const auto widthWith = [](bool eliding, const QString &choice, bool *elided) {
+        YVQRecordFamily family = partFamily();
+        YVQFieldSpec box = YVQFieldSpec::combo("unitCd", "Unit").at(0, 2);
+        if (eliding)
+            box.elidingLongChoices();
+        family.inputs = {YVQFieldSpec::line("partNo", "Part No").at(0, 0), box,
+                         YVQFieldSpec::line("partName", "Name").at(1, 0).span(3)};
+        family.dialogSize = QSize(300, 120);
+        YVQRecordDialog dialog(nullptr, nullptr, YVQRecordDialog::AddMode, QString(), family);
+        auto *unit = qobject_cast<YVQComboBox *>(dialog.input(QStringLiteral("unitCd")));
+        unit->addItem(QStringLiteral("Kilograms"));
+        unit->addItem(choice);
+        unit->setCurrentIndex(1);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return -1;
+        QCoreApplication::sendPostedEvents();
+        *elided = unit->elidesChoice();
+        return dialog.width();
+    };
+    const QString thirty = QStringLiteral("Tonnes of cargo loaded per day");
+    const QString hundred =
+        QStringLiteral("Kilograms of dry bulk cargo weighed at the loading port by the surveyor "
+                       "and entered in the log");
+    bool elided = false;
+    const int withThirty = widthWith(true, thirty, &elided);
+    QVERIFY(withThirty > 0);
+    const int withHundred = widthWith(true, hundred, &elided);
+    QCOMPARE(withHundred, withThirty);
+    QVERIFY(elided);
+    QVERIFY(widthWith(false, hundred, &elided) > withHundred);
 }
 
 void TstKitForms::moneyCountedInTenThousands()

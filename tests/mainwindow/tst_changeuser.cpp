@@ -594,11 +594,11 @@ void TstChangeUser::secondRowKeepsMnemonicsAfterLogIn()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
-    // Alt and the letter opens "Windows", in whichever row it stands.
+    // Alt+D opens "Windows" for every user and in either language, in whichever row it stands.
     auto *windows = main->findChild<QMenu *>(QStringLiteral("windowsMenu"));
     QVERIFY(windows);
     const QKeySequence key = QKeySequence::mnemonic(firstRow.value(windows));
-    QVERIFY2(!key.isEmpty(), qPrintable(firstRow.value(windows)));
+    QVERIFY2(key == QKeySequence(Qt::ALT | Qt::Key_D), qPrintable(firstRow.value(windows)));
     main->activateWindow();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));

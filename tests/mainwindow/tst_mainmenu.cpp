@@ -60,11 +60,23 @@ namespace {
 // The bar of an administrator: the shell's menus around the server's, in both languages.
 const QStringList &englishBar()
 {
-    static const QStringList titles = {"&System", "System Settings", "Auth Management", "Equipment Management",
-                                       "Wos. Management", "Part Management", "Material Management",
-                                       "Warehouse Management", "Finance Management", "Repair Management",
-                                       "Certificate Management", "Crew Management", "Voyage Management",
-                                       "Synchronization", "Reports", "Windows", "&Help"};
+    static const QStringList titles = {"&System",
+                                       "System Settings",
+                                       "Auth Management",
+                                       "Equipment Management",
+                                       "Wos. Management",
+                                       "Part Management",
+                                       "Material Management",
+                                       "Warehouse Management",
+                                       "Finance Management",
+                                       "Repair Management",
+                                       "Certificate Management",
+                                       "Crew Management",
+                                       "Voyage Management",
+                                       "Synchronization",
+                                       "Reports",
+                                       "Win&dows",
+                                       "&Help"};
     return titles;
 }
 
@@ -72,7 +84,7 @@ const QStringList &chineseBar()
 {
     static const QStringList titles = {"系统(&S)", "系统设置", "权限管理", "设备管理", "工单管理", "备件管理",
                                        "物料管理", "仓库管理", "财务管理", "修理管理", "证书管理", "船员管理",
-                                       "航次管理", "数据同步", "报表", "窗口", "帮助(&H)"};
+                                       "航次管理", "数据同步", "报表",     "窗口(&D)", "帮助(&H)"};
     return titles;
 }
 
@@ -507,10 +519,10 @@ void TstMainMenu::everyMenuOpensByItsOwnMnemonic_data()
                                  "Wa&rehouse Management", "&Finance Management", "Repa&ir Management",
                                  "&Certificate Management", "Crew Ma&nagement", "&Voyage Management",
                                  "Synchr&onization", "Repor&ts", "Win&dows", "&Help"};
-    const QStringList chinese = {"系统(&S)", "系统设置(&Y)", "权限管理(&A)", "设备管理(&E)", "工单管理(&W)",
-                                 "备件管理(&P)", "物料管理(&M)", "仓库管理(&B)", "财务管理(&F)", "修理管理(&R)",
-                                 "证书管理(&C)", "船员管理(&N)", "航次管理(&V)", "数据同步(&D)", "报表(&T)",
-                                 "窗口(&I)", "帮助(&H)"};
+    const QStringList chinese = {
+        "系统(&S)",     "系统设置(&Y)", "权限管理(&A)", "设备管理(&E)", "工单管理(&W)", "备件管理(&P)",
+        "物料管理(&M)", "仓库管理(&B)", "财务管理(&F)", "修理管理(&R)", "证书管理(&C)", "船员管理(&N)",
+        "航次管理(&V)", "数据同步(&G)", "报表(&T)",     "窗口(&D)",     "帮助(&H)"};
     QTest::newRow("English, two rows") << englishBar() << 1024 << english;
     QTest::newRow("English, 1600 px") << englishBar() << 1600 << english;
     QTest::newRow("Chinese, two rows") << chineseBar() << 1024 << chinese;

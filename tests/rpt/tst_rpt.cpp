@@ -19,6 +19,7 @@
 #include "YVQTabWidget.h"
 #include "YVQToolBar.h"
 #include "YVQWorkbench.h"
+#include "YVStandinServer.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -80,6 +81,7 @@ private slots:
     void reportsWithoutAShip_data();
     void reportsWithoutAShip();
     void pageCarriesTheSessionAndFollowsTheShip();
+    void longReportShowsEveryRow();
     void windowSlotsReachTheReport();
     void exportIsSavedWhereChosen();
     void exportNotSaved();
@@ -402,6 +404,36 @@ void TstRpt::pageCarriesTheSessionAndFollowsTheShip()
     QVERIFY(pageShows(QStringLiteral("Ship S002")));
     QVERIFY(!script(QStringLiteral("document.body.innerText")).contains(QLatin1String("WO-2026-001")));
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
+}
+
+// A ship of 1,556 work orders, one planned each day: the window shows every one of them, to the
+// latest plan, and says how many.
+void TstRpt::longReportShowsEveryRow()
+{
+    YVStandinServer *server = m_env.server();
+    QVERIFY(server->insertRecord(QStringLiteral("org_ship"),
+                                 {{QStringLiteral("shipNo"), QStringLiteral("S009")},
+                                  {QStringLiteral("shipNameEn"), QStringLiteral("Long Haul")},
+                                  {QStringLiteral("companyNo"), QStringLiteral("C001")}}));
+    const QDate first(2024, 1, 1);
+    const int orders = 1556;
+    for (int i = 0; i < orders; ++i)
+        QVERIFY(server->insertRecord(QStringLiteral("wos_work_order"),
+                                     {{QStringLiteral("woNo"), QStringLiteral("LONG%1").arg(i)},
+                                      {QStringLiteral("woCd"), QStringLiteral("WO-LONG-%1").arg(i)},
+                                      {QStringLiteral("woName"), QStringLiteral("Planned overhaul")},
+                                      {QStringLiteral("woPlanDate"), first.addDays(i).toString(Qt::ISODate)},
+                                      {QStringLiteral("woStatusCd"), QStringLiteral("100001")},
+                                      {QStringLiteral("shipNo"), QStringLiteral("S009")},
+                                      {QStringLiteral("companyNo"), QStringLiteral("C001")}}));
+    QVERIFY(shipReportInFront(QStringLiteral("S009")));
+    QVERIFY(pageShows(QStringLiteral("%1 rows").arg(orders)));
+    QCOMPARE(script(QStringLiteral("String(document.querySelectorAll('#report tbody tr').length)")),
+             QString::number(orders));
+    const QString last =
+        script(QStringLiteral("document.querySelector('#report tbody tr:last-child').innerText"));
+    QVERIFY2(last.contains(QStringLiteral("WO-LONG-%1").arg(orders - 1)), qPrintable(last));
+    QVERIFY2(last.contains(first.addDays(orders - 1).toString(Qt::ISODate)), qPrintable(last));
 }
 
 // The window's slots as callers name them reach its report pane: the report of a tree node, and the

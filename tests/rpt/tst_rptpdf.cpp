@@ -49,6 +49,8 @@ private slots:
     void hugeNamesEndAtOnce();
     void pastThePageBound_data();
     void pastThePageBound();
+    void everyRowOfALongReport();
+    void pastTheRowBound();
     void tooManyAtOnce();
     void oneUsersExportsLeaveRoomForAnother();
     void fullPoolTakesAnotherUsersExport();
@@ -63,6 +65,10 @@ private:
     QNetworkReply *exportPdf(const QByteArray &language = QByteArray());
     QNetworkReply *exportPdf(QNetworkAccessManager *manager, const QByteArray &cookie);
     QNetworkReply *login(const QString &user, const QString &password);
+    // The page of ship S002's work orders, as the report window shows it.
+    QString reportPage();
+    // The work orders of ship S002 in the store.
+    int ordersOfS002() const;
     // The text pdftotext reads from a PDF file.
     QString pdfText(const QByteArray &pdf);
 
@@ -248,6 +254,67 @@ void TstRptPdf::pastThePageBound()
     const QRegularExpressionMatch match = QRegularExpression(sentence).match(page);
     QVERIFY2(match.hasMatch(), qPrintable(page));
     QVERIFY2(match.captured(1).toInt() > 5, qPrintable(page));
+}
+
+QString TstRptPdf::reportPage()
+{
+    QNetworkRequest request(
+        QUrl(m_standin->server()->baseUrl() + "/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=S002"));
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setRawHeader("Cookie", m_cookie);
+    std::unique_ptr<QNetworkReply> reply(m_manager.get(request));
+    if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, YVTestWaitMs))
+        return QString();
+    return QString::fromUtf8(reply->readAll());
+}
+
+int TstRptPdf::ordersOfS002() const
+{
+    const QList<QVariantMap> orders = m_standin->server()->records(QStringLiteral("wos_work_order"));
+    return int(std::count_if(orders.cbegin(), orders.cend(), [](const QVariantMap &order) {
+        return order.value(QStringLiteral("shipNo")).toString() == QLatin1String("S002");
+    }));
+}
+
+// A ship of 1,556 work orders: its report's page and its PDF file hold every one of them and say
+// how many.
+void TstRptPdf::everyRowOfALongReport()
+{
+    QVERIFY(start(1556, QStringLiteral("Planned overhaul")));
+    const int orders = ordersOfS002();
+    QVERIFY(orders > 1556);
+    const QString count = QStringLiteral("%1 rows").arg(orders);
+
+    const QString page = reportPage();
+    QCOMPARE(int(page.count(QStringLiteral("<tr>"))), orders + 1); // the head's row besides
+    QVERIFY2(page.contains(QStringLiteral("<p id=\"count\">%1</p>").arg(count)), qPrintable(page.right(300)));
+
+    std::unique_ptr<QNetworkReply> file(exportPdf());
+    QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
+    QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QString text = pdfText(file->readAll());
+    QVERIFY2(text.contains(count), qPrintable(text.left(500)));
+    QStringList missing;
+    for (int i = 0; i < 1556; ++i) {
+        const QString code = QStringLiteral("WO-BULK-%1").arg(i, 4, 10, QLatin1Char('0'));
+        if (!text.contains(code))
+            missing << code;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.mid(0, 20).join(QLatin1Char(' '))));
+}
+
+// Past the most rows a report shows, its page says how many it shows of how many, in the client's
+// language.
+void TstRptPdf::pastTheRowBound()
+{
+    QVERIFY(start(20005, QStringLiteral("Planned overhaul")));
+    const int orders = ordersOfS002();
+    const QString page = reportPage();
+    QCOMPARE(int(page.count(QStringLiteral("<tr>"))), 20000 + 1);
+    QVERIFY2(page.contains(
+                 QStringLiteral("The first 20000 of %1 rows: a report shows at most 20000.").arg(orders)),
+             qPrintable(page.right(300)));
 }
 
 // One file made at a time and one waiting: the exports asked for beyond are answered 503 at once,

@@ -750,6 +750,8 @@ private slots:
     void addEditDelete();
     void codeCheckAndReadOnlyKey_data() { families(); }
     void codeCheckAndReadOnlyKey();
+    void storedCodeOfAnotherLengthSaves_data() { families(); }
+    void storedCodeOfAnotherLengthSaves();
     void validationChecks_data();
     void validationChecks();
     void resetAfterSave_data();
@@ -1010,6 +1012,49 @@ void TstSysDict::codeCheckAndReadOnlyKey()
     delete dialog.data();
 }
 
+// A code's length is a rule for what a user types: a stored row whose code the check would refuse
+// (the demo's COOK among the six-character duties), greyed in its Edit, saves as any other. Where
+// the demo has no such row, the test stores one (a copy of the row it edits) and deletes it after.
+void TstSysDict::storedCodeOfAnotherLengthSaves()
+{
+    QFETCH(int, index);
+    const Family f = familyCases().at(index);
+    if (f.codeTooShort.isEmpty())
+        QSKIP("the family's code has no length of its own");
+    const int length = f.newCode.size();
+    QString code;
+    for (const QVariantMap &record : shown(f)) {
+        if (record.value(codeOf(f)).toString().size() != length && code.isEmpty())
+            code = record.value(codeOf(f)).toString();
+    }
+    const bool made = code.isEmpty();
+    if (made) {
+        QVariantMap copy = stored(f, f.editCode);
+        code = f.codeTooShort;
+        copy.insert(codeOf(f), code);
+        copy.insert(f.keyProperty, codeOf(f) == f.keyProperty ? code : QStringLiteral("TSTCODE"));
+        copy.insert(f.nameProperty, QStringLiteral("Stored with a short code"));
+        QVERIFY(m_env.server()->insertRecord(f.table, copy));
+    }
+    QVERIFY(openNode(f));
+    QVERIFY(selectRow(list(f), code));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(f), "YVQSYSACTION_EDIT", f.dialog);
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, editOf(f), QStringLiteral("Edited with its code as stored"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(f.edited), YVTestWaitMs);
+    QCOMPARE(stored(f, code).value(editOf(f)).toString(), QStringLiteral("Edited with its code as stored"));
+    QCOMPARE(stored(f, code).value(codeOf(f)).toString(), code);
+    if (made) {
+        QVERIFY(selectRow(list(f), code));
+        YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+        action(list(f), "YVQSYSACTION_DEL")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(stored(f, code).isEmpty(), YVTestWaitMs);
+    }
+}
+
 void TstSysDict::validationChecks_data()
 {
     QTest::addColumn<int>("index");
@@ -1143,9 +1188,10 @@ void TstSysDict::entityEditShowsTheRefusalAsItComes_data()
         << "The record is still used by warehouse alarm rules, warehouse movements, warehouse stock, stock "
            "check "
            "differences, stock sheet lines: what names it and what it stands for cannot be changed.";
+    // Refused before it is sent, naming the field as the dialog does and each choice by what it is.
     QTest::newRow("a type of no kind")
         << QVariantMap{{"entityType", "999999"}}
-        << "\"entityType\" must be one of 030001, 030002, 030003: \"999999\" is not one of them.";
+        << "Material Type must be 030001 (a spare part), 030002 (a tool) or 030003 (a material).";
     QTest::newRow("a part's number typed wrong")
         << QVariantMap{{"entityRealNo", "Bolt"}}
         << "Give the number of one of your company's spare parts: \"Bolt\" is not among them.";

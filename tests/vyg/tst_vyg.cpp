@@ -771,6 +771,16 @@ void TstVyg::crewOnBoardStays()
                         {{QStringLiteral("eosNo"), afterTheVoyage}}),
              QStringLiteral("tiv-standin-record-wrongStatus"));
     QVERIFY(!m_env.server()->record(assignments, afterTheVoyage).isEmpty());
+
+    // Nor is crew assigned to it: the command refuses as it is asked, with the server's words, and
+    // no form opens.
+    QVERIFY(selectKey(list, QStringLiteral("VY001")));
+    YVQDialogSeam::reset();
+    m_plan->findChild<YVQAction *>(QStringLiteral("VYG_PLAN_LIST_ASSIGN"))->trigger();
+    QCOMPARE(YVQDialogSeam::shown().size(), 1);
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The voyage is over: no crew can be assigned to it."));
+    QVERIFY(!m_plan->findChild<YVQRecordDialog *>(QStringLiteral("YVVygAssignmentWin")));
 }
 
 // The assignment form's setPsnInfo, as callers name it: the first of the records a load answers

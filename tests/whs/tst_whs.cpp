@@ -10,6 +10,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQRecordTreePane.h"
 #include "YVQReply.h"
 #include "YVQWorkbench.h"
 
@@ -18,22 +19,24 @@
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
+#include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
 
 #include "YVStandinServer.h"
 
 #include <YVQDtoModel.h>
 
+#include "YVTestPath.h"
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -85,6 +88,7 @@ private slots:
     void addEditDeleteWarehouse();
     void warehouseDialogChecks_data();
     void warehouseDialogChecks();
+    void warehouseDialogKeepsItsSize();
     void typesAddEditDelete();
     void alarmRulesFollowTheWarehouse();
     void alarmRuleAddEditDelete();
@@ -321,6 +325,89 @@ void TstWhs::warehouseDialogChecks_data()
     QTest::newRow("blank name") << "WT001" << true << "   "
                                 << "Please input a warehouse name"
                                 << "whsName";
+}
+
+// A warehouse type of a hundred characters: the dialog keeps the size the usual types give it, the
+// long type elides in its box (whole in its tooltip), and the department's name shows whole; a
+// department whose name needs more room than the dialog's row gives widens the dialog, never cut.
+void TstWhs::warehouseDialogKeepsItsSize()
+{
+    const QString typeName =
+        m_env.server()->record(kTypes, QStringLiteral("WT002")).value("whsTypeName").toString();
+    const QVariantMap dept = m_env.server()->record(QStringLiteral("org_info"), QStringLiteral("110"));
+    auto *deptTree = qobject_cast<YVQRecordTreePane *>(tree());
+    QVERIFY(deptTree && !dept.isEmpty());
+    // Read again, and the department it then announces listed.
+    const auto refreshTree = [&] {
+        deptTree->refreshTree();
+        return QTest::qWaitFor(
+            [&] {
+                return !m_info->isPending(QStringLiteral("YVWhsTree_GetTreeList")) &&
+                       !m_info->isPending(kInfoGet);
+            },
+            YVTestWaitMs);
+    };
+    const auto restore = qScopeGuard([&] {
+        m_env.server()->writeRecord(kTypes, QStringLiteral("WT002"),
+                                    {{QStringLiteral("whsTypeName"), typeName}});
+        m_env.server()->writeRecord(QStringLiteral("org_info"), QStringLiteral("110"),
+                                    {{QStringLiteral("stdName"), dept.value("stdName")},
+                                     {QStringLiteral("stdNameEn"), dept.value("stdNameEn")}});
+        refreshTree();
+    });
+    // The dialog with the type chosen: its size, whether the type elides, whether the department's
+    // name shows whole.
+    struct Shown
+    {
+        QSize size;
+        bool elided = false;
+        bool deptWhole = false;
+        bool onScreen = false;
+    };
+    const auto show = [&](Shown *shown) {
+        QPointer<YVQRecordDialog> dialog = openWarehouseAdd(QStringLiteral("110"));
+        if (!dialog)
+            return false;
+        fill(dialog, {{QStringLiteral("whsTypeNo"), QStringLiteral("WT002")}});
+        QCoreApplication::sendPostedEvents();
+        auto *types = qobject_cast<YVQComboBox *>(dialog->input(QStringLiteral("whsTypeNo")));
+        auto *department = dialog->input(QStringLiteral("orgNo"))->findChild<YVQLineEdit *>();
+        shown->size = dialog->size();
+        shown->elided = types && types->elidesChoice();
+        shown->deptWhole = department && value(dialog, QStringLiteral("orgNo")) == QLatin1String("110") &&
+                           !department->text().isEmpty() &&
+                           department->width() >= department->widthShowing(department->text());
+        shown->onScreen = dialog->screen()->availableGeometry().contains(dialog->frameGeometry());
+        delete dialog.data();
+        return true;
+    };
+
+    Shown usual;
+    QVERIFY(show(&usual));
+    QVERIFY(!usual.elided);
+    QVERIFY(usual.deptWhole);
+
+    const QString longType =
+        QStringLiteral("Bonded store for dangerous goods awaiting customs clearance at the "
+                       "quay, sealed by the port office");
+    QVERIFY(m_env.server()->writeRecord(kTypes, QStringLiteral("WT002"),
+                                        {{QStringLiteral("whsTypeName"), longType}}));
+    Shown withLongType;
+    QVERIFY(show(&withLongType));
+    QCOMPARE(withLongType.size, usual.size);
+    QVERIFY(withLongType.elided);
+    QVERIFY(withLongType.deptWhole);
+
+    const QString longDept = QStringLiteral("Marine Superintendence Department");
+    QVERIFY(m_env.server()->writeRecord(
+        QStringLiteral("org_info"), QStringLiteral("110"),
+        {{QStringLiteral("stdName"), longDept}, {QStringLiteral("stdNameEn"), longDept}}));
+    QVERIFY(refreshTree());
+    Shown withLongDept;
+    QVERIFY(show(&withLongDept));
+    QVERIFY(withLongDept.deptWhole);
+    QVERIFY(withLongDept.size.width() > usual.size.width());
+    QVERIFY(withLongDept.onScreen);
 }
 
 void TstWhs::warehouseDialogChecks()

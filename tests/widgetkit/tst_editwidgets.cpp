@@ -13,12 +13,14 @@
 #include <YVQDtoObject.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QFormLayout>
+#include <QMimeData>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTextBlock>
-#include <QToolTip>
 #include <QTextCursor>
+#include <QToolTip>
 #include <QtTest>
 
 // A small record for the combo box tests.
@@ -53,6 +55,10 @@ private slots:
     void lineEditHoldsItsLimit_data();
     void lineEditHoldsItsLimit();
     void lineEditCutKeepsUserModification();
+    void givenTextStaysWhole_data();
+    void givenTextStaysWhole();
+    void fitEditCutsOnlyWhatWasPutIn_data();
+    void fitEditCutsOnlyWhatWasPutIn();
     void textEditHoldsItsLimitAsPlainText();
     void widgetsReportModificationOnlyAfterConnection();
     void lineEditModifyNeedsItsOwnConnection();
@@ -117,11 +123,17 @@ void TestEditWidgets::lineEditHoldsItsLimit()
     QFETCH(QString, expected);
     YVQLineEdit edit(nullptr, limit);
     QSignalSpy changes(&edit, &QLineEdit::textChanged);
+    // A text set from outside, a stored value, stays whole and shows its start.
     edit.setText(text);
-    QCOMPARE(edit.text(), expected);
-    // A text set from outside shows its start, cut or not.
+    QCOMPARE(edit.text(), text);
     QCOMPARE(edit.cursorPosition(), 0);
-    // The original text plus, when it was cut, the cut text: the cut itself ends the cycle.
+    QCOMPARE(changes.count(), text.isEmpty() ? 0 : 1);
+    // What the user puts in is cut to the limit.
+    edit.clear();
+    changes.clear();
+    edit.insert(text);
+    QCOMPARE(edit.text(), expected);
+    // The user's text plus, when it was cut, the cut text: the cut itself ends the cycle.
     QVERIFY(changes.count() <= 2);
 }
 
@@ -137,18 +149,117 @@ void TestEditWidgets::lineEditCutKeepsUserModification()
     QVERIFY(edit.isModified());
 }
 
+// A stored text longer than the limit (35 Chinese characters, 105 bytes, in a field of 100) stays
+// whole, and the user may type it back to its length, not past it; only what he puts in is cut.
+void TestEditWidgets::givenTextStaysWhole_data()
+{
+    QTest::addColumn<bool>("memo");
+    QTest::newRow("line") << false;
+    QTest::newRow("memo") << true;
+}
+
+void TestEditWidgets::givenTextStaysWhole()
+{
+    QFETCH(bool, memo);
+    const QString place = QString(35, QChar(0x4E2D));
+    YVQLineEdit line(nullptr, 100);
+    YVQTextEdit text(nullptr, 100);
+    QWidget *edit = memo ? static_cast<QWidget *>(&text) : &line;
+    const auto shown = [&] {
+        return memo ? text.toPlainText() : line.text();
+    };
+    const auto cursorAt = [&](int position) {
+        if (memo) {
+            QTextCursor cursor = text.textCursor();
+            cursor.setPosition(position);
+            text.setTextCursor(cursor);
+        } else {
+            line.setCursorPosition(position);
+        }
+    };
+    const auto set = [&](const QString &value) {
+        memo ? text.setPlainText(value) : line.setText(value);
+    };
+    set(place);
+    QCOMPARE(shown(), place);
+    edit->setFocus();
+
+    // Typed in the middle: nothing is put in, nothing of the stored text lost.
+    cursorAt(10);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(shown(), place);
+    // One character taken away, another typed in its place; the next no more.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(shown().size(), 34);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QStringLiteral("文"), Qt::NoModifier);
+    QCOMPARE(shown(), place.left(9) + QStringLiteral("文") + place.mid(10));
+    QTest::keyClicks(edit, QStringLiteral("y"));
+    QCOMPARE(shown(), place.left(9) + QStringLiteral("文") + place.mid(10));
+
+    // Another stored value gives its own length; a short one the limit again.
+    set(QStringLiteral("abc"));
+    cursorAt(3);
+    QTest::keyClicks(edit, QString(120, QLatin1Char('z')));
+    QCOMPARE(shown(), QStringLiteral("abc") + QString(97, QLatin1Char('z')));
+}
+
+void TestEditWidgets::fitEditCutsOnlyWhatWasPutIn_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("end");
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("fits") << "ab"
+                          << "abc" << 3 << "abc" << 3;
+    QTest::newRow("typed at the end") << "abc"
+                                      << "abcd" << 3 << "abc" << 3;
+    QTest::newRow("pasted in the middle") << "abcd"
+                                          << "ab12345cd" << 6 << "ab12cd" << 4;
+    QTest::newRow("over the limit before") << "abcdef"
+                                           << "abXcdef" << 4 << "abcdef" << 2;
+    QTest::newRow("replacing a selection") << "abcdef"
+                                           << "aXYZf" << 4 << "aXYZf" << 4;
+    QTest::newRow("selection replaced by more") << "abcd"
+                                                << "aWXYZd" << 4 << "aWXd" << 3;
+    QTest::newRow("pair kept whole") << "ab" << QStringLiteral("ab") + emoji << 5 << "ab" << 2;
+    QTest::newRow("pair after a pair") << emoji << emoji + emoji << 8 << emoji + emoji << 4;
+    QTest::newRow("Chinese cut whole")
+        << QStringLiteral("中") << QStringLiteral("中文字") << 7 << QStringLiteral("中文") << 2;
+}
+
+void TestEditWidgets::fitEditCutsOnlyWhatWasPutIn()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, limit);
+    QFETCH(QString, expected);
+    QFETCH(int, end);
+    qsizetype at = -1;
+    QCOMPARE(YVQUtf8Limit::fitEdit(before, after, limit, &at), expected);
+    QCOMPARE(int(at), end);
+}
+
 void TestEditWidgets::textEditHoldsItsLimitAsPlainText()
 {
     YVQTextEdit edit(nullptr, 10);
     QVERIFY(edit.tabChangesFocus());
+    // Given whole; what the user puts in is cut, and stays plain text.
     edit.setPlainText(QStringLiteral("<b>bold</b> and more"));
+    QCOMPARE(edit.toPlainText(), QStringLiteral("<b>bold</b> and more"));
+    edit.clear();
+    auto *mime = new QMimeData;
+    mime->setText(QStringLiteral("<b>bold</b> and more"));
+    QApplication::clipboard()->setMimeData(mime);
+    edit.paste();
     QCOMPARE(edit.toPlainText(), QStringLiteral("<b>bold</b"));
     QVERIFY(!edit.document()->firstBlock().charFormat().font().bold());
     QCOMPARE(edit.textCursor().position(), 10);
 
     YVQTextEdit tiny(nullptr, 1);
     QSignalSpy changes(&tiny, &QTextEdit::textChanged);
-    tiny.setPlainText(QStringLiteral("中"));
+    QTest::sendKeyEvent(QTest::Click, &tiny, Qt::Key_unknown, QStringLiteral("中"), Qt::NoModifier);
     QCOMPARE(tiny.toPlainText(), QString());
     QVERIFY(changes.count() <= 2);
 

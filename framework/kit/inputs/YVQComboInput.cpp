@@ -17,6 +17,8 @@ QWidget *YVQComboInput::make(YVQInputForm &form)
     // longest, so that none is shown cut, short of a choice too long for any dialog to stay on the
     // screen (the box's cap), which it elides.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (field().shortBox)
+        combo->setWidthInCharacters(20);
     return combo;
 }
 

@@ -329,6 +329,12 @@ YVQFieldSpec &YVQFieldSpec::firstChoice(bool againOnReset)
     return *this;
 }
 
+YVQFieldSpec &YVQFieldSpec::elidingLongChoices()
+{
+    shortBox = true;
+    return *this;
+}
+
 YVQFieldSpec &YVQFieldSpec::keptOnReset()
 {
     keptByReset = true;

@@ -174,7 +174,8 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQFieldSpec &span(int columns);
     // A red star after the caption.
     YVQFieldSpec &required();
-    // At most so many UTF-8 bytes.
+    // At most so many UTF-8 bytes typed; a stored value the input is given stays whole. A column
+    // has one limit in every dialog that edits it.
     YVQFieldSpec &bytes(int limit);
     // A regular expression the input must match as typed.
     YVQFieldSpec &matching(const QString &expression);
@@ -201,6 +202,10 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQFieldSpec &firstChoice(bool againOnReset = true);
     // A reset of a new record leaves what the input holds.
     YVQFieldSpec &keptOnReset();
+    // Combos: the box asks for the width of its choices up to twenty characters only, so that a long
+    // choice leaves the dialog at its size: it is shown elided (whole in its tooltip and its
+    // drop-down list).
+    YVQFieldSpec &elidingLongChoices();
     // The input is never taller than so many pixels (a memo's, say).
     YVQFieldSpec &atMostHigh(int pixels);
     // The value of a new record (AddMode, and again after a reset); alsoForCopies: a copy starts
@@ -258,6 +263,7 @@ struct YVQTCORE_EXPORT YVQFieldSpec
     YVQValueSpec defaultValue;
     bool defaultForCopies = false;
     bool keptByReset = false;
+    bool shortBox = false;
     int maxHeight = 0;
     QString displayFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     int fixedDecimals = -1;

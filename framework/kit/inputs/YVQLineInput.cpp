@@ -6,8 +6,6 @@
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 QWidget *YVQLineInput::make(YVQInputForm &form)
 {
@@ -25,18 +23,9 @@ QWidget *YVQLineInput::make(YVQInputForm &form)
 void YVQLineInput::applyDefault(YVQInputForm &form)
 {
     YVQInput::applyDefault(form);
-    auto *edit = qobject_cast<QLineEdit *>(widget());
+    auto *edit = qobject_cast<YVQLineEdit *>(widget());
     if (!edit || field().defaultValue.source != YVQValueSpec::DocumentNumber)
         return;
-    // As QLineEdit sizes itself, for this text rather than its usual count of characters: the
-    // text, the line's own margin of 2 on each side and the text margins, within its frame.
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QMargins margins = edit->textMargins();
-    const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + 4 + margins.left() +
-                         margins.right() + 1,
-                     edit->sizeHint().height());
-    edit->setMinimumWidth(edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
+    // The proposed number is shown whole.
+    edit->setMinimumWidth(edit->widthShowing(edit->text()));
 }

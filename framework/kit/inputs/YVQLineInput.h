@@ -3,9 +3,9 @@
 
 #include "YVQInput.h"
 
-// A line of text (YVQLineEdit): at most byteLimit UTF-8 bytes, typed as the pattern allows, its
-// typing hidden when unseen. A document number it proposes is shown whole: the line is at least
-// as wide as that number.
+// A line of text (YVQLineEdit): at most byteLimit UTF-8 bytes typed (a stored value stays whole),
+// typed as the pattern allows, its typing hidden when unseen. A document number it proposes is
+// shown whole: the line is at least as wide as that number.
 class YVQTCORE_EXPORT YVQLineInput : public YVQInput
 {
 public:

@@ -3,7 +3,8 @@
 
 #include "YVQInput.h"
 
-// Plain text of several lines (YVQTextEdit), at most byteLimit UTF-8 bytes.
+// Plain text of several lines (YVQTextEdit), at most byteLimit UTF-8 bytes typed (a stored value
+// stays whole).
 class YVQTCORE_EXPORT YVQMemoInput : public YVQInput
 {
 public:

@@ -15,6 +15,8 @@ class QWidget;
 // text (and detail, empty: the text) in a warning and stops the save.
 struct YVQCheckSpec
 {
+    // The rules of a value's form (ExactLength, MaxLength, Matches) hold for what a user types: an
+    // input he cannot type into (read-only or disabled, a stored code shown greyed) passes them.
     enum Rule {
         ExactLength, // exactly length characters
         NotEmpty,

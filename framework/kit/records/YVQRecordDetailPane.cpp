@@ -35,6 +35,7 @@ public:
     QMap<QString, QWidget *> fields;
     QMap<QString, std::shared_ptr<const YVQInput>> kinds;
     QByteArray textContext;
+    bool quietWhenGone = false;
 };
 
 YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
@@ -150,6 +151,11 @@ void YVQRecordDetailPane::refresh()
     changeByKey(currentKey());
 }
 
+void YVQRecordDetailPane::setQuietWhenGone(bool quiet)
+{
+    d->quietWhenGone = quiet;
+}
+
 void YVQRecordDetailPane::load(const QString &key, const QMap<QString, QString> &more)
 {
     d->key = key;
@@ -170,8 +176,12 @@ void YVQRecordDetailPane::reply(QString requestId, YVQReply *reply)
     if (requestId != d->family.detailGet.id || !d->requests->accept(requestId, reply))
         return;
     if (reply->rtnStatus() != YVQReplySuccess) {
-        if (d->family.has(YVQRecordFamily::DetailTellsGone) && reply->rtn() &&
-            reply->rtn()->errorCode().endsWith(QLatin1String("notFound"))) {
+        const bool gone = reply->rtn() && reply->rtn()->errorCode().endsWith(QLatin1String("notFound"));
+        if (gone && d->quietWhenGone) {
+            clearDetail(false);
+            return;
+        }
+        if (d->family.has(YVQRecordFamily::DetailTellsGone) && gone) {
             const QString key = d->key;
             clearDetail(false);
             YVQMessageBox::show(this, reply->rtn(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);

@@ -42,6 +42,10 @@ public:
     YVQPaneRequest *requests() const;
     // Shows the record whose key is handed over, with the values the family's detailParams name.
     void follow(const QVariantMap &params) override;
+    // A record the server says is not there empties the pane without a word: set by a window that
+    // shows this pane beside its own record's detail, which tells the user (an order's equipment,
+    // gone with the order).
+    void setQuietWhenGone(bool quiet);
 
 signals:
     // The server said the record of the key is not there (DetailTellsGone).

@@ -1048,6 +1048,12 @@ void YVQRecordDialog::warn(const QString &text, const QString &detail)
                         QMessageBox::Ok);
 }
 
+// Whether the user can type into the input: enabled and not read-only.
+static bool typedInto(const QWidget *widget)
+{
+    return widget && widget->isEnabled() && !widget->property("readOnly").toBool();
+}
+
 bool YVQRecordDialog::validate()
 {
     for (const YVQCheckSpec &check : std::as_const(d->family.checks)) {
@@ -1055,6 +1061,12 @@ bool YVQRecordDialog::validate()
         bool ok = true;
         if (check.rule == YVQCheckSpec::Custom) {
             ok = !check.test || check.test(this);
+        } else if (!typedInto(widget) &&
+                   (check.rule == YVQCheckSpec::ExactLength || check.rule == YVQCheckSpec::MaxLength ||
+                    check.rule == YVQCheckSpec::Matches)) {
+            // A value's form is a rule for what a user types: a value he cannot change (a stored
+            // code shown greyed) never blocks a save.
+            continue;
         } else {
             QString value = YVQFieldBinding::value(widget);
             if (check.trimmed)

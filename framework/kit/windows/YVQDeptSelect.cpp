@@ -9,6 +9,7 @@
 #include "YVQToolButton.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 
 namespace {
 const char *const kLookupKey = "YVQDeptSelect_GetDeptList";
@@ -85,8 +86,12 @@ void YVQDeptSelect::changeByKey(const QString &deptNo, const QString &deptName)
     emit deptChanged(m_deptNo, m_deptName);
 }
 
-void YVQDeptSelect::textChangedSlot(const QString &)
+void YVQDeptSelect::textChangedSlot(const QString &text)
 {
+    // The department's name is shown whole (within a third of the screen, past which it shows its
+    // beginning), however narrow the box's share of its row.
+    const int third = screen() ? screen()->availableGeometry().width() / 3 : 400;
+    m_edit->setMinimumWidth(qMin(m_edit->widthShowing(text), third));
     emit lineEditModify();
 }
 

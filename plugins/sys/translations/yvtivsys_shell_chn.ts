@@ -4825,6 +4825,10 @@
         <source>Please input the EntityMemo</source>
         <translation>请输入实体备注</translation>
     </message>
+    <message>
+        <source>Material Type must be 030001 (a spare part), 030002 (a tool) or 030003 (a material).</source>
+        <translation>实体类型必须是 030001（备件）、030002（工具）或 030003（物料）。</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecWhsEntityDetail</name>

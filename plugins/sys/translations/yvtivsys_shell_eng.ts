@@ -4825,6 +4825,10 @@
         <source>Please input the EntityMemo</source>
         <translation>Please input the EntityMemo</translation>
     </message>
+    <message>
+        <source>Material Type must be 030001 (a spare part), 030002 (a tool) or 030003 (a material).</source>
+        <translation>Material Type must be 030001 (a spare part), 030002 (a tool) or 030003 (a material).</translation>
+    </message>
 </context>
 <context>
     <name>YVSysSpecWhsEntityDetail</name>

@@ -1154,6 +1154,10 @@
         <source>NewPlanVyg</source>
         <translation>新建航次计划</translation>
     </message>
+    <message>
+        <source>The voyage is over: no crew can be assigned to it.</source>
+        <translation>该航次已结束：不能再向其派员。</translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanItemAdd</name>

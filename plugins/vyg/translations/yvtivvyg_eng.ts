@@ -1154,6 +1154,10 @@
         <source>NewPlanVyg</source>
         <translation>New Voyage Plan</translation>
     </message>
+    <message>
+        <source>The voyage is over: no crew can be assigned to it.</source>
+        <translation>The voyage is over: no crew can be assigned to it.</translation>
+    </message>
 </context>
 <context>
     <name>YVVygPlanItemAdd</name>
