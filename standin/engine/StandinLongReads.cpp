@@ -49,8 +49,8 @@ bool StandinLongReads::makeRoom(const QString &user)
                 mostHeld = theirs;
             }
         }
-        // Only from one who, after giving, still holds at least as much as the newcomer will.
-        if (most.isEmpty() || mostHeld <= held(user) + room())
+        // Only from one who holds more than the newcomer: the room goes to those holding least.
+        if (most.isEmpty() || mostHeld <= held(user))
             return false;
         const Answer *oldest = nullptr;
         for (const Answer &a : std::as_const(m_unsent->answers)) {

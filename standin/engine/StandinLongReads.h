@@ -15,8 +15,8 @@ struct StandinJob;
 // take: a few read at once, one of a user's at a time, users in turn; each reserves room for what
 // it gathers, and its answer, once made, counts until its client has taken it. When the room is
 // taken, a user holding less takes it from the user holding the most: that user's answer waiting
-// unsent longest is dropped with its connection (a client that never reads holds nothing for
-// long). Only the server's thread uses it.
+// unsent longest is dropped with its connection, so that clients that never read cannot keep the
+// others' lists out. Only the server's thread uses it.
 class StandinLongReads
 {
 public:
@@ -74,8 +74,8 @@ private:
     };
     qint64 held(const QString &user) const;
     qint64 total() const;
-    // Makes room for a read of `user` by dropping unsent answers of users holding more; false when
-    // it cannot.
+    // Makes room for a read of `user` by dropping unsent answers of the users holding more than he
+    // does, the most first; false when it cannot.
     bool makeRoom(const QString &user);
 
     Limits m_limits;

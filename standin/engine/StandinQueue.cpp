@@ -94,17 +94,21 @@ StandinQueue::Job StandinQueue::yieldNewest(const QString &user)
     const auto it = m_waiting.find(user);
     if (it == m_waiting.end())
         return nullptr;
-    std::deque<Job> *newest = nullptr;
-    for (std::deque<Job> *side : {&it->reads, &it->writes}) {
-        // A log-in's own work never gives way, nor a request whose work has begun.
-        if (!side->empty() && !side->back()->login && !side->back()->begun() &&
-            (!newest || side->back()->order > newest->back()->order))
-            newest = side;
+    std::deque<Job> *side = nullptr;
+    std::deque<Job>::iterator newest;
+    for (std::deque<Job> *jobs : {&it->reads, &it->writes}) {
+        for (auto j = jobs->begin(); j != jobs->end(); ++j) {
+            // A log-in's own work never gives way, nor a request whose work has begun.
+            if ((*j)->login || (*j)->begun() || (side && (*j)->order < (*newest)->order))
+                continue;
+            side = jobs;
+            newest = j;
+        }
     }
-    if (!newest)
+    if (!side)
         return nullptr;
-    const Job job = newest->back();
-    newest->pop_back();
+    const Job job = *newest;
+    side->erase(newest);
     --m_size;
     forgetIfIdle(user);
     return job;

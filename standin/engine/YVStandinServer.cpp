@@ -463,6 +463,11 @@ int YVStandinServer::waitingRequests() const
     return d->pipeline ? d->pipeline->waitingRequests() : 0;
 }
 
+int YVStandinServer::refusedStoreCalls()
+{
+    return StandinStore::forbiddenCalls();
+}
+
 QList<QPair<QString, QString>> YVStandinServer::newPasswords() const
 {
     return d->newPasswords;

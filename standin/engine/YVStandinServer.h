@@ -38,6 +38,9 @@ public:
 
     // Requests whose slow part waits for its turn (paced log-ins), for tests and monitoring.
     int waitingRequests() const;
+    // Calls of the store refused because they came from the event thread, which only reads requests
+    // and writes answers (counted by every server of the process).
+    static int refusedStoreCalls();
 
     // The passwords set at this start (login name, password), for the one-time print.
     QList<QPair<QString, QString>> newPasswords() const;

@@ -55,6 +55,7 @@ private slots:
     void oneUsersExportsLeaveRoomForAnother();
     void fullPoolTakesAnotherUsersExport();
     void exportOfAUserHoldingFewerGoesFirst();
+    void everyUsersExportWaitsItsTurn();
     void stopWhileAPdfIsMade();
 
 private:
@@ -506,6 +507,48 @@ void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
     QCOMPARE(done, (QStringList{"first", "officer's", "second"}));
     for (QNetworkReply *reply : {first.get(), second.get(), own.get()})
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+}
+
+// Seven users ask for an export each at the same moment, one more than the pool's places (two made,
+// four waiting): the seventh, holding as many as the others, waits for a place in his turn instead
+// of being refused, and every file is made.
+void TstRptPdf::everyUsersExportWaitsItsTurn()
+{
+    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+        s.reportPdfThreads = 2;
+        s.reportPdfsWaiting = 4;
+    }));
+    YVStandinServer *server = m_standin->server();
+    QVERIFY(server->insertRecord(
+        QStringLiteral("auth_role_grant"),
+        {{"grantNo", "GEXPORT"}, {"roleNo", "R_OFFICER"}, {"resourceName", "RPT_SYSTEM_REPORT_EXPORT"}}));
+    // Six more users of the officer's role, with his password.
+    QVariantMap officer = server->record(QStringLiteral("auth_user"), QStringLiteral("U002"));
+    QList<QByteArray> cookies = {m_cookie};
+    for (int i = 1; i <= 6; ++i) {
+        officer.insert(QStringLiteral("userNo"), QStringLiteral("UPDF%1").arg(i));
+        officer.insert(QStringLiteral("loginName"), QStringLiteral("pdf%1").arg(i));
+        QVERIFY(server->insertRecord(QStringLiteral("auth_user"), officer));
+        QVERIFY(server->insertRecord(
+            QStringLiteral("auth_user_role"),
+            {{"userRoleNo", QStringLiteral("URPDF%1").arg(i)}, {"userNo", QStringLiteral("UPDF%1").arg(i)}, {"roleNo", "R_OFFICER"}}));
+        std::unique_ptr<QNetworkReply> reply(login(QStringLiteral("C001-pdf%1").arg(i), YVTestStandin::officerPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), YVTestWaitMs);
+        const QByteArray setCookie = reply->rawHeader("Set-Cookie");
+        cookies << setCookie.left(setCookie.indexOf(';'));
+        QVERIFY(!cookies.last().isEmpty());
+    }
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    std::vector<std::unique_ptr<QNetworkReply>> files;
+    for (const QByteArray &cookie : cookies) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        files.emplace_back(exportPdf(managers.back().get(), cookie));
+    }
+    for (const auto &file : files) {
+        QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), 3 * YVTestWaitMs);
+        QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QVERIFY(file->readAll().startsWith("%PDF"));
+    }
 }
 
 // The server stopped while a file is being made waits for it and ends; the export gets no file.

@@ -2,6 +2,7 @@
 // stand-in holds stays within its bound for each connection, whatever they send and however large
 // what they ask for, and it serves on.
 #include "YVStandinServer.h"
+#include "YVTestFleetStock.h"
 #include "YVTestMemory.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
@@ -10,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -230,6 +233,11 @@ private slots:
     void operationListsOfOneUserLeaveRoomForALogIn();
     void renewedLongReadsLeaveRoomForSmallRequests();
     void longReadsOfManyAccountsStayWithinTheirBound();
+    void stockAlarmsOfOneAccountLeaveRoomForOthers();
+    void stockAlarmsOfEightUsersLeaveRoomForALogIn();
+    void queuedLongReadsGiveWayToOthers();
+    void unreadAnswersGiveTheirRoom();
+    void grantTakenAwayStopsALongRead();
 
 private:
     // The request sent from every place of the logged-in user at once: another user's log-in
@@ -241,6 +249,13 @@ private:
     // Users of the demo company with the administrator's password and role, logged in: their
     // session cookies' header lines.
     QList<QByteArray> crowdSessions(int count);
+    // Ten ships besides the demo's holding 5,000 parts between them (tests/common/YVTestFleetStock.h).
+    bool writeFleetOfParts();
+    // A log-in of the officer: how long it took, -1 when it failed.
+    qint64 timedLogin();
+    // A public list (the updater's, asked for without a session) on its own connection: answered
+    // 200 with its rows.
+    bool publicListAnswered(QNetworkAccessManager &manager);
 
     QTemporaryDir m_root;
     std::unique_ptr<YVTestStandin> m_standin;
@@ -275,6 +290,31 @@ void TestStandinCrowd::growDictionaryList(qint64 bytes)
 QByteArray TestStandinCrowd::sessionCookie() const
 {
     return "Cookie: YVSESSION=" + YVTestStandin::sessionCookie().value() + "\r\n";
+}
+
+bool TestStandinCrowd::writeFleetOfParts()
+{
+    const QString store = m_standin->settings().storePath;
+    return yvTestWriteFleet(store, 10) && yvTestWriteFleetStock(store, yvTestPartStock(), 5000, 10);
+}
+
+qint64 TestStandinCrowd::timedLogin()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const YVTestAnswer a = m_standin->login("C001-officer", YVTestStandin::officerPassword());
+    return a.ok() ? clock.elapsed() : -1;
+}
+
+bool TestStandinCrowd::publicListAnswered(QNetworkAccessManager &manager)
+{
+    QNetworkRequest request(QUrl(m_standin->server()->baseUrl() + QStringLiteral("/sys/YVUpdate_ChangeLogList")));
+    request.setRawHeader("X-Yorvan-Client", "1");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray()));
+    yvTestWaitFor([&reply] { return reply->isFinished(); });
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200 &&
+           reply->readAll().contains("\"changeLogList\"");
 }
 
 QList<QByteArray> TestStandinCrowd::crowdSessions(int count)
@@ -842,6 +882,209 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
             break;
         }
     }
+}
+
+// The work station's spare-part alarm of the company over 5,000 parts on ten ships: one account
+// keeps sixteen places asking for it again as soon as it is answered. Its requests hold all the
+// readers but one, so that officer log-ins and another user's small requests are each answered
+// within two seconds.
+void TestStandinCrowd::stockAlarmsOfOneAccountLeaveRoomForOthers()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(writeFleetOfParts());
+    const QList<QByteArray> cookies = crowdSessions(2);
+    QCOMPARE(cookies.size(), 2);
+    std::vector<std::unique_ptr<Renewer>> renewers;
+    for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
+        renewers.push_back(std::make_unique<Renewer>(
+            i, m_standin->server()->port(), formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookies.at(0))));
+    const auto answers = [&renewers] {
+        int n = 0;
+        for (const auto &renewer : renewers)
+            n += renewer->answered;
+        return n;
+    };
+    YV_TRY_VERIFY(answers() >= 3, YVTestWaitMs);
+    qint64 worst = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qint64 ms = timedLogin();
+        QVERIFY2(ms >= 0 && ms < 2000, qPrintable(QString::number(ms)));
+        worst = qMax(worst, ms);
+    }
+    m_standin->as("C001-crowd1");
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const YVTestAnswer a = m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList");
+        QVERIFY2(a.ok(), qPrintable(a.message));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        worst = qMax(worst, clock.elapsed());
+    }
+    qInfo("beside one account renewing sixteen stock alarms over 5,000 parts (%d answered by then), log-ins "
+          "and small requests took at most %lld ms",
+          answers(), worst);
+}
+
+// Eight users open the work station at the same moment, each asking for the company's stock alarm
+// over 5,000 parts: a log-in sent meanwhile is answered within two seconds, and so is every alarm.
+void TestStandinCrowd::stockAlarmsOfEightUsersLeaveRoomForALogIn()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(writeFleetOfParts());
+    const QList<QByteArray> cookies = crowdSessions(8);
+    QCOMPARE(cookies.size(), 8);
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (const QByteArray &cookie : cookies)
+        askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
+                                                 formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookie),
+                                                 false));
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
+                              [](const auto &a) {
+                                  return a->socket.state() == QAbstractSocket::ConnectedState &&
+                                         a->socket.bytesToWrite() == 0;
+                              }),
+                  YVTestWaitMs);
+    const qint64 ms = timedLogin();
+    qInfo("beside eight users asking for the stock alarm over 5,000 parts a log-in took %lld ms", ms);
+    QVERIFY2(ms >= 0 && ms < 2000, qPrintable(QString::number(ms)));
+    for (const auto &asker : askers)
+        asker->takeAll();
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
+                              [](const auto &a) { return !a->firstAnswer().isEmpty(); }),
+                  YVTestWaitMs);
+    for (const auto &asker : askers) {
+        const QByteArray reply = asker->firstAnswer();
+        QVERIFY(reply.startsWith("HTTP/1.1 200 "));
+        QVERIFY(reply.contains("\"prtShipPartAlarmList\":[{"));
+    }
+}
+
+// Over 2,000 pending work orders fifteen accounts keep sixteen places each asking for the work
+// station's list, each asking again as its answer comes: their requests wait behind their own long
+// reads and hold every place but those kept for log-ins. Another user's requests take the places
+// of the newest of them: his forty small requests, seventeen lists of work orders and twenty-five
+// public lists are answered, nine in ten at least (the data engine asks again once after a 503).
+void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 2000));
+    const QList<QByteArray> cookies = crowdSessions(16);
+    QCOMPARE(cookies.size(), 16);
+    std::vector<std::unique_ptr<Renewer>> renewers;
+    for (int user = 0; user < 15; ++user) {
+        for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
+            renewers.push_back(
+                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
+                                          formRequest(kWorkStationList, QByteArray(), cookies.at(user))));
+    }
+    const auto answers = [&renewers] {
+        int n = 0;
+        for (const auto &renewer : renewers)
+            n += renewer->answered;
+        return n;
+    };
+    YV_TRY_VERIFY(answers() >= 30, YVTestWaitMs);
+
+    m_standin->as("C001-crowd15");
+    int small = 0, lists = 0, publics = 0;
+    QNetworkAccessManager anonymous;
+    for (int i = 0; i < 40; ++i) {
+        small += m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").ok() ? 1 : 0;
+        if (i < 17)
+            lists += m_standin->post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList").list().size() >= 2000;
+        if (i < 25)
+            publics += publicListAnswered(anonymous) ? 1 : 0;
+    }
+    int refused = 0;
+    for (const auto &renewer : renewers)
+        refused += renewer->refused;
+    qInfo("beside fifteen accounts renewing sixteen lists each (%d answered, %d given up for others): %d of 40 "
+          "small requests, %d of 17 lists, %d of 25 public lists answered",
+          answers(), refused, small, lists, publics);
+    QVERIFY(small >= 36);
+    QVERIFY(lists >= 16);
+    QVERIFY(publics >= 23);
+}
+
+// Two accounts ask for the work station's list of 10,000 orders on six places each and never read
+// their answers, which hold all the long reads' room: another user's lists are answered all the
+// same, the room of the unread answers given to them (their connections closed).
+void TestStandinCrowd::unreadAnswersGiveTheirRoom()
+{
+    m_standin->settings().longReadBytes = 36 * kMiB;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 10000));
+    const QList<QByteArray> cookies = crowdSessions(3);
+    QCOMPARE(cookies.size(), 3);
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int user = 0; user < 2; ++user) {
+        for (int i = 0; i < 6; ++i)
+            askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
+                                                     formRequest(kWorkStationList, QByteArray(), cookies.at(user)),
+                                                     false));
+    }
+    // Every read has had its turn: answered (unread), or refused for want of room.
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
+                  YVTestWaitMs);
+    std::vector<Asker *> unreadAnswers;
+    for (const auto &asker : askers) {
+        if (asker->status() == 200)
+            unreadAnswers.push_back(asker.get());
+    }
+    const int unread = int(unreadAnswers.size());
+    QVERIFY(unread > 0);
+    m_standin->as("C001-crowd2");
+    int answered = 0;
+    for (int i = 0; i < 5; ++i)
+        answered += m_standin->post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList").list().size() >= 10000;
+    // Read now, each unread answer comes whole, or its connection was closed for the others' room.
+    for (Asker *asker : unreadAnswers)
+        asker->takeAll();
+    YV_TRY_VERIFY(std::all_of(unreadAnswers.cbegin(), unreadAnswers.cend(),
+                              [](Asker *a) {
+                                  return !a->firstAnswer().isEmpty() ||
+                                         a->socket.state() == QAbstractSocket::UnconnectedState;
+                              }),
+                  YVTestWaitMs);
+    const int dropped = int(std::count_if(unreadAnswers.cbegin(), unreadAnswers.cend(),
+                                          [](Asker *a) { return a->firstAnswer().isEmpty(); }));
+    qInfo("beside %d answers of 10,000 orders left unread, %d of another user's 5 lists answered (%d unread "
+          "answers dropped for them)",
+          unread, answered, dropped);
+    QCOMPARE(answered, 5);
+    QVERIFY(dropped > 0);
+}
+
+// A user's right to the work-order list is taken away while his list of 20,000 orders is read: the
+// read stops, answered as a request without the right is.
+void TestStandinCrowd::grantTakenAwayStopsALongRead()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    YVStandinServer *server = m_standin->server();
+    // A role that may see the work orders and nothing else, and a user of it.
+    QVERIFY(server->insertRecord("auth_role", {{"roleNo", "RLISTER"}, {"roleName", "Lister"}, {"allRights", "0"}, {"companyNo", "C001"}}));
+    QVERIFY(server->insertRecord("auth_role_grant", {{"grantNo", "GLISTER"}, {"roleNo", "RLISTER"}, {"resourceName", "WOS_COMMANSELECT_REFRESH"}}));
+    const QString hash = server->record("auth_user", "U001").value("passwordHash").toString();
+    QVERIFY(server->insertRecord("auth_user", {{"userNo", "ULISTER"}, {"companyNo", "C001"}, {"loginName", "lister"}, {"empName", "lister"}, {"stdNo", "100"}, {"enabled", "1"}, {"passwordHash", hash}}));
+    QVERIFY(server->insertRecord("auth_user_role", {{"userRoleNo", "URLISTER"}, {"userNo", "ULISTER"}, {"roleNo", "RLISTER"}}));
+    QVERIFY(m_standin->login("C001-lister", YVTestStandin::adminPassword()).ok());
+    const YVTestAnswer allowed = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                                                 {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
+    QVERIFY2(allowed.ok() && allowed.list().size() >= 20000, qPrintable(allowed.message));
+    Asker asker(0, server->port(), workOrderRequest(sessionCookie()), false);
+    QVERIFY(asker.socket.waitForConnected(YVTestWaitMs));
+    YV_TRY_VERIFY(asker.socket.bytesToWrite() == 0, YVTestWaitMs);
+    QVERIFY(server->writeRecord("auth_role_grant", "GLISTER", {{"resourceName", "SYS_SETTINGS"}}));
+    YV_TRY_VERIFY(asker.status() != 0, YVTestWaitMs);
+    QByteArray reply;
+    YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
+    QVERIFY2(reply.contains("tiv-standin-right-missing"), reply.left(300).constData());
 }
 
 QTEST_MAIN(TestStandinCrowd)

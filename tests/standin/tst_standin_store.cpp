@@ -2,13 +2,18 @@
 // own: what a join keeps and leaves out, a table kept without a match, each row's total over the
 // rows joined to it and the rows below a limit, the order of text and number columns; every name
 // checked against the declarations (a name not declared reads nothing) and every value bound (a
-// value that looks like SQL is a value).
+// value that looks like SQL is a value). The store's connections: one from the thread that may not
+// ask is refused and counted, another thread's connection of the same store reads and writes, both
+// count the writes together, and transactions nest.
 #include "StandinStore.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
+
+const int YVTestStoreWaitMs = 30000;
 
 StandinTable declared(const QString &name, const QString &key, const QStringList &columns,
                       const QStringList &numbers = {})
@@ -55,6 +60,8 @@ private slots:
     void namesAreChecked_data();
     void namesAreChecked();
     void valuesAreBound();
+    void forbiddenThreadIsRefused();
+    void transactionsNest();
 
 private:
     // Settings of ships ("c": key, ship, item, minimum), items ("i": key, name, group) and stock
@@ -246,6 +253,68 @@ void TestStandinStore::valuesAreBound()
     join.summed.first().equals = {{"place", "P1' OR '1'='1"}};
     join.sum = "s.quantity";
     QCOMPARE(column(m_store.select(join), "sum"), (QStringList{"0", "0", "0"}));
+}
+
+// The server's thread, once it serves, may not ask the store: each statement asked there is refused
+// and counted (and, in a test run, stops the program: here only counted), while a worker's
+// connection of the same store is served as ever and sees what was written.
+void TestStandinStore::forbiddenThreadIsRefused()
+{
+    qunsetenv("YV_STANDIN_ASSERT_THREADS");
+    const int before = StandinStore::forbiddenCalls();
+    m_store.forbidThread(QThread::currentThread());
+    QVERIFY(m_store.select(StandinStore::Query{QStringLiteral("t_item"), {}, {}, {}, 0, -1, {}, {}}).isEmpty());
+    QVERIFY(!m_store.insert(QStringLiteral("t_item"), {{"item", "I7"}, {"name", "Gasket"}, {"grp", "g1"}}));
+    QCOMPARE(StandinStore::forbiddenCalls(), before + 2);
+    QString error;
+    int seen = -1;
+    bool written = false;
+    const quint64 changes = m_store.changes(QStringLiteral("t_item"));
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        StandinStore other;
+        if (!other.openLike(m_store, false, &error))
+            return;
+        written = other.insert(QStringLiteral("t_item"), {{"item", "I8"}, {"name", "Seal"}, {"grp", "g2"}});
+        seen = other.count(QStringLiteral("t_item"));
+    }));
+    worker->start();
+    QVERIFY(worker->wait(YVTestStoreWaitMs));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(written);
+    QCOMPARE(seen, 4);
+    QCOMPARE(StandinStore::forbiddenCalls(), before + 2);
+    // Its write counts for every connection of the store (for what is derived from the table).
+    QVERIFY(m_store.changes(QStringLiteral("t_item")) > changes);
+    m_store.forbidThread(nullptr);
+    QCOMPARE(m_store.count(QStringLiteral("t_item")), 4);
+    QVERIFY(m_store.remove(QStringLiteral("t_item"), {{"item", "I8"}}) == 1);
+}
+
+// A transaction begun inside another is a part of it: undone alone, kept by the outer's commit.
+void TestStandinStore::transactionsNest()
+{
+    QVERIFY(m_store.declare(declared("t_tx", "no", {"no"})));
+    QVERIFY(m_store.transaction());
+    QVERIFY(m_store.insert(QStringLiteral("t_tx"), {{"no", "A"}}));
+    QVERIFY(m_store.transaction());
+    QVERIFY(m_store.insert(QStringLiteral("t_tx"), {{"no", "B"}}));
+    QVERIFY(m_store.rollback());
+    QVERIFY(m_store.transaction());
+    QVERIFY(m_store.insert(QStringLiteral("t_tx"), {{"no", "C"}}));
+    QVERIFY(m_store.commit());
+    QVERIFY(m_store.inTransaction());
+    QVERIFY(m_store.commit());
+    QVERIFY(!m_store.inTransaction());
+    QCOMPARE(column(m_store.select(StandinStore::Query{QStringLiteral("t_tx"), {}, {}, {{"no", false}}, 0, -1, {}, {}}),
+                    "no"),
+             (QStringList{"A", "C"}));
+    // An outer transaction undone takes what its parts kept with it.
+    QVERIFY(m_store.transaction());
+    QVERIFY(m_store.transaction());
+    QVERIFY(m_store.insert(QStringLiteral("t_tx"), {{"no", "D"}}));
+    QVERIFY(m_store.commit());
+    QVERIFY(m_store.rollback());
+    QCOMPARE(m_store.count(QStringLiteral("t_tx")), 2);
 }
 
 QTEST_GUILESS_MAIN(TestStandinStore)

@@ -16,6 +16,7 @@
 #include "YVTestWait.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -546,7 +547,8 @@ void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser_data()
 // refused comes again at once: one account holds only its share of the connections; accounts that
 // hold every place left give one up, the slowest body of whoever holds the most, to a user holding
 // fewer. Another user works on, every one of his forty short requests and forty lists of work
-// orders answered.
+// orders answered; and so is each of forty public lists asked for without a session, which count
+// as one user of their address.
 void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser()
 {
     QFETCH(int, accounts);
@@ -592,6 +594,18 @@ void TestStandinTransport::sessionBodiesLeaveRoomForAnotherUser()
                                          {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
         if (!a.ok() || a.list().isEmpty())
             lost << QStringLiteral("%1: %2 %3").arg(i).arg(a.replyStatus).arg(a.message);
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String("; "))));
+    QNetworkAccessManager anonymous;
+    for (int i = 0; i < 40; ++i) {
+        QNetworkRequest request(QUrl(server->baseUrl() + QStringLiteral("/sys/YVUpdate_ChangeLogList")));
+        request.setRawHeader("X-Yorvan-Client", "1");
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        std::unique_ptr<QNetworkReply> reply(anonymous.post(request, QByteArray()));
+        YV_TRY_VERIFY(reply->isFinished(), YVTestWaitMs);
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 200 || !reply->readAll().contains("\"changeLogList\""))
+            lost << QStringLiteral("public list %1: %2").arg(i).arg(status);
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String("; "))));
     // A body refused a moment ago, or one just come again whose head is still to be judged, is
