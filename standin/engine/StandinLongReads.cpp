@@ -49,8 +49,9 @@ bool StandinLongReads::makeRoom(const QString &user)
                 mostHeld = theirs;
             }
         }
-        // Only from one who holds more than the newcomer: the room goes to those holding least.
-        if (most.isEmpty() || mostHeld <= held(user))
+        // Only from one who holds more than the newcomer will once his read is under way: the room
+        // goes to those holding least, and users holding alike do not take it from each other in turn.
+        if (most.isEmpty() || mostHeld <= held(user) + room())
             return false;
         const Answer *oldest = nullptr;
         for (const Answer &a : std::as_const(m_unsent->answers)) {

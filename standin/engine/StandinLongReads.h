@@ -75,7 +75,7 @@ private:
     qint64 held(const QString &user) const;
     qint64 total() const;
     // Makes room for a read of `user` by dropping unsent answers of the users holding more than he
-    // does, the most first; false when it cannot.
+    // will with the read's room, the most first; false when it cannot.
     bool makeRoom(const QString &user);
 
     Limits m_limits;

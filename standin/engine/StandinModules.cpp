@@ -344,7 +344,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
-                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
+                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned", "indexes",
                     "required", "title", "titleChn", "needed", "meaning", "notNeeded", "comment"},
                    origin + ": table " + name, error))
         return false;
@@ -410,6 +410,13 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         table.needed[it.key()].append({it.value().toString(), QString()});
     }
     table.onDelete = stringMap(t.value("onDelete"));
+    // "indexes": [["<column>", ...], ...]: lists read often by these columns together.
+    for (const QJsonValue &index : t.value("indexes").toArray()) {
+        const QStringList columns = stringList(index);
+        if (columns.isEmpty())
+            return fail(error, QStringLiteral("%1: table %2: an index needs its columns").arg(origin, name));
+        table.indexes.append(columns);
+    }
     table.money = stringList(t.value("money"));
     table.owned = stringList(t.value("owned"));
     table.required = stringList(t.value("required"));
@@ -976,7 +983,10 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
                                                       "a table chosen by %2")
                                            .arg(it.key(), it->by));
     }
-    for (const QString &column : t.money + t.notReferences + t.owned) {
+    QStringList indexed;
+    for (const QStringList &index : t.indexes)
+        indexed += index;
+    for (const QString &column : t.money + t.notReferences + t.owned + indexed) {
         if (!declared(t.name, column))
             return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
     }

@@ -95,11 +95,8 @@ bool StandinStore::openLike(const StandinStore &source, bool readOnly, QString *
         return false;
     }
     m_queryOnly = readOnly;
-    // A reader's pages are mostly in the system's file cache already: a small cache of its own
-    // keeps what several readers hold at once low.
     const bool ok = exec(QStringLiteral("PRAGMA synchronous=NORMAL")) &&
-                    (!readOnly || (exec(QStringLiteral("PRAGMA query_only=1")) &&
-                                   exec(QStringLiteral("PRAGMA cache_size=-512"))));
+                    (!readOnly || exec(QStringLiteral("PRAGMA query_only=1")));
     if (!ok && error)
         *error = m_error;
     return ok;
@@ -260,6 +257,10 @@ bool StandinStore::declare(const StandinTable &table)
             if (!merged.money.contains(column))
                 merged.money.append(column);
         }
+        for (const QStringList &index : table.indexes) {
+            if (!merged.indexes.contains(index))
+                merged.indexes.append(index);
+        }
         for (const QString &column : table.notReferences) {
             if (!merged.notReferences.contains(column))
                 merged.notReferences.append(column);
@@ -325,6 +326,23 @@ bool StandinStore::declare(const StandinTable &table)
                       .arg(q(index), q(merged.name), q(column))))
             return false;
         m_storedIndexes.insert(index.toLower());
+    }
+    for (const QStringList &index : std::as_const(merged.indexes)) {
+        QStringList columns;
+        for (const QString &column : index) {
+            if (!merged.hasColumn(column)) {
+                m_error = QStringLiteral("table %1 indexes unknown column %2").arg(merged.name, column);
+                return false;
+            }
+            columns << q(column);
+        }
+        const QString name = QStringLiteral("standin_idx_%1_%2").arg(merged.name, index.join(QLatin1Char('_')));
+        if (m_storedIndexes.contains(name.toLower()))
+            continue;
+        if (!exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                      .arg(q(name), q(merged.name), columns.join(", "))))
+            return false;
+        m_storedIndexes.insert(name.toLower());
     }
     m_tables.insert(merged.name, merged);
     m_namedColumns.clear();

@@ -164,6 +164,9 @@ struct StandinTable
     // Columns that hold the key of another table's row (a vendor, a part, a ship): a write names
     // there a row that exists, and a row of a company only rows of that company (or shared ones).
     QMap<QString, QString> references;
+    // Indexes over several columns, for lists read by them together (the store keeps one over each
+    // reference column by itself).
+    QList<QStringList> indexes;
     // Columns holding amounts of money: what a request writes there is blank or an amount of at
     // most twelve digits and two decimals, not below zero (as bills are checked).
     QStringList money;

@@ -1009,12 +1009,14 @@ void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
     QVERIFY(publics >= 23);
 }
 
-// Two accounts ask for the work station's list of 10,000 orders on six places each and never read
+// Two accounts ask for the work station's list of 10,000 orders on four places each and never read
 // their answers, which hold all the long reads' room: another user's lists are answered all the
 // same, the room of the unread answers given to them (their connections closed).
 void TestStandinCrowd::unreadAnswersGiveTheirRoom()
 {
-    m_standin->settings().longReadBytes = 36 * kMiB;
+    // Room for a read (twice the answer bound) and a few answers of 10,000 orders (3.3 MB each).
+    m_standin->settings().answerLimit = 4 * kMiB;
+    m_standin->settings().longReadBytes = 28 * kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 10000));
@@ -1022,7 +1024,7 @@ void TestStandinCrowd::unreadAnswersGiveTheirRoom()
     QCOMPARE(cookies.size(), 3);
     std::vector<std::unique_ptr<Asker>> askers;
     for (int user = 0; user < 2; ++user) {
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 4; ++i)
             askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
                                                      formRequest(kWorkStationList, QByteArray(), cookies.at(user)),
                                                      false));

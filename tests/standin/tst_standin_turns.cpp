@@ -151,7 +151,8 @@ void TestStandinTurns::longReadsOneOfAUserAtATimeInTurn()
 }
 
 // Room of 1000 bytes, each read reserving 200: answers of `a` left unsent fill it; `b`, holding
-// less, takes it, `a`'s oldest answer going first; one holding as much as the rest is refused.
+// less by more than a read's room, takes it, `a`'s oldest answer going first; one holding about as
+// much as the others is refused.
 void TestStandinTurns::roomGoesToWhoHoldsLess()
 {
     QList<quint64> evicted;
