@@ -14,7 +14,8 @@ class StandinRights;
 class StandinOperations;
 struct YVStandinSettings;
 
-// What the server lends every operation.
+// What the server lends every operation: each worker's own copy points at its connection to the
+// store and its rights; the rest is shared by all (the sessions and the throttle guard themselves).
 struct StandinServices
 {
     StandinStore *store = nullptr;
@@ -54,10 +55,10 @@ public:
     QByteArray newSessionId;
     bool endSession = false;
 
-    // Work that must not hold the event thread (password hashing, a report's PDF file). An
-    // operation sets `background` to what runs on a worker thread (it takes copies and never
-    // touches the store or the services) and `then` to what finishes on the event thread with its
-    // result; the answer is then's, and the operation's own return value is not used.
+    // Work that would hold a worker long without the store (password hashing, a report's PDF file).
+    // An operation sets `background` to what runs on a thread of its own (it takes copies and never
+    // touches the store or the services) and `then` to what finishes with its result on the
+    // writer's next turn; the answer is then's, and the operation's own return value is not used.
     std::function<QVariant()> background;
     std::function<StandinResult(StandinContext &, const QVariant &)> then;
     // A page operation's `then`: what answers its page once `background` is done. Its work runs on
@@ -66,18 +67,17 @@ public:
     // The background work starts no earlier than this (server seconds); the request waits, its
     // reply held, until then. 0: at once.
     qint64 notBefore = 0;
-    // A long read (a list of thousands of rows) that would hold the event thread for seconds: the
-    // server calls `slice` on the event thread again and again, each time for a bounded piece (the
-    // store at hand, read-only), answering everyone else in between, until it gives true; then
-    // `away` makes the result on a worker thread from what the slices gathered (never touching the
-    // store), and the answer's JSON is made there too. A user's long reads run one at a time, his
-    // others waiting their turn on their connections, and only a few gather at once in all. One
-    // whose client has gone is dropped before its next slice, its answer never made; one whose
-    // session has ended reads no further slice and is answered as without a session.
+    // A list of thousands of rows, read a slice at a time so that what it holds stays bounded: the
+    // worker calls `slice` again and again, each time for a bounded piece, until it gives true, then
+    // `away` makes the result from what the slices gathered. A list longer than its first slice is
+    // a long read: it waits for its turn among the long reads, and its operation is run again on a
+    // reader, which reads all its slices in one transaction. A user's long reads run one at a time,
+    // only a few at once in all. One whose client has gone, whose session has ended or whose
+    // user's right to it was taken away reads no further slice.
     std::function<bool(StandinContext &)> slice;
     std::function<StandinResult()> away;
-    // The slices write (each a bounded transaction of its own, removing a long run of rows, say);
-    // else the store is read-only while they run.
+    // The slices write (each a bounded transaction of its own, a turn of the writer, removing a
+    // long run of rows, say); else the store is read-only while they run.
     bool sliceWrites = false;
     // About the bytes of the answer's JSON the slices have gathered so far (each slice adds its
     // own): a read past the server's answer limit is refused before it gathers more.

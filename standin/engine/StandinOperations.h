@@ -45,8 +45,8 @@ public:
     }
     // A page operation that makes a document (a report's PDF file): it reads and copies what the
     // document shows, and leaves the making to `background` and `thenPage` (StandinContext), which
-    // the server runs on threads of its own, a few at once; while as many as it allows are under
-    // way, it refuses the page before the operation runs.
+    // the server runs on threads of its own, a few at once; the page waits for a place among them
+    // before the operation runs (or is refused when its user holds his share already).
     void addDocumentPage(const QString &name, StandinPageOperation operation)
     {
         addPage(name, std::move(operation));

@@ -485,8 +485,11 @@ struct Shortage
 // each setting's item and keeps the settings whose sum is below the minimum.
 QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0)
 {
-    Join sums = settingsOf(k, ctx);
-    sums.tables.first().equals.append({QStringLiteral("shipNo"), shipNo});
+    // The settings alone: what their rows show (the item among it) is read for the page only.
+    Join sums;
+    Join::Table settings = joined(k.settings, QStringLiteral("c"));
+    settings.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}, {QStringLiteral("shipNo"), shipNo}};
+    sums.tables << settings;
     Join::Table entity = joined(QStringLiteral("cmn_entity"), QStringLiteral("e"),
                                 QStringLiteral("entityRealNo"), QStringLiteral("c.") + k.itemColumn);
     entity.equals = {{kCompany, ctx.session.companyNo}, {QStringLiteral("entityType"), k.entityType}};
