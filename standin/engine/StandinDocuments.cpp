@@ -22,7 +22,8 @@ StandinDocuments::~StandinDocuments()
 
 int StandinDocuments::held(const QString &user) const
 {
-    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [&user](const Entry &e) { return e.user == user; }));
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                             [&user](const Entry &e) { return e.user == user; }));
 }
 
 int StandinDocuments::taken() const
@@ -64,7 +65,8 @@ int StandinDocuments::yielding(const QString &user) const
     return best;
 }
 
-bool StandinDocuments::ask(const QString &user, std::function<void(Ticket)> proceed, std::function<void()> refused)
+bool StandinDocuments::ask(const QString &user, std::function<void(Ticket)> proceed,
+                           std::function<void()> refused)
 {
     if (held(user) >= m_limits.perUser)
         return false;
@@ -127,8 +129,8 @@ void StandinDocuments::startNext()
         return;
     m_starting = true;
     for (;;) {
-        const int making =
-            int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const Entry &e) { return e.state == State::Making; }));
+        const int making = int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                                             [](const Entry &e) { return e.state == State::Making; }));
         // The documents are made in their order, whichever's rows were read first: one whose turn
         // has come but whose rows are still being read keeps the thread waiting for it.
         int waiting = firstIn({State::Waiting, State::Reading});

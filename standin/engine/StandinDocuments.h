@@ -12,8 +12,8 @@
 class QObject;
 
 // The documents (report PDF files) being made, a few at once on threads of their own, and those
-// waiting for a thread: places shared among the users who ask for them, made in turn. A user holds at most a share
-// of the places; when they are all taken, a user holding fewer takes the place of a document not yet
+// waiting for a thread: places shared among the users who ask for them, made in turn. A user holds at most a
+// share of the places; when they are all taken, a user holding fewer takes the place of a document not yet
 // being made of the user holding the most, and otherwise waits in turn for a place: of those
 // waiting, a document of a user who held fewer when it came goes first, so that a few users' exports
 // keep nobody else's out.

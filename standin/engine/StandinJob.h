@@ -53,7 +53,7 @@ struct StandinJob
     Stage stage = Stage::Run;
     Next next = Next::Answer;
     StandinResponse response;
-    QString outcome; // what is logged of the answer
+    QString outcome;      // what is logged of the answer
     bool dropped = false; // its client went while it ran: nothing is sent
     // A list may read its first slice at once, answered then when that is all of it; else (its user
     // reads another long list, or the long reads hold all the room) it waits for its turn at once.

@@ -23,8 +23,8 @@ public:
     using Job = std::shared_ptr<StandinJob>;
     struct Limits
     {
-        int atOnce = 4;                      // reads under way at once
-        qint64 bytes = 256 * 1024 * 1024;    // what reads and unsent answers hold together
+        int atOnce = 4;                        // reads under way at once
+        qint64 bytes = 256 * 1024 * 1024;      // what reads and unsent answers hold together
         qint64 answerLimit = 16 * 1024 * 1024; // what one read may gather
     };
     // Drops a connection whose unsent answer gives its room to another user's read.

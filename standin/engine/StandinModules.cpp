@@ -344,8 +344,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
 {
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
-                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned", "indexes",
-                    "required", "title", "titleChn", "needed", "meaning", "notNeeded", "comment"},
+                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
+                    "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;

@@ -54,11 +54,13 @@ StandinResponse json(const QJsonObject &envelope, int status = 200)
     return r;
 }
 
-StandinResponse refusal(const StandinRequest &request, int status, const QString &code, const QString &message)
+StandinResponse refusal(const StandinRequest &request, int status, const QString &code,
+                        const QString &message)
 {
-    return json(StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
-                    .envelope(QString()),
-                status);
+    return json(
+        StandinMessages::inLanguage(StandinResult::failure(code, message), StandinMessages::chinese(request))
+            .envelope(QString()),
+        status);
 }
 
 StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, const QString &message)
@@ -75,7 +77,8 @@ void logPage(const StandinRequest &request, int status)
 void logAnswer(const StandinRequest &request, const QString &outcome)
 {
     // Only the request's name and outcome are logged: parameters may hold passwords.
-    qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service), qPrintable(outcome));
+    qInfo("standin: %s/%s -> %s", qPrintable(request.group), qPrintable(request.service),
+          qPrintable(outcome));
 }
 
 StandinResponse plain(int status, const QByteArray &text)
@@ -114,8 +117,8 @@ StandinResponse documentsBusy(const StandinContext &ctx)
 // time of writing, which change should it ever be written again.
 QByteArray entityTag(const QString &stored, const QFileInfo &info)
 {
-    return '"' + stored.left(stored.indexOf('/')).toLatin1() + '-' + QByteArray::number(info.size(), 16) + '-' +
-           QByteArray::number(info.lastModified().toMSecsSinceEpoch(), 16) + '"';
+    return '"' + stored.left(stored.indexOf('/')).toLatin1() + '-' + QByteArray::number(info.size(), 16) +
+           '-' + QByteArray::number(info.lastModified().toMSecsSinceEpoch(), 16) + '"';
 }
 
 QByteArray cookie(const QByteArray &value, bool expire)
@@ -131,8 +134,10 @@ StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString 
 {
     const StandinResult refused = StandinResult::failure(
         QStringLiteral("tiv-standin-answer-tooLarge"),
-        QStringLiteral("The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
-            .arg(QString::number(size / 1048576.0, 'f', 1), QString::number(answerLimit / 1048576.0, 'f', 1)));
+        QStringLiteral(
+            "The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
+            .arg(QString::number(size / 1048576.0, 'f', 1),
+                 QString::number(answerLimit / 1048576.0, 'f', 1)));
     *outcome = refused.errorCode;
     return json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
 }
@@ -164,7 +169,8 @@ StandinResponse longAnswer(StandinResult result, bool chinese, const QString &li
     QByteArray list;
     if (result.listJson.size() > inMemory)
         std::swap(list, result.listJson);
-    StandinResponse response = resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, outcome);
+    StandinResponse response =
+        resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, outcome);
     if (!list.isNull() && result.ok && response.body.endsWith('}')) {
         response.body.chop(1);
         response.body += ",\"" + listKey.toUtf8() + "\":";
@@ -180,8 +186,8 @@ StandinResponse longAnswer(StandinResult result, bool chinese, const QString &li
     QDir().mkpath(spool);
     auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
     const QByteArray tail = list.isEmpty() ? QByteArray() : QByteArray("}");
-    if (file->open() && file->write(response.body) == response.body.size() && file->write(list) == list.size() &&
-        file->write(tail) == tail.size() && file->flush()) {
+    if (file->open() && file->write(response.body) == response.body.size() &&
+        file->write(list) == list.size() && file->write(tail) == tail.size() && file->flush()) {
         file->close();
         response.file = file->fileName();
         response.hold = file;
@@ -214,8 +220,9 @@ bool isPublicFile(StandinStore &store, const QString &stored)
                 continue;
             // Listed is not enough: the version must have been published by a holder of the right.
             if (table->publicWhileTable.isEmpty() ||
-                !store.selectOne(table->publicWhileTable, table->publicWhileColumn,
-                                 row.value(table->publicWhileColumn).toString())
+                !store
+                     .selectOne(table->publicWhileTable, table->publicWhileColumn,
+                                row.value(table->publicWhileColumn).toString())
                      .isEmpty())
                 return true;
         }
@@ -270,38 +277,40 @@ bool StandinPipeline::start(QString *error)
     // A user's requests hold all readers but one: another user's always finds one soon.
     m_queue = StandinQueue(qMax(1, readers - 1));
     m_longReads = std::make_unique<StandinLongReads>(
-        StandinLongReads::Limits{qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)), m_settings.longReadBytes,
-                                 m_settings.answerLimit},
+        StandinLongReads::Limits{qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)),
+                                 m_settings.longReadBytes, m_settings.answerLimit},
         [this](quint64 connection) {
             if (m_http)
                 m_http->drop(connection);
         });
-    m_documents = std::make_unique<StandinDocuments>(
-        StandinDocuments::Limits{m_settings.reportPdfThreads, m_settings.reportPdfsWaiting, m_settings.reportPdfsPerUser},
-        this);
+    m_documents = std::make_unique<StandinDocuments>(StandinDocuments::Limits{m_settings.reportPdfThreads,
+                                                                              m_settings.reportPdfsWaiting,
+                                                                              m_settings.reportPdfsPerUser},
+                                                     this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
     StandinStore *source = m_setup.store;
     const Setup setup = m_setup;
-    m_workers = std::make_unique<StandinWorkers>(readers, [source, setup](StandinPlace &place, QString *error) {
-        place.services = setup.services;
-        if (!place.store.openLike(*source, !place.writes, error))
-            return false;
-        place.services.store = &place.store;
-        StandinStore *rightsStore = &place.store;
-        if (!place.writes) {
-            // A reader's transaction sees the store as it was when its request began; the rights are
-            // read outside it, so that a grant taken away meanwhile counts at once.
-            place.rightsStore = std::make_unique<StandinStore>();
-            if (!place.rightsStore->openLike(*source, true, error))
+    m_workers =
+        std::make_unique<StandinWorkers>(readers, [source, setup](StandinPlace &place, QString *error) {
+            place.services = setup.services;
+            if (!place.store.openLike(*source, !place.writes, error))
                 return false;
-            rightsStore = place.rightsStore.get();
-        }
-        place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
-        place.services.rights = place.rights.get();
-        if (place.writes)
-            setup.keepRows(place.store, place.services);
-        return true;
-    });
+            place.services.store = &place.store;
+            StandinStore *rightsStore = &place.store;
+            if (!place.writes) {
+                // A reader's transaction sees the store as it was when its request began; the rights are
+                // read outside it, so that a grant taken away meanwhile counts at once.
+                place.rightsStore = std::make_unique<StandinStore>();
+                if (!place.rightsStore->openLike(*source, true, error))
+                    return false;
+                rightsStore = place.rightsStore.get();
+            }
+            place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
+            place.services.rights = place.rights.get();
+            if (place.writes)
+                setup.keepRows(place.store, place.services);
+            return true;
+        });
     if (!m_workers->start(error)) {
         m_workers.reset();
         return false;
@@ -358,8 +367,9 @@ void StandinPipeline::take(const StandinRequest &request, const StandinHttp::Res
         if (request.path.startsWith(QLatin1String("/files/")))
             return takeDownload(request, respond);
         if (request.path == QLatin1String("/") || request.path.isEmpty()) {
-            StandinResponse r = plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
-                                           "<p>Serving the fleet technical-management client.</p></body></html>");
+            StandinResponse r =
+                plain(200, "<html><body><h1>Yorvan application-server stand-in</h1>"
+                           "<p>Serving the fleet technical-management client.</p></body></html>");
             r.contentType = "text/html; charset=utf-8";
             return respond(r);
         }
@@ -380,14 +390,16 @@ void StandinPipeline::take(const StandinRequest &request, const StandinHttp::Res
                                  ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
                                  : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
         logAnswer(request, code);
-        return respond(failureAnswer(ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
+        return respond(failureAnswer(
+            ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
     }
     if (ctx.hasSession)
         job->user = ctx.session.userNo;
     enqueue(job);
 }
 
-std::optional<StandinResponse> StandinPipeline::refusedPost(const StandinRequest &request, const StandinRoute **route)
+std::optional<StandinResponse> StandinPipeline::refusedPost(const StandinRequest &request,
+                                                            const StandinRoute **route)
 {
     // A page of another site may make a browser post here with the user's cookie; it cannot add
     // the client's own header, and its Origin names its site.
@@ -431,8 +443,9 @@ void StandinPipeline::takePage(const StandinRequest &request, const StandinRoute
         job->user = ctx.session.userNo;
     else if (!route.isPublic) {
         logPage(request, 401);
-        return respond(StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
-                                             QStringLiteral("Your session has ended. Log in again to see this page.")));
+        return respond(
+            StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
+                                  QStringLiteral("Your session has ended. Log in again to see this page.")));
     }
     ctx.hasSession = !ctx.session.userNo.isEmpty();
     job->document = m_setup.services.operations->makesDocument(route.operation);
@@ -464,15 +477,17 @@ void StandinPipeline::takeDownload(const StandinRequest &request, const StandinH
     const Job job = makeJob(request, kNoRoute, respond);
     job->stage = StandinJob::Stage::Download;
     StandinContext &ctx = job->ctx;
-    ctx.hasSession = m_setup.services.sessions->touch(request.sessionId, m_setup.services.now(), &ctx.session) ==
-                     StandinSessions::Live;
+    ctx.hasSession = m_setup.services.sessions->touch(request.sessionId, m_setup.services.now(),
+                                                      &ctx.session) == StandinSessions::Live;
     const QString user = ctx.hasSession ? ctx.session.userNo : QString();
     if (ctx.hasSession)
         job->user = user;
     // Downloads without a session that overran their time may make room for another of theirs: only
     // then is it worth reading the store before refusing.
     if (m_transfers->downloadsFull(user, request.peer) && !m_transfers->anonymousFull(user, request.peer))
-        return respond(plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished.")));
+        return respond(
+            plain(request, 429,
+                  QStringLiteral("Too many downloads at once; ask again when another has finished.")));
     enqueue(job);
 }
 
@@ -536,7 +551,8 @@ void StandinPipeline::runOn(int worker, const Job &job)
     job->firstSlice = !m_longReads->holds(job->user) && !m_longReads->roomTaken();
     m_workers->run(worker, [this, job, worker](StandinPlace &place) {
         work(*job, place);
-        QMetaObject::invokeMethod(this, [this, job, worker] { finished(job, worker); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, job, worker] { finished(job, worker); }, Qt::QueuedConnection);
     });
 }
 
@@ -601,7 +617,8 @@ void StandinPipeline::publishStoredBytes(StandinPlace &place)
         return;
     m_storedBytesChanges = changes;
     const QHash<QString, qint64> bytes = place.store.fileBytesByUser();
-    QMetaObject::invokeMethod(this, [this, bytes] { m_transfers->setStoredBytes(bytes); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, bytes] { m_transfers->setStoredBytes(bytes); }, Qt::QueuedConnection);
 }
 
 // The client hides what a user may not do; the server refuses it. The rights are read outside the
@@ -612,7 +629,8 @@ bool StandinPipeline::rightsRefused(StandinJob &job)
     if (ctx.route.isPublic || StandinAuth::holds(ctx.services, ctx.session.userNo, ctx.route.rights))
         return false;
     // The user reads the rights by their windows' and actions' names, in the user's language.
-    const QString needed = StandinResourceNames::rights(*ctx.services.modules, ctx.route.rights, ctx.chinese());
+    const QString needed =
+        StandinResourceNames::rights(*ctx.services.modules, ctx.route.rights, ctx.chinese());
     job.outcome = QStringLiteral("no right %1").arg(ctx.route.rights.join(QStringLiteral(" or ")));
     job.response = failureAnswer(ctx, QStringLiteral("tiv-standin-right-missing"),
                                  QStringLiteral("You may not do this: it needs the right %1.").arg(needed));
@@ -672,7 +690,8 @@ StandinResult StandinPipeline::run(StandinContext &ctx)
     if (!route.table.isEmpty() && !store.table(route.table)) {
         qWarning("standin: %s/%s names table %s, which the store lacks", qPrintable(route.group),
                  qPrintable(route.service), qPrintable(route.table));
-        result = StandinResult::failure(QStringLiteral("tiv-standin-route-broken"), QStringLiteral("The request has no table."));
+        result = StandinResult::failure(QStringLiteral("tiv-standin-route-broken"),
+                                        QStringLiteral("The request has no table."));
     } else if (route.lock) {
         // A locked record refuses the request before anything runs, whatever kind it is.
         result = StandinLocks::check(ctx, *route.lock);
@@ -693,8 +712,8 @@ StandinResult StandinPipeline::run(StandinContext &ctx)
 void StandinPipeline::answer(StandinJob &job, const StandinResult &result)
 {
     StandinContext &ctx = job.ctx;
-    job.response = resultAnswer(result, ctx.chinese(), ctx.route.listKey, ctx.services.modules->reads(ctx.route),
-                                m_settings.answerLimit, &job.outcome);
+    job.response = resultAnswer(result, ctx.chinese(), ctx.route.listKey,
+                                ctx.services.modules->reads(ctx.route), m_settings.answerLimit, &job.outcome);
     if (!ctx.newSessionId.isEmpty()) {
         job.response.headers.append({"Set-Cookie", cookie(ctx.newSessionId, false)});
     } else if (ctx.endSession) {
@@ -738,8 +757,9 @@ void StandinPipeline::readWhole(StandinJob &job)
                 job.outcome = state == StandinSessions::Superseded
                                   ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
                                   : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
-                job.response = failureAnswer(ctx, job.outcome,
-                                             QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+                job.response = failureAnswer(
+                    ctx, job.outcome,
+                    QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
                 job.next = StandinJob::Next::Answer;
                 return;
             }
@@ -881,9 +901,11 @@ void StandinPipeline::deliver(const Job &job)
         QPointer<StandinPipeline> self(this);
         std::shared_ptr<void> counted = m_longReads->unsent(job->user, job->request.connection, size, [self] {
             if (self)
-                QMetaObject::invokeMethod(self, [self] { self->startLongReads(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    self, [self] { self->startLongReads(); }, Qt::QueuedConnection);
         });
-        response.hold = std::shared_ptr<void>(new char(0), [file, counted](void *p) { delete static_cast<char *>(p); });
+        response.hold =
+            std::shared_ptr<void>(new char(0), [file, counted](void *p) { delete static_cast<char *>(p); });
     }
     job->respond(response);
 }
@@ -897,9 +919,10 @@ void StandinPipeline::startLongReads()
         // The reads under way and the answers waiting unsent hold all the room: its client asks
         // again.
         logAnswer(job->request, QStringLiteral("busy: long reads hold their room"));
-        job->respond(busy(job->request,
-                          QStringLiteral("Too many long lists are being answered at once; ask again shortly."),
-                          kLongReadRetry));
+        job->respond(
+            busy(job->request,
+                 QStringLiteral("Too many long lists are being answered at once; ask again shortly."),
+                 kLongReadRetry));
     }
     for (const Job &job : start) {
         job->stage = StandinJob::Stage::LongRead;
@@ -978,11 +1001,13 @@ void StandinPipeline::sendDownload(const Job &job)
     // that clients reading a little now and then cannot keep everyone else's updates out.
     if (m_transfers->downloadsFull(user, request.peer) &&
         !(m_transfers->anonymousFull(user, request.peer) && job->publicFile &&
-          m_http->closeOverdue(kAnonymousShare,
-                               m_transfers->anonymousFull(user, request.peer, true) ? request.peer : QString()) &&
+          m_http->closeOverdue(kAnonymousShare, m_transfers->anonymousFull(user, request.peer, true)
+                                                    ? request.peer
+                                                    : QString()) &&
           !m_transfers->downloadsFull(user, request.peer)))
         return job->respond(
-            plain(request, 429, QStringLiteral("Too many downloads at once; ask again when another has finished.")));
+            plain(request, 429,
+                  QStringLiteral("Too many downloads at once; ask again when another has finished.")));
     if (!job->publicFile) {
         if (!job->ctx.hasSession)
             return job->respond(plain(request, 403, QStringLiteral("Log in first.")));
@@ -1003,7 +1028,8 @@ void StandinPipeline::sendDownload(const Job &job)
     if (!request.range.isEmpty() && (request.ifRange.isEmpty() || request.ifRange == tag)) {
         switch (StandinHttp::parseRange(request.range, size, &r.fileOffset, &r.fileLength)) {
         case StandinHttp::RangeAsked::Unsatisfiable: {
-            StandinResponse refused = plain(request, 416, QStringLiteral("The range asked for is not in the file."));
+            StandinResponse refused =
+                plain(request, 416, QStringLiteral("The range asked for is not in the file."));
             refused.headers = {{"Content-Range", "bytes */" + QByteArray::number(size)}};
             return job->respond(refused);
         }

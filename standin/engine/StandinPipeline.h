@@ -70,9 +70,11 @@ private:
 
     // On the server's thread, in the order a request meets them.
     void takeDownload(const StandinRequest &request, const StandinHttp::Respond &respond);
-    void takePage(const StandinRequest &request, const StandinRoute &route, const StandinHttp::Respond &respond);
+    void takePage(const StandinRequest &request, const StandinRoute &route,
+                  const StandinHttp::Respond &respond);
     std::optional<StandinResponse> refusedPost(const StandinRequest &request, const StandinRoute **route);
-    Job makeJob(const StandinRequest &request, const StandinRoute &route, const StandinHttp::Respond &respond);
+    Job makeJob(const StandinRequest &request, const StandinRoute &route,
+                const StandinHttp::Respond &respond);
     void enqueue(const Job &job);
     void dispatch();
     bool stillWanted(const Job &job);

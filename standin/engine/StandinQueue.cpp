@@ -47,7 +47,7 @@ StandinQueue::Job StandinQueue::takeFrom(std::deque<Job> Waiting::*side, bool wr
             }
         }
         const int held = holding(it.key());
-        const bool better = !best || (login != bestLogin ? login
+        const bool better = !best || (login != bestLogin    ? login
                                       : held != bestHolding ? held < bestHolding
                                                             : (*candidate)->order < (*best)->order);
         if (better) {

@@ -121,7 +121,8 @@ bool StandinStore::threadAllowed(const QString &sql)
     m_error = QStringLiteral("the store was asked from the server's event thread");
     if (qEnvironmentVariableIsSet("YV_STANDIN_ASSERT_THREADS"))
         qFatal("standin: the store was asked from the event thread: %s", qPrintable(sql.left(120)));
-    qCritical("standin: the store was asked from the event thread, and refused: %s", qPrintable(sql.left(120)));
+    qCritical("standin: the store was asked from the event thread, and refused: %s",
+              qPrintable(sql.left(120)));
     return false;
 }
 
@@ -336,7 +337,8 @@ bool StandinStore::declare(const StandinTable &table)
             }
             columns << q(column);
         }
-        const QString name = QStringLiteral("standin_idx_%1_%2").arg(merged.name, index.join(QLatin1Char('_')));
+        const QString name =
+            QStringLiteral("standin_idx_%1_%2").arg(merged.name, index.join(QLatin1Char('_')));
         if (m_storedIndexes.contains(name.toLower()))
             continue;
         if (!exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
@@ -1331,9 +1333,9 @@ void StandinStore::moveSeeded(const QString &table, const QString &from, const Q
 
 bool StandinStore::transaction()
 {
-    const QString begin = m_depth > 0        ? QStringLiteral("SAVEPOINT standin_tx%1").arg(m_depth)
-                          : m_queryOnly      ? QStringLiteral("BEGIN")
-                                             : QStringLiteral("BEGIN IMMEDIATE");
+    const QString begin = m_depth > 0   ? QStringLiteral("SAVEPOINT standin_tx%1").arg(m_depth)
+                          : m_queryOnly ? QStringLiteral("BEGIN")
+                                        : QStringLiteral("BEGIN IMMEDIATE");
     if (!exec(begin))
         return false;
     ++m_depth;

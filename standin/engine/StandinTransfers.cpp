@@ -18,12 +18,13 @@ void StandinTransfers::limitUpload(const StandinRequest &head, qint64 length, co
 {
     if (m_counts->uploads.value(user) >= m_settings.uploadsPerUser) {
         policy->refuse = 429;
-        policy->reason =
-            sentence(head, QStringLiteral("Too many uploads at once; send this one when another has finished."));
+        policy->reason = sentence(
+            head, QStringLiteral("Too many uploads at once; send this one when another has finished."));
         return;
     }
     // The quota counts what the user stored and what his uploads under way may still store.
-    const qint64 left = m_settings.uploadQuotaPerUser - m_stored.value(user) - m_counts->uploadBytes.value(user);
+    const qint64 left =
+        m_settings.uploadQuotaPerUser - m_stored.value(user) - m_counts->uploadBytes.value(user);
     policy->limit = qMax<qint64>(0, qMin(m_settings.uploadBodyLimit, left));
     if (length > policy->limit) {
         if (length <= m_settings.uploadBodyLimit)
@@ -53,7 +54,8 @@ bool StandinTransfers::anonymousFull(const QString &user, const QString &peer, b
 bool StandinTransfers::downloadsFull(const QString &user, const QString &peer) const
 {
     return (!user.isEmpty() && m_counts->downloadsByUser.value(user) >= m_settings.downloadsPerUser) ||
-           anonymousFull(user, peer) || m_counts->downloadsByAddress.value(peer) >= m_settings.downloadsPerAddress;
+           anonymousFull(user, peer) ||
+           m_counts->downloadsByAddress.value(peer) >= m_settings.downloadsPerAddress;
 }
 
 std::shared_ptr<void> StandinTransfers::startDownload(const QString &user, const QString &peer)

@@ -321,7 +321,9 @@ bool YVStandinServer::start(QString *error)
     d->pipeline = std::make_unique<StandinPipeline>(setup, this);
     StandinPipeline *pipeline = d->pipeline.get();
     d->http = std::make_unique<StandinHttp>(
-        [pipeline](const StandinRequest &r, const StandinHttp::Respond &respond) { pipeline->take(r, respond); },
+        [pipeline](const StandinRequest &r, const StandinHttp::Respond &respond) {
+            pipeline->take(r, respond);
+        },
         [pipeline](const StandinRequest &head, qint64 length) { return pipeline->bodyPolicy(head, length); },
         limits);
     d->http->setGiveWay([pipeline](const QString &share) { return pipeline->giveWay(share); });
@@ -558,7 +560,8 @@ QVariantMap YVStandinServer::record(const QString &table, const QString &key) co
     const StandinTable *t = d->store.table(table);
     QVariantMap row;
     if (t)
-        d->withStore([&](StandinStore &store, StandinServices &) { row = store.selectOne(table, t->key, key); });
+        d->withStore(
+            [&](StandinStore &store, StandinServices &) { row = store.selectOne(table, t->key, key); });
     return row;
 }
 

@@ -488,7 +488,8 @@ QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &s
     // The settings alone: what their rows show (the item among it) is read for the page only.
     Join sums;
     Join::Table settings = joined(k.settings, QStringLiteral("c"));
-    settings.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo}, {QStringLiteral("shipNo"), shipNo}};
+    settings.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo},
+                       {QStringLiteral("shipNo"), shipNo}};
     sums.tables << settings;
     Join::Table entity = joined(QStringLiteral("cmn_entity"), QStringLiteral("e"),
                                 QStringLiteral("entityRealNo"), QStringLiteral("c.") + k.itemColumn);

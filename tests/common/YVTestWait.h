@@ -36,10 +36,10 @@ inline bool yvTestWaitFor(const std::function<bool()> &condition, int timeoutMs 
 
 // QTRY_VERIFY_WITH_TIMEOUT's like, waiting as yvTestWaitFor does.
 #define YV_TRY_VERIFY(expr, timeoutMs) QVERIFY2(yvTestWaitFor([&] { return bool(expr); }, timeoutMs), #expr)
-#define YV_TRY_COMPARE(actual, expected, timeoutMs)                                                         \
-    do {                                                                                                   \
-        yvTestWaitFor([&] { return (actual) == (expected); }, timeoutMs);                                  \
-        QCOMPARE(actual, expected);                                                                        \
+#define YV_TRY_COMPARE(actual, expected, timeoutMs)                                                          \
+    do {                                                                                                     \
+        yvTestWaitFor([&] { return (actual) == (expected); }, timeoutMs);                                    \
+        QCOMPARE(actual, expected);                                                                          \
     } while (false)
 
 #endif

@@ -358,8 +358,9 @@ void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
         db.setDatabaseName(m_standin->settings().storePath);
         QVERIFY(db.open());
         QSqlQuery insert(db);
-        QVERIFY(insert.exec(QStringLiteral("INSERT INTO auth_role_grant (grantNo, roleNo, resourceName) VALUES "
-                                           "('GEXPORT', 'R_OFFICER', 'RPT_SYSTEM_REPORT_EXPORT')")));
+        QVERIFY(
+            insert.exec(QStringLiteral("INSERT INTO auth_role_grant (grantNo, roleNo, resourceName) VALUES "
+                                       "('GEXPORT', 'R_OFFICER', 'RPT_SYSTEM_REPORT_EXPORT')")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("grant"));
     std::unique_ptr<QNetworkReply> officerLogin(
@@ -374,7 +375,8 @@ void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
         files.emplace_back(exportPdf());
     const auto refused = [&files] {
         return std::count_if(files.cbegin(), files.cend(), [](const auto &file) {
-            return file->isFinished() && file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 503;
+            return file->isFinished() &&
+                   file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 503;
         });
     };
     QTRY_COMPARE_WITH_TIMEOUT(refused(), 4, YVTestWaitMs);
@@ -529,10 +531,12 @@ void TstRptPdf::everyUsersExportWaitsItsTurn()
         officer.insert(QStringLiteral("userNo"), QStringLiteral("UPDF%1").arg(i));
         officer.insert(QStringLiteral("loginName"), QStringLiteral("pdf%1").arg(i));
         QVERIFY(server->insertRecord(QStringLiteral("auth_user"), officer));
-        QVERIFY(server->insertRecord(
-            QStringLiteral("auth_user_role"),
-            {{"userRoleNo", QStringLiteral("URPDF%1").arg(i)}, {"userNo", QStringLiteral("UPDF%1").arg(i)}, {"roleNo", "R_OFFICER"}}));
-        std::unique_ptr<QNetworkReply> reply(login(QStringLiteral("C001-pdf%1").arg(i), YVTestStandin::officerPassword()));
+        QVERIFY(server->insertRecord(QStringLiteral("auth_user_role"),
+                                     {{"userRoleNo", QStringLiteral("URPDF%1").arg(i)},
+                                      {"userNo", QStringLiteral("UPDF%1").arg(i)},
+                                      {"roleNo", "R_OFFICER"}}));
+        std::unique_ptr<QNetworkReply> reply(
+            login(QStringLiteral("C001-pdf%1").arg(i), YVTestStandin::officerPassword()));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), YVTestWaitMs);
         const QByteArray setCookie = reply->rawHeader("Set-Cookie");
         cookies << setCookie.left(setCookie.indexOf(';'));

@@ -308,7 +308,8 @@ qint64 TestStandinCrowd::timedLogin()
 
 bool TestStandinCrowd::publicListAnswered(QNetworkAccessManager &manager)
 {
-    QNetworkRequest request(QUrl(m_standin->server()->baseUrl() + QStringLiteral("/sys/YVUpdate_ChangeLogList")));
+    QNetworkRequest request(
+        QUrl(m_standin->server()->baseUrl() + QStringLiteral("/sys/YVUpdate_ChangeLogList")));
     request.setRawHeader("X-Yorvan-Client", "1");
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     std::unique_ptr<QNetworkReply> reply(manager.post(request, QByteArray()));
@@ -351,11 +352,11 @@ void TestStandinCrowd::askBesideALogIn(const QByteArray &request, QJsonObject *e
     for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
         askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
-                                         [](const auto &a) {
-                                             return a->socket.state() == QAbstractSocket::ConnectedState &&
-                                                    a->socket.bytesToWrite() == 0;
-                                         }),
-                             YVTestWaitMs);
+                              [](const auto &a) {
+                                  return a->socket.state() == QAbstractSocket::ConnectedState &&
+                                         a->socket.bytesToWrite() == 0;
+                              }),
+                  YVTestWaitMs);
     QElapsedTimer clock;
     clock.start();
     QVERIFY(m_standin->login("C001-officer", YVTestStandin::officerPassword()).ok());
@@ -423,7 +424,8 @@ void TestStandinCrowd::pipelinesHoldBoundedMemory()
     // Each client has taken the unsent answers' bound again and again.
     const qint64 enough = 1 * kMiB;
     QVERIFY(yvTestWaitFor([&askers, enough] {
-        return std::all_of(askers.cbegin(), askers.cend(), [enough](const auto &a) { return a->taken >= enough; });
+        return std::all_of(askers.cbegin(), askers.cend(),
+                           [enough](const auto &a) { return a->taken >= enough; });
     }));
     sip.stop();
     const qint64 grown = yvTestPeakResident() - before;
@@ -856,9 +858,8 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
     QObject::connect(&look, &QTimer::timeout, &look,
                      [&] { onDisk = qMax(onDisk, answerFileBytes(settings.filesDir)); });
     look.start();
-    YV_TRY_VERIFY(
-        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
-        YVTestWaitMs);
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
+                  YVTestWaitMs);
     look.stop();
     onDisk = qMax(onDisk, answerFileBytes(settings.filesDir));
     const qint64 grown = yvTestPeakResident() - before;
@@ -898,7 +899,8 @@ void TestStandinCrowd::stockAlarmsOfOneAccountLeaveRoomForOthers()
     std::vector<std::unique_ptr<Renewer>> renewers;
     for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
         renewers.push_back(std::make_unique<Renewer>(
-            i, m_standin->server()->port(), formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookies.at(0))));
+            i, m_standin->server()->port(),
+            formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookies.at(0))));
     const auto answers = [&renewers] {
         int n = 0;
         for (const auto &renewer : renewers)
@@ -916,7 +918,8 @@ void TestStandinCrowd::stockAlarmsOfOneAccountLeaveRoomForOthers()
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer clock;
         clock.start();
-        const YVTestAnswer a = m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList");
+        const YVTestAnswer a =
+            m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList");
         QVERIFY2(a.ok(), qPrintable(a.message));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         worst = qMax(worst, clock.elapsed());
@@ -937,9 +940,9 @@ void TestStandinCrowd::stockAlarmsOfEightUsersLeaveRoomForALogIn()
     QCOMPARE(cookies.size(), 8);
     std::vector<std::unique_ptr<Asker>> askers;
     for (const QByteArray &cookie : cookies)
-        askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
-                                                 formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookie),
-                                                 false));
+        askers.push_back(std::make_unique<Asker>(
+            int(askers.size()), m_standin->server()->port(),
+            formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookie), false));
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
                               [](const auto &a) {
                                   return a->socket.state() == QAbstractSocket::ConnectedState &&
@@ -992,18 +995,21 @@ void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
     int small = 0, lists = 0, publics = 0;
     QNetworkAccessManager anonymous;
     for (int i = 0; i < 40; ++i) {
-        small += m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").ok() ? 1 : 0;
+        small +=
+            m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList").ok() ? 1 : 0;
         if (i < 17)
-            lists += m_standin->post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList").list().size() >= 2000;
+            lists +=
+                m_standin->post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList").list().size() >= 2000;
         if (i < 25)
             publics += publicListAnswered(anonymous) ? 1 : 0;
     }
     int refused = 0;
     for (const auto &renewer : renewers)
         refused += renewer->refused;
-    qInfo("beside fifteen accounts renewing sixteen lists each (%d answered, %d given up for others): %d of 40 "
-          "small requests, %d of 17 lists, %d of 25 public lists answered",
-          answers(), refused, small, lists, publics);
+    qInfo(
+        "beside fifteen accounts renewing sixteen lists each (%d answered, %d given up for others): %d of 40 "
+        "small requests, %d of 17 lists, %d of 25 public lists answered",
+        answers(), refused, small, lists, publics);
     QVERIFY(small >= 36);
     QVERIFY(lists >= 16);
     QVERIFY(publics >= 23);
@@ -1025,9 +1031,9 @@ void TestStandinCrowd::unreadAnswersGiveTheirRoom()
     std::vector<std::unique_ptr<Asker>> askers;
     for (int user = 0; user < 2; ++user) {
         for (int i = 0; i < 4; ++i)
-            askers.push_back(std::make_unique<Asker>(int(askers.size()), m_standin->server()->port(),
-                                                     formRequest(kWorkStationList, QByteArray(), cookies.at(user)),
-                                                     false));
+            askers.push_back(std::make_unique<Asker>(
+                int(askers.size()), m_standin->server()->port(),
+                formRequest(kWorkStationList, QByteArray(), cookies.at(user)), false));
     }
     // Every read has had its turn: answered (unread), or refused for want of room.
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
@@ -1042,7 +1048,8 @@ void TestStandinCrowd::unreadAnswersGiveTheirRoom()
     m_standin->as("C001-crowd2");
     int answered = 0;
     for (int i = 0; i < 5; ++i)
-        answered += m_standin->post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList").list().size() >= 10000;
+        answered +=
+            m_standin->post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList").list().size() >= 10000;
     // Read now, each unread answer comes whole, or its connection was closed for the others' room.
     for (Asker *asker : unreadAnswers)
         asker->takeAll();
@@ -1070,11 +1077,22 @@ void TestStandinCrowd::grantTakenAwayStopsALongRead()
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
     YVStandinServer *server = m_standin->server();
     // A role that may see the work orders and nothing else, and a user of it.
-    QVERIFY(server->insertRecord("auth_role", {{"roleNo", "RLISTER"}, {"roleName", "Lister"}, {"allRights", "0"}, {"companyNo", "C001"}}));
-    QVERIFY(server->insertRecord("auth_role_grant", {{"grantNo", "GLISTER"}, {"roleNo", "RLISTER"}, {"resourceName", "WOS_COMMANSELECT_REFRESH"}}));
+    QVERIFY(server->insertRecord(
+        "auth_role",
+        {{"roleNo", "RLISTER"}, {"roleName", "Lister"}, {"allRights", "0"}, {"companyNo", "C001"}}));
+    QVERIFY(server->insertRecord(
+        "auth_role_grant",
+        {{"grantNo", "GLISTER"}, {"roleNo", "RLISTER"}, {"resourceName", "WOS_COMMANSELECT_REFRESH"}}));
     const QString hash = server->record("auth_user", "U001").value("passwordHash").toString();
-    QVERIFY(server->insertRecord("auth_user", {{"userNo", "ULISTER"}, {"companyNo", "C001"}, {"loginName", "lister"}, {"empName", "lister"}, {"stdNo", "100"}, {"enabled", "1"}, {"passwordHash", hash}}));
-    QVERIFY(server->insertRecord("auth_user_role", {{"userRoleNo", "URLISTER"}, {"userNo", "ULISTER"}, {"roleNo", "RLISTER"}}));
+    QVERIFY(server->insertRecord("auth_user", {{"userNo", "ULISTER"},
+                                               {"companyNo", "C001"},
+                                               {"loginName", "lister"},
+                                               {"empName", "lister"},
+                                               {"stdNo", "100"},
+                                               {"enabled", "1"},
+                                               {"passwordHash", hash}}));
+    QVERIFY(server->insertRecord("auth_user_role",
+                                 {{"userRoleNo", "URLISTER"}, {"userNo", "ULISTER"}, {"roleNo", "RLISTER"}}));
     QVERIFY(m_standin->login("C001-lister", YVTestStandin::adminPassword()).ok());
     const YVTestAnswer allowed = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
                                                  {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});

@@ -294,8 +294,8 @@ private:
 QByteArray longFormHead(const QByteArray &path, const QByteArray &cookie, qint64 length)
 {
     return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Yorvan-Client: 1\r\n" + cookie +
-           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(length) +
-           "\r\n\r\n";
+           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+           QByteArray::number(length) + "\r\n\r\n";
 }
 
 int status(QTcpSocket *socket)
@@ -641,13 +641,14 @@ void TestStandinTransport::slowLoginOutlastsATrickleFlood()
     const QByteArray body =
         "j_username=C001-officer&j_password=" + QUrl::toPercentEncoding(YVTestStandin::officerPassword());
     // With the headers a client sends, some 600 bytes: three seconds on the way.
-    QByteArray slowLogin = longFormHead("/auth/YVTIVlogin_Login",
-                                        "User-Agent: Mozilla/5.0 (X11; Linux x86_64) YorvanTiv/1.0\r\n"
-                                        "Accept-Language: zh-CN,en;q=0.8\r\nAccept-Encoding: gzip, deflate\r\n"
-                                        "Accept: application/json, text/plain, */*\r\nConnection: keep-alive\r\n"
-                                        "Cache-Control: no-cache\r\nPragma: no-cache\r\n",
-                                        body.size()) +
-                           body;
+    QByteArray slowLogin =
+        longFormHead("/auth/YVTIVlogin_Login",
+                     "User-Agent: Mozilla/5.0 (X11; Linux x86_64) YorvanTiv/1.0\r\n"
+                     "Accept-Language: zh-CN,en;q=0.8\r\nAccept-Encoding: gzip, deflate\r\n"
+                     "Accept: application/json, text/plain, */*\r\nConnection: keep-alive\r\n"
+                     "Cache-Control: no-cache\r\nPragma: no-cache\r\n",
+                     body.size()) +
+        body;
     QTcpSocket honest;
     QByteArray reply;
     QObject::connect(&honest, &QTcpSocket::readyRead, &honest, [&] { reply += honest.readAll(); });

@@ -16,7 +16,8 @@ const StandinRoute kRoute;
 
 std::shared_ptr<StandinJob> job(const QString &user, quint64 order, bool writes = false, bool login = false)
 {
-    auto j = std::make_shared<StandinJob>(StandinRequest(), kRoute, StandinServices(), StandinHttp::Respond());
+    auto j =
+        std::make_shared<StandinJob>(StandinRequest(), kRoute, StandinServices(), StandinHttp::Respond());
     j->user = user;
     j->order = order;
     j->writes = writes;
@@ -59,7 +60,8 @@ void TestStandinTurns::nextIsTheOldestOfWhoHoldsFewest_data()
     QTest::addColumn<QStringList>("running"); // users holding a worker
     QTest::addColumn<bool>("writes");         // taken for the writer
     QTest::addColumn<QString>("next");
-    QTest::newRow("the oldest of equals") << QStringList{"a:2", "b:1", "a:3"} << QStringList() << false << "b:1";
+    QTest::newRow("the oldest of equals")
+        << QStringList{"a:2", "b:1", "a:3"} << QStringList() << false << "b:1";
     QTest::newRow("who holds fewer goes first")
         << QStringList{"a:1", "a:2", "b:3"} << QStringList{"a"} << false << "b:3";
     QTest::newRow("workers of both kinds count")
@@ -69,7 +71,8 @@ void TestStandinTurns::nextIsTheOldestOfWhoHoldsFewest_data()
     QTest::newRow("a log-in however much its address holds")
         << QStringList{"a:1:w", "@127.0.0.1:5:w:l"} << QStringList{"@127.0.0.1", "@127.0.0.1"} << true
         << "@127.0.0.1:5";
-    QTest::newRow("reads and writes wait apart") << QStringList{"a:1:w", "b:2"} << QStringList() << true << "a:1";
+    QTest::newRow("reads and writes wait apart")
+        << QStringList{"a:1:w", "b:2"} << QStringList() << true << "a:1";
     QTest::newRow("none waiting") << QStringList{"a:1:w"} << QStringList() << false << "none";
 }
 

@@ -58,9 +58,10 @@ void TestStandinWorkers::everyRouteRunsOnTheWorkers()
                 QByteArray body;
                 return standin.get(QStringLiteral("/%1/%2").arg(group, service), &body) == 401;
             }
-            const YVTestAnswer a = kind == QLatin1String("upload") || route.value("upload").toBool()
-                                       ? standin.upload(group, service, route.value("listKey").toString(), file)
-                                       : standin.post(group, service, route.value("listKey").toString());
+            const YVTestAnswer a =
+                kind == QLatin1String("upload") || route.value("upload").toBool()
+                    ? standin.upload(group, service, route.value("listKey").toString(), file)
+                    : standin.post(group, service, route.value("listKey").toString());
             return a.errorCode.startsWith(QLatin1String("tiv-auth-authSecurity"));
         };
         sentBy(group + '/' + service, [&] {
@@ -68,12 +69,14 @@ void TestStandinWorkers::everyRouteRunsOnTheWorkers()
                 sendRoute();
         });
     }
-    sentBy(QStringLiteral("a download"), [&] { standin.downloadBytes(QStringLiteral("0000000000000000000d0002/booster-pump.png")); });
+    sentBy(QStringLiteral("a download"),
+           [&] { standin.downloadBytes(QStringLiteral("0000000000000000000d0002/booster-pump.png")); });
     sentBy(QStringLiteral("the front page"), [&] {
         QByteArray body;
         standin.get(QStringLiteral("/"), &body);
     });
-    sentBy(QStringLiteral("a log-in"), [&] { standin.login("C001-officer", YVTestStandin::officerPassword()); });
+    sentBy(QStringLiteral("a log-in"),
+           [&] { standin.login("C001-officer", YVTestStandin::officerPassword()); });
     sentBy(QStringLiteral("a log-out"), [&] { standin.post("auth", "YVTIVlogout_Logout"); });
     QVERIFY(sent > routes.size());
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1String(", "))));
