@@ -207,6 +207,39 @@ private:
     QByteArray m_reply;
 };
 
+using Renewers = std::vector<std::unique_ptr<Renewer>>;
+
+// Every one of `places` places of each of the first `users` accounts renewing its request for the
+// path.
+Renewers renewing(quint16 port, const QList<QByteArray> &cookies, int users, int places,
+                  const QByteArray &path)
+{
+    Renewers renewers;
+    for (int user = 0; user < users; ++user) {
+        for (int i = 0; i < places; ++i)
+            renewers.push_back(std::make_unique<Renewer>(int(renewers.size()), port,
+                                                         formRequest(path, QByteArray(), cookies.at(user))));
+    }
+    return renewers;
+}
+
+// Answers the renewers have taken whole, and those refused 503.
+int answeredBy(const Renewers &renewers)
+{
+    int n = 0;
+    for (const auto &renewer : renewers)
+        n += renewer->answered;
+    return n;
+}
+
+int refusedBy(const Renewers &renewers)
+{
+    int n = 0;
+    for (const auto &renewer : renewers)
+        n += renewer->refused;
+    return n;
+}
+
 } // namespace
 
 class TestStandinCrowd : public QObject
@@ -791,18 +824,10 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
     const QList<QByteArray> cookies = crowdSessions(4);
     QCOMPARE(cookies.size(), 4);
-    std::vector<std::unique_ptr<Renewer>> renewers;
-    for (int user = 0; user < 3; ++user) {
-        for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
-            renewers.push_back(
-                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
-                                          formRequest(kWorkStationList, QByteArray(), cookies.at(user))));
-    }
+    const Renewers renewers = renewing(m_standin->server()->port(), cookies, 3,
+                                       m_standin->settings().connectionsPerUser, kWorkStationList);
     const auto answers = [&renewers] {
-        int n = 0;
-        for (const auto &renewer : renewers)
-            n += renewer->answered;
-        return n;
+        return answeredBy(renewers);
     };
     // Lists have been answered: the users are asking again.
     YV_TRY_VERIFY(answers() >= 3, YVTestWaitMs);
@@ -819,9 +844,7 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
         QVERIFY2(a.ok(), qPrintable(a.message));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
-    int refused = 0;
-    for (const auto &renewer : renewers)
-        refused += renewer->refused;
+    const int refused = refusedBy(renewers);
     qInfo("beside three users renewing sixteen lists of 20,000 orders each (%d answered by then, %d refused "
           "503), "
           "forty small requests took at most %lld ms each",
@@ -896,16 +919,11 @@ void TestStandinCrowd::stockAlarmsOfOneAccountLeaveRoomForOthers()
     QVERIFY(writeFleetOfParts());
     const QList<QByteArray> cookies = crowdSessions(2);
     QCOMPARE(cookies.size(), 2);
-    std::vector<std::unique_ptr<Renewer>> renewers;
-    for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
-        renewers.push_back(std::make_unique<Renewer>(
-            i, m_standin->server()->port(),
-            formRequest("/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QByteArray(), cookies.at(0))));
+    const Renewers renewers =
+        renewing(m_standin->server()->port(), cookies, 1, m_standin->settings().connectionsPerUser,
+                 "/sys/YVTivGetMyAlarm_GetShipPrtAlarm");
     const auto answers = [&renewers] {
-        int n = 0;
-        for (const auto &renewer : renewers)
-            n += renewer->answered;
-        return n;
+        return answeredBy(renewers);
     };
     YV_TRY_VERIFY(answers() >= 3, YVTestWaitMs);
     qint64 worst = 0;
@@ -976,18 +994,10 @@ void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 2000));
     const QList<QByteArray> cookies = crowdSessions(16);
     QCOMPARE(cookies.size(), 16);
-    std::vector<std::unique_ptr<Renewer>> renewers;
-    for (int user = 0; user < 15; ++user) {
-        for (int i = 0; i < m_standin->settings().connectionsPerUser; ++i)
-            renewers.push_back(
-                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
-                                          formRequest(kWorkStationList, QByteArray(), cookies.at(user))));
-    }
+    const Renewers renewers = renewing(m_standin->server()->port(), cookies, 15,
+                                       m_standin->settings().connectionsPerUser, kWorkStationList);
     const auto answers = [&renewers] {
-        int n = 0;
-        for (const auto &renewer : renewers)
-            n += renewer->answered;
-        return n;
+        return answeredBy(renewers);
     };
     YV_TRY_VERIFY(answers() >= 30, YVTestWaitMs);
 
@@ -1003,9 +1013,7 @@ void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
         if (i < 25)
             publics += publicListAnswered(anonymous) ? 1 : 0;
     }
-    int refused = 0;
-    for (const auto &renewer : renewers)
-        refused += renewer->refused;
+    const int refused = refusedBy(renewers);
     qInfo(
         "beside fifteen accounts renewing sixteen lists each (%d answered, %d given up for others): %d of 40 "
         "small requests, %d of 17 lists, %d of 25 public lists answered",
