@@ -694,6 +694,16 @@ StandinResult StandinRoutes::run(StandinContext &ctx)
                                   QStringLiteral("Unknown kind of request."));
 }
 
+StandinResult StandinRoutes::runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request)
+{
+    return runAs(ctx, kind, request, ctx.route.prefix);
+}
+
+StandinResult StandinRoutes::runAs(StandinContext &ctx, const QString &kind)
+{
+    return runAs(ctx, kind, ctx.request, ctx.route.prefix);
+}
+
 StandinResult StandinRoutes::runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
                                    const QString &prefix)
 {

@@ -14,6 +14,9 @@ StandinResult run(StandinContext &ctx);
 // under `prefix`: an operation that checks first leaves the rest to the declared kind.
 StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request,
                     const QString &prefix);
+// The same over the request (as changed), its parameters under the route's prefix.
+StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request);
+StandinResult runAs(StandinContext &ctx, const QString &kind);
 // The refusal of a request one of whose writes the store refused for a reference column that
 // named no record of the session's company (StandinStore::mayRefer), for a remove (or a change of a
 // key) of a row that stays (StandinStore::kept: needed by the system, or kept by its workflow's

@@ -109,7 +109,7 @@ StandinResult overdueCertificates(StandinContext &ctx)
 // The route run as a declared route of another kind, over the request as changed.
 StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request)
 {
-    return StandinRoutes::runAs(ctx, kind, request, ctx.route.prefix);
+    return StandinRoutes::runAs(ctx, kind, request);
 }
 
 // An edit of the fields; the status stays as it is.

@@ -188,7 +188,7 @@ StandinResult cycleAccepted(StandinContext &ctx, const QString &prefix, const QV
 StandinResult addJob(StandinContext &ctx)
 {
     const StandinResult cycle = cycleAccepted(ctx, ctx.route.prefix, {});
-    return cycle.ok ? StandinRoutes::runAs(ctx, QStringLiteral("add"), ctx.request, ctx.route.prefix) : cycle;
+    return cycle.ok ? StandinRoutes::runAs(ctx, QStringLiteral("add")) : cycle;
 }
 
 // The job edit sends its fields plain, except the start date, which comes as

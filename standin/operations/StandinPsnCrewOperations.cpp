@@ -6,6 +6,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "StandinStoredFiles.h"
+#include "StandinUnits.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -46,7 +47,8 @@ StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QV
 }
 
 // The certificates of a unit's crew whose validity ends within their type's alarm period
-// (counted in months), or has ended.
+// (counted in the type's unit, whose length its data gives; in months where the type names no
+// unit of a length, or no period), or has ended.
 StandinResult certificateAlarms(StandinContext &ctx)
 {
     const QDate now = today(ctx);
@@ -59,10 +61,12 @@ StandinResult certificateAlarms(StandinContext &ctx)
             store->selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
                              cert.value(QStringLiteral("certTypeNo")).toString());
         bool ok = false;
-        int months = type.value(QStringLiteral("certTypeAlarm")).toString().toInt(&ok);
-        if (!ok || months <= 0)
-            months = kCertAlarmMonths;
-        return end <= now.addMonths(months);
+        const double period = type.value(QStringLiteral("certTypeAlarm")).toString().toDouble(&ok);
+        const YVQUnitLength unit =
+            StandinUnits::lengthOf(*store, type.value(QStringLiteral("unitNo")).toString());
+        if (ok && period > 0 && unit.hasLength())
+            return end <= unit.after(now, period);
+        return end <= now.addMonths(ok && period > 0 ? int(period) : kCertAlarmMonths);
     });
 }
 

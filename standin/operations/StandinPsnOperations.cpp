@@ -96,17 +96,6 @@ QList<QVariantMap> companyNodes(StandinContext &ctx)
     return ctx.services.store->select(query);
 }
 
-// The same request as a declared route of another kind (the add or edit of the unit's record).
-StandinResult runAs(StandinContext &ctx, const QString &kind)
-{
-    StandinRoute route = ctx.route;
-    route.kind = kind;
-    StandinContext inner(ctx.services, ctx.request, route);
-    inner.session = ctx.session;
-    inner.hasSession = ctx.hasSession;
-    return StandinRoutes::run(inner);
-}
-
 // The units under node "stdNo" (with "queryType" "1" every level below it), each with the name of
 // its organisation type; a node of another company, or none, lists nothing.
 StandinResult unitList(StandinContext &ctx)
@@ -167,7 +156,7 @@ StandinResult addUnit(StandinContext &ctx, const QString &type)
                        QStringLiteral("This kind of unit cannot be added here."));
 
     store.transaction();
-    StandinResult result = runAs(ctx, QStringLiteral("add"));
+    StandinResult result = StandinRoutes::runAs(ctx, QStringLiteral("add"));
     if (!result.ok) {
         store.rollback();
         return result;
@@ -242,7 +231,7 @@ StandinResult editUnit(StandinContext &ctx)
         return failure(QStringLiteral("tiv-standin-route-broken"),
                        QStringLiteral("The request has no table."));
     store.transaction();
-    const StandinResult result = runAs(ctx, QStringLiteral("edit"));
+    const StandinResult result = StandinRoutes::runAs(ctx, QStringLiteral("edit"));
     if (!result.ok) {
         store.rollback();
         return result;

@@ -13,16 +13,6 @@ const QString kRewards = QStringLiteral("psn_rewards_punishments");
 const QString kWages = QStringLiteral("psn_wage");
 const QString kPayments = QStringLiteral("psn_wage_provide");
 
-StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request)
-{
-    StandinRoute route = ctx.route;
-    route.kind = kind;
-    StandinContext declared(ctx.services, request, route);
-    declared.session = ctx.session;
-    declared.hasSession = ctx.hasSession;
-    return StandinRoutes::run(declared);
-}
-
 // The session company's row of the table whose key column holds the value; empty when none.
 QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &key, const QString &value)
 {
@@ -39,7 +29,7 @@ StandinResult editRewardPunishment(StandinContext &ctx)
     const bool edits =
         ctx.services.rights->holds(ctx.session.userNo, {QStringLiteral("PSN_INFO_PNSREWDLIST_EDIT")});
     if (edits)
-        return runAs(ctx, QStringLiteral("edit"), ctx.request);
+        return StandinRoutes::runAs(ctx, QStringLiteral("edit"), ctx.request);
     StandinRequest relief = ctx.request;
     relief.params.clear();
     for (const char *name : {"psnRpNo", "reliefPDate", "reliefPCause", "memo"}) {
@@ -47,7 +37,7 @@ StandinResult editRewardPunishment(StandinContext &ctx)
         if (ctx.request.params.contains(param))
             relief.params.insert(param, ctx.request.params.value(param));
     }
-    return runAs(ctx, QStringLiteral("edit"), relief);
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), relief);
 }
 
 // Pays the wage "wageNo" of the employee "empNo" out: one payment row of its type, amount and

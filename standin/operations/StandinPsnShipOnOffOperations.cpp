@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinVygOperations.h"
 
 #include <QDate>
 
@@ -49,9 +50,15 @@ QVariantMap ownAssignment(const StandinContext &ctx)
     return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
 }
 
-QString who(const QVariantMap &assignment)
+QString keyOf(const QVariantMap &assignment)
 {
     return assignment.value(QStringLiteral("eosNo")).toString();
+}
+
+// The assignment as the windows name it: the person and the voyage.
+QString named(StandinContext &ctx, const QVariantMap &assignment)
+{
+    return StandinVygOperations::crewOnVoyage(*ctx.services.store, assignment);
 }
 
 // A date as the dialogs send it ("yyyy-MM-dd"); an invalid date for anything else.
@@ -72,7 +79,7 @@ bool knownPort(const StandinContext &ctx, const QString &portNo)
 StandinResult write(StandinContext &ctx, const QVariantMap &assignment, const QVariantMap &values)
 {
     const int changed =
-        ctx.services.store->update(kAssignments, {{QStringLiteral("eosNo"), who(assignment)}}, values);
+        ctx.services.store->update(kAssignments, {{QStringLiteral("eosNo"), keyOf(assignment)}}, values);
     if (changed != 1)
         return refused(QStringLiteral("The assignment could not be saved."));
     return {};
@@ -85,7 +92,7 @@ StandinResult signOn(StandinContext &ctx)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The assignment was not found."));
     if (has(assignment, kRealUp))
-        return refused(QStringLiteral("The assignment %1 is signed on already.").arg(who(assignment)));
+        return refused(QStringLiteral("The assignment %1 is signed on already.").arg(named(ctx, assignment)));
     const QString date = ctx.param(kRealUp).trimmed();
     const QString port = ctx.param(QStringLiteral("realUpPort")).trimmed();
     if (!dayOf(date).isValid())
@@ -106,9 +113,10 @@ StandinResult signOff(StandinContext &ctx)
                                       QStringLiteral("The assignment was not found."));
     if (!has(assignment, kRealUp))
         return refused(QStringLiteral("The assignment %1 is not signed on; it cannot be signed off.")
-                           .arg(who(assignment)));
+                           .arg(named(ctx, assignment)));
     if (has(assignment, kRealDown))
-        return refused(QStringLiteral("The assignment %1 is signed off already.").arg(who(assignment)));
+        return refused(
+            QStringLiteral("The assignment %1 is signed off already.").arg(named(ctx, assignment)));
     const QDate down = dayOf(ctx.param(kRealDown));
     if (!down.isValid())
         return refused(QStringLiteral("Please select date of crew disembark."));

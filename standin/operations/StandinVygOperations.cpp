@@ -28,17 +28,6 @@ StandinResult refused(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
 }
 
-// The route run as a declared route of another kind, over the request as changed.
-StandinResult runAs(StandinContext &ctx, const QString &kind, const StandinRequest &request)
-{
-    StandinRoute route = ctx.route;
-    route.kind = kind;
-    StandinContext declared(ctx.services, request, route);
-    declared.session = ctx.session;
-    declared.hasSession = ctx.hasSession;
-    return StandinRoutes::run(declared);
-}
-
 // A voyage of the session's company, or nothing.
 QVariantMap ownVoyage(const StandinContext &ctx, const QString &voyageNo)
 {
@@ -67,7 +56,7 @@ StandinResult addVoyage(StandinContext &ctx)
     StandinStore &store = *ctx.services.store;
     if (!store.transaction())
         return refused(QStringLiteral("The voyage could not be saved."));
-    StandinResult added = runAs(ctx, QStringLiteral("add"), request);
+    StandinResult added = StandinRoutes::runAs(ctx, QStringLiteral("add"), request);
     if (added.ok && !source.isEmpty()) {
         const QString voyageNo = added.data.toObject().value(QStringLiteral("voyageNo")).toString();
         StandinStore::Query query;
@@ -99,7 +88,7 @@ StandinResult editVoyage(StandinContext &ctx)
     StandinRequest request = ctx.request;
     for (const char *kept : kKept)
         request.params.remove(ctx.route.prefix + QLatin1String(kept));
-    return runAs(ctx, QStringLiteral("edit"), request);
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request);
 }
 
 // A voyage goes with what hangs on it: its preparations, anchorages, items and their execution, and
@@ -111,7 +100,7 @@ StandinResult deleteVoyage(StandinContext &ctx)
     if (ownVoyage(ctx, ctx.param(QStringLiteral("voyageNo"))).isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The voyage was not found."));
-    return runAs(ctx, QStringLiteral("delete"), ctx.request);
+    return StandinRoutes::runAs(ctx, QStringLiteral("delete"), ctx.request);
 }
 
 bool signedOn(const QVariantMap &row)
@@ -156,15 +145,7 @@ QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
     if (voyageStatus == QLatin1String("100030") || voyageStatus == QLatin1String("100040"))
         status = voyageStatus;
     row.insert(QStringLiteral("boardStatus"), status);
-    const QString person = ctx.services.store
-                               ->selectOne(QStringLiteral("psn_employee"), QStringLiteral("empNo"),
-                                           row.value(QStringLiteral("empNo")).toString())
-                               .value(QStringLiteral("empName"))
-                               .toString();
-    const QString who = person.isEmpty() ? eosNo.trimmed() : person;
-    const QString voyageNo = row.value(QStringLiteral("voyageNo")).toString();
-    row.insert(QStringLiteral("crewOnVoyage"),
-               QString(who + QStringLiteral(" (") + voyageNo + QLatin1Char(')')));
+    row.insert(QStringLiteral("crewOnVoyage"), StandinVygOperations::crewOnVoyage(*ctx.services.store, row));
     return row;
 }
 
@@ -176,7 +157,7 @@ StandinResult editAssignment(StandinContext &ctx)
     for (const char *kept : {"voyageNo", "realUpDate", "realUpPort", "realDownDate", "realDownPort", "downCause",
                              "workAppraise"})
         request.params.remove(ctx.route.prefix + QLatin1String(kept));
-    return runAs(ctx, QStringLiteral("edit"), request);
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request);
 }
 
 // A planned time as the clients send it ("yyyy-M-d H:mm:ss") or as stored whole.
@@ -235,7 +216,7 @@ StandinResult editExecution(StandinContext &ctx)
     StandinRequest request = ctx.request;
     for (const char *kept : {"itemPlanNo", "voyageNo"})
         request.params.remove(QLatin1String(kept));
-    return runAs(ctx, QStringLiteral("edit"), request);
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request);
 }
 
 // A preparation item or an item plan changes only while it is open (the routes' lock): once
@@ -256,10 +237,23 @@ StandinResult editOpen(StandinContext &ctx, const Finishable &kind)
         if (kept)
             request.params.remove(ctx.route.prefix + QLatin1String(kept));
     }
-    return runAs(ctx, QStringLiteral("edit"), request);
+    return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request);
 }
 
 } // namespace
+
+QString StandinVygOperations::crewOnVoyage(StandinStore &store, const QVariantMap &assignment)
+{
+    const QString person = store
+                               .selectOne(QStringLiteral("psn_employee"), QStringLiteral("empNo"),
+                                          assignment.value(QStringLiteral("empNo")).toString())
+                               .value(QStringLiteral("empName"))
+                               .toString();
+    const QString who =
+        person.isEmpty() ? assignment.value(QStringLiteral("eosNo")).toString().trimmed() : person;
+    return who + QStringLiteral(" (") + assignment.value(QStringLiteral("voyageNo")).toString() +
+           QLatin1Char(')');
+}
 
 void StandinVygOperations::registerOperations(StandinOperations &operations)
 {

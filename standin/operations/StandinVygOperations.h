@@ -1,7 +1,11 @@
 #ifndef STANDINVYGOPERATIONS_H
 #define STANDINVYGOPERATIONS_H
 
+#include <QString>
+#include <QVariantMap>
+
 class StandinOperations;
+class StandinStore;
 
 // The voyages: a new voyage is planned (the stand-in's code "100010"), optionally as a copy of
 // another voyage of the company whose preparation items come with it; an edit changes the plan
@@ -13,6 +17,9 @@ class StandinOperations;
 // edit never moving their status or voyage.
 namespace StandinVygOperations {
 void registerOperations(StandinOperations &operations);
+// A crew assignment as the windows show it: the person and the voyage ("Liu Yang (VY003)"), its
+// number where the person is unknown.
+QString crewOnVoyage(StandinStore &store, const QVariantMap &assignment);
 } // namespace StandinVygOperations
 
 #endif

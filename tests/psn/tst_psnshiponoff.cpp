@@ -359,8 +359,15 @@ void TstPsnShipOnOff::dialogChecks()
     fill(form, QStringLiteral("realUpPort"), QStringLiteral("100002"));
     fill(form, QStringLiteral("memo"), QStringLiteral("Second try"));
     save(form);
+    // Named as the windows show it: the person, and the voyage.
+    const QString person = m_env.server()
+                               ->record(QStringLiteral("psn_employee"),
+                                        m_env.server()->record(kCrew, eosNo).value("empNo").toString())
+                               .value("empName")
+                               .toString();
+    QVERIFY(!person.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
-                              QStringLiteral("The assignment %1 is signed on already.").arg(eosNo),
+                              QStringLiteral("The assignment %1 (VY006) is signed on already.").arg(person),
                               YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
     QVERIFY(form->isVisible());

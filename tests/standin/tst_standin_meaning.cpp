@@ -53,6 +53,8 @@ private slots:
     void aPlanComparesItselfWithWhatItsRunGave();
     void allNewKeepsOrdersNoRunMade();
     void aRunMakesEveryPlanOfItsPeriodOrSaysWhyNot();
+    void crewCertificateAlarmCountsInItsUnit_data();
+    void crewCertificateAlarmCountsInItsUnit();
 
 private:
     // Adds a job of the demo ship S001 (equipment, department and class of its first job) through
@@ -510,6 +512,51 @@ void TestStandinMeaning::aRunMakesEveryPlanOfItsPeriodOrSaysWhyNot()
     const int count = wouldMake.match(tooMany.message).captured(1).toInt();
     QVERIFY2(count > 20000 && count % 3652 == 0, qPrintable(tooMany.message));
     QVERIFY(m_standin->snapshot() == before);
+}
+
+void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit_data()
+{
+    QTest::addColumn<int>("alarm");      // the type's alarm period
+    QTest::addColumn<QString>("unitNo"); // in this unit of certificate periods
+    QTest::addColumn<int>("daysLeft");   // of the certificate's validity
+    QTest::addColumn<bool>("alarmed");
+    QTest::newRow("3 months, 80 days left") << 3 << QStringLiteral("100003") << 80 << true;
+    QTest::newRow("3 months, 100 days left") << 3 << QStringLiteral("100003") << 100 << false;
+    QTest::newRow("a year, 200 days left") << 1 << QStringLiteral("100004") << 200 << true;
+    QTest::newRow("a year, 400 days left") << 1 << QStringLiteral("100004") << 400 << false;
+    QTest::newRow("ten days, 5 days left") << 10 << QStringLiteral("100305") << 5 << true;
+    QTest::newRow("ten days, 20 days left") << 10 << QStringLiteral("100305") << 20 << false;
+}
+
+// A crew certificate type's alarm period is counted in its unit, whose length the unit's data
+// gives: a year's alarm a year ahead, ten days' ten days.
+void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit()
+{
+    QFETCH(int, alarm);
+    QFETCH(QString, unitNo);
+    QFETCH(int, daysLeft);
+    QFETCH(bool, alarmed);
+    QVERIFY(m_server->insertRecord("psn_cert_type", {{"certTypeNo", "CTUNIT"},
+                                                     {"certTypeCd", "CT-UNIT"},
+                                                     {"certTypeName", "Unit test"},
+                                                     {"certTypeAlarm", QString::number(alarm)},
+                                                     {"unitNo", unitNo}}));
+    const QString end = QDate::fromString(kToday, Qt::ISODate).addDays(daysLeft).toString(Qt::ISODate);
+    QVERIFY(m_server->insertRecord("psn_cert", {{"psnCertNo", "PCUNIT"},
+                                                {"certTypeNo", "CTUNIT"},
+                                                {"empNo", "E101"},
+                                                {"psnCertCd", "UNIT-1"},
+                                                {"validityEdDate", end},
+                                                {"companyNo", "C001"}}));
+    const Answer alarms = post("psn", "YVPsnCrtAlarmList_GetCrtAlarmList", "psnCertInfoList",
+                               {{"stdNo", "511"}, {"queryType", "1"}});
+    QVERIFY2(alarms.ok(), qPrintable(alarms.message));
+    QStringList listed;
+    for (const QVariant &row : alarms.list())
+        listed << row.toMap().value("psnCertNo").toString();
+    QVERIFY2(listed.contains("PC101"),
+             qPrintable(listed.join(", ") + " " + alarms.message)); // the demo's, due next month
+    QCOMPARE(listed.contains("PCUNIT"), alarmed);
 }
 
 QTEST_MAIN(TestStandinMeaning)
