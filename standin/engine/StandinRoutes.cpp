@@ -278,8 +278,17 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
         return clash;
     QList<QPair<QString, QString>> where = scope(ctx);
     where.append({table.key, key});
-    return changeResult(ctx.services.store->update(table.name, where, values),
-                        QStringLiteral("The record could not be saved."));
+    // A file the row named and names no more (a photo or a scan replaced) goes once no row names
+    // it, as a deleted row's does.
+    QStringList files;
+    for (const QString &column : ctx.services.modules->fileColumns().value(table.name)) {
+        if (values.contains(column))
+            files = StandinStoredFiles::ofRows(ctx.services, table.name, where);
+    }
+    const int changed = ctx.services.store->update(table.name, where, values);
+    if (changed > 0 && !files.isEmpty())
+        StandinStoredFiles::dropUnnamed(ctx.services, files, ctx.session.companyNo);
+    return changeResult(changed, QStringLiteral("The record could not be saved."));
 }
 
 StandinResult removeOrSet(StandinContext &ctx, const StandinTable &table, bool remove)

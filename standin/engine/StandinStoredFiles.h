@@ -9,7 +9,8 @@
 // The files of the file store that rows name, in the columns their tables declare under "files"
 // (a photo, a scan, a drawing, an attachment), and what a remove does to them: a file goes, and no
 // longer counts against its uploader's quota, once the last row naming it is gone for good; the
-// records of its upload (a table's "uploads" column) go with it. A delete route does so itself; an
+// records of its upload (a table's "uploads" column) go with it; so does a file an edit replaced (a
+// new photo). A delete or edit route does so itself; an
 // operation that removes such rows within a transaction of its own reads their files before and
 // drops them after its commit.
 namespace StandinStoredFiles {

@@ -3,7 +3,7 @@
 // demo rows' and every upload route's, or the module file does not load. A delete of a row of every
 // table holding files, found in the module files, takes the file along once no row names it: gone
 // from the file store with the record of its upload, its room in the uploader's quota free again.
-// A file another row still names stays.
+// A file another row still names stays; one an edit replaced (a new photo) goes as a deleted row's.
 #include "StandinFiles.h"
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
@@ -155,6 +155,7 @@ private slots:
     void deleteTakesTheFileAlong_data();
     void deleteTakesTheFileAlong();
     void fileAnotherRowNamesStays();
+    void replacedFileGoes();
     void cascadeTakesTheFilesAlong();
 
 private:
@@ -373,6 +374,37 @@ void TestStandinFiles::fileAnotherRowNamesStays()
     QVERIFY(standin.post("psn", "YVPsnInfoList_DeleteEmployeeInfo", QString(), {{"empNo", employees.last()}})
                 .ok());
     QVERIFY(standin.downloadBytes(path).isEmpty());
+    QVERIFY(upload().ok());
+}
+
+// An employee's photo replaced by an edit: the old one goes once no row names it, its room in the
+// quota free again; the new one stays.
+void TestStandinFiles::replacedFileGoes()
+{
+    YVTestStandin standin;
+    // Room for two photos, not three.
+    standin.settings().uploadQuotaPerUser = 2 * kFileBytes + kFileBytes / 2;
+    QVERIFY(standin.start() &&
+            standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const auto upload = [&] {
+        return standin.upload("cmn", "YVCmnFile_FileUpload", "cmnAttachment", localFile());
+    };
+    const QString before = upload().record().value(QStringLiteral("filePath")).toString();
+    QVERIFY(isStoredPath(before));
+    Params add = kMakers.value(QStringLiteral("psn_employee")).params;
+    add.insert(QStringLiteral("TDto.photoPath"), before);
+    const QString empNo =
+        standin.post("psn", "YVPsnInfoAdd_AddPsnInfo", "psnEmployee", add).record().value("empNo").toString();
+    QVERIFY(!empNo.isEmpty());
+    const QString after = upload().record().value(QStringLiteral("filePath")).toString();
+    QVERIFY(isStoredPath(after));
+    QVERIFY2(!upload().ok(), "the quota holds two files");
+    const YVTestAnswer edited =
+        standin.post("psn", "YVPsnInfoAdd_EditPsnInfo", QString(), {{"empNo", empNo}, {"photoPath", after}});
+    QVERIFY2(edited.ok(), qPrintable(edited.message));
+    QCOMPARE(standin->record("psn_employee", empNo).value("photoPath").toString(), after);
+    QVERIFY(standin.downloadBytes(before).isEmpty());
+    QCOMPARE(standin.downloadBytes(after).size(), kFileBytes);
     QVERIFY(upload().ok());
 }
 
