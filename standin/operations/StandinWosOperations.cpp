@@ -391,8 +391,8 @@ StandinResult workOrder(StandinContext &ctx)
     const QString woNo = ctx.param("woNo").trimmed();
     const QVariantMap order = orderOf(ctx, woNo);
     if (order.isEmpty())
-        return refuse(QStringLiteral("notFound"),
-                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
+        // Named by what the user reads, which is gone with it: not by the number he never sees.
+        return refuse(QStringLiteral("notFound"), QStringLiteral("The work order does not exist any more."));
     StandinResult result;
     Names names(*ctx.services.store);
     result.data = QJsonArray{orderJson(names, order)};
@@ -636,8 +636,8 @@ StandinResult orderTakesParts(StandinContext &ctx, const QString &woNo)
 {
     const QVariantMap order = orderOf(ctx, woNo);
     if (order.isEmpty())
-        return refuse(QStringLiteral("notFound"),
-                      QStringLiteral("The work order %1 does not exist.").arg(woNo));
+        // Named by what the user reads, which is gone with it: not by the number he never sees.
+        return refuse(QStringLiteral("notFound"), QStringLiteral("The work order does not exist any more."));
     if (filed(order))
         return refuse(QStringLiteral("filed"),
                       QStringLiteral("The work order %1 is filed.").arg(text(order, "woCd")));

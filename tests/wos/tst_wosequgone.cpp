@@ -106,7 +106,7 @@ void TstWosEquGone::planOfDeletedEquipmentSaysSoOnce()
                              YVTestWaitMs);
     // Both details were asked; one message says what happened.
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The work order %1 does not exist.").arg(kPlan));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The work order does not exist any more."));
 }
 
 QTEST_MAIN(TstWosEquGone)

@@ -1143,8 +1143,7 @@ void TstWosManage::removedPlansLeaveTheList()
     // The list's first row is chosen again, and shown.
     QTRY_VERIFY_WITH_TIMEOUT(!detail()->fieldText(QStringLiteral("woCd")).isEmpty(), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("The work order %1 does not exist.").arg(first.first()));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The work order does not exist any more."));
 }
 
 QTEST_MAIN(TstWosManage)
