@@ -36,22 +36,28 @@ qint64 StandinLongReads::total() const
     return bytes;
 }
 
+QString StandinLongReads::giver(const QString &user) const
+{
+    // The user holding the most, of those with an answer waiting unsent.
+    QString most;
+    qint64 mostHeld = 0;
+    for (const Answer &a : std::as_const(m_unsent->answers)) {
+        const qint64 theirs = held(a.user);
+        if (a.user != user && theirs > mostHeld) {
+            most = a.user;
+            mostHeld = theirs;
+        }
+    }
+    // Only one who holds more than the newcomer will once his read is under way: the room goes to
+    // those holding least, and users holding alike do not take it from each other in turn.
+    return mostHeld > held(user) + room() ? most : QString();
+}
+
 bool StandinLongReads::makeRoom(const QString &user)
 {
     while (total() + room() > m_limits.bytes) {
-        // The user holding the most, of those with an answer waiting unsent.
-        QString most;
-        qint64 mostHeld = 0;
-        for (const Answer &a : std::as_const(m_unsent->answers)) {
-            const qint64 theirs = held(a.user);
-            if (a.user != user && theirs > mostHeld) {
-                most = a.user;
-                mostHeld = theirs;
-            }
-        }
-        // Only from one who holds more than the newcomer will once his read is under way: the room
-        // goes to those holding least, and users holding alike do not take it from each other in turn.
-        if (most.isEmpty() || mostHeld <= held(user) + room())
+        const QString most = giver(user);
+        if (most.isEmpty())
             return false;
         const Answer *oldest = nullptr;
         for (const Answer &a : std::as_const(m_unsent->answers)) {
@@ -91,6 +97,20 @@ void StandinLongReads::take(std::deque<Job> *start, std::deque<Job> *refused)
         // The user's next read waits behind those of the others whose turn came meanwhile.
         if (m_waiting.contains(user) && !m_reading.contains(user))
             m_turns.append(user);
+    }
+    // Reads that would find no room when their turn comes are refused now rather than kept
+    // waiting for it: their clients ask again after a pause.
+    if (total() + room() <= m_limits.bytes)
+        return;
+    for (auto queue = m_waiting.begin(); queue != m_waiting.end();) {
+        if (!giver(queue.key()).isEmpty()) {
+            ++queue;
+            continue;
+        }
+        for (const Job &job : *queue)
+            refused->push_back(job);
+        m_turns.removeAll(queue.key());
+        queue = m_waiting.erase(queue);
     }
 }
 

@@ -35,7 +35,8 @@ public:
     // A read asks for its turn: behind the user's own, and in turn with other users'.
     void ask(const Job &job);
     // The reads whose turn has come: those that start now (each holds its place until finished()),
-    // and those refused for want of room, for their clients to ask again.
+    // and those refused for want of room (also the waiting ones that would find none), for their
+    // clients to ask again.
     void take(std::deque<Job> *start, std::deque<Job> *refused);
     // The user's read under way is done (answered, refused or dropped).
     void finished(const QString &user);
@@ -74,8 +75,11 @@ private:
     };
     qint64 held(const QString &user) const;
     qint64 total() const;
-    // Makes room for a read of `user` by dropping unsent answers of the users holding more than he
-    // will with the read's room, the most first; false when it cannot.
+    // The user whose unsent answers give their room to a read of `user`: the one holding the most,
+    // when he holds more than `user` will with the read's room; empty when none does.
+    QString giver(const QString &user) const;
+    // Makes room for a read of `user` by dropping unsent answers of the givers, oldest first; false
+    // when it cannot.
     bool makeRoom(const QString &user);
 
     Limits m_limits;
