@@ -13,6 +13,7 @@
 #include "YVQAppMainWin.h"
 #include "YVQDecision.h"
 #include "YVQSendSheets.h"
+#include "YVQStatusLegend.h"
 #include "YVQTransitionDialog.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowHistory.h"
@@ -34,6 +35,7 @@
 
 #include "YVTestPath.h"
 #include <QBrush>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
@@ -87,6 +89,7 @@ private slots:
     void rightsHideAndRefuse();
     void sendSheetsFromTheirSpec();
     void unknownCommandNameIsAnError();
+    void legendGoesOnToMoreRowsWhole();
 
 private:
     bool closeAll();
@@ -828,5 +831,48 @@ void TstKitWorkflow::unknownCommandNameIsAnError()
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
+// A legend of long captions in a host narrower than them all: each caption whole, in their order
+// row after row, and the legend as high as its rows; given the room, one row again.
+void TstKitWorkflow::legendGoesOnToMoreRowsWhole()
+{
+    YVQWorkflow workflow;
+    workflow.textContext = "TstKitWorkflow";
+    for (int i = 0; i < 6; ++i)
+        workflow.statuses.append({QString::number(100001 + i),
+                                  QStringLiteral("A status of a long name %1").arg(i),
+                                  QColor(200, 200 + i * 8, 200), true});
+    QWidget host;
+    auto *row = new QHBoxLayout(&host);
+    row->addStretch();
+    auto *legend = new YVQStatusLegend(workflow, &host);
+    row->addWidget(legend);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QList<QLabel *> captions;
+    for (const YVQStatusSpec &status : std::as_const(workflow.statuses))
+        captions << legend->findChild<QLabel *>(QStringLiteral("legend_") + status.code);
+    const int oneRow = captions.first()->height();
+    for (int width : {2400, 500, 250}) {
+        host.resize(width, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(host.width(), width, YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(legend->geometry().right() < width, YVTestWaitMs);
+        QRect last;
+        for (QLabel *caption : std::as_const(captions)) {
+            const QRect shown(caption->mapTo(&host, QPoint(0, 0)), caption->size());
+            QVERIFY2(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()),
+                     qPrintable(caption->text()));
+            QVERIFY2(host.rect().contains(shown), qPrintable(caption->text()));
+            // After the one before it on its row, or below it.
+            QVERIFY(last.isNull() || shown.left() > last.right() || shown.top() > last.bottom());
+            last = shown;
+        }
+        const bool oneLine = captions.first()->mapTo(&host, QPoint(0, 0)).y() ==
+                             captions.last()->mapTo(&host, QPoint(0, 0)).y();
+        QCOMPARE(oneLine, width == 2400);
+        QVERIFY(legend->height() >= (width == 250 ? 6 : width == 500 ? 2 : 1) * oneRow);
+    }
+}
+
 QTEST_MAIN(TstKitWorkflow)
+
 #include "tst_kitworkflow.moc"

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
@@ -82,6 +83,7 @@ private slots:
     void partListColumnsAtTheirWidths_data();
     void partListColumnsAtTheirWidths();
     void removedPlansLeaveTheList();
+    void legendWholeInANarrowWindow();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -1146,5 +1148,42 @@ void TstWosManage::removedPlansLeaveTheList()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The work order does not exist any more."));
 }
 
+// Beside the work station at 1366 pixels the window is about 890 wide: too narrow for the ship,
+// the period and the five statuses' captions on one row. The captions go on to a second row, each
+// whole, and the window grows no wider than it was made.
+void TstWosManage::legendWholeInANarrowWindow()
+{
+    QWidget *window = m_win;
+    const QSize before = window->size();
+    const bool shown = window->window()->isVisible();
+    const auto restore = qScopeGuard([&] {
+        window->resize(before);
+        window->window()->setVisible(shown);
+    });
+    window->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->window()));
+    const QList<QLabel *> captions =
+        panel()->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^legend_")));
+    QCOMPARE(captions.size(), 5);
+    for (int width : {1300, 890, 600}) {
+        window->resize(width, 700);
+        QTRY_COMPARE_WITH_TIMEOUT(window->width(), width, YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(panel()->width() <= width, YVTestWaitMs);
+        for (QLabel *caption : captions) {
+            const QString text = QStringLiteral("%1 at %2: %3 of %4 px")
+                                     .arg(caption->text())
+                                     .arg(width)
+                                     .arg(caption->width())
+                                     .arg(caption->fontMetrics().horizontalAdvance(caption->text()));
+            QTRY_VERIFY2_WITH_TIMEOUT(caption->width() >=
+                                          caption->fontMetrics().horizontalAdvance(caption->text()),
+                                      qPrintable(text), YVTestWaitMs);
+            const QRect shown(caption->mapTo(panel(), QPoint(0, 0)), caption->size());
+            QVERIFY2(panel()->rect().contains(shown), qPrintable(text));
+        }
+    }
+}
+
 QTEST_MAIN(TstWosManage)
+
 #include "tst_wosmanage.moc"

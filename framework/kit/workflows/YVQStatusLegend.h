@@ -7,8 +7,9 @@
 #include <QWidget>
 
 // The colour legend of a workflow's statuses: a swatch of each status's colour and its caption
-// (named "legend_<code>"), in the order given. Captions are translated in the workflow's text
-// context, else in the context of the parent widget's class.
+// (named "legend_<code>"), in the order given, on as many rows as its width needs, each caption
+// whole. Captions are translated in the workflow's text context, else in the context of the
+// parent widget's class.
 class YVQTCORE_EXPORT YVQStatusLegend : public QWidget
 {
     Q_OBJECT
