@@ -555,6 +555,11 @@ qint64 YVStandinServer::changeCount() const
     return count;
 }
 
+quint64 YVStandinServer::tableChanges(const QString &table) const
+{
+    return d->store.changes(table);
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);
@@ -612,7 +617,8 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
         QVariantMap to;
         for (auto table = it->tables.cbegin(); table != it->tables.cend(); ++table) {
             const QString column = it->columns.value(table.key());
-            to.insert(table.key(), column.isEmpty() ? table.value() : table.value() + QLatin1Char('.') + column);
+            to.insert(table.key(),
+                      column.isEmpty() ? table.value() : table.value() + QLatin1Char('.') + column);
         }
         referencesBy.insert(it.key(), QVariantMap{{"by", it->by}, {"to", to}, {"none", it->none}});
     }
@@ -732,14 +738,16 @@ bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList
     const int dash = loginName.indexOf(QLatin1Char('-'));
     // A deleted user's closed record is never found.
     const QVariantMap found =
-        dash > 0 ? StandinAuth::openUser(store, loginName.left(dash), loginName.mid(dash + 1)) : QVariantMap();
+        dash > 0 ? StandinAuth::openUser(store, loginName.left(dash), loginName.mid(dash + 1))
+                 : QVariantMap();
     if (found.isEmpty())
         return fail(QStringLiteral("no user %1 in the store").arg(loginName));
     const QString userNo = found.value("userNo").toString();
     const QString companyNo = found.value("companyNo").toString();
     StandinStore::Query roles;
     roles.table = QStringLiteral("auth_role");
-    roles.equals = {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("allRights"), QStringLiteral("1")}};
+    roles.equals = {{QStringLiteral("companyNo"), companyNo},
+                    {QStringLiteral("allRights"), QStringLiteral("1")}};
     roles.sort = {{QStringLiteral("roleNo"), false}};
     const QList<QVariantMap> every = store.select(roles);
     const bool systemHeld = d->rights.someoneHoldsEverySystemRight();
@@ -749,10 +757,11 @@ bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList
     QString roleNo = every.isEmpty() ? QString() : every.first().value("roleNo").toString();
     if (roleNo.isEmpty()) {
         roleNo = store.nextKey(QStringLiteral("auth_role"));
-        ok = store.insert(QStringLiteral("auth_role"), {{QStringLiteral("roleNo"), roleNo},
-                                                        {QStringLiteral("roleName"), QStringLiteral("Administrator")},
-                                                        {QStringLiteral("allRights"), QStringLiteral("1")},
-                                                        {QStringLiteral("companyNo"), companyNo}});
+        ok = store.insert(QStringLiteral("auth_role"),
+                          {{QStringLiteral("roleNo"), roleNo},
+                           {QStringLiteral("roleName"), QStringLiteral("Administrator")},
+                           {QStringLiteral("allRights"), QStringLiteral("1")},
+                           {QStringLiteral("companyNo"), companyNo}});
         done->append(QStringLiteral("made the role %1 of every right of %2").arg(roleNo, companyNo));
     }
     StandinStore::Query link;
@@ -776,10 +785,11 @@ bool YVStandinServer::restoreAdministrator(const QString &loginName, QStringList
             grant.table = QStringLiteral("auth_role_grant");
             grant.equals = {{QStringLiteral("roleNo"), roleNo}, {QStringLiteral("resourceName"), name}};
             if (ok && store.select(grant).isEmpty())
-                ok = store.insert(QStringLiteral("auth_role_grant"),
-                                  {{QStringLiteral("grantNo"), store.nextKey(QStringLiteral("auth_role_grant"))},
-                                   {QStringLiteral("roleNo"), roleNo},
-                                   {QStringLiteral("resourceName"), name}});
+                ok = store.insert(
+                    QStringLiteral("auth_role_grant"),
+                    {{QStringLiteral("grantNo"), store.nextKey(QStringLiteral("auth_role_grant"))},
+                     {QStringLiteral("roleNo"), roleNo},
+                     {QStringLiteral("resourceName"), name}});
         }
         done->append(QStringLiteral("gave the role %1 every system right").arg(roleNo));
     }

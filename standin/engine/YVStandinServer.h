@@ -82,6 +82,9 @@ public:
     QVariantMap record(const QString &table, const QString &key) const;
     // Rows written since the store was opened: unchanged means nothing was written.
     qint64 changeCount() const;
+    // Writes to one declared table, counted by whichever worker made them: unchanged means the
+    // table was not written. Touches no connection.
+    quint64 tableChanges(const QString &table) const;
     // Writes columns of one row as they are given, past every route's rule: a test puts a record
     // into the state its case needs. False when no row has the key.
     bool writeRecord(const QString &table, const QString &key, const QVariantMap &values);

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTest>
@@ -283,7 +284,13 @@ bool YVTestEnv::closeWindows(const QStringList &titles)
         QPointer<YVQAppWinBase> win = window(title);
         if (!win)
             continue;
-        win->close();
+        // As a user closes it: a window in the workbench's area closes with its frame, which
+        // deletes both. Closed by itself it would only hide in its frame and live on.
+        auto *frame = qobject_cast<QMdiSubWindow *>(win->parentWidget());
+        if (frame)
+            frame->close();
+        else
+            win->close();
         if (!QTest::qWaitFor([&win] { return win.isNull(); }, YVTestWaitMs))
             return false;
     }

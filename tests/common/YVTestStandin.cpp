@@ -164,6 +164,7 @@ bool YVTestStandin::start(QString *error)
         settings.adminPassword.clear();
         settings.officerPassword.clear();
     }
+    m_tablesRead.clear();
     m_server = std::make_unique<YVStandinServer>(settings);
     if (m_clock)
         m_server->setClock(m_clock);
@@ -293,22 +294,23 @@ QNetworkCookie YVTestStandin::sessionCookie()
 
 YVTestStandin::Snapshot YVTestStandin::snapshot(const QStringList &leftOut) const
 {
-    // Reading every table is what makes the rights probes slow; most probes write nothing.
-    const qint64 changeCount = m_server->changeCount();
-    if (changeCount >= 0 && changeCount == m_lastChangeCount && leftOut == m_lastLeftOut)
-        return m_lastSnapshot;
+    // Reading every table is what makes the rights probes slow; a probe writes one or two tables
+    // at most, so only those are read again.
     Snapshot out;
     for (const QString &table : m_server->tables()) {
         if (leftOut.contains(table))
             continue;
-        const QString key = m_server->tableKey(table);
-        QMap<QString, QVariantMap> &rows = out[table];
-        for (const QVariantMap &row : m_server->records(table))
-            rows.insert(row.value(key).toString(), row);
+        const quint64 changes = m_server->tableChanges(table);
+        auto cached = m_tablesRead.find(table);
+        if (cached == m_tablesRead.end() || cached->first != changes) {
+            const QString key = m_server->tableKey(table);
+            QMap<QString, QVariantMap> rows;
+            for (const QVariantMap &row : m_server->records(table))
+                rows.insert(row.value(key).toString(), row);
+            cached = m_tablesRead.insert(table, {changes, rows});
+        }
+        out.insert(table, cached->second);
     }
-    m_lastSnapshot = out;
-    m_lastLeftOut = leftOut;
-    m_lastChangeCount = changeCount;
     return out;
 }
 

@@ -129,10 +129,8 @@ private:
     std::function<QDateTime()> m_clock;
     QMap<QString, QNetworkCookie> m_sessions;
     QList<QPair<QString, QString>> m_newPasswords;
-    // The last snapshot, reused while the store has written nothing since.
-    mutable Snapshot m_lastSnapshot;
-    mutable QStringList m_lastLeftOut;
-    mutable qint64 m_lastChangeCount = -1;
+    // Each table as last read, with its count of writes then: read again once it has changed.
+    mutable QMap<QString, QPair<quint64, QMap<QString, QVariantMap>>> m_tablesRead;
 };
 
 #endif

@@ -205,9 +205,14 @@ void showsWhole(QWidget *dialog)
                 qPrintable(
                     QStringLiteral("scrolls %1 px wide").arg(scroll->horizontalScrollBar()->maximum())));
     }
-    if (fitsWide && fitsHigh)
-        QTRY_VERIFY2(clippedInputs(dialog).isEmpty(),
-                     qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
+    if (fitsWide && fitsHigh) {
+        // Looking turns the dialog's tab pages, which lays them out again: it looks only once the
+        // last turn has settled, as a user would.
+        bool whole = false;
+        for (QDeadlineTimer deadline(YVTestWaitMs); !whole && !deadline.hasExpired(); QTest::qWait(50))
+            whole = clippedInputs(dialog).isEmpty();
+        QVERIFY2(whole, qPrintable(clippedInputs(dialog).join(QStringLiteral("; "))));
+    }
     // Each choice of its boxes, whichever is chosen, shows whole (once they are in).
     QTRY_VERIFY2(YVTestPanes::cutChoices(dialog).isEmpty(),
                  qPrintable(YVTestPanes::cutChoices(dialog).join(QStringLiteral("; "))));

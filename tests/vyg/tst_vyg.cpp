@@ -465,7 +465,10 @@ void TstVyg::takeOverAnotherVoyage()
 void TstVyg::planTabsKeepTheVoyage()
 {
     YVQRecordListPane *list = voyages(m_plan);
-    QTRY_VERIFY_WITH_TIMEOUT(selectKey(list, QStringLiteral("VY003")), YVTestWaitMs);
+    // Once the list read again after the last save (which chooses the saved voyage) is in.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->requests()->isWaiting(list->family().listGet.id) &&
+                                 selectKey(list, QStringLiteral("VY003")),
+                             YVTestWaitMs);
 
     // Preparation items: add, edit; a finished one is neither edited nor finished again.
     YVQRecordListPane *prepare = tab(m_plan, "vygPrepareList", QStringLiteral("VY003"), 2);

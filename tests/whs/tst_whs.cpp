@@ -266,6 +266,8 @@ void TstWhs::addEditDeleteWarehouse()
                   {QStringLiteral("whsLocation"), QStringLiteral("Dock 7")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    // The list read again after the save, before another department is asked for.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_info->isPending(kInfoGet), YVTestWaitMs);
     stored = m_env.server()->record(kWarehouses, added);
     QCOMPARE(stored.value("whsTypeNo").toString(), QStringLiteral("WT001"));
     QCOMPARE(stored.value("whsLocation").toString(), QStringLiteral("Dock 7"));
