@@ -18,6 +18,28 @@ std::atomic<int> s_forbiddenCalls{0};
 const QString kRowId = QStringLiteral("standin_rowid");
 // Values bound in one statement at most (SQLite's limit is far above).
 constexpr qsizetype kBindsPerStatement = 500;
+
+// The rows a statement answers, each a map of its columns by name. The columns are sorted once, with
+// the first row, so that each row's map is filled in its own order; the statement is finished.
+QList<QVariantMap> rowsRead(QSqlQuery &select)
+{
+    QList<QVariantMap> rows;
+    QList<QPair<QString, int>> byName;
+    while (select.next()) {
+        if (byName.isEmpty()) {
+            const QSqlRecord rec = select.record();
+            for (int i = 0; i < rec.count(); ++i)
+                byName.append({rec.fieldName(i), i});
+            std::sort(byName.begin(), byName.end());
+        }
+        QVariantMap row;
+        for (const auto &c : std::as_const(byName))
+            row.insert(row.cend(), c.first, select.value(c.second));
+        rows.append(row);
+    }
+    select.finish();
+    return rows;
+}
 // Prepared statements kept for their next use.
 constexpr qsizetype kStatementsKept = 200;
 
@@ -812,22 +834,7 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
-    // The columns by name, read with the first row: each row's map is filled in its own order.
-    QList<QPair<QString, int>> byName;
-    while (select->next()) {
-        if (byName.isEmpty()) {
-            const QSqlRecord rec = select->record();
-            for (int i = 0; i < rec.count(); ++i)
-                byName.append({rec.fieldName(i), i});
-            std::sort(byName.begin(), byName.end());
-        }
-        QVariantMap row;
-        for (const auto &c : std::as_const(byName))
-            row.insert(row.cend(), c.first, select->value(c.second));
-        rows.append(row);
-    }
-    select->finish();
-    return rows;
+    return rowsRead(*select);
 }
 
 QVariantMap StandinStore::selectOne(const QString &table, const QString &column, const QString &value)
@@ -1523,19 +1530,5 @@ QList<QVariantMap> StandinStore::select(const Join &join)
     const std::shared_ptr<QSqlQuery> select = prepared(sql, sumBinds + main.joinBinds + main.whereBinds);
     if (!select)
         return rows;
-    QList<QPair<QString, int>> byName;
-    while (select->next()) {
-        if (byName.isEmpty()) {
-            const QSqlRecord rec = select->record();
-            for (int i = 0; i < rec.count(); ++i)
-                byName.append({rec.fieldName(i), i});
-            std::sort(byName.begin(), byName.end());
-        }
-        QVariantMap row;
-        for (const auto &c : std::as_const(byName))
-            row.insert(row.cend(), c.first, select->value(c.second));
-        rows.append(row);
-    }
-    select->finish();
-    return rows;
+    return rowsRead(*select);
 }
