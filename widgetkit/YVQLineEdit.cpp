@@ -65,13 +65,12 @@ void YVQLineEdit::sizeLimit(const QString &text)
             setCursorPosition(0);
         return;
     }
-    const int allowed = qMax(m_byteLimit, m_given);
-    if (m_byteLimit < 0 || YVQUtf8Limit::fits(text, allowed))
+    if (m_byteLimit < 0)
         return;
     // Only what the user put in is cut, never what the field was given. Cutting is not an edit of
     // its own: the user's change stays marked as a change.
     qsizetype end = 0;
-    const QString fitted = YVQUtf8Limit::fitEdit(before, text, allowed, &end);
+    const QString fitted = YVQUtf8Limit::fitEdit(before, text, qMax(m_byteLimit, m_given), &end);
     if (fitted == text)
         return;
     const bool modified = isModified();

@@ -76,7 +76,7 @@ template<class Edit> void YVQTextEdit::byUser(Edit edit)
 
 void YVQTextEdit::sizeLimit()
 {
-    if (m_cutting)
+    if (m_cutting || m_byteLimit < 0)
         return;
     const QString text = toPlainText();
     const QString before = std::exchange(m_shown, text);
@@ -85,11 +85,8 @@ void YVQTextEdit::sizeLimit()
         m_given = int(text.toUtf8().size());
         return;
     }
-    const int allowed = qMax(m_byteLimit, m_given);
-    if (YVQUtf8Limit::fits(text, allowed))
-        return;
     qsizetype end = 0;
-    const QString fitted = YVQUtf8Limit::fitEdit(before, text, allowed, &end);
+    const QString fitted = YVQUtf8Limit::fitEdit(before, text, qMax(m_byteLimit, m_given), &end);
     if (fitted == text)
         return;
     m_cutting = true;
