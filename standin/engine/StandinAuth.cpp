@@ -54,8 +54,9 @@ StandinResult login(StandinContext &ctx)
     ctx.notBefore = ticket.turn;
     const QString password = ctx.param("j_password");
     const QString stored = StandinAuth::openUser(store, companyNo, userName).value("passwordHash").toString();
-    ctx.background = [password, stored] {
-        return QVariant(StandinPassword::verify(password, stored));
+    const int rounds = ctx.services.settings->passwordIterations;
+    ctx.background = [password, stored, rounds] {
+        return QVariant(StandinPassword::verify(password, stored, rounds));
     };
     ctx.then = [ticket, companyNo, userName, stored](StandinContext &ctx, const QVariant &verified) {
         StandinStore &store = *ctx.services.store;
@@ -206,10 +207,11 @@ StandinResult changePassword(StandinContext &ctx)
     const QString stored =
         store.selectOne(kUsers, "userNo", ctx.session.userNo).value("passwordHash").toString();
     // Checking the old password and hashing the new one both take a while: off the event thread.
-    ctx.background = [oldPassword, stored, password] {
-        if (!StandinPassword::verify(oldPassword, stored))
+    const int rounds = ctx.services.settings->passwordIterations;
+    ctx.background = [oldPassword, stored, password, rounds] {
+        if (!StandinPassword::verify(oldPassword, stored, rounds))
             return QVariant();
-        return QVariant(StandinPassword::hash(password));
+        return QVariant(StandinPassword::hash(password, rounds));
     };
     ctx.then = [](StandinContext &ctx, const QVariant &hash) {
         if (!hash.isValid())
@@ -325,13 +327,13 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
         QString password;
         if (stored.isEmpty())
             password = wanted.isEmpty() ? StandinPassword::generate() : wanted;
-        else if (!wanted.isEmpty() && !StandinPassword::verify(wanted, stored))
+        else if (!wanted.isEmpty() && !StandinPassword::verify(wanted, stored, services.settings->passwordIterations))
             password = wanted;
         if (password.isEmpty())
             continue;
         const QString loginName = user.value("companyNo").toString() + QLatin1Char('-') + name;
         // A password is announced only once it is stored: a printed one that fails would lock out.
-        const QString hash = StandinPassword::hash(password);
+        const QString hash = StandinPassword::hash(password, services.settings->passwordIterations);
         if (hash.isEmpty() || store.update(kUsers, {{"userNo", user.value("userNo").toString()}},
                                            {{"passwordHash", hash}}) != 1) {
             if (error)

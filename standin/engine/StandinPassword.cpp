@@ -8,7 +8,6 @@
 
 namespace {
 
-const int kIterations = 100000;
 const int kHashBytes = 32;
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
@@ -25,33 +24,33 @@ QByteArray derive(const QString &password, const QByteArray &salt, int iteration
 
 } // namespace
 
-QString StandinPassword::hash(const QString &password)
+QString StandinPassword::hash(const QString &password, int iterations)
 {
     QByteArray salt(16, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), int(salt.size())) != 1)
         return {};
-    const QByteArray h = derive(password, salt, kIterations);
+    const QByteArray h = derive(password, salt, iterations);
     if (h.isEmpty())
         return {};
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-        .arg(kIterations)
+        .arg(iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(h.toBase64()));
 }
 
-bool StandinPassword::verify(const QString &password, const QString &stored)
+bool StandinPassword::verify(const QString &password, const QString &stored, int iterations)
 {
     const QStringList parts = stored.split('$');
     if (parts.size() != 4 || parts.at(0) != QLatin1String("pbkdf2-sha256")) {
-        derive(password, QByteArray(16, 'x'), kIterations); // same cost whether or not the user exists
+        derive(password, QByteArray(16, 'x'), iterations); // same cost whether or not the user exists
         return false;
     }
     bool ok = false;
-    const int iterations = parts.at(1).toInt(&ok);
-    if (!ok || iterations < 1 || iterations > 10000000)
+    const int rounds = parts.at(1).toInt(&ok);
+    if (!ok || rounds < 1 || rounds > 10000000)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     const QByteArray expected = QByteArray::fromBase64(parts.at(3).toLatin1());
-    const QByteArray actual = derive(password, salt, iterations);
+    const QByteArray actual = derive(password, salt, rounds);
     return !actual.isEmpty() && actual.size() == expected.size() &&
            CRYPTO_memcmp(actual.constData(), expected.constData(), size_t(actual.size())) == 0;
 }

@@ -69,6 +69,9 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int loginAddressFreeFailures = 20; // likewise for one address
     int loginMaxDelay = 15;            // seconds: the ceiling of the growing spacing between checks
     int minPasswordLength = 8;         // of a changed or reset password
+    // PBKDF2 rounds of a password hash made from now on (a stored hash keeps its own). Set by code
+    // only: the tests' stores hash with fewer, since every log-in costs the rounds of its hash.
+    int passwordIterations = 100000;
     // Report PDF files are made on threads of their own, this many at once, with this many more
     // waiting their turn; one asked for beyond is answered 503. A report of more pages than
     // reportPdfPages is refused instead of being made.

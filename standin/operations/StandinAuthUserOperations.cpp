@@ -140,7 +140,8 @@ StandinResult userAdd(StandinContext &ctx)
                     {QStringLiteral("validDate"), date.left(10)},
                     {QStringLiteral("isAvailable"), ctx.param(QStringLiteral("TDto.isAvailable"))},
                     {QStringLiteral("memo"), ctx.param(QStringLiteral("TDto.memo"))}};
-    ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
+    const int rounds = ctx.services.settings->passwordIterations;
+    ctx.background = [password, rounds] { return QVariant(StandinPassword::hash(password, rounds)); };
     ctx.then = [row, loginName](StandinContext &ctx, const QVariant &hash) mutable {
         StandinStore &store = *ctx.services.store;
         // Another add of the same name may have finished while the hash was made.
@@ -291,7 +292,8 @@ StandinResult resetPassword(StandinContext &ctx)
     if (!acceptable(ctx, password, &refusal))
         return refusal;
     const QString userNo = user.value(QStringLiteral("userNo")).toString();
-    ctx.background = [password] { return QVariant(StandinPassword::hash(password)); };
+    const int rounds = ctx.services.settings->passwordIterations;
+    ctx.background = [password, rounds] { return QVariant(StandinPassword::hash(password, rounds)); };
     ctx.then = [userNo](StandinContext &ctx, const QVariant &hash) {
         // The user may have been deleted while the hash was made: his closed record takes no password.
         const QVariantMap now = ctx.services.store->selectOne(kUsers, QStringLiteral("userNo"), userNo);

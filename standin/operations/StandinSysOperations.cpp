@@ -7,6 +7,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
+#include "YVStandinSettings.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -196,8 +197,9 @@ StandinResult initCompany(StandinContext &ctx)
         return refuse(QStringLiteral("shortPassword"), refusal.message);
 
     // Hashing takes a while: off the event thread; the store is written back on it.
-    ctx.background = [password] {
-        return QVariant(StandinPassword::hash(password));
+    const int rounds = ctx.services.settings->passwordIterations;
+    ctx.background = [password, rounds] {
+        return QVariant(StandinPassword::hash(password, rounds));
     };
     ctx.then = [companyNo, companyName, legalPerson, userName](StandinContext &ctx, const QVariant &hashed) {
         StandinStore &store = *ctx.services.store;

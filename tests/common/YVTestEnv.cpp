@@ -128,6 +128,7 @@ bool YVTestEnv::startServer(quint16 port, QString *error)
     settings.sessionLifetime = SessionLifetime;
     settings.adminPassword = adminPassword();
     settings.officerPassword = officerPassword();
+    settings.passwordIterations = YVTestSeed::passwordIterations;
     YVTestSeed::Laid laid;
     if (!YVTestSeed::lay(settings, &laid, error))
         return false;

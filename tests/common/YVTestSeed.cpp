@@ -55,9 +55,10 @@ QString libraryStamp()
 QString seedName(const YVStandinSettings &settings, const QString &stamp)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(QStringLiteral("demo:%1\nadmin:%2\nofficer:%3\n")
+    hash.addData(QStringLiteral("demo:%1\nadmin:%2\nofficer:%3\nrounds:%4\n")
                      .arg(settings.seedDemo)
                      .arg(settings.adminPassword, settings.officerPassword)
+                     .arg(settings.passwordIterations)
                      .toUtf8());
     hash.addData("modules\n");
     addFolders(hash,

@@ -27,6 +27,9 @@ public:
     static bool lay(const YVStandinSettings &settings, Laid *laid, QString *error);
     // The folder the seeds are kept in.
     static QString folder();
+    // The rounds of the tests' password hashes: a log-in costs what checking its hash does, and
+    // the suite logs in well over a thousand times.
+    static constexpr int passwordIterations = 1000;
 };
 
 #endif

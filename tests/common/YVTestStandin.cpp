@@ -127,6 +127,7 @@ YVTestStandin::YVTestStandin()
     m_settings.modulesDir = moduleFiles();
     m_settings.adminPassword = adminPassword();
     m_settings.officerPassword = officerPassword();
+    m_settings.passwordIterations = YVTestSeed::passwordIterations;
 }
 
 YVTestStandin::~YVTestStandin() = default;

@@ -284,10 +284,12 @@ void TestStandinLimits::heldConnectionsDoNotKeepUsersOut()
 
 void TestStandinLimits::loginFloodDoesNotHoldOtherRequests()
 {
-    // Right passwords, as many as the throttle checks at once.
+    // Right passwords, as many as the throttle checks at once, each hashed as a real store's is
+    // (the tests' stores hash with fewer rounds): checking them takes a while.
     QVERIFY(startServer(256, kIdleMs, [](YVStandinSettings &s) {
         s.loginFreeFailures = 64;
         s.loginAddressFreeFailures = 64;
+        s.passwordIterations = YVStandinSettings().passwordIterations;
     }));
     QVERIFY(loginAdmin());
 
