@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   libqt6sql6-sqlite qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   qtkeychain-qt6-dev
-  libssl-dev libgl-dev zlib1g-dev
+  libssl-dev libgl-dev zlib1g-dev libsqlite3-dev
   xvfb xauth xdotool poppler-utils fonts-wqy-microhei wbritish
   python3
 )

@@ -6,8 +6,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -71,8 +74,19 @@ StandinStore::~StandinStore()
     }
 }
 
+// SQLite counts every allocation of every connection under one lock of the process, which the
+// readers, each turning thousands of values into text at once, would spend their time waiting for.
+// The count is of no use here; it can only be turned off before SQLite's first use in the process
+// (later, the call is refused and changes nothing).
+static void leaveAllocationsUncounted()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 bool StandinStore::open(const QString &path, QString *error)
 {
+    leaveAllocationsUncounted();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {

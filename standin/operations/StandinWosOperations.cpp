@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -262,6 +261,17 @@ QJsonObject orderJson(const StandinTable &table, const QVariantMap &row, const O
     return o;
 }
 
+// The same as JSON text, written directly: a long list makes thousands of these.
+QByteArray orderJsonText(const StandinTable &table, const QVariantMap &row, const OrderNames &names)
+{
+    QVariantMap shown = row;
+    shown.insert(QStringLiteral("woStatusCd"), statusOf(row));
+    shown.insert(QStringLiteral("woIsarchive"), filed(row) ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const auto &name : names)
+        shown.insert(name.first, name.second);
+    return StandinRoutes::rowJsonText(table, shown);
+}
+
 QJsonObject orderJson(Names &names, const QVariantMap &row)
 {
     return orderJson(*names.store().table(kOrders), row, orderNames(names, row));
@@ -324,8 +334,7 @@ void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, b
             if (!listed(row))
                 return false;
             out->order = {text(row, "woPlanDate")};
-            out->json =
-                QJsonDocument(orderJson(*table, row, orderNames(*names, row))).toJson(QJsonDocument::Compact);
+            out->json = orderJsonText(*table, row, orderNames(*names, row));
             return true;
         });
 }

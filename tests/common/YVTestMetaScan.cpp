@@ -258,8 +258,8 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
             if (signal.methodType() != QMetaMethod::Signal ||
                 !QMetaObject::checkConnectArgs(signal.methodSignature().constData(), slot.constData()))
                 continue;
-            connected = QObject::connect(&probe, ("2" + signal.methodSignature()).constData(), object,
-                                         ("1" + slot).constData());
+            connected = QObject::connect(&probe, QByteArray("2" + signal.methodSignature()).constData(), object,
+                                         QByteArray("1" + slot).constData());
         }
         // A slot taking a module's own type is reached from a signal of that type among the
         // object's own panes (the organisation window's unit list, say); the trial connection
@@ -273,9 +273,9 @@ QStringList unconnectable(QObject *object, const ClassCase &c, const Mended &men
                 if (signal.methodType() != QMetaMethod::Signal || signal.parameterCount() == 0 ||
                     !QMetaObject::checkConnectArgs(signal.methodSignature().constData(), slot.constData()))
                     continue;
-                connected = QObject::connect(*child, from.constData(), object, ("1" + slot).constData());
+                connected = QObject::connect(*child, from.constData(), object, QByteArray("1" + slot).constData());
                 if (connected)
-                    QObject::disconnect(*child, from.constData(), object, ("1" + slot).constData());
+                    QObject::disconnect(*child, from.constData(), object, QByteArray("1" + slot).constData());
             }
         }
         if (!connected)
@@ -360,7 +360,7 @@ bool handsBackPick(QObject *object, const char *slot, const QByteArray &signal)
     if (!picker || !picker->isVisible() ||
         !QTest::qWaitFor([&] { return choosePickable(picker); }, YVTestWaitMs))
         return false;
-    QSignalSpy handed(picker, ("2" + QMetaObject::normalizedSignature(signal.constData())).constData());
+    QSignalSpy handed(picker, QByteArray("2" + QMetaObject::normalizedSignature(signal.constData())).constData());
     if (!handed.isValid() || !QMetaObject::invokeMethod(picker, slot))
         return false;
     return handed.count() == 1 && !handed.first().value(0).toString().isEmpty() &&
