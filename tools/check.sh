@@ -22,6 +22,13 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYV_DEB
   -DCMAKE_AUTOGEN_PARALLEL="$jobs"
 cmake --build "$build" -j "$jobs"
 cd "$build"
+# The longest tests start first, so that the run does not end waiting for one begun last: a new build
+# folder is given the usual times of the tests (tools/test-costs.txt, in CTest's own form; CTest keeps
+# them up to date there after each run).
+if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p Testing/Temporary
+  cp "$here/tools/test-costs.txt" Testing/Temporary/CTestCostData.txt
+fi
 # Window tests run offscreen; no display is needed. A test spends about a third of its time waiting
 # on its stand-in and the loopback network, so twice as many run as there are cores (a quarter less
 # time on two cores; tools/suite-under-load.sh holds the suite to this).

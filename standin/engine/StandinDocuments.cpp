@@ -144,6 +144,8 @@ void StandinDocuments::startNext()
             const Ticket ticket = entry.ticket;
             Work work = std::move(entry.work);
             m_threads.start([this, context, ticket, work = std::move(work)] {
+                if (m_limits.before)
+                    m_limits.before();
                 const QVariant made = work();
                 // What the request holds goes back whole to the context's thread, with `done`.
                 QMetaObject::invokeMethod(

@@ -29,6 +29,7 @@ public:
         int threads = 2; // documents made at once
         int waiting = 4; // documents read or waiting for a thread
         int perUser = 2; // documents of one user asked for, read, waiting or made
+        std::function<void()> before; // called on the thread before each document is made, if set
     };
     using Work = std::function<QVariant()>;
     using Done = std::function<void(const QVariant &made)>;

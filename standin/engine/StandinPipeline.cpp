@@ -285,7 +285,8 @@ bool StandinPipeline::start(QString *error)
         });
     m_documents = std::make_unique<StandinDocuments>(StandinDocuments::Limits{m_settings.reportPdfThreads,
                                                                               m_settings.reportPdfsWaiting,
-                                                                              m_settings.reportPdfsPerUser},
+                                                                              m_settings.reportPdfsPerUser,
+                                                                              m_settings.beforeReportPdf},
                                                      this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
     StandinStore *source = m_setup.store;

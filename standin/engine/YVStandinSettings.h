@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Everything the stand-in can be told. Defaults serve the demo; an INI file (section [standin])
 // or the program's options override them.
 struct YVSTANDIN_EXPORT YVStandinSettings
@@ -79,6 +81,9 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int reportPdfsWaiting = 4;
     int reportPdfsPerUser = 2; // of those made or waiting, one user's at most
     int reportPdfPages = 100;
+    // Set by code only: called on a report file's thread before the file is made. Tests hold the
+    // files there to keep the pool's places taken as long as they look, without files that take long.
+    std::function<void()> beforeReportPdf;
     QString cipherKey = QStringLiteral("5937204618");
     QString cipherIv = QStringLiteral("71930582");
     // "chn" or "eng": the interface language written into the client's login settings along with

@@ -8,6 +8,7 @@
 #include "YVTestWait.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <algorithm>
@@ -24,6 +26,36 @@
 #include <vector>
 
 namespace {
+
+// Report files held at their start until opened: the exports' places stay taken while a test looks,
+// however quickly their small files would be made.
+class Gate
+{
+public:
+    void close()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_open = false;
+    }
+    void open()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_open = true;
+        m_opened.wakeAll();
+    }
+    // On a file's thread.
+    void pass()
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_open)
+            m_opened.wait(&m_mutex);
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_opened;
+    bool m_open = true;
+};
 
 // The end of every long name: a file that shows it did not cut the name.
 const QString kNameEnd = QStringLiteral("END-OF-NAME");
@@ -45,6 +77,7 @@ class TstRptPdf : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void loginAnsweredWhileAPdfIsMade();
     void hugeNamesEndAtOnce();
     void pastThePageBound_data();
@@ -62,6 +95,10 @@ private:
     // The stand-in with `rows` work orders of ship S002 named `name` besides the demo rows, the
     // administrator logged in.
     bool start(int rows, const QString &name, const std::function<void(YVStandinSettings &)> &tune = {});
+    // The same with its report files held at the gate, which is closed.
+    bool startGated(const std::function<void(YVStandinSettings &)> &tune);
+    // Once a request sent later is answered, the stand-in has taken in those sent before.
+    void takenIn();
     // The export of ship S002's work orders, under way.
     QNetworkReply *exportPdf(const QByteArray &language = QByteArray());
     QNetworkReply *exportPdf(QNetworkAccessManager *manager, const QByteArray &cookie);
@@ -73,6 +110,7 @@ private:
     // The text pdftotext reads from a PDF file.
     QString pdfText(const QByteArray &pdf);
 
+    Gate m_gate; // outlives the stand-in, whose end waits for the files held at it
     std::unique_ptr<YVTestStandin> m_standin;
     QNetworkAccessManager m_manager;
     QByteArray m_cookie;
@@ -118,6 +156,28 @@ bool TstRptPdf::start(int rows, const QString &name, const std::function<void(YV
     m_cookie = setCookie.left(setCookie.indexOf(';'));
     reply->deleteLater();
     return !m_cookie.isEmpty();
+}
+
+bool TstRptPdf::startGated(const std::function<void(YVStandinSettings &)> &tune)
+{
+    // The stand-in before ends first, with any file of its own held at the open gate made.
+    m_standin.reset();
+    m_gate.close();
+    return start(20, QStringLiteral("Planned overhaul"), [this, tune](YVStandinSettings &s) {
+        tune(s);
+        s.beforeReportPdf = [this] { m_gate.pass(); };
+    });
+}
+
+void TstRptPdf::takenIn()
+{
+    std::unique_ptr<QNetworkReply> front(m_manager.get(QNetworkRequest(QUrl(m_standin->server()->baseUrl() + "/"))));
+    QTRY_VERIFY_WITH_TIMEOUT(front->isFinished(), YVTestWaitMs);
+}
+
+void TstRptPdf::cleanup()
+{
+    m_gate.open();
 }
 
 QNetworkReply *TstRptPdf::exportPdf(const QByteArray &language)
@@ -322,22 +382,30 @@ void TstRptPdf::pastTheRowBound()
 // and once the files are done another is made again.
 void TstRptPdf::tooManyAtOnce()
 {
-    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+    QVERIFY(startGated([](YVStandinSettings &s) {
         s.reportPdfThreads = 1;
         s.reportPdfsWaiting = 1;
     }));
     std::vector<std::unique_ptr<QNetworkReply>> files;
     for (int i = 0; i < 4; ++i)
         files.emplace_back(exportPdf());
-    QMap<int, int> statuses;
+    const auto answered = [&files](int status) {
+        return std::count_if(files.cbegin(), files.cend(), [status](const auto &file) {
+            return file->isFinished() &&
+                   file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == status;
+        });
+    };
+    // Refused while the first file is still held, before it is made.
+    QTRY_COMPARE_WITH_TIMEOUT(answered(503), 2, YVTestWaitMs);
+    QCOMPARE(answered(200), 0);
+    m_gate.open();
     for (const auto &file : files) {
         QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), YVTestWaitMs);
-        const int status = file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        ++statuses[status];
-        if (status == 503)
+        if (file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 503)
             QVERIFY(file->readAll().contains("Too many files are being made at once"));
     }
-    QCOMPARE(statuses, (QMap<int, int>{{200, 2}, {503, 2}}));
+    QCOMPARE(answered(200), 2);
+    QCOMPARE(answered(503), 2);
     std::unique_ptr<QNetworkReply> again(exportPdf());
     QTRY_VERIFY_WITH_TIMEOUT(again->isFinished(), YVTestWaitMs);
     QCOMPARE(again->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
@@ -347,7 +415,7 @@ void TstRptPdf::tooManyAtOnce()
 // the rest are refused at once, and another user's export, asked for while his are made, is made.
 void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
 {
-    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+    QVERIFY(startGated([](YVStandinSettings &s) {
         s.reportPdfThreads = 1;
         s.reportPdfsWaiting = 3;
         s.reportPdfsPerUser = 2;
@@ -380,9 +448,15 @@ void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
         });
     };
     QTRY_COMPARE_WITH_TIMEOUT(refused(), 4, YVTestWaitMs);
-    // Asked for on connections of its own while the administrator's are made.
+    // Asked for on connections of its own while the administrator's are held: taken, not refused.
     QNetworkAccessManager other;
     std::unique_ptr<QNetworkReply> own(exportPdf(&other, officer));
+    int sent = 0;
+    connect(own.get(), &QNetworkReply::requestSent, this, [&sent] { ++sent; });
+    QTRY_COMPARE_WITH_TIMEOUT(sent, 1, YVTestWaitMs);
+    takenIn();
+    QVERIFY(!own->isFinished());
+    m_gate.open();
     QTRY_VERIFY_WITH_TIMEOUT(own->isFinished(), YVTestWaitMs);
     QCOMPARE(own->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QVERIFY(own->readAll().startsWith("%PDF"));
@@ -396,7 +470,7 @@ void TstRptPdf::oneUsersExportsLeaveRoomForAnother()
 // back after: the fourth user's file is made, and so are the five others.
 void TstRptPdf::fullPoolTakesAnotherUsersExport()
 {
-    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+    QVERIFY(startGated([](YVStandinSettings &s) {
         s.reportPdfThreads = 2;
         s.reportPdfsWaiting = 4;
         s.reportPdfsPerUser = 2;
@@ -436,16 +510,18 @@ void TstRptPdf::fullPoolTakesAnotherUsersExport()
             connect(files.back().get(), &QNetworkReply::requestSent, this, [&sent] { ++sent; });
         }
     }
-    // Once all six are sent, a request answered later comes after the stand-in has taken them in.
     QTRY_COMPARE_WITH_TIMEOUT(sent, 6, YVTestWaitMs);
-    {
-        std::unique_ptr<QNetworkReply> front(m_manager.get(QNetworkRequest(QUrl(server->baseUrl() + "/"))));
-        QTRY_VERIFY_WITH_TIMEOUT(front->isFinished(), YVTestWaitMs);
-    }
+    takenIn();
     QVERIFY(std::none_of(files.cbegin(), files.cend(), [](const auto &file) { return file->isFinished(); }));
 
     QNetworkAccessManager fourth;
     std::unique_ptr<QNetworkReply> own(exportPdf(&fourth, cookies.at(3)));
+    // One of those waiting gives way while the two files are still held.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(files.cbegin(), files.cend(), [](const auto &file) { return file->isFinished(); }),
+        YVTestWaitMs);
+    QVERIFY(!own->isFinished());
+    m_gate.open();
     QTRY_VERIFY_WITH_TIMEOUT(own->isFinished(), YVTestWaitMs);
     QCOMPARE(own->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QVERIFY(own->readAll().startsWith("%PDF"));
@@ -467,7 +543,7 @@ void TstRptPdf::fullPoolTakesAnotherUsersExport()
 // second that came before his: his file is done before it.
 void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
 {
-    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+    QVERIFY(startGated([](YVStandinSettings &s) {
         s.reportPdfThreads = 1;
         s.reportPdfsWaiting = 3;
         s.reportPdfsPerUser = 2;
@@ -485,26 +561,25 @@ void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
 
     // The order the files are done in.
     QStringList done;
+    int sent = 0;
     const auto exportAs = [&](QNetworkAccessManager *manager, const QByteArray &cookie, const QString &name) {
         QNetworkReply *reply = exportPdf(manager, cookie);
         connect(reply, &QNetworkReply::finished, this, [&done, name] { done << name; });
+        connect(reply, &QNetworkReply::requestSent, this, [&sent] { ++sent; });
         return std::unique_ptr<QNetworkReply>(reply);
     };
     QNetworkAccessManager admin;
     const std::unique_ptr<QNetworkReply> first = exportAs(&admin, m_cookie, QStringLiteral("first"));
     const std::unique_ptr<QNetworkReply> second = exportAs(&admin, m_cookie, QStringLiteral("second"));
-    int sent = 0;
-    for (QNetworkReply *reply : {first.get(), second.get()})
-        connect(reply, &QNetworkReply::requestSent, this, [&sent] { ++sent; });
-    // Once both are sent, a request answered later comes after the stand-in has taken them in.
     QTRY_COMPARE_WITH_TIMEOUT(sent, 2, YVTestWaitMs);
-    {
-        std::unique_ptr<QNetworkReply> front(m_manager.get(QNetworkRequest(QUrl(server->baseUrl() + "/"))));
-        QTRY_VERIFY_WITH_TIMEOUT(front->isFinished(), YVTestWaitMs);
-    }
+    takenIn();
     QVERIFY(done.isEmpty());
     QNetworkAccessManager other;
     const std::unique_ptr<QNetworkReply> own = exportAs(&other, officer, QStringLiteral("officer's"));
+    QTRY_COMPARE_WITH_TIMEOUT(sent, 3, YVTestWaitMs);
+    takenIn();
+    QVERIFY(done.isEmpty());
+    m_gate.open();
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 3 * YVTestWaitMs);
     QCOMPARE(done, (QStringList{"first", "officer's", "second"}));
     for (QNetworkReply *reply : {first.get(), second.get(), own.get()})
@@ -516,7 +591,7 @@ void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
 // of being refused, and every file is made.
 void TstRptPdf::everyUsersExportWaitsItsTurn()
 {
-    QVERIFY(start(1000, longName(2000), [](YVStandinSettings &s) {
+    QVERIFY(startGated([](YVStandinSettings &s) {
         s.reportPdfThreads = 2;
         s.reportPdfsWaiting = 4;
     }));
@@ -544,10 +619,17 @@ void TstRptPdf::everyUsersExportWaitsItsTurn()
     }
     std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
     std::vector<std::unique_ptr<QNetworkReply>> files;
+    int sent = 0;
     for (const QByteArray &cookie : cookies) {
         managers.push_back(std::make_unique<QNetworkAccessManager>());
         files.emplace_back(exportPdf(managers.back().get(), cookie));
+        connect(files.back().get(), &QNetworkReply::requestSent, this, [&sent] { ++sent; });
     }
+    // All seven taken in while the first two files are held: none refused.
+    QTRY_COMPARE_WITH_TIMEOUT(sent, 7, YVTestWaitMs);
+    takenIn();
+    QVERIFY(std::none_of(files.cbegin(), files.cend(), [](const auto &file) { return file->isFinished(); }));
+    m_gate.open();
     for (const auto &file : files) {
         QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), 3 * YVTestWaitMs);
         QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
