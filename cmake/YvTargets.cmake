@@ -241,6 +241,9 @@ set(YV_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "QTWEBENGINE_DISABLE_SANDBOX=1"
   "QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox --disable-gpu"
+  # Web views drawn without OpenGL: on a machine without a graphics card OpenGL is drawn by the
+  # processor on threads of its own, which cost a window test with a web view half its time.
+  "QT_QUICK_BACKEND=software"
   "YV_INSTALL_ROOT=${YV_TREE}"
   "YV_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}/tests"
   "YV_TEST_BUILD_DIR=${CMAKE_BINARY_DIR}"
