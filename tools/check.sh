@@ -16,10 +16,10 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
 export CCACHE_NOHASHDIR=1
 # A precompiled header is hashed by the path-free checksum the build writes beside it.
 export CCACHE_PCH_EXTSUM=1
-# A test run needs no debug information; automoc runs as many mocs at once as this run has cores
-# (by default it counts the machine's, whatever the run may use).
+# A test run needs no debug information, nor the benchmarks, which are run by hand; automoc runs as
+# many mocs at once as this run has cores (by default it counts the machine's, whatever the run may use).
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYV_DEBUG_INFO=OFF \
-  -DCMAKE_AUTOGEN_PARALLEL="$jobs"
+  -DYV_BUILD_BENCHMARKS=OFF -DCMAKE_AUTOGEN_PARALLEL="$jobs"
 cmake --build "$build" -j "$jobs"
 cd "$build"
 # The longest tests start first, so that the run does not end waiting for one begun last: a new build
@@ -29,7 +29,8 @@ if [ ! -f Testing/Temporary/CTestCostData.txt ]; then
   mkdir -p Testing/Temporary
   cp "$here/tools/test-costs.txt" Testing/Temporary/CTestCostData.txt
 fi
-# Window tests run offscreen; no display is needed. A test spends about a third of its time waiting
-# on its stand-in and the loopback network, so twice as many run as there are cores (a quarter less
-# time on two cores; tools/suite-under-load.sh holds the suite to this).
-ctest --output-on-failure -j "$((jobs * 2))" --timeout 600
+# Window tests run offscreen; no display is needed. A test spends much of its time waiting on its
+# stand-in, the loopback network and the windows it drives, so three times as many run as there are
+# cores (on two cores, 320 s where twice as many took 351 s; tools/suite-under-load.sh holds the
+# suite to this).
+ctest --output-on-failure -j "$((jobs * 3))" --timeout 600

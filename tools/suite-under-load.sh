@@ -5,14 +5,14 @@
 #
 # Usage: bash tools/suite-under-load.sh [-n RUNS] [-j JOBS] [-b BUSY] [-- ctest options...] [build-dir]
 #   -n RUNS  times the suite runs (default 3)
-#   -j JOBS  tests at once (default twice the cores this process may use)
+#   -j JOBS  tests at once (default three times the cores this process may use, as tools/check.sh)
 #   -b BUSY  busy processes kept running beside the suite, each a plain loop on one core (default 0)
 # On two cores as CI has them: taskset -c 0,1 bash tools/suite-under-load.sh
 # Exits non-zero when any test failed in any run.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 runs=3
-jobs=$(($(nproc) * 2))
+jobs=$(($(nproc) * 3))
 busy=0
 extra=()
 while [ $# -gt 0 ]; do
