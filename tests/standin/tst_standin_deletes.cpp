@@ -674,6 +674,13 @@ QStringList TestStandinDeletes::dangling(const Snapshot &before, const Snapshot 
 {
     QStringList out;
     for (const Reference &r : std::as_const(m_references)) {
+        // A table the delete did not write is the very same in both (the snapshot reads again
+        // only the tables written since): nothing of it is gone.
+        const auto referredBefore = before.constFind(r.referred);
+        const auto referredAfter = after.constFind(r.referred);
+        if (referredBefore != before.constEnd() && referredAfter != after.constEnd() &&
+            referredBefore->isSharedWith(*referredAfter))
+            continue;
         // The values of the referred column that are gone from the table.
         QSet<QString> gone;
         for (const QVariantMap &row : before.value(r.referred))
