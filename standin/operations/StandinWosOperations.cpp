@@ -251,25 +251,25 @@ OrderNames orderNames(Names &names, const QVariantMap &row)
 
 // A work order as the lists and the detail read it: the stored fields and the names of what they
 // refer to. Touches no store.
-QJsonObject orderJson(const StandinTable &table, const QVariantMap &row, const OrderNames &names)
-{
-    QJsonObject o = StandinRoutes::rowToJson(table, row);
-    o.insert("woStatusCd", statusOf(row));
-    o.insert("woIsarchive", filed(row) ? "1" : "0");
-    for (const auto &name : names)
-        o.insert(name.first, name.second);
-    return o;
-}
-
-// The same as JSON text, written directly: a long list makes thousands of these.
-QByteArray orderJsonText(const StandinTable &table, const QVariantMap &row, const OrderNames &names)
+QVariantMap shownOrder(const QVariantMap &row, const OrderNames &names)
 {
     QVariantMap shown = row;
     shown.insert(QStringLiteral("woStatusCd"), statusOf(row));
     shown.insert(QStringLiteral("woIsarchive"), filed(row) ? QStringLiteral("1") : QStringLiteral("0"));
     for (const auto &name : names)
         shown.insert(name.first, name.second);
-    return StandinRoutes::rowJsonText(table, shown);
+    return shown;
+}
+
+QJsonObject orderJson(const StandinTable &table, const QVariantMap &row, const OrderNames &names)
+{
+    return StandinRoutes::rowToJson(table, shownOrder(row, names));
+}
+
+// The same as JSON text, written directly: a long list makes thousands of these.
+QByteArray orderJsonText(const StandinTable &table, const QVariantMap &row, const OrderNames &names)
+{
+    return StandinRoutes::rowJsonText(table, shownOrder(row, names));
 }
 
 QJsonObject orderJson(Names &names, const QVariantMap &row)
