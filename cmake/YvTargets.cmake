@@ -34,14 +34,21 @@ set(YV_TEST_OPTIMIZATION -O0)
 if(NOT YV_TEST_DEBUG_INFO)
   list(APPEND YV_TEST_OPTIMIZATION -g0)
 endif()
-# Test code also has what <QtTest> brings in precompiled: the whole of Qt Core, and those of Qt
-# Test's headers that read no QT_*_LIB macro (the rest differs by target: GUI or not, widgets or not).
+# Test code also has what <QtTest> brings in precompiled. <QtTest> reads the QT_*_LIB macros of the
+# code including it (QTEST_MAIN makes a QApplication, a QGuiApplication or a QCoreApplication, and
+# the comparisons of Qt Gui's and Qt Network's types come in with those modules), so test code sees
+# it whole only in the precompiled headers made for its very modules (_yv_test_pch): Qt Gui and Qt
+# Network, or those and Qt Widgets. The rest has the whole of Qt Core and those of Qt Test's
+# headers that read no such macro.
 set(YV_PCH_TEST_HEADERS <QtCore/QtCore> <QtTest/qtestcase.h> <QtTest/qtestdata.h> <QtTest/qsignalspy.h>
   <QtTest/qtesteventloop.h> <QtTest/qbenchmark.h> <QtTest/qtestassert.h>)
+set(YV_PCH_TEST_GUI_HEADERS <QtCore/QtCore> <QtGui/QtGui> <QtNetwork/QtNetwork> <QtTest/QtTest>)
+set(YV_PCH_TEST_WIDGETS_HEADERS ${YV_PCH_TEST_GUI_HEADERS} <QtWidgets/QtWidgets>)
 
 # The targets that build the shared precompiled headers: one for Qt Core/Gui/Network code, one for
-# widget code, and the same two for test code (a precompiled header serves only code compiled
-# with its optimisation level). They are made on first use, so that Qt has been found by then.
+# widget code, and for test code (a precompiled header serves only code compiled with its
+# optimisation level) one each for Qt Core, for Qt Gui with Qt Network, and for those with Qt
+# Widgets. They are made on first use, so that Qt has been found by then.
 function(_yv_pch_donor donor)
   if(TARGET ${donor})
     return()
@@ -60,7 +67,15 @@ function(_yv_pch_donor donor)
     target_link_libraries(${donor} PRIVATE Qt6::Test)
     set(_extra ${YV_PCH_TEST_HEADERS})
   endif()
-  if(donor MATCHES "^yv_pch_widgets")
+  if(donor STREQUAL "yv_pch_widgets_test")
+    target_link_libraries(${donor} PRIVATE Qt6::Widgets Qt6::Network)
+    target_precompile_headers(${donor} PRIVATE ${YV_PCH_WIDGETS_HEADERS} ${YV_PCH_TEST_WIDGETS_HEADERS})
+  elseif(donor STREQUAL "yv_pch_gui_test")
+    target_link_libraries(${donor} PRIVATE Qt6::Gui Qt6::Network)
+    # Made without Qt Widgets on purpose: Clang refuses it to code compiled for Qt Widgets.
+    target_compile_options(${donor} PRIVATE -UQT_WIDGETS_LIB)
+    target_precompile_headers(${donor} PRIVATE ${YV_PCH_HEADERS} ${YV_PCH_TEST_GUI_HEADERS})
+  elseif(donor MATCHES "^yv_pch_widgets")
     target_link_libraries(${donor} PRIVATE Qt6::Widgets)
     target_precompile_headers(${donor} PRIVATE ${YV_PCH_WIDGETS_HEADERS} ${_extra})
   else()
@@ -114,6 +129,13 @@ function(_yv_common target)
     # The test headers are precompiled with QT_TESTLIB_LIB, which GCC wants of each user too
     # (test plug-ins included).
     target_link_libraries(${target} PRIVATE Qt6::Test)
+    if(YV_SHARED_PCH AND NOT YV_SANITIZE)
+      # Chosen once every target is declared, by the Qt modules the code is compiled for (a deferred
+      # call reads its arguments when it runs, so the name goes in as text).
+      cmake_language(EVAL CODE
+        "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _yv_test_pch [[${target}]])")
+      return()
+    endif()
   endif()
   if(YV_SHARED_PCH AND NOT YV_SANITIZE)
     _yv_pch_donor(yv_pch_${_kind})
@@ -128,6 +150,57 @@ function(_yv_common target)
   else()
     target_precompile_headers(${target} PRIVATE ${YV_PCH_HEADERS})
   endif()
+endfunction()
+
+# The QT_*_LIB macros a target is compiled with: those of the Qt modules it links and of the modules
+# the libraries it links pass on to their users.
+function(_yv_qt_macros target out)
+  set(_todo ${target})
+  set(_seen)
+  set(_macros)
+  list(LENGTH _todo _left)
+  while(_left GREATER 0)
+    list(POP_FRONT _todo _t)
+    if(NOT _t IN_LIST _seen AND TARGET ${_t})
+      list(APPEND _seen ${_t})
+      get_target_property(_defs ${_t} INTERFACE_COMPILE_DEFINITIONS)
+      foreach(_d IN LISTS _defs)
+        if(_d MATCHES "^QT_[A-Z]+_LIB$")
+          list(APPEND _macros ${_d})
+        endif()
+      endforeach()
+      set(_links)
+      if(_t STREQUAL target)
+        get_target_property(_links ${_t} LINK_LIBRARIES)
+      endif()
+      get_target_property(_interface ${_t} INTERFACE_LINK_LIBRARIES)
+      foreach(_l IN LISTS _links _interface)
+        # A private link ($<LINK_ONLY:...>) passes on no macros.
+        if(_l AND NOT _l MATCHES "^(\\$<|::@)")
+          list(APPEND _todo ${_l})
+        endif()
+      endforeach()
+    endif()
+    list(LENGTH _todo _left)
+  endwhile()
+  list(REMOVE_DUPLICATES _macros)
+  set(${out} ${_macros} PARENT_SCOPE)
+endfunction()
+
+# Test code reuses the precompiled headers made for exactly its Qt Gui, Qt Network and Qt Widgets
+# (<QtTest> whole), or, compiled for another mix of them, the ones made for Qt Core alone.
+function(_yv_test_pch target)
+  _yv_qt_macros(${target} _macros)
+  set(_kind core)
+  if("QT_GUI_LIB" IN_LIST _macros AND "QT_NETWORK_LIB" IN_LIST _macros)
+    if("QT_WIDGETS_LIB" IN_LIST _macros)
+      set(_kind widgets)
+    else()
+      set(_kind gui)
+    endif()
+  endif()
+  _yv_pch_donor(yv_pch_${_kind}_test)
+  target_precompile_headers(${target} REUSE_FROM yv_pch_${_kind}_test)
 endfunction()
 
 # Compiles the target's sources a batch at a time (fewer, larger translation units) when
