@@ -213,7 +213,7 @@ namespace {
 const YVQWorkflowJoin<YVFinBudgetList> joinBudgets(&YVFinBudgetWorkflow::budgetsFamily, [] {
     return YVFinBudgetWorkflow::workflow({QStringLiteral("SUBMIT")});
 });
-const YVQWorkflowJoin<YVFinBudgetApprovalList> joinInbox(&YVFinBudgetWorkflow::inboxFamily, [] {
+const YVQWorkflowJoin<YVFinBudgetApprovalList> joinBudgetInbox(&YVFinBudgetWorkflow::inboxFamily, [] {
     return YVFinBudgetWorkflow::workflow({QStringLiteral("APPROVE"), QStringLiteral("REJECT")});
 });
 const YVQFamilyJoin<YVFinBudgetDetail> joinDetail(&YVFinBudgetWorkflow::detailFamily);
