@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include "YVTestPath.h"
 
@@ -106,9 +107,13 @@ bool makeSeed(const YVStandinSettings &settings, const QString &seed, QString *e
 void removeStaleSeeds(const QString &stamp)
 {
     QDir root(YVTestSeed::folder());
-    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!name.startsWith(stamp) && !name.startsWith(QLatin1String("making-")))
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (name.startsWith(stamp) || name.startsWith(QLatin1String("making-")))
+            continue;
+        if (QFileInfo(root.filePath(name)).isDir())
             QDir(root.filePath(name)).removeRecursively();
+        else
+            QFile::remove(root.filePath(name)); // the lock of an older seed
     }
 }
 
@@ -134,9 +139,18 @@ bool YVTestSeed::lay(const YVStandinSettings &settings, Laid *laid, QString *err
     const QString stamp = libraryStamp();
     const QString seed = QDir(folder()).filePath(seedName(settings, stamp));
     if (!QFileInfo::exists(QDir(seed).filePath(kStore))) {
-        removeStaleSeeds(stamp);
-        if (!makeSeed(settings, seed, error))
+        // Test programs started together want the same seeds: one makes each while the others
+        // wait for it, rather than each making its own.
+        QLockFile making(seed + QStringLiteral(".lock"));
+        if (!making.lock()) {
+            *error = QStringLiteral("the seed %1 could not be locked").arg(seed);
             return false;
+        }
+        if (!QFileInfo::exists(QDir(seed).filePath(kStore))) {
+            removeStaleSeeds(stamp);
+            if (!makeSeed(settings, seed, error))
+                return false;
+        }
     }
     QFile passwords(QDir(seed).filePath(kPasswords));
     if (!passwords.open(QIODevice::ReadOnly)) {
