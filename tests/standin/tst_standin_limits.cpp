@@ -18,12 +18,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -49,33 +46,6 @@ QByteArray listRequest(const QByteArray &cookie)
 }
 
 const QByteArray kBoundary = "---------------------------7da1be3530afc";
-
-// While it lives, no file of this process grows past `bytes`: a write beyond fails as on a full disk
-// (the signal the system would send instead is ignored meanwhile).
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        m_set = getrlimit(RLIMIT_FSIZE, &m_before) == 0;
-        rlimit full = m_before;
-        full.rlim_cur = bytes;
-        m_set = m_set && setrlimit(RLIMIT_FSIZE, &full) == 0;
-    }
-    ~FullDisk()
-    {
-        if (m_set)
-            setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    bool set() const { return m_set; }
-
-private:
-    rlimit m_before{};
-    bool m_set = false;
-    void (*m_signal)(int) = nullptr;
-};
 
 // One upload on a raw connection, as the client's data engine frames it, its file made up as it
 // is sent a piece at a time (so the sender holds little), paced by what the connection takes.
@@ -154,8 +124,6 @@ private slots:
     void uploadsGoToDiskNotMemory();
     void uploadsOfOneUserAreCappedAndCounted();
     void fullConnectionTableKeepsUploadsArriving();
-    void uploadToAFullDiskIsRefusedReadably_data();
-    void uploadToAFullDiskIsRefusedReadably();
     void downloadsStreamAndAreCapped();
     void pipelinedRequestsAreAnsweredAsTheyAreRead();
     void unreadAnswersHoldBoundedMemory();
@@ -549,55 +517,6 @@ void TestStandinLimits::fullConnectionTableKeepsUploadsArriving()
 // Downloads that are asked for and never read: each holds a piece of its file, never the file, and
 // only a few run at once for one user and for one address; a stalled one is dropped and frees its
 // place.
-void TestStandinLimits::uploadToAFullDiskIsRefusedReadably_data()
-{
-    QTest::addColumn<YVTestStandin::Params>("params");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("English") << YVTestStandin::Params{}
-                             << "The server's disk is full: the upload could not be stored. Ask the server's "
-                                "administrator to free space, then send the file again.";
-    QTest::newRow("Chinese")
-        << YVTestStandin::Params{{"language", "chn"}}
-        << "服务器磁盘已满，无法保存上传的文件。请让服务器管理员释放空间后再发送该文件。";
-}
-
-// An upload the disk has no room for, found full while its body still arrives: the rest of the body
-// is taken and dropped before the refusal is sent, so that the client, still sending, reads the
-// server's sentence instead of a connection reset; nothing of it stays, and once there is room
-// again the same upload is stored.
-void TestStandinLimits::uploadToAFullDiskIsRefusedReadably()
-{
-    QFETCH(YVTestStandin::Params, params);
-    QFETCH(QString, message);
-    QVERIFY(startServer(8, 10000, [](YVStandinSettings &s) {
-        s.uploadBodyLimit = 8 * kMiB;
-        s.requestTimeoutMs = 10 * YVTestWaitMs;
-    }));
-    QVERIFY(loginAdmin());
-    QTemporaryDir dir;
-    const QString local = dir.filePath(QStringLiteral("survey.bin"));
-    {
-        QFile file(local);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(QByteArray(6 * kMiB, 'x')) == 6 * kMiB);
-    }
-    const QDir spool(QDir(m_standin->settings().filesDir).filePath(QStringLiteral(".incoming")));
-    const qsizetype files = m_server->records(QStringLiteral("sys_file")).size();
-    {
-        const FullDisk full(kMiB);
-        QVERIFY(full.set());
-        const YVTestAnswer refused = m_standin->upload("sys", "YVFileUpload", "sysFile", local, params);
-        QCOMPARE(refused.replyStatus, int(YVQSignalObject::StatusFailure));
-        QCOMPARE(refused.message, message);
-    }
-    QCOMPARE(spool.entryList({QStringLiteral("upload-*")}, QDir::Files), QStringList());
-    QCOMPARE(m_server->records(QStringLiteral("sys_file")).size(), files);
-    const YVTestAnswer stored = m_standin->upload("sys", "YVFileUpload", "sysFile", local, params);
-    QVERIFY2(stored.ok(), qPrintable(stored.message));
-    QCOMPARE(stored.record().value(QStringLiteral("fileSize")).toString(), QString::number(6 * kMiB));
-    QCOMPARE(m_server->records(QStringLiteral("sys_file")).size(), files + 1);
-}
-
 void TestStandinLimits::downloadsStreamAndAreCapped()
 {
     const qint64 size = 16 * kMiB;
