@@ -310,8 +310,10 @@ public:
     // the object has sent no later request since; true when it waits.
     bool retryLater(YVQDataEngine *engine, YVQSignalObject *object, const Request &request,
                     const QNetworkReply *reply);
-    // Reports the object's request failed with that network error.
-    void fail(YVQDataEngine *engine, YVQSignalObject *object, int error, const QString &errorString);
+    // Reports the object's request failed with that network error; the server's own sentence,
+    // where it gave one, is what the user reads.
+    void fail(YVQDataEngine *engine, YVQSignalObject *object, int error, const QString &errorString,
+              const QString &said = QString());
 
     // Drops every trace of an object that is being released or deleted, so that no later reply
     // can reach it.
@@ -798,9 +800,11 @@ bool YVQDataEngine::Private::retryLater(YVQDataEngine *engine, YVQSignalObject *
 }
 
 void YVQDataEngine::Private::fail(YVQDataEngine *engine, YVQSignalObject *object, int error,
-                                  const QString &errorString)
+                                  const QString &errorString, const QString &said)
 {
     engine->setReplyError(object, error, errorString);
+    if (!said.isEmpty())
+        object->getRtn()->setMessage(said);
     object->setReplyStatus(YVQSignalObject::StatusFailure);
     object->notifyReplied();
 }
@@ -847,6 +851,20 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QStr
             return;
         }
     }
+}
+
+// The sentence a server refusing a request with an HTTP error says why in (a short plain text, as
+// a refused upload's), or nothing.
+static QString serverSentence(QNetworkReply *reply)
+{
+    constexpr qint64 kMostBytes = 1024;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 400 ||
+        !reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(QLatin1String("text/plain")))
+        return QString();
+    if (reply->bytesAvailable() > kMostBytes)
+        return QString();
+    return QString::fromUtf8(reply->read(kMostBytes)).simplified();
 }
 
 // Marks the object's request failed with the given texts, in a return record of its own.
@@ -904,7 +922,7 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError) {
         reply->deleteLater();
         if (!d->retryLater(this, object, request, reply))
-            d->fail(this, object, int(reply->error()), reply->errorString());
+            d->fail(this, object, int(reply->error()), reply->errorString(), serverSentence(reply));
         return;
     }
 

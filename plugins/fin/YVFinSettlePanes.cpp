@@ -32,6 +32,8 @@ const QString kSettleModule = QStringLiteral("fin");
 const QString kSettleWindow = QStringLiteral("FIN_PAYMENT");
 // Amounts of money: as many decimals as the server keeps.
 const QString kSettleAmount = YVQMoneyEdit::amountPattern();
+// What is left of a budget item goes below 0 where the item was overspent.
+const QString kRemainAmount = QStringLiteral("^-?") + kSettleAmount.mid(1);
 
 QString settleSeparator()
 {
@@ -222,7 +224,7 @@ YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
     const auto amount = [](const char *property, const char *caption, int row, int column, const char *tip) {
         return F::line(QLatin1String(property), QLatin1String(caption))
             .at(row, column)
-            .matching(kSettleAmount)
+            .matching(qstrcmp(property, "budgetRemain") == 0 ? kRemainAmount : kSettleAmount)
             .tip(QLatin1String(tip));
     };
     f.inputs = {
@@ -249,8 +251,9 @@ YVQRecordFamily YVFinSettleDetailAdd::dialogFamily()
             continue;
         f.checks.append(YVQCheckSpec::notEmpty(input.property, input.statusTip));
         f.checks.append(YVQCheckSpec::matches(
-            input.property, kSettleAmount,
-            QT_TRANSLATE_NOOP("YVFinSettle", "Please input an amount of at most ten digits and two decimals.")));
+            input.property, input.pattern,
+            QT_TRANSLATE_NOOP("YVFinSettle",
+                              "Please input an amount of at most ten digits and two decimals.")));
     }
     f.options = YVQRecordFamily::EditSendsKey;
     f.dialogSize = QSize(640, 200);

@@ -2,8 +2,8 @@
 
 #include "YVQRecordFamily.h"
 #include "YVWhsCheckFamilies.h"
-#include "YVWhsSheetFamilies.h"
 
+#include "YVQDecimal.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
 
@@ -13,8 +13,6 @@
 #include <YVQDtoObject.h>
 
 #include <QGridLayout>
-
-using YVWhsSheetFamilies::quantityText;
 
 YVWhsEditCheckRecord::YVWhsEditCheckRecord(YVQAppWinBase *owner, QWidget *parent, const QString &scdNo)
     : YVQRecordDialog(staticMetaObject, owner, parent, EditMode, scdNo, YVWhsCheckFamilies::lineEdit())
@@ -36,12 +34,12 @@ YVWhsEditCheckRecord::YVWhsEditCheckRecord(YVQAppWinBase *owner, QWidget *parent
         connect(difference, &QLineEdit::textEdited, this, &YVWhsEditCheckRecord::countNow);
 }
 
-bool YVWhsEditCheckRecord::bookStock(double *stock) const
+bool YVWhsEditCheckRecord::bookStock(YVQDecimal *stock) const
 {
     const QString text = YVQFieldBinding::value(input(QStringLiteral("stockQuantity"))).trimmed();
     if (text.isEmpty())
         return false;
-    *stock = text.toDouble();
+    *stock = YVQDecimal::fromText(text);
     return true;
 }
 
@@ -52,16 +50,16 @@ void YVWhsEditCheckRecord::setText(const char *property, const QString &text)
 
 void YVWhsEditCheckRecord::countDiff(const QString &counted)
 {
-    double stock = 0;
+    YVQDecimal stock;
     if (bookStock(&stock))
-        setText("scdQuantity", quantityText(counted.trimmed().toDouble() - stock));
+        setText("scdQuantity", (YVQDecimal::fromText(counted) - stock).text());
 }
 
 void YVWhsEditCheckRecord::countNow(const QString &difference)
 {
-    double stock = 0;
+    YVQDecimal stock;
     if (bookStock(&stock))
-        setText("nowQuantity", quantityText(difference.trimmed().toDouble() + stock));
+        setText("nowQuantity", (YVQDecimal::fromText(difference) + stock).text());
 }
 
 void YVWhsEditCheckRecord::resetInput()
@@ -77,11 +75,13 @@ void YVWhsEditCheckRecord::exchangeData(bool toRecord)
     if (toRecord || !record())
         return;
     // The stored quantities in full, in the notation the inputs take.
-    const double stock = record()->getPropertyValue(QStringLiteral("stockQuantity")).toDouble();
-    const double difference = record()->getPropertyValue(QStringLiteral("scdQuantity")).toDouble();
-    setText("stockQuantity", quantityText(stock));
-    setText("scdQuantity", quantityText(difference));
-    setText("nowQuantity", quantityText(stock + difference));
+    const YVQDecimal stock =
+        YVQDecimal::fromText(record()->getPropertyValue(QStringLiteral("stockQuantity")).toString());
+    const YVQDecimal difference =
+        YVQDecimal::fromText(record()->getPropertyValue(QStringLiteral("scdQuantity")).toString());
+    setText("stockQuantity", stock.text());
+    setText("scdQuantity", difference.text());
+    setText("nowQuantity", (stock + difference).text());
     const QString unit = record()->getPropertyValue(QStringLiteral("unitName")).toString();
     for (YVQLabel *label : std::as_const(m_units))
         label->setText(unit);

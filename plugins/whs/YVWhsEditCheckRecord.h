@@ -3,6 +3,7 @@
 
 #include "YVQRecordDialog.h"
 
+class YVQDecimal;
 class YVQLabel;
 
 // Edits the difference of one line of a stock check: beside the book stock, the user types either
@@ -31,7 +32,7 @@ protected:
 
 private:
     // The book stock of the loaded line; false while no line is loaded.
-    bool bookStock(double *stock) const;
+    bool bookStock(YVQDecimal *stock) const;
     void setText(const char *property, const QString &text);
 
     QList<YVQLabel *> m_units;

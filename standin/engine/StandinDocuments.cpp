@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 StandinDocuments::StandinDocuments(const Limits &limits, QObject *context)
     : m_limits(limits)
     , m_context(context)
@@ -143,10 +147,17 @@ void StandinDocuments::startNext()
             QObject *context = m_context;
             const Ticket ticket = entry.ticket;
             Work work = std::move(entry.work);
-            m_threads.start([this, context, ticket, work = std::move(work)] {
+            m_threads.start([this, context, ticket, work = std::move(work)]() mutable {
                 if (m_limits.before)
                     m_limits.before();
                 const QVariant made = work();
+                work = nullptr;
+#ifdef __GLIBC__
+                // What the document took goes back to the system once it is made: the thread's
+                // arena would otherwise keep it for good, each document thread as much as its
+                // largest document ever took.
+                malloc_trim(0);
+#endif
                 // What the request holds goes back whole to the context's thread, with `done`.
                 QMetaObject::invokeMethod(
                     context,

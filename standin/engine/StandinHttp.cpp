@@ -1,5 +1,6 @@
 #include "StandinHttp.h"
 
+#include "StandinMessages.h"
 #include "StandinSessions.h"
 
 #include <algorithm>
@@ -28,11 +29,15 @@ struct StandinHttp::Connection
     // An upload's body goes to this file as it arrives; `spooled` bytes of it are there.
     std::shared_ptr<QTemporaryFile> spool;
     qint64 spooled = 0;
+    // An upload that could not be stored (the disk is full) is read to its end and dropped, then
+    // refused: a client still sending its body would take an answer given before as a reset
+    // connection, and never read it.
+    bool dropping = false;
     std::shared_ptr<void> hold;
-    bool anonymous = false;  // the request under way has no live session (BodyPolicy::anonymous)
-    bool login = false;      // the request under way, or last answered, is a log-in (BodyPolicy::login)
-    QString owner;           // the user of the request under way, or last answered (BodyPolicy::owner)
-    QString share;           // whose share of the places it takes (BodyPolicy::share)
+    bool anonymous = false; // the request under way has no live session (BodyPolicy::anonymous)
+    bool login = false;     // the request under way, or last answered, is a log-in (BodyPolicy::login)
+    QString owner;          // the user of the request under way, or last answered (BodyPolicy::owner)
+    QString share;          // whose share of the places it takes (BodyPolicy::share)
     // Set once the request handed over will never be answered here (its client gone): work for it
     // on another thread stops.
     std::shared_ptr<std::atomic<bool>> gone;
@@ -83,6 +88,18 @@ const qint64 kSearchPiece = 256 * 1024;
 
 // Seconds a request refused for want of a place is told to wait before it is sent again.
 const QByteArray kRetryAfter = QByteArrayLiteral("1");
+
+// The refusal of an upload the disk had no room for, in the client's language.
+QByteArray diskFull(const StandinRequest &request)
+{
+    return StandinMessages::text(
+               QStringLiteral("The server's disk is full: the upload could not be stored. Ask "
+                              "the server's administrator to free space, then send the file "
+                              "again."),
+               StandinMessages::chinese(request))
+               .toUtf8() +
+           '\n';
+}
 
 // A temporary file's name pattern in the spool folder (made when missing).
 QString spoolFile(const QString &spoolDir, const char *kind)
@@ -692,7 +709,9 @@ void StandinHttp::process(Connection *c)
 bool StandinHttp::take(Connection *c)
 {
     // The head with its end, the form body, or the next piece of an upload: never more.
-    const qint64 wanted = !c->inBody ? m_limits.headBytes + 4 : c->spool ? kSpoolChunk : c->contentLength;
+    const qint64 wanted = !c->inBody                ? m_limits.headBytes + 4
+                          : c->spool || c->dropping ? kSpoolChunk
+                                                    : c->contentLength;
     const qint64 room = wanted - c->buffer.size();
     if (room <= 0 || c->socket->bytesAvailable() <= 0)
         return false;
@@ -725,20 +744,24 @@ bool StandinHttp::step(Connection *c)
         if (!parseHead(c, head))
             return false;
         c->inBody = true;
-        if (c->spool)
+        if (c->spool || c->dropping)
             c->socket->setReadBufferSize(kSpoolChunk);
         return true;
     }
-    if (c->spool) {
+    if (c->spool || c->dropping) {
         const qint64 take = qMin<qint64>(c->contentLength - c->spooled, c->buffer.size());
-        if (take > 0 && c->spool->write(c->buffer.constData(), take) != take) {
-            refuse(c, 507, "The upload could not be stored.\n");
-            return false;
+        if (!c->dropping && take > 0 && c->spool->write(c->buffer.constData(), take) != take) {
+            c->dropping = true;
+            c->spool.reset();
         }
         c->spooled += take;
         c->buffer.remove(0, take);
         if (c->spooled < c->contentLength)
             return false;
+        if (c->dropping || !c->spool->flush()) {
+            refuse(c, 507, diskFull(c->request));
+            return false;
+        }
     } else if (c->buffer.size() < c->contentLength) {
         return false;
     }
@@ -863,7 +886,8 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
                 return o != c && !o->closing && o->owner == policy.owner && busy(o);
             });
         if (held >= qMax(1, m_limits.userConnections)) {
-            refuse(c, 503, "Too many of your requests are under way; ask again when one has been answered.\n");
+            refuse(c, 503,
+                   "Too many of your requests are under way; ask again when one has been answered.\n");
             return false;
         }
     }
@@ -874,13 +898,13 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
     c->share = policy.login ? QString() : policy.share;
     c->spool.reset();
     c->spooled = 0;
+    c->dropping = false;
     if (r.contentType.startsWith("multipart/form-data") && c->contentLength > 0) {
         auto spool = std::make_shared<QTemporaryFile>(spoolFile(m_limits.spoolDir, "upload"));
-        if (!spool->open()) {
-            refuse(c, 507, "The upload could not be stored.\n");
-            return false;
-        }
-        c->spool = std::move(spool);
+        if (spool->open())
+            c->spool = std::move(spool);
+        else
+            c->dropping = true;
     }
     if (expectContinue && c->contentLength > 0)
         c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
@@ -1029,6 +1053,7 @@ void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
         r.headers.append({"Retry-After", kRetryAfter});
     c->buffer.clear();
     c->spool.reset();
+    c->dropping = false;
     c->hold.reset();
     write(c, r, true);
 }

@@ -49,6 +49,9 @@ const Message kMessages[] = {
     {"Too many uploads at once; send this one when another has finished.",
      "同时上传的文件过多；请等其他上传完成后再发送此文件。"},
     {"The upload quota is used up.", "上传空间已用完。"},
+    {"The server's disk is full: the upload could not be stored. Ask the server's administrator to free "
+     "space, then send the file again.",
+     "服务器磁盘已满，无法保存上传的文件。请让服务器管理员释放空间后再发送该文件。"},
     {"Too many downloads at once; ask again when another has finished.",
      "同时下载的文件过多；请等其他下载完成后再请求。"},
     {"Only POST requests are served here.", "此处只接受 POST 请求。"},
@@ -644,6 +647,8 @@ const Message kMessages[] = {
     {"Report too long", "报表过长"},
     {"The report takes %1 pages, more than the %2 a PDF file may hold.",
      "该报表共 %1 页，超过了 PDF 文件最多可容纳的 %2 页。"},
+    {"The report's file could not be written: the server's disk may be full.",
+     "无法写入报表文件：服务器的磁盘可能已满。"},
     {"Prepared for %1 on %2", "%1 于 %2 生成"},
     {"%1 rows", "共 %1 行"},
     {"The first %1 of %2 rows: a report shows at most %1.", "共 %2 行，显示前 %1 行：报表最多显示 %1 行。"},

@@ -1,11 +1,14 @@
 #include "StandinStore.h"
 
+#include "StandinDecimalSql.h"
+
 #include <QAtomicInt>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -87,6 +90,7 @@ static void leaveAllocationsUncounted()
 bool StandinStore::open(const QString &path, QString *error)
 {
     leaveAllocationsUncounted();
+    StandinDecimalSql::declare();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
     if (!m_db.open()) {
@@ -1639,7 +1643,9 @@ QList<QVariantMap> StandinStore::select(const Join &join)
         const QString column = joinedColumn(own, join.sum);
         if (column.isEmpty())
             return rows;
-        const QString total = QStringLiteral("(SELECT COALESCE(SUM(CAST(%1 AS REAL)), 0) FROM %2%3)")
+        // Summed and compared exactly, as decimals: binary fractions would make 0.2 + 0.7 + 0.1 less
+        // than 1.
+        const QString total = QStringLiteral("(SELECT decimal_sum(%1) FROM %2%3)")
                                   .arg(column, summed.from, whereSql(summed.where));
         sumBinds = summed.joinBinds + summed.whereBinds;
         read << total + QStringLiteral(" AS ") + q(QStringLiteral("sum"));
@@ -1647,7 +1653,7 @@ QList<QVariantMap> StandinStore::select(const Join &join)
             const QString below = joinedColumn(tables, join.sumBelow);
             if (below.isEmpty())
                 return rows;
-            main.where << total + QStringLiteral(" < CAST(%1 AS REAL)").arg(below);
+            main.where << QStringLiteral("decimal_cmp(%1, %2) < 0").arg(total, below);
             main.whereBinds << sumBinds;
         }
     }

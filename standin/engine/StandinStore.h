@@ -344,10 +344,10 @@ public:
         QList<Table> tables;
         // The columns read, each answered under its name.
         QStringList columns;
-        // With `sum`, each row's "sum": the total of that column, read as numbers, over the rows of
-        // the tables `summed` that join the row (the first of them joined to a column of `tables`,
-        // the others as above), 0 where none does. With `sumBelow`, only the rows whose total is
-        // below that column, read as a number.
+        // With `sum`, each row's "sum": the exact total of that column, read as decimal numbers
+        // (StandinDecimalSql), over the rows of the tables `summed` that join the row (the first of
+        // them joined to a column of `tables`, the others as above), as text, "0" where none does.
+        // With `sumBelow`, only the rows whose total is below that column, compared as decimals.
         QList<Table> summed;
         QString sum;
         QString sumBelow;

@@ -76,11 +76,12 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int passwordIterations = 100000;
     // Report PDF files are made on threads of their own, this many at once, with this many more
     // waiting their turn; one asked for beyond is answered 503. A report of more pages than
-    // reportPdfPages is refused instead of being made.
+    // reportPdfPages is refused, its pages counted before one is drawn: the bound holds the 20,000
+    // rows a report shows with Chinese texts as long as a cell shows.
     int reportPdfThreads = 2;
     int reportPdfsWaiting = 4;
     int reportPdfsPerUser = 2; // of those made or waiting, one user's at most
-    int reportPdfPages = 100;
+    int reportPdfPages = 5000;
     // Set by code only: called on a report file's thread before the file is made. Tests hold the
     // files there to keep the pool's places taken as long as they look, without files that take long.
     std::function<void()> beforeReportPdf;

@@ -5,6 +5,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -149,8 +150,8 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
 bool validQuantity(const QString &text)
 {
     bool ok = false;
-    const double quantity = text.trimmed().toDouble(&ok);
-    return ok && quantity > 0;
+    const YVQDecimal quantity = YVQDecimal::fromText(text, &ok);
+    return ok && quantity.sign() > 0;
 }
 
 StandinResult checkLine(const Kind &k, StandinContext &ctx, const QVariantMap &values)

@@ -3,11 +3,11 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
-#include <QRegularExpression>
 
 namespace {
 
@@ -199,11 +199,10 @@ StandinResult editBudgetItem(StandinContext &ctx)
         return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be stored."));
     store.update(kLines, {{QStringLiteral("budgetDetailNo"), line.value(QStringLiteral("budgetDetailNo")).toString()}},
                  values);
-    double sum = 0;
+    YVQDecimal sum;
     for (const QVariantMap &row : rowsWhere(store, kLines, {{QStringLiteral("budgetNo"), budgetNo}}))
-        sum += row.value(QStringLiteral("budgetAmount")).toString().toDouble();
-    store.update(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}},
-                 {{QStringLiteral("sum"), QString::number(sum, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))}});
+        sum += YVQDecimal::fromText(row.value(QStringLiteral("budgetAmount")).toString());
+    store.update(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}}, {{QStringLiteral("sum"), sum.text()}});
     if (!store.commit()) {
         store.rollback();
         return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be stored."));

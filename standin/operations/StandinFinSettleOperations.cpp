@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,9 +26,9 @@ const QString kLineCurrency = QStringLiteral("CNY001");
 const QStringList kPaidBills = {QStringLiteral("050001"), QStringLiteral("060001")};
 const QString kPassedBudget = QStringLiteral("030001");
 
-const QStringList kLineAmounts = {QStringLiteral("settleAccountSum"), QStringLiteral("budgetRemain"),
-                                  QStringLiteral("stockSum"), QStringLiteral("disburseSum"),
-                                  QStringLiteral("unpaidAccount")};
+const QString kRemain = QStringLiteral("budgetRemain");
+const QStringList kLineAmounts = {QStringLiteral("settleAccountSum"), kRemain, QStringLiteral("stockSum"),
+                                  QStringLiteral("disburseSum"), QStringLiteral("unpaidAccount")};
 
 StandinResult refuse(const QString &code, const QString &message)
 {
@@ -254,10 +255,10 @@ StandinResult initSettlement(StandinContext &ctx)
 
 struct LineSums
 {
-    double settled = 0;
-    double unpaid = 0;
-    double disbursed = 0;
-    double budget = 0;
+    YVQDecimal settled;
+    YVQDecimal unpaid;
+    YVQDecimal disbursed;
+    YVQDecimal budget;
 };
 
 bool within(const QVariantMap &row, const QString &column, const QString &start, const QString &end)
@@ -306,7 +307,8 @@ StandinResult settle(StandinContext &ctx)
         if (!within(expense, QStringLiteral("disburseDate"), start, end))
             continue;
         LineSums &line = lines[expense.value(QStringLiteral("stdNo")).toString()];
-        const double cost = expense.value(QStringLiteral("disburseCost")).toString().toDouble();
+        const YVQDecimal cost =
+            YVQDecimal::fromText(expense.value(QStringLiteral("disburseCost")).toString());
         line.disbursed += cost;
         line.settled += cost;
     }
@@ -315,7 +317,7 @@ StandinResult settle(StandinContext &ctx)
         if (!within(bill, QStringLiteral("accountDate"), start, end))
             continue;
         LineSums &line = lines[bill.value(QStringLiteral("stdNo")).toString()];
-        const double cost = bill.value(QStringLiteral("accountCost")).toString().toDouble();
+        const YVQDecimal cost = YVQDecimal::fromText(bill.value(QStringLiteral("accountCost")).toString());
         if (kPaidBills.contains(bill.value(QStringLiteral("accountStatusCd")).toString()))
             line.settled += cost;
         else
@@ -331,11 +333,11 @@ StandinResult settle(StandinContext &ctx)
              rowsWhere(ctx, QStringLiteral("fin_budget_detail"),
                        {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}}))
             lines[amount.value(QStringLiteral("stdNo")).toString()].budget +=
-                amount.value(QStringLiteral("budgetAmount")).toString().toDouble();
+                YVQDecimal::fromText(amount.value(QStringLiteral("budgetAmount")).toString());
     }
 
     StandinStore &store = *ctx.services.store;
-    double total = 0;
+    YVQDecimal total;
     for (const LineSums &line : std::as_const(lines))
         total += line.settled;
     const QVariantMap settlement{{QStringLiteral("settleAccountNo"), store.nextKey(kSettlements)},
@@ -343,7 +345,7 @@ StandinResult settle(StandinContext &ctx)
                                  {QStringLiteral("startDate"), start},
                                  {QStringLiteral("endDate"), end},
                                  {QStringLiteral("settleAccountDate"), today(ctx)},
-                                 {QStringLiteral("sum"), decimalText(total)},
+                                 {QStringLiteral("sum"), total.text()},
                                  {QStringLiteral("empNo"), ctx.session.userNo},
                                  {QStringLiteral("memo"), QString()},
                                  {QStringLiteral("companyNo"), ctx.session.companyNo}};
@@ -356,12 +358,12 @@ StandinResult settle(StandinContext &ctx)
             kLines, {{QStringLiteral("sadNo"), store.nextKey(kLines)},
                      {QStringLiteral("settleAccountNo"), settlement.value(QStringLiteral("settleAccountNo"))},
                      {QStringLiteral("stdNo"), it.key()},
-                     {QStringLiteral("settleAccountSum"), decimalText(sums.settled)},
-                     // An overspent item has nothing left, not a debt of budget.
-                     {QStringLiteral("budgetRemain"), decimalText(qMax(0.0, sums.budget - sums.settled))},
+                     {QStringLiteral("settleAccountSum"), sums.settled.text()},
+                     // An overspent item shows by how much: what is left goes below 0.
+                     {kRemain, (sums.budget - sums.settled).text()},
                      {QStringLiteral("stockSum"), QStringLiteral("0")},
-                     {QStringLiteral("disburseSum"), decimalText(sums.disbursed)},
-                     {QStringLiteral("unpaidAccount"), decimalText(sums.unpaid)},
+                     {QStringLiteral("disburseSum"), sums.disbursed.text()},
+                     {QStringLiteral("unpaidAccount"), sums.unpaid.text()},
                      {QStringLiteral("unitNo"), kLineUnit},
                      {QStringLiteral("cryCd"), kLineCurrency},
                      {QStringLiteral("companyNo"), ctx.session.companyNo}});
@@ -386,7 +388,9 @@ StandinResult editSettleLine(StandinContext &ctx)
     QVariantMap values;
     for (const QString &amount : kLineAmounts) {
         const QString value = ctx.param(amount).trimmed();
-        if (!StandinTable::isMoney(value))
+        // What is left of the budget is below 0 where the item was overspent.
+        const bool overspent = amount == kRemain && value.startsWith(QLatin1Char('-'));
+        if (!StandinTable::isMoney(overspent ? value.mid(1) : value))
             return refuse(QStringLiteral("money"),
                           StandinTable::moneyRefusal(value, QStringLiteral("Please input the amounts of the line.")));
         values.insert(amount, value);
@@ -409,11 +413,11 @@ StandinResult editSettleLine(StandinContext &ctx)
     bool stored =
         store.update(kLines, {{QStringLiteral("sadNo"), line.value(QStringLiteral("sadNo")).toString()}},
                      values) == 1;
-    double total = 0;
+    YVQDecimal total;
     for (const QVariantMap &row : rowsWhere(ctx, kLines, {{QStringLiteral("settleAccountNo"), settlementNo}}))
-        total += row.value(QStringLiteral("settleAccountSum")).toString().toDouble();
+        total += YVQDecimal::fromText(row.value(QStringLiteral("settleAccountSum")).toString());
     stored = stored && store.update(kSettlements, {{QStringLiteral("settleAccountNo"), settlementNo}},
-                                    {{QStringLiteral("sum"), decimalText(total)}}) == 1;
+                                    {{QStringLiteral("sum"), total.text()}}) == 1;
     if (!stored || !store.commit()) {
         store.rollback();
         return refuse(QStringLiteral("store"), QStringLiteral("The settlement line could not be stored."));

@@ -1,20 +1,23 @@
 #ifndef STANDINREPORTPDF_H
 #define STANDINREPORTPDF_H
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class QIODevice;
 
 // A report as a PDF document: its title, the lines under it and its table, on as many A4 pages as
 // the rows need (the table's head on each, the page's number at its foot), in a font that holds
 // Chinese as well as Latin text (embedded, so that any viewer shows it and the text can be
 // searched and copied).
 //
-// The report is gathered on the server's thread, where every text is copied and cut to what a
-// cell shows; document() then runs on a worker thread, since a long report takes a while. Both the
-// time and the size stay bounded: a text longer than a cell's bound ends in an ellipsis, and a
-// report of more pages than its bound is refused instead of being drawn.
+// The report is gathered on a reader, where every text is copied and cut to what a cell shows;
+// write() then runs on a thread of its own, since a long report takes a while. The table is laid
+// out a row at a time: first every row's height is measured and the pages counted, so that a
+// report of more pages than its bound is refused before anything is drawn; then the pages are
+// drawn one after another straight into the file, so that what the document holds in memory is
+// its rows' texts and one page, however many pages it takes.
 class StandinReportPdf
 {
 public:
@@ -33,16 +36,15 @@ public:
     // filled there and a worker only reads it.
     static bool available();
 
-    // The PDF file, made on any thread once available() holds; empty when the report takes more
-    // pages than its bound. `pages` is given the pages it takes.
-    QByteArray document(int *pages) const;
+    // Writes the PDF file to `out` (open for writing) on any thread once available() holds, and
+    // gives the pages it takes. Nothing is written when they are more than its bound. False when
+    // the file could not be written whole.
+    bool write(QIODevice *out, int *pages) const;
 
     // A text cut to kCellLength characters (never within a character made of two), ending in "…".
     static QString cut(const QString &text);
 
 private:
-    QString html() const;
-
     QString m_title;
     int m_pageLimit;
     QStringList m_lines;

@@ -1,5 +1,6 @@
 #include "StandinRptOperations.h"
 
+#include "StandinFiles.h"
 #include "StandinMessages.h"
 #include "StandinModules.h"
 #include "StandinOperations.h"
@@ -10,12 +11,15 @@
 #include "YVStandinSettings.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QHash>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryFile>
 #include <QUrlQuery>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -142,38 +146,56 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     return true;
 }
 
-// The rows a report shows, and the line under them that says how many: all of them, or the first
-// kShownRows and of how many.
-struct Rows
+// Reads the rows a report shows, all of them or the first kShownRows, and hands each to `take` in
+// the report's order; answers the line under them that says how many. Their keys are read in that
+// order first (rows of one sort value by their key), then the rows themselves a slice at a time:
+// only a slice of whole rows is held at once, however long their texts.
+QString readRows(StandinContext &ctx, const StandinReport &report, const Scope &scope,
+                 const std::function<void(const QVariantMap &)> &take)
 {
-    QList<QVariantMap> shown;
-    QString count;
-};
-
-Rows rowsOf(StandinContext &ctx, const StandinReport &report, const Scope &scope)
-{
-    StandinStore::Query query;
-    query.table = report.table;
-    query.equals = scope.equals;
+    constexpr qsizetype kSlice = 500;
+    StandinStore &store = *ctx.services.store;
+    const StandinTable *table = store.table(report.table);
+    const QString key = table ? table->key : QString();
+    StandinStore::Join order;
+    StandinStore::Join::Table rows;
+    rows.table = report.table;
+    rows.as = QStringLiteral("r");
+    rows.equals = scope.equals;
     for (auto it = report.among.cbegin(); it != report.among.cend(); ++it)
-        query.among.append({it.key(), it.value()});
+        rows.among.append({it.key(), it.value()});
+    order.tables = {rows};
+    order.columns = {QStringLiteral("r.") + key};
     if (!report.sort.isEmpty())
-        query.sort = {{report.sort, false}};
-    query.limit = kShownRows + 1;
-    Rows rows;
-    rows.shown = ctx.services.store->select(query);
-    if (rows.shown.size() > kShownRows) {
-        rows.shown.resize(kShownRows);
-        rows.count = StandinMessages::text(
-                         QStringLiteral("The first %1 of %2 rows: a report shows at most %1."), ctx.chinese())
-                         .arg(kShownRows)
-                         .arg(ctx.services.store->count(query));
-    } else {
-        rows.count = StandinMessages::text(QStringLiteral("%1 rows"), ctx.chinese()).arg(rows.shown.size());
+        order.sort = {{QStringLiteral("r.") + report.sort, false}};
+    order.sort.append({order.columns.first(), false});
+    QStringList keys;
+    for (const QVariantMap &row : store.select(order))
+        keys << row.value(order.columns.first()).toString();
+    const qsizetype all = keys.size();
+    keys = keys.mid(0, kShownRows);
+    for (qsizetype i = 0; i < keys.size(); i += kSlice) {
+        StandinStore::Query slice;
+        slice.table = report.table;
+        slice.equals = scope.equals;
+        slice.among = {{key, keys.mid(i, kSlice)}};
+        QHash<QString, QVariantMap> byKey;
+        for (const QVariantMap &row : store.select(slice))
+            byKey.insert(row.value(key).toString(), row);
+        for (qsizetype k = i; k < qMin(i + kSlice, keys.size()); ++k) {
+            auto found = byKey.find(keys.at(k));
+            if (found == byKey.end())
+                continue;
+            StandinRoutes::applyLookups(ctx, report.lookups, *found);
+            take(*found);
+        }
     }
-    for (QVariantMap &row : rows.shown)
-        StandinRoutes::applyLookups(ctx, report.lookups, row);
-    return rows;
+    if (all > kShownRows)
+        return StandinMessages::text(QStringLiteral("The first %1 of %2 rows: a report shows at most %1."),
+                                     ctx.chinese())
+            .arg(kShownRows)
+            .arg(all);
+    return StandinMessages::text(QStringLiteral("%1 rows"), ctx.chinese()).arg(all);
 }
 
 // The report the request names and its scope, or the refusal: a report the user does not hold is
@@ -221,7 +243,6 @@ StandinResponse reportPage(StandinContext &ctx)
     if (ctx.param(QStringLiteral("__format")).compare(QLatin1String("HTML"), Qt::CaseInsensitive) != 0)
         return StandinMessages::page(ctx.chinese(), 400, QStringLiteral("Unknown format"),
                                      QStringLiteral("Report pages are answered as HTML only."));
-    const Rows rows = rowsOf(ctx, *report, scope);
     const QString caption = inLanguage(ctx, report->caption, report->captionChn);
     QString html =
         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
@@ -237,13 +258,13 @@ StandinResponse reportPage(StandinContext &ctx)
     for (const StandinReportColumn &c : report->columns)
         html += QStringLiteral("<th>%1</th>").arg(inLanguage(ctx, c.caption, c.captionChn).toHtmlEscaped());
     html += QStringLiteral("</tr></thead><tbody>");
-    for (const QVariantMap &row : rows.shown) {
+    const QString count = readRows(ctx, *report, scope, [&](const QVariantMap &row) {
         html += QStringLiteral("<tr>");
         for (const StandinReportColumn &c : report->columns)
             html += QStringLiteral("<td>%1</td>").arg(row.value(c.name).toString().toHtmlEscaped());
         html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</tbody></table><p id=\"count\">%1</p>").arg(rows.count.toHtmlEscaped());
+    });
+    html += QStringLiteral("</tbody></table><p id=\"count\">%1</p>").arg(count.toHtmlEscaped());
     if (holdsName(ctx, QStringLiteral("RPT_SYSTEM_REPORT_EXPORT"))) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("report"), report->number);
@@ -302,41 +323,52 @@ StandinResponse reportExport(StandinContext &ctx)
         std::make_shared<StandinReportPdf>(inLanguage(ctx, report->caption, report->captionChn), pageLimit);
     pdf->addLine(inLanguage(ctx, scope.label, scope.labelChn));
     pdf->addLine(preparedFor(ctx));
-    const Rows rows = rowsOf(ctx, *report, scope);
-    pdf->addLine(rows.count);
     QStringList heads;
     for (const StandinReportColumn &c : report->columns)
         heads << inLanguage(ctx, c.caption, c.captionChn);
     pdf->setHeads(heads);
-    for (const QVariantMap &row : rows.shown) {
+    pdf->addLine(readRows(ctx, *report, scope, [&](const QVariantMap &row) {
         QStringList line;
         for (const StandinReportColumn &c : report->columns)
             line << row.value(c.name).toString();
         pdf->addRow(line);
-    }
+    }));
     QString tag = scope.tag;
     tag.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")));
     const QByteArray fileName = report->name.toLatin1() + '_' + tag.toLatin1() + ".pdf";
-    ctx.background = [pdf] {
+    // The file is written to disk page by page and sent from there, however many pages it takes.
+    const QString spool = QDir(ctx.services.files->directory()).filePath(QStringLiteral(".incoming"));
+    QDir().mkpath(spool);
+    auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("report-XXXXXX.pdf")));
+    ctx.background = [pdf, file]() mutable {
         int pages = 0;
-        const QByteArray file = pdf->document(&pages);
-        return QVariant(QVariantMap{{QStringLiteral("file"), file}, {QStringLiteral("pages"), pages}});
+        const bool written = file->open() && pdf->write(file.get(), &pages) && file->flush();
+        file->close();
+        // The rows' texts go before the file is answered.
+        pdf.reset();
+        return QVariant(QVariantMap{{QStringLiteral("written"), written}, {QStringLiteral("pages"), pages}});
     };
-    ctx.thenPage = [fileName, pageLimit](StandinContext &ctx, const QVariant &made) {
+    ctx.thenPage = [fileName, pageLimit, file](StandinContext &ctx, const QVariant &made) {
         const QVariantMap result = made.toMap();
-        if (result.value(QStringLiteral("pages")).toInt() > pageLimit)
+        const int pages = result.value(QStringLiteral("pages")).toInt();
+        if (pages > pageLimit)
             return StandinMessages::page(
                 ctx.chinese(), 422, QStringLiteral("Report too long"),
                 QStringLiteral("The report takes %1 pages, more than the %2 a PDF file may hold.")
-                    .arg(result.value(QStringLiteral("pages")).toInt())
+                    .arg(pages)
                     .arg(pageLimit));
-        StandinResponse file;
-        file.contentType = "application/pdf";
-        file.body = result.value(QStringLiteral("file")).toByteArray();
-        file.headers.append(
+        if (!result.value(QStringLiteral("written")).toBool())
+            return StandinMessages::page(
+                ctx.chinese(), 507, QStringLiteral("Not available"),
+                QStringLiteral("The report's file could not be written: the server's disk may be full."));
+        StandinResponse answer;
+        answer.contentType = "application/pdf";
+        answer.file = file->fileName();
+        answer.hold = file;
+        answer.headers.append(
             qMakePair(QByteArray("Content-Disposition"), "attachment; filename=\"" + fileName + '"'));
-        secure(&file);
-        return file;
+        secure(&answer);
+        return answer;
     };
     return StandinResponse();
 }

@@ -6,6 +6,7 @@
 #include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -145,8 +146,8 @@ StandinResult sheetDepartment(StandinContext &ctx, const Kind &kind)
 StandinResult checkLine(StandinContext &ctx, const Kind &kind, const QVariantMap &values)
 {
     bool ok = false;
-    const double count = values.value(QStringLiteral("prtQty")).toString().trimmed().toDouble(&ok);
-    if (!ok || !(count > 0))
+    const YVQDecimal count = YVQDecimal::fromText(values.value(QStringLiteral("prtQty")).toString(), &ok);
+    if (!ok || count.sign() <= 0)
         return refuse(kind, QStringLiteral("count"), kind.countMessage);
     const QString itemNo = values.value(kind.itemColumn).toString();
     if (itemNo.isEmpty() || !ctx.services.store->mayRefer(kind.lines, kind.itemColumn, itemNo))

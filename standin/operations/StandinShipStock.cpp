@@ -5,6 +5,7 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -27,7 +28,7 @@ const QString kNew = QStringLiteral("100001");
 // The ship a sheet was drawn up for from its stock settings (a column clients never see).
 const QString kStockShip = QStringLiteral("stockShipNo");
 // The largest amount the setting dialog lets a user type (eight digits).
-const double kMaxAmount = 99999999;
+const YVQDecimal kMaxAmount(99999999);
 
 StandinResult refuse(const Kind &k, const QString &code, const QString &message)
 {
@@ -333,17 +334,17 @@ StandinResult shipSetting(const Kind &k, StandinContext &ctx)
 }
 
 // An amount is a number above 0 of at most eight digits; "00" is no amount.
-bool validAmount(const QString &text, double *value)
+bool validAmount(const QString &text, YVQDecimal *value)
 {
     bool ok = false;
-    *value = text.trimmed().toDouble(&ok);
-    return ok && *value > 0 && *value <= kMaxAmount;
+    *value = YVQDecimal::fromText(text, &ok);
+    return ok && value->sign() > 0 && *value <= kMaxAmount;
 }
 
 StandinResult checkAmounts(const Kind &k, const QString &wanted, const QString &minimum)
 {
-    double w = 0;
-    double m = 0;
+    YVQDecimal w;
+    YVQDecimal m;
     if (!validAmount(wanted, &w))
         return refuse(k, QStringLiteral("amount"), QStringLiteral("Retain amount should pass 0."));
     if (!validAmount(minimum, &m))
@@ -477,12 +478,12 @@ StandinResult shipStock(const Kind &k, StandinContext &ctx)
 struct Shortage
 {
     QString setting;
-    double stock = 0;
+    YVQDecimal stock;
     int ship = 0; // of the ships asked about
 };
 
 // The ship's shortages, in setting order: the store sums up what the warehouses on board hold of
-// each setting's item and keeps the settings whose sum is below the minimum.
+// each setting's item and keeps the settings whose sum is below the minimum, both as decimals.
 QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0)
 {
     // The settings alone: what their rows show (the item among it) is read for the page only.
@@ -506,7 +507,8 @@ QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &s
     sums.sort = {{key, false}};
     QList<Shortage> shortages;
     for (const QVariantMap &row : ctx.services.store->select(sums))
-        shortages.append({row.value(key).toString(), row.value(QStringLiteral("sum")).toDouble(), ship});
+        shortages.append({row.value(key).toString(),
+                          YVQDecimal::fromText(row.value(QStringLiteral("sum")).toString()), ship});
     return shortages;
 }
 
@@ -536,7 +538,7 @@ StandinResult answerShortages(const Kind &k, StandinContext &ctx, const QList<QV
         if (!settings.contains(s.setting))
             continue;
         QJsonObject row = settingRow(k, settings.value(s.setting), ships.at(s.ship));
-        row.insert(QStringLiteral("stockQuantity"), s.stock);
+        row.insert(QStringLiteral("stockQuantity"), s.stock.toDouble());
         out.append(row);
     }
     result.data = out;
@@ -628,8 +630,9 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     bool stored = store.insert(k.sheets, sheet);
     for (const Shortage &s : shortages) {
         const QVariantMap setting = settings.value(s.setting);
-        const QString quantity = StandinListing::decimalText(
-            setting.value(QStringLiteral("c.") + k.wanted).toString().toDouble() - s.stock);
+        const QString quantity =
+            (YVQDecimal::fromText(setting.value(QStringLiteral("c.") + k.wanted).toString()) - s.stock)
+                .text();
         const QString unit = setting.value(QStringLiteral("i.unitNo")).toString();
         const QVariantMap line{{QStringLiteral("asdNo"), store.nextKey(k.lines)},
                                {QStringLiteral("apsNo"), apsNo},

@@ -51,7 +51,7 @@ StandinResult addCheckLine(StandinContext &ctx)
     StandinResult r = ownCheck(ctx, wscNo, &check);
     if (!r.ok)
         return r;
-    double counted = 0;
+    YVQDecimal counted;
     const QString countText = ctx.param(QStringLiteral("WhsStockCheckDiff.scdQuantity")).trimmed();
     if (!quantityOf(countText, false, &counted))
         return refused(QStringLiteral("The count must be a number of at most ten digits and five decimals."));
@@ -78,12 +78,12 @@ StandinResult addCheckLine(StandinContext &ctx)
         return r;
     }
     const QVariantMap stock = stockRow(ctx, check.value(QStringLiteral("whsNo")).toString(), entityNo);
-    const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
+    const YVQDecimal held = YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString());
     const QVariantMap line = {{QStringLiteral("scdNo"), store.nextKey(kLines)},
                               {QStringLiteral("entityNo"), entityNo},
                               {QStringLiteral("wscNo"), wscNo},
-                              {QStringLiteral("stockQuantity"), StandinListing::decimalText(held)},
-                              {QStringLiteral("scdQuantity"), StandinListing::decimalText(counted - held)},
+                              {QStringLiteral("stockQuantity"), held.text()},
+                              {QStringLiteral("scdQuantity"), (counted - held).text()},
                               {QStringLiteral("wscQuantity"), countText},
                               {QStringLiteral("unitNo"), unitNo},
                               {QStringLiteral("memo"), QString()},
@@ -109,18 +109,18 @@ StandinResult editCheckLine(StandinContext &ctx)
     StandinResult r = newCheckLine(ctx, &line);
     if (!r.ok)
         return r;
-    double difference = 0;
+    YVQDecimal difference;
     const QString text = ctx.param(QStringLiteral("scdQuantity")).trimmed();
     if (!quantityOf(text, true, &difference))
         return refused(
             QStringLiteral("The difference must be a number of at most ten digits and five decimals."));
-    const double counted = line.value(QStringLiteral("stockQuantity")).toString().toDouble() + difference;
-    if (counted < -0.000005)
+    const YVQDecimal counted =
+        YVQDecimal::fromText(line.value(QStringLiteral("stockQuantity")).toString()) + difference;
+    if (counted.sign() < 0)
         return refused(QStringLiteral("The counted quantity cannot be below 0."));
     if (ctx.services.store->update(
             kLines, {{QStringLiteral("scdNo"), line.value(QStringLiteral("scdNo")).toString()}},
-            {{QStringLiteral("scdQuantity"), text},
-             {QStringLiteral("wscQuantity"), StandinListing::decimalText(qMax(counted, 0.0))}}) != 1)
+            {{QStringLiteral("scdQuantity"), text}, {QStringLiteral("wscQuantity"), counted.text()}}) != 1)
         return refused(QStringLiteral("The line could not be saved."));
     return {};
 }
@@ -136,11 +136,11 @@ StandinResult deleteCheckLine(StandinContext &ctx)
 // refused whole when a difference would take more than the warehouse holds now.
 StandinResult regulateCheck(StandinContext &ctx, const QVariantMap &check)
 {
-    QMap<QString, double> changes;
+    QMap<QString, YVQDecimal> changes;
     QMap<QString, QString> units;
     for (const QVariantMap &line : linesOf(ctx, check.value(QStringLiteral("wscNo")).toString())) {
         const QString entityNo = line.value(QStringLiteral("entityNo")).toString();
-        changes[entityNo] += line.value(QStringLiteral("scdQuantity")).toString().toDouble();
+        changes[entityNo] += YVQDecimal::fromText(line.value(QStringLiteral("scdQuantity")).toString());
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
     // A check's movement is what it found beyond the book stock, or short of it, named in the
@@ -148,9 +148,9 @@ StandinResult regulateCheck(StandinContext &ctx, const QVariantMap &check)
     const bool chinese = ctx.chinese();
     return StandinWhsSheetOperations::bookStock(
         ctx, check.value(QStringLiteral("whsNo")).toString(), changes, units, QStringLiteral("check"),
-        [chinese](double change) {
-            return StandinMessages::text(change > 0 ? QStringLiteral("Stock check surplus")
-                                                    : QStringLiteral("Stock check shortage"),
+        [chinese](const YVQDecimal &change) {
+            return StandinMessages::text(change.sign() > 0 ? QStringLiteral("Stock check surplus")
+                                                           : QStringLiteral("Stock check shortage"),
                                          chinese);
         });
 }

@@ -87,13 +87,13 @@ QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QStrin
     return row;
 }
 
-bool quantityOf(const QString &text, bool signedValue, double *value)
+bool quantityOf(const QString &text, bool signedValue, YVQDecimal *value)
 {
     static const QRegularExpression count(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
     static const QRegularExpression difference(QStringLiteral("^-?[0-9]{1,10}(\\.[0-9]{1,5})?$"));
     if (!(signedValue ? difference : count).match(text.trimmed()).hasMatch())
         return false;
-    *value = text.trimmed().toDouble();
+    *value = YVQDecimal::fromText(text);
     return true;
 }
 
@@ -175,8 +175,8 @@ QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QStr
 }
 
 // The movement of an entity a booking makes, as the trace lists of parts and materials show it.
-bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &entityNo, double change,
-                   const QString &unitNo, const QString &way)
+bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &entityNo,
+                   const YVQDecimal &change, const QString &unitNo, const QString &way)
 {
     StandinStore &store = *ctx.services.store;
     const QVariantMap entity = store.selectOne(kEntities, QStringLiteral("entityNo"), entityNo);
@@ -190,46 +190,44 @@ bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &ent
         {QStringLiteral("entityRealNo"), entity.value(QStringLiteral("entityRealNo"))},
         {QStringLiteral("entityType"), entity.value(QStringLiteral("entityType"))},
         {QStringLiteral("entityName"), entity.value(QStringLiteral("entityName"))},
-        {QStringLiteral("entityTypeName"), nameOf(QStringLiteral("cmn_dict"), QStringLiteral("dictId"),
-                                                  entity.value(QStringLiteral("entityType")),
-                                                  QStringLiteral("dictName"))},
+        {QStringLiteral("entityTypeName"),
+         nameOf(QStringLiteral("cmn_dict"), QStringLiteral("dictId"),
+                entity.value(QStringLiteral("entityType")), QStringLiteral("dictName"))},
         {QStringLiteral("orgName"),
          nameOf(QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo, QStringLiteral("whsName"))},
         {QStringLiteral("inoutWayName"), way},
-        {QStringLiteral("wsioQuantity"), StandinListing::decimalText(qAbs(change))},
+        {QStringLiteral("wsioQuantity"), (change.sign() < 0 ? -change : change).text()},
         {QStringLiteral("unitName"),
          nameOf(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName"))},
-        {QStringLiteral("ssioTime"), QDateTime::fromSecsSinceEpoch(ctx.services.now())
-                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("ssioTime"),
+         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         // The employee's name, as the sheets and their history name whoever acted.
-        {QStringLiteral("empName"),
-         nameOf(QStringLiteral("auth_user"), QStringLiteral("userNo"), ctx.session.userNo, QStringLiteral("empName"))},
+        {QStringLiteral("empName"), nameOf(QStringLiteral("auth_user"), QStringLiteral("userNo"),
+                                           ctx.session.userNo, QStringLiteral("empName"))},
         {QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo}};
     return store.insert(kMovements, movement);
 }
 
-StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, double> &changes,
+StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, YVQDecimal> &changes,
                         const QMap<QString, QString> &units, const QString &noun, const MovementWay &way)
 {
     StandinStore &store = *ctx.services.store;
     const QString company = ctx.session.companyNo;
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         const QVariantMap stock = stockRow(ctx, whsNo, it.key());
-        const double held = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
-        const double now = held + it.value();
-        // Five decimals are the most a quantity has: what is left below that is nothing.
-        if (now < -0.000005) {
+        const YVQDecimal held = YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString());
+        const YVQDecimal now = held + it.value();
+        if (now.sign() < 0) {
             const QString name =
                 store.selectOne(kEntities, QStringLiteral("entityNo"), it.key()).value(QStringLiteral("entityName")).toString();
-            return refused(
-                QStringLiteral("The warehouse holds %1 of %2, less than the %3 takes out (%4).")
-                    .arg(StandinListing::decimalText(held), name, noun, StandinListing::decimalText(-it.value())));
+            return refused(QStringLiteral("The warehouse holds %1 of %2, less than the %3 takes out (%4).")
+                               .arg(held.text(), name, noun, (-it.value()).text()));
         }
         // Every change booked is a movement; a line that changes nothing moves nothing.
-        if (it.value() != 0 &&
+        if (!it.value().isZero() &&
             !writeMovement(ctx, whsNo, it.key(), it.value(), units.value(it.key()), way(it.value())))
             return refused(QStringLiteral("The stock could not be booked."));
-        const QString quantity = StandinListing::decimalText(qMax(now, 0.0));
+        const QString quantity = now.text();
         if (stock.isEmpty()) {
             const QVariantMap row = {{QStringLiteral("stockNo"), store.nextKey(kStock)},
                                      {QStringLiteral("entityNo"), it.key()},
@@ -291,9 +289,9 @@ StandinResult openSheetForLines(StandinContext &ctx, const SheetKind &kind, cons
 }
 
 // A count of a sheet's line: a quantity above zero. The text itself is what the store keeps.
-bool countOf(const QString &text, double *value)
+bool countOf(const QString &text, YVQDecimal *value)
 {
-    return StandinWhsSheetOperations::quantityOf(text, false, value) && *value > 0;
+    return StandinWhsSheetOperations::quantityOf(text, false, value) && value->sign() > 0;
 }
 
 StandinResult badQuantity()
@@ -313,7 +311,7 @@ StandinResult addSheetLine(StandinContext &ctx)
     StandinResult r = openSheetForLines(ctx, *kind, sheetNo, &sheet);
     if (!r.ok)
         return r;
-    double quantity = 0;
+    YVQDecimal quantity;
     const QString quantityText = ctx.param(QStringLiteral("WhsStockInout.wsioQuantity")).trimmed();
     if (!countOf(quantityText, &quantity))
         return badQuantity();
@@ -366,7 +364,7 @@ StandinResult editSheetLine(StandinContext &ctx)
     StandinResult r = openLine(ctx, &line);
     if (!r.ok)
         return r;
-    double quantity = 0;
+    YVQDecimal quantity;
     const QString quantityText = ctx.param(QStringLiteral("wsioQuantity")).trimmed();
     if (!countOf(quantityText, &quantity))
         return badQuantity();
@@ -407,8 +405,7 @@ StandinResult heldEntities(StandinContext &ctx)
     QJsonArray rows;
     for (const QVariantMap &stock :
          rowsWhere(ctx, kStock, {{QStringLiteral("whsNo"), whsNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
-        const double quantity = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
-        if (quantity <= 0)
+        if (YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString()).sign() <= 0)
             continue;
         const QVariantMap entity = store.selectOne(kEntities, QStringLiteral("entityNo"),
                                                    stock.value(QStringLiteral("entityNo")).toString());
@@ -434,14 +431,15 @@ StandinResult heldEntities(StandinContext &ctx)
 StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVariantMap &sheet)
 {
     const bool out = &kind == &outSheets();
-    QMap<QString, double> moved;
+    QMap<QString, YVQDecimal> moved;
     QMap<QString, QString> units;
     for (const QVariantMap &line :
          rowsWhere(ctx, kLines,
                    {{QStringLiteral("wssIoNo"), sheet.value(kind.key).toString()},
                     {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         const QString entityNo = line.value(QStringLiteral("entityNo")).toString();
-        const double quantity = line.value(QStringLiteral("wsioQuantity")).toString().toDouble();
+        const YVQDecimal quantity =
+            YVQDecimal::fromText(line.value(QStringLiteral("wsioQuantity")).toString());
         moved[entityNo] += out ? -quantity : quantity;
         units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
     }
@@ -451,8 +449,9 @@ StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVaria
                                         sheet.value(out ? QStringLiteral("ssoType") : QStringLiteral("ssiType")).toString())
                             .value(QStringLiteral("inoutWayName"))
                             .toString();
-    return StandinWhsSheetOperations::bookStock(ctx, sheet.value(QStringLiteral("whsNo")).toString(), moved, units,
-                                                QStringLiteral("sheet"), [way](double) { return way; });
+    return StandinWhsSheetOperations::bookStock(ctx, sheet.value(QStringLiteral("whsNo")).toString(), moved,
+                                                units, QStringLiteral("sheet"),
+                                                [way](const YVQDecimal &) { return way; });
 }
 
 QString nameOf(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
@@ -471,9 +470,10 @@ void addAlarmedStock(StandinContext &ctx, const QVariantMap &warehouse, QJsonArr
                                               {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         const QString entityNo = rule.value(QStringLiteral("entityNo")).toString();
         const QVariantMap stock = stockRow(ctx, whsNo, entityNo);
-        const double quantity = stock.value(QStringLiteral("stockQuantity")).toString().toDouble();
-        const double low = rule.value(QStringLiteral("alarmLo")).toString().toDouble();
-        const double high = rule.value(QStringLiteral("alarmHi")).toString().toDouble();
+        const YVQDecimal quantity =
+            YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString());
+        const YVQDecimal low = YVQDecimal::fromText(rule.value(QStringLiteral("alarmLo")).toString());
+        const YVQDecimal high = YVQDecimal::fromText(rule.value(QStringLiteral("alarmHi")).toString());
         if (quantity >= low && quantity <= high)
             continue;
         const QVariantMap entity = ctx.services.store->selectOne(kEntities, QStringLiteral("entityNo"), entityNo);
@@ -490,9 +490,9 @@ void addAlarmedStock(StandinContext &ctx, const QVariantMap &warehouse, QJsonArr
                           entity.value(QStringLiteral("entityType")).toString(), QStringLiteral("dictName")));
         row.insert(QStringLiteral("whsNo"), whsNo);
         row.insert(QStringLiteral("whsName"), warehouse.value(QStringLiteral("whsName")).toString());
-        row.insert(QStringLiteral("stockQuantity"), quantity);
-        row.insert(QStringLiteral("alarmLo"), low);
-        row.insert(QStringLiteral("alarmHi"), high);
+        row.insert(QStringLiteral("stockQuantity"), quantity.toDouble());
+        row.insert(QStringLiteral("alarmLo"), low.toDouble());
+        row.insert(QStringLiteral("alarmHi"), high.toDouble());
         row.insert(QStringLiteral("unitNo"), unitNo);
         row.insert(QStringLiteral("unitName"),
                    nameOf(ctx, QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName")));

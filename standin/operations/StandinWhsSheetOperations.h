@@ -2,6 +2,7 @@
 #define STANDINWHSSHEETOPERATIONS_H
 
 #include "StandinContext.h"
+#include "YVQDecimal.h"
 
 #include <QMap>
 
@@ -24,7 +25,7 @@ QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QStrin
                    const QString &companyColumn = QStringLiteral("companyNo"));
 // A quantity as the line dialogs take it: up to ten digits and five decimals, signed when it is a
 // difference.
-bool quantityOf(const QString &text, bool signedValue, double *value);
+bool quantityOf(const QString &text, bool signedValue, YVQDecimal *value);
 // Refused unless the unit of a new line is one the store knows.
 StandinResult knownUnit(const StandinContext &ctx, const QString &unitNo);
 // Stores a new line inside the caller's open transaction and commits it, answering the stored
@@ -40,12 +41,12 @@ StandinResult entityFor(StandinContext &ctx, const QString &type, const QString 
 // The warehouse's stock row of the entity (empty when it holds none).
 QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QString &entityNo);
 // What a booking calls the movement of a change (a stock-in's way, say).
-using MovementWay = std::function<QString(double change)>;
-// Changes each entity's stock of the warehouse by its signed quantity (a new entity gets its stock
-// row with the unit given) and writes each change as a movement of the entity, named by `way`;
-// refused, leaving the rest to the caller's transaction, when a change would take more than the
-// warehouse holds (the refusal names the noun that takes it).
-StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, double> &changes,
+using MovementWay = std::function<QString(const YVQDecimal &change)>;
+// Changes each entity's stock of the warehouse by its signed quantity, counted exactly (a new entity gets its
+// stock row with the unit given) and writes each change as a movement of the entity, named by `way`; refused,
+// leaving the rest to the caller's transaction, when a change would take more than the warehouse holds (the
+// refusal names the noun that takes it).
+StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, YVQDecimal> &changes,
                         const QMap<QString, QString> &units, const QString &noun, const MovementWay &way);
 } // namespace StandinWhsSheetOperations
 

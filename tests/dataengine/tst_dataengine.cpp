@@ -779,6 +779,24 @@ void TestDataEngine::networkErrors_data()
     QTest::newRow("500") << YVTestReply::json("", 500) << "401"
                          << "*Internal Server Error"
                          << "";
+    // A refusal the server says why in, as a short plain text: its sentence is what the user reads.
+    const auto plain = [](int status, const QByteArray &body) {
+        YVTestReply reply;
+        reply.status = status;
+        reply.body = body;
+        reply.headers = {{"Content-Type", "text/plain; charset=utf-8"}};
+        return reply;
+    };
+    QTest::newRow("507 saying why") << plain(507, "The server's disk is full:\n the upload was not stored.\n")
+                                    << "499"
+                                    << "The server's disk is full: the upload was not stored."
+                                    << "";
+    QTest::newRow("413 saying why") << plain(413, "The upload quota is used up.\n") << "299"
+                                    << "The upload quota is used up."
+                                    << "an unknown error related to the remote content was detected";
+    QTest::newRow("a text too long to be a sentence") << plain(507, QByteArray(2048, 'x')) << "499"
+                                                      << "*server replied"
+                                                      << "";
 }
 
 void TestDataEngine::networkErrors()

@@ -382,6 +382,29 @@ void TstFinExpenses::settlementRunAndLineEdited()
     QCOMPARE(cell(lines, port, 3), QStringLiteral("1200.5"));
     QCOMPARE(cell(lines, port, 4), QStringLiteral("15800.5"));
     QCOMPARE(cell(lines, port, 5), QStringLiteral("Renminbi"));
+    // Repairs was given 80,000 and settled 98,000: overspent, what is left shows below 0, and the
+    // line is saved so.
+    const int repairs = rowOf(lines, QStringLiteral("Repairs"));
+    QVERIFY(repairs >= 0);
+    QCOMPARE(cell(lines, repairs, 1), QStringLiteral("98000"));
+    QCOMPARE(cell(lines, repairs, 2), QStringLiteral("-18000"));
+    QVERIFY(selectRow(lines, QStringLiteral("Repairs")));
+    const QString repairsLine = lines->currentKey();
+    YVQRecordDialog *overspent = openDialog(win, lines, "YVQSYSACTION_EDIT");
+    QVERIFY(overspent);
+    QCOMPARE(value(overspent, QStringLiteral("budgetRemain")), QStringLiteral("-18000"));
+    fill(overspent, QStringLiteral("stockSum"), QStringLiteral("12.5"));
+    save(overspent);
+    QTRY_COMPARE_WITH_TIMEOUT(m_env.server()
+                                  ->record(QStringLiteral("fin_settle_account_detail"), repairsLine)
+                                  .value("stockSum")
+                                  .toString(),
+                              QStringLiteral("12.5"), YVTestWaitMs);
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("fin_settle_account_detail"), repairsLine)
+                 .value("budgetRemain")
+                 .toString(),
+             QStringLiteral("-18000"));
 
     // A line's amounts edited under its currency; none may be left empty.
     QVERIFY(selectRow(lines, QStringLiteral("Port charges")));

@@ -496,6 +496,10 @@ void TstStandinFin::settlementOncePerShipThenRun()
     for (const QVariantMap &line : std::as_const(lines))
         total += line.value(QStringLiteral("settleAccountSum")).toDouble();
     QCOMPARE(settlement.value(QStringLiteral("sum")).toDouble(), total);
+    // Repairs: 98,000 settled of the 80,000 given, overspent by 18,000.
+    const QVariantMap repairs = lines.value(QStringLiteral("7121"));
+    QCOMPARE(repairs.value(QStringLiteral("settleAccountSum")).toString(), QStringLiteral("98000"));
+    QCOMPARE(repairs.value(QStringLiteral("budgetRemain")).toString(), QStringLiteral("-18000"));
 
     // A line's amounts: none empty, a currency of the company or the line's own; the sum follows.
     const QString sad = port.value(QStringLiteral("sadNo")).toString();
@@ -508,6 +512,14 @@ void TstStandinFin::settlementOncePerShipThenRun()
             .errorCode;
     };
     QCOMPARE(edit(QStringLiteral("stockSum=")), QStringLiteral("tiv-standin-fin-money"));
+    // Only what is left of the budget goes below 0.
+    QCOMPARE(edit(QStringLiteral("settleAccountSum=-5")), QStringLiteral("tiv-standin-fin-money"));
+    QCOMPARE(edit(QStringLiteral("budgetRemain=-")), QStringLiteral("tiv-standin-fin-money"));
+    QCOMPARE(edit(QStringLiteral("budgetRemain=-159.5")), QString());
+    QCOMPARE(m_standin->record(QStringLiteral("fin_settle_account_detail"), sad)
+                 .value(QStringLiteral("budgetRemain"))
+                 .toString(),
+             QStringLiteral("-159.5"));
     QCOMPARE(edit(QStringLiteral("cryCd=XYZ001")), QStringLiteral("tiv-standin-fin-currency"));
     QCOMPARE(edit(QStringLiteral("cryCd=")), QString());
     const QVariantMap edited = m_standin->record(QStringLiteral("fin_settle_account_detail"), sad);

@@ -4,10 +4,12 @@
 // beyond those allowed at once are turned away until one is done, one user's taking only his share
 // of them; and a server stopped while a file is made ends cleanly.
 #include "YVStandinServer.h"
+#include "YVTestMemory.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,6 +27,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Report files held at their start until opened: the exports' places stay taken while a test looks,
@@ -36,6 +42,7 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         m_open = false;
+        m_let = 0;
     }
     void open()
     {
@@ -43,18 +50,28 @@ public:
         m_open = true;
         m_opened.wakeAll();
     }
+    // Lets one more file through while the gate stays closed.
+    void letOne()
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_let;
+        m_opened.wakeAll();
+    }
     // On a file's thread.
     void pass()
     {
         QMutexLocker lock(&m_mutex);
-        while (!m_open)
+        while (!m_open && m_let == 0)
             m_opened.wait(&m_mutex);
+        if (!m_open)
+            --m_let;
     }
 
 private:
     QMutex m_mutex;
     QWaitCondition m_opened;
     bool m_open = true;
+    int m_let = 0;
 };
 
 // The end of every long name: a file that shows it did not cut the name.
@@ -84,6 +101,7 @@ private slots:
     void pastThePageBound();
     void everyRowOfALongReport();
     void pastTheRowBound();
+    void aFileOfEveryRowAPageShows();
     void tooManyAtOnce();
     void oneUsersExportsLeaveRoomForAnother();
     void fullPoolTakesAnotherUsersExport();
@@ -165,7 +183,9 @@ bool TstRptPdf::startGated(const std::function<void(YVStandinSettings &)> &tune)
     m_gate.close();
     return start(20, QStringLiteral("Planned overhaul"), [this, tune](YVStandinSettings &s) {
         tune(s);
-        s.beforeReportPdf = [this] { m_gate.pass(); };
+        s.beforeReportPdf = [this] {
+            m_gate.pass();
+        };
     });
 }
 
@@ -378,6 +398,72 @@ void TstRptPdf::pastTheRowBound()
              qPrintable(page.right(300)));
 }
 
+// The 20,000 rows a report's page shows at most make one file of hundreds of pages: counted
+// before they are drawn, and drawn one after another into the file, while the stand-in holds what
+// the rows take and a page at a time, and gives it back once the file is answered.
+void TstRptPdf::aFileOfEveryRowAPageShows()
+{
+    const int rows = 20000;
+    QVERIFY(start(rows, QStringLiteral("Planned overhaul of the main engine's cylinder unit")));
+    // The ship's orders are the bulk rows alone, so that the file shows each of them.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("own"));
+        db.setDatabaseName(m_standin->settings().storePath);
+        QVERIFY(db.open());
+        QSqlQuery remove(db);
+        QVERIFY(remove.exec(
+            QStringLiteral("DELETE FROM wos_work_order WHERE shipNo = 'S002' AND woNo NOT LIKE 'BULK%'")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("own"));
+    QCOMPARE(ordersOfS002(), rows);
+#ifdef __GLIBC__
+    malloc_trim(0); // what this process freed before counts for nothing
+#endif
+    const qint64 before = yvTestStatusBytes(0, "VmRSS");
+    yvTestResetPeakResident();
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QNetworkReply> file(exportPdf());
+    QTRY_VERIFY_WITH_TIMEOUT(file->isFinished(), 2 * YVTestWaitMs);
+    const qint64 took = clock.elapsed();
+    const qint64 peak = yvTestPeakResident();
+    QCOMPARE(file->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(out.write(file->readAll()) > 0);
+    }
+    file.reset();
+    // What the file took is given back (what is left is this process's own, the client's among it).
+    QTRY_VERIFY_WITH_TIMEOUT(yvTestStatusBytes(0, "VmRSS") - before < 24 * 1024 * 1024, YVTestWaitMs);
+    const qint64 after = yvTestStatusBytes(0, "VmRSS");
+    qInfo("%d rows: %lld ms, the process %lld MB before, %lld MB at the peak, %lld MB after", rows, took,
+          before >> 20, peak >> 20, after >> 20);
+    // Drawn whole before its pages were counted, the file took about 200 MB.
+    QVERIFY2(peak - before < 64 * 1024 * 1024, qPrintable(QString::number(peak - before)));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished(YVTestWaitMs));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(pages.hasMatch());
+    qInfo("%s pages, %lld KB", qPrintable(pages.captured(1)), QFileInfo(path).size() / 1024);
+    QVERIFY2(pages.captured(1).toInt() >= 400, qPrintable(pages.captured(1)));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, "-"});
+    QVERIFY(text.waitForFinished(YVTestWaitMs));
+    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    QSet<QString> codes;
+    for (const QRegularExpressionMatch &m :
+         QRegularExpression(QStringLiteral("WO-BULK-\\d+")).globalMatch(all))
+        codes.insert(m.captured());
+    QCOMPARE(int(codes.size()), rows);
+    QVERIFY(codes.contains(QStringLiteral("WO-BULK-19999")));
+    QVERIFY(all.contains(QStringLiteral("%1 rows").arg(rows)));
+}
+
 // One file made at a time and one waiting: the exports asked for beyond are answered 503 at once,
 // and once the files are done another is made again.
 void TstRptPdf::tooManyAtOnce()
@@ -579,8 +665,12 @@ void TstRptPdf::exportOfAUserHoldingFewerGoesFirst()
     QTRY_COMPARE_WITH_TIMEOUT(sent, 3, YVTestWaitMs);
     takenIn();
     QVERIFY(done.isEmpty());
-    m_gate.open();
-    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 3, 3 * YVTestWaitMs);
+    // One file made at a time, each answered before the next is let through: the answers come in
+    // the order the files were made, however quickly each is made.
+    for (int made = 1; made <= 3; ++made) {
+        m_gate.letOne();
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), made, YVTestWaitMs);
+    }
     QCOMPARE(done, (QStringList{"first", "officer's", "second"}));
     for (QNetworkReply *reply : {first.get(), second.get(), own.get()})
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);

@@ -4,7 +4,9 @@
 // table holding files, found in the module files, takes the file along once no row names it: gone
 // from the file store with the record of its upload, its room in the uploader's quota free again.
 // A file another row still names stays; one an edit replaced (a new photo) goes as a deleted row's.
+// An upload the disk has no room for is refused so that the client reads why.
 #include "StandinFiles.h"
+#include "YVQSignalObject.h"
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 
@@ -17,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 namespace {
 
 using Params = YVTestStandin::Params;
@@ -24,6 +30,34 @@ using Params = YVTestStandin::Params;
 // The uploads a user may keep: room for one file of kFileBytes, not two.
 constexpr int kQuota = 64 * 1024;
 constexpr int kFileBytes = 40 * 1024;
+constexpr qint64 kMiB = 1024 * 1024;
+
+// While it lives, no file of this process grows past `bytes`: a write beyond fails as on a full disk
+// (the signal the system would send instead is ignored meanwhile).
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        m_set = getrlimit(RLIMIT_FSIZE, &m_before) == 0;
+        rlimit full = m_before;
+        full.rlim_cur = bytes;
+        m_set = m_set && setrlimit(RLIMIT_FSIZE, &full) == 0;
+    }
+    ~FullDisk()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    bool m_set = false;
+    void (*m_signal)(int) = nullptr;
+};
 
 // How the test makes a row of a table holding a file, and deletes it: the upload that stores the
 // file, the add whose parameters name it ("%code" the upload's record; the file column itself is
@@ -157,6 +191,8 @@ private slots:
     void fileAnotherRowNamesStays();
     void replacedFileGoes();
     void cascadeTakesTheFilesAlong();
+    void uploadToAFullDiskIsRefusedReadably_data();
+    void uploadToAFullDiskIsRefusedReadably();
 
 private:
     // A stand-in with the small quota, logged in as the demo administrator; a local file to upload.
@@ -452,6 +488,54 @@ void TestStandinFiles::cascadeTakesTheFilesAlong()
         standin->record(QStringLiteral("file_child"), child.record().value("childNo").toString()).isEmpty());
     QVERIFY(standin.downloadBytes(path).isEmpty());
     QVERIFY(upload().ok());
+}
+
+void TestStandinFiles::uploadToAFullDiskIsRefusedReadably_data()
+{
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << Params{}
+                             << "The server's disk is full: the upload could not be stored. Ask the server's "
+                                "administrator to free space, then send the file again.";
+    QTest::newRow("Chinese")
+        << Params{{"language", "chn"}}
+        << "服务器磁盘已满，无法保存上传的文件。请让服务器管理员释放空间后再发送该文件。";
+}
+
+// An upload the disk has no room for, found full while its body still arrives: the rest of the body
+// is taken and dropped before the refusal is sent, so that the client, still sending, reads the
+// server's sentence instead of a connection reset; nothing of it stays, and once there is room
+// again the same upload is stored.
+void TestStandinFiles::uploadToAFullDiskIsRefusedReadably()
+{
+    QFETCH(Params, params);
+    QFETCH(QString, message);
+    YVTestStandin standin;
+    standin.settings().uploadBodyLimit = 8 * kMiB;
+    QVERIFY(standin.start());
+    QVERIFY(standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("survey.bin"));
+    {
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(6 * kMiB, 'x')) == 6 * kMiB);
+    }
+    const QDir spool(QDir(standin.settings().filesDir).filePath(QStringLiteral(".incoming")));
+    const qsizetype files = standin->records(QStringLiteral("sys_file")).size();
+    {
+        const FullDisk full(kMiB);
+        QVERIFY(full.set());
+        const YVTestAnswer refused = standin.upload("sys", "YVFileUpload", "sysFile", local, params);
+        QCOMPARE(refused.replyStatus, int(YVQSignalObject::StatusFailure));
+        QCOMPARE(refused.message, message);
+    }
+    QCOMPARE(spool.entryList({QStringLiteral("upload-*")}, QDir::Files), QStringList());
+    QCOMPARE(standin->records(QStringLiteral("sys_file")).size(), files);
+    const YVTestAnswer stored = standin.upload("sys", "YVFileUpload", "sysFile", local, params);
+    QVERIFY2(stored.ok(), qPrintable(stored.message));
+    QCOMPARE(stored.record().value(QStringLiteral("fileSize")).toString(), QString::number(6 * kMiB));
+    QCOMPARE(standin->records(QStringLiteral("sys_file")).size(), files + 1);
 }
 
 QTEST_GUILESS_MAIN(TestStandinFiles)

@@ -307,6 +307,7 @@ private slots:
     void answersAreTheRows_data();
     void answersAreTheRows();
     void handWrittenFleet();
+    void stockIsSummedExactly();
 
 private:
     // Every row of a paged list, read `size` at a time; false (a failure noted) when a page is
@@ -553,6 +554,73 @@ void TestStandinShipStock::handWrittenFleet()
     for (const QStringList &row : company.mid(0, company.size() - 3))
         QVERIFY(row.at(2) == QLatin1String("S001") || row.at(2) == QLatin1String("S002"));
     QCOMPARE(company.mid(company.size() - 3), shortOnOne);
+}
+
+// A ship of its own with three warehouses, whose stock of an item is summed as the decimals it is
+// written in: 0.2 + 0.7 + 0.1 is 1, not below a minimum of 1 (added as binary fractions it comes to
+// 0.9999999999999999, and a sheet drawn from the shortages would order 4); amounts of eight digits
+// and five decimals are summed to the last decimal. A sheet drawn from the shortages orders exactly
+// what brings each item back to its retained amount.
+void TestStandinShipStock::stockIsSummedExactly()
+{
+    QVERIFY(insert(QStringLiteral("org_ship"), {"shipNo", "shipNameCn", "shipNameEn", "companyNo"},
+                   {{"TS3", "三号船", "SHIP THREE", "C001"}}));
+    QVERIFY(insert(QStringLiteral("org_info"),
+                   {"stdNo", "stdName", "stdParent", "companyNo", "orgTypeCd", "orgEntityNo"},
+                   {{"930000", "Ship three", "500", "C001", "100004", "TS3"},
+                    {"930001", "Ship three engine", "930000", "C001", "100005", "930001"}}));
+    QVERIFY(insert(QStringLiteral("whs_warehouse"), {"whsNo", "whsName", "orgNo", "companyNo"},
+                   {{"XWA", "Aft store", "930000", "C001"},
+                    {"XWB", "Bow store", "930001", "C001"},
+                    {"XWC", "Cargo store", "930001", "C001"}}));
+    QVERIFY(insert(QStringLiteral("prt_part_info"), {"prtNo", "stdNo", "orgCpnInfoNo", "prtName", "unitNo"},
+                   {{"XP1", "100011", "C001", "Tenths", "100005"},
+                    {"XP2", "100011", "C001", "Tenths short", "100005"},
+                    {"XP3", "100011", "C001", "Large", "100005"},
+                    {"XP4", "100011", "C001", "Large, short", "100005"}}));
+    QVERIFY(insert(QStringLiteral("cmn_entity"), {"entityNo", "orgCpnInfoNo", "entityRealNo", "entityType"},
+                   {{"XE1", "C001", "XP1", "030001"},
+                    {"XE2", "C001", "XP2", "030001"},
+                    {"XE3", "C001", "XP3", "030001"},
+                    {"XE4", "C001", "XP4", "030001"}}));
+    QVERIFY(insert(QStringLiteral("whs_stock"),
+                   {"stockNo", "entityNo", "whsNo", "stockQuantity", "companyNo"},
+                   {{"XT1", "XE1", "XWA", "0.2", "C001"},
+                    {"XT2", "XE1", "XWB", "0.7", "C001"},
+                    {"XT3", "XE1", "XWC", "0.1", "C001"},
+                    {"XT4", "XE2", "XWA", "0.2", "C001"},
+                    {"XT5", "XE2", "XWB", "0.7", "C001"},
+                    {"XT6", "XE3", "XWA", "49999999.99999", "C001"},
+                    {"XT7", "XE3", "XWB", "49999999.00001", "C001"},
+                    {"XT8", "XE4", "XWA", "49999999.99999", "C001"},
+                    {"XT9", "XE4", "XWB", "49999998.99999", "C001"},
+                    {"XT10", "XE4", "XWC", "0.00001", "C001"}}));
+    QVERIFY(insert(QStringLiteral("prt_ship_part_config"),
+                   {"spcNo", "shipNo", "prtNo", "prtWantedNum", "prtMinNum", "memo", "companyNo"},
+                   {{"XC1", "TS3", "XP1", "5", "1", "", "C001"},
+                    {"XC2", "TS3", "XP2", "5", "1", "", "C001"},
+                    {"XC3", "TS3", "XP3", "99999999", "99999999", "", "C001"},
+                    {"XC4", "TS3", "XP4", "99999999", "99999999", "", "C001"}}));
+    QVERIFY(login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+
+    Answer a = post("prt", "YVPrtStockAlarmList_GetAlarmList", "prtShipPartAlarmList",
+                    {{"shipNo", "TS3"}, {"curPage", "1"}, {"pageSize", "10"}});
+    QVERIFY(a.ok());
+    QStringList shortages;
+    for (const QVariantMap &row : maps(a.list()))
+        shortages << row.value("prtNo").toString() + QLatin1Char(' ') + row.value("stockQuantity").toString();
+    QCOMPARE(shortages, (QStringList{"XP2 0.9", "XP4 99999998.99999"}));
+
+    a = post("prt", "YVPrtShipPartList_EditApplySheetOrNot", "prtApplySheet", {{"shipNo", "TS3"}});
+    QVERIFY2(a.ok(), qPrintable(a.message));
+    const QString apsNo = a.record().value("apsNo").toString();
+    QVERIFY(!apsNo.isEmpty());
+    QMap<QString, QString> ordered;
+    for (const QVariantMap &line : m_server->records(QStringLiteral("prt_apply_detail"))) {
+        if (line.value("apsNo").toString() == apsNo)
+            ordered.insert(line.value("prtNo").toString(), line.value("asdPrtQty").toString());
+    }
+    QCOMPARE(ordered, (QMap<QString, QString>{{"XP2", "4.1"}, {"XP4", "0.00001"}}));
 }
 
 QTEST_MAIN(TestStandinShipStock)

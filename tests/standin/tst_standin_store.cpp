@@ -1,11 +1,13 @@
 // The store's reads over joined tables (StandinStore::Join), on a store of three small tables of its
 // own: what a join keeps and leaves out, a table kept without a match, each row's total over the
-// rows joined to it and the rows below a limit, the order of text and number columns; every name
+// rows joined to it and the rows below a limit (summed and compared as exact decimals, and amounts
+// read and written as such), the order of text and number columns; every name
 // checked against the declarations (a name not declared reads nothing) and every value bound (a
 // value that looks like SQL is a value). The store's connections: one from the thread that may not
 // ask is refused and counted, another thread's connection of the same store reads and writes, both
 // count the writes together, and transactions nest.
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -56,6 +58,10 @@ private slots:
     void initTestCase();
     void joinsKeepWhatMatches();
     void totalsOfTheRowsJoined();
+    void totalsAreExact_data();
+    void totalsAreExact();
+    void amountsAreReadAsWritten_data();
+    void amountsAreReadAsWritten();
     void numbersSortAsNumbers();
     void namesAreChecked_data();
     void namesAreChecked();
@@ -147,6 +153,101 @@ void TestStandinStore::totalsOfTheRowsJoined()
     // Nothing summed where the summed table's own conditions find nothing.
     join.summed.first().among = {{"place", {}}};
     QCOMPARE(column(m_store.select(join), "c.no"), (QStringList{"C1", "C2", "C3", "C5"}));
+}
+
+void TestStandinStore::totalsAreExact_data()
+{
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<bool>("below");
+    // Added as binary fractions the tenths come to 0.9999999999999999 and the three thousand
+    // hundred-thousandths to 0.029999999999998948: both below their minimum.
+    QTest::newRow("tenths making a whole") << QStringList{"0.2", "0.7", "0.1"} << "1"
+                                           << "1" << false;
+    QTest::newRow("a tenth short") << QStringList{"0.2", "0.7"} << "1"
+                                   << "0.9" << true;
+    QTest::newRow("many small amounts") << QStringList(3000, "0.00001") << "0.03"
+                                        << "0.03" << false;
+    QTest::newRow("many small amounts, one short") << QStringList(2999, "0.00001") << "0.03"
+                                                   << "0.02999" << true;
+    QTest::newRow("large amounts") << QStringList{"999999999999.99", "0.01", "9999999999.99999"}
+                                   << "1009999999999.99999"
+                                   << "1009999999999.99999" << false;
+    QTest::newRow("large amounts, a cent short")
+        << QStringList{"999999999999.98", "0.01"} << "999999999999.999"
+        << "999999999999.99" << true;
+    QTest::newRow("blanks, signs, exponents and no number")
+        << QStringList{" 1.5 ", "-0.5", "abc", "", "2.5e-1", "+0.75"} << "2"
+        << "2" << false;
+    QTest::newRow("nothing held") << QStringList{} << "0.00001"
+                                  << "0" << true;
+}
+
+// Each row's total is the exact sum of the amounts' texts, and compared with its minimum as it is.
+void TestStandinStore::totalsAreExact()
+{
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, minimum);
+    QFETCH(QString, total);
+    QFETCH(bool, below);
+    QVERIFY(m_store.declare(declared("t_need", "no", {"no", "minimum"}, {"minimum"})));
+    QVERIFY(m_store.declare(declared("t_held", "no", {"no", "need", "quantity"}, {"quantity"})));
+    const QString need = QString::fromLatin1(QTest::currentDataTag());
+    QVERIFY(m_store.transaction());
+    QVERIFY(m_store.insert("t_need", {{"no", need}, {"minimum", minimum}}));
+    for (int i = 0; i < amounts.size(); ++i)
+        QVERIFY(m_store.insert("t_held", QVariantMap{{"no", QString(need + QString::number(i))},
+                                                     {"need", need},
+                                                     {"quantity", amounts.at(i)}}));
+    QVERIFY(m_store.commit());
+    StandinStore::Join join;
+    join.tables << joined("t_need", "n");
+    join.tables.first().equals = {{"no", need}};
+    join.columns = {"n.no"};
+    join.summed << joined("t_held", "h", "need", "n.no");
+    join.sum = "h.quantity";
+    QCOMPARE(column(m_store.select(join), "sum"), QStringList{total});
+    join.sumBelow = "n.minimum";
+    QCOMPARE(m_store.select(join).size(), below ? 1 : 0);
+}
+
+void TestStandinStore::amountsAreReadAsWritten_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("a tenth") << "0.1" << true << "0.1";
+    QTest::newRow("zeros around") << "00012.3400" << true << "12.34";
+    QTest::newRow("blanks and a sign") << " +.5 " << true << "0.5";
+    QTest::newRow("a point without decimals") << "5." << true << "5";
+    QTest::newRow("below 0") << "-18000" << true << "-18000";
+    QTest::newRow("no zero below 0") << "-0.000" << true << "0";
+    QTest::newRow("an exponent") << "1.5E-2" << true << "0.015";
+    QTest::newRow("a large exponent") << "12e3" << true << "12000";
+    QTest::newRow("half a billionth, away from 0") << "0.0000000005" << true << "0.000000001";
+    QTest::newRow("half a billionth below 0") << "-0.0000000005" << true << "-0.000000001";
+    QTest::newRow("less than half a billionth") << "0.00000000049" << true << "0";
+    QTest::newRow("rounded up to a whole") << "9.9999999999" << true << "10";
+    QTest::newRow("27 digits") << "999999999999999999999999999.5" << true << "999999999999999999999999999.5";
+    QTest::newRow("28 digits") << "9999999999999999999999999999" << false << "0";
+    QTest::newRow("empty") << "" << false << "0";
+    QTest::newRow("a word") << "abc" << false << "0";
+    QTest::newRow("two points") << "1.2.3" << false << "0";
+    QTest::newRow("infinity") << "inf" << false << "0";
+    QTest::newRow("an exponent without digits") << "1e" << false << "0";
+}
+
+// An amount is read from its text and written back as the records keep amounts, exactly.
+void TestStandinStore::amountsAreReadAsWritten()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, number);
+    QFETCH(QString, read);
+    bool ok = !number;
+    const YVQDecimal amount = YVQDecimal::fromText(written, &ok);
+    QCOMPARE(ok, number);
+    QCOMPARE(amount.text(), read);
 }
 
 void TestStandinStore::numbersSortAsNumbers()

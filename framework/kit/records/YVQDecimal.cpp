@@ -1,0 +1,165 @@
+#include "YVQDecimal.h"
+
+#include <QByteArray>
+
+namespace {
+
+// Digits a number may hold in all: 10^36 billionths stays well within the 128 bits.
+constexpr int kMostDigits = 36;
+// Exponents beyond this say nothing an amount could be.
+constexpr int kMostExponent = 99;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+YVQDecimal::YVQDecimal(int whole)
+{
+    Units scale = 1;
+    for (int i = 0; i < kDecimals; ++i)
+        scale *= 10;
+    m_units = Units(whole) * scale;
+}
+
+YVQDecimal YVQDecimal::fromText(const QString &text, bool *ok)
+{
+    const QByteArray bytes = text.toUtf8();
+    return fromUtf8(bytes.constData(), bytes.size(), ok);
+}
+
+YVQDecimal YVQDecimal::fromUtf8(const char *text, qsizetype length, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    qsizetype at = 0;
+    qsizetype end = text ? length : 0;
+    while (at < end && isBlank(text[at]))
+        ++at;
+    while (end > at && isBlank(text[end - 1]))
+        --end;
+    bool negative = false;
+    if (at < end && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    // The digits without the point, and how many of them stand after it.
+    QByteArray digits;
+    int decimals = 0;
+    bool point = false;
+    bool any = false;
+    for (; at < end; ++at) {
+        const char c = text[at];
+        if (isDigit(c)) {
+            any = true;
+            if (!digits.isEmpty() || c != '0')
+                digits += c;
+            if (point)
+                ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    int exponent = 0;
+    if (any && at < end && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        bool below = false;
+        if (at < end && (text[at] == '+' || text[at] == '-'))
+            below = text[at++] == '-';
+        bool given = false;
+        for (; at < end && isDigit(text[at]); ++at) {
+            given = true;
+            exponent = exponent * 10 + (text[at] - '0');
+            if (exponent > kMostExponent)
+                return YVQDecimal();
+        }
+        if (!given)
+            return YVQDecimal();
+        if (below)
+            exponent = -exponent;
+    }
+    if (!any || at != end)
+        return YVQDecimal();
+    // The value is digits x 10^(exponent - decimals); held in billionths.
+    const int shift = kDecimals + exponent - decimals;
+    if (shift >= 0) {
+        if (!digits.isEmpty())
+            digits += QByteArray(shift, '0');
+    } else {
+        const qsizetype keep = digits.size() + shift;
+        const char first = keep >= 0 && keep < digits.size() ? digits.at(keep) : '0';
+        digits = keep > 0 ? digits.left(keep) : QByteArray();
+        if (first >= '5') {
+            // Rounded half away from 0: the digit kept last goes up, carrying.
+            qsizetype i = digits.size() - 1;
+            while (i >= 0 && digits.at(i) == '9')
+                digits[i--] = '0';
+            if (i >= 0)
+                digits[i] = char(digits.at(i) + 1);
+            else
+                digits.prepend('1');
+        }
+    }
+    if (digits.size() > kMostDigits)
+        return YVQDecimal();
+    YVQDecimal value;
+    for (const char c : std::as_const(digits))
+        value.m_units = value.m_units * 10 + (c - '0');
+    if (negative)
+        value.m_units = -value.m_units;
+    if (ok)
+        *ok = true;
+    return value;
+}
+
+QString YVQDecimal::text() const
+{
+    Units rest = m_units < 0 ? -m_units : m_units;
+    QByteArray digits;
+    while (rest > 0) {
+        digits.prepend(char('0' + int(rest % 10)));
+        rest /= 10;
+    }
+    if (digits.size() <= kDecimals)
+        digits.prepend(QByteArray(kDecimals + 1 - digits.size(), '0'));
+    QByteArray out = digits.left(digits.size() - kDecimals);
+    QByteArray decimals = digits.right(kDecimals);
+    while (decimals.endsWith('0'))
+        decimals.chop(1);
+    if (!decimals.isEmpty())
+        out += '.' + decimals;
+    if (m_units < 0)
+        out.prepend('-');
+    return QString::fromLatin1(out);
+}
+
+double YVQDecimal::toDouble() const
+{
+    return text().toDouble();
+}
+
+YVQDecimal YVQDecimal::operator-() const
+{
+    YVQDecimal negated;
+    negated.m_units = -m_units;
+    return negated;
+}
+
+YVQDecimal &YVQDecimal::operator+=(const YVQDecimal &other)
+{
+    m_units += other.m_units;
+    return *this;
+}
+
+YVQDecimal &YVQDecimal::operator-=(const YVQDecimal &other)
+{
+    m_units -= other.m_units;
+    return *this;
+}
