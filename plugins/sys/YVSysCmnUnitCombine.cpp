@@ -3,7 +3,10 @@
 #include "CmnUnit.h"
 #include "CmnUnitDetailInfo.h"
 #include "CmnUnitType.h"
+#include "YVQFieldBinding.h"
+#include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
+#include "YVQUnitLength.h"
 
 YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("unit"), owner, parent)
@@ -126,7 +129,14 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
             .asTyped(),
         YVQCheckSpec::notEmpty("unitExchange",
                                QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))
-            .asTyped()};
+            .asTyped(),
+        // The server judges the rest of the way to a base unit, which it alone holds whole.
+        YVQCheckSpec::custom("unitExchange", QLatin1String(YVQUnitLength::exchangeNotAboveZero()),
+                             [](QWidget *dialog) {
+                                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
+                                 return !form || YVQUnitLength::exchangeAboveZero(
+                                                     YVQFieldBinding::value(form->input("unitExchange")));
+                             })};
     f.resetFocus = QStringLiteral("unitName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     return f;

@@ -15,6 +15,7 @@
 #include "StandinRights.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinThrottle.h"
 #include "StandinUpdates.h"
 
@@ -156,6 +157,8 @@ void YVStandinServer::Private::keepRows()
 
 void YVStandinServer::Private::keepByWorkflows(StandinStore &store, StandinServices &services)
 {
+    // Units of time and the counts in them stay whole, whichever road a write takes.
+    store.setWriteRule(StandinUnits::writeRule(store));
     for (const auto &w : services.modules->workflows()) {
         if (w->deleteStatuses.isEmpty() || !store.table(w->table))
             continue;

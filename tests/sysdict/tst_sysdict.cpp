@@ -14,6 +14,7 @@
 
 #include "YVQAction.h"
 #include "YVQDataListView.h"
+#include "YVQDataEngine.h"
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
 #include "YVQWorkbench.h"
@@ -331,7 +332,7 @@ QList<Family> familyCases()
          true,
          {{QStringLiteral("unitName"), QStringLiteral("Furlong")},
           {QStringLiteral("unitTypeCd"), QStringLiteral("100001")},
-          {QStringLiteral("unitStd"), QStringLiteral("0")},
+          {QStringLiteral("unitStd"), QStringLiteral("100001")},
           {QStringLiteral("unitExchange"), QStringLiteral("201.17")}}},
         {1,
          "YVSysDictCombine",
@@ -634,6 +635,11 @@ QList<CheckCase> checkCases()
          54,
          {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}},
          QStringLiteral("symbol can not be null")},
+        {"unit: exchange 0",
+         54,
+         {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}, {"unitSymbol", "fur"}, {"unitStd", "100001"},
+          {"unitExchange", "0"}},
+         QStringLiteral("The unit's exchange must be a number above 0.")},
         {"unit: no exchange",
          54,
          {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}, {"unitSymbol", "fur"}, {"unitStd", "0"}},
@@ -761,6 +767,8 @@ private slots:
     void entityEditShowsTheRefusalAsItComes();
     void neededUnitStaysAsItIs_data();
     void neededUnitStaysAsItIs();
+    void unitWithoutALengthIsRefused_data();
+    void unitWithoutALengthIsRefused();
     void applicationStatusFailureHasItsDetail();
     void statusTipsInChinese_data() { families(); }
     void statusTipsInChinese();
@@ -1270,6 +1278,82 @@ void TstSysDict::neededUnitStaysAsItIs()
     }
     QCOMPARE(stored(*f, QStringLiteral("Yuan")), before);
     QVERIFY(rowOf(list(*f), QStringLiteral("Yuan")) >= 0);
+}
+
+void TstSysDict::unitWithoutALengthIsRefused_data()
+{
+    QTest::addColumn<QString>("unit"); // the unit edited, by name; empty: a new one
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("message");
+    const auto fortnight = [](const QString &standard, const QString &exchange) {
+        return QVariantMap{{"unitTypeCd", "100006"},
+                           {"unitName", "Fortnight"},
+                           {"unitSymbol", "fn"},
+                           {"unitStd", standard},
+                           {"unitExchange", exchange}};
+    };
+    // Refused before it is sent.
+    QTest::newRow("exchange 0") << QString() << fortnight("100008", "0") << false
+                                << "The unit's exchange must be a number above 0.";
+    QTest::newRow("a needed unit's exchange 0, in Chinese")
+        << "Half year" << QVariantMap{{"unitExchange", "0.0"}} << true << "单位的换算值必须是大于0的数。";
+    // Refused by the server, which alone holds every unit.
+    QTest::newRow("a standard that is no unit")
+        << QString() << fortnight("999999", "14") << false
+        << "The unit's standard is no unit: give the number of the unit it is measured against.";
+    QTest::newRow("1e9 hours") << QString() << fortnight("100011", "1000000000") << false
+                               << "The unit is longer than the calendar reaches: a unit of time holds at most a "
+                                  "thousand years.";
+    QTest::newRow("measured against itself, in Chinese")
+        << "Thousand hours" << QVariantMap{{"unitStd", "100012"}} << true
+        << "单位的标准单位又回到该单位本身：请用不会回到它的单位来度量。";
+}
+
+// A unit that would give no length of time is refused, before it is sent where the dialog can tell
+// and by the server where it alone can, in the user's language: the dialog stays open with the
+// input, and nothing is stored.
+void TstSysDict::unitWithoutALengthIsRefused()
+{
+    QFETCH(QString, unit);
+    QFETCH(QVariantMap, inputs);
+    QFETCH(bool, chinese);
+    QFETCH(QString, message);
+    QTranslator translator;
+    if (chinese) {
+        QVERIFY(translator.load(yvTestPath(YV_SYS_CHINESE)));
+        QCoreApplication::installTranslator(&translator);
+        YVQDataEngine::getYVQDataEngine()->setLanguage(QStringLiteral("chn"));
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    });
+    const QList<Family> all = familyCases();
+    const auto f =
+        std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_unit"; });
+    QVERIFY(f != all.cend());
+    QVERIFY(openNode(*f));
+    const QList<QVariantMap> before = m_env.server()->records(f->table);
+    if (!unit.isEmpty())
+        QVERIFY(selectRow(list(*f), unit));
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(*f), unit.isEmpty() ? "YVQSYSACTION_ADD" : "YVQSYSACTION_EDIT", f->dialog);
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, inputs);
+    YVQDialogSeam::reset();
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!YVQDialogSeam::shown().isEmpty(), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().text, message);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(dialog->isVisible());
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
+        if (it.key() != QLatin1String("unitTypeCd"))
+            QCOMPARE(value(dialog, it.key()), it.value().toString());
+    }
+    QCOMPARE(m_env.server()->records(f->table), before);
+    delete dialog.data();
 }
 
 void TstSysDict::statusTipsInChinese()

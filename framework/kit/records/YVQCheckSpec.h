@@ -59,8 +59,9 @@ struct YVQCheckSpec
         return check;
     }
     // A count of time in the unit the combo input `unit` chooses from its lookup's units (a job's
-    // cycle, a check's period): the unit must say how long it is (its type and exchange), and a count
-    // above 0 needs a unit. It warns with the kit's text (YVQUnitLength::noLength()), which the
+    // cycle, a check's period): the unit must say how long it is (its standard and exchange, as far
+    // as the lookup's units tell), and a count above 0 needs a unit; a cycle (asCycle()) is above 0
+    // where it is given. It warns with the kit's text (YVQUnitLength::countRefusal()), which the
     // server's refusal of the same gives too.
     static YVQCheckSpec lengthOfTime(const QString &unit, const QString &count)
     {
@@ -88,6 +89,12 @@ struct YVQCheckSpec
         trimmed = false;
         return *this;
     }
+    // LengthOfTime: the count is a cycle, above 0 where it is given.
+    YVQCheckSpec &asCycle()
+    {
+        cycle = true;
+        return *this;
+    }
     // The focus stays where it is when the check fails.
     YVQCheckSpec &keepingFocus()
     {
@@ -104,6 +111,7 @@ struct YVQCheckSpec
     QString detail;
     bool trimmed = true;   // judged without surrounding blanks
     bool moveFocus = true; // the input at fault gets the focus
+    bool cycle = false;    // LengthOfTime: a cycle
     std::function<bool(QWidget *dialog)> test;
 
 private:
