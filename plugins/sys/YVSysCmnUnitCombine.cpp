@@ -3,10 +3,7 @@
 #include "CmnUnit.h"
 #include "CmnUnitDetailInfo.h"
 #include "CmnUnitType.h"
-#include "YVQFieldBinding.h"
-#include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
-#include "YVQUnitLength.h"
 
 YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("unit"), owner, parent)
@@ -130,13 +127,7 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
         YVQCheckSpec::notEmpty("unitExchange",
                                QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))
             .asTyped(),
-        // The server judges the rest of the way to a base unit, which it alone holds whole.
-        YVQCheckSpec::custom("unitExchange", QLatin1String(YVQUnitLength::exchangeNotAboveZero()),
-                             [](QWidget *dialog) {
-                                 auto *form = qobject_cast<YVQRecordDialog *>(dialog);
-                                 return !form || YVQUnitLength::exchangeAboveZero(
-                                                     YVQFieldBinding::value(form->input("unitExchange")));
-                             })};
+        YVQCheckSpec::unitExchange("unitExchange")};
     f.resetFocus = QStringLiteral("unitName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     return f;

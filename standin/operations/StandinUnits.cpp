@@ -9,25 +9,40 @@ namespace {
 const QString kUnits = QStringLiteral("cmn_unit");
 const QString kUnitNo = QStringLiteral("unitNo");
 
+// The rows a write changes as they stand (none for a new row).
+QList<QVariantMap> stored(StandinStore &store, const StandinTable &t, const QList<QPair<QString, QString>> &where)
+{
+    if (where.isEmpty())
+        return {};
+    StandinStore::Query query;
+    query.table = t.name;
+    query.equals = where;
+    return store.select(query);
+}
+
+// A row as a write leaves it.
+QVariantMap written(QVariantMap row, const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        row.insert(it.key(), it.value());
+    return row;
+}
+
 // The rows a write leaves: the new one, or those it changes as they will be.
 QList<QVariantMap> written(StandinStore &store, const StandinTable &t, const QVariantMap &values,
                            const QList<QPair<QString, QString>> &where)
 {
     if (where.isEmpty())
         return {values};
-    StandinStore::Query query;
-    query.table = t.name;
-    query.equals = where;
-    QList<QVariantMap> rows = store.select(query);
-    for (QVariantMap &row : rows) {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            row.insert(it.key(), it.value());
-    }
+    QList<QVariantMap> rows = stored(store, t, where);
+    for (QVariantMap &row : rows)
+        row = written(row, values);
     return rows;
 }
 
 // Every count of time the write gives, or whose unit it changes, is counted in a unit that gives a
-// length; a cycle is above 0.
+// length; a cycle is above 0. A count and unit the row holds already may stay (an older record is
+// saved as it stands, as its references are).
 StandinResult countsKept(StandinStore &store, const StandinTable &t, const QVariantMap &values,
                          const QList<QPair<QString, QString>> &where)
 {
@@ -39,8 +54,15 @@ StandinResult countsKept(StandinStore &store, const StandinTable &t, const QVari
     if (touched.isEmpty())
         return {};
     const YVQUnitLength::Rows rows = StandinUnits::rowsOf(store);
-    for (const QVariantMap &row : written(store, t, values, where)) {
+    QList<QVariantMap> before = stored(store, t, where);
+    if (where.isEmpty())
+        before = {QVariantMap()};
+    for (const QVariantMap &old : std::as_const(before)) {
+        const QVariantMap row = written(old, values);
         for (const auto &[count, unit] : std::as_const(touched)) {
+            if (!old.isEmpty() && old.value(count).toString() == row.value(count).toString() &&
+                old.value(unit).toString() == row.value(unit).toString())
+                continue;
             const char *why = YVQUnitLength::countRefusal(row.value(count).toString(), row.value(unit).toString(),
                                                           rows, t.cycles.contains(count), false);
             if (!why)

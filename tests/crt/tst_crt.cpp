@@ -729,7 +729,7 @@ void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
     save(dialog);
     QCOMPARE(
         YVQDialogSeam::lastShown().text,
-        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
+        QStringLiteral("The chosen unit gives no length of time: choose a unit whose standard and exchange say "
                        "how long it is."));
     QCOMPARE(state(dialog), 2);
     QCOMPARE(m_env.server()->records(kChecks).size(), before);

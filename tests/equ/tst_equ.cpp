@@ -760,7 +760,7 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     save(dialog);
     QCOMPARE(
         YVQDialogSeam::lastShown().text,
-        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
+        QStringLiteral("The chosen unit gives no length of time: choose a unit whose standard and exchange say "
                        "how long it is."));
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(m_env.server()->records(QStringLiteral("equ_job")).size(), stored);

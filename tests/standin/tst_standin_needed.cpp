@@ -285,7 +285,8 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
                                            << "100006"
                                            << ""
                                            << "The record \"Hour\" of units is needed as it is, so its unit "
-                                              "type cannot be changed: New anchorages take it.";
+                                              "type cannot be changed: The hour: every unit of running time is "
+                                              "measured against it, through its standard units.";
     // What else the unit holds changes as before.
     QTest::newRow("Yuan renamed") << "100801"
                                   << "100008"

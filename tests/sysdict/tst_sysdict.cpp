@@ -1319,14 +1319,19 @@ void TstSysDict::unitWithoutALengthIsRefused()
     QFETCH(QVariantMap, inputs);
     QFETCH(bool, chinese);
     QFETCH(QString, message);
-    QTranslator translator;
+    // The kit's texts are the framework's: its set with the plug-in's.
+    QTranslator module;
+    QTranslator kit;
     if (chinese) {
-        QVERIFY(translator.load(yvTestPath(YV_SYS_CHINESE)));
-        QCoreApplication::installTranslator(&translator);
+        QVERIFY(module.load(yvTestPath(YV_SYS_CHINESE)));
+        QVERIFY(kit.load(yvTestPath(YV_CORE_CHINESE)));
+        QCoreApplication::installTranslator(&module);
+        QCoreApplication::installTranslator(&kit);
         YVQDataEngine::getYVQDataEngine()->setLanguage(QStringLiteral("chn"));
     }
     const auto restore = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&module);
+        QCoreApplication::removeTranslator(&kit);
         YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
     });
     const QList<Family> all = familyCases();
@@ -1340,13 +1345,13 @@ void TstSysDict::unitWithoutALengthIsRefused()
     QPointer<YVQAppWinBase> dialog =
         openDialog(m_win, list(*f), unit.isEmpty() ? "YVQSYSACTION_ADD" : "YVQSYSACTION_EDIT", f->dialog);
     QVERIFY(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(settled(dialog));
     fill(dialog, inputs);
     YVQDialogSeam::reset();
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!YVQDialogSeam::shown().isEmpty(), YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::lastShown().text, message);
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(settled(dialog));
     QVERIFY(dialog->isVisible());
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
         if (it.key() != QLatin1String("unitTypeCd"))

@@ -24,6 +24,7 @@ struct YVQCheckSpec
         Matches,      // the whole value matches pattern
         NotAfter,     // a date not after the date of the input other names (either missing passes)
         LengthOfTime, // the unit chosen gives a length of time, for the count other names
+        UnitExchange, // a unit's exchange against its standard unit, a number above 0
         Custom        // test(dialog) decides
     };
     YVQCheckSpec() = default;
@@ -68,6 +69,13 @@ struct YVQCheckSpec
         YVQCheckSpec check(unit, LengthOfTime, QString());
         check.other = count;
         return check;
+    }
+    // A unit's exchange against its standard unit (the unit dialog's): a number above 0, or the save
+    // warns with the kit's text (YVQUnitLength::exchangeNotAboveZero()), which the server's refusal
+    // of the same gives too; the server judges the rest of the unit's way to a base unit.
+    static YVQCheckSpec unitExchange(const QString &property)
+    {
+        return YVQCheckSpec(property, UnitExchange, QString());
     }
     static YVQCheckSpec custom(const QString &property, const QString &text,
                                const std::function<bool(QWidget *dialog)> &decides)

@@ -1103,6 +1103,10 @@ bool YVQRecordDialog::validate()
                 ok = !refusal;
                 break;
             }
+            case YVQCheckSpec::UnitExchange:
+                ok = YVQUnitLength::exchangeAboveZero(value);
+                refusal = ok ? nullptr : YVQUnitLength::exchangeNotAboveZero();
+                break;
             case YVQCheckSpec::Custom:
                 break;
             }
