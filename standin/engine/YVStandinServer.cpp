@@ -625,8 +625,12 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
         }
         referencesBy.insert(it.key(), QVariantMap{{"by", it->by}, {"to", to}, {"none", it->none}});
     }
+    QVariantMap timeCounts;
+    for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
+        timeCounts.insert(it.key(), it.value());
     return {{"key", t->key},
             {"columns", columns},
+            {"timeCounts", timeCounts},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},

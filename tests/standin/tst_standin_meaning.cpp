@@ -64,6 +64,7 @@ private slots:
     void cyclesAreAboveZero();
     void checkSeriesKeepsItsDayOfTheMonth_data();
     void checkSeriesKeepsItsDayOfTheMonth();
+    void everyColumnHoldingAUnitOfTimeCountsInIt();
 
 private:
     // Adds a job of the demo ship S001 (equipment, department and class of its first job) through
@@ -852,6 +853,42 @@ void TestStandinMeaning::checkSeriesKeepsItsDayOfTheMonth()
         }
         QCOMPARE(next, nexts.at(i));
     }
+}
+
+// Every column the demo data fills with a unit of time is the unit of a count its table declares,
+// so that no write leaves that count without a length.
+void TestStandinMeaning::everyColumnHoldingAUnitOfTimeCountsInIt()
+{
+    // The demo's types of units of time: certificate periods, date intervals, running time,
+    // tolerances and check frequencies.
+    const QSet<QString> timeTypes{"100003", "100006", "100007", "100015", "100016"};
+    QSet<QString> unitsOfTime;
+    for (const QVariantMap &unit : m_server->records("cmn_unit")) {
+        if (timeTypes.contains(unit.value("unitTypeCd").toString()))
+            unitsOfTime.insert(unit.value("unitNo").toString());
+    }
+    QVERIFY(unitsOfTime.size() >= 10);
+    int holders = 0;
+    for (const QString &table : m_server->tables()) {
+        const QVariantMap declaration = m_server->tableDeclaration(table);
+        const QVariantMap references = declaration.value("references").toMap();
+        QStringList units;
+        for (const QVariant &unit : declaration.value("timeCounts").toMap())
+            units << unit.toString();
+        for (auto it = references.cbegin(); it != references.cend(); ++it) {
+            if (table == QLatin1String("cmn_unit") || it.value().toString() != QLatin1String("cmn_unit"))
+                continue;
+            const QList<QVariantMap> rows = m_server->records(table);
+            const bool holdsTime = std::any_of(rows.cbegin(), rows.cend(), [&](const QVariantMap &row) {
+                return unitsOfTime.contains(row.value(it.key()).toString());
+            });
+            if (!holdsTime)
+                continue;
+            ++holders;
+            QVERIFY2(units.contains(it.key()), qPrintable(table + "." + it.key() + " holds units of time"));
+        }
+    }
+    QVERIFY(holders >= 5);
 }
 
 QTEST_MAIN(TestStandinMeaning)
