@@ -342,11 +342,11 @@ QStringList StandinModules::ownActions(const QString &code) const
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t,
-                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
-                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
-                    "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "timeCounts", "cycles",
-                    "comment"},
+    if (!knownKeys(t, {"key",         "keyPrefix",   "record",        "columns",  "hidden",
+                       "publicFiles", "publicWhile", "files",         "uploads",  "addedAt",
+                       "references",  "onDelete",    "notReferences", "money",    "owned",
+                       "indexes",     "required",    "title",         "titleChn", "needed",
+                       "meaning",     "notNeeded",   "timeCounts",    "cycles",   "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -1000,8 +1000,9 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
     // A count of time is counted in a unit the column names by its number.
     for (auto it = t.timeCounts.cbegin(); it != t.timeCounts.cend(); ++it) {
         if (!refersTo(t.name, it.value(), QStringLiteral("cmn_unit"), QStringLiteral("unitNo")))
-            return fail(error, where + QStringLiteral(": the unit of count %1, %2, declares no reference to a unit")
-                                           .arg(it.key(), it.value()));
+            return fail(error,
+                        where + QStringLiteral(": the unit of count %1, %2, declares no reference to a unit")
+                                    .arg(it.key(), it.value()));
     }
     for (const QString &cycle : t.cycles) {
         if (!t.timeCounts.contains(cycle))

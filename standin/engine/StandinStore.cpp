@@ -919,7 +919,8 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
 {
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !keepsWriteRule(*t, values, where) ||
-        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) || !keepsWhatIsNamed(*t, values, where))
+        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) ||
+        !keepsWhatIsNamed(*t, values, where))
         return -1;
     if (!keepsNeededRows(*t, values, where))
         return -1;

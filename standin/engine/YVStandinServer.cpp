@@ -15,8 +15,8 @@
 #include "StandinRights.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
-#include "StandinUnits.h"
 #include "StandinThrottle.h"
+#include "StandinUnits.h"
 #include "StandinUpdates.h"
 
 #include <QCborArray>

@@ -176,8 +176,8 @@ QDate addPeriod(const StandinContext &ctx, const QDate &from, double count, cons
 // and 30 April.
 QDate nextCheckDate(const StandinContext &ctx, const QVariantMap &check, const QDate &date)
 {
-    const YVQUnitLength unit =
-        StandinUnits::lengthOf(*ctx.services.store, check.value(QStringLiteral("crtChkFrequencyUnit")).toString());
+    const YVQUnitLength unit = StandinUnits::lengthOf(
+        *ctx.services.store, check.value(QStringLiteral("crtChkFrequencyUnit")).toString());
     const double period = check.value(QStringLiteral("crtChkFrequency")).toString().toDouble();
     const QDate last =
         QDate::fromString(check.value(QStringLiteral("crtChkLastInspDate")).toString().left(10), Qt::ISODate);

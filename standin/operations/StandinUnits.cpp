@@ -10,7 +10,8 @@ const QString kUnits = QStringLiteral("cmn_unit");
 const QString kUnitNo = QStringLiteral("unitNo");
 
 // The rows a write changes as they stand (none for a new row).
-QList<QVariantMap> stored(StandinStore &store, const StandinTable &t, const QList<QPair<QString, QString>> &where)
+QList<QVariantMap> stored(StandinStore &store, const StandinTable &t,
+                          const QList<QPair<QString, QString>> &where)
 {
     if (where.isEmpty())
         return {};
@@ -63,13 +64,15 @@ StandinResult countsKept(StandinStore &store, const StandinTable &t, const QVari
             if (!old.isEmpty() && old.value(count).toString() == row.value(count).toString() &&
                 old.value(unit).toString() == row.value(unit).toString())
                 continue;
-            const char *why = YVQUnitLength::countRefusal(row.value(count).toString(), row.value(unit).toString(),
-                                                          rows, t.cycles.contains(count), false);
+            const char *why =
+                YVQUnitLength::countRefusal(row.value(count).toString(), row.value(unit).toString(), rows,
+                                            t.cycles.contains(count), false);
             if (!why)
                 continue;
             return why == YVQUnitLength::noLength()
                        ? StandinUnits::noLength()
-                       : StandinResult::failure(QStringLiteral("tiv-standin-unit-cycle"), QString::fromLatin1(why));
+                       : StandinResult::failure(QStringLiteral("tiv-standin-unit-cycle"),
+                                                QString::fromLatin1(why));
         }
     }
     return {};
@@ -84,7 +87,8 @@ StandinResult unitKept(StandinStore &store, const StandinTable &t, const QVarian
     const YVQUnitLength::Rows before = StandinUnits::rowsOf(store);
     for (const QVariantMap &unit : saved) {
         if (const char *why = YVQUnitLength::refusal(unit, before))
-            return StandinResult::failure(QStringLiteral("tiv-standin-unit-refused"), QString::fromLatin1(why));
+            return StandinResult::failure(QStringLiteral("tiv-standin-unit-refused"),
+                                          QString::fromLatin1(why));
     }
     if (where.isEmpty())
         return {};
@@ -122,7 +126,8 @@ StandinResult unitKept(StandinStore &store, const StandinTable &t, const QVarian
             return StandinResult::failure(
                 QStringLiteral("tiv-standin-unit-held"),
                 QStringLiteral("The unit is a length of time to %1 (%2): saved so, it would give none.")
-                    .arg(holder->title.isEmpty() ? name : holder->title, holders.mid(0, 5).join(QStringLiteral(", "))));
+                    .arg(holder->title.isEmpty() ? name : holder->title,
+                         holders.mid(0, 5).join(QStringLiteral(", "))));
     }
     return {};
 }
@@ -132,8 +137,9 @@ StandinResult unitKept(StandinStore &store, const StandinTable &t, const QVarian
 YVQUnitLength::Rows StandinUnits::rowsOf(StandinStore &store)
 {
     return [&store](const QString &unitNo) {
-        return unitNo.trimmed().isEmpty() || !store.table(kUnits) ? QVariantMap()
-                                                                  : store.selectOne(kUnits, kUnitNo, unitNo.trimmed());
+        return unitNo.trimmed().isEmpty() || !store.table(kUnits)
+                   ? QVariantMap()
+                   : store.selectOne(kUnits, kUnitNo, unitNo.trimmed());
     };
 }
 
@@ -144,7 +150,8 @@ YVQUnitLength StandinUnits::lengthOf(StandinStore &store, const QString &unitNo)
 
 StandinStore::WriteRule StandinUnits::writeRule(StandinStore &store)
 {
-    return [&store](const StandinTable &t, const QVariantMap &values, const QList<QPair<QString, QString>> &where) {
+    return [&store](const StandinTable &t, const QVariantMap &values,
+                    const QList<QPair<QString, QString>> &where) {
         if (t.name == kUnits)
             return unitKept(store, t, values, where);
         return countsKept(store, t, values, where);

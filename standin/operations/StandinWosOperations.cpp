@@ -880,9 +880,10 @@ StandinResult initRun(StandinContext &ctx)
 // ---- generation -------------------------------------------------------------------------------
 
 // A job's cycle: its number in its unit, whose length the unit's data gives (its standard and
-// exchange, never its name), decimals kept; a cycle past the calendar plans its first date only. Running-hour cycles (the "Timed" jobs) are turned into
-// days on the assumption of continuous running, 24 hours a day: the stand-in keeps no running-hour
-// counters. Work orders are planned by the day: a cycle shorter than a day gets one every day.
+// exchange, never its name), decimals kept; a cycle past the calendar plans its first date only.
+// Running-hour cycles (the "Timed" jobs) are turned into days on the assumption of continuous
+// running, 24 hours a day: the stand-in keeps no running-hour counters. Work orders are planned by
+// the day: a cycle shorter than a day gets one every day.
 struct Cycle
 {
     YVQUnitLength unit;

@@ -727,10 +727,10 @@ void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
                   {QStringLiteral("crtChkFrequency"), QStringLiteral("1")}});
     QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), halfYear);
     save(dialog);
-    QCOMPARE(
-        YVQDialogSeam::lastShown().text,
-        QStringLiteral("The chosen unit gives no length of time: choose a unit whose standard and exchange say "
-                       "how long it is."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral(
+                 "The chosen unit gives no length of time: choose a unit whose standard and exchange say "
+                 "how long it is."));
     QCOMPARE(state(dialog), 2);
     QCOMPARE(m_env.server()->records(kChecks).size(), before);
     delete dialog;

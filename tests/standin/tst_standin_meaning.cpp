@@ -575,16 +575,18 @@ void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit_data()
     QTest::newRow("ten days, 5 days left") << 10 << QStringLiteral("100305") << december << 5 << true;
     QTest::newRow("ten days, 20 days left") << 10 << QStringLiteral("100305") << december << 20 << false;
     // "Day" is a day in a type whose standard is the month: 30 of them are 30 days in February too.
-    QTest::newRow("30 days on 1 February, 30 left") << 30 << QStringLiteral("100305") << february << 30 << true;
-    QTest::newRow("30 days on 1 February, 31 left") << 30 << QStringLiteral("100305") << february << 31 << false;
+    QTest::newRow("30 days on 1 February, 30 left")
+        << 30 << QStringLiteral("100305") << february << 30 << true;
+    QTest::newRow("30 days on 1 February, 31 left")
+        << 30 << QStringLiteral("100305") << february << 31 << false;
     QTest::newRow("one day on 1 February, 1 left") << 1 << QStringLiteral("100305") << february << 1 << true;
     // As many as the field takes: past the calendar for months, every certificate is due.
-    QTest::newRow("8 digits of days, 10,000 left") << 99999999 << QStringLiteral("100305") << february << 10000
-                                                   << true;
-    QTest::newRow("8 digits of months, expired") << 99999999 << QStringLiteral("100003") << february << -10
-                                                 << true;
-    QTest::newRow("8 digits of months, 10,000 left") << 99999999 << QStringLiteral("100003") << february << 10000
-                                                     << true;
+    QTest::newRow("8 digits of days, 10,000 left")
+        << 99999999 << QStringLiteral("100305") << february << 10000 << true;
+    QTest::newRow("8 digits of months, expired")
+        << 99999999 << QStringLiteral("100003") << february << -10 << true;
+    QTest::newRow("8 digits of months, 10,000 left")
+        << 99999999 << QStringLiteral("100003") << february << 10000 << true;
 }
 
 // A crew certificate type's alarm period is counted in its unit, whose length the unit's data
@@ -628,7 +630,7 @@ void TestStandinMeaning::unitsOfEveryShape_data()
     QTest::addColumn<QString>("standard");
     QTest::addColumn<QString>("exchange");
     QTest::addColumn<QString>("cycle");
-    QTest::addColumn<QString>("refused"); // the unit's refusal; empty: saved
+    QTest::addColumn<QString>("refused");   // the unit's refusal; empty: saved
     QTest::addColumn<QStringList>("dates"); // a job of the cycle in it plans in 2027
     const QString intervals = QStringLiteral("100006");
     // Months are calendar months: a quarter is four plans a year on the same day.
@@ -640,7 +642,8 @@ void TestStandinMeaning::unitsOfEveryShape_data()
     QTest::newRow("90 x Day") << intervals << "100008"
                               << "90"
                               << "1" << QString()
-                              << QStringList{"2027-01-01", "2027-04-01", "2027-06-30", "2027-09-28", "2027-12-27"};
+                              << QStringList{"2027-01-01", "2027-04-01", "2027-06-30", "2027-09-28",
+                                             "2027-12-27"};
     QTest::newRow("360 x Day") << intervals << "100008"
                                << "360"
                                << "1" << QString() << QStringList{"2027-01-01", "2027-12-27"};
@@ -714,14 +717,17 @@ void TestStandinMeaning::unitsOfEveryShape()
 // a needed unit without an exchange or a job without a length is refused, in the user's language.
 void TestStandinMeaning::aStandardMovedMovesWhatIsMeasuredByIt()
 {
-    const QString quarter = addUnit(QStringLiteral("Quarter"), "100003", "3").record().value("unitNo").toString();
+    const QString quarter =
+        addUnit(QStringLiteral("Quarter"), "100003", "3").record().value("unitNo").toString();
     const QString half = addUnit(QStringLiteral("Half"), quarter, "2").record().value("unitNo").toString();
     QVERIFY(!quarter.isEmpty() && !half.isEmpty());
     QCOMPARE(plannedIn2027("1", half), (QStringList{"2027-01-01", "2027-07-01"}));
-    const auto edit = [&](const QString &unitNo, const QVariantMap &change, const QString &language = QString()) {
+    const auto edit = [&](const QString &unitNo, const QVariantMap &change,
+                          const QString &language = QString()) {
         QVariantMap unit = m_server->record("cmn_unit", unitNo);
         Params p;
-        for (const char *column : {"unitNo", "unitTypeCd", "unitName", "unitSymbol", "unitStd", "unitExchange", "memo"})
+        for (const char *column :
+             {"unitNo", "unitTypeCd", "unitName", "unitSymbol", "unitStd", "unitExchange", "memo"})
             p.insert(column, change.value(column, unit.value(column)).toString());
         if (!language.isEmpty())
             p.insert("language", language);
@@ -757,26 +763,26 @@ void TestStandinMeaning::cyclesAreAboveZero_data()
     QTest::addColumn<QString>("service");
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QString>("refused"); // empty: saved
-    QTest::newRow("a job of cycle 0") << "equ/YVEquJobAdd_AddJob"
-                                      << QVariantMap{{"TDto.jobCycle", "0"}, {"TDto.jobCycleUnit", "100008"}}
-                                      << "tiv-standin-unit-cycle";
-    QTest::newRow("a job of cycle -1") << "equ/YVEquJobAdd_AddJob"
-                                       << QVariantMap{{"TDto.jobCycle", "-1"}, {"TDto.jobCycleUnit", "100008"}}
-                                       << "tiv-standin-unit-cycle";
-    QTest::newRow("a job edited to cycle 0") << "equ/YVEquJobAdd_EditJob"
-                                             << QVariantMap{{"jobNo", "100002"}, {"jobCycle", "0"}}
-                                             << "tiv-standin-unit-cycle";
+    QTest::newRow("a job of cycle 0")
+        << "equ/YVEquJobAdd_AddJob" << QVariantMap{{"TDto.jobCycle", "0"}, {"TDto.jobCycleUnit", "100008"}}
+        << "tiv-standin-unit-cycle";
+    QTest::newRow("a job of cycle -1")
+        << "equ/YVEquJobAdd_AddJob" << QVariantMap{{"TDto.jobCycle", "-1"}, {"TDto.jobCycleUnit", "100008"}}
+        << "tiv-standin-unit-cycle";
+    QTest::newRow("a job edited to cycle 0")
+        << "equ/YVEquJobAdd_EditJob" << QVariantMap{{"jobNo", "100002"}, {"jobCycle", "0"}}
+        << "tiv-standin-unit-cycle";
     QTest::newRow("a job class of date cycle 0")
         << "sys/YVSysSpecEquJobClassAdd_EditEquJobClass"
         << QVariantMap{{"jobClassCd", "B"}, {"jobClassDateCycle", "0"}} << "tiv-standin-unit-cycle";
     // A job without a cycle is done when it is asked for.
-    QTest::newRow("a job without a cycle") << "equ/YVEquJobAdd_AddJob"
-                                           << QVariantMap{{"TDto.jobCycle", ""}, {"TDto.jobCycleUnit", ""}}
-                                           << QString();
+    QTest::newRow("a job without a cycle")
+        << "equ/YVEquJobAdd_AddJob" << QVariantMap{{"TDto.jobCycle", ""}, {"TDto.jobCycleUnit", ""}}
+        << QString();
     // A check of period 0 is done once: the user keeps it after the dialog's question.
-    QTest::newRow("a check of period 0") << "crt/YVCrtChkAdd_EditCrtChk"
-                                         << QVariantMap{{"crtChkInfoNo", "CHK001"}, {"crtChkFrequency", "0"}}
-                                         << QString();
+    QTest::newRow("a check of period 0")
+        << "crt/YVCrtChkAdd_EditCrtChk" << QVariantMap{{"crtChkInfoNo", "CHK001"}, {"crtChkFrequency", "0"}}
+        << QString();
 }
 
 // A cycle is above 0 where it is saved; nothing is stored where it is not.

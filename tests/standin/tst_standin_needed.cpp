@@ -281,12 +281,13 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
         << "100005"
         << "chn"
         << "单位中的记录“Yuan”为系统所需，不能更改其单位类型：预算和结算以此单位计算金额。";
-    QTest::newRow("Hour made a date unit") << "100011"
-                                           << "100006"
-                                           << ""
-                                           << "The record \"Hour\" of units is needed as it is, so its unit "
-                                              "type cannot be changed: The hour: every unit of running time is "
-                                              "measured against it, through its standard units.";
+    QTest::newRow("Hour made a date unit")
+        << "100011"
+        << "100006"
+        << ""
+        << "The record \"Hour\" of units is needed as it is, so its unit "
+           "type cannot be changed: The hour: every unit of running time is "
+           "measured against it, through its standard units.";
     // What else the unit holds changes as before.
     QTest::newRow("Yuan renamed") << "100801"
                                   << "100008"

@@ -13,8 +13,8 @@
 #include "YVQRecordListPane.h"
 
 #include "YVQAction.h"
-#include "YVQDataListView.h"
 #include "YVQDataEngine.h"
+#include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
 #include "YVQWorkbench.h"
@@ -584,19 +584,29 @@ struct CheckCase
 QList<CheckCase> checkCases()
 {
     return {
-        {"country: empty name before a short code", 55,
-         {{"countryCode", "AB"}, {"countryName", ""}}, QStringLiteral("Please input a country name.")},
-        {"country: name of blanks", 55, {{"countryCode", "ITA001"}, {"countryName", "   "}},
+        {"country: empty name before a short code",
+         55,
+         {{"countryCode", "AB"}, {"countryName", ""}},
          QStringLiteral("Please input a country name.")},
-        {"country: code with a leading blank", 55, {{"countryCode", " ITA01"}, {"countryName", "Italy"}},
+        {"country: name of blanks",
+         55,
+         {{"countryCode", "ITA001"}, {"countryName", "   "}},
+         QStringLiteral("Please input a country name.")},
+        {"country: code with a leading blank",
+         55,
+         {{"countryCode", " ITA01"}, {"countryName", "Italy"}},
          QStringLiteral("Please update a country code set 6 characters.")},
         {"city: no name", 52, {{"countryCode", "CHN001"}}, QStringLiteral("Please input city name.")},
         {"port: no city", 51, {{"portName", "Outer harbour"}}, QStringLiteral("Port city can not be null")},
         {"port: no name", 51, {{"cityNo", "100001"}}, QStringLiteral("Port name can not be null.")},
-        {"language: short code", 56, {{"lngCode", "IT01"}, {"lngName", "Italiano"}},
+        {"language: short code",
+         56,
+         {{"lngCode", "IT01"}, {"lngName", "Italiano"}},
          QStringLiteral("Please update a language code set 6 characters.")},
         {"language: no name", 56, {{"lngCode", "IT0001"}}, QStringLiteral("Please input a language name.")},
-        {"vendor: no name", 50, {{"vendorCd", "V00010"}, {"cityNo", "100001"}},
+        {"vendor: no name",
+         50,
+         {{"vendorCd", "V00010"}, {"cityNo", "100001"}},
          QStringLiteral("Please input vendor name")},
         {"org type: name of blanks passes, a short code does not",
          19,
@@ -637,7 +647,10 @@ QList<CheckCase> checkCases()
          QStringLiteral("symbol can not be null")},
         {"unit: exchange 0",
          54,
-         {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}, {"unitSymbol", "fur"}, {"unitStd", "100001"},
+         {{"unitTypeCd", "100001"},
+          {"unitName", "Furlong"},
+          {"unitSymbol", "fur"},
+          {"unitStd", "100001"},
           {"unitExchange", "0"}},
          QStringLiteral("The unit's exchange must be a number above 0.")},
         {"unit: no exchange",
@@ -669,7 +682,10 @@ QList<CheckCase> checkCases()
          QStringLiteral("Please select a Award")},
         {"crew certificate type: no unit",
          39,
-         {{"certTypeCd", "CT0010"}, {"certTypeName", "Tanker"}, {"awardOrg", "MSA"}, {"certTypeAlarm", "3"},
+         {{"certTypeCd", "CT0010"},
+          {"certTypeName", "Tanker"},
+          {"awardOrg", "MSA"},
+          {"certTypeAlarm", "3"},
           {"unitNo", ""}},
          QStringLiteral("Please input select Cert Type Alarm unit.")},
         {"certificate organisation: no sign",
@@ -1302,9 +1318,10 @@ void TstSysDict::unitWithoutALengthIsRefused_data()
     QTest::newRow("a standard that is no unit")
         << QString() << fortnight("999999", "14") << false
         << "The unit's standard is no unit: give the number of the unit it is measured against.";
-    QTest::newRow("1e9 hours") << QString() << fortnight("100011", "1000000000") << false
-                               << "The unit is longer than the calendar reaches: a unit of time holds at most a "
-                                  "thousand years.";
+    QTest::newRow("1e9 hours")
+        << QString() << fortnight("100011", "1000000000") << false
+        << "The unit is longer than the calendar reaches: a unit of time holds at most a "
+           "thousand years.";
     QTest::newRow("measured against itself, in Chinese")
         << "Thousand hours" << QVariantMap{{"unitStd", "100012"}} << true
         << "单位的标准单位又回到该单位本身：请用不会回到它的单位来度量。";

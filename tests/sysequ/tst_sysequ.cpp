@@ -188,8 +188,8 @@ void TstSysEqu::jobClassAddEditDelete()
     fill(dialog, "jobClassDateCycle", "0");
     YVQDialogSeam::reset();
     save(dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, QStringLiteral("A cycle must be a number above 0."),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("A cycle must be a number above 0."), YVTestWaitMs);
     QVERIFY(m_env.server()->record("equ_job_class", "D").isEmpty());
     fill(dialog, "jobClassDateCycle", kJobClass.value("jobClassDateCycle").toString());
     save(dialog);

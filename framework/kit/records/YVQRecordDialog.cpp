@@ -1098,8 +1098,8 @@ bool YVQRecordDialog::validate()
                 const YVQUnitLength::Rows units = [&](const QString &unitNo) {
                     return choiceRow(check.property, unitNo);
                 };
-                refusal = YVQUnitLength::countRefusal(YVQFieldBinding::value(input(check.other)), value, units,
-                                                      check.cycle, true);
+                refusal = YVQUnitLength::countRefusal(YVQFieldBinding::value(input(check.other)), value,
+                                                      units, check.cycle, true);
                 ok = !refusal;
                 break;
             }

@@ -179,7 +179,9 @@ const char *YVQUnitLength::refusal(const QVariantMap &unit, const Rows &rows)
     const QString own = text(unit, "unitNo").isEmpty() ? QStringLiteral("\x01") : text(unit, "unitNo");
     QVariantMap saved = unit;
     saved.insert(QStringLiteral("unitNo"), own);
-    const Rows withSaved = [&](const QString &unitNo) { return unitNo == own ? saved : rows(unitNo); };
+    const Rows withSaved = [&](const QString &unitNo) {
+        return unitNo == own ? saved : rows(unitNo);
+    };
     if (exchangeOf(unit) <= 0)
         return exchangeNotAboveZero();
     switch (of(own, withSaved).fault()) {

@@ -64,8 +64,8 @@ public:
     // needs a unit, and a cycle (`cycle`) is above 0 where it is given; nullptr where it may. Where
     // `rows` hold only some units (`partial`: a dialog's choices), a standard they do not hold is
     // the server's to judge, which holds them all.
-    static const char *countRefusal(const QString &count, const QString &unitNo, const Rows &rows,
-                                    bool cycle, bool partial);
+    static const char *countRefusal(const QString &count, const QString &unitNo, const Rows &rows, bool cycle,
+                                    bool partial);
     // The refusal of a count in a unit that gives no length, in English (the client's translations
     // and the stand-in's message table give it in Chinese).
     static const char *noLength();
