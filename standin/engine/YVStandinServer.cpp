@@ -703,6 +703,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},

@@ -64,6 +64,10 @@ StandinResult countsKept(StandinStore &store, const StandinTable &t, const QVari
             if (!old.isEmpty() && old.value(count).toString() == row.value(count).toString() &&
                 old.value(unit).toString() == row.value(unit).toString())
                 continue;
+            // A unit that is no unit at all is the reference's to refuse, as any row naming nothing.
+            const QString unitNo = row.value(unit).toString().trimmed();
+            if (!unitNo.isEmpty() && rows(unitNo).isEmpty())
+                continue;
             const char *why =
                 YVQUnitLength::countRefusal(row.value(count).toString(), row.value(unit).toString(), rows,
                                             t.cycles.contains(count), false);

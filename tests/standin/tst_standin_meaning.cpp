@@ -365,14 +365,17 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved_data()
     QTest::addColumn<QString>("cycle");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("refusal"); // of the job, where it is not saved
+    const QString noLength = QStringLiteral("tiv-standin-unit-noLength");
     QTest::newRow("a unit of pieces") << "1"
-                                      << "100005" << false;
+                                      << "100005" << false << noLength;
+    // A unit that is none is refused as any record naming nothing.
     QTest::newRow("an unknown unit") << "1"
-                                     << "NOUNIT" << false;
-    QTest::newRow("a cycle without a unit") << "3" << QString() << false;
+                                     << "NOUNIT" << false << "tiv-standin-reference-foreign";
+    QTest::newRow("a cycle without a unit") << "3" << QString() << false << noLength;
     QTest::newRow("a month of the certificates' periods") << "1"
-                                                          << "100003" << true;
-    QTest::newRow("no cycle at all") << QString() << QString() << true;
+                                                          << "100003" << true << QString();
+    QTest::newRow("no cycle at all") << QString() << QString() << true << QString();
 }
 
 // A job's cycle, and a check's period or tolerance, in a unit that gives no length of time is
@@ -382,11 +385,12 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved()
     QFETCH(QString, cycle);
     QFETCH(QString, unit);
     QFETCH(bool, saved);
+    QFETCH(QString, refusal);
     const YVTestStandin::Snapshot before = m_standin->snapshot();
     const Answer added = addJob("NEW-001", cycle, unit, kToday);
     QCOMPARE(added.ok(), saved);
     if (!saved) {
-        QCOMPARE(added.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
+        QCOMPARE(added.errorCode, refusal);
         QVERIFY(m_standin->snapshot() == before);
     }
     // The edit of a stored job alike.
@@ -406,7 +410,8 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved()
              {{"crtChkInfoNo", "CHK003"}, {"crtChkFerr", "2"}, {"crtChkFerrUnit", unit}});
     QCOMPARE(tolerance.ok(), unit == QLatin1String("100003"));
     if (!tolerance.ok())
-        QCOMPARE(tolerance.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
+        QCOMPARE(tolerance.errorCode,
+                 refusal.isEmpty() ? QStringLiteral("tiv-standin-unit-noLength") : refusal);
 }
 
 // A job stored before (or whose unit has lost its length since) is not planned, and the run says
@@ -416,19 +421,23 @@ void TestStandinMeaning::aJobStoredWithoutALengthIsSaidNotPlanned()
     QVERIFY(m_server->writeRecord("equ_job", "100004", {{"jobCycleUnit", "100005"}}));
     // A cycle of half a day is planned once a day, and said.
     QVERIFY(m_server->writeRecord("equ_job", "100002", {{"jobCycle", "0.5"}, {"jobCycleUnit", "100008"}}));
+    // A cycle of 0 in a unit of a length is said for what it is, not blamed on its unit.
+    QVERIFY(m_server->writeRecord("equ_job", "100003", {{"jobCycle", "0"}}));
     const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
                             runOf("S001", false, "2027-01-01", "2027-01-31"));
     QVERIFY2(run.ok(), qPrintable(run.message));
     QVERIFY2(run.message.endsWith(
                  QStringLiteral(" Planned once a day, their cycle being shorter than a day: ME-002. "
-                                "Not planned, their cycle unit giving no length of time: LB-001.")),
+                                "Not planned, their cycle unit giving no length of time: LB-001. "
+                                "Not planned, their cycle not being above 0: DG-001.")),
              qPrintable(run.message));
     QCOMPARE(runDates(run).value("ME-002").size(), 31);
     QVERIFY(!runDates(run).contains("LB-001"));
     Params chinese = runOf("S001", false, "2027-02-01", "2027-02-28");
     chinese.insert("language", "chn");
     QVERIFY2(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", chinese)
-                 .message.endsWith(QStringLiteral("周期单位没有时间长度、未生成工单的保养工作：LB-001。")),
+                 .message.endsWith(QStringLiteral("周期单位没有时间长度、未生成工单的保养工作：LB-001。"
+                                                  "周期不大于0、未生成工单的保养工作：DG-001。")),
              "the Chinese answer");
 }
 
