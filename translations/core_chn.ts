@@ -938,8 +938,32 @@ Do you want to save your changes?</source>
         <translation>无法添加其明细。再次保存前请先在列表中查找该记录。</translation>
     </message>
     <message>
-        <source>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</source>
-        <translation>所选单位没有时间长度：请选择其单位类型和换算值能说明时长的单位。</translation>
+        <source>The unit&apos;s standard is no unit: give the number of the unit it is measured against.</source>
+        <translation>单位的标准单位不存在：请填写用来度量它的单位的编号。</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s standard leads back to the unit itself: measure it against a unit that does not.</source>
+        <translation>单位的标准单位又回到该单位本身：请用不会回到它的单位来度量。</translation>
+    </message>
+    <message>
+        <source>The unit is longer than the calendar reaches: a unit of time holds at most a thousand years.</source>
+        <translation>单位长度超出日历范围：一个时间单位最多一千年。</translation>
+    </message>
+    <message>
+        <source>The unit is a base unit of time: its standard is its own number and its exchange 1.</source>
+        <translation>该单位是时间的基本单位：其标准单位是它自己的编号，换算值为1。</translation>
+    </message>
+    <message>
+        <source>The chosen unit gives no length of time: choose a unit whose standard and exchange say how long it is.</source>
+        <translation>所选单位没有时间长度：请选择其标准单位和换算值能说明时长的单位。</translation>
+    </message>
+    <message>
+        <source>A cycle must be a number above 0.</source>
+        <translation>周期必须是大于0的数。</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s exchange must be a number above 0.</source>
+        <translation>单位的换算值必须是大于0的数。</translation>
     </message>
 </context>
 <context>

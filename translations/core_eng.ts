@@ -938,8 +938,32 @@ Do you want to save your changes?</translation>
         <translation>Its lines cannot be added. Please look for it in the list before saving again.</translation>
     </message>
     <message>
-        <source>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</source>
-        <translation>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</translation>
+        <source>The unit&apos;s standard is no unit: give the number of the unit it is measured against.</source>
+        <translation>The unit&apos;s standard is no unit: give the number of the unit it is measured against.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s standard leads back to the unit itself: measure it against a unit that does not.</source>
+        <translation>The unit&apos;s standard leads back to the unit itself: measure it against a unit that does not.</translation>
+    </message>
+    <message>
+        <source>The unit is longer than the calendar reaches: a unit of time holds at most a thousand years.</source>
+        <translation>The unit is longer than the calendar reaches: a unit of time holds at most a thousand years.</translation>
+    </message>
+    <message>
+        <source>The unit is a base unit of time: its standard is its own number and its exchange 1.</source>
+        <translation>The unit is a base unit of time: its standard is its own number and its exchange 1.</translation>
+    </message>
+    <message>
+        <source>The chosen unit gives no length of time: choose a unit whose standard and exchange say how long it is.</source>
+        <translation>The chosen unit gives no length of time: choose a unit whose standard and exchange say how long it is.</translation>
+    </message>
+    <message>
+        <source>A cycle must be a number above 0.</source>
+        <translation>A cycle must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s exchange must be a number above 0.</source>
+        <translation>The unit&apos;s exchange must be a number above 0.</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,7 @@ YVQRecordFamily YVEquJobAdd::jobFamily()
         YVQCheckSpec::notEmpty("jobDesc", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please input the work context")),
         YVQCheckSpec::notEmpty("jobClassCd", QT_TRANSLATE_NOOP("YVEquJobAdd", "Please set the work Level")),
         // The server refuses the same: generation reads the cycle's length from its unit.
-        YVQCheckSpec::lengthOfTime("jobCycleUnit", "jobCycle"),
+        YVQCheckSpec::lengthOfTime("jobCycleUnit", "jobCycle").asCycle(),
     };
     f.resetFocus = QStringLiteral("jobName");
     f.dialogSize = QSize(600, 500);

@@ -126,7 +126,8 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
             .asTyped(),
         YVQCheckSpec::notEmpty("unitExchange",
                                QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))
-            .asTyped()};
+            .asTyped(),
+        YVQCheckSpec::unitExchange("unitExchange")};
     f.resetFocus = QStringLiteral("unitName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     return f;

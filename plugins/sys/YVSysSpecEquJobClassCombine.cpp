@@ -229,7 +229,14 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
             QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please input a equ job class date cycle.")),
         YVQCheckSpec::notEmpty(
             "jobClassDateCycleUnit",
-            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class date cycle unit."))};
+            QT_TRANSLATE_NOOP("YVSysSpecEquJobClassAdd", "Please select a equ job class date cycle unit.")),
+        // The jobs of the class take its cycles and tolerances, in units that give a length.
+        YVQCheckSpec::lengthOfTime("jobClassTimeCycleUnit", "jobClassTimeCycle").asCycle(),
+        YVQCheckSpec::lengthOfTime("jobClassDateCycleUnit", "jobClassDateCycle").asCycle(),
+        YVQCheckSpec::lengthOfTime("jobClassTimeErrUnit", "jobClassTimeFerr"),
+        YVQCheckSpec::lengthOfTime("jobClassTimeErrUnit", "jobClassTimeBerr"),
+        YVQCheckSpec::lengthOfTime("jobClassDateErrUnit", "jobClassDateFerr"),
+        YVQCheckSpec::lengthOfTime("jobClassDateErrUnit", "jobClassDateBerr")};
     f.resetFocus = QStringLiteral("jobClassCd");
     f.dialogSize = QSize(600, 400);
     f.options = YVQRecordFamily::EditSendsKey;

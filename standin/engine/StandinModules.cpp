@@ -346,7 +346,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
                     "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
                     "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "groups",
-                    "notGroups", "comment"},
+                    "notGroups", "timeCounts", "cycles", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -419,6 +419,12 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         table.indexes.append(columns);
     }
     table.money = stringList(t.value("money"));
+    // "timeCounts": {"<count>": "<its unit>"}: counts of time in a unit of "cmn_unit"; "cycles": those
+    // of them that, given, are above 0.
+    const QJsonObject timeCounts = t.value("timeCounts").toObject();
+    for (auto it = timeCounts.begin(); it != timeCounts.end(); ++it)
+        table.timeCounts.insert(it.key(), it.value().toString());
+    table.cycles = stringList(t.value("cycles"));
     table.owned = stringList(t.value("owned"));
     table.required = stringList(t.value("required"));
     // Either the columns, or each column with what it holds instead (why it names no row).
@@ -1019,9 +1025,20 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
     QStringList indexed;
     for (const QStringList &index : t.indexes)
         indexed += index;
-    for (const QString &column : t.money + t.notReferences + t.owned + indexed) {
+    for (const QString &column : t.money + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
         if (!declared(t.name, column))
             return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
+    }
+    // A count of time is counted in a unit the column names by its number.
+    for (auto it = t.timeCounts.cbegin(); it != t.timeCounts.cend(); ++it) {
+        if (!refersTo(t.name, it.value(), QStringLiteral("cmn_unit"), QStringLiteral("unitNo")))
+            return fail(error,
+                        where + QStringLiteral(": the unit of count %1, %2, declares no reference to a unit")
+                                    .arg(it.key(), it.value()));
+    }
+    for (const QString &cycle : t.cycles) {
+        if (!t.timeCounts.contains(cycle))
+            return fail(error, where + QStringLiteral(": cycle %1 is no count of time").arg(cycle));
     }
     for (auto it = t.onDelete.cbegin(); it != t.onDelete.cend(); ++it) {
         const bool reference = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {

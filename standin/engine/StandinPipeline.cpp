@@ -243,6 +243,8 @@ StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &resul
         return reference;
     if (!result.ok && !ctx.services.store->badMoney().isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
+    if (!result.ok && !ctx.services.store->brokenRule().ok)
+        return ctx.services.store->brokenRule();
     return result;
 }
 

@@ -298,6 +298,12 @@ bool StandinStore::declare(const StandinTable &table)
             if (!merged.money.contains(column))
                 merged.money.append(column);
         }
+        for (auto it = table.timeCounts.cbegin(); it != table.timeCounts.cend(); ++it)
+            merged.timeCounts.insert(it.key(), it.value());
+        for (const QString &column : table.cycles) {
+            if (!merged.cycles.contains(column))
+                merged.cycles.append(column);
+        }
         for (const QStringList &index : table.indexes) {
             if (!merged.indexes.contains(index))
                 merged.indexes.append(index);
@@ -469,6 +475,7 @@ void StandinStore::setCompany(const QString &companyNo)
     m_choices.clear();
     m_heldBy.clear();
     m_badMoney.clear();
+    m_brokenRule = StandinResult();
     m_inUse.clear();
     m_kept.clear();
 }
@@ -494,6 +501,19 @@ bool StandinStore::amountsOfMoney(const StandinTable &t, const QVariantMap &valu
         }
     }
     return true;
+}
+
+bool StandinStore::keepsWriteRule(const StandinTable &t, const QVariantMap &values,
+                                  const QList<QPair<QString, QString>> &where)
+{
+    if (m_company.isEmpty() || !m_writeRule)
+        return true;
+    const StandinResult kept = m_writeRule(t, values, where);
+    if (kept.ok)
+        return true;
+    m_brokenRule = kept;
+    m_error = kept.message;
+    return false;
 }
 
 // A row of a company names in its reference columns only rows of that company; a value that the
@@ -1001,7 +1021,8 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || !writable())
         return false;
-    if (!ownReferences(*t, values, {}) || !amountsOfMoney(*t, values))
+    // The system's own rule first: it says more of a value than that it names nothing.
+    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values))
         return false;
     QStringList cols;
     QStringList marks;
@@ -1025,8 +1046,9 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
                          const QVariantMap &values)
 {
     const StandinTable *t = this->table(table);
-    if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where) ||
-        !amountsOfMoney(*t, values) || !keepsWhatIsNamed(*t, values, where))
+    if (!t || values.isEmpty() || where.isEmpty() || !writable() || !keepsWriteRule(*t, values, where) ||
+        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) ||
+        !keepsWhatIsNamed(*t, values, where))
         return -1;
     if (!keepsNeededRows(*t, values, where) || !keepsGroups(*t, values, where))
         return -1;

@@ -120,6 +120,14 @@ public:
     // message, or none when it may. Asked of every row of the table a remove would take.
     using Keeper = std::function<Kept(const QVariantMap &row)>;
     void setKeeper(const QString &table, Keeper keeper) { m_keepers.insert(table, std::move(keeper)); }
+    // A rule of the system's own that every write of a request keeps (a count of time in a unit
+    // that gives a length): given the table, what is written and which rows (none: a new row), its
+    // refusal, or ok. Asked after the store's own checks.
+    using WriteRule = std::function<StandinResult(const StandinTable &t, const QVariantMap &values,
+                                                  const QList<QPair<QString, QString>> &where)>;
+    void setWriteRule(WriteRule rule) { m_writeRule = std::move(rule); }
+    // The refusal of that rule a write met, since setCompany (ok: none).
+    StandinResult brokenRule() const { return m_brokenRule; }
     QStringList tableNames() const { return m_tables.keys(); }
     // Whether the table's row of the key is one of the group's rows (the table's "groups").
     bool inGroup(const QString &table, const QString &group, const QString &key);
@@ -247,6 +255,8 @@ private:
     QStringList m_inUse;
     QList<Kept> m_kept;
     QHash<QString, Keeper> m_keepers;
+    WriteRule m_writeRule;
+    StandinResult m_brokenRule;
     // How often each table was written, and the thread none may ask from: shared by the
     // connections of one store.
     struct Shared;
@@ -319,6 +329,8 @@ private:
     // Whether the value names a row the company may name by that column of the table (empty: its key).
     bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
+    bool keepsWriteRule(const StandinTable &t, const QVariantMap &values,
+                        const QList<QPair<QString, QString>> &where);
 
     // Reads over several tables at once.
 public:

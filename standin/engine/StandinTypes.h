@@ -188,6 +188,11 @@ struct StandinTable
     // Columns holding amounts of money: what a request writes there is blank or an amount of at
     // most twelve digits and two decimals, not below zero (as bills are checked).
     QStringList money;
+    // Counts of time (a job's cycle, a check's period), each with the column naming its unit: what a
+    // request writes there is a count in a unit that gives a length of time (StandinUnits).
+    QMap<QString, QString> timeCounts;
+    // Of those, the cycles: a count given is above 0.
+    QStringList cycles;
     // Columns only operations write (stock quantities, booked sums, totals the server keeps): no
     // add or edit route takes them from a request.
     QStringList owned;

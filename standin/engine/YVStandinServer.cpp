@@ -16,6 +16,7 @@
 #include "StandinSessions.h"
 #include "StandinStore.h"
 #include "StandinThrottle.h"
+#include "StandinUnits.h"
 #include "StandinUpdates.h"
 
 #include <QCborArray>
@@ -159,6 +160,8 @@ void YVStandinServer::Private::keepRows()
 
 void YVStandinServer::Private::keepByWorkflows(StandinStore &store, StandinServices &services)
 {
+    // Units of time and the counts in them stay whole, whichever road a write takes.
+    store.setWriteRule(StandinUnits::writeRule(store));
     for (const auto &w : services.modules->workflows()) {
         if (w->deleteStatuses.isEmpty() || !store.table(w->table))
             continue;
@@ -647,8 +650,12 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     for (const StandinGroup &g : t->groups)
         groups.append(
             QVariantMap{{"name", g.name}, {"column", g.column}, {"prefix", g.prefix}, {"value", g.value}});
+    QVariantMap timeCounts;
+    for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
+        timeCounts.insert(it.key(), it.value());
     return {{"key", t->key},
             {"columns", columns},
+            {"timeCounts", timeCounts},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
@@ -723,6 +730,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},

@@ -169,6 +169,23 @@ QDate addPeriod(const StandinContext &ctx, const QDate &from, double count, cons
     return StandinUnits::lengthOf(*ctx.services.store, unitNo).after(from, count);
 }
 
+// The next check of a series, a period after the check done on `date`. A check done on the date
+// its series gave from the check before it (the last day of a short month standing for the 31st)
+// is followed by the series' next date from there, as generation keeps a series' day of the month:
+// monthly from 31 January, the checks done on 28 February and 31 March are followed by 31 March
+// and 30 April.
+QDate nextCheckDate(const StandinContext &ctx, const QVariantMap &check, const QDate &date)
+{
+    const YVQUnitLength unit = StandinUnits::lengthOf(
+        *ctx.services.store, check.value(QStringLiteral("crtChkFrequencyUnit")).toString());
+    const double period = check.value(QStringLiteral("crtChkFrequency")).toString().toDouble();
+    const QDate last =
+        QDate::fromString(check.value(QStringLiteral("crtChkLastInspDate")).toString().left(10), Qt::ISODate);
+    if (last.isValid() && last < date && unit.after(last, period) == date)
+        return unit.after(last, 2 * period);
+    return unit.after(date, period);
+}
+
 bool done(const QVariantMap &check)
 {
     return check.value(QStringLiteral("crtChkStatusNo")).toString() == kCheckDone ||
@@ -248,26 +265,6 @@ QString checkTypeName(const StandinContext &ctx, const QString &typeNo)
         .toString();
 }
 
-// The period and the tolerances of a schedule as the request gives them (what it leaves out as the
-// schedule holds it): each count above 0 in a unit, and each unit one that gives a length.
-StandinResult checkUnits(const StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
-{
-    const auto value = [&](const char *column) {
-        const QString name = QString::fromLatin1(column);
-        return ctx.hasParam(prefix + name) ? ctx.param(prefix + name).trimmed()
-                                           : stored.value(name).toString();
-    };
-    const QList<QPair<const char *, const char *>> counts = {{"crtChkFrequency", "crtChkFrequencyUnit"},
-                                                             {"crtChkFerr", "crtChkFerrUnit"},
-                                                             {"crtChkBerr", "crtChkFerrUnit"}};
-    for (const auto &[count, unit] : counts) {
-        const StandinResult accepted = StandinUnits::accepts(*ctx.services.store, value(count), value(unit));
-        if (!accepted.ok)
-            return accepted;
-    }
-    return {};
-}
-
 // A schedule is added to a valid certificate only, planned.
 StandinResult addCheck(StandinContext &ctx)
 {
@@ -281,9 +278,6 @@ StandinResult addCheck(StandinContext &ctx)
             QStringLiteral("tiv-standin-transition-wrongStatus"),
             QStringLiteral("The certificate %1 is not valid: no check can be scheduled.")
                 .arg(certificate.value(QStringLiteral("crtCd")).toString()));
-    const StandinResult units = checkUnits(ctx, prefix, {});
-    if (!units.ok)
-        return units;
     StandinRequest request = ctx.request;
     request.params.insert(prefix + QStringLiteral("crtChkStatusNo"), kPlanned);
     request.params.insert(prefix + QStringLiteral("shipNo"),
@@ -311,9 +305,6 @@ StandinResult editCheck(StandinContext &ctx)
         return notFound(QStringLiteral("The check was not found."));
     if (done(check))
         return refusedDone(check);
-    const StandinResult units = checkUnits(ctx, QString(), check);
-    if (!units.ok)
-        return units;
     StandinRequest request = ctx.request;
     for (const char *recorded : {"crtNo", "crtChkStatusNo", "dictId", "crtChkDate", "crtChkLastInspDate"})
         request.params.remove(QString::fromLatin1(recorded));
@@ -352,15 +343,15 @@ StandinResult recordCheck(StandinContext &ctx)
         return StandinResult::failure(QStringLiteral("tiv-standin-store-failed"),
                                       QStringLiteral("The check could not be recorded."));
     bool ok = store.update(kChecks, {{QStringLiteral("crtChkInfoNo"), key}}, values) == 1;
-    if (ok && ctx.param(QStringLiteral("optType")).trimmed() == QLatin1String("1")) {
+    // A period of 0 is a check done once: nothing follows it.
+    const double period = check.value(QStringLiteral("crtChkFrequency")).toString().toDouble();
+    if (ok && period > 0 && ctx.param(QStringLiteral("optType")).trimmed() == QLatin1String("1")) {
         QVariantMap next = check;
         next.insert(QStringLiteral("crtChkInfoNo"), store.nextKey(kChecks));
         next.insert(QStringLiteral("crtChkStatusNo"), kPlanned);
         next.insert(QStringLiteral("crtOrgNo"), values.value(QStringLiteral("crtOrgNo")));
         next.insert(QStringLiteral("crtChkLastInspDate"), date.toString(Qt::ISODate));
-        const QDate nextDate =
-            addPeriod(ctx, date, check.value(QStringLiteral("crtChkFrequency")).toString().toDouble(),
-                      check.value(QStringLiteral("crtChkFrequencyUnit")).toString());
+        const QDate nextDate = nextCheckDate(ctx, check, date);
         if (!nextDate.isValid()) {
             store.rollback();
             return StandinUnits::noLength();

@@ -5,7 +5,6 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
-#include "StandinUnits.h"
 #include "StandinWorkOrders.h"
 
 #include <QJsonObject>
@@ -172,35 +171,16 @@ StandinResult deleteJob(StandinContext &ctx)
                            QStringLiteral("The job was not found."), QStringLiteral("The job could not be deleted."));
 }
 
-// A job's cycle as the request gives it (what it leaves out as the job holds it): a number above 0
-// needs a unit, and the unit must give a length of time.
-StandinResult cycleAccepted(StandinContext &ctx, const QString &prefix, const QVariantMap &stored)
-{
-    const auto value = [&](const QString &column) {
-        return ctx.hasParam(prefix + column) ? ctx.param(prefix + column).trimmed()
-                                             : stored.value(column).toString();
-    };
-    return StandinUnits::accepts(*ctx.services.store, value(QStringLiteral("jobCycle")),
-                                 value(QStringLiteral("jobCycleUnit")));
-}
-
 // A new job (added or copied), as a declared add.
 StandinResult addJob(StandinContext &ctx)
 {
-    const StandinResult cycle = cycleAccepted(ctx, ctx.route.prefix, {});
-    return cycle.ok ? StandinRoutes::runAs(ctx, QStringLiteral("add")) : cycle;
+    return StandinRoutes::runAs(ctx, QStringLiteral("add"));
 }
 
 // The job edit sends its fields plain, except the start date, which comes as
 // "TDto.jobStartDate"; it is stored as the job's "jobStartDate" like every other field.
 StandinResult editJob(StandinContext &ctx)
 {
-    const StandinResult cycle =
-        cycleAccepted(ctx, QString(),
-                      ownRecord(ctx, QStringLiteral("equ_job"), QStringLiteral("jobNo"),
-                                ctx.param(QStringLiteral("jobNo"))));
-    if (!cycle.ok)
-        return cycle;
     StandinRequest request = ctx.request;
     const QString wireName = QStringLiteral("TDto.jobStartDate");
     if (request.params.contains(wireName))

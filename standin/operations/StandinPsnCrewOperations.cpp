@@ -48,7 +48,7 @@ StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QV
 
 // The certificates of a unit's crew whose validity ends within their type's alarm period
 // (counted in the type's unit, whose length its data gives; in months where the type names no
-// unit of a length, or no period), or has ended.
+// unit of a length, kCertAlarmMonths where it gives no period), or has ended.
 StandinResult certificateAlarms(StandinContext &ctx)
 {
     const QDate now = today(ctx);
@@ -64,9 +64,11 @@ StandinResult certificateAlarms(StandinContext &ctx)
         const double period = type.value(QStringLiteral("certTypeAlarm")).toString().toDouble(&ok);
         const YVQUnitLength unit =
             StandinUnits::lengthOf(*store, type.value(QStringLiteral("unitNo")).toString());
-        if (ok && period > 0 && unit.hasLength())
-            return end <= unit.after(now, period);
-        return end <= now.addMonths(ok && period > 0 ? int(period) : kCertAlarmMonths);
+        const QDate until = ok && period > 0 && unit.hasLength()
+                                ? unit.after(now, period)
+                                : now.addMonths(ok && period > 0 ? int(qMin(period, 1e6)) : kCertAlarmMonths);
+        // A period past the calendar covers every date there is.
+        return !until.isValid() || end <= until;
     });
 }
 

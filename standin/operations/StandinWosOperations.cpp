@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -878,16 +879,17 @@ StandinResult initRun(StandinContext &ctx)
 
 // ---- generation -------------------------------------------------------------------------------
 
-// A job's cycle: its number in its unit, whose length the unit's data gives (its type and
-// exchange, never its name), decimals kept. Running-hour cycles (the "Timed" jobs) are turned into
-// days on the assumption of continuous running, 24 hours a day: the stand-in keeps no running-hour
-// counters. Work orders are planned by the day: a cycle shorter than a day gets one every day.
+// A job's cycle: its number in its unit, whose length the unit's data gives (its standard and
+// exchange, never its name), decimals kept; a cycle past the calendar plans its first date only.
+// Running-hour cycles (the "Timed" jobs) are turned into days on the assumption of continuous
+// running, 24 hours a day: the stand-in keeps no running-hour counters. Work orders are planned by
+// the day: a cycle shorter than a day gets one every day.
 struct Cycle
 {
     YVQUnitLength unit;
     double amount = 0;
 
-    bool valid() const { return unit.hasLength() && amount > 0 && amount <= 1e6; }
+    bool valid() const { return unit.hasLength() && amount > 0 && std::isfinite(amount); }
     bool timed() const { return unit.measure() == YVQUnitLength::RunningHours; }
     bool daily() const { return amount * unit.days() < 1; }
     // The date of the series `times` cycles after its anchor.
@@ -1142,6 +1144,7 @@ struct Run
     QList<QDate> anchors; // of each job, in order
     QStringList daily;    // the codes of the jobs planned once a day, their cycle being shorter
     QStringList lengthless; // those of the jobs whose cycle unit gives no length, planned nowhere
+    QStringList noCycle;    // those of the jobs whose cycle is not above 0, planned nowhere
     QStringList inReach;  // the generated plans it would replace
     QStringList replaced; // those untouched, removed
     qsizetype next = 0;   // the first of them not yet removed
@@ -1176,6 +1179,9 @@ QString runMessage(const StandinContext &ctx, const Run &run, int made)
     if (!run.lengthless.isEmpty())
         sentences << QStringLiteral("Not planned, their cycle unit giving no length of time: %1.")
                          .arg(run.lengthless.join(QStringLiteral(", ")));
+    if (!run.noCycle.isEmpty())
+        sentences << QStringLiteral("Not planned, their cycle not being above 0: %1.")
+                         .arg(run.noCycle.join(QStringLiteral(", ")));
     for (QString &sentence : sentences)
         sentence = StandinMessages::text(sentence, chinese);
     return sentences.join(chinese ? QString() : QStringLiteral(" "));
@@ -1311,9 +1317,9 @@ StandinResult generate(StandinContext &ctx)
         for (const QVariantMap &row : s.select(query)) {
             const Cycle cycle = cycleOf(s, row);
             if (!cycle.valid()) {
+                const QString code = text(row, "jobCd").isEmpty() ? text(row, "jobNo") : text(row, "jobCd");
                 if (namesCycle(row))
-                    run->lengthless << (text(row, "jobCd").isEmpty() ? text(row, "jobNo")
-                                                                     : text(row, "jobCd"));
+                    (cycle.unit.hasLength() ? run->noCycle : run->lengthless) << code;
                 continue;
             }
             if (cycle.timed() ? !g.timed : !g.dated)

@@ -729,10 +729,10 @@ void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
     QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), halfYear);
     fill(dialog, QStringLiteral("crtChkFrequencyUnit"), unit);
     save(dialog);
-    QCOMPARE(
-        YVQDialogSeam::lastShown().text,
-        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
-                       "how long it is."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral(
+                 "The chosen unit gives no length of time: choose a unit whose standard and exchange say "
+                 "how long it is."));
     QCOMPARE(state(dialog), 2);
     QCOMPARE(m_env.server()->records(kChecks).size(), before);
     delete dialog;

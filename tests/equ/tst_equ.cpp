@@ -758,10 +758,10 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     QVERIFY(dateUnits.contains(value(dialog, QStringLiteral("jobCycleUnit"))));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     save(dialog);
-    QCOMPARE(
-        YVQDialogSeam::lastShown().text,
-        QStringLiteral("The chosen unit gives no length of time: choose a unit whose type and exchange say "
-                       "how long it is."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral(
+                 "The chosen unit gives no length of time: choose a unit whose standard and exchange say "
+                 "how long it is."));
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(m_env.server()->records(QStringLiteral("equ_job")).size(), stored);
     delete dialog;

@@ -322,8 +322,8 @@ void TestStandin::longAndChineseTextsAreStoredWhole()
 {
     QFETCH(QString, name);
     QVERIFY(login("C001-admin", kAdminPassword).ok());
-    const Params unit{{"unitTypeCd", "100006"}, {"unitName", name}, {"unitSymbol", name.left(3)},
-                      {"unitStd", "1"}, {"unitExchange", "1"}, {"memo", name}};
+    const Params unit{{"unitTypeCd", "100006"}, {"unitName", name},    {"unitSymbol", name.left(3)},
+                      {"unitStd", "100005"},    {"unitExchange", "1"}, {"memo", name}};
     Params add;
     for (auto it = unit.cbegin(); it != unit.cend(); ++it)
         add.insert(QStringLiteral("TDto.") + it.key(), it.value());

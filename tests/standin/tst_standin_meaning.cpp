@@ -1,7 +1,8 @@
 // What the stand-in does never depends on a name a user may change: every dictionary, unit, unit
 // type and status row of the demo store renamed (to a Chinese name with a blank after it) changes
 // nothing that generation, the recording of a check, the alarms and the refusals do, but the names
-// they show. A unit's length comes from its type and exchange, decimals kept; a run makes every plan
+// they show. A unit's length is its exchange times its standard unit's, followed to a base unit,
+// decimals kept, and a unit or a count of time that would give none is refused; a run makes every plan
 // of its period and says what it made, removed and kept; a plan compares itself with what its run
 // gave it, not with its job as it is now; orders no run made stay.
 #include "YVStandinServer.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -55,6 +57,14 @@ private slots:
     void aRunMakesEveryPlanOfItsPeriodOrSaysWhyNot();
     void crewCertificateAlarmCountsInItsUnit_data();
     void crewCertificateAlarmCountsInItsUnit();
+    void unitsOfEveryShape_data();
+    void unitsOfEveryShape();
+    void aStandardMovedMovesWhatIsMeasuredByIt();
+    void cyclesAreAboveZero_data();
+    void cyclesAreAboveZero();
+    void checkSeriesKeepsItsDayOfTheMonth_data();
+    void checkSeriesKeepsItsDayOfTheMonth();
+    void everyColumnHoldingAUnitOfTimeCountsInIt();
 
 private:
     // Adds a job of the demo ship S001 (equipment, department and class of its first job) through
@@ -67,12 +77,20 @@ private:
     QVariantMap observe();
     // Renames every dictionary, unit, type and status row; the old name of each new one.
     QMap<QString, QString> renameEverything();
+    // Adds a unit of date intervals through the unit dialog's route; the answer.
+    Answer addUnit(const QString &name, const QString &standard, const QString &exchange,
+                   const QString &type = QStringLiteral("100006")) const;
+    // The dates a job of the cycle in the unit, from 2027-01-01, is planned on in 2027.
+    QStringList plannedIn2027(const QString &cycle, const QString &unitNo);
+
+    // What the stand-in's clock says today (a day number: its workers read it).
+    std::atomic<qint64> m_today{QDate::fromString(kToday, Qt::ISODate).toJulianDay()};
 };
 
 void TestStandinMeaning::init()
 {
-    QVERIFY(startStandin([](YVTestStandin &standin) {
-        standin.setClock([] { return QDateTime(QDate::fromString(kToday, Qt::ISODate), QTime(12, 0)); });
+    QVERIFY(startStandin([this](YVTestStandin &standin) {
+        standin.setClock([this] { return QDateTime(QDate::fromJulianDay(m_today), QTime(12, 0)); });
     }));
     QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
 }
@@ -80,6 +98,7 @@ void TestStandinMeaning::init()
 void TestStandinMeaning::cleanup()
 {
     dropStandin();
+    m_today = QDate::fromString(kToday, Qt::ISODate).toJulianDay();
 }
 
 TestStandinMeaning::Answer TestStandinMeaning::addJob(const QString &code, const QString &cycle,
@@ -121,6 +140,32 @@ QMap<QString, QStringList> TestStandinMeaning::runDates(const Answer &run) const
         list.sort();
     dates.insert(QStringLiteral("(said)"), {run.message});
     return dates;
+}
+
+TestStandinMeaning::Answer TestStandinMeaning::addUnit(const QString &name, const QString &standard,
+                                                       const QString &exchange, const QString &type) const
+{
+    return post("sys", "YVSysCmnUnitAdd_AddUnit", "cmnUnit",
+                {{"TDto.unitTypeCd", type},
+                 {"TDto.unitName", name},
+                 {"TDto.unitSymbol", name.left(3)},
+                 {"TDto.unitStd", standard},
+                 {"TDto.unitExchange", exchange},
+                 {"TDto.memo", QString()}});
+}
+
+QStringList TestStandinMeaning::plannedIn2027(const QString &cycle, const QString &unitNo)
+{
+    static int jobs = 0;
+    const QString code = QStringLiteral("SHAPE-%1").arg(++jobs);
+    const Answer added = addJob(code, cycle, unitNo, QStringLiteral("2027-01-01"));
+    if (!added.ok()) {
+        qWarning("the job was not added: %s", qPrintable(added.message));
+        return {};
+    }
+    const Answer run =
+        post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", runOf("S001", false));
+    return run.ok() ? runDates(run).value(code) : QStringList{run.message};
 }
 
 QVariantMap TestStandinMeaning::observe()
@@ -244,7 +289,7 @@ void TestStandinMeaning::renamingChangesNothingButNames()
     QCOMPARE(before.value("job in pieces (English)").toStringList().value(1),
              QStringLiteral("tiv-standin-unit-noLength"));
     QCOMPARE(before.value("job in pieces (Chinese)").toStringList().value(2),
-             QStringLiteral("所选单位没有时间长度：请选择其单位类型和换算值能说明时长的单位。"));
+             QStringLiteral("所选单位没有时间长度：请选择其标准单位和换算值能说明时长的单位。"));
     QCOMPARE(before.value("check in pieces (English)").toStringList().value(1),
              QStringLiteral("tiv-standin-unit-noLength"));
 
@@ -320,14 +365,17 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved_data()
     QTest::addColumn<QString>("cycle");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("refusal"); // of the job, where it is not saved
+    const QString noLength = QStringLiteral("tiv-standin-unit-noLength");
     QTest::newRow("a unit of pieces") << "1"
-                                      << "100005" << false;
+                                      << "100005" << false << noLength;
+    // A unit that is none is refused as any record naming nothing.
     QTest::newRow("an unknown unit") << "1"
-                                     << "NOUNIT" << false;
-    QTest::newRow("a cycle without a unit") << "3" << QString() << false;
+                                     << "NOUNIT" << false << "tiv-standin-reference-foreign";
+    QTest::newRow("a cycle without a unit") << "3" << QString() << false << noLength;
     QTest::newRow("a month of the certificates' periods") << "1"
-                                                          << "100003" << true;
-    QTest::newRow("no cycle at all") << QString() << QString() << true;
+                                                          << "100003" << true << QString();
+    QTest::newRow("no cycle at all") << QString() << QString() << true << QString();
 }
 
 // A job's cycle, and a check's period or tolerance, in a unit that gives no length of time is
@@ -337,11 +385,12 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved()
     QFETCH(QString, cycle);
     QFETCH(QString, unit);
     QFETCH(bool, saved);
+    QFETCH(QString, refusal);
     const YVTestStandin::Snapshot before = m_standin->snapshot();
     const Answer added = addJob("NEW-001", cycle, unit, kToday);
     QCOMPARE(added.ok(), saved);
     if (!saved) {
-        QCOMPARE(added.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
+        QCOMPARE(added.errorCode, refusal);
         QVERIFY(m_standin->snapshot() == before);
     }
     // The edit of a stored job alike.
@@ -361,7 +410,8 @@ void TestStandinMeaning::unitsWithoutALengthAreRefusedWhereSaved()
              {{"crtChkInfoNo", "CHK003"}, {"crtChkFerr", "2"}, {"crtChkFerrUnit", unit}});
     QCOMPARE(tolerance.ok(), unit == QLatin1String("100003"));
     if (!tolerance.ok())
-        QCOMPARE(tolerance.errorCode, QStringLiteral("tiv-standin-unit-noLength"));
+        QCOMPARE(tolerance.errorCode,
+                 refusal.isEmpty() ? QStringLiteral("tiv-standin-unit-noLength") : refusal);
 }
 
 // A job stored before (or whose unit has lost its length since) is not planned, and the run says
@@ -371,19 +421,23 @@ void TestStandinMeaning::aJobStoredWithoutALengthIsSaidNotPlanned()
     QVERIFY(m_server->writeRecord("equ_job", "100004", {{"jobCycleUnit", "100005"}}));
     // A cycle of half a day is planned once a day, and said.
     QVERIFY(m_server->writeRecord("equ_job", "100002", {{"jobCycle", "0.5"}, {"jobCycleUnit", "100008"}}));
+    // A cycle of 0 in a unit of a length is said for what it is, not blamed on its unit.
+    QVERIFY(m_server->writeRecord("equ_job", "100003", {{"jobCycle", "0"}}));
     const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
                             runOf("S001", false, "2027-01-01", "2027-01-31"));
     QVERIFY2(run.ok(), qPrintable(run.message));
     QVERIFY2(run.message.endsWith(
                  QStringLiteral(" Planned once a day, their cycle being shorter than a day: ME-002. "
-                                "Not planned, their cycle unit giving no length of time: LB-001.")),
+                                "Not planned, their cycle unit giving no length of time: LB-001. "
+                                "Not planned, their cycle not being above 0: DG-001.")),
              qPrintable(run.message));
     QCOMPARE(runDates(run).value("ME-002").size(), 31);
     QVERIFY(!runDates(run).contains("LB-001"));
     Params chinese = runOf("S001", false, "2027-02-01", "2027-02-28");
     chinese.insert("language", "chn");
     QVERIFY2(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", chinese)
-                 .message.endsWith(QStringLiteral("周期单位没有时间长度、未生成工单的保养工作：LB-001。")),
+                 .message.endsWith(QStringLiteral("周期单位没有时间长度、未生成工单的保养工作：LB-001。"
+                                                  "周期不大于0、未生成工单的保养工作：DG-001。")),
              "the Chinese answer");
 }
 
@@ -518,30 +572,50 @@ void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit_data()
 {
     QTest::addColumn<int>("alarm");      // the type's alarm period
     QTest::addColumn<QString>("unitNo"); // in this unit of certificate periods
-    QTest::addColumn<int>("daysLeft");   // of the certificate's validity
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("daysLeft"); // of the certificate's validity
     QTest::addColumn<bool>("alarmed");
-    QTest::newRow("3 months, 80 days left") << 3 << QStringLiteral("100003") << 80 << true;
-    QTest::newRow("3 months, 100 days left") << 3 << QStringLiteral("100003") << 100 << false;
-    QTest::newRow("a year, 200 days left") << 1 << QStringLiteral("100004") << 200 << true;
-    QTest::newRow("a year, 400 days left") << 1 << QStringLiteral("100004") << 400 << false;
-    QTest::newRow("ten days, 5 days left") << 10 << QStringLiteral("100305") << 5 << true;
-    QTest::newRow("ten days, 20 days left") << 10 << QStringLiteral("100305") << 20 << false;
+    const QDate december = QDate::fromString(kToday, Qt::ISODate);
+    const QDate february(2027, 2, 1);
+    QTest::newRow("3 months, 80 days left") << 3 << QStringLiteral("100003") << december << 80 << true;
+    QTest::newRow("3 months, 100 days left") << 3 << QStringLiteral("100003") << december << 100 << false;
+    QTest::newRow("a year, 200 days left") << 1 << QStringLiteral("100004") << december << 200 << true;
+    QTest::newRow("a year, 400 days left") << 1 << QStringLiteral("100004") << december << 400 << false;
+    QTest::newRow("ten days, 5 days left") << 10 << QStringLiteral("100305") << december << 5 << true;
+    QTest::newRow("ten days, 20 days left") << 10 << QStringLiteral("100305") << december << 20 << false;
+    // "Day" is a day in a type whose standard is the month: 30 of them are 30 days in February too.
+    QTest::newRow("30 days on 1 February, 30 left")
+        << 30 << QStringLiteral("100305") << february << 30 << true;
+    QTest::newRow("30 days on 1 February, 31 left")
+        << 30 << QStringLiteral("100305") << february << 31 << false;
+    QTest::newRow("one day on 1 February, 1 left") << 1 << QStringLiteral("100305") << february << 1 << true;
+    // As many as the field takes: past the calendar for months, every certificate is due.
+    QTest::newRow("8 digits of days, 10,000 left")
+        << 99999999 << QStringLiteral("100305") << february << 10000 << true;
+    QTest::newRow("8 digits of months, expired")
+        << 99999999 << QStringLiteral("100003") << february << -10 << true;
+    QTest::newRow("8 digits of months, 10,000 left")
+        << 99999999 << QStringLiteral("100003") << february << 10000 << true;
 }
 
 // A crew certificate type's alarm period is counted in its unit, whose length the unit's data
-// gives: a year's alarm a year ahead, ten days' ten days.
+// gives: a year's alarm a year ahead, ten days' ten days, in any month.
 void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit()
 {
     QFETCH(int, alarm);
     QFETCH(QString, unitNo);
+    QFETCH(QDate, today);
     QFETCH(int, daysLeft);
     QFETCH(bool, alarmed);
+    m_today = today.toJulianDay();
+    // A day moved on, the session of the day before has ended.
+    QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
     QVERIFY(m_server->insertRecord("psn_cert_type", {{"certTypeNo", "CTUNIT"},
                                                      {"certTypeCd", "CT-UNIT"},
                                                      {"certTypeName", "Unit test"},
                                                      {"certTypeAlarm", QString::number(alarm)},
                                                      {"unitNo", unitNo}}));
-    const QString end = QDate::fromString(kToday, Qt::ISODate).addDays(daysLeft).toString(Qt::ISODate);
+    const QString end = today.addDays(daysLeft).toString(Qt::ISODate);
     QVERIFY(m_server->insertRecord("psn_cert", {{"psnCertNo", "PCUNIT"},
                                                 {"certTypeNo", "CTUNIT"},
                                                 {"empNo", "E101"},
@@ -557,6 +631,279 @@ void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit()
     QVERIFY2(listed.contains("PC101"),
              qPrintable(listed.join(", ") + " " + alarms.message)); // the demo's, due next month
     QCOMPARE(listed.contains("PCUNIT"), alarmed);
+}
+
+void TestStandinMeaning::unitsOfEveryShape_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("standard");
+    QTest::addColumn<QString>("exchange");
+    QTest::addColumn<QString>("cycle");
+    QTest::addColumn<QString>("refused");   // the unit's refusal; empty: saved
+    QTest::addColumn<QStringList>("dates"); // a job of the cycle in it plans in 2027
+    const QString intervals = QStringLiteral("100006");
+    // Months are calendar months: a quarter is four plans a year on the same day.
+    QTest::newRow("3 x Month") << intervals << "100003"
+                               << "3"
+                               << "1" << QString()
+                               << QStringList{"2027-01-01", "2027-04-01", "2027-07-01", "2027-10-01"};
+    // Days are days, never months: 90 days are not a quarter, 360 not a year.
+    QTest::newRow("90 x Day") << intervals << "100008"
+                              << "90"
+                              << "1" << QString()
+                              << QStringList{"2027-01-01", "2027-04-01", "2027-06-30", "2027-09-28",
+                                             "2027-12-27"};
+    QTest::newRow("360 x Day") << intervals << "100008"
+                               << "360"
+                               << "1" << QString() << QStringList{"2027-01-01", "2027-12-27"};
+    // A day in the type of certificate periods, whose own standard is the month.
+    QTest::newRow("a day in a type measured in months")
+        << "100003"
+        << "100008"
+        << "1"
+        << "45" << QString()
+        << QStringList{"2027-01-01", "2027-02-15", "2027-04-01", "2027-05-16", "2027-06-30",
+                       "2027-08-14", "2027-09-28", "2027-11-12", "2027-12-27"};
+    QTest::newRow("a thousand years") << intervals << "100004"
+                                      << "1000"
+                                      << "1" << QString() << QStringList{"2027-01-01"};
+    QTest::newRow("a thousand and one years") << intervals << "100004"
+                                              << "1001"
+                                              << "1"
+                                              << "tiv-standin-unit-refused" << QStringList();
+    QTest::newRow("1e9 hours") << "100007"
+                               << "100011"
+                               << "1000000000"
+                               << "1"
+                               << "tiv-standin-unit-refused" << QStringList();
+    QTest::newRow("exchange 0") << intervals << "100008"
+                                << "0"
+                                << "1"
+                                << "tiv-standin-unit-refused" << QStringList();
+    QTest::newRow("exchange below 0") << intervals << "100008"
+                                      << "-30"
+                                      << "1"
+                                      << "tiv-standin-unit-refused" << QStringList();
+    QTest::newRow("a standard that is no unit") << intervals << "999999"
+                                                << "1"
+                                                << "1"
+                                                << "tiv-standin-unit-refused" << QStringList();
+    // Measured against a metre, it is a unit of another kind: no cycle counts in it.
+    QTest::newRow("a unit of length") << intervals << "100001"
+                                      << "2"
+                                      << "1" << QString() << QStringList{"tiv-standin-unit-noLength"};
+}
+
+// A unit's length is its exchange times its standard unit's, followed to the hour, the day, the
+// month or the year; a unit whose way breaks, or that would be longer than the calendar reaches,
+// is refused where it is saved, and nothing is stored.
+void TestStandinMeaning::unitsOfEveryShape()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, standard);
+    QFETCH(QString, exchange);
+    QFETCH(QString, cycle);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, dates);
+    const int units = m_server->records("cmn_unit").size();
+    const Answer added = addUnit(QStringLiteral("Shape"), standard, exchange, type);
+    QCOMPARE(added.errorCode, refused);
+    if (!refused.isEmpty()) {
+        QCOMPARE(m_server->records("cmn_unit").size(), units);
+        return;
+    }
+    const QString unitNo = added.record().value("unitNo").toString();
+    QVERIFY(!unitNo.isEmpty());
+    if (dates == QStringList{"tiv-standin-unit-noLength"}) {
+        QCOMPARE(addJob("NOLEN", cycle, unitNo, QStringLiteral("2027-01-01")).errorCode, dates.first());
+        return;
+    }
+    QCOMPARE(plannedIn2027(cycle, unitNo), dates);
+}
+
+// A unit measured through another moves with it: a half year of two quarters becomes eight months
+// when the quarter becomes four; an edit that would leave the way circular, a base unit not itself,
+// a needed unit without an exchange or a job without a length is refused, in the user's language.
+void TestStandinMeaning::aStandardMovedMovesWhatIsMeasuredByIt()
+{
+    const QString quarter =
+        addUnit(QStringLiteral("Quarter"), "100003", "3").record().value("unitNo").toString();
+    const QString half = addUnit(QStringLiteral("Half"), quarter, "2").record().value("unitNo").toString();
+    QVERIFY(!quarter.isEmpty() && !half.isEmpty());
+    QCOMPARE(plannedIn2027("1", half), (QStringList{"2027-01-01", "2027-07-01"}));
+    const auto edit = [&](const QString &unitNo, const QVariantMap &change,
+                          const QString &language = QString()) {
+        QVariantMap unit = m_server->record("cmn_unit", unitNo);
+        Params p;
+        for (const char *column :
+             {"unitNo", "unitTypeCd", "unitName", "unitSymbol", "unitStd", "unitExchange", "memo"})
+            p.insert(column, change.value(column, unit.value(column)).toString());
+        if (!language.isEmpty())
+            p.insert("language", language);
+        return post("sys", "YVSysCmnUnitAdd_EditUnit", QString(), p);
+    };
+    QVERIFY(edit(quarter, {{"unitExchange", "4"}}).ok());
+    QCOMPARE(plannedIn2027("1", half), (QStringList{"2027-01-01", "2027-09-01"}));
+
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+    Answer refused = edit(quarter, {{"unitStd", half}});
+    QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-unit-refused"));
+    QCOMPARE(refused.message, QStringLiteral("The unit's standard leads back to the unit itself: measure it "
+                                             "against a unit that does not."));
+    refused = edit(quarter, {{"unitStd", "100001"}}, QStringLiteral("chn"));
+    QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-unit-held"));
+    QVERIFY2(refused.message.startsWith(QStringLiteral("保养工作（")) &&
+                 refused.message.endsWith(QStringLiteral("）以该单位计时：如此保存，该单位将没有时间长度。")),
+             qPrintable(refused.message));
+    refused = edit("101501", {{"unitExchange", "0"}});
+    QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-unit-refused"));
+    QCOMPARE(refused.message, QStringLiteral("The unit's exchange must be a number above 0."));
+    QCOMPARE(edit("101501", {{"unitExchange", "0"}}, QStringLiteral("chn")).message,
+             QStringLiteral("单位的换算值必须是大于0的数。"));
+    refused = edit("100003", {{"unitStd", "100008"}, {"unitExchange", "30"}});
+    QCOMPARE(refused.errorCode, QStringLiteral("tiv-standin-unit-refused"));
+    // The quarter another unit is measured by stays.
+    QVERIFY(!post("sys", "YVSysCmnUnitList_DeleteUnitInfo", QString(), {{"unitNo", quarter}}).ok());
+    QVERIFY(m_standin->snapshot() == before);
+}
+
+void TestStandinMeaning::cyclesAreAboveZero_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("refused"); // empty: saved
+    QTest::newRow("a job of cycle 0")
+        << "equ/YVEquJobAdd_AddJob" << QVariantMap{{"TDto.jobCycle", "0"}, {"TDto.jobCycleUnit", "100008"}}
+        << "tiv-standin-unit-cycle";
+    QTest::newRow("a job of cycle -1")
+        << "equ/YVEquJobAdd_AddJob" << QVariantMap{{"TDto.jobCycle", "-1"}, {"TDto.jobCycleUnit", "100008"}}
+        << "tiv-standin-unit-cycle";
+    QTest::newRow("a job edited to cycle 0")
+        << "equ/YVEquJobAdd_EditJob" << QVariantMap{{"jobNo", "100002"}, {"jobCycle", "0"}}
+        << "tiv-standin-unit-cycle";
+    QTest::newRow("a job class of date cycle 0")
+        << "sys/YVSysSpecEquJobClassAdd_EditEquJobClass"
+        << QVariantMap{{"jobClassCd", "B"}, {"jobClassDateCycle", "0"}} << "tiv-standin-unit-cycle";
+    // A job without a cycle is done when it is asked for.
+    QTest::newRow("a job without a cycle")
+        << "equ/YVEquJobAdd_AddJob" << QVariantMap{{"TDto.jobCycle", ""}, {"TDto.jobCycleUnit", ""}}
+        << QString();
+    // A check of period 0 is done once: the user keeps it after the dialog's question.
+    QTest::newRow("a check of period 0")
+        << "crt/YVCrtChkAdd_EditCrtChk" << QVariantMap{{"crtChkInfoNo", "CHK001"}, {"crtChkFrequency", "0"}}
+        << QString();
+}
+
+// A cycle is above 0 where it is saved; nothing is stored where it is not.
+void TestStandinMeaning::cyclesAreAboveZero()
+{
+    QFETCH(QString, service);
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, refused);
+    const YVTestStandin::Snapshot before = m_standin->snapshot();
+    Answer answer;
+    if (service == QLatin1String("equ/YVEquJobAdd_AddJob")) {
+        answer = addJob("CYCLE-1", params.value("TDto.jobCycle").toString(),
+                        params.value("TDto.jobCycleUnit").toString(), kToday);
+    } else {
+        Params p;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            p.insert(it.key(), it.value().toString());
+        answer = post(service.section('/', 0, 0), service.section('/', 1), QString(), p);
+    }
+    QCOMPARE(answer.errorCode, refused);
+    if (!refused.isEmpty()) {
+        QCOMPARE(answer.message, QStringLiteral("A cycle must be a number above 0."));
+        QVERIFY(m_standin->snapshot() == before);
+    }
+}
+
+void TestStandinMeaning::checkSeriesKeepsItsDayOfTheMonth_data()
+{
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QStringList>("done");  // the dates each check of the series is done on
+    QTest::addColumn<QStringList>("nexts"); // the next check each recording plans
+    QTest::newRow("monthly from the 31st")
+        << "1" << QStringList{"2027-01-31", "2027-02-28", "2027-03-31", "2027-04-30"}
+        << QStringList{"2027-02-28", "2027-03-31", "2027-04-30", "2027-05-31"};
+    // Done late, the series goes on from the check's date.
+    QTest::newRow("a month late") << "1" << QStringList{"2027-01-31", "2027-03-05"}
+                                  << QStringList{"2027-02-28", "2027-04-05"};
+    QTest::newRow("period 0") << "0" << QStringList{"2027-01-31"} << QStringList{QString()};
+}
+
+// Each check recorded with "the next one" plans its next check a period on, keeping the series'
+// day of the month through short months; a check of period 0 plans none.
+void TestStandinMeaning::checkSeriesKeepsItsDayOfTheMonth()
+{
+    QFETCH(QString, period);
+    QFETCH(QStringList, done);
+    QFETCH(QStringList, nexts);
+    QVERIFY(m_server->insertRecord("crt_check_info", {{"crtChkInfoNo", "CHKSER"},
+                                                      {"crtNo", "CRT002"},
+                                                      {"crtChkTypeNo", "100001"},
+                                                      {"crtChkNextDate", "2027-01-31"},
+                                                      {"crtChkLastInspDate", "2026-12-31"},
+                                                      {"crtChkFrequency", period},
+                                                      {"crtChkFrequencyUnit", "100017"},
+                                                      {"crtChkStatusNo", "100001"},
+                                                      {"shipNo", "S002"},
+                                                      {"companyNo", "C001"}}));
+    QString open = QStringLiteral("CHKSER");
+    for (int i = 0; i < done.size(); ++i) {
+        const Answer recorded = post("crt", "YVCrtCheckCrt_SaveCrtChkInfo", QString(),
+                                     {{"crtChkInfoNo", open},
+                                      {"dictId", "020001"},
+                                      {"crtChkDate", done.at(i)},
+                                      {"crtOrgNo", "100004"},
+                                      {"optType", "1"}});
+        QVERIFY2(recorded.ok(), qPrintable(recorded.message));
+        QString next;
+        for (const QVariantMap &check : m_server->records("crt_check_info")) {
+            if (check.value("crtChkLastInspDate").toString() == done.at(i) &&
+                check.value("crtChkStatusNo").toString() == QLatin1String("100001")) {
+                open = check.value("crtChkInfoNo").toString();
+                next = check.value("crtChkNextDate").toString();
+            }
+        }
+        QCOMPARE(next, nexts.at(i));
+    }
+}
+
+// Every column the demo data fills with a unit of time is the unit of a count its table declares,
+// so that no write leaves that count without a length.
+void TestStandinMeaning::everyColumnHoldingAUnitOfTimeCountsInIt()
+{
+    // The demo's types of units of time: certificate periods, date intervals, running time,
+    // tolerances and check frequencies.
+    const QSet<QString> timeTypes{"100003", "100006", "100007", "100015", "100016"};
+    QSet<QString> unitsOfTime;
+    for (const QVariantMap &unit : m_server->records("cmn_unit")) {
+        if (timeTypes.contains(unit.value("unitTypeCd").toString()))
+            unitsOfTime.insert(unit.value("unitNo").toString());
+    }
+    QVERIFY(unitsOfTime.size() >= 10);
+    int holders = 0;
+    for (const QString &table : m_server->tables()) {
+        const QVariantMap declaration = m_server->tableDeclaration(table);
+        const QVariantMap references = declaration.value("references").toMap();
+        QStringList units;
+        for (const QVariant &unit : declaration.value("timeCounts").toMap())
+            units << unit.toString();
+        for (auto it = references.cbegin(); it != references.cend(); ++it) {
+            if (table == QLatin1String("cmn_unit") || it.value().toString() != QLatin1String("cmn_unit"))
+                continue;
+            const QList<QVariantMap> rows = m_server->records(table);
+            const bool holdsTime = std::any_of(rows.cbegin(), rows.cend(), [&](const QVariantMap &row) {
+                return unitsOfTime.contains(row.value(it.key()).toString());
+            });
+            if (!holdsTime)
+                continue;
+            ++holders;
+            QVERIFY2(units.contains(it.key()), qPrintable(table + "." + it.key() + " holds units of time"));
+        }
+    }
+    QVERIFY(holders >= 5);
 }
 
 QTEST_MAIN(TestStandinMeaning)

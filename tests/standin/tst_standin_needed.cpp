@@ -302,11 +302,12 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
                                            << "100006"
                                            << ""
                                            << "The record \"Hour\" of units is needed as it is, so its unit "
-                                              "type cannot be changed: New anchorages take it.";
-    QTest::newRow("a needed unit's exchange set to 0")
+                                              "type cannot be changed: The hour: every unit of running time is "
+                                              "measured against it, through its standard units.";
+    QTest::newRow("a needed unit's exchange changed")
         << units << unitEdit << "101501"
         << "unitExchange"
-        << "0"
+        << "2"
         << ""
         << "The record \"Month\" of units is needed as it is, so its exchange cannot be changed: The "
            "certificate check dialog preselects this unit for a check's tolerances.";

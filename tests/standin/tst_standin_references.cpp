@@ -280,12 +280,21 @@ QStringList TestStandinReferences::nameable(const QString &table, const QString 
                                        ? m_standin->tableKey(referred)
                                        : target.section(QLatin1Char('.'), 1, 1);
     const QString company = m_standin->tableDeclaration(referred).value("companyColumn").toString();
+    // The unit of a count of time stays a unit of the kind (the type) the demo's rows count in.
+    QString kind;
+    if (m_standin->tableDeclaration(table).value("timeCounts").toMap().values().contains(column)) {
+        for (const QVariantMap &row : m_standin->records(table)) {
+            if (kind.isEmpty())
+                kind =
+                    m_standin->record(referred, row.value(column).toString()).value("unitTypeCd").toString();
+        }
+    }
     QStringList values;
     for (const QVariantMap &row : m_standin->records(referred)) {
         const QString owner = company.isEmpty() ? QString() : row.value(company).toString();
         const QString value = row.value(referredColumn).toString();
         if ((owner.isEmpty() || owner == QLatin1String("C001")) && !value.isEmpty() &&
-            !values.contains(value))
+            !values.contains(value) && (kind.isEmpty() || row.value("unitTypeCd").toString() == kind))
             values << value;
     }
     return values;

@@ -88,6 +88,18 @@ const QMap<QString, QMap<QString, QString>> kVygParams = {
     {"YVVygTraceItemList_DelItemList", {{"itemExecuteNo", "IE002"}}},
 };
 
+// A unit keeps its way to a base unit: measured against the demo's, by a number above 0.
+const QMap<QString, QMap<QString, QString>> kUnitParams = {
+    {"YVSysCmnUnitAdd_AddUnit",
+     {{"TDto.unitTypeCd", "100006"},
+      {"TDto.unitName", "Rights probe"},
+      {"TDto.unitSymbol", "rp"},
+      {"TDto.unitStd", "100008"},
+      {"TDto.unitExchange", "7"}}},
+    {"YVSysCmnUnitAdd_EditUnit",
+     {{"unitNo", "100014"}, {"unitName", "Rights probe"}, {"unitStd", "100013"}, {"unitExchange", "7.2"}}},
+};
+
 const QMap<QString, QMap<QString, QString>> kCrtParams = {
     {"YVCrtInfoAdd_EditCrt", {{"crtNo", "CRT005"}, {"crtCharge", "Capt. Test"}}},
     {"YVCrtInfoList_InvalidCrt", {{"crtNo", "CRT006"}}},
@@ -699,8 +711,9 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
     // A route aimed at a record of its own (one whose status lets it change) takes that record,
     // whatever its kind.
     const QList<const QMap<QString, QMap<QString, QString>> *> aimed = {
-        &kWosParams, &kCrtParams, &kFinParams,  &kVygParams,     &kAuthUserParams, &kPrtParams,
-        &kRepParams, &kMtrParams, &kSyncParams, &kPsnUnitParams, &kPsnApplyParams, &kWhsParams};
+        &kWosParams,      &kCrtParams, &kFinParams, &kVygParams,  &kAuthUserParams,
+        &kPrtParams,      &kRepParams, &kMtrParams, &kSyncParams, &kPsnUnitParams,
+        &kPsnApplyParams, &kWhsParams, &kUnitParams};
     const auto aimedAt =
         std::find_if(aimed.cbegin(), aimed.cend(), [&](auto *m) { return m->contains(service); });
     if (m_ownCopies.contains(service)) {
@@ -716,9 +729,10 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
             params.insert(owner, demoRow.value(owner).toString());
     } else if (kind == "edit" || kind == "add") {
         // A column naming another record keeps the demo company's record it names; an amount of
-        // money stays an amount.
-        const QStringList kept =
-            route.value("references").toStringList() + route.value("money").toStringList();
+        // money stays an amount, a count of time a count.
+        const QStringList kept = route.value("references").toStringList() +
+                                 route.value("money").toStringList() +
+                                 route.value("timeCounts").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))

@@ -106,7 +106,7 @@ const Family kFamilies[] = {
     {"54 units", "cmn_unit", "unitNo", "YVSysCmnUnitList_GetUnitInfoList", "cmnUnitList",
      "YVSysCmnUnitAdd_GetUnitInfo", "cmnUnitList", "YVSysCmnUnitDetail_GetUnitDetail", "cmnUnitDetailInfoList",
      "YVSysCmnUnitAdd_AddUnit", "cmnUnit", "TDto.", "YVSysCmnUnitAdd_EditUnit", "YVSysCmnUnitList_DeleteUnitInfo",
-     false, "unitTypeCd=100005;unitName=Pair;unitSymbol=pr;unitStd=0;unitExchange=2", "unitName", "Pair of",
+     false, "unitTypeCd=100005;unitName=Pair;unitSymbol=pr;unitStd=100005;unitExchange=2", "unitName", "Pair of",
      nullptr, "unitTypeName=Quantity", nullptr},
     {"1 general dictionaries", "cmn_dict", "dictId", "YVSysDictList_GetDictInfoList", "cmnDictList",
      "YVSysDictAdd_GetDictInfo", "cmnDictList", "YVSysDictDetail_GetDictDetail", "cmnDictList",
@@ -396,7 +396,7 @@ void TestStandinSettings::recordStillUsedIsNotDeleted_data()
         << "cmn_unit"
         << "unitNo"
         << "100005" << false
-        << "The record is still used by fitted spare parts, material application lines, materials, "
+        << "The record is still used by units, fitted spare parts, material application lines, materials, "
            "material send sheet lines, standard materials, spare-part application lines, spare parts, "
            "spare-part send sheet lines, scheduled repair parts, consumed repair parts, warehouse alarm "
            "rules, warehouse stock, stock check differences, stock sheet lines, planned parts, consumed "

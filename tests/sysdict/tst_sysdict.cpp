@@ -13,6 +13,7 @@
 #include "YVQRecordListPane.h"
 
 #include "YVQAction.h"
+#include "YVQDataEngine.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
@@ -332,7 +333,7 @@ QList<Family> familyCases()
          true,
          {{QStringLiteral("unitName"), QStringLiteral("Furlong")},
           {QStringLiteral("unitTypeCd"), QStringLiteral("100001")},
-          {QStringLiteral("unitStd"), QStringLiteral("0")},
+          {QStringLiteral("unitStd"), QStringLiteral("100001")},
           {QStringLiteral("unitExchange"), QStringLiteral("201.17")}}},
         {1,
          "YVSysDictCombine",
@@ -584,19 +585,29 @@ struct CheckCase
 QList<CheckCase> checkCases()
 {
     return {
-        {"country: empty name before a short code", 55,
-         {{"countryCode", "AB"}, {"countryName", ""}}, QStringLiteral("Please input a country name.")},
-        {"country: name of blanks", 55, {{"countryCode", "ITA001"}, {"countryName", "   "}},
+        {"country: empty name before a short code",
+         55,
+         {{"countryCode", "AB"}, {"countryName", ""}},
          QStringLiteral("Please input a country name.")},
-        {"country: code with a leading blank", 55, {{"countryCode", " ITA01"}, {"countryName", "Italy"}},
+        {"country: name of blanks",
+         55,
+         {{"countryCode", "ITA001"}, {"countryName", "   "}},
+         QStringLiteral("Please input a country name.")},
+        {"country: code with a leading blank",
+         55,
+         {{"countryCode", " ITA01"}, {"countryName", "Italy"}},
          QStringLiteral("Please update a country code set 6 characters.")},
         {"city: no name", 52, {{"countryCode", "CHN001"}}, QStringLiteral("Please input city name.")},
         {"port: no city", 51, {{"portName", "Outer harbour"}}, QStringLiteral("Port city can not be null")},
         {"port: no name", 51, {{"cityNo", "100001"}}, QStringLiteral("Port name can not be null.")},
-        {"language: short code", 56, {{"lngCode", "IT01"}, {"lngName", "Italiano"}},
+        {"language: short code",
+         56,
+         {{"lngCode", "IT01"}, {"lngName", "Italiano"}},
          QStringLiteral("Please update a language code set 6 characters.")},
         {"language: no name", 56, {{"lngCode", "IT0001"}}, QStringLiteral("Please input a language name.")},
-        {"vendor: no name", 50, {{"vendorCd", "V00010"}, {"cityNo", "100001"}},
+        {"vendor: no name",
+         50,
+         {{"vendorCd", "V00010"}, {"cityNo", "100001"}},
          QStringLiteral("Please input vendor name")},
         {"org type: name of blanks passes, a short code does not",
          19,
@@ -635,6 +646,14 @@ QList<CheckCase> checkCases()
          54,
          {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}},
          QStringLiteral("symbol can not be null")},
+        {"unit: exchange 0",
+         54,
+         {{"unitTypeCd", "100001"},
+          {"unitName", "Furlong"},
+          {"unitSymbol", "fur"},
+          {"unitStd", "100001"},
+          {"unitExchange", "0"}},
+         QStringLiteral("The unit's exchange must be a number above 0.")},
         {"unit: no exchange",
          54,
          {{"unitTypeCd", "100001"}, {"unitName", "Furlong"}, {"unitSymbol", "fur"}, {"unitStd", "0"}},
@@ -664,7 +683,10 @@ QList<CheckCase> checkCases()
          QStringLiteral("Please select a Award")},
         {"crew certificate type: no unit",
          39,
-         {{"certTypeCd", "CT0010"}, {"certTypeName", "Tanker"}, {"awardOrg", "MSA"}, {"certTypeAlarm", "3"},
+         {{"certTypeCd", "CT0010"},
+          {"certTypeName", "Tanker"},
+          {"awardOrg", "MSA"},
+          {"certTypeAlarm", "3"},
           {"unitNo", ""}},
          QStringLiteral("Please input select Cert Type Alarm unit.")},
         {"certificate organisation: no sign",
@@ -763,6 +785,8 @@ private slots:
     void neededUnitStaysAsItIs_data();
     void neededUnitStaysAsItIs();
     void dictionaryGroupIsPlainAndKeepsItsLastEntry();
+    void unitWithoutALengthIsRefused_data();
+    void unitWithoutALengthIsRefused();
     void applicationStatusFailureHasItsDetail();
     void statusTipsInChinese_data() { families(); }
     void statusTipsInChinese();
@@ -1319,6 +1343,88 @@ void TstSysDict::dictionaryGroupIsPlainAndKeepsItsLastEntry()
         YVTestWaitMs);
     QCOMPARE(m_env.server()->record(table, QStringLiteral("130003")), before);
     QVERIFY(rowOf(list(*f), QStringLiteral("130003")) >= 0);
+}
+
+void TstSysDict::unitWithoutALengthIsRefused_data()
+{
+    QTest::addColumn<QString>("unit"); // the unit edited, by name; empty: a new one
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("message");
+    const auto fortnight = [](const QString &standard, const QString &exchange) {
+        return QVariantMap{{"unitTypeCd", "100006"},
+                           {"unitName", "Fortnight"},
+                           {"unitSymbol", "fn"},
+                           {"unitStd", standard},
+                           {"unitExchange", exchange}};
+    };
+    // Refused before it is sent.
+    QTest::newRow("exchange 0") << QString() << fortnight("100008", "0") << false
+                                << "The unit's exchange must be a number above 0.";
+    QTest::newRow("a needed unit's exchange 0, in Chinese")
+        << "Half year" << QVariantMap{{"unitExchange", "0.0"}} << true << "单位的换算值必须是大于0的数。";
+    // Refused by the server, which alone holds every unit.
+    QTest::newRow("a standard that is no unit")
+        << QString() << fortnight("999999", "14") << false
+        << "The unit's standard is no unit: give the number of the unit it is measured against.";
+    QTest::newRow("1e9 hours")
+        << QString() << fortnight("100011", "1000000000") << false
+        << "The unit is longer than the calendar reaches: a unit of time holds at most a "
+           "thousand years.";
+    QTest::newRow("measured against itself, in Chinese")
+        << "Thousand hours" << QVariantMap{{"unitStd", "100012"}} << true
+        << "单位的标准单位又回到该单位本身：请用不会回到它的单位来度量。";
+}
+
+// A unit that would give no length of time is refused, before it is sent where the dialog can tell
+// and by the server where it alone can, in the user's language: the dialog stays open with the
+// input, and nothing is stored.
+void TstSysDict::unitWithoutALengthIsRefused()
+{
+    QFETCH(QString, unit);
+    QFETCH(QVariantMap, inputs);
+    QFETCH(bool, chinese);
+    QFETCH(QString, message);
+    // The kit's texts are the framework's: its set with the plug-in's.
+    QTranslator module;
+    QTranslator kit;
+    if (chinese) {
+        QVERIFY(module.load(yvTestPath(YV_SYS_CHINESE)));
+        QVERIFY(kit.load(yvTestPath(YV_CORE_CHINESE)));
+        QCoreApplication::installTranslator(&module);
+        QCoreApplication::installTranslator(&kit);
+        YVQDataEngine::getYVQDataEngine()->setLanguage(QStringLiteral("chn"));
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&module);
+        QCoreApplication::removeTranslator(&kit);
+        YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    });
+    const QList<Family> all = familyCases();
+    const auto f =
+        std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_unit"; });
+    QVERIFY(f != all.cend());
+    QVERIFY(openNode(*f));
+    const QList<QVariantMap> before = m_env.server()->records(f->table);
+    if (!unit.isEmpty())
+        QVERIFY(selectRow(list(*f), unit));
+    QPointer<YVQAppWinBase> dialog =
+        openDialog(m_win, list(*f), unit.isEmpty() ? "YVQSYSACTION_ADD" : "YVQSYSACTION_EDIT", f->dialog);
+    QVERIFY(dialog);
+    QVERIFY(settled(dialog));
+    fill(dialog, inputs);
+    YVQDialogSeam::reset();
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!YVQDialogSeam::shown().isEmpty(), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().text, message);
+    QVERIFY(settled(dialog));
+    QVERIFY(dialog->isVisible());
+    for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
+        if (it.key() != QLatin1String("unitTypeCd"))
+            QCOMPARE(value(dialog, it.key()), it.value().toString());
+    }
+    QCOMPARE(m_env.server()->records(f->table), before);
+    delete dialog.data();
 }
 
 void TstSysDict::statusTipsInChinese()

@@ -184,6 +184,14 @@ void TstSysEqu::jobClassAddEditDelete()
                               QStringLiteral("Please select a equ job class time err unit."), YVTestWaitMs);
     QVERIFY(m_env.server()->record("equ_job_class", "D").isEmpty());
     fill(dialog, "jobClassTimeErrUnit", "100011");
+    // A cycle of 0 stops it too: its jobs would never fall due.
+    fill(dialog, "jobClassDateCycle", "0");
+    YVQDialogSeam::reset();
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
+                              QStringLiteral("A cycle must be a number above 0."), YVTestWaitMs);
+    QVERIFY(m_env.server()->record("equ_job_class", "D").isEmpty());
+    fill(dialog, "jobClassDateCycle", kJobClass.value("jobClassDateCycle").toString());
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     const QVariantMap added = m_env.server()->record("equ_job_class", "D");

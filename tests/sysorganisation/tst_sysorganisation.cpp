@@ -275,7 +275,7 @@ void TstSysOrganisation::missingChoiceRoundTrips_data()
         << "YVSysCmnUnitAdd_AddUnit"
         << "cmnUnit"
         << QVariantMap{{"unitTypeCd", "999999"}, {"unitName", "Fathom"},     {"unitSymbol", "ftm"},
-                       {"unitStd", "0"},         {"unitExchange", "1.8288"}, {"memo", ""}};
+                       {"unitStd", "100001"},    {"unitExchange", "1.8288"}, {"memo", ""}};
 }
 
 void TstSysOrganisation::missingChoiceRoundTrips()

@@ -24,6 +24,7 @@ struct YVQCheckSpec
         Matches,      // the whole value matches pattern
         NotAfter,     // a date not after the date of the input other names (either missing passes)
         LengthOfTime, // the unit chosen gives a length of time, for the count other names
+        UnitExchange, // a unit's exchange against its standard unit, a number above 0
         Custom        // test(dialog) decides
     };
     YVQCheckSpec() = default;
@@ -59,14 +60,22 @@ struct YVQCheckSpec
         return check;
     }
     // A count of time in the unit the combo input `unit` chooses from its lookup's units (a job's
-    // cycle, a check's period): the unit must say how long it is (its type and exchange), and a count
-    // above 0 needs a unit. It warns with the kit's text (YVQUnitLength::noLength()), which the
+    // cycle, a check's period): the unit must say how long it is (its standard and exchange, as far
+    // as the lookup's units tell), and a count above 0 needs a unit; a cycle (asCycle()) is above 0
+    // where it is given. It warns with the kit's text (YVQUnitLength::countRefusal()), which the
     // server's refusal of the same gives too.
     static YVQCheckSpec lengthOfTime(const QString &unit, const QString &count)
     {
         YVQCheckSpec check(unit, LengthOfTime, QString());
         check.other = count;
         return check;
+    }
+    // A unit's exchange against its standard unit (the unit dialog's): a number above 0, or the save
+    // warns with the kit's text (YVQUnitLength::exchangeNotAboveZero()), which the server's refusal
+    // of the same gives too; the server judges the rest of the unit's way to a base unit.
+    static YVQCheckSpec unitExchange(const QString &property)
+    {
+        return YVQCheckSpec(property, UnitExchange, QString());
     }
     static YVQCheckSpec custom(const QString &property, const QString &text,
                                const std::function<bool(QWidget *dialog)> &decides)
@@ -88,6 +97,12 @@ struct YVQCheckSpec
         trimmed = false;
         return *this;
     }
+    // LengthOfTime: the count is a cycle, above 0 where it is given.
+    YVQCheckSpec &asCycle()
+    {
+        cycle = true;
+        return *this;
+    }
     // The focus stays where it is when the check fails.
     YVQCheckSpec &keepingFocus()
     {
@@ -104,6 +119,7 @@ struct YVQCheckSpec
     QString detail;
     bool trimmed = true;   // judged without surrounding blanks
     bool moveFocus = true; // the input at fault gets the focus
+    bool cycle = false;    // LengthOfTime: a cycle
     std::function<bool(QWidget *dialog)> test;
 
 private:

@@ -1060,6 +1060,7 @@ bool YVQRecordDialog::validate()
     for (const YVQCheckSpec &check : std::as_const(d->family.checks)) {
         QWidget *widget = input(check.property);
         bool ok = true;
+        const char *refusal = nullptr;
         if (check.rule == YVQCheckSpec::Custom) {
             ok = !check.test || check.test(this);
         } else if (!typedInto(widget) &&
@@ -1093,9 +1094,19 @@ bool YVQRecordDialog::validate()
                 ok = value.isEmpty() || later.isEmpty() || value <= later;
                 break;
             }
-            case YVQCheckSpec::LengthOfTime:
-                ok = YVQUnitLength::accepts(YVQFieldBinding::value(input(check.other)), value,
-                                            choiceRow(check.property, value));
+            case YVQCheckSpec::LengthOfTime: {
+                // The standards the unit is measured against, as far as the lookup's units go.
+                const YVQUnitLength::Rows units = [&](const QString &unitNo) {
+                    return choiceRow(check.property, unitNo);
+                };
+                refusal = YVQUnitLength::countRefusal(YVQFieldBinding::value(input(check.other)), value,
+                                                      units, check.cycle, true);
+                ok = !refusal;
+                break;
+            }
+            case YVQCheckSpec::UnitExchange:
+                ok = YVQUnitLength::exchangeAboveZero(value);
+                refusal = ok ? nullptr : YVQUnitLength::exchangeNotAboveZero();
                 break;
             case YVQCheckSpec::Custom:
                 break;
@@ -1103,9 +1114,7 @@ bool YVQRecordDialog::validate()
         }
         if (ok)
             continue;
-        const QString said = check.rule == YVQCheckSpec::LengthOfTime
-                                 ? QString::fromLatin1(YVQUnitLength::noLength())
-                                 : check.text;
+        const QString said = refusal ? QString::fromLatin1(refusal) : check.text;
         warn(text(said), text(check.detail.isEmpty() ? said : check.detail));
         if (widget && check.moveFocus)
             widget->setFocus();
