@@ -740,13 +740,13 @@ void TstEqu::jobsAddedCopiedEditedDeleted()
 // refused before anything is sent, in the words the server's refusal has too.
 void TstEqu::aCycleUnitGivingNoLengthIsRefused()
 {
-    const QStringList dateUnits = {"100008", "100009", "100010"};
-    QMap<QString, QString> exchanges;
-    for (const QString &unit : dateUnits) {
-        exchanges.insert(
-            unit, m_env.server()->record(QStringLiteral("cmn_unit"), unit).value("unitExchange").toString());
-        QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit, {{"unitExchange", "0"}}));
-    }
+    // A date unit of the users' own whose exchange says no length (the needed units keep theirs).
+    QVariantMap noLength = m_env.server()->record(QStringLiteral("cmn_unit"), QStringLiteral("100009"));
+    const QString unit = QStringLiteral("100699");
+    noLength.insert(QStringLiteral("unitNo"), unit);
+    noLength.insert(QStringLiteral("unitName"), QStringLiteral("Month, no length"));
+    noLength.insert(QStringLiteral("unitExchange"), QStringLiteral("0"));
+    QVERIFY(m_env.server()->insertRecord(QStringLiteral("cmn_unit"), noLength));
     QVERIFY(showEquipment(QStringLiteral("EQU_WorkInfo"), QStringLiteral("100001")));
     auto *jobs = find<YVQRecordListPane>(m_win, "YVEquJobList");
     QTRY_VERIFY_WITH_TIMEOUT(rows(jobs) > 0, YVTestWaitMs);
@@ -755,8 +755,8 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QVERIFY(datedJobFilled(dialog));
-    QVERIFY(dateUnits.contains(value(dialog, QStringLiteral("jobCycleUnit"))));
-    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    fill(dialog, QStringLiteral("jobCycleUnit"), unit);
+    QCOMPARE(value(dialog, QStringLiteral("jobCycleUnit")), unit);
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral(
@@ -765,9 +765,6 @@ void TstEqu::aCycleUnitGivingNoLengthIsRefused()
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(m_env.server()->records(QStringLiteral("equ_job")).size(), stored);
     delete dialog;
-    for (const QString &unit : dateUnits)
-        QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), unit,
-                                            {{"unitExchange", exchanges.value(unit)}}));
 }
 
 void TstEqu::clearedEquipmentEmptiesJobsSilently()
