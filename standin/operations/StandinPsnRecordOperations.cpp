@@ -52,7 +52,7 @@ StandinResult sendWage(StandinContext &ctx)
                                       QStringLiteral("The wage to pay was not found."));
     StandinStore &store = *ctx.services.store;
     const QString today =
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+        ctx.services.time().date().toString(Qt::ISODate);
     QVariantMap payment{{QStringLiteral("wageTypeCd"), wage.value(QStringLiteral("wageTypeCd"))},
                         {QStringLiteral("empNo"), empNo},
                         {QStringLiteral("provideAmount"), wage.value(QStringLiteral("wageAmount"))},

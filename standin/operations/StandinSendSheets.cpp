@@ -98,7 +98,7 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
     row.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     row.insert(
         QStringLiteral("oprTime"),
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (fromApplications)
         row.insert(kMadeFromApplicationsBy, ctx.session.userNo);
     if (!StandinRoutes::insertNumbered(store, kind.sheets, row))

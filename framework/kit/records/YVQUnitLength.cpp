@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -86,11 +87,12 @@ YVQUnitLength YVQUnitLength::of(const QVariantMap &unit)
               unit.value(QStringLiteral("unitExchange")).toString());
 }
 
-double YVQUnitLength::days() const
+double YVQUnitLength::days(double hoursPerDay) const
 {
     switch (m_measure) {
     case RunningHours:
-        return m_amount / 24;
+        // A counter that does not run never reaches the next hour.
+        return hoursPerDay > 0 ? m_amount / hoursPerDay : std::numeric_limits<double>::infinity();
     case Days:
         return m_amount;
     case Months:
@@ -101,12 +103,15 @@ double YVQUnitLength::days() const
     return 0;
 }
 
-QDate YVQUnitLength::after(const QDate &from, double times) const
+QDate YVQUnitLength::after(const QDate &from, double times, double hoursPerDay) const
 {
     if (!std::isfinite(times))
         return QDate();
     switch (m_measure) {
     case RunningHours:
+        if (!(hoursPerDay > 0))
+            return QDate();
+        return addDays(from, times * days(hoursPerDay));
     case Days:
         return addDays(from, times * days());
     case Months:

@@ -30,12 +30,14 @@ public:
     Measure measure() const { return m_measure; }
     // Hours, days or months.
     double amount() const { return m_amount; }
-    // The length in days: running hours at 24 a day, a month as a twelfth of 365 days.
-    double days() const;
+    // The length in days: running hours at `hoursPerDay` a day (a counter's average; continuous
+    // running without one), a month as a twelfth of 365 days.
+    double days(double hoursPerDay = 24) const;
     // The date `times` units after `from`, or before it when `times` is below 0: running hours at
-    // 24 a day, each whole day or calendar month added, and the part of a day or month left over
-    // counted in whole days (part of a month as that part of the month it falls in).
-    QDate after(const QDate &from, double times) const;
+    // `hoursPerDay` a day, each whole day or calendar month added, and the part of a day or month
+    // left over counted in whole days (part of a month as that part of the month it falls in). No
+    // date for running hours at no hours a day.
+    QDate after(const QDate &from, double times, double hoursPerDay = 24) const;
 
     // Whether a count in a unit may be saved: a unit given says a length, and a count above 0 has a
     // unit. `unit` is the unit's row (empty where none is chosen, or the chosen one is unknown).
