@@ -35,7 +35,7 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
         return new EquCompCtg;
     };
     f.keyProperty = QStringLiteral("wclNo");
-    f.bound = {QStringLiteral("wclEndDate")};
+    f.bound = {QStringLiteral("wclStartDate"), QStringLiteral("wclEndDate")};
     f.columns = {YVQColumnSpec("ctgNo", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Counter No")).wide(120),
                  YVQColumnSpec("wclStartDate", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Start Date")).wide(150),
                  YVQColumnSpec("wclEndDate", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "End Date")).wide(150),
