@@ -5,6 +5,7 @@
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
+#include "YVTestChild.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
@@ -17,6 +18,8 @@
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -54,6 +57,7 @@ private slots:
     void loginRefused();
     void accountPastItsValidDateIsRefused_data();
     void accountPastItsValidDateIsRefused();
+    void programKeepsTheDayOfItsZone();
     void listPagesAndSorts_data();
     void listPagesAndSorts();
     void listKeepsToTheCompany();
@@ -247,6 +251,47 @@ void TestStandin::accountPastItsValidDateIsRefused()
     const QDateTime serverTime = QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
     QCOMPARE(serverTime, now);
     QCOMPARE(serverTime.offsetFromUtc(), now.offsetFromUtc());
+}
+
+// The program in a zone of its own (TZ, eight hours ahead of UTC): the time it gives at log-in is of
+// that zone, so its day is the one there, whatever the zone of the test.
+void TestStandin::programKeepsTheDayOfItsZone()
+{
+    QVERIFY2(QFile::exists(QStringLiteral("/usr/share/zoneinfo/Etc/GMT-8")),
+             "the zone files are missing: install the package tzdata (tools/install-deps.sh)");
+    QTemporaryDir dir;
+    QProcess program;
+    yvTestEndWithTest(program);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TZ", "Etc/GMT-8"); // the zone files' sign is the POSIX one: UTC+8
+    env.insert("YV_STANDIN_ADMIN_PASSWORD", kAdminPassword);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(yvTestPath(YV_STANDIN_PROGRAM), {"--port", "0", "--store", dir.filePath("store.sqlite")});
+    static const QRegularExpression serving(QStringLiteral("serving (http://127\\.0\\.0\\.1:[0-9]+)"));
+    QByteArray said;
+    QRegularExpressionMatch found;
+    QVERIFY(yvTestWaitFor(
+        [&] {
+            said += program.readAll();
+            found = serving.match(QString::fromUtf8(said));
+            return found.hasMatch() || program.state() == QProcess::NotRunning;
+        },
+        YVTestWaitMs));
+    QVERIFY2(found.hasMatch(), said.constData());
+    const QString base = found.captured(1);
+    const QDate before = QDateTime::currentDateTimeUtc().addSecs(8 * 3600).date();
+    QVERIFY(YVTestStandin::send(base + "/auth/YVTIVlogin_Login", QString(),
+                                {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}})
+                .ok());
+    const QVariantMap info =
+        YVTestStandin::send(base + "/auth/YVTIVlogin_GetUserLoginInfo", "authUserLoginInfoList").record();
+    const QDate after = QDateTime::currentDateTimeUtc().addSecs(8 * 3600).date();
+    const QDateTime serverTime = QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
+    QCOMPARE(serverTime.offsetFromUtc(), 8 * 3600);
+    QVERIFY2(serverTime.date() == before || serverTime.date() == after, qPrintable(serverTime.toString()));
+    program.terminate();
+    QVERIFY(program.waitForFinished(YVTestWaitMs));
 }
 
 void TestStandin::listPagesAndSorts_data()
