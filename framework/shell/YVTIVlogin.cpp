@@ -2,8 +2,8 @@
 
 #include "AuthUserLoginInfo.h"
 #include "YVChangePwdWin.h"
-#include "YVQClock.h"
 #include "YVQAppMainWin.h"
+#include "YVQClock.h"
 #include "YVQLoginKeyring.h"
 #include "YVQLoginSettings.h"
 #include "YVQPasswordHash.h"

@@ -51,10 +51,11 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Are you sure to delete a time sum?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "A counter has been deleted successfully.");
     // A new time sum starts after the newest one's end: the list comes newest first.
-    f.dialogContext = {{QStringLiteral("ctgNo"), YVQValueSpec::listValue(QStringLiteral("ctgNo"))},
-                       {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
-                       {QStringLiteral("wclStartDate"), YVQValueSpec::firstRow(QStringLiteral("wclStartDate"))},
-                       {QStringLiteral("wclEndDate"), YVQValueSpec::firstRow(QStringLiteral("wclEndDate"))}};
+    f.dialogContext = {
+        {QStringLiteral("ctgNo"), YVQValueSpec::listValue(QStringLiteral("ctgNo"))},
+        {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+        {QStringLiteral("wclStartDate"), YVQValueSpec::firstRow(QStringLiteral("wclStartDate"))},
+        {QStringLiteral("wclEndDate"), YVQValueSpec::firstRow(QStringLiteral("wclEndDate"))}};
     f.dialog = [](YVQAppWinBase *owner, int, const QString &, const QMap<QString, QString> &c) {
         const QDate last = QDate::fromString(c.value(QStringLiteral("wclEndDate")).left(10), Qt::ISODate);
         auto *dialog = new YVEquCounterTimeSumAdd(owner, owner, c.value(QStringLiteral("ctgNo")),

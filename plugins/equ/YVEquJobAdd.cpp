@@ -470,8 +470,7 @@ void YVEquJobAdd::resetInput()
                                  "shipDutiesNo", "jobDesc", "memo", "jobClassCd", "jobCycle", "jobCycleUnit"})
         YVQFieldBinding::clear(input(QLatin1String(property)));
     YVQFieldBinding::setValue(input(QStringLiteral("jobStatus")), kJobDefaultStatus);
-    YVQFieldBinding::setValue(input(QStringLiteral("jobStartDate")),
-                              YVQClock::today().toString(Qt::ISODate));
+    YVQFieldBinding::setValue(input(QStringLiteral("jobStartDate")), YVQClock::today().toString(Qt::ISODate));
     m_backward->clear();
     m_forward->clear();
     m_toleranceUnit->clear();

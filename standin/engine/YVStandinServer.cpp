@@ -132,7 +132,8 @@ void YVStandinServer::Private::runDailies()
     withStore([&today](StandinStore &, StandinServices &services) {
         for (const StandinOperations::Daily &daily : services.operations->dailies()) {
             if (!daily(services, today))
-                qWarning("YVStandinServer: the work of the day %s failed.", qUtf8Printable(today.toString(Qt::ISODate)));
+                qWarning("YVStandinServer: the work of the day %s failed.",
+                         qUtf8Printable(today.toString(Qt::ISODate)));
         }
     });
 }

@@ -6,10 +6,10 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QTimeZone>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QTimeZone>
 #include <QVariantMap>
 #include <functional>
 #include <memory>

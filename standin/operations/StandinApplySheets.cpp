@@ -108,8 +108,7 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     QVariantMap copy;
     for (const QString &field : kHeader)
         copy.insert(field, source.value(field));
-    const QString stamp =
-        ctx.services.time().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString stamp = ctx.services.time().toString(QStringLiteral("yyyyMMddhhmmss"));
     const QString code =
         k.codePrefix + source.value(QStringLiteral("applyDepart")).toString() + QLatin1Char('-') + stamp;
     copy.insert(QStringLiteral("apsCd"), code);

@@ -563,8 +563,7 @@ StandinResult addApplication(StandinContext &ctx)
     request.params.insert(prefix + QStringLiteral("dictId"), kApplied);
     request.params.insert(prefix + QStringLiteral("crtReqOperatorNo"), ctx.session.userNo);
     request.params.insert(prefix + QStringLiteral("crtReqOperationTime"),
-                          ctx.services.time()
-                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                          ctx.services.time().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return runAs(ctx, QStringLiteral("add"), request);
 }
 

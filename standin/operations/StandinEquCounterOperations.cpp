@@ -152,7 +152,8 @@ bool recount(StandinStore &store, const QString &ctgNo)
     const QVariantMap figures{{QStringLiteral("cntrCur"), logs.isEmpty() ? QString() : newest},
                               {QStringLiteral("cntrSum"), logs.isEmpty() ? QString() : decimalText(total)}};
     for (const QVariantMap &binding : rowsWhere(store, kBindings, QStringLiteral("ctgNo"), ctgNo)) {
-        if (store.update(kEquipment, {{QStringLiteral("compNo"), binding.value(QStringLiteral("compNo")).toString()}},
+        if (store.update(kEquipment,
+                         {{QStringLiteral("compNo"), binding.value(QStringLiteral("compNo")).toString()}},
                          figures) < 0)
             return false;
     }
@@ -284,20 +285,20 @@ StandinResult addTimeSum(StandinContext &ctx)
     if (const char *refusal = YVQTimeSums::refusal({start, end, value.toDouble()}, others, &overlapped)) {
         QString text = QString::fromLatin1(refusal);
         if (overlapped)
-            text = text.arg(overlapped->start.toString(kStoredFormat), overlapped->end.toString(kStoredFormat));
+            text =
+                text.arg(overlapped->start.toString(kStoredFormat), overlapped->end.toString(kStoredFormat));
         return refused(text);
     }
     const QString wclNo = store.nextKey(kLogs);
-    const QVariantMap row{
-        {QStringLiteral("wclNo"), wclNo},
-        {QStringLiteral("ctgNo"), ctgNo},
-        {QStringLiteral("shipNo"), group.value(QStringLiteral("shipNo"))},
-        {QStringLiteral("wclStartDate"), start.toString(kStoredFormat)},
-        {QStringLiteral("wclEndDate"), end.toString(kStoredFormat)},
-        {QStringLiteral("wclValue"), decimalText(value.toDouble())},
-        {QStringLiteral("oprN0"), ctx.session.userNo},
-        {QStringLiteral("companyNo"), ctx.session.companyNo},
-        {QStringLiteral("oprTime"), ctx.services.time().toString(kStoredFormat)}};
+    const QVariantMap row{{QStringLiteral("wclNo"), wclNo},
+                          {QStringLiteral("ctgNo"), ctgNo},
+                          {QStringLiteral("shipNo"), group.value(QStringLiteral("shipNo"))},
+                          {QStringLiteral("wclStartDate"), start.toString(kStoredFormat)},
+                          {QStringLiteral("wclEndDate"), end.toString(kStoredFormat)},
+                          {QStringLiteral("wclValue"), decimalText(value.toDouble())},
+                          {QStringLiteral("oprN0"), ctx.session.userNo},
+                          {QStringLiteral("companyNo"), ctx.session.companyNo},
+                          {QStringLiteral("oprTime"), ctx.services.time().toString(kStoredFormat)}};
     store.transaction();
     if (!store.insert(kLogs, row) || !recount(store, ctgNo)) {
         store.rollback();
@@ -345,9 +346,8 @@ QList<YVQTimeSums::Sum> StandinEquCounterOperations::hoursOf(StandinStore &store
                 sums << sumOf(log);
         }
     }
-    std::sort(sums.begin(), sums.end(), [](const YVQTimeSums::Sum &a, const YVQTimeSums::Sum &b) {
-        return a.start < b.start;
-    });
+    std::sort(sums.begin(), sums.end(),
+              [](const YVQTimeSums::Sum &a, const YVQTimeSums::Sum &b) { return a.start < b.start; });
     return sums;
 }
 

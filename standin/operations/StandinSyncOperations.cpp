@@ -104,8 +104,7 @@ bool isPackage(const StandinRequest &request)
 // Builds a package of the ship's data and stores it; records it. The stored path, or empty.
 QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &kind, const QString &logNo)
 {
-    const QString stamp =
-        ctx.services.time().toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString stamp = ctx.services.time().toString(QStringLiteral("yyyyMMddHHmmss"));
     const QString name = QStringLiteral("%1_%2_%3.zip").arg(shipNo, kind, stamp);
     const QJsonObject manifest{{QStringLiteral("shipNo"), shipNo},
                                {QStringLiteral("companyNo"), ctx.session.companyNo},

@@ -190,20 +190,19 @@ bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &ent
         {QStringLiteral("entityRealNo"), entity.value(QStringLiteral("entityRealNo"))},
         {QStringLiteral("entityType"), entity.value(QStringLiteral("entityType"))},
         {QStringLiteral("entityName"), entity.value(QStringLiteral("entityName"))},
-        {QStringLiteral("entityTypeName"), nameOf(QStringLiteral("cmn_dict"), QStringLiteral("dictId"),
-                                                  entity.value(QStringLiteral("entityType")),
-                                                  QStringLiteral("dictName"))},
+        {QStringLiteral("entityTypeName"),
+         nameOf(QStringLiteral("cmn_dict"), QStringLiteral("dictId"),
+                entity.value(QStringLiteral("entityType")), QStringLiteral("dictName"))},
         {QStringLiteral("orgName"),
          nameOf(QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo, QStringLiteral("whsName"))},
         {QStringLiteral("inoutWayName"), way},
         {QStringLiteral("wsioQuantity"), StandinListing::decimalText(qAbs(change))},
         {QStringLiteral("unitName"),
          nameOf(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName"))},
-        {QStringLiteral("ssioTime"), ctx.services.time()
-                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("ssioTime"), ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         // The employee's name, as the sheets and their history name whoever acted.
-        {QStringLiteral("empName"),
-         nameOf(QStringLiteral("auth_user"), QStringLiteral("userNo"), ctx.session.userNo, QStringLiteral("empName"))},
+        {QStringLiteral("empName"), nameOf(QStringLiteral("auth_user"), QStringLiteral("userNo"),
+                                           ctx.session.userNo, QStringLiteral("empName"))},
         {QStringLiteral("orgCpnInfoNo"), ctx.session.companyNo}};
     return store.insert(kMovements, movement);
 }

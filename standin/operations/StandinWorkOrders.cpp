@@ -132,7 +132,8 @@ bool followToday(StandinStore &store, const QDate &today)
     query.among = {{QStringLiteral("woStatusCd"), {kPlan, kOverdue}}};
     QHash<QString, QStringList> moving; // status -> the plans taking it
     for (const QVariantMap &row : store.select(query, {kNumber, "woStatusCd", "woPlanDate"})) {
-        const QString status = planStatus(QDate::fromString(text(row, "woPlanDate").left(10), Qt::ISODate), today);
+        const QString status =
+            planStatus(QDate::fromString(text(row, "woPlanDate").left(10), Qt::ISODate), today);
         if (status != text(row, "woStatusCd"))
             moving[status] << text(row, "woNo");
     }
@@ -140,9 +141,10 @@ bool followToday(StandinStore &store, const QDate &today)
         return true;
     store.transaction();
     for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
-        const QString name = store.selectOne(QStringLiteral("wos_status"), QStringLiteral("woStatusCd"), it.key())
-                                 .value(QStringLiteral("woStatusName"))
-                                 .toString();
+        const QString name =
+            store.selectOne(QStringLiteral("wos_status"), QStringLiteral("woStatusCd"), it.key())
+                .value(QStringLiteral("woStatusName"))
+                .toString();
         for (const QString &woNo : it.value()) {
             if (store.update(kOrders, {{kNumber, woNo}},
                              {{QStringLiteral("woStatusCd"), it.key()},

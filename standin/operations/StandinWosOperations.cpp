@@ -477,8 +477,8 @@ StandinResult checkArrange(StandinContext &ctx, const QVariantMap &order, QVaria
 std::pair<QDate, QDate> onTimeWithin(StandinContext &ctx, const QVariantMap &order, const QDate &plan)
 {
     StandinStore &s = *ctx.services.store;
-    const QVariantMap jobClass = s.selectOne(QStringLiteral("equ_job_class"), QStringLiteral("jobClassCd"),
-                                             text(order, "jobClassCd"));
+    const QVariantMap jobClass =
+        s.selectOne(QStringLiteral("equ_job_class"), QStringLiteral("jobClassCd"), text(order, "jobClassCd"));
     const YVQUnitLength unit = StandinUnits::lengthOf(s, text(jobClass, "jobClassDateErrUnit"));
     const auto bound = [&](const char *column, int sign) {
         const double amount = text(jobClass, column).toDouble();

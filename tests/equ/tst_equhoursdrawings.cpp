@@ -150,7 +150,8 @@ void TstEquHoursDrawings::timeSumHoursAndChecks_data()
     // Within the newest sum, from 2026-06-30 to 2026-11-30: those hours are booked already.
     const QDateTime within(QDate(2026, 11, 1), QTime(0, 0));
     QTest::newRow("within the newest sum")
-        << within << within.addSecs(3600) << "" << "1"
+        << within << within.addSecs(3600) << ""
+        << "1"
         << "These hours overlap the time sum from 2026-06-30 00:00:00 to 2026-11-30 00:00:00: the same hours "
            "cannot be counted twice.";
 }

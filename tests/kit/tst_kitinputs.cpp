@@ -3,7 +3,6 @@
 // show and send them, an empty date's calendar, an input shown only is never sent by a save, and an
 // input of a kind the kit does not have.
 #include "YVQClock.h"
-#include <QScopeGuard>
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
 #include "YVQInput.h"
@@ -13,6 +12,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include <QScopeGuard>
 
 #include "YVQAction.h"
 #include "YVQEditToolBar.h"
@@ -143,17 +143,23 @@ private slots:
             return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
         };
         QTest::newRow("server at UTC+8, a day ahead")
-            << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00.000+08:00" << "2027-03-01 09:00:00" << true;
+            << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00.000+08:00"
+            << "2027-03-01 09:00:00" << true;
         QTest::newRow("server at UTC-5, on the leap day still")
-            << at("2028-03-01T00:30:00+08:00") << "2028-02-29T11:30:00-05:00" << "2028-02-29 11:30:00" << true;
+            << at("2028-03-01T00:30:00+08:00") << "2028-02-29T11:30:00-05:00"
+            << "2028-02-29 11:30:00" << true;
         QTest::newRow("server in UTC, the old year still")
-            << at("2027-01-01T00:00:10+01:00") << "2026-12-31T23:00:10Z" << "2026-12-31 23:00:10" << true;
+            << at("2027-01-01T00:00:10+01:00") << "2026-12-31T23:00:10Z"
+            << "2026-12-31 23:00:10" << true;
         QTest::newRow("server's clock slow by two minutes")
-            << at("2027-01-01T00:01:00+00:00") << "2026-12-31T23:59:00+00:00" << "2026-12-31 23:59:00" << true;
+            << at("2027-01-01T00:01:00+00:00") << "2026-12-31T23:59:00+00:00"
+            << "2026-12-31 23:59:00" << true;
         QTest::newRow("seconds apart: the same clock")
-            << at("2027-01-31T23:59:58+00:00") << "2027-01-31T23:59:55+00:00" << "2027-01-31 23:59:58" << true;
+            << at("2027-01-31T23:59:58+00:00") << "2027-01-31T23:59:55+00:00"
+            << "2027-01-31 23:59:58" << true;
         QTest::newRow("a time that says no offset")
-            << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00" << "2027-02-28 20:00:00" << false;
+            << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00"
+            << "2027-02-28 20:00:00" << false;
     }
     void clockShowsTheServersDay()
     {
@@ -165,7 +171,8 @@ private slots:
             // A server showing this computer's time: the clock is this computer's again.
             YVQClock::setNow(QDateTime());
             const QDateTime local = QDateTime::currentDateTime();
-            QVERIFY(YVQClock::setServerTime(local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)));
+            QVERIFY(
+                YVQClock::setServerTime(local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)));
         });
         const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
         YVQClock::setNow(own);

@@ -4,8 +4,8 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
-#include "YVTestStandinSuite.h"
 #include "YVTestChild.h"
+#include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
@@ -206,18 +206,22 @@ void TestStandin::accountPastItsValidDateIsRefused_data()
     const auto at = [](const char *iso) {
         return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
     };
-    const QString english = QStringLiteral("This account was valid until %1: ask your administrator to extend it.");
-    QTest::newRow("its last day") << "2026-06-01" << at("2026-06-01T23:59:00+00:00") << "" << "";
+    const QString english =
+        QStringLiteral("This account was valid until %1: ask your administrator to extend it.");
+    QTest::newRow("its last day") << "2026-06-01" << at("2026-06-01T23:59:00+00:00") << ""
+                                  << "";
     QTest::newRow("a day past") << "2026-05-31" << at("2026-06-01T00:00:00+00:00") << ""
                                 << english.arg("2026-05-31");
     QTest::newRow("a day past, in Chinese") << "2026-05-31" << at("2026-06-01T08:00:00+00:00") << "chn"
                                             << "此帐户的有效期至2026-05-31，已过期：请管理员延长其有效期。";
-    QTest::newRow("UTC+8, its next day already") << "2026-06-01" << at("2026-06-02T00:30:00+08:00") << ""
-                                                 << english.arg("2026-06-01");
-    QTest::newRow("UTC-5, still its last day") << "2026-06-01" << at("2026-06-01T22:00:00-05:00") << "" << "";
-    QTest::newRow("29 February") << "2028-02-29" << at("2028-02-29T12:00:00+00:00") << "" << "";
-    QTest::newRow("the first of March after it") << "2028-02-29" << at("2028-03-01T00:00:01+00:00") << ""
-                                                 << english.arg("2028-02-29");
+    QTest::newRow("UTC+8, its next day already")
+        << "2026-06-01" << at("2026-06-02T00:30:00+08:00") << "" << english.arg("2026-06-01");
+    QTest::newRow("UTC-5, still its last day") << "2026-06-01" << at("2026-06-01T22:00:00-05:00") << ""
+                                               << "";
+    QTest::newRow("29 February") << "2028-02-29" << at("2028-02-29T12:00:00+00:00") << ""
+                                 << "";
+    QTest::newRow("the first of March after it")
+        << "2028-02-29" << at("2028-03-01T00:00:01+00:00") << "" << english.arg("2028-02-29");
 }
 
 void TestStandin::accountPastItsValidDateIsRefused()
@@ -228,7 +232,8 @@ void TestStandin::accountPastItsValidDateIsRefused()
     QFETCH(QString, refusal);
     QString officer;
     for (const QVariantMap &user : m_server->records("auth_user")) {
-        if (user.value("loginName") == QLatin1String("officer") && user.value("companyNo") == QLatin1String("C001"))
+        if (user.value("loginName") == QLatin1String("officer") &&
+            user.value("companyNo") == QLatin1String("C001"))
             officer = user.value("userNo").toString();
     }
     QVERIFY(m_server->writeRecord("auth_user", officer, {{"validDate", validDate}}));
@@ -248,7 +253,8 @@ void TestStandin::accountPastItsValidDateIsRefused()
     QVERIFY2(a.ok(), qPrintable(a.message));
     QVERIFY(login("C001-officer", kOfficerPassword).ok());
     const QVariantMap info = post("auth", "YVTIVlogin_GetUserLoginInfo", "authUserLoginInfoList").record();
-    const QDateTime serverTime = QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
+    const QDateTime serverTime =
+        QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
     QCOMPARE(serverTime, now);
     QCOMPARE(serverTime.offsetFromUtc(), now.offsetFromUtc());
 }
@@ -287,7 +293,8 @@ void TestStandin::programKeepsTheDayOfItsZone()
     const QVariantMap info =
         YVTestStandin::send(base + "/auth/YVTIVlogin_GetUserLoginInfo", "authUserLoginInfoList").record();
     const QDate after = QDateTime::currentDateTimeUtc().addSecs(8 * 3600).date();
-    const QDateTime serverTime = QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
+    const QDateTime serverTime =
+        QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
     QCOMPARE(serverTime.offsetFromUtc(), 8 * 3600);
     QVERIFY2(serverTime.date() == before || serverTime.date() == after, qPrintable(serverTime.toString()));
     program.terminate();

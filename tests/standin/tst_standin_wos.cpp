@@ -1494,7 +1494,9 @@ void TestStandinWos::plansPastTheServersDayAreOverdue_data()
     QTest::newRow("first of March after 29 February")
         << at("2028-03-01T00:00:30+00:00") << Statuses{{"2028-02-29", "100003"}, {"2028-03-01", "100001"}};
     QTest::newRow("year's end") << at("2027-12-31T23:59:59+00:00")
-                                << Statuses{{"2027-12-30", "100003"}, {"2027-12-31", "100001"}, {"2028-01-01", "100001"}};
+                                << Statuses{{"2027-12-30", "100003"},
+                                            {"2027-12-31", "100001"},
+                                            {"2028-01-01", "100001"}};
     QTest::newRow("new year") << at("2028-01-01T00:00:01+00:00")
                               << Statuses{{"2027-12-31", "100003"}, {"2028-01-01", "100001"}};
     // 16:30 UTC on 31 January is 1 February already at UTC+8, and still 31 January at UTC-5.
@@ -1537,14 +1539,17 @@ void TestStandinWos::plansPastTheServersDayAreOverdue()
         QCOMPARE(statusOf(woNo), it.value());
         QCOMPARE(shown(open, woNo).value("woStatusCd").toString(), it.value());
         QCOMPARE(shown(station, woNo).value("woStatusCd").toString(), it.value());
-        QCOMPARE(shown(station, woNo).value("woStatusName").toString(),
-                 it.value() == QLatin1String("100003") ? QStringLiteral("Overdue") : QStringLiteral("Planned"));
+        QCOMPARE(shown(station, woNo).value("woStatusName").toString(), it.value() == QLatin1String("100003")
+                                                                            ? QStringLiteral("Overdue")
+                                                                            : QStringLiteral("Planned"));
     }
     // An overdue plan goes on as any: moved to today it is planned again, and it can be arranged.
     const QString overdue = orders.first();
-    QVERIFY(post("wos", "YVWosInfoAdd_EditWos", QString(),
-                 {{"woNo", overdue}, {"woPlanDate", now.date().toString(Qt::ISODate)}, {"shipDutiesNo", "100003"}})
-                .ok());
+    QVERIFY(
+        post(
+            "wos", "YVWosInfoAdd_EditWos", QString(),
+            {{"woNo", overdue}, {"woPlanDate", now.date().toString(Qt::ISODate)}, {"shipDutiesNo", "100003"}})
+            .ok());
     QCOMPARE(statusOf(overdue), QStringLiteral("100001"));
     QVERIFY(post("wos", "YVWosInfoAdd_EditWos", QString(),
                  {{"woNo", overdue}, {"woPlanDate", orders.firstKey()}, {"shipDutiesNo", "100003"}})
@@ -1568,16 +1573,46 @@ void TestStandinWos::finishIsOnTimeWithinTheClassTolerance_data()
     QTest::addColumn<QString>("plan");
     QTest::addColumn<QString>("finish");
     QTest::addColumn<QString>("status");
-    QTest::newRow("4 days early") << "B" << "2026-12-18" << "2026-12-14" << "200002";
-    QTest::newRow("3 days early") << "B" << "2026-12-18" << "2026-12-15" << "200001";
-    QTest::newRow("on the day") << "B" << "2026-12-18" << "2026-12-18" << "200001";
-    QTest::newRow("3 days late") << "B" << "2026-12-18" << "2026-12-21" << "200001";
-    QTest::newRow("4 days late") << "B" << "2026-12-18" << "2026-12-22" << "200003";
-    QTest::newRow("3 days late, past the year's end") << "B" << "2026-12-30" << "2027-01-02" << "200001";
-    QTest::newRow("a month late, at February's end") << "C" << "2027-01-31" << "2027-02-28" << "200001";
-    QTest::newRow("a month and a day late") << "C" << "2027-01-31" << "2027-03-01" << "200003";
-    QTest::newRow("a month early") << "C" << "2027-01-31" << "2026-12-31" << "200001";
-    QTest::newRow("a month and a day early") << "C" << "2027-01-31" << "2026-12-30" << "200002";
+    QTest::newRow("4 days early") << "B"
+                                  << "2026-12-18"
+                                  << "2026-12-14"
+                                  << "200002";
+    QTest::newRow("3 days early") << "B"
+                                  << "2026-12-18"
+                                  << "2026-12-15"
+                                  << "200001";
+    QTest::newRow("on the day") << "B"
+                                << "2026-12-18"
+                                << "2026-12-18"
+                                << "200001";
+    QTest::newRow("3 days late") << "B"
+                                 << "2026-12-18"
+                                 << "2026-12-21"
+                                 << "200001";
+    QTest::newRow("4 days late") << "B"
+                                 << "2026-12-18"
+                                 << "2026-12-22"
+                                 << "200003";
+    QTest::newRow("3 days late, past the year's end") << "B"
+                                                      << "2026-12-30"
+                                                      << "2027-01-02"
+                                                      << "200001";
+    QTest::newRow("a month late, at February's end") << "C"
+                                                     << "2027-01-31"
+                                                     << "2027-02-28"
+                                                     << "200001";
+    QTest::newRow("a month and a day late") << "C"
+                                            << "2027-01-31"
+                                            << "2027-03-01"
+                                            << "200003";
+    QTest::newRow("a month early") << "C"
+                                   << "2027-01-31"
+                                   << "2026-12-31"
+                                   << "200001";
+    QTest::newRow("a month and a day early") << "C"
+                                             << "2027-01-31"
+                                             << "2026-12-30"
+                                             << "200002";
 }
 
 void TestStandinWos::finishIsOnTimeWithinTheClassTolerance()
@@ -1589,7 +1624,8 @@ void TestStandinWos::finishIsOnTimeWithinTheClassTolerance()
     m_server->setClock([] { return QDateTime(QDate(2027, 3, 10), QTime(12, 0)); });
     QVERIFY(login("C001-admin", kAdminPassword).ok());
     // WO115 is arranged.
-    QVERIFY(m_server->writeRecord("wos_work_order", "WO115", {{"jobClassCd", jobClass}, {"woPlanDate", plan}}));
+    QVERIFY(
+        m_server->writeRecord("wos_work_order", "WO115", {{"jobClassCd", jobClass}, {"woPlanDate", plan}}));
     const Answer a = post("wos", "YVWosCommandSelect_ChangeToComlpete", QString(),
                           {{"woNo", "WO115"}, {"woExecDate", "2026-12-01"}, {"woCompleteDate", finish}});
     QVERIFY2(a.ok(), qPrintable(a.message));
@@ -1605,13 +1641,13 @@ void TestStandinWos::runningHourJobsComeDueByTheirCounter_data()
 {
     QTest::addColumn<SumRows>("sums");
     QTest::addColumn<QStringList>("dates");
-    QTest::newRow("12 hours a day")
-        << SumRows{{"2026-11-01 00:00:00", "2026-12-01 00:00:00", "360"}}
-        << QStringList{"2027-01-01", "2027-01-21", "2027-02-10", "2027-03-02", "2027-03-22"};
-    QTest::newRow("24 hours a day")
-        << SumRows{{"2026-11-01 00:00:00", "2026-12-01 00:00:00", "720"}}
-        << QStringList{"2027-01-01", "2027-01-11", "2027-01-21", "2027-01-31", "2027-02-10",
-                       "2027-02-20", "2027-03-02", "2027-03-12", "2027-03-22"};
+    QTest::newRow("12 hours a day") << SumRows{{"2026-11-01 00:00:00", "2026-12-01 00:00:00", "360"}}
+                                    << QStringList{"2027-01-01", "2027-01-21", "2027-02-10", "2027-03-02",
+                                                   "2027-03-22"};
+    QTest::newRow("24 hours a day") << SumRows{{"2026-11-01 00:00:00", "2026-12-01 00:00:00", "720"}}
+                                    << QStringList{"2027-01-01", "2027-01-11", "2027-01-21",
+                                                   "2027-01-31", "2027-02-10", "2027-02-20",
+                                                   "2027-03-02", "2027-03-12", "2027-03-22"};
     // 120 hours booked in January, then 840 hours in 61 days (13.77 a day): 120 more by 8 February,
     // 360 by 26 February, 600 by 15 March.
     QTest::newRow("the hours booked, then the average")
@@ -1628,17 +1664,28 @@ void TestStandinWos::runningHourJobsComeDueByTheirCounter()
     QVERIFY(login("C001-admin", kAdminPassword).ok());
     QVERIFY(addRow("equ_counter_group",
                    {{"ctgNo", "CTG9"}, {"shipNo", "S009"}, {"ctgName", "Pump"}, {"companyNo", "C001"}}));
-    QVERIFY(addRow("equ_comp_ctg",
-                   {{"eccNo", "ECC9"}, {"compNo", "TC1"}, {"ctgNo", "CTG9"}, {"shipNo", "S009"}, {"companyNo", "C001"}}));
+    QVERIFY(addRow("equ_comp_ctg", {{"eccNo", "ECC9"},
+                                    {"compNo", "TC1"},
+                                    {"ctgNo", "CTG9"},
+                                    {"shipNo", "S009"},
+                                    {"companyNo", "C001"}}));
     for (const QStringList &sum : sums) {
         const Answer booked = post("equ", "YVEquCounterTimeSumAdd_AddData", "equWorkCounterLog",
-                                   {{"ctgNo", "CTG9"}, {"wclStartDate", sum.at(0)}, {"wclEndDate", sum.at(1)},
+                                   {{"ctgNo", "CTG9"},
+                                    {"wclStartDate", sum.at(0)},
+                                    {"wclEndDate", sum.at(1)},
                                     {"wclValue", sum.at(2)}});
         QVERIFY2(booked.ok(), qPrintable(booked.message));
     }
     QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
-                 {{"shipNo", "S009"}, {"startDate", "2027-01-01"}, {"endDate", "2027-03-31"}, {"typeRule1", "1"},
-                  {"typeRule2", "0"}, {"isRegular", "1"}, {"isResetAll", "0"}, {"isClearHistory", "0"}})
+                 {{"shipNo", "S009"},
+                  {"startDate", "2027-01-01"},
+                  {"endDate", "2027-03-31"},
+                  {"typeRule1", "1"},
+                  {"typeRule2", "0"},
+                  {"isRegular", "1"},
+                  {"isResetAll", "0"},
+                  {"isClearHistory", "0"}})
                 .ok());
     QCOMPARE(ordersOfJob("JT2").keys(), dates);
 }

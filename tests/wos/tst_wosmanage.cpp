@@ -36,6 +36,7 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
@@ -49,7 +50,6 @@
 #include <QTimeZone>
 #include <QToolButton>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -1220,10 +1220,16 @@ void TstWosManage::oneTodayWhereverClientAndServerStand_data()
     QTest::addColumn<QString>("dateField");
     QTest::addColumn<QString>("today"); // the stand-in's
     QTest::addColumn<QString>("after");
-    QTest::newRow("arrange, client at UTC-5, stand-in at UTC+8")
-        << -5 << 8 << "WO112" << "ARRANGE" << "woArrangeDate" << "2027-03-01" << "100004";
-    QTest::newRow("finish, client at UTC+8, stand-in at UTC-5")
-        << 8 << -5 << "WO115" << "FINISH" << "woCompleteDate" << "2027-02-28" << "200003";
+    QTest::newRow("arrange, client at UTC-5, stand-in at UTC+8") << -5 << 8 << "WO112"
+                                                                 << "ARRANGE"
+                                                                 << "woArrangeDate"
+                                                                 << "2027-03-01"
+                                                                 << "100004";
+    QTest::newRow("finish, client at UTC+8, stand-in at UTC-5") << 8 << -5 << "WO115"
+                                                                << "FINISH"
+                                                                << "woCompleteDate"
+                                                                << "2027-02-28"
+                                                                << "200003";
 }
 
 void TstWosManage::oneTodayWhereverClientAndServerStand()

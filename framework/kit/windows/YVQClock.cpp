@@ -12,7 +12,7 @@ constexpr qint64 kSameClockMs = 5000;
 struct Clock
 {
     QMutex mutex;
-    QDateTime fixed;   // this computer's time, when fixed
+    QDateTime fixed;    // this computer's time, when fixed
     qint64 aheadMs = 0; // how far the server's wall clock shows ahead of this computer's
 };
 
