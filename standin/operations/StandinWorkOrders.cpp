@@ -129,7 +129,7 @@ bool followToday(StandinStore &store, const QDate &today)
         return true;
     StandinStore::Query query;
     query.table = kOrders;
-    query.among = {{QStringLiteral("woStatusCd"), {kPlan, kOverdue}}};
+    query.among = {{QStringLiteral("woStatusCd"), {kPlan, kOverdue, QString()}}};
     QHash<QString, QStringList> moving; // status -> the plans taking it
     for (const QVariantMap &row : store.select(query, {kNumber, "woStatusCd", "woPlanDate"})) {
         const QString status =
