@@ -12,7 +12,7 @@ PACKAGES=(
   libqt6sql6-sqlite qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   qtkeychain-qt6-dev
   libssl-dev libgl-dev zlib1g-dev libsqlite3-dev
-  xvfb xauth xdotool poppler-utils fonts-wqy-microhei wbritish
+  xvfb xauth xdotool poppler-utils fonts-wqy-microhei wbritish tzdata
   python3
 )
 

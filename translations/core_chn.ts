@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>YVEquCounterTimeSumAdd</name>
+    <message>
+        <source>sum time can not large than count time.</source>
+        <translation>累计时间不能大于区间时间。</translation>
+    </message>
+    <message>
+        <source>These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.</source>
+        <translation>这段时间与 %1 至 %2 的运行时间记录重叠：同一段时间不能计算两次。</translation>
+    </message>
+</context>
+<context>
     <name>YVLoginWin</name>
     <message>
         <source>Login</source>

@@ -50,6 +50,17 @@ Only one instance can run!</translation>
     </message>
 </context>
 <context>
+    <name>YVEquCounterTimeSumAdd</name>
+    <message>
+        <source>sum time can not large than count time.</source>
+        <translation>sum time can not large than count time.</translation>
+    </message>
+    <message>
+        <source>These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.</source>
+        <translation>These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.</translation>
+    </message>
+</context>
+<context>
     <name>YVLoginWin</name>
     <message>
         <source>Login</source>

@@ -3,6 +3,7 @@
 #include "AuthUserLoginInfo.h"
 #include "YVChangePwdWin.h"
 #include "YVQAppMainWin.h"
+#include "YVQClock.h"
 #include "YVQLoginKeyring.h"
 #include "YVQLoginSettings.h"
 #include "YVQPasswordHash.h"
@@ -291,6 +292,10 @@ void YVTIVlogin::completeUnlock()
 
 void YVTIVlogin::userInfoArrived(YVQReply *reply)
 {
+    // The server's time comes with the user: from now on every date of the client is the server's.
+    const QVariantList rows = reply->bodyData().toList();
+    if (!rows.isEmpty())
+        YVQClock::setServerTime(rows.first().toMap().value(QStringLiteral("serverTime")).toString());
     AuthUserLoginInfo info;
     YVQWorkbench *wb = YVQWorkbench::instance();
     if (wb && info.parse(reply->bodyData(), 0)) {

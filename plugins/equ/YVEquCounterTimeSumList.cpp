@@ -1,9 +1,11 @@
 #include "YVEquCounterTimeSumList.h"
+#include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
 #include "YVQFieldBinding.h"
 #include "YVQReply.h"
+#include "YVQTimeSums.h"
 
 #include "YVQAction.h"
 #include "YVQLineEdit.h"
@@ -15,6 +17,7 @@
 
 #include <YVQDtoModel.h>
 
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +35,7 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
         return new EquCompCtg;
     };
     f.keyProperty = QStringLiteral("wclNo");
-    f.bound = {QStringLiteral("wclEndDate")};
+    f.bound = {QStringLiteral("wclStartDate"), QStringLiteral("wclEndDate")};
     f.columns = {YVQColumnSpec("ctgNo", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Counter No")).wide(120),
                  YVQColumnSpec("wclStartDate", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Start Date")).wide(150),
                  YVQColumnSpec("wclEndDate", QT_TRANSLATE_NOOP("YVEquTimeSumPane", "End Date")).wide(150),
@@ -48,13 +51,17 @@ YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
     f.deleteQuestion = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "Are you sure to delete a time sum?");
     f.deleted = QT_TRANSLATE_NOOP("YVEquTimeSumPane", "A counter has been deleted successfully.");
     // A new time sum starts after the newest one's end: the list comes newest first.
-    f.dialogContext = {{QStringLiteral("ctgNo"), YVQValueSpec::listValue(QStringLiteral("ctgNo"))},
-                       {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
-                       {QStringLiteral("wclEndDate"), YVQValueSpec::firstRow(QStringLiteral("wclEndDate"))}};
+    f.dialogContext = {
+        {QStringLiteral("ctgNo"), YVQValueSpec::listValue(QStringLiteral("ctgNo"))},
+        {QStringLiteral("compNo"), YVQValueSpec::listValue(QStringLiteral("compNo"))},
+        {QStringLiteral("wclStartDate"), YVQValueSpec::firstRow(QStringLiteral("wclStartDate"))},
+        {QStringLiteral("wclEndDate"), YVQValueSpec::firstRow(QStringLiteral("wclEndDate"))}};
     f.dialog = [](YVQAppWinBase *owner, int, const QString &, const QMap<QString, QString> &c) {
         const QDate last = QDate::fromString(c.value(QStringLiteral("wclEndDate")).left(10), Qt::ISODate);
-        return new YVEquCounterTimeSumAdd(owner, owner, c.value(QStringLiteral("ctgNo")),
-                                          c.value(QStringLiteral("compNo")), last);
+        auto *dialog = new YVEquCounterTimeSumAdd(owner, owner, c.value(QStringLiteral("ctgNo")),
+                                                  c.value(QStringLiteral("compNo")), last);
+        dialog->setLastSum(c.value(QStringLiteral("wclStartDate")), c.value(QStringLiteral("wclEndDate")));
+        return dialog;
     };
     return f;
 }
@@ -163,12 +170,14 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
             })
             .detailed(
                 QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "Accumulated value can't be null or zero."));
-    const YVQCheckSpec notMore = YVQCheckSpec::custom(
-        "wclValue", QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd", "sum time can not large than count time."),
-        [](QWidget *dialog) {
+    // The rule the server keeps too: no more hours than the interval holds.
+    const YVQCheckSpec notMore =
+        YVQCheckSpec::custom("wclValue", YVQTimeSums::tooManyHours(), [](QWidget *dialog) {
             auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+            auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
+            auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
             const double typed = YVQFieldBinding::value(self->input(QStringLiteral("wclValue"))).toDouble();
-            return typed <= self->m_countTime.toDouble() + 1e-9;
+            return YVQTimeSums::refusal({start->dateTime(), end->dateTime(), typed}, {}) == nullptr;
         });
     f.checks = {dateOrder, timeOrder, value, notMore};
     // The counter's total so far, before the dialog is ready: the sum shown adds the typed value.
@@ -237,9 +246,30 @@ void YVEquCounterTimeSumAdd::countSum(QString text)
     YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")), total);
 }
 
+void YVEquCounterTimeSumAdd::setLastSum(const QString &start, const QString &end)
+{
+    m_lastStart = QDateTime::fromString(start, QLatin1String(WireFormat));
+    m_lastEnd = QDateTime::fromString(end, QLatin1String(WireFormat));
+}
+
 bool YVEquCounterTimeSumAdd::checkMore()
 {
     auto *start = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclStartDate")));
+    auto *end = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclEndDate")));
+    // Hours the newest sum holds already are not booked again (the server finds any other sum they
+    // overlap, in the same words).
+    const YVQTimeSums::Sum sum{start->dateTime(), end->dateTime(),
+                               YVQFieldBinding::value(input(QStringLiteral("wclValue"))).toDouble()};
+    QList<YVQTimeSums::Sum> newest;
+    if (m_lastStart.isValid() && m_lastEnd.isValid())
+        newest << YVQTimeSums::Sum{m_lastStart, m_lastEnd, 0};
+    if (YVQTimeSums::refusal(sum, newest)) {
+        const QString text = QCoreApplication::translate("YVEquCounterTimeSumAdd", YVQTimeSums::overlaps())
+                                 .arg(m_lastStart.toString(QLatin1String(WireFormat)),
+                                      m_lastEnd.toString(QLatin1String(WireFormat)));
+        warn(text, text);
+        return false;
+    }
     const QString question =
         m_lastEndDate.isValid() && start->date() < m_lastEndDate
             ? tr("Now start date is earlier than end date last time,Are you sure to save like this?")
@@ -276,7 +306,7 @@ void YVEquCounterTimeSumAdd::resetInput()
 {
     for (const char *property : {"wclStartDate", "wclEndDate"}) {
         auto *edit = qobject_cast<QDateTimeEdit *>(input(QLatin1String(property)));
-        edit->setDate(QDate::currentDate());
+        edit->setDate(YVQClock::today());
     }
     YVQFieldBinding::clear(input(QStringLiteral("wclValue")));
     YVQFieldBinding::setValue(input(QStringLiteral("wclSumValue")),

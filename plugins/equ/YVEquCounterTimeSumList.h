@@ -55,6 +55,9 @@ public:
     static QString hoursBetween(const QDateTime &a, const QDateTime &b);
     // A sum as plain decimal text (never an exponent).
     static QString plainNumber(double value);
+    // The counter's newest time sum (as the list shows it, "yyyy-MM-dd HH:mm:ss"), which a new one
+    // may not overlap.
+    void setLastSum(const QString &start, const QString &end);
 
 protected:
     bool checkMore() override;
@@ -64,6 +67,8 @@ protected:
 private:
     QString m_ctgNo;
     QDate m_lastEndDate;
+    QDateTime m_lastStart;
+    QDateTime m_lastEnd;
     QString m_countTime;
 };
 

@@ -1,4 +1,5 @@
 #include "YVEquJobAdd.h"
+#include "YVQClock.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
 
@@ -416,7 +417,7 @@ void YVEquJobAdd::exchangeData(bool toRecord)
     input(QStringLiteral("jobStartDate"))->setVisible(started);
     if (!started)
         YVQFieldBinding::setValue(input(QStringLiteral("jobStartDate")),
-                                  QDate::currentDate().toString(Qt::ISODate));
+                                  YVQClock::today().toString(Qt::ISODate));
     m_filling = false;
     askClassFigures(m_loadKeepsCycle);
 }
@@ -469,8 +470,7 @@ void YVEquJobAdd::resetInput()
                                  "shipDutiesNo", "jobDesc", "memo", "jobClassCd", "jobCycle", "jobCycleUnit"})
         YVQFieldBinding::clear(input(QLatin1String(property)));
     YVQFieldBinding::setValue(input(QStringLiteral("jobStatus")), kJobDefaultStatus);
-    YVQFieldBinding::setValue(input(QStringLiteral("jobStartDate")),
-                              QDate::currentDate().toString(Qt::ISODate));
+    YVQFieldBinding::setValue(input(QStringLiteral("jobStartDate")), YVQClock::today().toString(Qt::ISODate));
     m_backward->clear();
     m_forward->clear();
     m_toleranceUnit->clear();

@@ -1,4 +1,5 @@
 #include "YVWosCommandSelect.h"
+#include "YVQClock.h"
 
 #include "YVWosCurInfoAdd.h"
 #include "YVWosInfoList.h"
@@ -64,7 +65,7 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     m_date = new YVQDateEdit(group);
     m_date->setObjectName(QStringLiteral("wosDate"));
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_date->setDate(QDate::currentDate());
+    m_date->setDate(YVQClock::today());
     m_date->setCurrentSection(QDateTimeEdit::YearSection);
     m_date->setCalendarPopup(true);
     m_date->setStatusTip(tr("Please select date of the wos."));

@@ -26,9 +26,9 @@ const QString kLoginLog = QStringLiteral("auth_login_log");
 const QString kCompanies = QStringLiteral("org_company");
 const QString kOrg = QStringLiteral("org_info");
 
-QString timeText(qint64 seconds)
+QString timeText(const QDateTime &time)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 StandinResult refusedLogin()
@@ -70,13 +70,21 @@ StandinResult login(StandinContext &ctx)
         ctx.services.throttle->checked(ticket, accepted, now);
         if (!accepted)
             return refusedLogin();
+        // Said only to who gave the password: it tells that the account exists. Valid through its
+        // last day, the server's.
+        const QDate valid = QDate::fromString(user.value("validDate").toString().left(10), Qt::ISODate);
+        if (valid.isValid() && valid < ctx.services.today())
+            return StandinResult::failure(
+                QStringLiteral("tiv-auth-login-expired"),
+                QStringLiteral("This account was valid until %1: ask your administrator to extend it.")
+                    .arg(valid.toString(Qt::ISODate)));
 
         StandinSession session;
         session.userNo = user.value("userNo").toString();
         session.companyNo = companyNo;
         session.userName = userName;
         session.loginName = companyNo + QLatin1Char('-') + userName;
-        session.loginTime = timeText(now);
+        session.loginTime = timeText(ctx.services.time());
         session.loginIp = ctx.request.peer;
         ctx.newSessionId = ctx.services.sessions->open(session, now);
         if (ctx.newSessionId.isEmpty())
@@ -106,6 +114,10 @@ StandinResult userLoginInfo(StandinContext &ctx)
     info.insert("loginName", ctx.session.loginName);
     info.insert("loginTime", ctx.session.loginTime);
     info.insert("loginIp", ctx.session.loginIp);
+    // The server's time with its offset from UTC: the client takes its "today" from it (a key the
+    // record does not have, which readers of the record pass over).
+    const QDateTime time = ctx.services.time();
+    info.insert("serverTime", time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs));
     info.insert("empNo", user.value("empNo").toString());
     info.insert("empName", user.value("empName").toString());
     info.insert("companyNo", ctx.session.companyNo);

@@ -3,6 +3,7 @@
 
 #include "StandinTypes.h"
 
+#include <QDateTime>
 #include <QVariant>
 
 class StandinStore;
@@ -27,6 +28,10 @@ struct StandinServices
     const StandinOperations *operations = nullptr;
     const YVStandinSettings *settings = nullptr;
     std::function<qint64()> now;      // seconds since the epoch on the server's clock
+    // The server's clock in the server's zone. Its date is "today" for the server and, given to the
+    // client at log-in, for the client too: every date check and default date on either side.
+    std::function<QDateTime()> time;
+    QDate today() const { return time().date(); }
     std::function<QString()> baseUrl; // "http://127.0.0.1:<port>"
 };
 

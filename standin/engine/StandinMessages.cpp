@@ -25,6 +25,11 @@ struct Message
 const Message kMessages[] = {
     // Log-in, sessions and the requests themselves.
     {"The user name or the password is wrong.", "用户名或密码错误。"},
+    {"This account was valid until %1: ask your administrator to extend it.",
+     "此帐户的有效期至%1，已过期：请管理员延长其有效期。"},
+    {"sum time can not large than count time.", "累计时间不能大于区间时间。"},
+    {"These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.",
+     "这段时间与 %1 至 %2 的运行时间记录重叠：同一段时间不能计算两次。"},
     {"Session timeout, or the user has already logged in elsewhere.", "会话已超时，或该用户已在别处登录。"},
     {"No session could be opened.", "无法建立会话。"},
     {"You may not do this: it needs the right %1.", "您无权执行此操作：需要“%1”权限。"},

@@ -82,6 +82,12 @@ public:
     using Preparation = std::function<bool(StandinServices &, QString *reason)>;
     void addPreparation(Preparation preparation) { m_preparations.append(std::move(preparation)); }
     const QList<Preparation> &preparations() const { return m_preparations; }
+    // Work on the store that depends on the server's date: done at every start and again each
+    // time the date has changed (within a minute of midnight, or at once when a test sets the
+    // clock); false says it failed.
+    using Daily = std::function<bool(StandinServices &, const QDate &today)>;
+    void addDaily(Daily daily) { m_dailies.append(std::move(daily)); }
+    const QList<Daily> &dailies() const { return m_dailies; }
 
     // What fills a registry with the operations of the modules. The operations folder hands its
     // registration over when the library loads, so that the engine names none of them.
@@ -98,6 +104,7 @@ private:
     QSet<QString> m_documentPages;
     QMap<QString, StandinRecordReader> m_recordReaders;
     QList<Preparation> m_preparations;
+    QList<Daily> m_dailies;
 };
 
 #endif

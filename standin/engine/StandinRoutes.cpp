@@ -442,8 +442,7 @@ void StandinRoutes::stampAdded(const StandinContext &ctx, const QString &table, 
 {
     const QString column = ctx.services.modules ? ctx.services.modules->addedAt().value(table) : QString();
     if (!column.isEmpty())
-        row.insert(column, QDateTime::fromSecsSinceEpoch(ctx.services.now())
-                               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        row.insert(column, ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 bool StandinRoutes::insertNumbered(StandinStore &store, const QString &table, QVariantMap &row)

@@ -142,7 +142,7 @@ QString userName(StandinContext &ctx)
 
 QString evaluate(const Move &m, const StandinSource &s)
 {
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(m.ctx.services.now());
+    const QDateTime now = m.ctx.services.time();
     switch (s.kind) {
     case StandinSource::Now:
         return now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));

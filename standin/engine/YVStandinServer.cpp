@@ -27,6 +27,8 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QMutex>
+#include <QTimeZone>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,6 +51,14 @@ public:
             QMutexLocker lock(&clockMutex);
             return clock().toSecsSinceEpoch();
         };
+        services.time = [this] {
+            QMutexLocker lock(&clockMutex);
+            return clock().toTimeZone(zone);
+        };
+        // A day's work is done once the date has changed: looked at every minute, so that a server
+        // running past midnight does it within a minute, whatever the clock did meanwhile.
+        dailyTimer.setInterval(60 * 1000);
+        QObject::connect(&dailyTimer, &QTimer::timeout, owner, [this] { runDailies(); });
         services.baseUrl = [this] {
             return QStringLiteral("http://127.0.0.1:%1").arg(port ? port : settings.port);
         };
@@ -76,6 +86,9 @@ public:
     // Runs `task` with the store: on the writer once the server serves (the event thread may not
     // touch the store then), else here.
     void withStore(const std::function<void(StandinStore &, StandinServices &)> &task);
+    // The work of the operations that depends on the date (StandinOperations::addDaily), when the
+    // server's date is another than at its last run.
+    void runDailies();
 
     YVStandinServer *owner;
     YVStandinSettings settings;
@@ -92,6 +105,9 @@ public:
     std::function<QDateTime()> clock = [] {
         return QDateTime::currentDateTimeUtc();
     };
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    QTimer dailyTimer;
+    QDate dailyDate; // the date the daily work was last done for
     std::unique_ptr<StandinPipeline> pipeline;
     std::unique_ptr<StandinHttp> http;
     quint16 port = 0;
@@ -109,6 +125,21 @@ void YVStandinServer::Private::withStore(const std::function<void(StandinStore &
     if (pipeline && pipeline->serving())
         return pipeline->onWriter([&task](StandinPlace &place) { task(place.store, place.services); });
     task(store, services);
+}
+
+void YVStandinServer::Private::runDailies()
+{
+    const QDate today = services.today();
+    if (!prepared || today == dailyDate)
+        return;
+    dailyDate = today;
+    withStore([&today](StandinStore &, StandinServices &services) {
+        for (const StandinOperations::Daily &daily : services.operations->dailies()) {
+            if (!daily(services, today))
+                qWarning("YVStandinServer: the work of the day %s failed.",
+                         qUtf8Printable(today.toString(Qt::ISODate)));
+        }
+    });
 }
 
 // Demo rows are written by key, once each: a row added to a module file reaches an existing store
@@ -465,6 +496,8 @@ bool YVStandinServer::prepare(QString *error)
         }
     }
     d->prepared = true;
+    d->runDailies();
+    d->dailyTimer.start();
     return true;
 }
 
@@ -480,8 +513,20 @@ QString YVStandinServer::baseUrl() const
 
 void YVStandinServer::setClock(std::function<QDateTime()> clock)
 {
-    QMutexLocker lock(&d->clockMutex);
-    d->clock = std::move(clock);
+    {
+        QMutexLocker lock(&d->clockMutex);
+        d->clock = std::move(clock);
+    }
+    d->runDailies();
+}
+
+void YVStandinServer::setTimeZone(const QTimeZone &zone)
+{
+    {
+        QMutexLocker lock(&d->clockMutex);
+        d->zone = zone;
+    }
+    d->runDailies();
 }
 
 int YVStandinServer::waitingRequests() const

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QTimeZone>
 #include <QVariantMap>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
 
     // The clock that sessions age by; tests move it forward instead of waiting.
     void setClock(std::function<QDateTime()> clock);
+    // The zone the server's dates are of (the system's unless set): tests put it anywhere.
+    void setTimeZone(const QTimeZone &zone);
 
     // Requests whose slow part waits for its turn (paced log-ins), for tests and monitoring.
     int waitingRequests() const;

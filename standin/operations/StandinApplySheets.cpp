@@ -37,7 +37,7 @@ StandinResult refuse(const Kind &k, const QString &code, const QString &message)
 
 QString nowText(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString statusName(StandinStore &store, const QString &code)
@@ -109,8 +109,7 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     QVariantMap copy;
     for (const QString &field : kHeader)
         copy.insert(field, source.value(field));
-    const QString stamp =
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString stamp = ctx.services.time().toString(QStringLiteral("yyyyMMddhhmmss"));
     const QString code =
         k.codePrefix + source.value(QStringLiteral("applyDepart")).toString() + QLatin1Char('-') + stamp;
     copy.insert(QStringLiteral("apsCd"), code);

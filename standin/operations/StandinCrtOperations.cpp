@@ -20,7 +20,7 @@ const QString kInvalid = QStringLiteral("100002");
 
 QString today(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+    return ctx.services.time().date().toString(Qt::ISODate);
 }
 
 // A certificate falls due on its due date; one without (or with the "forever" date) never does.
@@ -554,9 +554,7 @@ StandinResult addApplication(StandinContext &ctx)
     request.params.insert(prefix + QStringLiteral("dictId"), kApplied);
     request.params.insert(prefix + QStringLiteral("crtReqOperatorNo"), ctx.session.userNo);
     request.params.insert(prefix + QStringLiteral("crtReqOperationTime"),
-                          QDateTime::fromSecsSinceEpoch(ctx.services.now())
-                              .toLocalTime()
-                              .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                          ctx.services.time().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return runAs(ctx, QStringLiteral("add"), request);
 }
 

@@ -3,10 +3,12 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "YVQTimeSums.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -85,22 +87,61 @@ QList<QVariantMap> logsInOrder(StandinStore &store, const QString &ctgNo)
     return logs;
 }
 
+YVQTimeSums::Sum sumOf(const QVariantMap &log)
+{
+    return {parseDateTime(log.value(QStringLiteral("wclStartDate")).toString()),
+            parseDateTime(log.value(QStringLiteral("wclEndDate")).toString()),
+            log.value(QStringLiteral("wclValue")).toString().toDouble()};
+}
+
+// Of the counter's time sums (oldest end date first), the numbers of those that count: each keeps
+// the rule beside those booked before it (by number), so an older store's sum that overlaps one
+// booked before it, or holds more hours than its interval, counts in no total.
+QSet<QString> countedOf(const QList<QVariantMap> &logs)
+{
+    QList<QVariantMap> booked = logs;
+    std::stable_sort(booked.begin(), booked.end(), [](const QVariantMap &a, const QVariantMap &b) {
+        const QString x = a.value(QStringLiteral("wclNo")).toString();
+        const QString y = b.value(QStringLiteral("wclNo")).toString();
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+    });
+    QList<YVQTimeSums::Sum> sums;
+    for (const QVariantMap &log : std::as_const(booked))
+        sums << sumOf(log);
+    const QList<bool> counts = YVQTimeSums::counted(sums);
+    QSet<QString> out;
+    for (qsizetype i = 0; i < booked.size(); ++i) {
+        if (counts.at(i))
+            out.insert(booked.at(i).value(QStringLiteral("wclNo")).toString());
+    }
+    return out;
+}
+
 // Rewrites every time sum's running total and average (hours per day since the counter's first
 // booking), so that a sum booked or deleted between others leaves the later ones right, and
 // the figures of the equipment bound to the counter: the hours of the newest booking and the
-// total. Totals are summed from the stored values, never taken from the client.
+// total. Totals are summed from the stored values, never taken from the client, of the sums that
+// count.
 bool recount(StandinStore &store, const QString &ctgNo)
 {
     const QList<QVariantMap> logs = logsInOrder(store, ctgNo);
+    const QSet<QString> counting = countedOf(logs);
+    const auto counts = [&counting](const QVariantMap &log) {
+        return counting.contains(log.value(QStringLiteral("wclNo")).toString());
+    };
     double total = 0;
     QDateTime first;
+    QString newest;
     for (const QVariantMap &log : logs) {
         const QDateTime start = parseDateTime(log.value(QStringLiteral("wclStartDate")).toString());
-        if (start.isValid() && (!first.isValid() || start < first))
+        if (counts(log) && start.isValid() && (!first.isValid() || start < first))
             first = start;
     }
     for (const QVariantMap &log : logs) {
-        total += log.value(QStringLiteral("wclValue")).toString().toDouble();
+        if (counts(log)) {
+            total += log.value(QStringLiteral("wclValue")).toString().toDouble();
+            newest = log.value(QStringLiteral("wclValue")).toString();
+        }
         const QDateTime end = parseDateTime(log.value(QStringLiteral("wclEndDate")).toString());
         const double days = first.isValid() && end.isValid() ? std::max(1.0, first.secsTo(end) / 86400.0) : 1.0;
         const QVariantMap figures{{QStringLiteral("wclSumValue"), decimalText(total)},
@@ -108,12 +149,12 @@ bool recount(StandinStore &store, const QString &ctgNo)
         if (store.update(kLogs, {{QStringLiteral("wclNo"), log.value(QStringLiteral("wclNo")).toString()}}, figures) < 0)
             return false;
     }
-    const QVariantMap counts{
-        {QStringLiteral("cntrCur"), logs.isEmpty() ? QString() : logs.last().value(QStringLiteral("wclValue")).toString()},
-        {QStringLiteral("cntrSum"), logs.isEmpty() ? QString() : decimalText(total)}};
+    const QVariantMap figures{{QStringLiteral("cntrCur"), logs.isEmpty() ? QString() : newest},
+                              {QStringLiteral("cntrSum"), logs.isEmpty() ? QString() : decimalText(total)}};
     for (const QVariantMap &binding : rowsWhere(store, kBindings, QStringLiteral("ctgNo"), ctgNo)) {
-        if (store.update(kEquipment, {{QStringLiteral("compNo"), binding.value(QStringLiteral("compNo")).toString()}},
-                         counts) < 0)
+        if (store.update(kEquipment,
+                         {{QStringLiteral("compNo"), binding.value(QStringLiteral("compNo")).toString()}},
+                         figures) < 0)
             return false;
     }
     return true;
@@ -135,9 +176,12 @@ StandinResult counterOfEquipment(StandinContext &ctx)
             o.insert(QStringLiteral("shipNo"), binding.value(QStringLiteral("shipNo")).toString());
             o.insert(QStringLiteral("ctgName"), group.value(QStringLiteral("ctgName")).toString());
             o.insert(QStringLiteral("ctgNameEn"), group.value(QStringLiteral("ctgNameEn")).toString());
+            const QSet<QString> counts = countedOf(logs);
             double total = 0;
-            for (const QVariantMap &log : logs)
-                total += log.value(QStringLiteral("wclValue")).toString().toDouble();
+            for (const QVariantMap &log : logs) {
+                if (counts.contains(log.value(QStringLiteral("wclNo")).toString()))
+                    total += log.value(QStringLiteral("wclValue")).toString().toDouble();
+            }
             o.insert(QStringLiteral("wclSumValue"), decimalText(total));
             o.insert(QStringLiteral("wclAvgValue"), QStringLiteral("0"));
             if (!logs.isEmpty()) {
@@ -228,17 +272,33 @@ StandinResult addTimeSum(StandinContext &ctx)
         return refused(QStringLiteral("The hours must be a number with at most ten digits and five decimals."));
 
     const QString ctgNo = group.value(QStringLiteral("ctgNo")).toString();
+    // The rule the dialog keeps too: the sum holds no more hours than its interval and shares no
+    // hour with a sum that counts.
+    const QList<QVariantMap> logs = logsInOrder(store, ctgNo);
+    const QSet<QString> counts = countedOf(logs);
+    QList<YVQTimeSums::Sum> others;
+    for (const QVariantMap &log : logs) {
+        if (counts.contains(log.value(QStringLiteral("wclNo")).toString()))
+            others << sumOf(log);
+    }
+    const YVQTimeSums::Sum *overlapped = nullptr;
+    if (const char *refusal = YVQTimeSums::refusal({start, end, value.toDouble()}, others, &overlapped)) {
+        QString text = QString::fromLatin1(refusal);
+        if (overlapped)
+            text =
+                text.arg(overlapped->start.toString(kStoredFormat), overlapped->end.toString(kStoredFormat));
+        return refused(text);
+    }
     const QString wclNo = store.nextKey(kLogs);
-    const QVariantMap row{
-        {QStringLiteral("wclNo"), wclNo},
-        {QStringLiteral("ctgNo"), ctgNo},
-        {QStringLiteral("shipNo"), group.value(QStringLiteral("shipNo"))},
-        {QStringLiteral("wclStartDate"), start.toString(kStoredFormat)},
-        {QStringLiteral("wclEndDate"), end.toString(kStoredFormat)},
-        {QStringLiteral("wclValue"), decimalText(value.toDouble())},
-        {QStringLiteral("oprN0"), ctx.session.userNo},
-        {QStringLiteral("companyNo"), ctx.session.companyNo},
-        {QStringLiteral("oprTime"), QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(kStoredFormat)}};
+    const QVariantMap row{{QStringLiteral("wclNo"), wclNo},
+                          {QStringLiteral("ctgNo"), ctgNo},
+                          {QStringLiteral("shipNo"), group.value(QStringLiteral("shipNo"))},
+                          {QStringLiteral("wclStartDate"), start.toString(kStoredFormat)},
+                          {QStringLiteral("wclEndDate"), end.toString(kStoredFormat)},
+                          {QStringLiteral("wclValue"), decimalText(value.toDouble())},
+                          {QStringLiteral("oprN0"), ctx.session.userNo},
+                          {QStringLiteral("companyNo"), ctx.session.companyNo},
+                          {QStringLiteral("oprTime"), ctx.services.time().toString(kStoredFormat)}};
     store.transaction();
     if (!store.insert(kLogs, row) || !recount(store, ctgNo)) {
         store.rollback();
@@ -272,6 +332,24 @@ StandinResult deleteTimeSum(StandinContext &ctx)
 }
 
 } // namespace
+
+QList<YVQTimeSums::Sum> StandinEquCounterOperations::hoursOf(StandinStore &store, const QString &compNo)
+{
+    QList<YVQTimeSums::Sum> sums;
+    if (compNo.isEmpty() || !store.table(kBindings) || !store.table(kLogs))
+        return sums;
+    for (const QVariantMap &binding : rowsWhere(store, kBindings, QStringLiteral("compNo"), compNo)) {
+        const QList<QVariantMap> logs = logsInOrder(store, binding.value(QStringLiteral("ctgNo")).toString());
+        const QSet<QString> counts = countedOf(logs);
+        for (const QVariantMap &log : logs) {
+            if (counts.contains(log.value(QStringLiteral("wclNo")).toString()))
+                sums << sumOf(log);
+        }
+    }
+    std::sort(sums.begin(), sums.end(),
+              [](const YVQTimeSums::Sum &a, const YVQTimeSums::Sum &b) { return a.start < b.start; });
+    return sums;
+}
 
 void StandinEquCounterOperations::registerOperations(StandinOperations &operations)
 {

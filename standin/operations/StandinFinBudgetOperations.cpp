@@ -26,7 +26,7 @@ StandinResult refuse(const QString &code, const QString &message)
 
 QString today(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+    return ctx.services.time().date().toString(Qt::ISODate);
 }
 
 // The session company's row of that key; empty when there is none.

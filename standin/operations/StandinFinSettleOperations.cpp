@@ -37,7 +37,7 @@ StandinResult refuse(const QString &code, const QString &message)
 
 QString today(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+    return ctx.services.time().date().toString(Qt::ISODate);
 }
 
 // "yyyy-MM-dd" of a date text the client sends (a time after it is dropped); empty when invalid.

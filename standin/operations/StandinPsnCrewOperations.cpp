@@ -22,7 +22,7 @@ constexpr int kCertAlarmMonths = 3;
 
 QDate today(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date();
+    return ctx.services.time().date();
 }
 
 QDate dateOf(const QVariant &value)

@@ -51,8 +51,7 @@ StandinResult sendWage(StandinContext &ctx)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
                                       QStringLiteral("The wage to pay was not found."));
     StandinStore &store = *ctx.services.store;
-    const QString today =
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().date().toString(Qt::ISODate);
+    const QString today = ctx.services.time().date().toString(Qt::ISODate);
     QVariantMap payment{{QStringLiteral("wageTypeCd"), wage.value(QStringLiteral("wageTypeCd"))},
                         {QStringLiteral("empNo"), empNo},
                         {QStringLiteral("provideAmount"), wage.value(QStringLiteral("wageAmount"))},

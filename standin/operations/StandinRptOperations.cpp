@@ -227,8 +227,7 @@ void secure(StandinResponse *response)
 QString preparedFor(StandinContext &ctx)
 {
     return StandinMessages::text(QStringLiteral("Prepared for %1 on %2"), ctx.chinese())
-        .arg(ctx.session.loginName,
-             QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+        .arg(ctx.session.loginName, ctx.services.time().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
 }
 
 // A report's page: its rows as a table, and its export link for a user who may export.

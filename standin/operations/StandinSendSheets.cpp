@@ -97,9 +97,8 @@ StandinResult addSheet(StandinContext &ctx, const Kind &kind, bool fromApplicati
                    .value(QStringLiteral("sdsStatusName")));
     // Who made the sheet and when is the server's to say, whatever the client sent.
     row.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
-    row.insert(
-        QStringLiteral("oprTime"),
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    row.insert(QStringLiteral("oprTime"),
+               ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (fromApplications)
         row.insert(kMadeFromApplicationsBy, ctx.session.userNo);
     if (!StandinRoutes::insertNumbered(store, kind.sheets, row))

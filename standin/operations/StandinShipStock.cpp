@@ -593,7 +593,7 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     if (shortages.isEmpty())
         return refuse(k, QStringLiteral("noShortage"), k.noShortageMessage);
     const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, shortages);
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(ctx.services.now());
+    const QDateTime now = ctx.services.time();
     const QString department = shipDepartment(ctx, shipNode(ctx, shipNo));
     QVariantMap sheet;
     const QString apsNo = store.nextKey(k.sheets);

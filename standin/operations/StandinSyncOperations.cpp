@@ -45,7 +45,7 @@ const Step kSteps[] = {
 
 QString timeText(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // The ship of "shipId", which must be one of the session company's ships.
@@ -104,8 +104,7 @@ bool isPackage(const StandinRequest &request)
 // Builds a package of the ship's data and stores it; records it. The stored path, or empty.
 QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &kind, const QString &logNo)
 {
-    const QString stamp =
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString stamp = ctx.services.time().toString(QStringLiteral("yyyyMMddHHmmss"));
     const QString name = QStringLiteral("%1_%2_%3.zip").arg(shipNo, kind, stamp);
     const QJsonObject manifest{{QStringLiteral("shipNo"), shipNo},
                                {QStringLiteral("companyNo"), ctx.session.companyNo},
@@ -114,7 +113,7 @@ QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &
                                {QStringLiteral("made"), timeText(ctx)}};
     const QByteArray data = StandinDemoFiles::zip(
         {{QStringLiteral("manifest.json"), QJsonDocument(manifest).toJson(QJsonDocument::Indented)}},
-        QDateTime::fromSecsSinceEpoch(ctx.services.now()));
+        ctx.services.time());
     const QString stored = ctx.services.files->save(name, data);
     if (stored.isEmpty())
         return QString();

@@ -93,7 +93,7 @@ QString shipRow(StandinContext &ctx, const QVariantMap &ship, const QDateTime &n
 
 StandinResponse monitorPage(StandinContext &ctx)
 {
-    const QDateTime now = QDateTime::fromSecsSinceEpoch(ctx.services.now());
+    const QDateTime now = ctx.services.time();
     const QString title = tr(ctx, "Navigation Monitor");
     QString html =
         QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"

@@ -178,7 +178,7 @@ StandinResult itemAlarms(StandinContext &ctx)
     if (!table)
         return StandinListing::notFound(QStringLiteral("The request has no table to list."));
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
-    const QDateTime soon = QDateTime::fromSecsSinceEpoch(ctx.services.now()).toLocalTime().addDays(1);
+    const QDateTime soon = ctx.services.time().addDays(1);
     if (voyageNo.isEmpty())
         return StandinListing::answerList(ctx, *table, {});
     return StandinListing::answerInSlices(

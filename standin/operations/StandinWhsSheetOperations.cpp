@@ -199,8 +199,7 @@ bool writeMovement(StandinContext &ctx, const QString &whsNo, const QString &ent
         {QStringLiteral("wsioQuantity"), (change.sign() < 0 ? -change : change).text()},
         {QStringLiteral("unitName"),
          nameOf(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName"))},
-        {QStringLiteral("ssioTime"),
-         QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("ssioTime"), ctx.services.time().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         // The employee's name, as the sheets and their history name whoever acted.
         {QStringLiteral("empName"), nameOf(QStringLiteral("auth_user"), QStringLiteral("userNo"),
                                            ctx.session.userNo, QStringLiteral("empName"))},

@@ -18,6 +18,7 @@ const QString kTouched = QStringLiteral("woTouched");
 const QString kGiven = QStringLiteral("woGiven");
 const QString kSourcePlanned = QStringLiteral("1");
 const QString kPlan = QStringLiteral("100001");
+const QString kOverdue = QStringLiteral("100003");
 const QString kCancelled = QStringLiteral("100006");
 constexpr int kBatch = 500;
 
@@ -110,11 +111,55 @@ QString givenTo(StandinStore &store, const QVariantMap &order)
 
 } // namespace
 
-bool untouchedPlan(const QVariantMap &order)
+bool isPlan(const QString &status)
 {
     // Rows without a status are plans.
-    const QString status = text(order, "woStatusCd");
-    return generated(order) && (status.isEmpty() || status == kPlan) &&
+    return status.isEmpty() || status == kPlan || status == kOverdue;
+}
+
+QString planStatus(const QDate &plan, const QDate &today)
+{
+    return plan.isValid() && plan < today ? kOverdue : kPlan;
+}
+
+bool followToday(StandinStore &store, const QDate &today)
+{
+    const StandinTable *orders = store.table(kOrders);
+    if (!orders || !orders->hasColumn(QStringLiteral("woPlanDate")))
+        return true;
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.among = {{QStringLiteral("woStatusCd"), {kPlan, kOverdue, QString()}}};
+    QHash<QString, QStringList> moving; // status -> the plans taking it
+    for (const QVariantMap &row : store.select(query, {kNumber, "woStatusCd", "woPlanDate"})) {
+        const QString status =
+            planStatus(QDate::fromString(text(row, "woPlanDate").left(10), Qt::ISODate), today);
+        if (status != text(row, "woStatusCd"))
+            moving[status] << text(row, "woNo");
+    }
+    if (moving.isEmpty())
+        return true;
+    store.transaction();
+    for (auto it = moving.cbegin(); it != moving.cend(); ++it) {
+        const QString name =
+            store.selectOne(QStringLiteral("wos_status"), QStringLiteral("woStatusCd"), it.key())
+                .value(QStringLiteral("woStatusName"))
+                .toString();
+        for (const QString &woNo : it.value()) {
+            if (store.update(kOrders, {{kNumber, woNo}},
+                             {{QStringLiteral("woStatusCd"), it.key()},
+                              {QStringLiteral("woStatusName"), name.isEmpty() ? it.key() : name}}) < 0) {
+                store.rollback();
+                return false;
+            }
+        }
+    }
+    return store.commit();
+}
+
+bool untouchedPlan(const QVariantMap &order)
+{
+    return generated(order) && isPlan(text(order, "woStatusCd")) &&
            order.value(kTouched).toString() != QLatin1String("1");
 }
 

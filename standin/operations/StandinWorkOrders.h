@@ -1,6 +1,7 @@
 #ifndef STANDINWORKORDERS_H
 #define STANDINWORKORDERS_H
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -19,6 +20,16 @@ class StandinStore;
 // was never carried out: it goes with its job or equipment too, unless parts were consumed on it. Every
 // other work order is history and stays.
 namespace StandinWorkOrders {
+// A plan not yet begun: planned ("100001", or no status), or overdue ("100003") once its plan
+// date has passed. An overdue plan is a plan in every other way: arranged, edited, cancelled, left
+// out or replaced by a new generation as any.
+bool isPlan(const QString &status);
+// The status of a plan of that date on the server's day: overdue when the date lies before it.
+QString planStatus(const QDate &plan, const QDate &today);
+// Gives every plan of the store the status of its date on that day (the overdue ones "100003", the
+// others "100001" again), with the status's name. The server does it each day: lists, counts and
+// filters of every route find the overdue plans by their stored status. False when the store failed.
+bool followToday(StandinStore &store, const QDate &today);
 // The order row is a planned order ("woSrcCd" 1, still planned) not marked as worked on.
 bool untouchedPlan(const QVariantMap &order);
 // Of the plans (rows with "woNo"), those on which nothing was consumed (an order of a store made

@@ -1,5 +1,6 @@
 #include "StandinWosOperations.h"
 
+#include "StandinEquCounterOperations.h"
 #include "StandinListing.h"
 #include "StandinMessages.h"
 #include "StandinOperations.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -65,12 +67,12 @@ StandinResult refuse(const QString &code, const QString &message)
 
 QDate today(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).date();
+    return ctx.services.today();
 }
 
 QString nowText(const StandinContext &ctx)
 {
-    return QDateTime::fromSecsSinceEpoch(ctx.services.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return ctx.services.time().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 // A date written "yyyy-MM-dd" (what follows it aside): read by hand, since a run reads the dates
@@ -232,8 +234,8 @@ OrderNames orderNames(Names &names, const QVariantMap &row)
     OrderNames out{
         {QStringLiteral("woStatusName"), name.isEmpty() ? text(row, "woStatusName") : name},
         {QStringLiteral("woSrcName"), names.of(kSource, "woSrcCd", text(row, "woSrcCd"), "woSrcName")},
-        {QStringLiteral("jobClassName"), names.of(QStringLiteral("equ_job_class"), "jobClassCd",
-                                                  text(row, "jobClassCd"), "jobClassName")},
+        {QStringLiteral("jobClassName"),
+         names.of(QStringLiteral("equ_job_class"), "jobClassCd", text(row, "jobClassCd"), "jobClassName")},
         {QStringLiteral("jobTypeName"),
          names.of(QStringLiteral("equ_job_type"), "jobTypeCd", text(row, "jobTypeCd"), "jobTypeName")},
         {QStringLiteral("shipDutiesName"),
@@ -242,7 +244,8 @@ OrderNames orderNames(Names &names, const QVariantMap &row)
         {QStringLiteral("shipNameCn"), names.of(kShips, "shipNo", text(row, "shipNo"), "shipNameCn")}};
     if (text(row, "compName").isEmpty()) {
         if (const StandinTable *comps = names.components())
-            out.append({QStringLiteral("compName"), names.of(comps->name, "compNo", text(row, "compNo"), "compName")});
+            out.append({QStringLiteral("compName"),
+                        names.of(comps->name, "compNo", text(row, "compNo"), "compName")});
     }
     if (text(row, "pmsNmCn").isEmpty())
         out.append({QStringLiteral("pmsNmCn"),
@@ -470,8 +473,25 @@ StandinResult checkArrange(StandinContext &ctx, const QVariantMap &order, QVaria
     return {};
 }
 
-// Completing an arranged work order closes it on time, early or late against its plan date (an
-// open defect simply finishes); it cannot finish after today nor before it began.
+// The days around a plan date a finish is on time in: its job class's date tolerances, forward
+// (done earlier) and backward (done later), each in the class's unit; none without a class.
+std::pair<QDate, QDate> onTimeWithin(StandinContext &ctx, const QVariantMap &order, const QDate &plan)
+{
+    StandinStore &s = *ctx.services.store;
+    const QVariantMap jobClass =
+        s.selectOne(QStringLiteral("equ_job_class"), QStringLiteral("jobClassCd"), text(order, "jobClassCd"));
+    const YVQUnitLength unit = StandinUnits::lengthOf(s, text(jobClass, "jobClassDateErrUnit"));
+    const auto bound = [&](const char *column, int sign) {
+        const double amount = text(jobClass, column).toDouble();
+        const QDate d = unit.hasLength() && amount > 0 ? unit.after(plan, sign * amount) : plan;
+        return d.isValid() ? d : plan;
+    };
+    return {bound("jobClassDateFerr", -1), bound("jobClassDateBerr", 1)};
+}
+
+// Completing an arranged work order closes it on time, early or late against its plan date and
+// its job class's tolerances (an open defect simply finishes); it cannot finish after today nor
+// before it began.
 StandinResult checkComplete(StandinContext &ctx, const QVariantMap &order, QVariantMap &values)
 {
     const QDate begin = dateOf(ctx.param("woExecDate").trimmed());
@@ -486,8 +506,12 @@ StandinResult checkComplete(StandinContext &ctx, const QVariantMap &order, QVari
                       QStringLiteral("Finish date should be later than start date."));
     if (statusOf(order) == kArranged) {
         const QDate plan = dateOf(text(order, "woPlanDate"));
-        values.insert("woStatusCd",
-                      !plan.isValid() || finish == plan ? kOnTime : (finish < plan ? kEarly : kLate));
+        QString status = kOnTime;
+        if (plan.isValid()) {
+            const auto [earliest, latest] = onTimeWithin(ctx, order, plan);
+            status = finish < earliest ? kEarly : (finish > latest ? kLate : kOnTime);
+        }
+        values.insert("woStatusCd", status);
     }
     values.insert("woExecDate", begin.toString(kDateFormat));
     values.insert("woCompleteDate", finish.toString(kDateFormat));
@@ -510,6 +534,9 @@ StandinResult checkEdit(StandinContext &ctx, const QVariantMap &order, QVariantM
         return r;
     values.insert("woPlanDate", plan.toString(kDateFormat));
     values.insert("shipDutiesNo", ctx.param("shipDutiesNo").trimmed());
+    // A plan moved to a date that has passed is overdue; one moved on from it is planned again.
+    if (StandinWorkOrders::isPlan(text(order, "woStatusCd")))
+        values.insert("woStatusCd", StandinWorkOrders::planStatus(plan, today(ctx)));
     // The order is worked on while it holds more than its job gave it: an edit that puts its fields
     // back takes the mark away again.
     QVariantMap edited = order;
@@ -541,6 +568,9 @@ StandinResult addTemporary(StandinContext &ctx)
     if (!plan.isValid())
         return refuse(QStringLiteral("badDate"), QStringLiteral("Please select Plan date."));
     QVariantMap order = newOrder(ctx, text(job, "shipNo"), s.nextKey(kOrders));
+    const QString status = StandinWorkOrders::planStatus(plan, today(ctx));
+    order.insert("woStatusCd", status);
+    order.insert("woStatusName", statusName(s, status));
     order.insert("woSrcCd", kSourceTemporary);
     // The temporary job is no maintenance job: it is named as the order's source.
     order.insert("woSrcNo", jobNo);
@@ -751,7 +781,8 @@ StandinResult editPart(StandinContext &ctx, const QString &table, const QString 
     if (!(r = checkPart(ctx, row.value("prtNo").toString(), qty, unit, nullptr)).ok)
         return r;
     if (!changeWithOrder(ctx, text(row, "woNo"), [&] {
-            return s.update(table, {{key, row.value(key).toString()}}, {{qtyColumn, qty}, {unitColumn, unit}}) == 1;
+            return s.update(table, {{key, row.value(key).toString()}},
+                            {{qtyColumn, qty}, {unitColumn, unit}}) == 1;
         }))
         return refuse(QStringLiteral("saveFailed"), QStringLiteral("The part could not be saved."));
     StandinResult result;
@@ -879,23 +910,80 @@ StandinResult initRun(StandinContext &ctx)
 
 // ---- generation -------------------------------------------------------------------------------
 
+// The running hours of a job's equipment as its counter tells them: the hours booked (each sum's
+// spread evenly over its interval, none between sums) and, ahead of the last reading, the
+// counter's average hours a day over its readings.
+class CounterHours
+{
+public:
+    explicit CounterHours(QList<YVQTimeSums::Sum> sums) // oldest first
+        : m_sums(std::move(sums))
+    {
+        double total = 0;
+        for (const YVQTimeSums::Sum &sum : std::as_const(m_sums)) {
+            total += sum.hours;
+            if (!m_lastEnd.isValid() || sum.end > m_lastEnd)
+                m_lastEnd = sum.end;
+        }
+        const double days = m_sums.first().start.secsTo(m_lastEnd) / 86400.0;
+        m_perDay = total / std::max(1.0, days);
+    }
+
+    double perDay() const { return m_perDay; }
+
+    // The date on which the counter has run `hours` more hours than at the start of `from`: by the
+    // hours booked, then at its average (in `unit`, the hours-to-date step); none when it stops.
+    QDate after(const QDate &from, double hours, const YVQUnitLength &unit) const
+    {
+        if (hours <= 0)
+            return from;
+        const QDateTime start(from, QTime(0, 0));
+        double left = hours;
+        for (const YVQTimeSums::Sum &sum : m_sums) {
+            if (sum.end <= start)
+                continue;
+            const QDateTime begin = std::max(sum.start, start);
+            const qint64 span = begin.secsTo(sum.end);
+            const qint64 whole = sum.start.secsTo(sum.end);
+            const double booked = whole > 0 ? sum.hours * double(span) / double(whole) : 0;
+            if (booked > 0 && booked >= left)
+                return begin.addSecs(qint64(double(span) * left / booked)).date();
+            left -= booked;
+        }
+        const QDate ahead = std::max(m_lastEnd, start).date();
+        return unit.after(ahead, left / unit.amount(), m_perDay);
+    }
+
+private:
+    QList<YVQTimeSums::Sum> m_sums;
+    QDateTime m_lastEnd;
+    double m_perDay = 0;
+};
+
 // A job's cycle: its number in its unit, whose length the unit's data gives (its standard and
-// exchange, never its name), decimals kept; a cycle past the calendar plans its first date only.
-// Running-hour cycles (the "Timed" jobs) are turned into days on the assumption of continuous
-// running, 24 hours a day: the stand-in keeps no running-hour counters. Work orders are planned by
-// the day: a cycle shorter than a day gets one every day.
+// exchange, never its name), decimals kept; a cycle past the calendar plans its first date only. Running-hour
+// cycles (the "Timed" jobs) come due by the counter of the job's equipment (CounterHours); without one, or
+// without readings, on the assumption of continuous running, 24 hours a day. Work orders are planned by the
+// day: a cycle shorter than a day gets one every day.
 struct Cycle
 {
     YVQUnitLength unit;
     double amount = 0;
+    std::shared_ptr<const CounterHours> counter; // a running-hour job's counter with readings
 
     bool valid() const { return unit.hasLength() && amount > 0 && std::isfinite(amount); }
     bool timed() const { return unit.measure() == YVQUnitLength::RunningHours; }
-    bool daily() const { return amount * unit.days() < 1; }
+    // A cycle's length in days, running hours at the counter's average.
+    double days() const { return amount * unit.days(counter ? counter->perDay() : 24); }
+    bool daily() const { return days() < 1; }
     // The date of the series `times` cycles after its anchor.
     QDate after(const QDate &anchor, qint64 times) const
     {
-        return daily() ? anchor.addDays(times) : unit.after(anchor, double(times) * amount);
+        if (daily())
+            return anchor.addDays(times);
+        if (counter)
+            return counter->after(anchor, double(times) * amount * unit.amount(), unit);
+        return unit.after(anchor, double(times) * amount);
     }
 };
 
@@ -904,6 +992,11 @@ Cycle cycleOf(StandinStore &s, const QVariantMap &job)
     Cycle c;
     c.unit = StandinUnits::lengthOf(s, text(job, "jobCycleUnit"));
     c.amount = text(job, "jobCycle").toDouble();
+    if (c.timed()) {
+        QList<YVQTimeSums::Sum> hours = StandinEquCounterOperations::hoursOf(s, text(job, "compNo"));
+        if (!hours.isEmpty())
+            c.counter = std::make_shared<const CounterHours>(std::move(hours));
+    }
     return c;
 }
 
@@ -947,7 +1040,8 @@ QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
     for (const QVariantMap &row : ctx.services.store->select(query, columns)) {
         // An order no run made (one planned by hand under a job) is no run's to replace.
         const bool generatedPlan = text(row, "woSrcCd") == kSourcePlanned && !text(row, "jobNo").isEmpty() &&
-                                   !text(row, "wihNo").isEmpty() && statusOf(row) == kPlan;
+                                   !text(row, "wihNo").isEmpty() &&
+                                   StandinWorkOrders::isPlan(text(row, "woStatusCd"));
         orders.append({row, text(row, "woNo"), text(row, "jobNo"), dateOf(text(row, "woPlanDate")),
                        dateOf(StandinWorkOrders::madeDate(row)), generatedPlan,
                        StandinWorkOrders::untouchedPlan(row)});
@@ -1039,8 +1133,9 @@ QList<QDate> datesOf(const Cycle &cycle, const QDate &anchor, const Generation &
     // of uneven lengths).
     qint64 n = 0;
     if (anchor < g.start) {
-        const double step = cycle.daily() ? 1.0 : cycle.amount * cycle.unit.days();
-        n = qMax<qint64>(0, qint64(double(anchor.daysTo(g.start)) / step) - 1);
+        const double step = cycle.daily() ? 1.0 : cycle.days();
+        if (std::isfinite(step) && step > 0)
+            n = qMax<qint64>(0, qint64(double(anchor.daysTo(g.start)) / step) - 1);
         while (n > 0 && cycle.after(anchor, n).isValid() && cycle.after(anchor, n) >= g.start)
             --n;
     }
@@ -1110,9 +1205,15 @@ bool generateJob(StandinContext &ctx, const Job &job, const QList<QDate> &dates,
     order.insert("woTimed", job.cycle.timed() ? "1" : "0");
     order.insert("woGiven", job.given);
     const QString now = nowText(ctx);
+    // A plan made for a date that has passed is overdue from the start.
+    const QDate day = today(ctx);
+    const QHash<QString, QString> names{{kPlan, statusName(s, kPlan)}, {kDelay, statusName(s, kDelay)}};
     auto partNumber = partNumbers.cbegin();
     for (qsizetype i = 0; i < dates.size(); ++i) {
         const QDate &d = dates.at(i);
+        const QString status = StandinWorkOrders::planStatus(d, day);
+        order.insert("woStatusCd", status);
+        order.insert("woStatusName", names.value(status));
         order.insert("woNo", numbers.at(i));
         // "yyyy-MM-dd" (the period keeps the years to four digits), without parsing a format.
         const QString plan = d.toString(Qt::ISODate);
@@ -1141,13 +1242,13 @@ struct Run
     QString memo;
     Generation g;
     QList<Job> jobs;
-    QList<QDate> anchors; // of each job, in order
-    QStringList daily;    // the codes of the jobs planned once a day, their cycle being shorter
+    QList<QDate> anchors;   // of each job, in order
+    QStringList daily;      // the codes of the jobs planned once a day, their cycle being shorter
     QStringList lengthless; // those of the jobs whose cycle unit gives no length, planned nowhere
     QStringList noCycle;    // those of the jobs whose cycle is not above 0, planned nowhere
-    QStringList inReach;  // the generated plans it would replace
-    QStringList replaced; // those untouched, removed
-    qsizetype next = 0;   // the first of them not yet removed
+    QStringList inReach;    // the generated plans it would replace
+    QStringList replaced;   // those untouched, removed
+    qsizetype next = 0;     // the first of them not yet removed
     int removed = 0;
     StandinResult result;
 };
@@ -1425,6 +1526,10 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.addCheck("wos.arrange", checkArrange);
     operations.addCheck("wos.complete", checkComplete);
     operations.addCheck("wos.edit", checkEdit);
+    // Plans whose date has passed are overdue, lists and counts of every route reading it so.
+    operations.addDaily([](StandinServices &services, const QDate &today) {
+        return StandinWorkOrders::followToday(*services.store, today);
+    });
     // A store made before plans kept what their run gave them: each untouched one is given what it
     // holds.
     operations.addPreparation([](StandinServices &services, QString *reason) {

@@ -144,8 +144,16 @@ void TstEquHoursDrawings::timeSumHoursAndChecks_data()
     QTest::newRow("more than the interval") << at << at.addSecs(3600) << "1.5" << "1.5"
                                             << "sum time can not large than count time.";
     QTest::newRow("as much as the interval") << at << at.addSecs(5400) << "1.5" << "1.5" << plain;
-    const QDateTime before(QDate(2026, 11, 1), QTime(0, 0));
+    // Before every sum of the counter (the oldest begins on 2025-06-01): booked late, after a question.
+    const QDateTime before(QDate(2025, 5, 1), QTime(0, 0));
     QTest::newRow("start before the last end date") << before << before.addSecs(3600) << "" << "1" << earlier;
+    // Within the newest sum, from 2026-06-30 to 2026-11-30: those hours are booked already.
+    const QDateTime within(QDate(2026, 11, 1), QTime(0, 0));
+    QTest::newRow("within the newest sum")
+        << within << within.addSecs(3600) << ""
+        << "1"
+        << "These hours overlap the time sum from 2026-06-30 00:00:00 to 2026-11-30 00:00:00: the same hours "
+           "cannot be counted twice.";
 }
 
 void TstEquHoursDrawings::timeSumHoursAndChecks()

@@ -12,6 +12,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include <QScopeGuard>
 
 #include "YVQAction.h"
 #include "YVQEditToolBar.h"
@@ -130,6 +131,60 @@ class TstKitInputs : public QObject
 {
     Q_OBJECT
 private slots:
+    // The clock shows the server's wall clock from the time it gave at log-in, going on by this
+    // computer's clock, in zones either side of a date line, at a leap day and a year's end.
+    void clockShowsTheServersDay_data()
+    {
+        QTest::addColumn<QDateTime>("own");  // this computer's clock, in its zone
+        QTest::addColumn<QString>("server"); // what the server gave
+        QTest::addColumn<QString>("shown");  // what the clock shows then
+        QTest::addColumn<bool>("taken");
+        const auto at = [](const char *iso) {
+            return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+        };
+        QTest::newRow("server at UTC+8, a day ahead")
+            << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00.000+08:00"
+            << "2027-03-01 09:00:00" << true;
+        QTest::newRow("server at UTC-5, on the leap day still")
+            << at("2028-03-01T00:30:00+08:00") << "2028-02-29T11:30:00-05:00"
+            << "2028-02-29 11:30:00" << true;
+        QTest::newRow("server in UTC, the old year still")
+            << at("2027-01-01T00:00:10+01:00") << "2026-12-31T23:00:10Z"
+            << "2026-12-31 23:00:10" << true;
+        QTest::newRow("server's clock slow by two minutes")
+            << at("2027-01-01T00:01:00+00:00") << "2026-12-31T23:59:00+00:00"
+            << "2026-12-31 23:59:00" << true;
+        QTest::newRow("seconds apart: the same clock")
+            << at("2027-01-31T23:59:58+00:00") << "2027-01-31T23:59:55+00:00"
+            << "2027-01-31 23:59:58" << true;
+        QTest::newRow("a time that says no offset")
+            << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00"
+            << "2027-02-28 20:00:00" << false;
+    }
+    void clockShowsTheServersDay()
+    {
+        QFETCH(QDateTime, own);
+        QFETCH(QString, server);
+        QFETCH(QString, shown);
+        QFETCH(bool, taken);
+        const auto back = qScopeGuard([] {
+            // A server showing this computer's time: the clock is this computer's again.
+            YVQClock::setNow(QDateTime());
+            const QDateTime local = QDateTime::currentDateTime();
+            QVERIFY(
+                YVQClock::setServerTime(local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)));
+        });
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        YVQClock::setNow(own);
+        QCOMPARE(YVQClock::setServerTime(server), taken);
+        QCOMPARE(YVQClock::now().toString(format), shown);
+        QCOMPARE(YVQClock::today().toString(Qt::ISODate), shown.left(10));
+        // This computer's clock goes on an hour: so does the server's.
+        YVQClock::setNow(own.addSecs(3600));
+        QCOMPARE(YVQClock::now().toString(format),
+                 QDateTime::fromString(shown, format).addSecs(3600).toString(format));
+    }
+
     void departmentFieldValue()
     {
         YVQDeptSelect dept(nullptr);

@@ -4,6 +4,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestChild.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
 
@@ -17,8 +18,11 @@
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 #include <memory>
 
@@ -51,6 +55,9 @@ private slots:
     void referredTablesAreTitled();
     void loginRefused_data();
     void loginRefused();
+    void accountPastItsValidDateIsRefused_data();
+    void accountPastItsValidDateIsRefused();
+    void programKeepsTheDayOfItsZone();
     void listPagesAndSorts_data();
     void listPagesAndSorts();
     void listKeepsToTheCompany();
@@ -185,6 +192,113 @@ void TestStandin::loginRefused()
     const Answer list = post("tst", "YVTstItemList_GetList", "tstItemList");
     QCOMPARE(list.errorCode, QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
     QVERIFY(!list.data.isValid());
+}
+
+// The officer's account is valid through its last day, the stand-in's: in its zone, at February's
+// end of a leap year; past it the log-in is refused in the user's language (only to who gave the
+// password), and a log-in gives the client the stand-in's time with its offset.
+void TestStandin::accountPastItsValidDateIsRefused_data()
+{
+    QTest::addColumn<QString>("validDate");
+    QTest::addColumn<QDateTime>("now"); // in the stand-in's zone
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("refusal"); // empty: logged in
+    const auto at = [](const char *iso) {
+        return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+    };
+    const QString english =
+        QStringLiteral("This account was valid until %1: ask your administrator to extend it.");
+    QTest::newRow("its last day") << "2026-06-01" << at("2026-06-01T23:59:00+00:00") << ""
+                                  << "";
+    QTest::newRow("a day past") << "2026-05-31" << at("2026-06-01T00:00:00+00:00") << ""
+                                << english.arg("2026-05-31");
+    QTest::newRow("a day past, in Chinese") << "2026-05-31" << at("2026-06-01T08:00:00+00:00") << "chn"
+                                            << "此帐户的有效期至2026-05-31，已过期：请管理员延长其有效期。";
+    QTest::newRow("UTC+8, its next day already")
+        << "2026-06-01" << at("2026-06-02T00:30:00+08:00") << "" << english.arg("2026-06-01");
+    QTest::newRow("UTC-5, still its last day") << "2026-06-01" << at("2026-06-01T22:00:00-05:00") << ""
+                                               << "";
+    QTest::newRow("29 February") << "2028-02-29" << at("2028-02-29T12:00:00+00:00") << ""
+                                 << "";
+    QTest::newRow("the first of March after it")
+        << "2028-02-29" << at("2028-03-01T00:00:01+00:00") << "" << english.arg("2028-02-29");
+}
+
+void TestStandin::accountPastItsValidDateIsRefused()
+{
+    QFETCH(QString, validDate);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, language);
+    QFETCH(QString, refusal);
+    QString officer;
+    for (const QVariantMap &user : m_server->records("auth_user")) {
+        if (user.value("loginName") == QLatin1String("officer") &&
+            user.value("companyNo") == QLatin1String("C001"))
+            officer = user.value("userNo").toString();
+    }
+    QVERIFY(m_server->writeRecord("auth_user", officer, {{"validDate", validDate}}));
+    m_server->setTimeZone(QTimeZone(now.offsetFromUtc()));
+    m_now = now;
+    YVQDataEngine::getYVQDataEngine()->setLanguage(language);
+    const Answer a = login("C001-officer", kOfficerPassword);
+    const Answer wrong = login("C001-officer", QStringLiteral("not-the-password"));
+    YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+    QCOMPARE(wrong.errorCode, QStringLiteral("tiv-auth-login-failed"));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(a.status, QStringLiteral("failed"));
+        QCOMPARE(a.errorCode, QStringLiteral("tiv-auth-login-expired"));
+        QCOMPARE(a.message, refusal);
+        return;
+    }
+    QVERIFY2(a.ok(), qPrintable(a.message));
+    QVERIFY(login("C001-officer", kOfficerPassword).ok());
+    const QVariantMap info = post("auth", "YVTIVlogin_GetUserLoginInfo", "authUserLoginInfoList").record();
+    const QDateTime serverTime =
+        QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
+    QCOMPARE(serverTime, now);
+    QCOMPARE(serverTime.offsetFromUtc(), now.offsetFromUtc());
+}
+
+// The program in a zone of its own (TZ, eight hours ahead of UTC): the time it gives at log-in is of
+// that zone, so its day is the one there, whatever the zone of the test.
+void TestStandin::programKeepsTheDayOfItsZone()
+{
+    QVERIFY2(QFile::exists(QStringLiteral("/usr/share/zoneinfo/Etc/GMT-8")),
+             "the zone files are missing: install the package tzdata (tools/install-deps.sh)");
+    QTemporaryDir dir;
+    QProcess program;
+    yvTestEndWithTest(program);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TZ", "Etc/GMT-8"); // the zone files' sign is the POSIX one: UTC+8
+    env.insert("YV_STANDIN_ADMIN_PASSWORD", kAdminPassword);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(yvTestPath(YV_STANDIN_PROGRAM), {"--port", "0", "--store", dir.filePath("store.sqlite")});
+    static const QRegularExpression serving(QStringLiteral("serving (http://127\\.0\\.0\\.1:[0-9]+)"));
+    QByteArray said;
+    QRegularExpressionMatch found;
+    QVERIFY(yvTestWaitFor(
+        [&] {
+            said += program.readAll();
+            found = serving.match(QString::fromUtf8(said));
+            return found.hasMatch() || program.state() == QProcess::NotRunning;
+        },
+        YVTestWaitMs));
+    QVERIFY2(found.hasMatch(), said.constData());
+    const QString base = found.captured(1);
+    const QDate before = QDateTime::currentDateTimeUtc().addSecs(8 * 3600).date();
+    QVERIFY(YVTestStandin::send(base + "/auth/YVTIVlogin_Login", QString(),
+                                {{"j_username", "C001-admin"}, {"j_password", kAdminPassword}})
+                .ok());
+    const QVariantMap info =
+        YVTestStandin::send(base + "/auth/YVTIVlogin_GetUserLoginInfo", "authUserLoginInfoList").record();
+    const QDate after = QDateTime::currentDateTimeUtc().addSecs(8 * 3600).date();
+    const QDateTime serverTime =
+        QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
+    QCOMPARE(serverTime.offsetFromUtc(), 8 * 3600);
+    QVERIFY2(serverTime.date() == before || serverTime.date() == after, qPrintable(serverTime.toString()));
+    program.terminate();
+    QVERIFY(program.waitForFinished(YVTestWaitMs));
 }
 
 void TestStandin::listPagesAndSorts_data()

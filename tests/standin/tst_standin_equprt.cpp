@@ -109,6 +109,7 @@ private slots:
     void counterTimeSumsAreTotalledByTheServer();
     void timeSumEntriesAreChecked_data();
     void timeSumEntriesAreChecked();
+    void timeSumsThatBreakTheRuleCountNowhere();
     void drawingUploadedDownloadedAndLinked();
     void demoPicturesAreImages();
     void everyRouteNamesADeclaredRight();
@@ -466,6 +467,7 @@ void TestStandinEquPrt::counterTimeSumsAreTotalledByTheServer()
 void TestStandinEquPrt::timeSumEntriesAreChecked_data()
 {
     QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("says"); // empty: any refusal
     const Params good{{"ctgNo", "100001"},
                       {"wclStartDate", "2026-12-01 00:00:00"},
                       {"wclEndDate", "2026-12-02 00:00:00"},
@@ -475,23 +477,81 @@ void TestStandinEquPrt::timeSumEntriesAreChecked_data()
         p.insert(k, v);
         return p;
     };
-    QTest::newRow("exponent") << with("wclValue", "1e+06");
-    QTest::newRow("negative") << with("wclValue", "-4");
-    QTest::newRow("six decimals") << with("wclValue", "1.123456");
-    QTest::newRow("no value") << with("wclValue", "");
-    QTest::newRow("end before start") << with("wclEndDate", "2026-11-30 00:00:00");
-    QTest::newRow("not a date") << with("wclStartDate", "yesterday");
-    QTest::newRow("unknown counter") << with("ctgNo", "999999");
+    QTest::newRow("exponent") << with("wclValue", "1e+06") << QString();
+    QTest::newRow("negative") << with("wclValue", "-4") << QString();
+    QTest::newRow("six decimals") << with("wclValue", "1.123456") << QString();
+    QTest::newRow("no value") << with("wclValue", "") << QString();
+    QTest::newRow("end before start") << with("wclEndDate", "2026-11-30 00:00:00") << QString();
+    QTest::newRow("not a date") << with("wclStartDate", "yesterday") << QString();
+    QTest::newRow("unknown counter") << with("ctgNo", "999999") << QString();
+    const QString tooMany = QStringLiteral("sum time can not large than count time.");
+    QTest::newRow("more hours than its day") << with("wclValue", "24.01") << tooMany;
+    QTest::newRow("hours in no time") << with("wclEndDate", "2026-12-01 00:00:00") << tooMany;
+    // The demo counter's sums run from 2025-06-01 to 2026-06-30 and on to 2026-11-30.
+    const QString overlap = QStringLiteral(
+        "These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.");
+    Params late = with("wclStartDate", "2026-11-29 23:00:00");
+    QTest::newRow("over the newest's end")
+        << late << overlap.arg("2026-06-30 00:00:00", "2026-11-30 00:00:00");
+    Params inside = with("wclStartDate", "2025-07-01 00:00:00");
+    inside.insert("wclEndDate", "2025-07-02 00:00:00");
+    QTest::newRow("inside an older one")
+        << inside << overlap.arg("2025-06-01 00:00:00", "2026-06-30 00:00:00");
 }
 
 void TestStandinEquPrt::timeSumEntriesAreChecked()
 {
     QFETCH(Params, params);
+    QFETCH(QString, says);
     const int before = m_server->records("equ_work_counter_log").size();
     const Answer a = post("equ", "YVEquCounterTimeSumAdd_AddData", QString(), params);
     QCOMPARE(a.status, QStringLiteral("failed"));
     QVERIFY(!a.message.isEmpty());
+    if (!says.isEmpty())
+        QCOMPARE(a.message, says);
     QCOMPARE(m_server->records("equ_work_counter_log").size(), before);
+}
+
+// A store may hold sums booked before the rule: one overlapping a sum booked before it, or holding
+// more hours than its interval, counts in no total or average, and the refusal is said in Chinese too.
+void TestStandinEquPrt::timeSumsThatBreakTheRuleCountNowhere()
+{
+    for (const QVariantMap &sum : {QVariantMap{{"wclNo", "190001"},
+                                               {"wclStartDate", "2026-07-01 00:00:00"},
+                                               {"wclEndDate", "2026-07-02 00:00:00"},
+                                               {"wclValue", "20"}},
+                                   QVariantMap{{"wclNo", "190002"},
+                                               {"wclStartDate", "2026-12-01 00:00:00"},
+                                               {"wclEndDate", "2026-12-01 01:00:00"},
+                                               {"wclValue", "500"}}}) {
+        QVariantMap row = sum;
+        row.insert("ctgNo", "100001");
+        row.insert("shipNo", "S001");
+        row.insert("companyNo", "C001");
+        QVERIFY(m_server->insertRecord("equ_work_counter_log", row));
+    }
+    // A sum booked as the rule says has the figures counted again: 10,000 hours of the demo and its 24.
+    QVERIFY(post("equ", "YVEquCounterTimeSumAdd_AddData", QString(),
+                 {{"ctgNo", "100001"},
+                  {"wclStartDate", "2026-12-02 00:00:00"},
+                  {"wclEndDate", "2026-12-03 00:00:00"},
+                  {"wclValue", "24"}})
+                .ok());
+    const QVariantMap figures =
+        post("equ", "YVEquCounterList_GetCounterList", "equCompCtgList", {{"compNo", "100001"}}).record();
+    QCOMPARE(figures.value("wclSumValue").toString(), QStringLiteral("10024"));
+    QCOMPARE(m_server->record("equ_component", "100001").value("cntrSum").toString(),
+             QStringLiteral("10024"));
+    // 10,024 hours from 2025-06-01 to 2026-12-03: 550 days.
+    QCOMPARE(figures.value("wclAvgValue").toString(), QStringLiteral("18.23"));
+    const Answer chinese = post("equ", "YVEquCounterTimeSumAdd_AddData", QString(),
+                                {{"ctgNo", "100001"},
+                                 {"wclStartDate", "2026-12-02 12:00:00"},
+                                 {"wclEndDate", "2026-12-04 00:00:00"},
+                                 {"wclValue", "1"},
+                                 {"language", "chn"}});
+    QCOMPARE(chinese.message, QStringLiteral("这段时间与 2026-12-02 00:00:00 至 2026-12-03 00:00:00 "
+                                             "的运行时间记录重叠：同一段时间不能计算两次。"));
 }
 
 void TestStandinEquPrt::drawingUploadedDownloadedAndLinked()

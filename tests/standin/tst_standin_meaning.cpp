@@ -275,15 +275,18 @@ QMap<QString, QString> TestStandinMeaning::renameEverything()
 }
 
 // Every dictionary, unit, type and status row renamed changes nothing but the names shown: the
-// quarterly job keeps its 4 plans a year, the job of two thousand hours its 4, the annual check its
-// next date a year on, the check whose tolerance is in months its alarm.
+// quarterly job keeps its 4 plans a year, the job of two thousand hours on the main engine its 3
+// (by the engine's counter), the annual check its next date a year on, the check whose tolerance
+// is in months its alarm.
 void TestStandinMeaning::renamingChangesNothingButNames()
 {
     const QVariantMap before = observe();
     QCOMPARE(before.value("S001 FP-001").toStringList(),
              (QStringList{"2027-01-01", "2027-04-01", "2027-07-01", "2027-10-01"}));
+    // On the main engine, whose counter ran 10,000 hours in 547 days (18.28 a day): every 109.4 days
+    // from the job's start on 2026-12-13.
     QCOMPARE(before.value("S001 KH-001").toStringList(),
-             (QStringList{"2027-03-06", "2027-05-28", "2027-08-20", "2027-11-11"}));
+             (QStringList{"2027-04-01", "2027-07-19", "2027-11-06"}));
     QVERIFY(before.value("next checks").toStringList().contains("2027-12-13"));
     QVERIFY(before.value("checks due").toStringList().contains("CHK001"));
     QCOMPARE(before.value("job in pieces (English)").toStringList().value(1),

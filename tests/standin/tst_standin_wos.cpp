@@ -3,7 +3,9 @@
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
 // from a ship's jobs with its options, its recorded runs and the bound of a run: each job's series
 // kept where it was around the plans somebody worked on, a worked-on mark that follows what the
-// order holds, a cleared history of any size, and cancelled plans that free their equipment.
+// order holds, a cleared history of any size, and cancelled plans that free their equipment. Dates
+// on the stand-in's own day and zone: plans overdue once their date has passed, a finish on time
+// within its job class's tolerances, and running-hour jobs due by their equipment's counter.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestStoreRows.h"
@@ -22,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUrlQuery>
 #include <QtTest>
 #include <memory>
@@ -91,6 +94,12 @@ private slots:
     void equipmentWithTwentyThousandPlansDeletedInSlices();
     void runsAreBounded();
     void everyRouteNamesADeclaredRight();
+    void plansPastTheServersDayAreOverdue_data();
+    void plansPastTheServersDayAreOverdue();
+    void finishIsOnTimeWithinTheClassTolerance_data();
+    void finishIsOnTimeWithinTheClassTolerance();
+    void runningHourJobsComeDueByTheirCounter_data();
+    void runningHourJobsComeDueByTheirCounter();
 
 private:
     // Writes a row straight into the store, past every route (as another record's link would be).
@@ -243,8 +252,9 @@ void TestStandinWos::transitions_data()
                           << Params{{"woName", "Edited"}, {"woPlanDate", "2027-01-02"},
                                     {"woDept", "D202"},   {"shipDutiesNo", "100002"},
                                     {"woContent", "x"},   {"memo", "y"}}
+                          // An overdue plan moved on to a date to come is planned again.
                           << QMap<QString, QString>{
-                                 {"100001", "100001"}, {"100002", "100002"}, {"100003", "100003"}};
+                                 {"100001", "100001"}, {"100002", "100002"}, {"100003", "100001"}};
     // Filing keeps the status and sets the archive flag.
     QMap<QString, QString> files = closed;
     for (auto it = files.begin(); it != files.end(); ++it)
@@ -499,7 +509,8 @@ void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
     const QVariantMap stored = m_server->record("wos_work_order", woNo);
     QCOMPARE(stored.value("shipNo").toString(), QStringLiteral("S002"));
     QCOMPARE(stored.value("woSrcCd").toString(), QStringLiteral("2"));
-    QCOMPARE(stored.value("woStatusCd").toString(), QStringLiteral("100001"));
+    // Planned for a day before today: overdue from the start.
+    QCOMPARE(stored.value("woStatusCd").toString(), QStringLiteral("100003"));
     QCOMPARE(added.record().value("woSrcName").toString(), QStringLiteral("Temporary"));
     QVERIFY(post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
                  {{"shipNo", "S002"}, {"optType", "1"}, {"queryType", "0"}})
@@ -1461,6 +1472,222 @@ void TestStandinWos::everyRouteNamesADeclaredRight()
                      name.endsWith("_PRINTWOSORDER") || name.endsWith("_DETAIL"),
                  qPrintable(name));
     }
+}
+
+using Statuses = QMap<QString, QString>; // plan date -> status
+
+// The stand-in's clock and zone at a month's end, 29 February, a year's end and in zones either side
+// of UTC; the plans whose date has passed are overdue in the list, the work station's list and its
+// store, the others planned, and a plan moved back to today is planned again.
+void TestStandinWos::plansPastTheServersDayAreOverdue_data()
+{
+    QTest::addColumn<QDateTime>("now"); // the instant, in the stand-in's zone
+    QTest::addColumn<Statuses>("statuses");
+    const auto at = [](const char *iso) {
+        return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
+    };
+    QTest::newRow("last minute of January")
+        << at("2027-01-31T23:59:00+00:00")
+        << Statuses{{"2027-01-30", "100003"}, {"2027-01-31", "100001"}, {"2027-02-01", "100001"}};
+    QTest::newRow("29 February") << at("2028-02-29T12:00:00+00:00")
+                                 << Statuses{{"2028-02-28", "100003"}, {"2028-02-29", "100001"}};
+    QTest::newRow("first of March after 29 February")
+        << at("2028-03-01T00:00:30+00:00") << Statuses{{"2028-02-29", "100003"}, {"2028-03-01", "100001"}};
+    QTest::newRow("year's end") << at("2027-12-31T23:59:59+00:00")
+                                << Statuses{{"2027-12-30", "100003"},
+                                            {"2027-12-31", "100001"},
+                                            {"2028-01-01", "100001"}};
+    QTest::newRow("new year") << at("2028-01-01T00:00:01+00:00")
+                              << Statuses{{"2027-12-31", "100003"}, {"2028-01-01", "100001"}};
+    // 16:30 UTC on 31 January is 1 February already at UTC+8, and still 31 January at UTC-5.
+    QTest::newRow("UTC+8, the next day already")
+        << at("2027-02-01T00:30:00+08:00") << Statuses{{"2027-01-31", "100003"}, {"2027-02-01", "100001"}};
+    QTest::newRow("UTC-5, still the day before")
+        << at("2027-01-31T11:30:00-05:00") << Statuses{{"2027-01-30", "100003"}, {"2027-01-31", "100001"}};
+}
+
+void TestStandinWos::plansPastTheServersDayAreOverdue()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(Statuses, statuses);
+    // Temporary work orders of the test ship on each date, made while their dates lie ahead.
+    QMap<QString, QString> orders; // plan date -> work order
+    for (const QString &date : statuses.keys()) {
+        const Answer added = post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+                                  {{"TDto.woSrcNo", "TJ21"}, {"TDto.woPlanDate", date}});
+        QVERIFY2(added.ok(), qPrintable(added.message));
+        orders.insert(date, added.record().value("woNo").toString());
+        QCOMPARE(statusOf(orders.value(date)), QStringLiteral("100001"));
+    }
+    m_server->setTimeZone(QTimeZone(now.offsetFromUtc()));
+    m_server->setClock([now] { return now; });
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
+
+    const Answer open = post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
+                             {{"shipNo", "S002"}, {"optType", "1"}, {"queryType", "0"}});
+    const Answer station = post("sys", "YVTivGetMyWos_GetWos", "wosWorkOrderListList");
+    QVERIFY(open.ok() && station.ok());
+    const auto shown = [](const Answer &a, const QString &woNo) {
+        for (const QVariant &row : a.list()) {
+            if (row.toMap().value("woNo").toString() == woNo)
+                return row.toMap();
+        }
+        return QVariantMap();
+    };
+    for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
+        const QString woNo = orders.value(it.key());
+        QCOMPARE(statusOf(woNo), it.value());
+        QCOMPARE(shown(open, woNo).value("woStatusCd").toString(), it.value());
+        QCOMPARE(shown(station, woNo).value("woStatusCd").toString(), it.value());
+        QCOMPARE(shown(station, woNo).value("woStatusName").toString(), it.value() == QLatin1String("100003")
+                                                                            ? QStringLiteral("Overdue")
+                                                                            : QStringLiteral("Planned"));
+    }
+    // An overdue plan goes on as any: moved to today it is planned again, and it can be arranged.
+    const QString overdue = orders.first();
+    QVERIFY(
+        post(
+            "wos", "YVWosInfoAdd_EditWos", QString(),
+            {{"woNo", overdue}, {"woPlanDate", now.date().toString(Qt::ISODate)}, {"shipDutiesNo", "100003"}})
+            .ok());
+    QCOMPARE(statusOf(overdue), QStringLiteral("100001"));
+    QVERIFY(post("wos", "YVWosInfoAdd_EditWos", QString(),
+                 {{"woNo", overdue}, {"woPlanDate", orders.firstKey()}, {"shipDutiesNo", "100003"}})
+                .ok());
+    QCOMPARE(statusOf(overdue), QStringLiteral("100003"));
+    const Answer arranged = post("wos", "YVWosCommandSelect_ChangeToArrange", QString(),
+                                 {{"woNo", overdue},
+                                  {"woArrangeDate", now.date().toString(Qt::ISODate)},
+                                  {"woDept", "D201"},
+                                  {"shipDutiesNo", "100003"},
+                                  {"updateType", "0"}});
+    QVERIFY2(arranged.ok(), qPrintable(arranged.message));
+    QCOMPARE(statusOf(overdue), QStringLiteral("100004"));
+}
+
+// Finishes around a plan date against the job class's date tolerances: 3 days either way for the
+// monthly class "B", a calendar month for the annual class "C".
+void TestStandinWos::finishIsOnTimeWithinTheClassTolerance_data()
+{
+    QTest::addColumn<QString>("jobClass");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("finish");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("4 days early") << "B"
+                                  << "2026-12-18"
+                                  << "2026-12-14"
+                                  << "200002";
+    QTest::newRow("3 days early") << "B"
+                                  << "2026-12-18"
+                                  << "2026-12-15"
+                                  << "200001";
+    QTest::newRow("on the day") << "B"
+                                << "2026-12-18"
+                                << "2026-12-18"
+                                << "200001";
+    QTest::newRow("3 days late") << "B"
+                                 << "2026-12-18"
+                                 << "2026-12-21"
+                                 << "200001";
+    QTest::newRow("4 days late") << "B"
+                                 << "2026-12-18"
+                                 << "2026-12-22"
+                                 << "200003";
+    QTest::newRow("3 days late, past the year's end") << "B"
+                                                      << "2026-12-30"
+                                                      << "2027-01-02"
+                                                      << "200001";
+    QTest::newRow("a month late, at February's end") << "C"
+                                                     << "2027-01-31"
+                                                     << "2027-02-28"
+                                                     << "200001";
+    QTest::newRow("a month and a day late") << "C"
+                                            << "2027-01-31"
+                                            << "2027-03-01"
+                                            << "200003";
+    QTest::newRow("a month early") << "C"
+                                   << "2027-01-31"
+                                   << "2026-12-31"
+                                   << "200001";
+    QTest::newRow("a month and a day early") << "C"
+                                             << "2027-01-31"
+                                             << "2026-12-30"
+                                             << "200002";
+}
+
+void TestStandinWos::finishIsOnTimeWithinTheClassTolerance()
+{
+    QFETCH(QString, jobClass);
+    QFETCH(QString, plan);
+    QFETCH(QString, finish);
+    QFETCH(QString, status);
+    m_server->setClock([] { return QDateTime(QDate(2027, 3, 10), QTime(12, 0)); });
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
+    // WO115 is arranged.
+    QVERIFY(
+        m_server->writeRecord("wos_work_order", "WO115", {{"jobClassCd", jobClass}, {"woPlanDate", plan}}));
+    const Answer a = post("wos", "YVWosCommandSelect_ChangeToComlpete", QString(),
+                          {{"woNo", "WO115"}, {"woExecDate", "2026-12-01"}, {"woCompleteDate", finish}});
+    QVERIFY2(a.ok(), qPrintable(a.message));
+    QCOMPARE(statusOf("WO115"), status);
+}
+
+using SumRows = QList<QStringList>; // start, end, hours
+
+// The 240-hour job of the test ship's pump, generated for the first quarter of 2027 with a counter
+// bound to the pump: planned every 20 days at 12 hours a day, every 10 at 24; by the hours booked
+// first, then at the counter's average.
+void TestStandinWos::runningHourJobsComeDueByTheirCounter_data()
+{
+    QTest::addColumn<SumRows>("sums");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("12 hours a day") << SumRows{{"2026-11-01 00:00:00", "2026-12-01 00:00:00", "360"}}
+                                    << QStringList{"2027-01-01", "2027-01-21", "2027-02-10", "2027-03-02",
+                                                   "2027-03-22"};
+    QTest::newRow("24 hours a day") << SumRows{{"2026-11-01 00:00:00", "2026-12-01 00:00:00", "720"}}
+                                    << QStringList{"2027-01-01", "2027-01-11", "2027-01-21",
+                                                   "2027-01-31", "2027-02-10", "2027-02-20",
+                                                   "2027-03-02", "2027-03-12", "2027-03-22"};
+    // 120 hours booked in January, then 840 hours in 61 days (13.77 a day): 120 more by 8 February,
+    // 360 by 26 February, 600 by 15 March.
+    QTest::newRow("the hours booked, then the average")
+        << SumRows{{"2026-12-01 00:00:00", "2027-01-01 00:00:00", "720"},
+                   {"2027-01-01 00:00:00", "2027-01-31 00:00:00", "120"}}
+        << QStringList{"2027-01-01", "2027-02-08", "2027-02-26", "2027-03-15"};
+}
+
+void TestStandinWos::runningHourJobsComeDueByTheirCounter()
+{
+    QFETCH(SumRows, sums);
+    QFETCH(QStringList, dates);
+    m_server->setClock([] { return QDateTime(QDate(2027, 2, 1), QTime(12, 0)); });
+    QVERIFY(login("C001-admin", kAdminPassword).ok());
+    QVERIFY(addRow("equ_counter_group",
+                   {{"ctgNo", "CTG9"}, {"shipNo", "S009"}, {"ctgName", "Pump"}, {"companyNo", "C001"}}));
+    QVERIFY(addRow("equ_comp_ctg", {{"eccNo", "ECC9"},
+                                    {"compNo", "TC1"},
+                                    {"ctgNo", "CTG9"},
+                                    {"shipNo", "S009"},
+                                    {"companyNo", "C001"}}));
+    for (const QStringList &sum : sums) {
+        const Answer booked = post("equ", "YVEquCounterTimeSumAdd_AddData", "equWorkCounterLog",
+                                   {{"ctgNo", "CTG9"},
+                                    {"wclStartDate", sum.at(0)},
+                                    {"wclEndDate", sum.at(1)},
+                                    {"wclValue", sum.at(2)}});
+        QVERIFY2(booked.ok(), qPrintable(booked.message));
+    }
+    QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList",
+                 {{"shipNo", "S009"},
+                  {"startDate", "2027-01-01"},
+                  {"endDate", "2027-03-31"},
+                  {"typeRule1", "1"},
+                  {"typeRule2", "0"},
+                  {"isRegular", "1"},
+                  {"isResetAll", "0"},
+                  {"isClearHistory", "0"}})
+                .ok());
+    QCOMPARE(ordersOfJob("JT2").keys(), dates);
 }
 
 QTEST_MAIN(TestStandinWos)

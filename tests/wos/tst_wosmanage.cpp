@@ -2,6 +2,7 @@
 // ship with its status colours, the panes that follow the row, the command strip's enabling and
 // rights, every status dialog, the edit dialog and the temporary work order, each checked in the
 // stand-in's store. The equipment detail comes from a test-only lender under the equipment key.
+// The client and the stand-in in zones either side of a date line keep one today: the stand-in's.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -17,6 +18,12 @@
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
 
+#include "YVLoginWin.h"
+#include "YVQClock.h"
+#include "YVQComboBox.h"
+#include "YVQLineEdit.h"
+#include "YVQPushButton.h"
+
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "ZQPreviewDialog.h"
@@ -29,6 +36,7 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
@@ -39,9 +47,9 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimeZone>
 #include <QToolButton>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -84,6 +92,8 @@ private slots:
     void partListColumnsAtTheirWidths();
     void removedPlansLeaveTheList();
     void legendWholeInANarrowWindow();
+    void oneTodayWhereverClientAndServerStand_data();
+    void oneTodayWhereverClientAndServerStand();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -115,6 +125,9 @@ private:
     YVQRecordDialog *openPartDialog(YVQAppMainWin *win, YVQRecordListPane *parts, const char *action);
     bool pickFromCatalogue(YVQRecordDialog *dialog, const QString &prtNo, const QString &prtName);
     bool saveAndWait(YVQRecordDialog *dialog);
+    // Logs the administrator in through the log-in form, as a user does: the stand-in's time comes
+    // with him.
+    bool loginThroughTheForm();
 
     YVTestEnv m_env{yvTestPath(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos")};
     QPointer<YVQAppMainWin> m_win;
@@ -1182,6 +1195,77 @@ void TstWosManage::legendWholeInANarrowWindow()
             QVERIFY2(panel()->rect().contains(shown), qPrintable(text));
         }
     }
+}
+
+bool TstWosManage::loginThroughTheForm()
+{
+    YVLoginWin login;
+    QSignalSpy userInfo(&login, &YVLoginWin::receivedUserInfo);
+    login.findChild<YVQLineEdit *>(QStringLiteral("userNameEdit"))->setText(QStringLiteral("admin"));
+    login.findChild<YVQLineEdit *>(QStringLiteral("passwordEdit"))->setText(YVTestEnv::adminPassword());
+    login.findChild<YVQComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(1);
+    login.findChild<YVQPushButton *>(QStringLiteral("loginButton"))->click();
+    return userInfo.wait(YVTestWaitMs);
+}
+
+// One instant, 01:00 UTC on 1 March 2027: 28 February at UTC-5, 1 March at UTC+8. Whichever side is
+// ahead, the dialog's own date is the stand-in's today, which the stand-in takes: an arrangement
+// from today on, a finish not after today.
+void TstWosManage::oneTodayWhereverClientAndServerStand_data()
+{
+    QTest::addColumn<int>("clientHours"); // the client's zone, hours from UTC
+    QTest::addColumn<int>("serverHours");
+    QTest::addColumn<QString>("woNo");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dateField");
+    QTest::addColumn<QString>("today"); // the stand-in's
+    QTest::addColumn<QString>("after");
+    QTest::newRow("arrange, client at UTC-5, stand-in at UTC+8") << -5 << 8 << "WO112"
+                                                                 << "ARRANGE"
+                                                                 << "woArrangeDate"
+                                                                 << "2027-03-01"
+                                                                 << "100004";
+    QTest::newRow("finish, client at UTC+8, stand-in at UTC-5") << 8 << -5 << "WO115"
+                                                                << "FINISH"
+                                                                << "woCompleteDate"
+                                                                << "2027-02-28"
+                                                                << "200003";
+}
+
+void TstWosManage::oneTodayWhereverClientAndServerStand()
+{
+    QFETCH(int, clientHours);
+    QFETCH(int, serverHours);
+    QFETCH(QString, woNo);
+    QFETCH(QString, command);
+    QFETCH(QString, dateField);
+    QFETCH(QString, today);
+    QFETCH(QString, after);
+    const QDateTime instant(QDate(2027, 3, 1), QTime(1, 0), Qt::UTC);
+    YVStandinServer *server = m_env.server();
+    server->setTimeZone(QTimeZone(serverHours * 3600));
+    server->setClock([instant] { return instant; });
+    YVQClock::setNow(instant.toOffsetFromUtc(clientHours * 3600));
+    const auto back = qScopeGuard([&] {
+        server->setTimeZone(QTimeZone::systemTimeZone());
+        server->setClock([] { return QDateTime::currentDateTimeUtc(); });
+        YVQClock::setNow(QDateTime());
+        QVERIFY(loginThroughTheForm());
+        QCOMPARE(YVQClock::today(), QDate::currentDate());
+        QVERIFY(showShip(QStringLiteral("S001")));
+    });
+    QVERIFY(loginThroughTheForm());
+    QCOMPARE(YVQClock::today().toString(Qt::ISODate), today);
+
+    QVERIFY(showShip(QStringLiteral("S002")));
+    QVERIFY(choose(woNo));
+    YVQRecordDialog *dialog = trigger(command.toLatin1().constData());
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(YVQFieldBinding::value(dialog->input(dateField)), today);
+    QVERIFY(saveAndWait(dialog));
+    QCOMPARE(status(woNo), after);
+    QCOMPARE(m_env.stored(QStringLiteral("wos_work_order"), woNo, dateField), today);
 }
 
 QTEST_MAIN(TstWosManage)

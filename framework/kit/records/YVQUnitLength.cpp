@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -143,7 +144,8 @@ double YVQUnitLength::days(double hoursADay) const
 {
     switch (m_measure) {
     case RunningHours:
-        return hoursADay > 0 ? m_amount / hoursADay : 0;
+        // A counter that does not run never reaches the next hour.
+        return hoursADay > 0 ? m_amount / hoursADay : std::numeric_limits<double>::infinity();
     case Days:
         return m_amount;
     case Months:

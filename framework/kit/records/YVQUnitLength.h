@@ -46,7 +46,8 @@ public:
     Fault fault() const { return m_fault; }
     // Hours, days or months.
     double amount() const { return m_amount; }
-    // The length in days: running hours at `hoursADay`, a month as a twelfth of 365 days.
+    // The length in days: running hours at `hoursADay` (none
+    // running never reaches its next hour: infinite), a month as a twelfth of 365 days.
     double days(double hoursADay = 24) const;
     // The date `times` units after `from`, or before it when `times` is below 0: running hours at
     // `hoursADay` (a counter's average; 24 for a machine never stopped), each whole day or calendar

@@ -1,16 +1,49 @@
 #include "YVQClock.h"
 
+#include <QMutex>
+
+#include <cstdlib>
+
 namespace {
-QDateTime &fixedTime()
+
+// A difference of the two clocks within what the server's answer takes on its way is none.
+constexpr qint64 kSameClockMs = 5000;
+
+struct Clock
 {
-    static QDateTime time;
-    return time;
+    QMutex mutex;
+    QDateTime fixed;    // this computer's time, when fixed
+    qint64 aheadMs = 0; // how far the server's wall clock shows ahead of this computer's
+};
+
+Clock &theClock()
+{
+    static Clock c;
+    return c;
 }
+
+// What a clock shows (its date and time, in whatever zone), as milliseconds to count with.
+qint64 shown(const QDateTime &time)
+{
+    return QDateTime(time.date(), time.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+// This computer's wall clock (fixed or not).
+qint64 ownShown(const Clock &c)
+{
+    return shown(c.fixed.isValid() ? c.fixed : QDateTime::currentDateTime());
+}
+
 } // namespace
 
 QDateTime YVQClock::now()
 {
-    return fixedTime().isValid() ? fixedTime() : QDateTime::currentDateTime();
+    Clock &c = theClock();
+    QMutexLocker lock(&c.mutex);
+    if (c.aheadMs == 0)
+        return c.fixed.isValid() ? c.fixed : QDateTime::currentDateTime();
+    const QDateTime server = QDateTime::fromMSecsSinceEpoch(ownShown(c) + c.aheadMs, Qt::UTC);
+    return QDateTime(server.date(), server.time());
 }
 
 QDate YVQClock::today()
@@ -18,9 +51,24 @@ QDate YVQClock::today()
     return now().date();
 }
 
+bool YVQClock::setServerTime(const QString &isoTime)
+{
+    const QDateTime server = QDateTime::fromString(isoTime.trimmed(), Qt::ISODateWithMs);
+    // Only a time that says its offset tells the server's day.
+    if (!server.isValid() || (server.timeSpec() != Qt::OffsetFromUTC && server.timeSpec() != Qt::UTC))
+        return false;
+    Clock &c = theClock();
+    QMutexLocker lock(&c.mutex);
+    const qint64 ahead = shown(server) - ownShown(c);
+    c.aheadMs = std::llabs(ahead) < kSameClockMs ? 0 : ahead;
+    return true;
+}
+
 void YVQClock::setNow(const QDateTime &time)
 {
-    fixedTime() = time;
+    Clock &c = theClock();
+    QMutexLocker lock(&c.mutex);
+    c.fixed = time;
 }
 
 QString YVQClock::documentNumber(const QString &prefix)

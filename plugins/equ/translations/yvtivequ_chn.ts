@@ -398,10 +398,6 @@ all equipments which are operated in the same time are usually binded the same c
         <translation>累计值不能为空或零。</translation>
     </message>
     <message>
-        <source>sum time can not large than count time.</source>
-        <translation>累计时间不能大于区间时间。</translation>
-    </message>
-    <message>
         <source>Failed to get counter sum value.</source>
         <translation>获取计数器累计值失败。</translation>
     </message>

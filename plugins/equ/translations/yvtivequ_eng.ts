@@ -398,10 +398,6 @@ all equipments which are operated in the same time are usually binded the same c
         <translation>Accumulated value can&apos;t be null or zero.</translation>
     </message>
     <message>
-        <source>sum time can not large than count time.</source>
-        <translation>sum time can not large than count time.</translation>
-    </message>
-    <message>
         <source>Failed to get counter sum value.</source>
         <translation>Failed to get counter sum value.</translation>
     </message>

@@ -1,0 +1,35 @@
+#ifndef YVQTIMESUMS_H
+#define YVQTIMESUMS_H
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// A running-hour counter's time sums: the hours booked between a start and an end. A sum holds
+// no more hours than its interval, and no two sums of a counter share an hour: the same hours
+// would be counted twice. The client's time-sum dialog and the server's stand-in judge a sum by
+// this one piece, with the same words; the stand-in counts in totals, averages and the plans of
+// running-hour jobs only the sums that keep it (a store may hold older ones that do not).
+class YVQTimeSums
+{
+public:
+    struct Sum
+    {
+        QDateTime start;
+        QDateTime end;
+        double hours = 0;
+    };
+
+    // The refusal of a sum beside the others of its counter, in English (the client's translations
+    // and the stand-in's message table give it in Chinese), or null where it keeps the rule. An
+    // overlap names the sum it overlaps ("%1" its start, "%2" its end).
+    static const char *refusal(const Sum &sum, const QList<Sum> &others, const Sum **overlapped = nullptr);
+    // Of a counter's sums in the order they were booked, whether each counts: it keeps the rule
+    // beside those counted before it.
+    static QList<bool> counted(const QList<Sum> &sums);
+
+    static const char *tooManyHours();
+    static const char *overlaps();
+};
+
+#endif
