@@ -69,6 +69,22 @@ StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, co
                     .envelope(QString()));
 }
 
+// The answer of a request whose session is not live (any more): `outcome` is given its code.
+StandinResponse sessionEnded(const StandinContext &ctx, StandinSessions::State state, QString *outcome)
+{
+    *outcome = state == StandinSessions::Superseded ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                                                    : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+    return failureAnswer(ctx, *outcome,
+                         QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+}
+
+// A page asked for without a live session (any more).
+StandinResponse pageSessionEnded(const StandinContext &ctx)
+{
+    return StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
+                                 QStringLiteral("Your session has ended. Log in again to see this page."));
+}
+
 void logPage(const StandinRequest &request, int status)
 {
     qInfo("standin: GET %s/%s -> %d", qPrintable(request.group), qPrintable(request.service), status);
@@ -387,12 +403,10 @@ void StandinPipeline::take(const StandinRequest &request, const StandinHttp::Res
     ctx.hasSession = state == StandinSessions::Live;
     // A public request takes the session it may have, and needs none.
     if (!ctx.hasSession && !route->isPublic) {
-        const QString code = state == StandinSessions::Superseded
-                                 ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                 : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+        QString code;
+        const StandinResponse refused = sessionEnded(ctx, state, &code);
         logAnswer(request, code);
-        return respond(failureAnswer(
-            ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
+        return respond(refused);
     }
     if (ctx.hasSession)
         job->user = ctx.session.userNo;
@@ -444,9 +458,7 @@ void StandinPipeline::takePage(const StandinRequest &request, const StandinRoute
         job->user = ctx.session.userNo;
     else if (!route.isPublic) {
         logPage(request, 401);
-        return respond(
-            StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
-                                  QStringLiteral("Your session has ended. Log in again to see this page.")));
+        return respond(pageSessionEnded(ctx));
     }
     ctx.hasSession = !ctx.session.userNo.isEmpty();
     job->document = m_setup.services.operations->makesDocument(route.operation);
@@ -512,8 +524,9 @@ bool StandinPipeline::stillWanted(const Job &job)
 }
 
 // Hands each free worker the next request whose turn it is: to the readers first the long reads
-// given their turn, then the oldest read of the user holding the fewest workers; to the writer the
-// oldest log-in, else the oldest write of the user holding the fewest.
+// given their turn, then the oldest read of the user whose last turn on a reader came longest ago;
+// to the writer the oldest log-in, else the oldest write of the user whose last turn on it came
+// longest ago (StandinQueue).
 void StandinPipeline::dispatch()
 {
     if (!m_workers)
@@ -531,7 +544,7 @@ void StandinPipeline::dispatch()
                 }
             } else if (!(job = m_queue.take(false))) {
                 break;
-            } else if (!stillWanted(job)) {
+            } else if (!stillWanted(job) || refusedAtTurn(job)) {
                 continue;
             }
             runOn(reader, job);
@@ -541,9 +554,41 @@ void StandinPipeline::dispatch()
         const Job job = m_queue.take(true);
         if (!job)
             break;
-        if (stillWanted(job))
+        if (stillWanted(job) && !refusedAtTurn(job))
             runOn(m_workers->writer(), job);
     }
+}
+
+// A request whose session ended while it waited (its user logged out, was locked or deleted, timed
+// out or logged in again elsewhere) is refused when its turn comes, as one that came without a
+// session, and nothing of it runs; one that needs no session, or whose work has begun (a long
+// write's next slice, a log-in's own work), goes on. A download goes on as one without a session:
+// only a public file is sent then. (Rights are checked on the worker as its work begins.)
+bool StandinPipeline::refusedAtTurn(const Job &job)
+{
+    StandinContext &ctx = job->ctx;
+    if (!ctx.hasSession || ctx.route.isPublic || job->begun())
+        return false;
+    const StandinSessions::State state =
+        m_setup.services.sessions->touch(job->request.sessionId, m_setup.services.now(), nullptr);
+    if (state == StandinSessions::Live)
+        return false;
+    if (job->stage == StandinJob::Stage::Download) {
+        ctx.hasSession = false;
+        return false;
+    }
+    if (job->document)
+        m_documents->cancel(job->ticket);
+    if (job->stage == StandinJob::Stage::Page) {
+        logPage(job->request, 401);
+        job->respond(pageSessionEnded(ctx));
+        return true;
+    }
+    QString code;
+    const StandinResponse refused = sessionEnded(ctx, state, &code);
+    logAnswer(job->request, QStringLiteral("%1 at its turn").arg(code));
+    job->respond(refused);
+    return true;
 }
 
 void StandinPipeline::runOn(int worker, const Job &job)
@@ -755,12 +800,7 @@ void StandinPipeline::readWhole(StandinJob &job)
             const StandinSessions::State state =
                 ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
             if (state != StandinSessions::Live) {
-                job.outcome = state == StandinSessions::Superseded
-                                  ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                  : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
-                job.response = failureAnswer(
-                    ctx, job.outcome,
-                    QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+                job.response = sessionEnded(ctx, state, &job.outcome);
                 job.next = StandinJob::Next::Answer;
                 return;
             }
@@ -849,7 +889,6 @@ void StandinPipeline::findFile(StandinJob &job)
 void StandinPipeline::finished(const Job &job, int worker)
 {
     m_workers->done(worker);
-    m_queue.ended(job->user, job->writes);
     if (job->stage == StandinJob::Stage::LongRead) {
         m_longReads->finished(job->user);
         startLongReads();
@@ -878,6 +917,9 @@ void StandinPipeline::finished(const Job &job, int worker)
         sendDownload(job);
         break;
     }
+    // Only now, so that a long write's next slice waits as one of a user just served, behind
+    // everyone else's writes.
+    m_queue.ended(job->user, job->writes);
     dispatch();
 }
 

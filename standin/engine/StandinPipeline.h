@@ -78,6 +78,7 @@ private:
     void enqueue(const Job &job);
     void dispatch();
     bool stillWanted(const Job &job);
+    bool refusedAtTurn(const Job &job);
     void runOn(int worker, const Job &job);
 
     // On the worker, within its transaction.
