@@ -40,6 +40,10 @@ const QByteArray kLongReadRetry = QByteArrayLiteral("2");
 // reads, so that however many readers one user's lists take, each holds little before its turn.
 const int kFirstSliceRows = 1000;
 
+// How long the writer waits, between two of its turns, for the reads that keep the write-ahead
+// log from beginning again: about a slice of a long read.
+const int kLogRestartWaitMs = 100;
+
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
 
@@ -275,6 +279,9 @@ StandinPipeline::StandinPipeline(const Setup &setup, QObject *parent)
     m_transfers = std::make_unique<StandinTransfers>(m_settings);
     m_pacedTimer.setInterval(100);
     connect(&m_pacedTimer, &QTimer::timeout, this, [this] { startDueWork(); });
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(m_settings.walIdleMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] { emptyLogWhenIdle(); });
 }
 
 StandinPipeline::~StandinPipeline()
@@ -306,11 +313,17 @@ bool StandinPipeline::start(QString *error)
                                                      this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
     StandinStore *source = m_setup.store;
+    // What the start wrote (demo rows, a store made before) goes into the store, and the log
+    // begins empty.
+    const qint64 walLimit = m_settings.walLimit;
+    source->setLogLimit(walLimit);
+    source->truncateLog();
     const Setup setup = m_setup;
     m_workers =
-        std::make_unique<StandinWorkers>(readers, [source, setup](StandinPlace &place, QString *error) {
+        std::make_unique<StandinWorkers>(readers, [source, setup, walLimit](StandinPlace &place, QString *error) {
             place.services = setup.services;
-            if (!place.store.openLike(*source, !place.writes, error))
+            if (!place.store.openLike(*source, !place.writes, error) ||
+                (place.writes && !place.store.setLogLimit(walLimit)))
                 return false;
             place.services.store = &place.store;
             StandinStore *rightsStore = &place.store;
@@ -650,8 +663,12 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
         store.commit();
     store.setReadOnly(false);
     store.setCompany(QString());
-    if (place.writes)
+    if (place.writes) {
         publishStoredBytes(place);
+        // Between two turns of the writer: the log begins again once it has grown past its limit,
+        // the reads still seeing an older state given a moment to end their slices.
+        store.restartLogIfLarge(kLogRestartWaitMs);
+    }
 }
 
 // The bytes each user keeps in the file store, counted again once an upload or a delete changed
@@ -808,6 +825,9 @@ void StandinPipeline::readWhole(StandinJob &job)
                 return;
         }
         done = ctx.slice(ctx);
+        // Each slice goes on from the last key read, on the store as it is then: no read holds an
+        // old state of the store, and the write-ahead log with it, for longer than a slice.
+        store.renewRead();
         if (ctx.gathered > m_settings.answerLimit) {
             // Its answer would be refused anyway: nothing more is gathered for it.
             job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
@@ -921,6 +941,31 @@ void StandinPipeline::finished(const Job &job, int worker)
     // everyone else's writes.
     m_queue.ended(job->user, job->writes);
     dispatch();
+    m_idleTimer.start();
+}
+
+// Once nothing has been asked for a while, the writer copies the whole log into the store and
+// empties its file: what the last busy spell wrote is given back.
+void StandinPipeline::emptyLogWhenIdle()
+{
+    if (!m_queue.isEmpty() || !m_longReady.empty())
+        return;
+    for (int worker = 0; worker <= m_workers->writer(); ++worker) {
+        if (!m_workers->idle(worker))
+            return;
+    }
+    const int writer = m_workers->writer();
+    m_workers->run(writer, [this, writer](StandinPlace &place) {
+        if (place.store.logBytes() > 0)
+            place.store.truncateLog();
+        QMetaObject::invokeMethod(
+            this,
+            [this, writer] {
+                m_workers->done(writer);
+                dispatch();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void StandinPipeline::deliver(const Job &job)
