@@ -305,6 +305,7 @@ const Message kMessages[] = {
     {"The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.",
      "所选单位没有时间长度：请选择其单位类型和换算值能说明时长的单位。"},
     {"The plans' given values could not be stored.", "无法保存计划工单的生成值。"},
+    {"A generation run left unfinished could not be taken back.", "无法撤销未完成的工单生成。"},
     {"The work orders could not be read.", "无法读取工单。"},
     {"The quantity must be a number of up to ten digits and five decimals.",
      "数量必须是最多十位整数、五位小数的数字。"},

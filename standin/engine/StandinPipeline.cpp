@@ -599,7 +599,7 @@ bool StandinPipeline::refusedAtTurn(const Job &job)
     }
     QString code;
     const StandinResponse refused = sessionEnded(ctx, state, &code);
-    logAnswer(job->request, QStringLiteral("%1 at its turn").arg(code));
+    logAnswer(job->request, code);
     job->respond(refused);
     return true;
 }
