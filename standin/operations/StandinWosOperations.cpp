@@ -935,11 +935,14 @@ struct ShipOrder
     bool unmarked = false;      // such a plan not marked as worked on
 };
 
-QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo)
+// The ship's work orders (those of one job only, when `jobNo` is given).
+QList<ShipOrder> shipOrders(StandinContext &ctx, const QString &shipNo, const QString &jobNo = QString())
 {
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    if (!jobNo.isEmpty())
+        query.equals.append({QStringLiteral("jobNo"), jobNo});
     const QStringList columns = {"woNo", "jobNo",      "wihNo",   "woPlanDate",
                                  "woCd", "woStatusCd", "woSrcCd", "woTouched"};
     QList<ShipOrder> orders;
@@ -1260,12 +1263,20 @@ bool makeSome(StandinContext &ctx, Run &run, qsizetype rows)
         const auto &[index, dates] = run.dates.at(run.nextJob);
         const Job &job = run.jobs.at(index);
         const qsizetype perOrder = 1 + job.parts.size();
-        const QList<QDate> some = dates.mid(run.nextDate, qMax<qsizetype>(1, (rows - made) / perOrder));
-        if (!generateJob(ctx, job, some, run.wihNo))
+        const QList<QDate> next = dates.mid(run.nextDate, qMax<qsizetype>(1, (rows - made) / perOrder));
+        // Another run of the ship may have made some of them between two slices: a date held by now
+        // gets no second order.
+        const QSet<QDate> held = takenByJob(shipOrders(ctx, run.shipNo, job.number()), {}).value(job.number());
+        QList<QDate> some;
+        for (const QDate &d : next) {
+            if (!held.contains(d))
+                some << d;
+        }
+        if (!some.isEmpty() && !generateJob(ctx, job, some, run.wihNo))
             return false;
         (job.cycle.timed() ? run.timedCount : run.datedCount) += int(some.size());
-        made += some.size() * perOrder;
-        run.nextDate += some.size();
+        made += next.size() * perOrder;
+        run.nextDate += next.size();
         if (run.nextDate == dates.size()) {
             ++run.nextJob;
             run.nextDate = 0;
