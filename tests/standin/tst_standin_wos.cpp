@@ -3,7 +3,8 @@
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
 // from a ship's jobs with its options, its recorded runs and the bound of a run: each job's series
 // kept where it was around the plans somebody worked on, a worked-on mark that follows what the
-// order holds, a cleared history of any size, and cancelled plans that free their equipment.
+// order holds, a cleared history of any size, and cancelled plans that free their equipment; a run
+// the server stopped making part-way taken back at the next start.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestStoreRows.h"
@@ -87,6 +88,8 @@ private slots:
     void equipmentFreedOnceItsWorkedOnPlansAreCancelled_data();
     void equipmentFreedOnceItsWorkedOnPlansAreCancelled();
     void clearHistoryPastTwentyThousandPlans();
+    void runStoppedPartWayIsTakenBackAtStart_data();
+    void runStoppedPartWayIsTakenBackAtStart();
     void equipmentWithTwentyThousandPlansDeletedInSlices_data();
     void equipmentWithTwentyThousandPlansDeletedInSlices();
     void runsAreBounded();
@@ -1268,6 +1271,41 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     for (const QVariantMap &order : m_server->records("wos_work_order"))
         left += order.value("shipNo").toString() == QLatin1String("S009");
     QCOMPARE(left, 12);
+}
+
+void TestStandinWos::runStoppedPartWayIsTakenBackAtStart_data()
+{
+    QTest::addColumn<bool>("workedOn"); // one of its orders worked on between two of its slices
+    QTest::newRow("every order untouched") << false;
+    QTest::newRow("one order worked on") << true;
+}
+
+// A run makes its orders a slice at a time; the server stopped after some (its record, two plans,
+// and it still noted as under way): the next start takes the run back, its untouched plans and its
+// record, but keeps an order somebody worked on meanwhile, and the record that order names.
+void TestStandinWos::runStoppedPartWayIsTakenBackAtStart()
+{
+    QFETCH(bool, workedOn);
+    QVERIFY(addRow("wos_wo_init_history", {{"wihNo", "WIHHALF"}, {"shipNo", "S009"}, {"companyNo", "C001"}}));
+    QVERIFY(execSql(QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
+                                   "jobNo, woPlanDate, wihNo) VALUES (?, ?, '1', ?, 'S009', 'C001', 'JT1', ?, "
+                                   "'WIHHALF')"),
+                    {{"WOHALF1", "MONTHLY-20270110", "100001", "2027-01-10"},
+                     {"WOHALF2", "MONTHLY-20270210", workedOn ? "100004" : "100001", "2027-02-10"}}));
+    QVERIFY(execSql(QStringLiteral("INSERT OR REPLACE INTO standin_state (name, value) VALUES (?, ?)"),
+                    {{"wos.runsUnderWay", "WIHHALF"}}));
+    m_standin->stop();
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
+    QVERIFY(m_server->record("wos_work_order", "WOHALF1").isEmpty());
+    QCOMPARE(!m_server->record("wos_work_order", "WOHALF2").isEmpty(), workedOn);
+    QCOMPARE(!m_server->record("wos_wo_init_history", "WIHHALF").isEmpty(), workedOn);
+    // Taken back once: the next start finds nothing under way.
+    m_standin->stop();
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
+    QCOMPARE(!m_server->record("wos_work_order", "WOHALF2").isEmpty(), workedOn);
 }
 
 void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices_data()
