@@ -41,8 +41,9 @@ const QByteArray kLongReadRetry = QByteArrayLiteral("2");
 const int kFirstSliceRows = 1000;
 
 // How long the writer waits, between two of its turns, for the reads that keep the write-ahead
-// log from beginning again: about a slice of a long read.
-const int kLogRestartWaitMs = 100;
+// log from beginning again: those still seeing an older state end their slices, then those begun
+// before the log was copied whole (about two slices of a long read on a busy machine).
+const int kLogRestartWaitMs = 300;
 
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");

@@ -51,7 +51,7 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // past which the writer has it begin again between two of its turns (reads that see an older
     // state given up to 100 ms to end their slices); and after this many ms with nothing to do,
     // it is copied into the store whole and its file emptied.
-    qint64 walLimit = 32 * 1024 * 1024;
+    qint64 walLimit = 16 * 1024 * 1024;
     int walIdleMs = 2000;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download keeps up at least: one without a session that has fallen behind this
