@@ -1324,10 +1324,13 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
 }
 
 // Six accounts, three renewing the work station's list (the pending orders, some thousands) and three
-// "All New" generation runs, beside another user's saves: the store's write-ahead log stays within
-// twice its limit (64 MiB), and once nothing is asked it is emptied.
+// "All New" generation runs, beside another user's saves: the store's write-ahead log, begun again
+// whenever it passes its limit (here 1 MiB; without that the 45 runs grow it to some 26 MiB; the default's
+// limit of 16 MiB under ten minutes of such a load is in docs/measurements.md), stays within 8 MiB,
+// and once nothing is asked it is emptied.
 void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
 {
+    m_standin->settings().walLimit = kMiB;
     m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
@@ -1350,7 +1353,7 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
         m_standin->as("C001-crowd6");
         QElapsedTimer clock;
         clock.start();
-        while (answeredBy(runs) < 30 && clock.elapsed() < 40000) {
+        while (answeredBy(runs) < 45 && clock.elapsed() < 40000) {
             saves += m_standin
                          ->post("sys", "YVSysDictAdd_AddDict", QString(),
                                 {{"TDto.dictId", QStringLiteral("LOGCROWD%1").arg(saves)}, {"TDto.dictName", "Crowd"}})
@@ -1360,9 +1363,9 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
               "(limit %lld MiB)",
               answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / kMiB,
               settings.walLimit / kMiB);
-        QVERIFY(answeredBy(runs) >= 30);
+        QVERIFY(answeredBy(runs) >= 45);
     }
-    QVERIFY2(largest <= 2 * settings.walLimit, qPrintable(QString::number(largest)));
+    QVERIFY2(largest <= 8 * kMiB, qPrintable(QString::number(largest)));
     // The clients gone, what they asked for ends, and the log is given back.
     YV_TRY_COMPARE(QFileInfo(log.filePath()).size(), qint64(0), YVTestWaitMs);
 }
