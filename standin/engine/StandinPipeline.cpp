@@ -568,7 +568,9 @@ void StandinPipeline::dispatch()
         const Job job = m_queue.take(true);
         if (!job)
             break;
-        if (stillWanted(job) && !refusedAtTurn(job))
+        // A long write that has begun is written to its end whoever still waits for it, so that
+        // what it began is left whole.
+        if (job->stage == StandinJob::Stage::Slice || (stillWanted(job) && !refusedAtTurn(job)))
             runOn(m_workers->writer(), job);
     }
 }
