@@ -77,8 +77,9 @@ StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, co
 // The answer of a request whose session is not live (any more): `outcome` is given its code.
 StandinResponse sessionEnded(const StandinContext &ctx, StandinSessions::State state, QString *outcome)
 {
-    *outcome = state == StandinSessions::Superseded ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                                    : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+    *outcome = state == StandinSessions::Superseded
+                   ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                   : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
     return failureAnswer(ctx, *outcome,
                          QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
 }
@@ -320,8 +321,8 @@ bool StandinPipeline::start(QString *error)
     source->setLogLimit(walLimit);
     source->truncateLog();
     const Setup setup = m_setup;
-    m_workers =
-        std::make_unique<StandinWorkers>(readers, [source, setup, walLimit](StandinPlace &place, QString *error) {
+    m_workers = std::make_unique<StandinWorkers>(
+        readers, [source, setup, walLimit](StandinPlace &place, QString *error) {
             place.services = setup.services;
             if (!place.store.openLike(*source, !place.writes, error) ||
                 (place.writes && !place.store.setLogLimit(walLimit)))

@@ -1421,7 +1421,8 @@ bool StandinStore::checkpoint(const QString &mode, int waitMs)
 {
     QSqlQuery query(m_db);
     // The connection's own wait for locks (the driver's 5 s) is kept for everything else.
-    const int kept = run(query, QStringLiteral("PRAGMA busy_timeout")) && query.next() ? query.value(0).toInt() : 0;
+    const int kept =
+        run(query, QStringLiteral("PRAGMA busy_timeout")) && query.next() ? query.value(0).toInt() : 0;
     query.finish();
     bool whole = false;
     if (exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(waitMs)) &&

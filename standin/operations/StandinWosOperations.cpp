@@ -1266,7 +1266,8 @@ bool makeSome(StandinContext &ctx, Run &run, qsizetype rows)
         const QList<QDate> next = dates.mid(run.nextDate, qMax<qsizetype>(1, (rows - made) / perOrder));
         // Another run of the ship may have made some of them between two slices: a date held by now
         // gets no second order.
-        const QSet<QDate> held = takenByJob(shipOrders(ctx, run.shipNo, job.number()), {}).value(job.number());
+        const QSet<QDate> held =
+            takenByJob(shipOrders(ctx, run.shipNo, job.number()), {}).value(job.number());
         QList<QDate> some;
         for (const QDate &d : next) {
             if (!held.contains(d))
@@ -1284,15 +1285,16 @@ bool makeSome(StandinContext &ctx, Run &run, qsizetype rows)
     }
     if (run.nextJob < run.dates.size())
         return true;
-    if (s.update(kRuns, {{"wihNo", run.wihNo}}, {{"wihTimerNum", run.timedCount}, {"wihDateNum", run.datedCount}}) !=
-            1 ||
+    if (s.update(kRuns, {{"wihNo", run.wihNo}},
+                 {{"wihTimerNum", run.timedCount}, {"wihDateNum", run.datedCount}}) != 1 ||
         !noteUnderWay(s, run.wihNo, false))
         return false;
     // One page of them: a run may make thousands.
     StandinResult &result = run.result;
     StandinStore::Query query;
     query.table = kOrders;
-    query.equals = {{QStringLiteral("wihNo"), run.wihNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.equals = {{QStringLiteral("wihNo"), run.wihNo},
+                    {QStringLiteral("companyNo"), ctx.session.companyNo}};
     query.sort = {{QStringLiteral("woPlanDate"), false}};
     query.offset = int(StandinListing::pageStart(ctx, result));
     query.limit = result.pageSize;
@@ -1444,7 +1446,8 @@ StandinResult generate(StandinContext &ctx)
         // Removed and remade in one transaction.
         s.transaction();
         run->removed = removePlans(s, run->replaced);
-        if (run->removed < 0 || !recordRun(ctx, *run) || !makeSome(ctx, *run, std::numeric_limits<qsizetype>::max()) || !s.commit()) {
+        if (run->removed < 0 || !recordRun(ctx, *run) ||
+            !makeSome(ctx, *run, std::numeric_limits<qsizetype>::max()) || !s.commit()) {
             s.rollback();
             return saveFailed();
         }

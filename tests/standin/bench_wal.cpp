@@ -73,25 +73,27 @@ int main(int argc, char **argv)
     }
     const QString store = standin.settings().storePath;
     const bool written =
-        yvTestInsertRows(store,
-                         QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, "
-                                        "jobTypeCd, shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, "
-                                        "jobCycleUnit) VALUES (?, ?, 'S009', ?, 'Daily round', 'A', '100001', "
-                                        "'100003', 'D901', 'Look', '2027-01-01', '1', '100008')"),
-                         8,
-                         [](int i) {
-                             return QVariantList{QStringLiteral("JWAL%1").arg(i), QStringLiteral("TC1"),
-                                                 QStringLiteral("WAL%1").arg(i)};
-                         }) &&
-        yvTestInsertRows(store,
-                         QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, jobNo, companyNo, "
-                                        "woStatusCd, woSrcCd, woIsarchive, woPlanDate, wihNo) VALUES (?, ?, "
-                                        "'Daily round of the main engine room', 'S001', '100001', 'C001', '100001', "
-                                        "'1', '0', ?, 'WIHWAL')"),
-                         orders, [](int i) {
-                             return QVariantList{QStringLiteral("WOWAL%1").arg(i), QStringLiteral("WAL-%1").arg(i),
-                                                 QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
-                         });
+        yvTestInsertRows(
+            store,
+            QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, "
+                           "jobTypeCd, shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, "
+                           "jobCycleUnit) VALUES (?, ?, 'S009', ?, 'Daily round', 'A', '100001', "
+                           "'100003', 'D901', 'Look', '2027-01-01', '1', '100008')"),
+            8,
+            [](int i) {
+                return QVariantList{QStringLiteral("JWAL%1").arg(i), QStringLiteral("TC1"),
+                                    QStringLiteral("WAL%1").arg(i)};
+            }) &&
+        yvTestInsertRows(
+            store,
+            QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, jobNo, companyNo, "
+                           "woStatusCd, woSrcCd, woIsarchive, woPlanDate, wihNo) VALUES (?, ?, "
+                           "'Daily round of the main engine room', 'S001', '100001', 'C001', '100001', "
+                           "'1', '0', ?, 'WIHWAL')"),
+            orders, [](int i) {
+                return QVariantList{QStringLiteral("WOWAL%1").arg(i), QStringLiteral("WAL-%1").arg(i),
+                                    QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
+            });
     YVStandinServer *server = standin.server();
     const QString hash = server->record(QStringLiteral("auth_user"), QStringLiteral("U001"))
                              .value(QStringLiteral("passwordHash"))
@@ -106,9 +108,10 @@ int main(int argc, char **argv)
                                                                 {"stdNo", "100"},
                                                                 {"enabled", "1"},
                                                                 {"passwordHash", hash}}) ||
-            !server->insertRecord(QStringLiteral("auth_user_role"), {{"userRoleNo", "URWAL" + QString::number(i)},
-                                                                     {"userNo", "UWAL" + QString::number(i)},
-                                                                     {"roleNo", "R_ADMIN"}}) ||
+            !server->insertRecord(QStringLiteral("auth_user_role"),
+                                  {{"userRoleNo", "URWAL" + QString::number(i)},
+                                   {"userNo", "UWAL" + QString::number(i)},
+                                   {"roleNo", "R_ADMIN"}}) ||
             !standin.login("C001-" + name, YVTestStandin::adminPassword()).ok()) {
             std::fprintf(stderr, "no account %d\n", i);
             return 1;
@@ -143,7 +146,8 @@ int main(int argc, char **argv)
     qint64 largest = 0;
     QTimer look;
     look.setInterval(100);
-    QObject::connect(&look, &QTimer::timeout, &look, [&] { largest = qMax(largest, QFileInfo(log.filePath()).size()); });
+    QObject::connect(&look, &QTimer::timeout, &look,
+                     [&] { largest = qMax(largest, QFileInfo(log.filePath()).size()); });
     look.start();
     std::printf("%d accounts alternating the work station's list (%d orders and the runs') and All New runs, "
                 "for %d s:\n",
@@ -167,8 +171,8 @@ int main(int argc, char **argv)
                 runs += account.runs;
             }
             std::printf("  %3lld s: log %6.1f MiB (largest %6.1f MiB), %d lists, %d runs, %lld saves\n",
-                        minute / 1000, QFileInfo(log.filePath()).size() / double(kMiB), largest / double(kMiB),
-                        lists, runs, qint64(saves.size()));
+                        minute / 1000, QFileInfo(log.filePath()).size() / double(kMiB),
+                        largest / double(kMiB), lists, runs, qint64(saves.size()));
             std::fflush(stdout);
             minute += 60000;
         }
@@ -178,8 +182,8 @@ int main(int argc, char **argv)
     saves.removeAll(-1);
     std::sort(saves.begin(), saves.end());
     std::printf("log's file at most %.1f MiB; %lld saves (%d failed): median %lld ms, worst %lld ms\n",
-                largest / double(kMiB), qint64(saves.size()), failed, saves.isEmpty() ? 0 : saves.at(saves.size() / 2),
-                saves.isEmpty() ? 0 : saves.last());
+                largest / double(kMiB), qint64(saves.size()), failed,
+                saves.isEmpty() ? 0 : saves.at(saves.size() / 2), saves.isEmpty() ? 0 : saves.last());
     // The load's last answers come; then nothing is asked.
     clock.restart();
     yvTestWaitFor([&] { return QFileInfo(log.filePath()).size() == 0; }, 120000);
@@ -190,6 +194,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no restart: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("after a restart: the log's file %.1f MiB\n", QFileInfo(log.filePath()).size() / double(kMiB));
+    std::printf("after a restart: the log's file %.1f MiB\n",
+                QFileInfo(log.filePath()).size() / double(kMiB));
     return 0;
 }

@@ -244,22 +244,23 @@ int refusedBy(const Renewers &renewers)
 // The test ship's daily jobs (tests/standin/wosmodules) written straight into the store.
 bool addDailyJobs(const QString &storePath, int jobs)
 {
-    return yvTestInsertRows(storePath,
-                            QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, "
-                                           "jobTypeCd, shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, "
-                                           "jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', "
-                                           "'100003', 'D901', 'Look', '2027-01-01', '1', '100008')"),
-                            jobs, [](int i) {
-                                return QVariantList{QStringLiteral("JCROWD%1").arg(i),
-                                                    QStringLiteral("DAILY%1").arg(i)};
-                            });
+    return yvTestInsertRows(
+        storePath,
+        QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, "
+                       "jobTypeCd, shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, "
+                       "jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', "
+                       "'100003', 'D901', 'Look', '2027-01-01', '1', '100008')"),
+        jobs, [](int i) {
+            return QVariantList{QStringLiteral("JCROWD%1").arg(i), QStringLiteral("DAILY%1").arg(i)};
+        });
 }
 
 // An "All New" generation run of the test ship over the year: every untouched plan of its daily
 // jobs in the year (some 2,900) removed and made again.
 QByteArray generationBody(int year)
 {
-    return "shipNo=S009&startDate=" + QByteArray::number(year) + "-01-01&endDate=" + QByteArray::number(year) +
+    return "shipNo=S009&startDate=" + QByteArray::number(year) +
+           "-01-01&endDate=" + QByteArray::number(year) +
            "-12-31&isRegular=0&isResetAll=1&isClearHistory=0&typeRule1=1&typeRule2=1";
 }
 
@@ -386,9 +387,9 @@ Renewers TestStandinCrowd::renewingGenerationRuns(const QList<QByteArray> &cooki
     Renewers renewers;
     for (int user = 0; user < accounts; ++user) {
         for (int i = 0; i < places; ++i)
-            renewers.push_back(std::make_unique<Renewer>(
-                int(renewers.size()), m_standin->server()->port(),
-                formRequest(kGeneration, generationBody(2027), cookies.at(user))));
+            renewers.push_back(
+                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
+                                          formRequest(kGeneration, generationBody(2027), cookies.at(user))));
     }
     return renewers;
 }
@@ -1173,9 +1174,9 @@ void TestStandinCrowd::partAlarmsOfFiveAccountsLeaveOthersServed()
     QVERIFY(writeFleetOfParts(20000));
     const QList<QByteArray> cookies = crowdSessions(6);
     QCOMPARE(cookies.size(), 6);
-    const Renewers renewers = renewing(m_standin->server()->port(), cookies, 5,
-                                       m_standin->settings().connectionsPerUser,
-                                       "/sys/YVTivGetMyAlarm_GetShipPrtAlarm");
+    const Renewers renewers =
+        renewing(m_standin->server()->port(), cookies, 5, m_standin->settings().connectionsPerUser,
+                 "/sys/YVTivGetMyAlarm_GetShipPrtAlarm");
     YV_TRY_VERIFY(answeredBy(renewers) >= 5, YVTestWaitMs);
 
     QNetworkAccessManager anonymous;
@@ -1190,7 +1191,8 @@ void TestStandinCrowd::partAlarmsOfFiveAccountsLeaveOthersServed()
         QVERIFY2(ms >= 0 && within("log-in", ms), qPrintable(QString::number(ms)));
         m_standin->as("C001-crowd5");
         YVTestAnswer a;
-        ms = timed([&] { a = m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList"); });
+        ms = timed(
+            [&] { a = m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList"); });
         QVERIFY2(a.ok() && within("read", ms), qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
         ms = timed([&] {
             a = m_standin->post("prt", "YVPrtStockAlarmList_GetAlarmList", "prtShipPartAlarmList",
@@ -1199,18 +1201,20 @@ void TestStandinCrowd::partAlarmsOfFiveAccountsLeaveOthersServed()
         QVERIFY2(a.ok() && a.list().size() == 10 && within("page of ten", ms),
                  qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
         ms = timed([&] {
-            a = m_standin->post("sys", "YVSysDictAdd_AddDict", QString(),
-                                {{"TDto.dictId", QStringLiteral("ALARMCROWD%1").arg(i)}, {"TDto.dictName", "Crowd"}});
+            a = m_standin->post(
+                "sys", "YVSysDictAdd_AddDict", QString(),
+                {{"TDto.dictId", QStringLiteral("ALARMCROWD%1").arg(i)}, {"TDto.dictName", "Crowd"}});
         });
         QVERIFY2(a.ok() && within("save", ms), qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
         bool answered = false;
         ms = timed([&] { answered = publicListAnswered(anonymous); });
         QVERIFY2(answered && within("public list", ms), qPrintable(QString::number(ms)));
     }
-    qInfo("beside five accounts renewing sixteen part alarms over 20,000 parts each (%d answered, %d refused): "
-          "at most %lld ms a log-in, %lld a read, %lld a page of ten, %lld a save, %lld the public list",
-          answeredBy(renewers), refusedBy(renewers), worst.value("log-in"), worst.value("read"),
-          worst.value("page of ten"), worst.value("save"), worst.value("public list"));
+    qInfo(
+        "beside five accounts renewing sixteen part alarms over 20,000 parts each (%d answered, %d refused): "
+        "at most %lld ms a log-in, %lld a read, %lld a page of ten, %lld a save, %lld the public list",
+        answeredBy(renewers), refusedBy(renewers), worst.value("log-in"), worst.value("read"),
+        worst.value("page of ten"), worst.value("save"), worst.value("public list"));
 }
 
 // Fifteen accounts keep two places each asking for an "All New" generation run of the test ship
@@ -1232,8 +1236,9 @@ void TestStandinCrowd::generationRunsOfFifteenAccountsLeaveSavesServed()
     for (int i = 0; i < 20; ++i) {
         YVTestAnswer a;
         const qint64 ms = timed([&] {
-            a = m_standin->post("sys", "YVSysDictAdd_AddDict", QString(),
-                                {{"TDto.dictId", QStringLiteral("RUNCROWD%1").arg(i)}, {"TDto.dictName", "Crowd"}});
+            a = m_standin->post(
+                "sys", "YVSysDictAdd_AddDict", QString(),
+                {{"TDto.dictId", QStringLiteral("RUNCROWD%1").arg(i)}, {"TDto.dictName", "Crowd"}});
         });
         worst = qMax(worst, ms);
         QVERIFY2(a.ok() && ms < 2000, qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
@@ -1277,7 +1282,8 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
     for (int i = 0; i < asked; ++i) {
         const QByteArray request =
             saves ? formRequest("/sys/YVSysDictAdd_AddDict",
-                                "TDto.dictId=ENDED" + QByteArray::number(i) + "&TDto.dictName=Ended", cookies.at(15))
+                                "TDto.dictId=ENDED" + QByteArray::number(i) + "&TDto.dictName=Ended",
+                                cookies.at(15))
                   : formRequest("/sys/YVSysDictList_GetDictInfoList", QByteArray(), cookies.at(15));
         askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
         askers.back()->takeAll();
@@ -1299,16 +1305,18 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
         logout.takeAll();
         YV_TRY_VERIFY(!logout.firstAnswer().isEmpty(), YVTestWaitMs);
     }
-    YV_TRY_VERIFY(
-        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return !a->firstAnswer().isEmpty(); }),
-        YVTestWaitMs);
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
+                              [](const auto &a) { return !a->firstAnswer().isEmpty(); }),
+                  YVTestWaitMs);
     int refused = 0;
     for (int i = 0; i < asked; ++i) {
         const QJsonObject envelope = envelopeOf(askers.at(i)->firstAnswer());
-        const bool answered = envelope.value("rtn").toObject().value("status").toString() == QLatin1String("success");
+        const bool answered =
+            envelope.value("rtn").toObject().value("status").toString() == QLatin1String("success");
         if (saves) {
-            const bool stored =
-                !m_standin->server()->record(QStringLiteral("cmn_dict"), QStringLiteral("ENDED%1").arg(i)).isEmpty();
+            const bool stored = !m_standin->server()
+                                     ->record(QStringLiteral("cmn_dict"), QStringLiteral("ENDED%1").arg(i))
+                                     .isEmpty();
             QCOMPARE(stored, answered);
         } else {
             QCOMPARE(envelope.contains("cmnDictList"), answered);
@@ -1319,7 +1327,8 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
             ++refused;
         }
     }
-    qInfo("of ten %s waiting for their turns, %d were refused at their turn", saves ? "saves" : "reads", refused);
+    qInfo("of ten %s waiting for their turns, %d were refused at their turn", saves ? "saves" : "reads",
+          refused);
     QVERIFY(refused > 0);
 }
 
@@ -1346,9 +1355,8 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
         Renewers lists = renewing(m_standin->server()->port(), cookies.mid(3), 3, 2, kWorkStationList);
         QTimer look;
         look.setInterval(20);
-        QObject::connect(&look, &QTimer::timeout, &look, [&] {
-            largest = qMax(largest, QFileInfo(log.filePath()).size());
-        });
+        QObject::connect(&look, &QTimer::timeout, &look,
+                         [&] { largest = qMax(largest, QFileInfo(log.filePath()).size()); });
         look.start();
         m_standin->as("C001-crowd6");
         QElapsedTimer clock;
@@ -1356,13 +1364,15 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
         while (answeredBy(runs) < 45 && clock.elapsed() < 40000) {
             saves += m_standin
                          ->post("sys", "YVSysDictAdd_AddDict", QString(),
-                                {{"TDto.dictId", QStringLiteral("LOGCROWD%1").arg(saves)}, {"TDto.dictName", "Crowd"}})
+                                {{"TDto.dictId", QStringLiteral("LOGCROWD%1").arg(saves)},
+                                 {"TDto.dictName", "Crowd"}})
                          .ok();
         }
-        qInfo("%d generation runs, %d lists and %d saves answered in %lld ms: the log's file at most %lld MiB "
-              "(limit %lld MiB)",
-              answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / kMiB,
-              settings.walLimit / kMiB);
+        qInfo(
+            "%d generation runs, %d lists and %d saves answered in %lld ms: the log's file at most %lld MiB "
+            "(limit %lld MiB)",
+            answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / kMiB,
+            settings.walLimit / kMiB);
         QVERIFY(answeredBy(runs) >= 45);
     }
     QVERIFY2(largest <= 8 * kMiB, qPrintable(QString::number(largest)));

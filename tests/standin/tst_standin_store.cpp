@@ -324,10 +324,10 @@ void TestStandinStore::transactionsNest()
 }
 
 // Two readers read a table forty times over again and again, each read a slice of 32 rows at a time
-// from the last key read, while the writer rewrites a quarter of it (256 KiB) a transaction at a time, 50 MiB in
-// all: between its transactions it has the log begin again once its file passes the limit, so that
-// the file stays within a few times the limit (a read holding one state throughout would let it
-// grow by all 50 MiB); once the reads end, the log is emptied.
+// from the last key read, while the writer rewrites a quarter of it (256 KiB) a transaction at a time, 50 MiB
+// in all: between its transactions it has the log begin again once its file passes the limit, so that the
+// file stays within a few times the limit (a read holding one state throughout would let it grow by all 50
+// MiB); once the reads end, the log is emptied.
 void TestStandinStore::logStaysWithinItsLimitBesideReadsInSlices()
 {
     const qint64 limit = 2 * 1024 * 1024;
@@ -335,7 +335,9 @@ void TestStandinStore::logStaysWithinItsLimitBesideReadsInSlices()
     const int passes = 40;
     QVERIFY(m_store.declare(declared("t_log", "no", {"no", "body"})));
     QVERIFY(m_store.setLogLimit(limit));
-    const auto key = [](int i) { return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0')); };
+    const auto key = [](int i) {
+        return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
+    };
     QVERIFY(m_store.transaction());
     for (int i = 0; i < rows; ++i)
         QVERIFY(m_store.insert(QStringLiteral("t_log"), {{"no", key(i)}, {"body", QString(4000, 'a')}}));
@@ -360,7 +362,8 @@ void TestStandinStore::logStaysWithinItsLimitBesideReadsInSlices()
                 for (int pass = 0; pass < passes; ++pass) {
                     QString last;
                     for (;;) {
-                        StandinStore::Query slice{QStringLiteral("t_log"), {}, {}, {{"no", false}}, 0, 32, {}, {}};
+                        StandinStore::Query slice{
+                            QStringLiteral("t_log"), {}, {}, {{"no", false}}, 0, 32, {}, {}};
                         if (!last.isEmpty())
                             slice.after = {{QStringLiteral("no"), last}};
                         const QList<QVariantMap> got = reader.select(slice);

@@ -77,15 +77,15 @@ void TestStandinTurns::nextIsOfWhoWasServedLeastLately_data()
         << QStringList{"a:1", "b:2"} << QStringList{"a:w"} << QStringList() << false << "a:1";
     QTest::newRow("the writer alike")
         << QStringList{"a:1:w", "b:2:w"} << QStringList{"b:w", "a:w"} << QStringList() << true << "b:2";
-    QTest::newRow("a log-in before every write")
-        << QStringList{"a:1:w", "@127.0.0.1:5:w:l", "b:2:w"} << QStringList() << QStringList() << true
-        << "@127.0.0.1:5";
+    QTest::newRow("a log-in before every write") << QStringList{"a:1:w", "@127.0.0.1:5:w:l", "b:2:w"}
+                                                 << QStringList() << QStringList() << true << "@127.0.0.1:5";
     QTest::newRow("a log-in however lately its address was served")
         << QStringList{"a:1:w", "@127.0.0.1:5:w:l"} << QStringList{"@127.0.0.1:w", "@127.0.0.1:w"}
         << QStringList() << true << "@127.0.0.1:5";
     QTest::newRow("reads and writes wait apart")
         << QStringList{"a:1:w", "b:2"} << QStringList() << QStringList() << true << "a:1";
-    QTest::newRow("none waiting") << QStringList{"a:1:w"} << QStringList() << QStringList() << false << "none";
+    QTest::newRow("none waiting") << QStringList{"a:1:w"} << QStringList() << QStringList() << false
+                                  << "none";
 }
 
 void TestStandinTurns::nextIsOfWhoWasServedLeastLately()
@@ -111,7 +111,7 @@ void TestStandinTurns::newcomerWaitsOneTurnOfEachWorker_data()
 {
     QTest::addColumn<bool>("writes");
     QTest::addColumn<int>("workers");
-    QTest::addColumn<int>("users");   // each queuing `queued` requests, as many again as each is served
+    QTest::addColumn<int>("users"); // each queuing `queued` requests, as many again as each is served
     QTest::addColumn<int>("queued");
     QTest::newRow("four readers, five users of sixteen") << false << 4 << 5 << 16;
     QTest::newRow("four readers, fifteen users of sixteen") << false << 4 << 15 << 16;

@@ -1287,11 +1287,12 @@ void TestStandinWos::runStoppedPartWayIsTakenBackAtStart()
 {
     QFETCH(bool, workedOn);
     QVERIFY(addRow("wos_wo_init_history", {{"wihNo", "WIHHALF"}, {"shipNo", "S009"}, {"companyNo", "C001"}}));
-    QVERIFY(execSql(QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
-                                   "jobNo, woPlanDate, wihNo) VALUES (?, ?, '1', ?, 'S009', 'C001', 'JT1', ?, "
-                                   "'WIHHALF')"),
-                    {{"WOHALF1", "MONTHLY-20270110", "100001", "2027-01-10"},
-                     {"WOHALF2", "MONTHLY-20270210", workedOn ? "100004" : "100001", "2027-02-10"}}));
+    QVERIFY(execSql(
+        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
+                       "jobNo, woPlanDate, wihNo) VALUES (?, ?, '1', ?, 'S009', 'C001', 'JT1', ?, "
+                       "'WIHHALF')"),
+        {{"WOHALF1", "MONTHLY-20270110", "100001", "2027-01-10"},
+         {"WOHALF2", "MONTHLY-20270210", workedOn ? "100004" : "100001", "2027-02-10"}}));
     QVERIFY(execSql(QStringLiteral("INSERT OR REPLACE INTO standin_state (name, value) VALUES (?, ?)"),
                     {{"wos.runsUnderWay", "WIHHALF"}}));
     m_standin->stop();
