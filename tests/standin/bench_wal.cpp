@@ -8,7 +8,7 @@
 // 2027 (some 2,900 orders removed and made again), while another user saves dictionary entries one
 // after another. Prints the log's file each minute and its largest, the saves' median and worst
 // times; then how long the idle server takes to empty the log, and its size after a restart.
-#include "YVStandinServer.h"
+#include "YVTestAccounts.h"
 #include "YVTestPath.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
@@ -94,34 +94,19 @@ int main(int argc, char **argv)
                 return QVariantList{QStringLiteral("WOWAL%1").arg(i), QStringLiteral("WAL-%1").arg(i),
                                     QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
             });
-    YVStandinServer *server = standin.server();
-    const QString hash = server->record(QStringLiteral("auth_user"), QStringLiteral("U001"))
-                             .value(QStringLiteral("passwordHash"))
-                             .toString();
+    const QList<QByteArray> cookies =
+        written ? yvTestLoggedInAccounts(standin, QStringLiteral("wal"), accounts) : QList<QByteArray>();
+    if (cookies.size() != accounts) {
+        std::fprintf(stderr, "no rows or no accounts\n");
+        return 1;
+    }
     std::vector<Account> crowd(accounts);
-    for (int i = 0; written && i < accounts; ++i) {
-        const QString name = QStringLiteral("wal%1").arg(i);
-        if (!server->insertRecord(QStringLiteral("auth_user"), {{"userNo", "UWAL" + QString::number(i)},
-                                                                {"companyNo", "C001"},
-                                                                {"loginName", name},
-                                                                {"empName", name},
-                                                                {"stdNo", "100"},
-                                                                {"enabled", "1"},
-                                                                {"passwordHash", hash}}) ||
-            !server->insertRecord(QStringLiteral("auth_user_role"),
-                                  {{"userRoleNo", "URWAL" + QString::number(i)},
-                                   {"userNo", "UWAL" + QString::number(i)},
-                                   {"roleNo", "R_ADMIN"}}) ||
-            !standin.login("C001-" + name, YVTestStandin::adminPassword()).ok()) {
-            std::fprintf(stderr, "no account %d\n", i);
-            return 1;
-        }
-        const QNetworkCookie session = YVTestStandin::sessionCookie();
-        crowd[i].cookie = session.name() + '=' + session.value();
+    for (int i = 0; i < accounts; ++i) {
+        crowd[i].cookie = cookies.at(i);
         crowd[i].manager = std::make_unique<QNetworkAccessManager>();
     }
-    if (!written || !standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok()) {
-        std::fprintf(stderr, "no rows or no log-in\n");
+    if (!standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok()) {
+        std::fprintf(stderr, "no log-in\n");
         return 1;
     }
     const QByteArray run = "shipNo=S009&startDate=2027-01-01&endDate=2027-12-31&isRegular=0&isResetAll=1&"

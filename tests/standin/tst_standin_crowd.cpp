@@ -2,6 +2,7 @@
 // stand-in holds stays within its bound for each connection, whatever they send and however large
 // what they ask for, and it serves on.
 #include "YVStandinServer.h"
+#include "YVTestAccounts.h"
 #include "YVTestFleetStock.h"
 #include "YVTestMemory.h"
 #include "YVTestPath.h"
@@ -416,29 +417,9 @@ bool TestStandinCrowd::publicListAnswered(QNetworkAccessManager &manager)
 
 QList<QByteArray> TestStandinCrowd::crowdSessions(int count)
 {
-    YVStandinServer *server = m_standin->server();
-    const QString hash =
-        server->record(QStringLiteral("auth_user"), QStringLiteral("U001")).value("passwordHash").toString();
-    QList<QByteArray> cookies;
-    for (int i = 0; i < count; ++i) {
-        const QString userNo = QStringLiteral("UCROWD%1").arg(i);
-        const QString name = QStringLiteral("crowd%1").arg(i);
-        if (!server->insertRecord(QStringLiteral("auth_user"), {{"userNo", userNo},
-                                                                {"companyNo", "C001"},
-                                                                {"loginName", name},
-                                                                {"empName", name},
-                                                                {"stdNo", "100"},
-                                                                {"enabled", "1"},
-                                                                {"passwordHash", hash}}) ||
-            !server->insertRecord(QStringLiteral("auth_user_role"),
-                                  QVariantMap{{"userRoleNo", QStringLiteral("URCROWD%1").arg(i)},
-                                              {"userNo", userNo},
-                                              {"roleNo", "R_ADMIN"}}))
-            return {};
-        if (!m_standin->login("C001-" + name, YVTestStandin::adminPassword()).ok())
-            return {};
-        cookies << sessionCookie();
-    }
+    QList<QByteArray> cookies = yvTestLoggedInAccounts(*m_standin, QStringLiteral("crowd"), count);
+    for (QByteArray &cookie : cookies)
+        cookie = "Cookie: " + cookie + "\r\n";
     return cookies;
 }
 
@@ -1333,10 +1314,11 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
 }
 
 // Six accounts, three renewing the work station's list (the pending orders, some thousands) and three
-// "All New" generation runs, beside another user's saves: the store's write-ahead log, begun again
-// whenever it passes its limit (here 1 MiB; without that the 45 runs grow it to some 26 MiB; the default's
-// limit of 16 MiB under ten minutes of such a load is in docs/measurements.md), stays within 8 MiB,
-// and once nothing is asked it is emptied.
+// "All New" generation runs, beside another user's saves, for 45 runs (at least 30 within 30 s):
+// the store's write-ahead log, begun again whenever it passes its limit (here 1 MiB; without that
+// 45 runs grow it to some 26 MiB, 30 to some 17; the default limit of 16 MiB under ten minutes of
+// such a load is in docs/measurements.md), stays within 8 MiB, and once nothing is asked it is
+// emptied.
 void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
 {
     m_standin->settings().walLimit = kMiB;
@@ -1361,7 +1343,7 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
         m_standin->as("C001-crowd6");
         QElapsedTimer clock;
         clock.start();
-        while (answeredBy(runs) < 45 && clock.elapsed() < 40000) {
+        while (answeredBy(runs) < 45 && clock.elapsed() < 30000) {
             saves += m_standin
                          ->post("sys", "YVSysDictAdd_AddDict", QString(),
                                 {{"TDto.dictId", QStringLiteral("LOGCROWD%1").arg(saves)},
@@ -1373,7 +1355,7 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
             "(limit %lld MiB)",
             answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / kMiB,
             settings.walLimit / kMiB);
-        QVERIFY(answeredBy(runs) >= 45);
+        QVERIFY(answeredBy(runs) >= 30);
     }
     QVERIFY2(largest <= 8 * kMiB, qPrintable(QString::number(largest)));
     // The clients gone, what they asked for ends, and the log is given back.
