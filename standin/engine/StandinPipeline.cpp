@@ -569,9 +569,10 @@ void StandinPipeline::dispatch()
         const Job job = m_queue.take(true);
         if (!job)
             break;
-        // A long write that has begun is written to its end whoever still waits for it, so that
-        // what it began is left whole.
-        if (job->stage == StandinJob::Stage::Slice || (stillWanted(job) && !refusedAtTurn(job)))
+        // A long write whose client has gone takes one more turn when it has something to leave
+        // whole (StandinContext::abandon), else stops before its next slice.
+        if ((job->stage == StandinJob::Stage::Slice && job->ctx.abandon) ||
+            (stillWanted(job) && !refusedAtTurn(job)))
             runOn(m_workers->writer(), job);
     }
 }
@@ -854,14 +855,21 @@ void StandinPipeline::readWhole(StandinJob &job)
 #endif
 }
 
-// One slice of a long write (a long run of rows removed), a transaction of its own; the writer
-// serves others' writes between two slices.
+// One slice of a long write (a long run of rows removed, a generation run's orders made), a
+// transaction of its own; the writer serves others' writes between two slices. Once its client has
+// gone, the write leaves what it wrote whole instead (StandinContext::abandon).
 void StandinPipeline::writeSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
     StandinStore &store = *ctx.services.store;
     store.setReadOnly(false);
     store.setCompany(ctx.session.companyNo);
+    if (job.stage == StandinJob::Stage::Slice && ctx.abandon && job.request.clientGone()) {
+        ctx.abandon(ctx);
+        job.dropped = true;
+        job.next = StandinJob::Next::Answer;
+        return;
+    }
     const bool done = ctx.slice(ctx);
     if (ctx.gathered > m_settings.answerLimit) {
         job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);

@@ -1456,9 +1456,14 @@ StandinResult generate(StandinContext &ctx)
     // Many plans go (clearing the history of years, say) or many are made: a slice at a time, each in
     // a transaction of its own, the server answering everyone else in between. The run is recorded
     // once what it replaces is gone, and its orders made a slice at a time; the last slice finishes
-    // it. Should a slice fail, what the run made is taken back; should the server stop part-way, it
-    // is taken back at the next start (StandinWosOperations' preparation).
+    // it. Should a slice fail or the client go before the run is finished, what the run made is
+    // taken back; should the server stop part-way, it is taken back at the next start
+    // (StandinWosOperations' preparation). The plans it removed stay removed.
     ctx.sliceWrites = true;
+    ctx.abandon = [run](StandinContext &ctx) {
+        if (!run->wihNo.isEmpty() && !run->finished)
+            undoRun(*ctx.services.store, run->wihNo);
+    };
     ctx.slice = [run](StandinContext &ctx) {
         if (!run->result.ok || run->finished)
             return true;

@@ -90,6 +90,7 @@ private slots:
     void clearHistoryPastTwentyThousandPlans();
     void runStoppedPartWayIsTakenBackAtStart_data();
     void runStoppedPartWayIsTakenBackAtStart();
+    void runWhoseClientGoesIsTakenBack();
     void equipmentWithTwentyThousandPlansDeletedInSlices_data();
     void equipmentWithTwentyThousandPlansDeletedInSlices();
     void runsAreBounded();
@@ -1307,6 +1308,49 @@ void TestStandinWos::runStoppedPartWayIsTakenBackAtStart()
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     m_server = m_standin->server();
     QCOMPARE(!m_server->record("wos_work_order", "WOHALF2").isEmpty(), workedOn);
+}
+
+// A run of eight daily jobs over five years (14,608 orders) makes them a slice at a time; its client
+// goes once the run is recorded: the next turn takes back what it made, its orders and its record,
+// instead of making more.
+void TestStandinWos::runWhoseClientGoesIsTakenBack()
+{
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(addRow("equ_job", {{"jobNo", QStringLiteral("JGONE%1").arg(i)},
+                                   {"compNo", "TC1"},
+                                   {"shipNo", "S009"},
+                                   {"jobCd", QStringLiteral("GONE%1").arg(i)},
+                                   {"jobName", "Daily round"},
+                                   {"jobClassCd", "A"},
+                                   {"jobTypeCd", "100001"},
+                                   {"shipDutiesNo", "100003"},
+                                   {"jobDept", "D901"},
+                                   {"jobStartDate", "2027-01-01"},
+                                   {"jobCycle", "1"},
+                                   {"jobCycleUnit", "100008"}}));
+    const qsizetype runs = m_server->records("wos_wo_init_history").size();
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> run(postLater(manager, "/wos/YVWosInitWidget_SaveInitWos",
+                                                 {{"shipNo", "S009"},
+                                                  {"startDate", "2027-01-01"},
+                                                  {"endDate", "2031-12-31"},
+                                                  {"isRegular", "1"},
+                                                  {"isResetAll", "0"},
+                                                  {"isClearHistory", "0"},
+                                                  {"typeRule1", "0"},
+                                                  {"typeRule2", "1"}},
+                                                 true));
+    // Each look waits for the writer between two turns: the run is recorded, its orders not all made.
+    YV_TRY_VERIFY(m_server->records("wos_wo_init_history").size() > runs, YVTestWaitMs);
+    run->abort();
+    const auto made = [this] {
+        int orders = 0;
+        for (const QVariantMap &order : m_server->records("wos_work_order"))
+            orders += order.value("jobNo").toString().startsWith(QLatin1String("JGONE"));
+        return orders;
+    };
+    YV_TRY_VERIFY(m_server->records("wos_wo_init_history").size() == runs, YVTestWaitMs);
+    QCOMPARE(made(), 0);
 }
 
 void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices_data()
