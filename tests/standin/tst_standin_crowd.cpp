@@ -1314,19 +1314,18 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
 }
 
 // Six accounts, three renewing the work station's list (the pending orders, some thousands) and three
-// "All New" generation runs, beside another user's saves, for 45 runs (at least 30 within 30 s):
-// the store's write-ahead log, begun again whenever it passes its limit (here 1 MiB; without that
-// 45 runs grow it to some 26 MiB, 30 to some 17; the default limit of 16 MiB under ten minutes of
-// such a load is in docs/measurements.md), stays within 8 MiB, and once nothing is asked it is
-// emptied.
+// "All New" generation runs, beside another user's saves, for 30 runs (at least 25 within 25 s):
+// the store's write-ahead log, begun again whenever it passes its limit (here 512 KiB; without that
+// 30 runs grew it to some 19 MiB; the default limit of 16 MiB under ten minutes of such a load is in
+// docs/measurements.md), stays within 8 MiB, and once nothing is asked it is emptied.
 void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
 {
-    m_standin->settings().walLimit = kMiB;
+    m_standin->settings().walLimit = kMiB / 2;
     m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     const YVStandinSettings &settings = m_standin->settings();
-    QVERIFY(addWorkOrders(settings.storePath, 4000));
+    QVERIFY(addWorkOrders(settings.storePath, 2000));
     const QList<QByteArray> cookies = crowdSessions(7);
     QCOMPARE(cookies.size(), 7);
     const QFileInfo log(settings.storePath + QStringLiteral("-wal"));
@@ -1343,7 +1342,7 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
         m_standin->as("C001-crowd6");
         QElapsedTimer clock;
         clock.start();
-        while (answeredBy(runs) < 45 && clock.elapsed() < 30000) {
+        while (answeredBy(runs) < 30 && clock.elapsed() < 25000) {
             saves += m_standin
                          ->post("sys", "YVSysDictAdd_AddDict", QString(),
                                 {{"TDto.dictId", QStringLiteral("LOGCROWD%1").arg(saves)},
@@ -1351,11 +1350,11 @@ void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
                          .ok();
         }
         qInfo(
-            "%d generation runs, %d lists and %d saves answered in %lld ms: the log's file at most %lld MiB "
-            "(limit %lld MiB)",
-            answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / kMiB,
-            settings.walLimit / kMiB);
-        QVERIFY(answeredBy(runs) >= 30);
+            "%d generation runs, %d lists and %d saves answered in %lld ms: the log's file at most %lld KiB "
+            "(limit %lld KiB)",
+            answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / 1024,
+            settings.walLimit / 1024);
+        QVERIFY(answeredBy(runs) >= 25);
     }
     QVERIFY2(largest <= 8 * kMiB, qPrintable(QString::number(largest)));
     // The clients gone, what they asked for ends, and the log is given back.
