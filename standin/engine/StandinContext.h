@@ -76,7 +76,8 @@ public:
     // worker calls `slice` again and again, each time for a bounded piece, until it gives true, then
     // `away` makes the result from what the slices gathered. A list longer than its first slice is
     // a long read: it waits for its turn among the long reads, and its operation is run again on a
-    // reader, which reads all its slices in one transaction. A user's long reads run one at a time,
+    // reader, which reads its slices one after another, each on the store as it is then. A user's
+    // long reads run one at a time,
     // only a few at once in all. One whose client has gone, whose session has ended or whose
     // user's right to it was taken away reads no further slice.
     std::function<bool(StandinContext &)> slice;
@@ -90,6 +91,10 @@ public:
     // Rows a slice reads (0: StandinListing::kSliceRows). The first, which tells a short list from
     // a long one, reads few.
     int sliceRows = 0;
+    // Of slices that write: what the writer does, on the next turn, instead of the next slice once
+    // the client has gone, so that what the slices wrote is left whole (a generation run takes back
+    // the orders it made). Without it, the write stops before its next slice.
+    std::function<void(StandinContext &)> abandon;
 };
 
 #endif

@@ -388,6 +388,7 @@ const Message kMessages[] = {
     {"The unit is a length of time to %1 (%2): saved so, it would give none.",
      "%1（%2）以该单位计时：如此保存，该单位将没有时间长度。", "1"},
     {"The plans' given values could not be stored.", "无法保存计划工单的生成值。"},
+    {"A generation run left unfinished could not be taken back.", "无法撤销未完成的工单生成。"},
     {"The work orders could not be read.", "无法读取工单。"},
     {"The quantity must be a number of up to ten digits and five decimals.",
      "数量必须是最多十位整数、五位小数的数字。"},

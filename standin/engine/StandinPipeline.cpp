@@ -40,6 +40,11 @@ const QByteArray kLongReadRetry = QByteArrayLiteral("2");
 // reads, so that however many readers one user's lists take, each holds little before its turn.
 const int kFirstSliceRows = 1000;
 
+// How long the writer waits, between two of its turns, for the reads that keep the write-ahead
+// log from beginning again: those still seeing an older state end their slices, then those begun
+// before the log was copied whole (about two slices of a long read on a busy machine).
+const int kLogRestartWaitMs = 300;
+
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
 
@@ -67,6 +72,23 @@ StandinResponse failureAnswer(const StandinContext &ctx, const QString &code, co
 {
     return json(StandinMessages::inLanguage(StandinResult::failure(code, message), ctx.chinese())
                     .envelope(QString()));
+}
+
+// The answer of a request whose session is not live (any more): `outcome` is given its code.
+StandinResponse sessionEnded(const StandinContext &ctx, StandinSessions::State state, QString *outcome)
+{
+    *outcome = state == StandinSessions::Superseded
+                   ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                   : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+    return failureAnswer(ctx, *outcome,
+                         QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+}
+
+// A page asked for without a live session (any more).
+StandinResponse pageSessionEnded(const StandinContext &ctx)
+{
+    return StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
+                                 QStringLiteral("Your session has ended. Log in again to see this page."));
 }
 
 void logPage(const StandinRequest &request, int status)
@@ -261,6 +283,9 @@ StandinPipeline::StandinPipeline(const Setup &setup, QObject *parent)
     m_transfers = std::make_unique<StandinTransfers>(m_settings);
     m_pacedTimer.setInterval(100);
     connect(&m_pacedTimer, &QTimer::timeout, this, [this] { startDueWork(); });
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(m_settings.walIdleMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] { emptyLogWhenIdle(); });
 }
 
 StandinPipeline::~StandinPipeline()
@@ -292,11 +317,17 @@ bool StandinPipeline::start(QString *error)
                                                      this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
     StandinStore *source = m_setup.store;
+    // What the start wrote (demo rows, a store made before) goes into the store, and the log
+    // begins empty.
+    const qint64 walLimit = m_settings.walLimit;
+    source->setLogLimit(walLimit);
+    source->truncateLog();
     const Setup setup = m_setup;
-    m_workers =
-        std::make_unique<StandinWorkers>(readers, [source, setup](StandinPlace &place, QString *error) {
+    m_workers = std::make_unique<StandinWorkers>(
+        readers, [source, setup, walLimit](StandinPlace &place, QString *error) {
             place.services = setup.services;
-            if (!place.store.openLike(*source, !place.writes, error))
+            if (!place.store.openLike(*source, !place.writes, error) ||
+                (place.writes && !place.store.setLogLimit(walLimit)))
                 return false;
             place.services.store = &place.store;
             StandinStore *rightsStore = &place.store;
@@ -389,12 +420,10 @@ void StandinPipeline::take(const StandinRequest &request, const StandinHttp::Res
     ctx.hasSession = state == StandinSessions::Live;
     // A public request takes the session it may have, and needs none.
     if (!ctx.hasSession && !route->isPublic) {
-        const QString code = state == StandinSessions::Superseded
-                                 ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                 : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
+        QString code;
+        const StandinResponse refused = sessionEnded(ctx, state, &code);
         logAnswer(request, code);
-        return respond(failureAnswer(
-            ctx, code, QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
+        return respond(refused);
     }
     if (ctx.hasSession)
         job->user = ctx.session.userNo;
@@ -446,9 +475,7 @@ void StandinPipeline::takePage(const StandinRequest &request, const StandinRoute
         job->user = ctx.session.userNo;
     else if (!route.isPublic) {
         logPage(request, 401);
-        return respond(
-            StandinMessages::page(ctx.chinese(), 401, QStringLiteral("Session ended"),
-                                  QStringLiteral("Your session has ended. Log in again to see this page.")));
+        return respond(pageSessionEnded(ctx));
     }
     ctx.hasSession = !ctx.session.userNo.isEmpty();
     job->document = m_setup.services.operations->makesDocument(route.operation);
@@ -514,8 +541,9 @@ bool StandinPipeline::stillWanted(const Job &job)
 }
 
 // Hands each free worker the next request whose turn it is: to the readers first the long reads
-// given their turn, then the oldest read of the user holding the fewest workers; to the writer the
-// oldest log-in, else the oldest write of the user holding the fewest.
+// given their turn, then the oldest read of the user whose last turn on a reader came longest ago;
+// to the writer the oldest log-in, else the oldest write of the user whose last turn on it came
+// longest ago (StandinQueue).
 void StandinPipeline::dispatch()
 {
     if (!m_workers)
@@ -533,7 +561,7 @@ void StandinPipeline::dispatch()
                 }
             } else if (!(job = m_queue.take(false))) {
                 break;
-            } else if (!stillWanted(job)) {
+            } else if (!stillWanted(job) || refusedAtTurn(job)) {
                 continue;
             }
             runOn(reader, job);
@@ -543,9 +571,44 @@ void StandinPipeline::dispatch()
         const Job job = m_queue.take(true);
         if (!job)
             break;
-        if (stillWanted(job))
+        // A long write whose client has gone takes one more turn when it has something to leave
+        // whole (StandinContext::abandon), else stops before its next slice.
+        if ((job->stage == StandinJob::Stage::Slice && job->ctx.abandon) ||
+            (stillWanted(job) && !refusedAtTurn(job)))
             runOn(m_workers->writer(), job);
     }
+}
+
+// A request whose session ended while it waited (its user logged out, was locked or deleted, timed
+// out or logged in again elsewhere) is refused when its turn comes, as one that came without a
+// session, and nothing of it runs; one that needs no session, or whose work has begun (a long
+// write's next slice, a log-in's own work), goes on. A download goes on as one without a session:
+// only a public file is sent then. (Rights are checked on the worker as its work begins.)
+bool StandinPipeline::refusedAtTurn(const Job &job)
+{
+    StandinContext &ctx = job->ctx;
+    if (!ctx.hasSession || ctx.route.isPublic || job->begun())
+        return false;
+    const StandinSessions::State state =
+        m_setup.services.sessions->touch(job->request.sessionId, m_setup.services.now(), nullptr);
+    if (state == StandinSessions::Live)
+        return false;
+    if (job->stage == StandinJob::Stage::Download) {
+        ctx.hasSession = false;
+        return false;
+    }
+    if (job->document)
+        m_documents->cancel(job->ticket);
+    if (job->stage == StandinJob::Stage::Page) {
+        logPage(job->request, 401);
+        job->respond(pageSessionEnded(ctx));
+        return true;
+    }
+    QString code;
+    const StandinResponse refused = sessionEnded(ctx, state, &code);
+    logAnswer(job->request, code);
+    job->respond(refused);
+    return true;
 }
 
 void StandinPipeline::runOn(int worker, const Job &job)
@@ -607,8 +670,12 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
         store.commit();
     store.setReadOnly(false);
     store.setCompany(QString());
-    if (place.writes)
+    if (place.writes) {
         publishStoredBytes(place);
+        // Between two turns of the writer: the log begins again once it has grown past its limit,
+        // the reads still seeing an older state given a moment to end their slices.
+        store.restartLogIfLarge(kLogRestartWaitMs);
+    }
 }
 
 // The bytes each user keeps in the file store, counted again once an upload or a delete changed
@@ -757,12 +824,7 @@ void StandinPipeline::readWhole(StandinJob &job)
             const StandinSessions::State state =
                 ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
             if (state != StandinSessions::Live) {
-                job.outcome = state == StandinSessions::Superseded
-                                  ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                  : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed");
-                job.response = failureAnswer(
-                    ctx, job.outcome,
-                    QStringLiteral("Session timeout, or the user has already logged in elsewhere."));
+                job.response = sessionEnded(ctx, state, &job.outcome);
                 job.next = StandinJob::Next::Answer;
                 return;
             }
@@ -770,6 +832,9 @@ void StandinPipeline::readWhole(StandinJob &job)
                 return;
         }
         done = ctx.slice(ctx);
+        // Each slice goes on from the last key read, on the store as it is then: no read holds an
+        // old state of the store, and the write-ahead log with it, for longer than a slice.
+        store.renewRead();
         if (ctx.gathered > m_settings.answerLimit) {
             // Its answer would be refused anyway: nothing more is gathered for it.
             job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
@@ -792,14 +857,21 @@ void StandinPipeline::readWhole(StandinJob &job)
 #endif
 }
 
-// One slice of a long write (a long run of rows removed), a transaction of its own; the writer
-// serves others' writes between two slices.
+// One slice of a long write (a long run of rows removed, a generation run's orders made), a
+// transaction of its own; the writer serves others' writes between two slices. Once its client has
+// gone, the write leaves what it wrote whole instead (StandinContext::abandon).
 void StandinPipeline::writeSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
     StandinStore &store = *ctx.services.store;
     store.setReadOnly(false);
     store.setCompany(ctx.session.companyNo);
+    if (job.stage == StandinJob::Stage::Slice && ctx.abandon && job.request.clientGone()) {
+        ctx.abandon(ctx);
+        job.dropped = true;
+        job.next = StandinJob::Next::Answer;
+        return;
+    }
     const bool done = ctx.slice(ctx);
     if (ctx.gathered > m_settings.answerLimit) {
         job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
@@ -851,7 +923,6 @@ void StandinPipeline::findFile(StandinJob &job)
 void StandinPipeline::finished(const Job &job, int worker)
 {
     m_workers->done(worker);
-    m_queue.ended(job->user, job->writes);
     if (job->stage == StandinJob::Stage::LongRead) {
         m_longReads->finished(job->user);
         startLongReads();
@@ -880,7 +951,35 @@ void StandinPipeline::finished(const Job &job, int worker)
         sendDownload(job);
         break;
     }
+    // Only now, so that a long write's next slice waits as one of a user just served, behind
+    // everyone else's writes.
+    m_queue.ended(job->user, job->writes);
     dispatch();
+    m_idleTimer.start();
+}
+
+// Once nothing has been asked for a while, the writer copies the whole log into the store and
+// empties its file: what the last busy spell wrote is given back.
+void StandinPipeline::emptyLogWhenIdle()
+{
+    if (!m_queue.isEmpty() || !m_longReady.empty())
+        return;
+    for (int worker = 0; worker <= m_workers->writer(); ++worker) {
+        if (!m_workers->idle(worker))
+            return;
+    }
+    const int writer = m_workers->writer();
+    m_workers->run(writer, [this, writer](StandinPlace &place) {
+        if (place.store.logBytes() > 0)
+            place.store.truncateLog();
+        QMetaObject::invokeMethod(
+            this,
+            [this, writer] {
+                m_workers->done(writer);
+                dispatch();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void StandinPipeline::deliver(const Job &job)

@@ -78,6 +78,7 @@ private:
     void enqueue(const Job &job);
     void dispatch();
     bool stillWanted(const Job &job);
+    bool refusedAtTurn(const Job &job);
     void runOn(int worker, const Job &job);
 
     // On the worker, within its transaction.
@@ -100,6 +101,7 @@ private:
     void startDueWork();
     void startLongReads();
     void makeDocument(const Job &job);
+    void emptyLogWhenIdle();
     void sendDownload(const Job &job);
 
     Setup m_setup;
@@ -114,6 +116,7 @@ private:
     QThreadPool m_hashing;
     std::deque<Job> m_paced; // log-ins waiting for their turn to be checked
     QTimer m_pacedTimer;
+    QTimer m_idleTimer; // started whenever a worker is done: the server has been idle since
     quint64 m_order = 0;
     quint64 m_storedBytesChanges = ~quint64(0); // the writer's: when it last counted them
 };

@@ -13,12 +13,6 @@ void StandinQueue::push(const Job &job)
     ++m_size;
 }
 
-int StandinQueue::holding(const QString &user) const
-{
-    const Held h = m_held.value(user);
-    return h.readers + h.writer;
-}
-
 StandinQueue::Job StandinQueue::take(bool writes)
 {
     return takeFrom(writes ? &Waiting::writes : &Waiting::reads, writes);
@@ -29,12 +23,13 @@ StandinQueue::Job StandinQueue::takeFrom(std::deque<Job> Waiting::*side, bool wr
     QString chosen;
     const Job *best = nullptr;
     bool bestLogin = false;
-    int bestHolding = 0;
+    quint64 bestTurn = 0;
     for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
         const std::deque<Job> &jobs = (*it).*side;
         if (jobs.empty())
             continue;
-        if (!writes && m_held.value(it.key()).readers >= m_readersPerUser)
+        const Held held = m_held.value(it.key());
+        if (!writes && held.readers >= m_readersPerUser)
             continue;
         // A log-in's work goes first: whoever else waits, a user gets in.
         const Job *candidate = &jobs.front();
@@ -46,15 +41,15 @@ StandinQueue::Job StandinQueue::takeFrom(std::deque<Job> Waiting::*side, bool wr
                 break;
             }
         }
-        const int held = holding(it.key());
-        const bool better = !best || (login != bestLogin    ? login
-                                      : held != bestHolding ? held < bestHolding
-                                                            : (*candidate)->order < (*best)->order);
+        const quint64 turn = writes ? held.writeTurn : held.readTurn;
+        const bool better = !best || (login != bestLogin ? login
+                                      : turn != bestTurn ? turn < bestTurn
+                                                         : (*candidate)->order < (*best)->order);
         if (better) {
             chosen = it.key();
             best = candidate;
             bestLogin = login;
-            bestHolding = held;
+            bestTurn = turn;
         }
     }
     if (!best)
@@ -76,6 +71,7 @@ void StandinQueue::started(const QString &user, bool writes)
 {
     Held &h = m_held[user];
     ++(writes ? h.writer : h.readers);
+    (writes ? h.writeTurn : h.readTurn) = ++m_turns;
 }
 
 void StandinQueue::ended(const QString &user, bool writes)
@@ -85,8 +81,7 @@ void StandinQueue::ended(const QString &user, bool writes)
         return;
     int &count = writes ? it->writer : it->readers;
     count = qMax(0, count - 1);
-    if (it->readers == 0 && it->writer == 0)
-        m_held.erase(it);
+    forgetIfIdle(user);
 }
 
 StandinQueue::Job StandinQueue::yieldNewest(const QString &user)
@@ -117,6 +112,13 @@ StandinQueue::Job StandinQueue::yieldNewest(const QString &user)
 void StandinQueue::forgetIfIdle(const QString &user)
 {
     const auto it = m_waiting.find(user);
-    if (it != m_waiting.end() && it->reads.empty() && it->writes.empty())
+    if (it != m_waiting.end()) {
+        if (!it->reads.empty() || !it->writes.empty())
+            return;
         m_waiting.erase(it);
+    }
+    // A user who has nothing to do any more comes back as a newcomer.
+    const auto held = m_held.find(user);
+    if (held != m_held.end() && held->readers == 0 && held->writer == 0)
+        m_held.erase(held);
 }

@@ -10,10 +10,13 @@
 struct StandinJob;
 
 // The requests waiting for a worker, and whose turn comes next: users are served in turn, the next
-// request being the oldest of the user who holds the fewest workers (a log-in's work before any
-// other write). No user holds more than his share of the readers, so that one who asks for slow
-// lists again and again leaves readers for the others. Requests without a session count as one
-// user per address. Only the server's thread uses it.
+// request being the oldest of the user whose last turn on that kind of worker (a reader, or the
+// writer) came longest ago, a user with none since he last had nothing to do first; a log-in's
+// work goes before any other write. However many requests one user queues, each of his turns puts
+// him behind everyone waiting, so a newcomer's request waits for at most one turn of each worker.
+// No user holds more than his share of the readers, so that one who asks for slow lists again and
+// again leaves readers for the others. Requests without a session count as one user per address.
+// Only the server's thread uses it.
 class StandinQueue
 {
 public:
@@ -26,17 +29,13 @@ public:
     // The next job for a reader (writes: false) or for the writer, taken out of the queue; null
     // when none may run now.
     Job take(bool writes);
-    // A job of the user starts or ends on a worker.
+    // A job of the user starts on a worker (his turn on that kind of worker), or ends.
     void started(const QString &user, bool writes);
     void ended(const QString &user, bool writes);
-    // The workers the user holds.
-    int holding(const QString &user) const;
 
     // The user's newest waiting job, taken out, to give its place to a newcomer; null when he has
     // none waiting.
     Job yieldNewest(const QString &user);
-    // Takes out the jobs `drop` says are not to run (their client has gone), for the caller to end.
-    template<class F> std::deque<Job> removeIf(F drop);
 
     bool isEmpty() const { return m_size == 0; }
     int size() const { return m_size; }
@@ -51,34 +50,19 @@ private:
     {
         int readers = 0;
         int writer = 0;
+        // When his last turn on a reader and on the writer came (0: none since he was idle).
+        quint64 readTurn = 0;
+        quint64 writeTurn = 0;
     };
     Job takeFrom(std::deque<Job> Waiting::*side, bool writes);
+    // Forgets what is kept of a user who has nothing waiting and holds no worker.
     void forgetIfIdle(const QString &user);
 
     int m_readersPerUser;
     QHash<QString, Waiting> m_waiting;
     QHash<QString, Held> m_held;
+    quint64 m_turns = 0;
     int m_size = 0;
 };
-
-template<class F> std::deque<StandinQueue::Job> StandinQueue::removeIf(F drop)
-{
-    std::deque<Job> dropped;
-    for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
-        for (std::deque<Job> *side : {&it->reads, &it->writes}) {
-            for (auto job = side->begin(); job != side->end();) {
-                if (drop(*job)) {
-                    dropped.push_back(*job);
-                    job = side->erase(job);
-                    --m_size;
-                } else {
-                    ++job;
-                }
-            }
-        }
-    }
-    m_waiting.removeIf([](const auto &w) { return w.value().reads.empty() && w.value().writes.empty(); });
-    return dropped;
-}
 
 #endif

@@ -3,6 +3,7 @@
 #include "StandinDecimalSql.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -1547,6 +1548,58 @@ bool StandinStore::rollback()
     for (const QString &table : std::exchange(m_touched, {}))
         changed(table);
     return ok;
+}
+
+bool StandinStore::renewRead()
+{
+    if (m_depth != 1 || !m_queryOnly)
+        return false;
+    return exec(QStringLiteral("COMMIT")) && exec(QStringLiteral("BEGIN"));
+}
+
+bool StandinStore::setLogLimit(qint64 bytes)
+{
+    m_logLimit = bytes;
+    return exec(QStringLiteral("PRAGMA journal_size_limit=%1").arg(bytes));
+}
+
+qint64 StandinStore::logBytes() const
+{
+    return QFileInfo(m_db.databaseName() + QStringLiteral("-wal")).size();
+}
+
+bool StandinStore::checkpoint(const QString &mode, int waitMs)
+{
+    QSqlQuery query(m_db);
+    // The connection's own wait for locks (the driver's 5 s) is kept for everything else.
+    const int kept =
+        run(query, QStringLiteral("PRAGMA busy_timeout")) && query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    bool whole = false;
+    if (exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(waitMs)) &&
+        run(query, QStringLiteral("PRAGMA wal_checkpoint(%1)").arg(mode)) && query.next())
+        whole = query.value(0).toInt() == 0;
+    query.finish();
+    exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kept));
+    return whole;
+}
+
+bool StandinStore::restartLogIfLarge(int waitMs)
+{
+    const qint64 bytes = logBytes();
+    if (m_logLimit < 0 || m_depth > 0 || bytes <= qMax(m_logLimit, m_retryAbove))
+        return true;
+    if (checkpoint(QStringLiteral("RESTART"), waitMs)) {
+        m_retryAbove = 0;
+        return true;
+    }
+    m_retryAbove = bytes + m_logLimit / 4;
+    return false;
+}
+
+bool StandinStore::truncateLog()
+{
+    return m_depth == 0 && checkpoint(QStringLiteral("TRUNCATE"), 0);
 }
 
 // Reads over several tables at once.

@@ -196,6 +196,27 @@ public:
     bool rollback();
     // Whether a transaction is under way.
     bool inTransaction() const { return m_depth > 0; }
+    // Ends the read under way (a read-only connection's outermost transaction) and begins another,
+    // which sees the store as it is once it reads: a long read between two slices, so that it holds
+    // no state of the store longer than a slice and the log may begin again behind it.
+    bool renewRead();
+
+    // The write-ahead log, which every write goes to first and which is copied into the store by
+    // checkpoints. Readers keep it from being copied past the state they still see, and from
+    // beginning again while any sees a state in it. Its file is cut back to `bytes` whenever it
+    // begins again (journal_size_limit); set on each connection that writes.
+    bool setLogLimit(qint64 bytes);
+    // The bytes of the log's file.
+    qint64 logBytes() const;
+    // On the connection that writes, between two of its transactions: once the log's file has grown
+    // past its limit, copies the whole log into the store and has it begin again at its start (cut
+    // back to the limit at the next write), waiting up to `waitMs` for the reads still seeing an
+    // older state to end. False when they kept it; it is then tried again only once the file has
+    // grown by another quarter of the limit, so that reads that hold on cost the writer little.
+    bool restartLogIfLarge(int waitMs);
+    // Copies the whole log into the store and empties its file, when no read is under way (at start,
+    // and when the server has nothing to do). False when one kept it.
+    bool truncateLog();
     // Bytes of the stored files each user keeps (for the upload quota).
     QHash<QString, qint64> fileBytesByUser();
 
@@ -266,6 +287,11 @@ private:
     void changed(const QString &table);
     // Transactions under way (the outermost and its savepoints).
     int m_depth = 0;
+    qint64 m_logLimit = -1;
+    qint64 m_retryAbove = 0; // restartLogIfLarge: after a failed attempt, none below this size
+    // Runs a checkpoint of the mode, waiting up to waitMs for what holds it: whether it was done
+    // whole (no read nor write kept it).
+    bool checkpoint(const QString &mode, int waitMs);
     bool m_queryOnly = false;
     // False, the call counted, when this thread may not use the store.
     bool threadAllowed(const QString &sql);

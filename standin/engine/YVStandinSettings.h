@@ -47,6 +47,12 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // sent. A read starts gathering only while room for another is left; past it a new one is
     // answered 503 with Retry-After.
     qint64 longReadBytes = 256 * 1024 * 1024;
+    // The store's write-ahead log: the bytes its file is cut back to whenever it begins again, and
+    // past which the writer has it begin again between two of its turns (reads that see an older
+    // state given up to 100 ms to end their slices); and after this many ms with nothing to do,
+    // it is copied into the store whole and its file emptied.
+    qint64 walLimit = 16 * 1024 * 1024;
+    int walIdleMs = 2000;
     int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download keeps up at least: one without a session that has fallen behind this
     // pace (after downloadStallMs), or taken nothing for downloadStallMs, may be closed for another

@@ -2,8 +2,10 @@
 // stand-in holds stays within its bound for each connection, whatever they send and however large
 // what they ask for, and it serves on.
 #include "YVStandinServer.h"
+#include "YVTestAccounts.h"
 #include "YVTestFleetStock.h"
 #include "YVTestMemory.h"
+#include "YVTestPath.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
 #include "YVTestWait.h"
@@ -240,6 +242,46 @@ int refusedBy(const Renewers &renewers)
     return n;
 }
 
+// The test ship's daily jobs (tests/standin/wosmodules) written straight into the store.
+bool addDailyJobs(const QString &storePath, int jobs)
+{
+    return yvTestInsertRows(
+        storePath,
+        QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, jobClassCd, "
+                       "jobTypeCd, shipDutiesNo, jobDept, jobDesc, jobStartDate, jobCycle, "
+                       "jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily round', 'A', '100001', "
+                       "'100003', 'D901', 'Look', '2027-01-01', '1', '100008')"),
+        jobs, [](int i) {
+            return QVariantList{QStringLiteral("JCROWD%1").arg(i), QStringLiteral("DAILY%1").arg(i)};
+        });
+}
+
+// An "All New" generation run of the test ship over the year: every untouched plan of its daily
+// jobs in the year (some 2,900) removed and made again.
+QByteArray generationBody(int year)
+{
+    return "shipNo=S009&startDate=" + QByteArray::number(year) +
+           "-01-01&endDate=" + QByteArray::number(year) +
+           "-12-31&isRegular=0&isResetAll=1&isClearHistory=0&typeRule1=1&typeRule2=1";
+}
+
+const QByteArray kGeneration = "/wos/YVWosInitWidget_SaveInitWos";
+
+// What a raw answer holds after its head.
+QJsonObject envelopeOf(const QByteArray &reply)
+{
+    return QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+}
+
+// How long a call took, in ms.
+template<class F> qint64 timed(F call)
+{
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    return clock.elapsed();
+}
+
 } // namespace
 
 class TestStandinCrowd : public QObject
@@ -271,6 +313,11 @@ private slots:
     void queuedLongReadsGiveWayToOthers();
     void unreadAnswersGiveTheirRoom();
     void grantTakenAwayStopsALongRead();
+    void partAlarmsOfFiveAccountsLeaveOthersServed();
+    void generationRunsOfFifteenAccountsLeaveSavesServed();
+    void waitingRequestsOfAUserWhoseSessionEndedAreRefused_data();
+    void waitingRequestsOfAUserWhoseSessionEndedAreRefused();
+    void mixedLoadKeepsTheLogSmall();
 
 private:
     // The request sent from every place of the logged-in user at once: another user's log-in
@@ -283,7 +330,10 @@ private:
     // session cookies' header lines.
     QList<QByteArray> crowdSessions(int count);
     // Ten ships besides the demo's holding 5,000 parts between them (tests/common/YVTestFleetStock.h).
-    bool writeFleetOfParts();
+    bool writeFleetOfParts(int parts = 5000);
+    // The test ship (tests/standin/wosmodules) with eight daily jobs, and the first `accounts` of the
+    // users each renewing an "All New" run of it over 2027 on `places` places.
+    Renewers renewingGenerationRuns(const QList<QByteArray> &cookies, int accounts, int places);
     // A log-in of the officer: how long it took, -1 when it failed.
     qint64 timedLogin();
     // A public list (the updater's, asked for without a session) on its own connection: answered
@@ -325,10 +375,24 @@ QByteArray TestStandinCrowd::sessionCookie() const
     return "Cookie: YVSESSION=" + YVTestStandin::sessionCookie().value() + "\r\n";
 }
 
-bool TestStandinCrowd::writeFleetOfParts()
+bool TestStandinCrowd::writeFleetOfParts(int parts)
 {
     const QString store = m_standin->settings().storePath;
-    return yvTestWriteFleet(store, 10) && yvTestWriteFleetStock(store, yvTestPartStock(), 5000, 10);
+    return yvTestWriteFleet(store, 10) && yvTestWriteFleetStock(store, yvTestPartStock(), parts, 10);
+}
+
+Renewers TestStandinCrowd::renewingGenerationRuns(const QList<QByteArray> &cookies, int accounts, int places)
+{
+    if (!addDailyJobs(m_standin->settings().storePath, 8))
+        return {};
+    Renewers renewers;
+    for (int user = 0; user < accounts; ++user) {
+        for (int i = 0; i < places; ++i)
+            renewers.push_back(
+                std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
+                                          formRequest(kGeneration, generationBody(2027), cookies.at(user))));
+    }
+    return renewers;
 }
 
 qint64 TestStandinCrowd::timedLogin()
@@ -353,29 +417,9 @@ bool TestStandinCrowd::publicListAnswered(QNetworkAccessManager &manager)
 
 QList<QByteArray> TestStandinCrowd::crowdSessions(int count)
 {
-    YVStandinServer *server = m_standin->server();
-    const QString hash =
-        server->record(QStringLiteral("auth_user"), QStringLiteral("U001")).value("passwordHash").toString();
-    QList<QByteArray> cookies;
-    for (int i = 0; i < count; ++i) {
-        const QString userNo = QStringLiteral("UCROWD%1").arg(i);
-        const QString name = QStringLiteral("crowd%1").arg(i);
-        if (!server->insertRecord(QStringLiteral("auth_user"), {{"userNo", userNo},
-                                                                {"companyNo", "C001"},
-                                                                {"loginName", name},
-                                                                {"empName", name},
-                                                                {"stdNo", "100"},
-                                                                {"enabled", "1"},
-                                                                {"passwordHash", hash}}) ||
-            !server->insertRecord(QStringLiteral("auth_user_role"),
-                                  QVariantMap{{"userRoleNo", QStringLiteral("URCROWD%1").arg(i)},
-                                              {"userNo", userNo},
-                                              {"roleNo", "R_ADMIN"}}))
-            return {};
-        if (!m_standin->login("C001-" + name, YVTestStandin::adminPassword()).ok())
-            return {};
-        cookies << sessionCookie();
-    }
+    QList<QByteArray> cookies = yvTestLoggedInAccounts(*m_standin, QStringLiteral("crowd"), count);
+    for (QByteArray &cookie : cookies)
+        cookie = "Cookie: " + cookie + "\r\n";
     return cookies;
 }
 
@@ -1098,6 +1142,223 @@ void TestStandinCrowd::grantTakenAwayStopsALongRead()
     QByteArray reply;
     YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
     QVERIFY2(reply.contains("tiv-standin-right-missing"), reply.left(300).constData());
+}
+
+// Over 20,000 parts on ten ships, five accounts keep sixteen places each asking for the company's
+// part alarm (every ship, whole) again as soon as it is answered: another user's reads, the public
+// list, a page of ten, saves and log-ins are each answered within two seconds, users being served
+// in turn however many requests the others queue.
+void TestStandinCrowd::partAlarmsOfFiveAccountsLeaveOthersServed()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(writeFleetOfParts(20000));
+    const QList<QByteArray> cookies = crowdSessions(6);
+    QCOMPARE(cookies.size(), 6);
+    const Renewers renewers =
+        renewing(m_standin->server()->port(), cookies, 5, m_standin->settings().connectionsPerUser,
+                 "/sys/YVTivGetMyAlarm_GetShipPrtAlarm");
+    YV_TRY_VERIFY(answeredBy(renewers) >= 5, YVTestWaitMs);
+
+    QNetworkAccessManager anonymous;
+    const QString ship = yvTestFleetShip(0);
+    QMap<QString, qint64> worst;
+    const auto within = [&worst](const QString &what, qint64 ms) {
+        worst[what] = qMax(worst.value(what), ms);
+        return ms < 2000;
+    };
+    for (int i = 0; i < 5; ++i) {
+        qint64 ms = timedLogin();
+        QVERIFY2(ms >= 0 && within("log-in", ms), qPrintable(QString::number(ms)));
+        m_standin->as("C001-crowd5");
+        YVTestAnswer a;
+        ms = timed(
+            [&] { a = m_standin->post("sys", "YVSysCmnCurrencyList_GetCurrencyList", "cmnCurrencyList"); });
+        QVERIFY2(a.ok() && within("read", ms), qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
+        ms = timed([&] {
+            a = m_standin->post("prt", "YVPrtStockAlarmList_GetAlarmList", "prtShipPartAlarmList",
+                                {{"shipNo", ship}, {"curPage", "1"}, {"pageSize", "10"}});
+        });
+        QVERIFY2(a.ok() && a.list().size() == 10 && within("page of ten", ms),
+                 qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
+        ms = timed([&] {
+            a = m_standin->post(
+                "sys", "YVSysDictAdd_AddDict", QString(),
+                {{"TDto.dictId", QStringLiteral("ALARMCROWD%1").arg(i)}, {"TDto.dictName", "Crowd"}});
+        });
+        QVERIFY2(a.ok() && within("save", ms), qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
+        bool answered = false;
+        ms = timed([&] { answered = publicListAnswered(anonymous); });
+        QVERIFY2(answered && within("public list", ms), qPrintable(QString::number(ms)));
+    }
+    qInfo(
+        "beside five accounts renewing sixteen part alarms over 20,000 parts each (%d answered, %d refused): "
+        "at most %lld ms a log-in, %lld a read, %lld a page of ten, %lld a save, %lld the public list",
+        answeredBy(renewers), refusedBy(renewers), worst.value("log-in"), worst.value("read"),
+        worst.value("page of ten"), worst.value("save"), worst.value("public list"));
+}
+
+// Fifteen accounts keep two places each asking for an "All New" generation run of the test ship
+// over a year (some 2,900 orders removed and made again each time) as soon as the last is
+// answered: the runs write a slice at a time, and another user's saves are each answered within
+// two seconds.
+void TestStandinCrowd::generationRunsOfFifteenAccountsLeaveSavesServed()
+{
+    m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const QList<QByteArray> cookies = crowdSessions(16);
+    QCOMPARE(cookies.size(), 16);
+    const Renewers renewers = renewingGenerationRuns(cookies, 15, 2);
+    QVERIFY(!renewers.empty());
+    YV_TRY_VERIFY(answeredBy(renewers) >= 15, YVTestWaitMs);
+    m_standin->as("C001-crowd15");
+    qint64 worst = 0;
+    for (int i = 0; i < 20; ++i) {
+        YVTestAnswer a;
+        const qint64 ms = timed([&] {
+            a = m_standin->post(
+                "sys", "YVSysDictAdd_AddDict", QString(),
+                {{"TDto.dictId", QStringLiteral("RUNCROWD%1").arg(i)}, {"TDto.dictName", "Crowd"}});
+        });
+        worst = qMax(worst, ms);
+        QVERIFY2(a.ok() && ms < 2000, qPrintable(QStringLiteral("%1 %2").arg(a.message).arg(ms)));
+    }
+    qInfo("beside fifteen accounts renewing generation runs (%d answered), twenty saves took at most %lld ms",
+          answeredBy(renewers), worst);
+}
+
+void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused_data()
+{
+    QTest::addColumn<bool>("saves");  // else reads
+    QTest::addColumn<bool>("locked"); // else he logs out
+    QTest::newRow("reads, locked") << false << true;
+    QTest::newRow("reads, logged out") << false << false;
+    QTest::newRow("saves, locked") << true << true;
+}
+
+// A user sends ten requests at once that wait for their turns: reads, while five accounts' part
+// alarms over 20,000 parts keep the readers busy, or saves, while fifteen accounts' generation runs
+// keep the writer busy. Then he is locked by the administrator, or logs out: each of his requests
+// whose turn comes after it is answered as a request without a session, and nothing of it runs (a
+// save refused is not stored; one answered is).
+void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
+{
+    QFETCH(bool, saves);
+    QFETCH(bool, locked);
+    m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    if (!saves)
+        QVERIFY(writeFleetOfParts(20000));
+    const QList<QByteArray> cookies = crowdSessions(16);
+    QCOMPARE(cookies.size(), 16);
+    const Renewers renewers =
+        saves ? renewingGenerationRuns(cookies, 15, 1)
+              : renewing(m_standin->server()->port(), cookies, 5, m_standin->settings().connectionsPerUser,
+                         "/sys/YVTivGetMyAlarm_GetShipPrtAlarm");
+    YV_TRY_VERIFY(answeredBy(renewers) >= 5, YVTestWaitMs);
+    const int asked = 10;
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < asked; ++i) {
+        const QByteArray request =
+            saves ? formRequest("/sys/YVSysDictAdd_AddDict",
+                                "TDto.dictId=ENDED" + QByteArray::number(i) + "&TDto.dictName=Ended",
+                                cookies.at(15))
+                  : formRequest("/sys/YVSysDictList_GetDictInfoList", QByteArray(), cookies.at(15));
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
+        askers.back()->takeAll();
+    }
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
+                              [](const auto &a) {
+                                  return a->socket.state() == QAbstractSocket::ConnectedState &&
+                                         a->socket.bytesToWrite() == 0;
+                              }),
+                  YVTestWaitMs);
+    if (locked) {
+        QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+        const YVTestAnswer lock =
+            m_standin->post("auth", "YVAuthUserList_Disabled", QString(), {{"loginName", "C001-crowd15"}});
+        QVERIFY2(lock.ok(), qPrintable(lock.message));
+    } else {
+        Asker logout(asked, m_standin->server()->port(),
+                     formRequest("/auth/YVTIVlogout_Logout", QByteArray(), cookies.at(15)), false);
+        logout.takeAll();
+        YV_TRY_VERIFY(!logout.firstAnswer().isEmpty(), YVTestWaitMs);
+    }
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
+                              [](const auto &a) { return !a->firstAnswer().isEmpty(); }),
+                  YVTestWaitMs);
+    int refused = 0;
+    for (int i = 0; i < asked; ++i) {
+        const QJsonObject envelope = envelopeOf(askers.at(i)->firstAnswer());
+        const bool answered =
+            envelope.value("rtn").toObject().value("status").toString() == QLatin1String("success");
+        if (saves) {
+            const bool stored = !m_standin->server()
+                                     ->record(QStringLiteral("cmn_dict"), QStringLiteral("ENDED%1").arg(i))
+                                     .isEmpty();
+            QCOMPARE(stored, answered);
+        } else {
+            QCOMPARE(envelope.contains("cmnDictList"), answered);
+        }
+        if (!answered) {
+            QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(),
+                     QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
+            ++refused;
+        }
+    }
+    qInfo("of ten %s waiting for their turns, %d were refused at their turn", saves ? "saves" : "reads",
+          refused);
+    QVERIFY(refused > 0);
+}
+
+// Six accounts, three renewing the work station's list (the pending orders, some thousands) and three
+// "All New" generation runs, beside another user's saves, for 30 runs (at least 25 within 25 s):
+// the store's write-ahead log, begun again whenever it passes its limit (here 512 KiB; without that
+// 30 runs grew it to some 19 MiB; the default limit of 16 MiB under ten minutes of such a load is in
+// docs/measurements.md), stays within 8 MiB, and once nothing is asked it is emptied.
+void TestStandinCrowd::mixedLoadKeepsTheLogSmall()
+{
+    m_standin->settings().walLimit = kMiB / 2;
+    m_standin->addModuleDir(yvTestPath(YV_WOS_TEST_MODULES));
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    const YVStandinSettings &settings = m_standin->settings();
+    QVERIFY(addWorkOrders(settings.storePath, 2000));
+    const QList<QByteArray> cookies = crowdSessions(7);
+    QCOMPARE(cookies.size(), 7);
+    const QFileInfo log(settings.storePath + QStringLiteral("-wal"));
+    qint64 largest = 0;
+    int saves = 0;
+    {
+        Renewers runs = renewingGenerationRuns(cookies, 3, 2);
+        Renewers lists = renewing(m_standin->server()->port(), cookies.mid(3), 3, 2, kWorkStationList);
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, &look,
+                         [&] { largest = qMax(largest, QFileInfo(log.filePath()).size()); });
+        look.start();
+        m_standin->as("C001-crowd6");
+        QElapsedTimer clock;
+        clock.start();
+        while (answeredBy(runs) < 30 && clock.elapsed() < 25000) {
+            saves += m_standin
+                         ->post("sys", "YVSysDictAdd_AddDict", QString(),
+                                {{"TDto.dictId", QStringLiteral("LOGCROWD%1").arg(saves)},
+                                 {"TDto.dictName", "Crowd"}})
+                         .ok();
+        }
+        qInfo(
+            "%d generation runs, %d lists and %d saves answered in %lld ms: the log's file at most %lld KiB "
+            "(limit %lld KiB)",
+            answeredBy(runs), answeredBy(lists), saves, qint64(clock.elapsed()), largest / 1024,
+            settings.walLimit / 1024);
+        QVERIFY(answeredBy(runs) >= 25);
+    }
+    QVERIFY2(largest <= 8 * kMiB, qPrintable(QString::number(largest)));
+    // The clients gone, what they asked for ends, and the log is given back.
+    YV_TRY_COMPARE(QFileInfo(log.filePath()).size(), qint64(0), YVTestWaitMs);
 }
 
 QTEST_MAIN(TestStandinCrowd)

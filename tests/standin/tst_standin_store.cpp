@@ -5,13 +5,16 @@
 // checked against the declarations (a name not declared reads nothing) and every value bound (a
 // value that looks like SQL is a value). The store's connections: one from the thread that may not
 // ask is refused and counted, another thread's connection of the same store reads and writes, both
-// count the writes together, and transactions nest.
+// count the writes together, and transactions nest. The write-ahead log: beside reads that take a
+// slice at a time, the writer keeps it within its limit, and it is emptied when nothing is read.
 #include "StandinStore.h"
 #include "YVQDecimal.h"
 
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -68,6 +71,7 @@ private slots:
     void valuesAreBound();
     void forbiddenThreadIsRefused();
     void transactionsNest();
+    void logStaysWithinItsLimitBesideReadsInSlices();
 
 private:
     // Settings of ships ("c": key, ship, item, minimum), items ("i": key, name, group) and stock
@@ -418,6 +422,86 @@ void TestStandinStore::transactionsNest()
     QVERIFY(m_store.commit());
     QVERIFY(m_store.rollback());
     QCOMPARE(m_store.count(QStringLiteral("t_tx")), 2);
+}
+
+// Two readers read a table forty times over again and again, each read a slice of 32 rows at a time
+// from the last key read, while the writer rewrites a quarter of it (256 KiB) a transaction at a time, 50 MiB
+// in all: between its transactions it has the log begin again once its file passes the limit, so that the
+// file stays within a few times the limit (a read holding one state throughout would let it grow by all 50
+// MiB); once the reads end, the log is emptied.
+void TestStandinStore::logStaysWithinItsLimitBesideReadsInSlices()
+{
+    const qint64 limit = 2 * 1024 * 1024;
+    const int rows = 256;
+    const int passes = 40;
+    QVERIFY(m_store.declare(declared("t_log", "no", {"no", "body"})));
+    QVERIFY(m_store.setLogLimit(limit));
+    const auto key = [](int i) {
+        return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
+    };
+    QVERIFY(m_store.transaction());
+    for (int i = 0; i < rows; ++i)
+        QVERIFY(m_store.insert(QStringLiteral("t_log"), {{"no", key(i)}, {"body", QString(4000, 'a')}}));
+    QVERIFY(m_store.commit());
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::unique_ptr<QThread>> readers;
+    for (int r = 0; r < 2; ++r) {
+        readers.emplace_back(QThread::create([&] {
+            StandinStore reader;
+            QString error;
+            if (!reader.openLike(m_store, true, &error)) {
+                ++wrong;
+                return;
+            }
+            while (writing) {
+                // A long read: the table over and over, as a list of thousands of rows.
+                reader.transaction();
+                int seen = 0;
+                for (int pass = 0; pass < passes; ++pass) {
+                    QString last;
+                    for (;;) {
+                        StandinStore::Query slice{
+                            QStringLiteral("t_log"), {}, {}, {{"no", false}}, 0, 32, {}, {}};
+                        if (!last.isEmpty())
+                            slice.after = {{QStringLiteral("no"), last}};
+                        const QList<QVariantMap> got = reader.select(slice);
+                        if (got.isEmpty())
+                            break;
+                        seen += int(got.size());
+                        last = got.last().value(QStringLiteral("no")).toString();
+                        reader.renewRead();
+                    }
+                }
+                reader.commit();
+                wrong += seen == rows * passes ? 0 : 1;
+                ++reads;
+            }
+        }));
+        readers.back()->start();
+    }
+    qint64 largest = 0;
+    for (int t = 0; t < 200; ++t) {
+        QVERIFY(m_store.transaction());
+        const QString body(4000, QChar('b' + t % 20));
+        for (int i = (t % 4) * rows / 4; i < (t % 4 + 1) * rows / 4; ++i)
+            QCOMPARE(m_store.update(QStringLiteral("t_log"), {{"no", key(i)}}, {{"body", body}}), 1);
+        QVERIFY(m_store.commit());
+        m_store.restartLogIfLarge(100);
+        largest = qMax(largest, m_store.logBytes());
+    }
+    writing = false;
+    for (const auto &reader : readers)
+        QVERIFY(reader->wait(YVTestStoreWaitMs));
+    qInfo("beside %d reads in slices, 50 MiB written: the log's file at most %lld KiB (limit %lld KiB)",
+          reads.load(), largest / 1024, limit / 1024);
+    QCOMPARE(wrong.load(), 0);
+    QVERIFY(reads > 0);
+    QVERIFY2(largest <= 4 * limit, qPrintable(QString::number(largest)));
+    QVERIFY(m_store.truncateLog());
+    QCOMPARE(m_store.logBytes(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStandinStore)

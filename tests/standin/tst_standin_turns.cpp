@@ -1,6 +1,8 @@
-// Whose turn it is, on the rules alone: the next request is the oldest of the user holding the
-// fewest workers, a log-in's work goes first, no user holds every reader, and a newcomer takes the
-// place of the newest waiting request of a user (never a log-in's, nor one whose work has begun).
+// Whose turn it is, on the rules alone: the next request is the oldest of the user whose last turn
+// on that kind of worker came longest ago, a log-in's work goes first, a newcomer waits for at most
+// one turn of each worker however many requests others queue, no user holds every reader, and a
+// newcomer takes the place of the newest waiting request of a user (never a log-in's, nor one whose
+// work has begun).
 // Long reads: one of a user's at a time, users in turn, each with room reserved; when the room is
 // taken a user holding less takes it from the user holding the most, whose oldest unsent answer
 // goes, and a read that finds none is refused.
@@ -46,40 +48,51 @@ class TestStandinTurns : public QObject
     Q_OBJECT
 
 private slots:
-    void nextIsTheOldestOfWhoHoldsFewest_data();
-    void nextIsTheOldestOfWhoHoldsFewest();
+    void nextIsOfWhoWasServedLeastLately_data();
+    void nextIsOfWhoWasServedLeastLately();
+    void newcomerWaitsOneTurnOfEachWorker_data();
+    void newcomerWaitsOneTurnOfEachWorker();
     void noUserHoldsEveryReader();
     void newestWaitingGivesWay();
     void longReadsOneOfAUserAtATimeInTurn();
     void roomGoesToWhoHoldsLess();
 };
 
-void TestStandinTurns::nextIsTheOldestOfWhoHoldsFewest_data()
+void TestStandinTurns::nextIsOfWhoWasServedLeastLately_data()
 {
     QTest::addColumn<QStringList>("waiting"); // "user:order[:w][:l]" (writes, log-in)
-    QTest::addColumn<QStringList>("running"); // users holding a worker
+    QTest::addColumn<QStringList>("served");  // turns begun, in order: "user[:w]" (on the writer)
+    QTest::addColumn<QStringList>("done");    // of those, ended: "user[:w]"
     QTest::addColumn<bool>("writes");         // taken for the writer
     QTest::addColumn<QString>("next");
     QTest::newRow("the oldest of equals")
-        << QStringList{"a:2", "b:1", "a:3"} << QStringList() << false << "b:1";
-    QTest::newRow("who holds fewer goes first")
-        << QStringList{"a:1", "a:2", "b:3"} << QStringList{"a"} << false << "b:3";
-    QTest::newRow("workers of both kinds count")
-        << QStringList{"a:1", "b:2"} << QStringList{"a:w"} << false << "b:2";
-    QTest::newRow("a log-in before every write")
-        << QStringList{"a:1:w", "@127.0.0.1:5:w:l", "b:2:w"} << QStringList() << true << "@127.0.0.1:5";
-    QTest::newRow("a log-in however much its address holds")
-        << QStringList{"a:1:w", "@127.0.0.1:5:w:l"} << QStringList{"@127.0.0.1", "@127.0.0.1"} << true
-        << "@127.0.0.1:5";
+        << QStringList{"a:2", "b:1", "a:3"} << QStringList() << QStringList() << false << "b:1";
+    QTest::newRow("who holds a worker waits behind who holds none")
+        << QStringList{"a:1", "a:2", "b:3"} << QStringList{"a"} << QStringList() << false << "b:3";
+    QTest::newRow("of two served, who was served first")
+        << QStringList{"a:5", "b:4"} << QStringList{"a", "b"} << QStringList{"a", "b"} << false << "a:5";
+    QTest::newRow("served and done, still behind who was not")
+        << QStringList{"a:1", "b:2"} << QStringList{"a"} << QStringList{"a"} << false << "b:2";
+    QTest::newRow("a turn on the writer leaves the readers' turns")
+        << QStringList{"a:1", "b:2"} << QStringList{"a:w"} << QStringList() << false << "a:1";
+    QTest::newRow("the writer alike")
+        << QStringList{"a:1:w", "b:2:w"} << QStringList{"b:w", "a:w"} << QStringList() << true << "b:2";
+    QTest::newRow("a log-in before every write") << QStringList{"a:1:w", "@127.0.0.1:5:w:l", "b:2:w"}
+                                                 << QStringList() << QStringList() << true << "@127.0.0.1:5";
+    QTest::newRow("a log-in however lately its address was served")
+        << QStringList{"a:1:w", "@127.0.0.1:5:w:l"} << QStringList{"@127.0.0.1:w", "@127.0.0.1:w"}
+        << QStringList() << true << "@127.0.0.1:5";
     QTest::newRow("reads and writes wait apart")
-        << QStringList{"a:1:w", "b:2"} << QStringList() << true << "a:1";
-    QTest::newRow("none waiting") << QStringList{"a:1:w"} << QStringList() << false << "none";
+        << QStringList{"a:1:w", "b:2"} << QStringList() << QStringList() << true << "a:1";
+    QTest::newRow("none waiting") << QStringList{"a:1:w"} << QStringList() << QStringList() << false
+                                  << "none";
 }
 
-void TestStandinTurns::nextIsTheOldestOfWhoHoldsFewest()
+void TestStandinTurns::nextIsOfWhoWasServedLeastLately()
 {
     QFETCH(QStringList, waiting);
-    QFETCH(QStringList, running);
+    QFETCH(QStringList, served);
+    QFETCH(QStringList, done);
     QFETCH(bool, writes);
     QFETCH(QString, next);
     StandinQueue queue(3);
@@ -87,9 +100,74 @@ void TestStandinTurns::nextIsTheOldestOfWhoHoldsFewest()
         const QStringList p = w.split(QLatin1Char(':'));
         queue.push(job(p[0], p[1].toULongLong(), p.contains("w"), p.contains("l")));
     }
-    for (const QString &r : running)
-        queue.started(r.section(QLatin1Char(':'), 0, 0), r.endsWith(QLatin1String(":w")));
+    for (const QString &s : served)
+        queue.started(s.section(QLatin1Char(':'), 0, 0), s.endsWith(QLatin1String(":w")));
+    for (const QString &d : done)
+        queue.ended(d.section(QLatin1Char(':'), 0, 0), d.endsWith(QLatin1String(":w")));
     QCOMPARE(named(queue.take(writes)), next);
+}
+
+void TestStandinTurns::newcomerWaitsOneTurnOfEachWorker_data()
+{
+    QTest::addColumn<bool>("writes");
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("users"); // each queuing `queued` requests, as many again as each is served
+    QTest::addColumn<int>("queued");
+    QTest::newRow("four readers, five users of sixteen") << false << 4 << 5 << 16;
+    QTest::newRow("four readers, fifteen users of sixteen") << false << 4 << 15 << 16;
+    QTest::newRow("the writer, fifteen users' long writes") << true << 1 << 15 << 1;
+}
+
+// Workers busy with the requests of users who queue more as each is served (a window renewing its
+// lists, a long write's next slice): a newcomer's one request is taken within the next turn of
+// each worker, and so is his next one, however long the others' queues.
+void TestStandinTurns::newcomerWaitsOneTurnOfEachWorker()
+{
+    QFETCH(bool, writes);
+    QFETCH(int, workers);
+    QFETCH(int, users);
+    QFETCH(int, queued);
+    StandinQueue queue(writes ? 1 : workers - 1);
+    quint64 order = 0;
+    for (int round = 0; round < queued; ++round) {
+        for (int u = 0; u < users; ++u)
+            queue.push(job(QStringLiteral("u%1").arg(u), ++order, writes));
+    }
+    std::deque<std::shared_ptr<StandinJob>> running;
+    // A worker ends its request, its user asks again, and it takes the next.
+    const auto turn = [&] {
+        if (int(running.size()) == workers) {
+            const auto ended = running.front();
+            running.pop_front();
+            // Asked again before the turn ends, as the server queues a long write's next slice.
+            if (ended->user != QLatin1String("newcomer"))
+                queue.push(job(ended->user, ++order, writes));
+            queue.ended(ended->user, writes);
+        }
+        const auto next = queue.take(writes);
+        if (next) {
+            queue.started(next->user, writes);
+            running.push_back(next);
+        }
+        return next;
+    };
+    for (int i = 0; i < 3 * workers * users; ++i)
+        QVERIFY(turn());
+    for (int request = 0; request < 3; ++request) {
+        queue.push(job(QStringLiteral("newcomer"), ++order, writes));
+        int turns = 0;
+        for (;;) {
+            const auto next = turn();
+            QVERIFY(next);
+            ++turns;
+            if (next->user == QLatin1String("newcomer"))
+                break;
+            QVERIFY2(turns <= workers, qPrintable(QString::number(turns)));
+        }
+        // He asks again once answered, after the others' next turns: a newcomer again.
+        for (int i = 0; i < workers; ++i)
+            QVERIFY(turn());
+    }
 }
 
 // A user's reads hold all readers but one: another's read finds that one.

@@ -3,9 +3,10 @@
 // edit and the temporary work order, planned and consumed parts, and the generation of work orders
 // from a ship's jobs with its options, its recorded runs and the bound of a run: each job's series
 // kept where it was around the plans somebody worked on, a worked-on mark that follows what the
-// order holds, a cleared history of any size, and cancelled plans that free their equipment. Dates
-// on the stand-in's own day and zone: plans overdue once their date has passed, a finish on time
-// within its job class's tolerances, and running-hour jobs due by their equipment's counter.
+// order holds, a cleared history of any size, and cancelled plans that free their equipment; a run
+// the server stopped making part-way taken back at the next start. Dates on the stand-in's own day
+// and zone: plans overdue once their date has passed, a finish on time within its job class's
+// tolerances, and running-hour jobs due by their equipment's counter.
 #include "YVStandinServer.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestStoreRows.h"
@@ -90,6 +91,9 @@ private slots:
     void equipmentFreedOnceItsWorkedOnPlansAreCancelled_data();
     void equipmentFreedOnceItsWorkedOnPlansAreCancelled();
     void clearHistoryPastTwentyThousandPlans();
+    void runStoppedPartWayIsTakenBackAtStart_data();
+    void runStoppedPartWayIsTakenBackAtStart();
+    void runWhoseClientGoesIsTakenBack();
     void equipmentWithTwentyThousandPlansDeletedInSlices_data();
     void equipmentWithTwentyThousandPlansDeletedInSlices();
     void runsAreBounded();
@@ -1279,6 +1283,85 @@ void TestStandinWos::clearHistoryPastTwentyThousandPlans()
     for (const QVariantMap &order : m_server->records("wos_work_order"))
         left += order.value("shipNo").toString() == QLatin1String("S009");
     QCOMPARE(left, 12);
+}
+
+void TestStandinWos::runStoppedPartWayIsTakenBackAtStart_data()
+{
+    QTest::addColumn<bool>("workedOn"); // one of its orders worked on between two of its slices
+    QTest::newRow("every order untouched") << false;
+    QTest::newRow("one order worked on") << true;
+}
+
+// A run makes its orders a slice at a time; the server stopped after some (its record, two plans,
+// and it still noted as under way): the next start takes the run back, its untouched plans and its
+// record, but keeps an order somebody worked on meanwhile, and the record that order names.
+void TestStandinWos::runStoppedPartWayIsTakenBackAtStart()
+{
+    QFETCH(bool, workedOn);
+    QVERIFY(addRow("wos_wo_init_history", {{"wihNo", "WIHHALF"}, {"shipNo", "S009"}, {"companyNo", "C001"}}));
+    QVERIFY(execSql(
+        QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
+                       "jobNo, woPlanDate, wihNo) VALUES (?, ?, '1', ?, 'S009', 'C001', 'JT1', ?, "
+                       "'WIHHALF')"),
+        {{"WOHALF1", "MONTHLY-20270110", "100001", "2027-01-10"},
+         {"WOHALF2", "MONTHLY-20270210", workedOn ? "100004" : "100001", "2027-02-10"}}));
+    QVERIFY(execSql(QStringLiteral("INSERT OR REPLACE INTO standin_state (name, value) VALUES (?, ?)"),
+                    {{"wos.runsUnderWay", "WIHHALF"}}));
+    m_standin->stop();
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
+    QVERIFY(m_server->record("wos_work_order", "WOHALF1").isEmpty());
+    QCOMPARE(!m_server->record("wos_work_order", "WOHALF2").isEmpty(), workedOn);
+    QCOMPARE(!m_server->record("wos_wo_init_history", "WIHHALF").isEmpty(), workedOn);
+    // Taken back once: the next start finds nothing under way.
+    m_standin->stop();
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    m_server = m_standin->server();
+    QCOMPARE(!m_server->record("wos_work_order", "WOHALF2").isEmpty(), workedOn);
+}
+
+// A run of eight daily jobs over five years (14,608 orders) makes them a slice at a time; its client
+// goes once the run is recorded: the next turn takes back what it made, its orders and its record,
+// instead of making more.
+void TestStandinWos::runWhoseClientGoesIsTakenBack()
+{
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(addRow("equ_job", {{"jobNo", QStringLiteral("JGONE%1").arg(i)},
+                                   {"compNo", "TC1"},
+                                   {"shipNo", "S009"},
+                                   {"jobCd", QStringLiteral("GONE%1").arg(i)},
+                                   {"jobName", "Daily round"},
+                                   {"jobClassCd", "A"},
+                                   {"jobTypeCd", "100001"},
+                                   {"shipDutiesNo", "100003"},
+                                   {"jobDept", "D901"},
+                                   {"jobStartDate", "2027-01-01"},
+                                   {"jobCycle", "1"},
+                                   {"jobCycleUnit", "100008"}}));
+    const qsizetype runs = m_server->records("wos_wo_init_history").size();
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> run(postLater(manager, "/wos/YVWosInitWidget_SaveInitWos",
+                                                 {{"shipNo", "S009"},
+                                                  {"startDate", "2027-01-01"},
+                                                  {"endDate", "2031-12-31"},
+                                                  {"isRegular", "1"},
+                                                  {"isResetAll", "0"},
+                                                  {"isClearHistory", "0"},
+                                                  {"typeRule1", "0"},
+                                                  {"typeRule2", "1"}},
+                                                 true));
+    // Each look waits for the writer between two turns: the run is recorded, its orders not all made.
+    YV_TRY_VERIFY(m_server->records("wos_wo_init_history").size() > runs, YVTestWaitMs);
+    run->abort();
+    const auto made = [this] {
+        int orders = 0;
+        for (const QVariantMap &order : m_server->records("wos_work_order"))
+            orders += order.value("jobNo").toString().startsWith(QLatin1String("JGONE"));
+        return orders;
+    };
+    YV_TRY_VERIFY(m_server->records("wos_wo_init_history").size() == runs, YVTestWaitMs);
+    QCOMPARE(made(), 0);
 }
 
 void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices_data()
