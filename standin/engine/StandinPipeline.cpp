@@ -368,6 +368,16 @@ void StandinPipeline::onWriter(const StandinWorkers::Task &task)
     });
 }
 
+void StandinPipeline::onWriterLater(StandinWorkers::Task task)
+{
+    m_workers->runOnWriterLater([task = std::move(task)](StandinPlace &place) {
+        place.store.transaction();
+        task(place);
+        while (place.store.inTransaction())
+            place.store.commit();
+    });
+}
+
 // ---- The server's thread: a request taken in ----
 
 StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, qint64 length)

@@ -61,6 +61,8 @@ public:
     // Runs the task on the writer, between two requests, and waits for it: the server's own use
     // of the store once it serves.
     void onWriter(const StandinWorkers::Task &task);
+    // The same without waiting for it: the thread asking goes on at once.
+    void onWriterLater(StandinWorkers::Task task);
     bool serving() const { return m_workers != nullptr; }
     // Requests whose slow part waits for its turn (paced log-ins).
     int waitingRequests() const { return int(m_paced.size()); }

@@ -44,6 +44,13 @@ public:
         m_wake.wakeAll();
     }
 
+    void later(StandinWorkers::Task task)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_between.push_back(std::move(task));
+        m_wake.wakeAll();
+    }
+
     void between(const StandinWorkers::Task &task)
     {
         QSemaphore done;
@@ -132,4 +139,9 @@ void StandinWorkers::run(int worker, Task task)
 void StandinWorkers::runOnWriter(const Task &task)
 {
     m_threads.at(writer())->between(task);
+}
+
+void StandinWorkers::runOnWriterLater(Task task)
+{
+    m_threads.at(writer())->later(std::move(task));
 }

@@ -56,6 +56,9 @@ public:
     // Runs the task on the writer between two of its requests and waits for it: the server's own
     // reads and writes of the store once it serves (tests' and tools' access).
     void runOnWriter(const Task &task);
+    // Runs the task on the writer between two of its requests without waiting for it: the server's
+    // own work that no answer waits for (the work of a new day).
+    void runOnWriterLater(Task task);
 
 private:
     int m_readers;

@@ -58,7 +58,7 @@ public:
         // A day's work is done once the date has changed: looked at every minute, so that a server
         // running past midnight does it within a minute, whatever the clock did meanwhile.
         dailyTimer.setInterval(60 * 1000);
-        QObject::connect(&dailyTimer, &QTimer::timeout, owner, [this] { runDailies(); });
+        QObject::connect(&dailyTimer, &QTimer::timeout, owner, [this] { runDailies(false); });
         services.baseUrl = [this] {
             return QStringLiteral("http://127.0.0.1:%1").arg(port ? port : settings.port);
         };
@@ -87,8 +87,9 @@ public:
     // touch the store then), else here.
     void withStore(const std::function<void(StandinStore &, StandinServices &)> &task);
     // The work of the operations that depends on the date (StandinOperations::addDaily), when the
-    // server's date is another than at its last run.
-    void runDailies();
+    // server's date is another than at its last run: done before it returns, or (`waits` false,
+    // from the server's thread, which may not wait for the writer's turn) queued on the writer.
+    void runDailies(bool waits = true);
 
     YVStandinServer *owner;
     YVStandinSettings settings;
@@ -127,19 +128,22 @@ void YVStandinServer::Private::withStore(const std::function<void(StandinStore &
     task(store, services);
 }
 
-void YVStandinServer::Private::runDailies()
+void YVStandinServer::Private::runDailies(bool waits)
 {
     const QDate today = services.today();
     if (!prepared || today == dailyDate)
         return;
     dailyDate = today;
-    withStore([&today](StandinStore &, StandinServices &services) {
+    const auto work = [today](StandinServices &services) {
         for (const StandinOperations::Daily &daily : services.operations->dailies()) {
             if (!daily(services, today))
                 qWarning("YVStandinServer: the work of the day %s failed.",
                          qUtf8Printable(today.toString(Qt::ISODate)));
         }
-    });
+    };
+    if (!waits && pipeline && pipeline->serving())
+        return pipeline->onWriterLater([work](StandinPlace &place) { work(place.services); });
+    withStore([&work](StandinStore &, StandinServices &services) { work(services); });
 }
 
 // Demo rows are written by key, once each: a row added to a module file reaches an existing store
