@@ -941,6 +941,10 @@ Do you want to save your changes?</source>
         <source>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</source>
         <translation>所选单位没有时间长度：请选择其单位类型和换算值能说明时长的单位。</translation>
     </message>
+    <message>
+        <source>Please input the %1.</source>
+        <translation>请输入%1。</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

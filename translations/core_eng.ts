@@ -941,6 +941,10 @@ Do you want to save your changes?</translation>
         <source>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</source>
         <translation>The chosen unit gives no length of time: choose a unit whose type and exchange say how long it is.</translation>
     </message>
+    <message>
+        <source>Please input the %1.</source>
+        <translation>Please input the %1.</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

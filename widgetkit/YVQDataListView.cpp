@@ -125,7 +125,8 @@ public:
     QString pageCount;
     QString pageSize = QStringLiteral("10");
     QMap<QString, QString> pageParams;
-    QString sortKey; // the sort key now held in pageParams
+    QString sortKey;      // the sort key now held in pageParams
+    QString sortProperty; // the key property to sort by before the first model tells it
     QString modifiedKey;
     QAction *firstAction = nullptr;
     QAction *lastAction = nullptr;
@@ -379,11 +380,16 @@ bool YVQDataListView::isAllDisplay() const
     return d->allDisplayBox && d->allDisplayBox->isChecked();
 }
 
-static QString sortKeyOf(YVQDtoModel *model)
+static QString sortKeyOf(YVQDtoModel *model, const QString &property)
 {
     if (!model || !model->getDtoObject())
-        return QString();
+        return property.isEmpty() ? QString() : property + QStringLiteral("Aod");
     return model->getDtoObject()->getKeyProperty() + QStringLiteral("Aod");
+}
+
+void YVQDataListView::setSortKeyProperty(const QString &property)
+{
+    d->sortProperty = property;
 }
 
 QMap<QString, QString> YVQDataListView::getPageParams()
@@ -405,7 +411,7 @@ QMap<QString, QString> YVQDataListView::getPageParams()
     }
     if (d->allDisplayBox->isChecked()) {
         QMap<QString, QString> params;
-        const QString sortKey = sortKeyOf(d->dataModel);
+        const QString sortKey = sortKeyOf(d->dataModel, d->sortProperty);
         if (!sortKey.isEmpty())
             params.insert(sortKey, QStringLiteral("DESC"));
         return params;
@@ -415,7 +421,7 @@ QMap<QString, QString> YVQDataListView::getPageParams()
 
 QMap<QString, QString> YVQDataListView::getPageParams(const QString &curPage, const QString &pageSize)
 {
-    const QString sortKey = sortKeyOf(d->dataModel);
+    const QString sortKey = sortKeyOf(d->dataModel, d->sortProperty);
     d->currentPage = curPage.isEmpty() ? d->pageCount : curPage;
     d->pageSize = pageSize.isEmpty() ? QStringLiteral("10") : pageSize;
     d->pageParams.insert(QStringLiteral("curPage"), d->currentPage);
@@ -639,6 +645,12 @@ void YVQDataListView::modelDestroyed(QObject *model)
 
 void YVQDataListView::sortByFirstColumn()
 {
+    // A paged list keeps the server's order: a page sorted on its own would not follow on from the
+    // page before it, nor show the order of "All Display". No arrow claims another.
+    if (d->paging) {
+        d->tableView->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+        return;
+    }
     // Rows and the header's arrow in one order, whatever column the user sorted by before.
     d->tableView->sortByColumn(0, Qt::DescendingOrder);
 }

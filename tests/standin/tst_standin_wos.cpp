@@ -688,7 +688,12 @@ void TestStandinWos::generation()
                    {"updateType", "0"}})
                  .status,
              QStringLiteral("success"));
-    QCOMPARE(run("0", "1", "0").status, QStringLiteral("success"));
+    // It says the two it kept apart: the arranged one somebody has worked on, the linked one.
+    const Answer allNew = run("0", "1", "0");
+    QCOMPARE(allNew.status, QStringLiteral("success"));
+    QCOMPARE(allNew.message,
+             runSaid(10, 10, 1) +
+                 QStringLiteral(" Untouched plans kept because a repair order names them: 1."));
     QCOMPARE(counts(), qMakePair(8, 2));
     QCOMPARE(lastRun().value("wihIsResetAll").toString(), QStringLiteral("1"));
     auto ofShip = [&](const QString &table) {

@@ -64,8 +64,8 @@ class ShipListPane : public YVQDataListView
 {
     Q_OBJECT
 public:
-    explicit ShipListPane(const QString &url)
-        : YVQDataListView(nullptr, true)
+    explicit ShipListPane(const QString &url, bool paged = true)
+        : YVQDataListView(nullptr, paged)
         , m_url(url)
     {}
 
@@ -131,6 +131,7 @@ private slots:
     void printOpensRealPreview_data();
     void printOpensRealPreview();
     void sortArrowFollowsRows();
+    void pagesKeepTheServersOrder();
     void squeezedPaneKeepsItsRows();
     void narrowPagingBarKeepsItsControls();
     void viewWithoutPaging();
@@ -616,7 +617,8 @@ QStringList columnTexts(QTableView *view, int column)
 
 void TestDataListView::sortArrowFollowsRows()
 {
-    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    // A list without pages is sorted by its first column.
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")), false);
     pane.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     pane.resize(700, 400);
     pane.show();
@@ -652,6 +654,31 @@ void TestDataListView::sortArrowFollowsRows()
     QCOMPARE(shown, falling);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(arrowDirection(header, 0), 1);
+}
+
+// A paged list keeps the server's order from its first page on: its pages follow on from each other
+// and "All Display" shows them in the same order; no arrow claims another.
+void TestDataListView::pagesKeepTheServersOrder()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    pane.setSortKeyProperty(QStringLiteral("shipNo"));
+    QVERIFY(refreshAndWait(pane));
+    QCOMPARE(QString::fromUtf8(m_server.lastRequest().body),
+             QStringLiteral("curPage=1&pageSize=10&shipNoAod=DESC&"));
+    QTableView *view = pane.getTableView();
+    QStringList paged = columnTexts(view, 0);
+    for (int page = 2; page <= 3; ++page) {
+        QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+        paged += columnTexts(view, 0);
+    }
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), -1);
+    QSignalSpy replied(&pane, &ShipListPane::replied);
+    pane.findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(true);
+    QVERIFY(replied.wait(YVTestWaitMs));
+    QCOMPARE(columnTexts(view, 0), paged);
+    // The server's order, not one of the view's own: the ships as it answered them.
+    QCOMPARE(paged.first(), QStringLiteral("S01"));
+    QCOMPARE(paged.size(), 25);
 }
 
 void TestDataListView::squeezedPaneKeepsItsRows()
