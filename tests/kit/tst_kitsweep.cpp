@@ -312,6 +312,8 @@ void datesTakeTyping(QWidget *dialog)
                      QStringLiteral("%1: \"%2\" typed into \"%3\"").arg(edit->objectName(), typed, before)));
         YVQFieldBinding::setValue(edit, before);
     }
+    // What the dialog says of the dates typed (a begin after the end) is its own.
+    YVQDialogSeam::reset();
 }
 
 // Escape, pressed where the focus is, closes the dialog as its Close does: untouched, it asks

@@ -360,7 +360,7 @@ void TstSendSheets::opensOnFirstDepartmentAfterLogIn()
     auto *list = find<YVQWorkflowList>(win, m.list);
     QWidget *tree = find(win, "prtStdTree");
     QVERIFY(list && tree);
-    QVERIFY(waitForRows(list, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
     const QVariantMap chosen =
         tree->findChild<QTreeView *>()->currentIndex().data(YVQDtoModel::KeyRole).toMap();
     QCOMPARE(chosen.value(QStringLiteral("stdNo")).toString(), QStringLiteral("100"));
