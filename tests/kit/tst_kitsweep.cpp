@@ -292,27 +292,37 @@ void presetsFirst(const YVQFamilyRegistry::Entry &entry, const YVQRecordDialog *
     }
 }
 
-// Every date and date-time input the user may type into takes a year typed where he clicks; each is
-// put back as it was, so the dialog stays untouched.
-void datesTakeTyping(QWidget *dialog)
+// Every date and date-time input the user may type into takes a year typed where he clicks; the form
+// is put back as it was after (what a date changes besides too), so the dialog stays untouched.
+void datesTakeTyping(YVQRecordDialog *dialog)
 {
+    QMap<QString, QString> before;
+    for (const YVQFieldSpec &field : dialog->family().inputs) {
+        if (QWidget *input = dialog->input(field.property))
+            before.insert(field.property, YVQFieldBinding::value(input));
+    }
     for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>()) {
         if (!edit->isVisibleTo(dialog) || !edit->isEnabled() || edit->isReadOnly())
             continue;
         auto *line = edit->findChild<QLineEdit *>();
         QVERIFY(line);
-        const QString before = YVQFieldBinding::value(edit);
+        const QString was = YVQFieldBinding::value(edit);
         QTest::mouseClick(line, Qt::LeftButton, {},
                           QPoint(line->fontMetrics().averageCharWidth(), line->height() / 2));
         QVERIFY2(QApplication::focusWidget() == edit, qPrintable(edit->objectName()));
         QTest::keyClicks(edit, QStringLiteral("2031"));
         const QString typed = YVQFieldBinding::value(edit);
         QVERIFY2(typed.startsWith(QLatin1String("2031-")),
-                 qPrintable(
-                     QStringLiteral("%1: \"%2\" typed into \"%3\"").arg(edit->objectName(), typed, before)));
-        YVQFieldBinding::setValue(edit, before);
+                 qPrintable(QStringLiteral("%1: \"%2\" typed into \"%3\"").arg(edit->objectName(), typed, was)));
     }
-    // What the dialog says of the dates typed (a begin after the end) is its own.
+    // What the dialog says of the dates typed, as the focus leaves them (a begin after the end), is
+    // its own.
+    dialog->setFocus();
+    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            YVQFieldBinding::setValue(dialog->input(it.key()), it.value());
+    }
     YVQDialogSeam::reset();
 }
 
