@@ -125,8 +125,7 @@ public:
     QString pageCount;
     QString pageSize = QStringLiteral("10");
     QMap<QString, QString> pageParams;
-    QString sortKey;      // the sort key now held in pageParams
-    QString sortProperty; // the key property to sort by before the first model tells it
+    QString sortKey; // the sort key now held in pageParams
     QString modifiedKey;
     QAction *firstAction = nullptr;
     QAction *lastAction = nullptr;
@@ -380,16 +379,11 @@ bool YVQDataListView::isAllDisplay() const
     return d->allDisplayBox && d->allDisplayBox->isChecked();
 }
 
-static QString sortKeyOf(YVQDtoModel *model, const QString &property)
+static QString sortKeyOf(YVQDtoModel *model)
 {
     if (!model || !model->getDtoObject())
-        return property.isEmpty() ? QString() : property + QStringLiteral("Aod");
+        return QString();
     return model->getDtoObject()->getKeyProperty() + QStringLiteral("Aod");
-}
-
-void YVQDataListView::setSortKeyProperty(const QString &property)
-{
-    d->sortProperty = property;
 }
 
 QMap<QString, QString> YVQDataListView::getPageParams()
@@ -411,7 +405,7 @@ QMap<QString, QString> YVQDataListView::getPageParams()
     }
     if (d->allDisplayBox->isChecked()) {
         QMap<QString, QString> params;
-        const QString sortKey = sortKeyOf(d->dataModel, d->sortProperty);
+        const QString sortKey = sortKeyOf(d->dataModel);
         if (!sortKey.isEmpty())
             params.insert(sortKey, QStringLiteral("DESC"));
         return params;
@@ -421,7 +415,7 @@ QMap<QString, QString> YVQDataListView::getPageParams()
 
 QMap<QString, QString> YVQDataListView::getPageParams(const QString &curPage, const QString &pageSize)
 {
-    const QString sortKey = sortKeyOf(d->dataModel, d->sortProperty);
+    const QString sortKey = sortKeyOf(d->dataModel);
     d->currentPage = curPage.isEmpty() ? d->pageCount : curPage;
     d->pageSize = pageSize.isEmpty() ? QStringLiteral("10") : pageSize;
     d->pageParams.insert(QStringLiteral("curPage"), d->currentPage);

@@ -43,9 +43,6 @@ public:
     void initUI();
 
     QMap<QString, QString> getPageParams(const QString &curPage, const QString &pageSize);
-    // The key property of the records the view will show: its requests carry its sort key from the
-    // first on, so that a paged list's first page comes in the order of those after it.
-    void setSortKeyProperty(const QString &property);
     // Takes "pageCurrent" and "pageCnt" of a reply and sets the paging bar.
     void setPageFromPlugin(QMap<QString, QString> page);
     // Makes the row of the key passed to getModifyKey() current, once the reply holds it.

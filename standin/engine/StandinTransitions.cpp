@@ -596,21 +596,13 @@ QString StandinTransitions::shownStatusName(StandinContext &ctx, const StandinWo
         return name;
     }
     // A status of a table is named as its row names it, whatever its name says: the stored name for
-    // a Chinese client, the English one, where the table keeps one, for an English client. A row
-    // whose name is its English name too keeps no Chinese name of its own: a Chinese client reads
-    // that status in the words the workflows' statuses have.
+    // a Chinese client, the English one, where the table keeps one, for an English client.
     const StandinTable *table = ctx.services.store->table(w.namesTable);
     const QVariantMap row = ctx.services.store->selectOne(w.namesTable, table->key, code);
     const QString english = w.namesValue + QStringLiteral("En");
     QString name = row.value(!chinese && table->hasColumn(english) ? english : w.namesValue).toString();
     if (name.trimmed().isEmpty())
         name = row.value(w.namesValue).toString();
-    if (chinese && table->hasColumn(english) && name == row.value(english).toString()) {
-        for (const auto &[englishName, chineseName] : StandinMessages::statusNames()) {
-            if (englishName == name.trimmed())
-                return chineseName;
-        }
-    }
     return name.trimmed().isEmpty() ? code : name;
 }
 

@@ -369,14 +369,13 @@ void TestStandinMessages::refusalsNameTheStatus_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    // A status of a table is named as its row names it; the demo's rows keep no Chinese names of
-    // their own (their names are their English ones), so a Chinese client reads the workflows' words.
+    // A status of a table is named as its row names it (the demo's rows hold English names).
     QTest::newRow("a status of the workflow's table")
         << "vyg"
         << "YVVygPlanInfoList_DelPlanInfo"
         << "voyageNo=VY004"
         << "The voyage VYG-S002-20260901000000 is \"Filed\" and cannot be deleted."
-        << "航次 VYG-S002-20260901000000 的状态为\"已归档\"，不能删除。";
+        << "航次 VYG-S002-20260901000000 的状态为\"Filed\"，不能删除。";
     QTest::newRow("a status the workflow names itself")
         << "whs" << "YVWhsIntvenDiffList_DelRecord" << "scdNo=SCD001"
         << "The stock check WSC-20261130160000 is \"Regulated\" and cannot be changed in its lines."

@@ -656,15 +656,12 @@ void TestDataListView::sortArrowFollowsRows()
     QCOMPARE(arrowDirection(header, 0), 1);
 }
 
-// A paged list keeps the server's order from its first page on: its pages follow on from each other
-// and "All Display" shows them in the same order; no arrow claims another.
+// A paged list keeps the server's order: its pages follow on from each other and "All Display" shows
+// them in the same order; no arrow claims another.
 void TestDataListView::pagesKeepTheServersOrder()
 {
     ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
-    pane.setSortKeyProperty(QStringLiteral("shipNo"));
     QVERIFY(refreshAndWait(pane));
-    QCOMPARE(QString::fromUtf8(m_server.lastRequest().body),
-             QStringLiteral("curPage=1&pageSize=10&shipNoAod=DESC&"));
     QTableView *view = pane.getTableView();
     QStringList paged = columnTexts(view, 0);
     for (int page = 2; page <= 3; ++page) {

@@ -110,8 +110,6 @@ YVQRecordListPane::YVQRecordListPane(const QMetaObject &texts, const QString &na
     d->name = name;
     d->requests = new YVQPaneRequest(this, owner);
     d->selection = new YVQSelectionSource(this);
-    // The first page comes in the order of the pages after it.
-    setSortKeyProperty(family.keyProperty);
     initActions();
     updateLockedActions();
     // The locks hold for the actions a pane's class puts on the toolbar after these, too.
