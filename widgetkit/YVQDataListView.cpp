@@ -639,12 +639,6 @@ void YVQDataListView::modelDestroyed(QObject *model)
 
 void YVQDataListView::sortByFirstColumn()
 {
-    // A paged list keeps the server's order: a page sorted on its own would not follow on from the
-    // page before it, nor show the order of "All Display". No arrow claims another.
-    if (d->paging) {
-        d->tableView->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
-        return;
-    }
     // Rows and the header's arrow in one order, whatever column the user sorted by before.
     d->tableView->sortByColumn(0, Qt::DescendingOrder);
 }

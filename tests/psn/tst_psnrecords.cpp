@@ -518,10 +518,7 @@ void TstPsnRecords::wagePaidAfterTheQuestion()
     const int mine = m_env.rowsOf(kPayments, {{"empNo", kEmployee}}).size();
     QVERIFY(waitForRows(payments, mine));
     QTRY_VERIFY_WITH_TIMEOUT(action(payments, "YVQSYSACTION_REFRESH")->isVisible(), YVTestWaitMs);
-    QStringList dates;
-    for (int row = 0; row < rows(payments); ++row)
-        dates << cell(payments, row, 5);
-    QVERIFY2(dates.contains(today()), qPrintable(dates.join(QStringLiteral(", "))));
+    QCOMPARE(cell(payments, 0, 5), today());
     // Closing closes the whole window.
     QPointer<YVQAppSubWin> window = history;
     action(payments, "YVQSYSACTION_CLOSE")->trigger();

@@ -64,8 +64,8 @@ class ShipListPane : public YVQDataListView
 {
     Q_OBJECT
 public:
-    explicit ShipListPane(const QString &url, bool paged = true)
-        : YVQDataListView(nullptr, paged)
+    explicit ShipListPane(const QString &url)
+        : YVQDataListView(nullptr, true)
         , m_url(url)
     {}
 
@@ -131,7 +131,6 @@ private slots:
     void printOpensRealPreview_data();
     void printOpensRealPreview();
     void sortArrowFollowsRows();
-    void pagesKeepTheServersOrder();
     void squeezedPaneKeepsItsRows();
     void narrowPagingBarKeepsItsControls();
     void viewWithoutPaging();
@@ -617,8 +616,7 @@ QStringList columnTexts(QTableView *view, int column)
 
 void TestDataListView::sortArrowFollowsRows()
 {
-    // A list without pages is sorted by its first column.
-    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")), false);
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
     pane.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     pane.resize(700, 400);
     pane.show();
@@ -654,28 +652,6 @@ void TestDataListView::sortArrowFollowsRows()
     QCOMPARE(shown, falling);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(arrowDirection(header, 0), 1);
-}
-
-// A paged list keeps the server's order: its pages follow on from each other and "All Display" shows
-// them in the same order; no arrow claims another.
-void TestDataListView::pagesKeepTheServersOrder()
-{
-    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
-    QVERIFY(refreshAndWait(pane));
-    QTableView *view = pane.getTableView();
-    QStringList paged = columnTexts(view, 0);
-    for (int page = 2; page <= 3; ++page) {
-        QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
-        paged += columnTexts(view, 0);
-    }
-    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), -1);
-    QSignalSpy replied(&pane, &ShipListPane::replied);
-    pane.findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(true);
-    QVERIFY(replied.wait(YVTestWaitMs));
-    QCOMPARE(columnTexts(view, 0), paged);
-    // The server's order, not one of the view's own: the ships as it answered them.
-    QCOMPARE(paged.first(), QStringLiteral("S01"));
-    QCOMPARE(paged.size(), 25);
 }
 
 void TestDataListView::squeezedPaneKeepsItsRows()
