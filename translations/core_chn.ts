@@ -976,6 +976,10 @@ Do you want to save your changes?</source>
         <source>The unit&apos;s exchange must be a number above 0.</source>
         <translation>单位的换算值必须是大于0的数。</translation>
     </message>
+    <message>
+        <source>Please input the %1.</source>
+        <translation>请输入%1。</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

@@ -976,6 +976,10 @@ Do you want to save your changes?</translation>
         <source>The unit&apos;s exchange must be a number above 0.</source>
         <translation>The unit&apos;s exchange must be a number above 0.</translation>
     </message>
+    <message>
+        <source>Please input the %1.</source>
+        <translation>Please input the %1.</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordListPane</name>

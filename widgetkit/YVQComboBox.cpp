@@ -34,10 +34,17 @@ int YVQComboBox::widthCap() const
     const int quarter = screen()->availableGeometry().width() / 4;
     if (m_characters <= 0)
         return quarter;
-    // As the style sizes a box around a text of that width.
+    // As many average characters, or the widest choice of no more characters ("Spare-part
+    // warehouse" is wider than twenty average ones); as the style sizes a box around a text.
+    int width = fontMetrics().averageCharWidth() * m_characters;
+    for (int i = 0; i < count(); ++i) {
+        const QString choice = itemText(i);
+        if (choice.size() <= m_characters)
+            width = qMax(width, fontMetrics().horizontalAdvance(choice));
+    }
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize text(fontMetrics().averageCharWidth() * m_characters, fontMetrics().height());
+    const QSize text(width, fontMetrics().height());
     return qMin(quarter, style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this).width());
 }
 
@@ -45,6 +52,11 @@ void YVQComboBox::setWidthInCharacters(int characters)
 {
     m_characters = characters;
     updateGeometry();
+}
+
+int YVQComboBox::widthInCharacters() const
+{
+    return m_characters;
 }
 
 int YVQComboBox::textRoom(const QStyleOptionComboBox &option) const

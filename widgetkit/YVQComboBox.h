@@ -25,9 +25,11 @@ public:
     // The widest the box asks to be: a quarter of its screen's width, or less where the box is
     // held to a number of characters.
     int widthCap() const;
-    // Asks for no more than the width of so many average characters (its arrow besides), so that
-    // a long choice leaves the dialog at its size and elides in the box; 0: the quarter screen.
+    // Asks for no more than the width of so many characters (its arrow besides), so that a long
+    // choice leaves the dialog at its size and elides in the box, while a choice of no more
+    // characters shows whole, however wide its letters; 0: the quarter screen.
     void setWidthInCharacters(int characters);
+    int widthInCharacters() const;
     // Whether the chosen entry is too long for the box, and so shown elided.
     bool elidesChoice() const;
     void showPopup() override;

@@ -1,9 +1,13 @@
 #include "YVQDateEdit.h"
 
+#include "YVQDateSections_p.h"
+
 #include <QKeyEvent>
+#include <QLineEdit>
 
 YVQDateEdit::YVQDateEdit(QWidget *parent)
     : QDateEdit(parent)
+    , m_sections(new YVQDateSections(this, lineEdit()))
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
 }
@@ -33,5 +37,5 @@ void YVQDateEdit::keyPressEvent(QKeyEvent *event)
         setDate(QDate::currentDate());
         setSelectedSection(QDateTimeEdit::YearSection);
     }
-    QDateEdit::keyPressEvent(event);
+    m_sections->type(event, [this](QKeyEvent *key) { QDateEdit::keyPressEvent(key); });
 }

@@ -5,6 +5,8 @@
 
 #include <QDateEdit>
 
+class YVQDateSections;
+
 // A sticky modified flag for a caller that connects the change signal to dateChangedSlot(): any later
 // change marks the widget as modified for good. Dialogs compare their inputs' values instead.
 class YVQTGUI_EXPORT YVQDateEdit : public QDateEdit
@@ -22,11 +24,13 @@ protected:
     // Tab walks the year, month and day, then leaves. An edit showing no date (its minimum under a
     // special text) has no sections to walk; Qt would keep the focus in it at every Tab.
     bool focusNextPrevChild(bool next) override;
-    // A digit typed into an edit showing no date starts a date: today's, its year being retyped.
+    // A digit typed into an edit showing no date starts a date: today's, its year being retyped. A
+    // click chooses the section under it, which digits type over (YVQDateSections).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_modify = 0;
+    YVQDateSections *m_sections;
 };
 
 #endif

@@ -1,7 +1,12 @@
 #include "YVQDateTimeEdit.h"
 
+#include "YVQDateSections_p.h"
+
+#include <QLineEdit>
+
 YVQDateTimeEdit::YVQDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
+    , m_sections(new YVQDateSections(this, lineEdit()))
 {
     setDisplayFormat(QStringLiteral("yyyy-M-d H:mm"));
 }
@@ -14,4 +19,9 @@ bool YVQDateTimeEdit::isModify() const
 void YVQDateTimeEdit::dateTimeChangedSlot(QDateTime)
 {
     m_modify = 1;
+}
+
+void YVQDateTimeEdit::keyPressEvent(QKeyEvent *event)
+{
+    m_sections->type(event, [this](QKeyEvent *key) { QDateTimeEdit::keyPressEvent(key); });
 }

@@ -5,6 +5,8 @@
 
 #include <QDateTimeEdit>
 
+class YVQDateSections;
+
 // A sticky modified flag for a caller that connects the change signal to dateTimeChangedSlot(): any later
 // change marks the widget as modified for good. Dialogs compare their inputs' values instead.
 class YVQTGUI_EXPORT YVQDateTimeEdit : public QDateTimeEdit
@@ -18,8 +20,13 @@ public:
 public slots:
     void dateTimeChangedSlot(QDateTime);
 
+protected:
+    // A click chooses the section under it, which digits type over (YVQDateSections).
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     int m_modify = 0;
+    YVQDateSections *m_sections;
 };
 
 #endif

@@ -7,8 +7,9 @@
 
 #include "YVQClock.h"
 
+#include "YVQDateEdit.h"
+
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -94,8 +95,11 @@ YVFinBillInfoList::YVFinBillInfoList(YVQAppWinBase *owner, QWidget *parent)
     gap->setFixedSize(30, 15);
     row->addWidget(gap);
     const QDate today = YVQClock::today();
-    m_start = new QDateEdit(QDate(today.year(), 1, 1), bar);
-    m_end = new QDateEdit(today, bar);
+    // The kit's date edits: a date is typed where it is clicked.
+    m_start = new YVQDateEdit(bar);
+    m_end = new YVQDateEdit(bar);
+    m_start->setDate(QDate(today.year(), 1, 1));
+    m_end->setDate(today);
     for (QDateEdit *edit : {m_start, m_end}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));

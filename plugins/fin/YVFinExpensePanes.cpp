@@ -7,6 +7,7 @@
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
 
+#include "YVQDateEdit.h"
 #include "YVQLabel.h"
 #include "YVQMoneyEdit.h"
 
@@ -16,7 +17,6 @@
 #include "FinDisburseInfo.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,8 +92,11 @@ YVFinExpenseList::YVFinExpenseList(YVQAppWinBase *owner, QWidget *parent)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     const QDate today = YVQClock::today();
-    m_start = new QDateEdit(QDate(today.year(), 1, 1), bar);
-    m_end = new QDateEdit(today, bar);
+    // The kit's date edits: a date is typed where it is clicked.
+    m_start = new YVQDateEdit(bar);
+    m_end = new YVQDateEdit(bar);
+    m_start->setDate(QDate(today.year(), 1, 1));
+    m_end->setDate(today);
     for (QDateEdit *edit : {m_start, m_end}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(kExpenseDateFormat);

@@ -52,7 +52,7 @@ YVPrtApp::YVPrtApp(QObject *parent, YVQWorkbench *workbench)
                 [](YVQAppWinBase *owner, QWidget *parent, const QVariantMap &arg) -> QWidget * {
                     auto *tree = new YVPrtStdTree(owner, parent);
                     tree->setCheckBoxText(arg.value(QStringLiteral("checkBoxShow")).toString());
-                    tree->setOpensOnFirstChoosable(arg.value(QStringLiteral("opensOnUnit")).toBool());
+                    tree->setOpensOnFirstChoosable(arg.value(QStringLiteral("opensOnUnit"), true).toBool());
                     return tree;
                 });
 }

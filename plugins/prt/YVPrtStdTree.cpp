@@ -19,6 +19,7 @@ YVPrtStdTree::YVPrtStdTree(YVQAppWinBase *owner, QWidget *parent)
           QStringLiteral("COMBINATION_STD_REFRESH"))
 {
     setObjectName(QStringLiteral("prtStdTree"));
+    setOpensOnFirstChoosable(true);
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("includeChildren"));
     m_checkBox->hide();

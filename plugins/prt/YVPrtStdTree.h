@@ -6,11 +6,12 @@
 class QCheckBox;
 
 // The company's organisation tree (departments and the nodes above them), with an optional
-// include-children check box. Built, it loads at once and announces the root; a click announces
-// the clicked node. Only departments (a node whose code equals its number) are announced with
-// their number, name and root; any other node is announced with empty values, so the lists beside
-// it clear. Its selection source announces the same as {stdNo, includeFlag, stdName, stdRootNo}.
-// Other plug-ins borrow it through "YVPRT_NewOrgTree".
+// include-children check box. Built, it loads at once and announces its first department (the
+// lists beside it show nothing for the root), whenever it loads again too, after a new log-in
+// say; a click announces the clicked node. Only departments (a node whose code equals its number) are
+// announced with their number, name and root; any other node is announced with empty values, so the lists
+// beside it clear. Its selection source announces the same as {stdNo, includeFlag, stdName, stdRootNo}. Other
+// plug-ins borrow it through "YVPRT_NewOrgTree".
 class YVPrtStdTree : public YVQRecordTreePane
 {
     Q_OBJECT

@@ -11,30 +11,27 @@ YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     assemble(new YVSysCmnUnitList(QStringLiteral("unit"), owner, this), new YVSysCmnUnitDetail(owner, this));
 }
 
-namespace {
+YVSysCmnUnitDetail::YVSysCmnUnitDetail(YVQAppWinBase *owner, QWidget *parent)
+    : YVSysDetailBase(staticMetaObject, owner, parent, YVSysCmnUnitCombine::unitFamily())
+{}
 
-// The detail reads the record with its joined names.
-YVQRecordFamily unitDetailFamily()
+YVQRecordFamily YVSysCmnUnitCombine::unitDialogFamily()
 {
-    YVQRecordFamily f = YVSysCmnUnitCombine::unitFamily();
+    YVQRecordFamily f = unitFamily();
     f.record = [] {
-        return new CmnUnitDetailInfo;
+        return new CmnUnit;
     };
     return f;
 }
-
-} // namespace
-
-YVSysCmnUnitDetail::YVSysCmnUnitDetail(YVQAppWinBase *owner, QWidget *parent)
-    : YVSysDetailBase(staticMetaObject, owner, parent, unitDetailFamily())
-{}
 
 YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
 {
     YVQRecordFamily f;
     f.rightsPane = QStringLiteral("UNIT_LIST");
+    // The list and the detail read a unit with the name of its type: units of several types share
+    // a name ("Month").
     f.record = [] {
-        return new CmnUnit;
+        return new CmnUnitDetailInfo;
     };
     f.keyProperty = QStringLiteral("unitNo");
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key) {
@@ -42,7 +39,8 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
     };
     f.columns = {{QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVSysCmnUnitList", "Unit Name")},
                  {QStringLiteral("unitSymbol"), QT_TRANSLATE_NOOP("YVSysCmnUnitList", "Symbol")},
-                 {QStringLiteral("unitExchange"), QT_TRANSLATE_NOOP("YVSysCmnUnitList", "Exchange")}};
+                 {QStringLiteral("unitExchange"), QT_TRANSLATE_NOOP("YVSysCmnUnitList", "Exchange")},
+                 {QStringLiteral("unitTypeName"), QT_TRANSLATE_NOOP("YVSysCmnUnitList", "Unit Type")}};
     f.listGet = {QStringLiteral("YVSysCmnUnitList_GetUnitInfoList"), QStringLiteral("cmnUnitList")};
     f.listDelete = {QStringLiteral("YVSysCmnUnitList_DeleteUnitInfo"), QString()};
     f.detailGet = {QStringLiteral("YVSysCmnUnitDetail_GetUnitDetail"),
@@ -135,7 +133,7 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
 
 namespace {
 
-const YVSysFamilyJoin<YVSysCmnUnitList, YVSysCmnUnitAdd> joinUnits(&YVSysCmnUnitCombine::unitFamily);
-const YVSysFamilyJoin<YVSysCmnUnitDetail> joinUnitDetails(&unitDetailFamily);
+const YVSysFamilyJoin<YVSysCmnUnitList, YVSysCmnUnitAdd, YVSysCmnUnitDetail>
+    joinUnits(&YVSysCmnUnitCombine::unitFamily);
 
 } // namespace

@@ -15,6 +15,8 @@ class YVSysCmnUnitCombine : public YVSysCombineSettingsBase
 public:
     YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent);
     static YVQRecordFamily unitFamily();
+    // The dialog's: it loads and saves the unit's own fields.
+    static YVQRecordFamily unitDialogFamily();
 };
 
 class YVSysCmnUnitList : public YVSysListBase
@@ -42,7 +44,7 @@ class YVSysCmnUnitAdd : public YVSysDialogBase
 public:
     YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
         : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
-                          YVSysCmnUnitCombine::unitFamily())
+                          YVSysCmnUnitCombine::unitDialogFamily())
     {
         connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnUnitAdd::unitUpdatedSignal);
     }

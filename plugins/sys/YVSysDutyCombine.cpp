@@ -142,29 +142,12 @@ YVSysCmnShipDutyAdd::YVSysCmnShipDutyAdd(YVQAppWinBase *owner, QWidget *parent, 
     : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(), YVSysDutyCombine::dutyFamily())
 {
     connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnShipDutyAdd::shipDutityUpdatedSignal);
-    // An edit changes the memo only; the department may open again for a duty whose own is gone.
+    // An edit keeps the code, by which crew assignments name the duty (the server refuses its change
+    // while one does); the names, the department and the memo stay open.
     if (mode != AddMode) {
-        for (const char *property :
-             {"shipDutiesCd", "supervisorDeptCd", "shipDutiesName", "shipDutiesNameEn"}) {
-            if (QWidget *widget = input(QString::fromLatin1(property)))
-                widget->setEnabled(false);
-        }
+        if (QWidget *code = input(QStringLiteral("shipDutiesCd")))
+            code->setEnabled(false);
     }
-}
-
-void YVSysCmnShipDutyAdd::exchangeData(bool toRecord)
-{
-    YVSysDialogBase::exchangeData(toRecord);
-    if (toRecord || !record())
-        return;
-    // A department that is gone is shown by its code (the choices keep it), so the duty is saved
-    // with the department it has; the box opens again for a proper choice.
-    const QString dept = record()->getPropertyValue(QStringLiteral("supervisorDeptCd")).toString();
-    bool known = dept.isEmpty();
-    for (const QVariant &entry : lookupAnswer(kGetDept.id).toList())
-        known = known || entry.toMap().value(QStringLiteral("supervisorDeptCd")).toString() == dept;
-    if (QWidget *combo = input(QStringLiteral("supervisorDeptCd")); combo && !known)
-        combo->setEnabled(true);
 }
 
 namespace {

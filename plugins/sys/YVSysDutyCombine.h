@@ -47,9 +47,6 @@ signals:
 
 public slots:
     void printShipDuty() {}
-
-protected:
-    void exchangeData(bool toRecord) override;
 };
 
 #endif

@@ -294,6 +294,10 @@ void YVSysInitCompany::showLoginName()
 {
     const QString companyNo = m_companyNo->text().trimmed();
     const QString user = userName();
+    // The hint keeps the room it has taken (its first text takes two lines, a short name one), so
+    // the inputs below it stay where they are while the name is typed.
+    if (m_loginHint->isVisible())
+        m_loginHint->setMinimumHeight(qMax(m_loginHint->minimumHeight(), m_loginHint->height()));
     m_loginHint->setText(user.isEmpty() ? tr("Type the user name alone: the login name is the company number, "
                                              "\"-\" and the user name.")
                                         : tr("The administrator logs in as %1.").arg(companyNo + QLatin1Char('-') + user));

@@ -367,6 +367,8 @@ const Message kMessages[] = {
     {"The work orders could not be saved.", "无法保存工单。"},
     {"Work orders made: %1; untouched plans removed: %2; plans kept because somebody has worked on them: %3.",
      "已生成工单 %1 个；已删除无人处理过的计划工单 %2 个；因有人处理过而保留的计划工单 %3 个。"},
+    {"Untouched plans kept because a repair order names them: %1.",
+     "因修理单引用而保留的无人处理过的计划工单 %1 个。"},
     {"Planned once a day, their cycle being shorter than a day: %1.",
      "周期短于一天、每天生成一个工单的保养工作：%1。"},
     {"Not planned, their cycle unit giving no length of time: %1.",

@@ -385,6 +385,10 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
     }
 }
 
+namespace {
+QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QString &key);
+} // namespace
+
 // A route that also keeps to the user (who made the row) still keeps the code unique in the company.
 StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const StandinTable &table,
                                          const QVariantMap &values, const QString &key)
@@ -429,10 +433,17 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
         if (held.contains(QString()))
             continue;
         for (const QVariantMap &row : ctx.services.store->select(query)) {
-            if (row.value(table.key).toString() != key)
-                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
-                                              QStringLiteral("\"%1\" is in use by another record already.")
-                                                  .arg(held.join(QStringLiteral(" / "))));
+            if (row.value(table.key).toString() == key)
+                continue;
+            // Named as the user chose them (a warehouse and an item), not by their numbers.
+            QStringList named;
+            for (int i = 0; i < code.size(); ++i) {
+                const StandinTable *other = ctx.services.store->table(table.references.value(code.at(i)));
+                named << (other ? nameOfRow(ctx, *other, held.at(i)) : held.at(i));
+            }
+            return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
+                                          QStringLiteral("\"%1\" is in use by another record already.")
+                                              .arg(named.join(QStringLiteral(" / "))));
         }
     }
     return {};
@@ -511,7 +522,9 @@ static QString titlesOf(const StandinContext &ctx, const QStringList &tables)
 
 namespace {
 
-// How a refusal names a row: by its name (the table's first column named "...Name"), else its key.
+// How a refusal names a row: by its name (the table's first column named "...Name", or for a client
+// that does not ask in Chinese the English name beside it, "...NameEn", where it holds one), else
+// its key.
 QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QString &key)
 {
     const auto named =
@@ -528,7 +541,12 @@ QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QS
         query.equals.append({table.companyColumn, ctx.session.companyNo});
     query.limit = 1;
     const QList<QVariantMap> rows = ctx.services.store->select(query);
-    const QString name = rows.isEmpty() ? QString() : rows.first().value(named->name).toString().trimmed();
+    if (rows.isEmpty())
+        return key;
+    const QString english = rows.first().value(named->name + QStringLiteral("En")).toString().trimmed();
+    if (!ctx.chinese() && !english.isEmpty())
+        return english;
+    const QString name = rows.first().value(named->name).toString().trimmed();
     return name.isEmpty() ? key : name;
 }
 
@@ -538,11 +556,17 @@ StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &k
     const StandinStore &store = *ctx.services.store;
     const bool chinese = ctx.chinese();
     if (!kept.needs.isEmpty()) {
-        // What needs it most plainly: the module file's own sentence comes first.
-        const StandinNeed &need = kept.needs.first();
-        const QString why = StandinMessages::text(
-            need.table.isEmpty() ? need.text : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
-            chinese);
+        // Everything that needs it, the module file's own sentence first.
+        QStringList whys;
+        for (const StandinNeed &need : kept.needs) {
+            const QString why = StandinMessages::text(
+                need.table.isEmpty() ? need.text
+                                     : QString(need.text).arg(titleOf(ctx, store.table(need.table))),
+                chinese);
+            if (!whys.contains(why))
+                whys << why;
+        }
+        const QString why = whys.join(chinese ? QString() : QStringLiteral(" "));
         const StandinTable *table = store.table(kept.table);
         const QString name = table ? nameOfRow(ctx, *table, kept.key) : kept.key;
         const QString title = titleOf(ctx, table);

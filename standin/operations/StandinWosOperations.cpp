@@ -1290,8 +1290,8 @@ StandinResult saveFailed()
 }
 
 // What the run did, in the client's language: the work orders it made, the plans it removed and
-// those it kept (somebody has worked on them, or another record links them), and the jobs it
-// planned once a day or not at all.
+// those it kept, told apart (somebody has worked on them, or, untouched, a repair order links them),
+// and the jobs it planned once a day or not at all.
 QString runMessage(const StandinContext &ctx, const Run &run, int made)
 {
     const bool chinese = ctx.chinese();
@@ -1300,7 +1300,9 @@ QString runMessage(const StandinContext &ctx, const Run &run, int made)
                        "worked on them: %3.")
             .arg(made)
             .arg(run.removed)
-            .arg(run.inReach.size() - run.removed)};
+            .arg(run.inReach.size() - run.replaced.size())};
+    if (const qsizetype named = run.replaced.size() - run.removed; named > 0)
+        sentences << QStringLiteral("Untouched plans kept because a repair order names them: %1.").arg(named);
     if (!run.daily.isEmpty())
         sentences << QStringLiteral("Planned once a day, their cycle being shorter than a day: %1.")
                          .arg(run.daily.join(QStringLiteral(", ")));

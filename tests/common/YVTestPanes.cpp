@@ -458,9 +458,10 @@ QStringList YVTestPanes::cutChoices(QWidget *root)
     for (QComboBox *box : root->findChildren<QComboBox *>()) {
         if (box->isEditable() || !box->isVisibleTo(root))
             continue;
-        // A box as wide as it asks to be at most elides a choice too long for it, by design.
-        if (auto *capped = qobject_cast<YVQComboBox *>(box); capped && box->width() >= capped->widthCap())
-            continue;
+        // A box as wide as it asks to be at most elides a choice too long for it, by design; one
+        // held to a number of characters shows a choice of no more whole all the same.
+        auto *capped = qobject_cast<YVQComboBox *>(box);
+        const bool atCap = capped && box->width() >= capped->widthCap();
         // Where the box draws the chosen text, within a pixel of each side.
         QStyleOptionComboBox option;
         option.initFrom(box);
@@ -472,6 +473,9 @@ QStringList YVTestPanes::cutChoices(QWidget *root)
                              .width() -
                          2;
         for (int i = 0; i < box->count(); ++i) {
+            if (atCap &&
+                (capped->widthInCharacters() <= 0 || box->itemText(i).size() > capped->widthInCharacters()))
+                continue;
             const int needs = box->fontMetrics().horizontalAdvance(box->itemText(i));
             if (needs > room)
                 cut.append(QStringLiteral("%1: \"%2\" %3 px of %4 px")

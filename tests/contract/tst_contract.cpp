@@ -156,6 +156,7 @@ private slots:
     void rawNamesAreTold();
     void everyColumnHasOneLimit();
     void differentLimitsAreCaught();
+    void typedKeysAreAskedFor();
 
 private:
     std::unique_ptr<FamilyContract> newContract(QString *error) const;
@@ -165,6 +166,7 @@ private:
     QMap<QString, QStringList> m_familiesOf; // plug-in file -> the families it joined
     YVTestStandin m_standin;
     QHash<QString, FamilyContract::Route> m_routes;
+    QHash<QString, QString> m_typedKeys; // an add route whose key the user types -> that key
     QMap<QString, QStringList> m_windows;
     QHash<QString, QJsonObject> m_samples;
     QStringList m_translations;
@@ -195,6 +197,13 @@ void TstContract::initTestCase()
                             route.value("service").toString(),
                         {route.value("listKey").toString(), route.value("table").toString(),
                          route.value("locks").toList()});
+    for (const QVariantMap &route : m_standin->routes()) {
+        if (route.value("kind").toString() == QLatin1String("add") && route.value("clientKey").toBool())
+            m_typedKeys.insert(route.value("group").toString() + QLatin1Char('/') +
+                                   route.value("service").toString(),
+                               route.value("key").toString());
+    }
+    QVERIFY(!m_typedKeys.isEmpty());
     m_windows = m_standin->windows();
 
     QDirIterator samples(yvTestPath(YV_RECORD_SAMPLES_DIR), {QStringLiteral("*.json")}, QDir::Files,
@@ -397,6 +406,31 @@ void TstContract::differentLimitsAreCaught()
                                    .arg(limit)
                                    .arg(kSoundFamily)),
         qPrintable(found.first()));
+}
+
+// Every add whose key the user types is sent by a form whose input of that key is declared the
+// key's: the kit's dialog asks for it by its caption when it is left empty, before sending, as the
+// server could only say that no key was given.
+void TstContract::typedKeysAreAskedFor()
+{
+    QStringList unasked;
+    int forms = 0;
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        const YVQRecordFamily f = entry.family();
+        if (f.dialogAdd.isEmpty())
+            continue;
+        const QString route = f.moduleOf(f.dialogAdd) + QLatin1Char('/') +
+                              (f.dialogAdd.service.isEmpty() ? f.dialogAdd.id : f.dialogAdd.service);
+        if (!m_typedKeys.contains(route))
+            continue;
+        ++forms;
+        const QString key = m_typedKeys.value(route);
+        if (std::none_of(f.inputs.cbegin(), f.inputs.cend(),
+                         [&](const YVQFieldSpec &input) { return input.keyField && input.property == key; }))
+            unasked << QStringLiteral("%1 (%2): \"%3\"").arg(entry.name, route, key);
+    }
+    QVERIFY(forms > 0);
+    QVERIFY2(unasked.isEmpty(), qPrintable(unasked.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstContract)

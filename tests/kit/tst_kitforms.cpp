@@ -140,6 +140,8 @@ private slots:
     void moneyCountedInTenThousands();
     void datesInOrder_data();
     void datesInOrder();
+    void emptyKeyIsAskedForByItsCaption_data();
+    void emptyKeyIsAskedForByItsCaption();
     void formRulesHoldForWhatIsTyped_data();
     void formRulesHoldForWhatIsTyped();
     void longChoiceElidesInItsBox();
@@ -363,6 +365,34 @@ void TstKitForms::datesInOrder()
     QCOMPARE(YVQFieldBinding::value(dialog.input(QStringLiteral("groupName"))), to);
     dialog.saveInfo();
     QCOMPARE(YVQDialogSeam::lastShown().text == QLatin1String("Out of order."), refused);
+}
+
+void TstKitForms::emptyKeyIsAskedForByItsCaption_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("a new record without its key") << int(YVQRecordDialog::AddMode) << "" << true;
+    QTest::newRow("a key of blanks") << int(YVQRecordDialog::AddMode) << "   " << true;
+    QTest::newRow("a key typed") << int(YVQRecordDialog::AddMode) << "P9" << false;
+    QTest::newRow("an edit, its key greyed") << int(YVQRecordDialog::EditMode) << "" << false;
+}
+
+// A key the user types, left empty in a new record, is asked for by its caption, after the family's
+// own checks. An edit's key is not his to type.
+void TstKitForms::emptyKeyIsAskedForByItsCaption()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, key);
+    QFETCH(bool, asked);
+    YVQRecordDialog dialog(nullptr, nullptr, mode, QStringLiteral("P1"), partFamily());
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("partNo")), key);
+    dialog.saveInfo();
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the name."));
+    YVQDialogSeam::reset();
+    YVQFieldBinding::setValue(dialog.input(QStringLiteral("partName")), QStringLiteral("Bolt"));
+    dialog.saveInfo();
+    QCOMPARE(YVQDialogSeam::lastShown().text == QLatin1String("Please input the Part No."), asked);
 }
 
 void TstKitForms::formRulesHoldForWhatIsTyped_data()

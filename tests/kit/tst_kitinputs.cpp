@@ -318,6 +318,63 @@ private slots:
         QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), sent);
     }
 
+    // A date or date-time typed where the user clicked: the section clicked is typed over (as after
+    // Tab), the next ones follow as they fill; the whole text selected is typed over from its start.
+    void typedWhereClicked_data()
+    {
+        QTest::addColumn<bool>("withTime");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("clickedAt"); // a place in the text; -1: all selected
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("the month of a date") << false << "2020-01-02" << 6 << "11"
+                                             << "2020-11-02";
+        QTest::newRow("a date from its year") << false << "2020-01-02" << 1 << "20270305"
+                                              << "2027-03-05";
+        QTest::newRow("a blank date") << false << "" << 0 << "20270305"
+                                      << "2027-03-05";
+        QTest::newRow("a date all selected") << false << "2020-01-02" << -1 << "20280406"
+                                             << "2028-04-06";
+        QTest::newRow("the hour of a time") << true << "2020-01-02 03:04:05" << 10 << "17"
+                                            << "2020-01-02 17:04:05";
+        QTest::newRow("a time from its day") << true << "2020-01-02 03:04:05" << 7 << "28"
+                                             << "2020-01-28 03:04:05";
+        QTest::newRow("a time all selected") << true << "2020-01-02 03:04:05" << -1 << "2029"
+                                             << "2029-01-02 03:04:05";
+    }
+
+    void typedWhereClicked()
+    {
+        QFETCH(bool, withTime);
+        QFETCH(QString, start);
+        QFETCH(int, clickedAt);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        SpentAtForm<QDateTimeEdit> spent(
+            withTime ? YVQFieldSpec::dateTime("spentAt", "Spent").shownAs(QStringLiteral("yyyy-M-d H:mm:ss"))
+                     : YVQFieldSpec::date("spentAt", "Spent"));
+        spent.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&spent.form));
+        QDateTimeEdit *edit = spent.input;
+        QVERIFY(edit);
+        YVQFieldBinding::setValue(edit, start);
+        auto *line = edit->findChild<QLineEdit *>();
+        QVERIFY(line);
+        if (clickedAt < 0) {
+            edit->setFocus();
+            line->selectAll();
+        } else {
+            // Where the user clicks: the first point whose cursor stands past that character.
+            int x = 0;
+            while (x < line->width() && line->cursorPositionAt(QPoint(x, line->height() / 2)) <= clickedAt)
+                ++x;
+            QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x - 1, line->height() / 2));
+        }
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), sent);
+    }
+
     void moneyKind()
     {
         YVQRecordFamily family = costFamily();

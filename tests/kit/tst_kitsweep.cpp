@@ -3,8 +3,8 @@
 // screen, shows every input whole without scrolling where its form fits the screen and each choice
 // of its boxes uncut (a box at its cap elides), shows in each choice its family presets the entry
 // it presets (the first, unless a default or the declaration names another), still stands within
-// the screen's width, unscrolled, once a very long choice is added to every box, and closed
-// untouched asks nothing. Every
+// the screen's width, unscrolled, once a very long choice is added to every box, takes a date typed
+// where it is clicked in each date input, and closed untouched by Escape asks nothing. Every
 // edit dialog the same, opened from its list on the list's first row of the demo store: it shows
 // that row's values. And every list of those plug-ins, empty, refuses each command that needs a row
 // with its message, sending nothing and opening nothing; the lists that keep their commands once
@@ -41,6 +41,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPluginLoader>
@@ -291,6 +292,54 @@ void presetsFirst(const YVQFamilyRegistry::Entry &entry, const YVQRecordDialog *
     }
 }
 
+// Every date and date-time input the user may type into takes a year typed where he clicks; the form
+// is put back as it was after (what a date changes besides too), so the dialog stays untouched.
+void datesTakeTyping(YVQRecordDialog *dialog)
+{
+    QMap<QString, QString> before;
+    for (const YVQFieldSpec &field : dialog->family().inputs) {
+        if (QWidget *input = dialog->input(field.property))
+            before.insert(field.property, YVQFieldBinding::value(input));
+    }
+    for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>()) {
+        if (!edit->isVisibleTo(dialog) || !edit->isEnabled() || edit->isReadOnly())
+            continue;
+        auto *line = edit->findChild<QLineEdit *>();
+        QVERIFY(line);
+        const QString was = YVQFieldBinding::value(edit);
+        QTest::mouseClick(line, Qt::LeftButton, {},
+                          QPoint(line->fontMetrics().averageCharWidth(), line->height() / 2));
+        QVERIFY2(QApplication::focusWidget() == edit, qPrintable(edit->objectName()));
+        QTest::keyClicks(edit, QStringLiteral("2031"));
+        const QString typed = YVQFieldBinding::value(edit);
+        QVERIFY2(typed.startsWith(QLatin1String("2031-")),
+                 qPrintable(QStringLiteral("%1: \"%2\" typed into \"%3\"").arg(edit->objectName(), typed, was)));
+    }
+    // What the dialog says of the dates typed, as the focus leaves them (a begin after the end), is
+    // its own.
+    dialog->setFocus();
+    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            YVQFieldBinding::setValue(dialog->input(it.key()), it.value());
+    }
+    YVQDialogSeam::reset();
+}
+
+// Escape, pressed where the focus is, closes the dialog as its Close does: untouched, it asks
+// nothing and goes.
+void escapeClosesQuietly(QPointer<YVQRecordDialog> dialog)
+{
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == dialog ? focus : dialog.data(), Qt::Key_Escape);
+    QVERIFY2(YVQDialogSeam::shown().isEmpty(),
+             qPrintable(YVQDialogSeam::lastShown().title + QStringLiteral(": ") +
+                        YVQDialogSeam::lastShown().text));
+    QVERIFY(!dialog || !dialog->isVisible());
+}
+
 } // namespace
 
 class TstKitSweep : public QObject
@@ -424,13 +473,10 @@ void TstKitSweep::addDialogsShowWholeAndCloseQuietly()
     staysOnScreenWithLongChoices(dialog, language);
     if (QTest::currentTestFailed())
         return;
-
-    // Closed untouched, it asks nothing and goes.
-    QVERIFY(dialog->close());
-    QVERIFY2(YVQDialogSeam::shown().isEmpty(),
-             qPrintable(YVQDialogSeam::lastShown().title + QStringLiteral(": ") +
-                        YVQDialogSeam::lastShown().text));
-    QVERIFY(!dialog || !dialog->isVisible());
+    datesTakeTyping(dialog);
+    if (QTest::currentTestFailed())
+        return;
+    escapeClosesQuietly(dialog);
 }
 
 // The stored rows, of the user's company, of the table whose records the family's dialog loads
@@ -579,13 +625,10 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
     staysOnScreenWithLongChoices(dialog, language);
     if (QTest::currentTestFailed())
         return;
-
-    // Closed untouched, it asks nothing and goes.
-    QVERIFY(dialog->close());
-    QVERIFY2(YVQDialogSeam::shown().isEmpty(),
-             qPrintable(YVQDialogSeam::lastShown().title + QStringLiteral(": ") +
-                        YVQDialogSeam::lastShown().text));
-    QVERIFY(!dialog || !dialog->isVisible());
+    datesTakeTyping(dialog);
+    if (QTest::currentTestFailed())
+        return;
+    escapeClosesQuietly(dialog);
 }
 
 void TstKitSweep::emptyListsRefuseRowCommands_data()

@@ -322,9 +322,9 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     auto *list = find<YVQWorkflowList>(win, m.list);
     auto *lines = find<YVQRecordListPane>(win, m.lineList);
     QVERIFY(tree && list && lines);
-    // Nothing before a department is chosen, once the departments are there to choose from.
+    // The first department is chosen once the departments are there to choose from.
     QVERIFY(treeLoaded(tree));
-    QVERIFY(!list->getToolbar()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(list->getToolbar()->isEnabled(), YVTestWaitMs);
     QCheckBox *withChildren = tree->findChild<QCheckBox *>();
     QVERIFY(withChildren && !withChildren->isHidden());
     QCOMPARE(withChildren->text(), QStringLiteral("Include Child Department Apply Sheet"));

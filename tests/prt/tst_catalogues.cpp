@@ -1005,9 +1005,11 @@ void TstCatalogues::borrowOrganisationTree()
     QSignalSpy announced(tree.data(),
                          SIGNAL(selectedItemChangedSignalAddName(QString, QString, QString, QString)));
     QSignalSpy twoArgs(tree.data(), SIGNAL(selectedItemChangedSignal(QString, QString)));
-    // Its root, the company, is no department: announced without a number.
+    // Its root, the company, is no department: it opens on its first department.
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, YVTestWaitMs);
-    QCOMPARE(announced.first(), (QList<QVariant>{QString(), QStringLiteral("0"), QString(), QString()}));
+    QCOMPARE(announced.first(),
+             (QList<QVariant>{QStringLiteral("100"), QStringLiteral("0"),
+                              QStringLiteral("Technical Department"), QStringLiteral("1")}));
     QCOMPARE(twoArgs.size(), 1);
     QCheckBox *box = tree->findChild<QCheckBox *>();
     QVERIFY(box && !box->isHidden());
@@ -1020,7 +1022,8 @@ void TstCatalogues::borrowOrganisationTree()
     // A fleet is no department either.
     QVERIFY(clickTreeNode(tree, QStringLiteral("stdNo"), QStringLiteral("500")));
     QCOMPARE(announced.last(), (QList<QVariant>{QString(), QStringLiteral("0"), QString(), QString()}));
-    // Ticking the box reads the tree again; the answer announces the root with the new flag.
+    // Ticking the box reads the tree again; the answer announces the first department with the new
+    // flag.
     const int before = int(announced.size());
     box->click();
     QTRY_COMPARE_WITH_TIMEOUT(int(announced.size()), before + 1, YVTestWaitMs);

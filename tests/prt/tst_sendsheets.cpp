@@ -113,6 +113,8 @@ private slots:
 
     void addLinesAndStart_data();
     void addLinesAndStart();
+    void opensOnFirstDepartmentAfterLogIn_data();
+    void opensOnFirstDepartmentAfterLogIn();
     void editKeepsReceivingDepartment_data();
     void editKeepsReceivingDepartment();
     void wizardFromApprovedLines_data();
@@ -338,6 +340,32 @@ void TstSendSheets::editKeepsReceivingDepartment_data()
 {
     // Only the materials' demo data has a sheet of a department below another that is not sent.
     modules({1});
+}
+
+void TstSendSheets::opensOnFirstDepartmentAfterLogIn_data()
+{
+    modules();
+}
+
+// Logged in again and opened, the window shows its first department's sheets with their commands,
+// before any click in the tree.
+void TstSendSheets::opensOnFirstDepartmentAfterLogIn()
+{
+    QFETCH(int, index);
+    const Module &m = kModules[index];
+    QVERIFY(closeAll());
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    YVQAppMainWin *win = sheets(m).openWindow();
+    QVERIFY(win);
+    auto *list = find<YVQWorkflowList>(win, m.list);
+    QWidget *tree = find(win, "prtStdTree");
+    QVERIFY(list && tree);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list) > 0, YVTestWaitMs);
+    const QVariantMap chosen =
+        tree->findChild<QTreeView *>()->currentIndex().data(YVQDtoModel::KeyRole).toMap();
+    QCOMPARE(chosen.value(QStringLiteral("stdNo")).toString(), QStringLiteral("100"));
+    QVERIFY(list->getToolbar()->isEnabled());
+    QVERIFY(action(list, "YVQSYSACTION_ADD")->isEnabled());
 }
 
 void TstSendSheets::editKeepsReceivingDepartment()

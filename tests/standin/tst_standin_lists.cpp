@@ -283,16 +283,17 @@ void TestStandinLists::formsWithoutTheirFieldsStoreNothing_data()
         << "whs"
         << "YVWhsAlertAdd_AddAlert" << without(without(alarm, "WhsAlarm.alarmHi"), "WhsAlarm.alarmLo")
         << "tiv-standin-field-required" << needs("alarmHi");
+    // The warehouse and the item by their names, not their numbers.
     QTest::newRow("a second alarm rule of an item in a warehouse")
         << "whs"
         << "YVWhsAlertAdd_AddAlert" << with(alarm, "WhsAlarm.entityNo", "100102")
         << "tiv-standin-record-exists"
-        << "\"WH001 / 100102\" is in use by another record already.";
+        << "\"Shore Warehouse A / Lube oil filter element\" is in use by another record already.";
     QTest::newRow("an alarm rule moved onto another's item")
         << "whs"
         << "YVWhsAlertAdd_EditAlert" << Params{{"alarmNo", "WA002"}, {"entityNo", "100102"}}
         << "tiv-standin-record-exists"
-        << "\"WH001 / 100102\" is in use by another record already.";
+        << "\"Shore Warehouse A / Lube oil filter element\" is in use by another record already.";
     QTest::newRow("a stock entity without its type")
         << "sys"
         << "YVSysSpecWhsEntityAdd_AddWhsEntity"

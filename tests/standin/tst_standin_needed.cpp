@@ -175,26 +175,30 @@ void TestStandinNeeded::neededRowsStay_data()
         << "100002"
         << ""
         << "The record \"Invalid\" of certificate statuses is needed, so it cannot be deleted or "
-           "renumbered: A certificate made invalid, by hand or by its exchange, takes this status.";
+           "renumbered: A certificate made invalid, by hand or by its exchange, takes this status. The "
+           "certificate is moved to this status.";
     QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo"
                                          << "100002"
                                          << "chn"
                                          << "证书状态中的记录“Invalid”为系统所需，不能删除，也不能更改编号："
-                                            "证书被作废（手动或因换证）时转入此状态。";
+                                            "证书被作废（手动或因换证）时转入此状态。证书会转入此状态。";
     QTest::newRow("Done")
         << checks << "crtChkStatusNo"
         << "100002"
         << ""
         << "The record \"Done\" of check statuses is needed, so it cannot be deleted or renumbered: "
-           "A check recorded takes this status, and the certificate's history lists the checks in it.";
+           "A check recorded takes this status, and the certificate's history lists the checks in it. "
+           "Lists of check schedules choose their rows by it.";
     QTest::newRow("a stock entity type")
         << "YVSysDictList_DeleteDictInfo"
         << "dictId"
         << "030003"
         << ""
         << "The record \"Material\" of dictionary entries is needed, so it cannot be "
-           "deleted or renumbered: Materials are kept in stock as entities of this type.";
-    // Rows the client's dialogs preselect, and the currency the settlement writes.
+           "deleted or renumbered: Materials are kept in stock as entities of this type. Lists of "
+           "warehouse movements choose their rows by it.";
+    // Rows the client's dialogs preselect, and the currency the settlement writes (named in English
+    // for a client asking in English).
     QTest::newRow("the crew certificate type dialog's unit")
         << units << "unitNo"
         << "100305"
@@ -223,13 +227,14 @@ void TestStandinNeeded::neededRowsStay_data()
         << "The record \"Intermediate survey\" of check types is needed, so it cannot be deleted or "
            "renumbered: "
            "Checks of this type repeat: the check dialog offers to schedule the next one.";
-    QTest::newRow("the settlement's currency") << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
-                                               << "cryCd"
-                                               << "CNY001"
-                                               << ""
-                                               << "The record \"Renminbi\" of currencies is needed, so it "
-                                                  "cannot be deleted or renumbered: A settlement's "
-                                                  "lines are kept in this currency.";
+    QTest::newRow("the settlement's currency")
+        << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
+        << "cryCd"
+        << "CNY001"
+        << ""
+        << "The record \"Chinese Yuan\" of currencies is needed, so it "
+           "cannot be deleted or renumbered: A settlement's "
+           "lines are kept in this currency.";
     QTest::newRow("the settlement's currency, in Chinese")
         << "YVSysCmnCurrencyList_DeleteBpTypeInfo"
         << "cryCd"

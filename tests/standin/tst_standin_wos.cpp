@@ -703,7 +703,13 @@ void TestStandinWos::generation()
                    {"updateType", "0"}})
                  .status,
              QStringLiteral("success"));
-    QCOMPARE(run("0", "1", "0").status, QStringLiteral("success"));
+    // The linked plan it kept is said apart: nobody has worked on it (the arranged order is no plan
+    // of the run's any more).
+    const Answer allNew = run("0", "1", "0");
+    QCOMPARE(allNew.status, QStringLiteral("success"));
+    QCOMPARE(allNew.message,
+             runSaid(10, 10, 0) +
+                 QStringLiteral(" Untouched plans kept because a repair order names them: 1."));
     QCOMPARE(counts(), qMakePair(8, 2));
     QCOMPARE(lastRun().value("wihIsResetAll").toString(), QStringLiteral("1"));
     auto ofShip = [&](const QString &table) {

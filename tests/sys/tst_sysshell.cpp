@@ -461,6 +461,19 @@ void TstSysShell::wizardCreatesCompanyAndAdministrator()
     click(wizard, "next");
     fillCompany(wizard, companyNo);
     click(wizard, "next");
+    // Typed a key at a time, the name moves nothing below it.
+    auto *loginEdit = wizard->findChild<QLineEdit *>("loginName");
+    auto *passwordEdit = wizard->findChild<QLineEdit *>("password");
+    QVERIFY(loginEdit && passwordEdit && passwordEdit->isVisible());
+    const auto passwordAt = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return passwordEdit->mapTo(wizard, QPoint()).y();
+    };
+    const int at = passwordAt();
+    for (const QChar c : loginName) {
+        QTest::keyClick(loginEdit, c.toLatin1());
+        QCOMPARE(passwordAt(), at);
+    }
     setField(wizard, "loginName", loginName);
     // The page says how the administrator will log in.
     QCOMPARE(wizard->findChild<QLabel *>("loginHint")->text(),

@@ -519,7 +519,7 @@ QList<Family> familyCases()
          QString(),
          QString(),
          // Both demo statuses are the send sheets' workflow's.
-         QStringLiteral("The record \"Sent\" of delivery statuses is needed, so it cannot be deleted or "
+         QStringLiteral("The record \"Sent\" of send-sheet statuses is needed, so it cannot be deleted or "
                         "renumbered: The send sheet is moved to this status.")},
         // The detail shows no code.
         {7,
@@ -545,9 +545,11 @@ QList<Family> familyCases()
          QString(),
          QString(),
          // Every demo status is the applications' workflow's.
-         // What needs it is said once.
+         // Everything that needs it is said, each once.
          QStringLiteral("The record \"Approved\" of application statuses is needed, so it cannot be deleted "
-                        "or renumbered: The application is moved to this status.")},
+                        "or renumbered: The application is moved to this status. Lists of material "
+                        "applications choose their rows by it. Lists of spare-part applications choose "
+                        "their rows by it.")},
         // The company's warehouse entities, listed by real number; the server numbers them.
         {31,
          "YVSysSpecEntityCombine",

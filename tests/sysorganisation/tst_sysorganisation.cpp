@@ -47,6 +47,7 @@ private slots:
     void companyFormAsksBeforeLeaving();
     void missingChoiceRoundTrips_data();
     void missingChoiceRoundTrips();
+    void heldDutyKeepsOnlyItsCode();
 
 private:
     bool openNode(int node, const char *combine);
@@ -333,6 +334,34 @@ void TstSysOrganisation::missingChoiceRoundTrips()
     after.remove(QStringLiteral("memo"));
     before.remove(QStringLiteral("memo"));
     QCOMPARE(after, before);
+}
+
+// A duty crew assignments name by its code (the Chief Engineer's): its edit keeps the code greyed and
+// renames it, in another department.
+void TstSysOrganisation::heldDutyKeepsOnlyItsCode()
+{
+    QVERIFY(openNode(29, "YVSysDutyCombine"));
+    auto *list = find<YVQDataListView>(m_win, "YVSysDutyList");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, QStringLiteral("CHENG")) >= 0, YVTestWaitMs);
+    QVERIFY(selectRow(list, QStringLiteral("CHENG")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list, "YVQSYSACTION_EDIT", "YVSysCmnShipDutyAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QVERIFY(!dialog->findChild<QWidget *>(QStringLiteral("shipDutiesCd"))->isEnabled());
+    for (const char *open : {"supervisorDeptCd", "shipDutiesName", "shipDutiesNameEn", "memo"})
+        QVERIFY2(dialog->findChild<QWidget *>(QLatin1String(open))->isEnabled(), open);
+    fill(dialog, {{QStringLiteral("shipDutiesName"), QStringLiteral("Chief Engineer Officer")},
+                  {QStringLiteral("shipDutiesNameEn"), QStringLiteral("Chief Engineer Officer")},
+                  {QStringLiteral("supervisorDeptCd"), QStringLiteral("100001")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QVariantMap stored =
+        m_env.server()->record(QStringLiteral("cmn_ship_duties"), QStringLiteral("100003"));
+    QCOMPARE(stored.value(QStringLiteral("shipDutiesCd")).toString(), QStringLiteral("CHENG"));
+    QCOMPARE(stored.value(QStringLiteral("shipDutiesName")).toString(),
+             QStringLiteral("Chief Engineer Officer"));
+    QCOMPARE(stored.value(QStringLiteral("supervisorDeptCd")).toString(), QStringLiteral("100001"));
 }
 
 QTEST_MAIN(TstSysOrganisation)

@@ -1120,6 +1120,17 @@ bool YVQRecordDialog::validate()
             widget->setFocus();
         return false;
     }
+    // A key the user types names the new record: left empty, it is asked for by its caption (the
+    // server refuses a record without it, and could not say which input that is).
+    for (const YVQFieldSpec &field : std::as_const(d->family.inputs)) {
+        QWidget *widget = input(field.property);
+        if (!field.keyField || !typedInto(widget) || !YVQFieldBinding::value(widget).trimmed().isEmpty())
+            continue;
+        const QString said = tr("Please input the %1.").arg(text(field.caption).trimmed());
+        warn(said, said);
+        widget->setFocus();
+        return false;
+    }
     return checkMore();
 }
 

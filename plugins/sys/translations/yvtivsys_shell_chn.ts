@@ -982,6 +982,10 @@
         <source>A unit has been deleted successfully.</source>
         <translation>单位已成功删除。</translation>
     </message>
+    <message>
+        <source>Unit Type</source>
+        <translation>单位类型</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCmnVendorAdd</name>

@@ -982,6 +982,10 @@
         <source>A unit has been deleted successfully.</source>
         <translation>A unit has been deleted successfully.</translation>
     </message>
+    <message>
+        <source>Unit Type</source>
+        <translation>Unit Type</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCmnVendorAdd</name>
