@@ -308,7 +308,8 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
                                            << ""
                                            << "The record \"Hour\" of units is needed as it is, so its unit "
                                               "type cannot be changed: The hour: every unit of running time is "
-                                              "measured against it, through its standard units.";
+                                              "measured against it, through its standard units. New "
+                                              "anchorages take it.";
     QTest::newRow("a needed unit's exchange changed")
         << units << unitEdit << "101501"
         << "unitExchange"
