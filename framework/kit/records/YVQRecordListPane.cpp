@@ -17,6 +17,7 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 #include "YVQTableView.h"
 
 #include <YVQDtoModel.h>
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 const char *const YVQRecordListPane::Separator = "|";
 
@@ -92,6 +94,10 @@ public:
     QByteArray textContext;
     // While an edit of a key given by name makes its dialog: the row its context is read from.
     std::optional<QVariantMap> contextRow;
+    // The model of the last answer while its rows are being made (a long list).
+    QPointer<YVQDtoModel> filling;
+    // The key refreshRow() asked for.
+    QString rowKey;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
@@ -477,6 +483,7 @@ void YVQRecordListPane::refreshList()
 {
     if (!d->missing.isEmpty() || !readyToLoad()) {
         clearRows();
+        clearNotice();
         // A list whose commands say what must be chosen first ("Please select a ship.") keeps
         // its toolbar: the command answers instead of a grey button.
         const bool keeps = d->family.has(YVQRecordFamily::ToolbarNeverGreyed) ||
@@ -520,6 +527,10 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
             if (other.id != requestId)
                 d->requests->forget(other.id);
         }
+        // Asked again: what the last answer said goes, so that a refusal is said anew, and the rows
+        // of an answer still being made are not this question's.
+        clearNotice();
+        dropPendingFill();
         d->requests->send(*get, d->family.moduleOf(*get), params);
     } else if (requestId == d->family.listDelete.id)
         d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
@@ -530,7 +541,9 @@ void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
 {
     if (!d->requests->accept(requestId, reply))
         return;
-    if (listGetOf(requestId))
+    if (requestId == rowGet().id)
+        rowReply(reply);
+    else if (listGetOf(requestId))
         getListReply(reply);
     else if (requestId == d->family.listDelete.id)
         deleteReply(reply);
@@ -553,9 +566,13 @@ const YVQRequestSpec *YVQRecordListPane::listGetOf(const QString &requestId) con
 
 void YVQRecordListPane::getListReply(YVQReply *reply)
 {
-    // Any status but success is a failure: its data is no list, and the rows on show stay.
-    if (!d->requests->succeeded(listGet().id, reply))
+    // Any status but success is a failure: its data is no list. The list says so, each time, and
+    // keeps no row of an earlier answer under the question it could not answer.
+    if (!d->requests->succeeded(listGet().id, reply)) {
+        clearRows();
+        notRead(YVQNoticeLine::notReadText(reply ? reply->rtn() : nullptr));
         return;
+    }
     const std::unique_ptr<YVQDtoObject> prototype(createPrototype());
     YVQDtoModel *model = prototype ? new YVQDtoModel(this, prototype.get()) : nullptr;
     if (!model) {
@@ -568,12 +585,77 @@ void YVQRecordListPane::getListReply(YVQReply *reply)
                            {QStringLiteral("pageCurrent"), reply->pageCurrent()},
                            {QStringLiteral("totalCnt"), reply->totalCnt()}});
     }
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        delete model;
-        d->requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+    // A long list is made on a worker while the window goes on answering; an answer still being
+    // made when this one came is dropped.
+    dropPendingFill();
+    model->setParent(this);
+    d->filling = model;
+    model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) { showFilled(model, filled); });
+}
+
+YVQRequestSpec YVQRecordListPane::rowGet() const
+{
+    YVQRequestSpec get = listGet();
+    if (get.service.isEmpty())
+        get.service = get.id;
+    get.id += QStringLiteral("/row");
+    return get;
+}
+
+void YVQRecordListPane::refreshRow(QString key)
+{
+    YVQDtoModel *rows = getDataModel();
+    if (key.isEmpty() || d->family.has(YVQRecordFamily::Paged) || !rows || getTableModel() != rows ||
+        d->filling || d->requests->isWaiting(listGet().id)) {
+        reloadSelecting(key, 1);
         return;
     }
+    QMap<QString, QString> params = listParams();
+    params.insert(d->family.keyProperty, key);
+    d->rowKey = key;
+    const YVQRequestSpec get = rowGet();
+    if (!d->requests->send(get, d->family.moduleOf(listGet()), params))
+        reloadSelecting(key, 1);
+}
+
+void YVQRecordListPane::rowReply(YVQReply *reply)
+{
+    const QString key = std::exchange(d->rowKey, QString());
+    YVQDtoModel *rows = getDataModel();
+    // Not read, or the list changed meanwhile: the whole list is read again, and says what it meets.
+    if (!d->requests->succeeded(rowGet().id, reply) || !rows || getTableModel() != rows) {
+        reloadSelecting(key, 1);
+        return;
+    }
+    const int row = rows->updateRecord(key, reply->bodyData());
+    if (row >= 0) {
+        getTableView()->setCurrentIndex(getTableView()->model()->index(row, 0));
+        // The same row current as before: its new values go to the panes that follow it.
+        itemClicked(QModelIndex(), QModelIndex());
+    } else if (rows->rowCount() == 0) {
+        announceSelection();
+    } else if (!getTableView()->currentIndex().isValid()) {
+        getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
+    }
+}
+
+void YVQRecordListPane::dropPendingFill()
+{
+    delete d->filling.data();
+}
+
+void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
+{
+    d->filling = nullptr;
+    if (!filled) {
+        // Called by the model itself: it goes once this is over.
+        model->deleteLater();
+        d->requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+        clearRows();
+        notRead(YVQNoticeLine::notReadText(nullptr));
+        return;
+    }
+    clearNotice();
     d->waitingForSaved = !d->savedKey.isEmpty();
     updateModel(model);
     if (!d->waitingForSaved)
@@ -643,6 +725,7 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
 
 void YVQRecordListPane::clearRows()
 {
+    dropPendingFill();
     if (getTableModel())
         getTableModel()->removeRows(0, getTableModel()->rowCount());
     if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied)) {
