@@ -266,6 +266,7 @@ public:
         Request request;
         int error = 0;
         QString errorString;
+        int seconds = -1; // the pause the server asked for
     };
     QHash<YVQSignalObject *, BusyWait> busyWaits;
     QString caFile;
@@ -785,7 +786,7 @@ bool YVQDataEngine::Private::retryLater(YVQDataEngine *engine, YVQSignalObject *
     // that one did (an older state saved over a newer), so it is reported refused instead.
     if (request.number != latest.value(object))
         return false;
-    BusyWait wait{request, int(reply->error()), reply->errorString()};
+    BusyWait wait{request, int(reply->error()), reply->errorString(), seconds};
     ++wait.request.busyRetries;
     busyWaits.insert(object, wait);
     const QPointer<YVQSignalObject> waiting(object);
@@ -828,8 +829,10 @@ quint64 YVQDataEngine::beginRequest(YVQSignalObject *object)
         QMetaObject::invokeMethod(
             this,
             [this, told, refused] {
-                if (told && d->objects.contains(told.data()))
+                if (told && d->objects.contains(told.data())) {
+                    told->setRetryAfter(refused.seconds);
                     d->fail(this, told.data(), refused.error, refused.errorString);
+                }
             },
             Qt::QueuedConnection);
     }
@@ -856,7 +859,7 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QStr
             rtn->setDetailedMessage(tr(text.detail));
             // A busy server's refusal says what to do, and when, where the server said it.
             if (error == QNetworkReply::ServiceUnavailableError)
-                rtn->setMessage(object->retryAfter() >= 0
+                rtn->setMessage(object->retryAfter() > 0
                                     ? tr("Server Busy: please try again in %n second(s).", nullptr,
                                          object->retryAfter())
                                     : tr("Server Busy: please try again in a moment."));
