@@ -21,8 +21,7 @@ namespace YVQAside {
 // The workers' pool: two threads, waited for when the program ends.
 YVQDATAENGINE_EXPORT QThreadPool *pool();
 
-template<class T>
-void run(QObject *context, std::function<T()> work, std::function<void(T)> then)
+template<class T> void run(QObject *context, std::function<T()> work, std::function<void(T)> then)
 {
     auto promise = std::make_shared<QPromise<T>>();
     auto *watcher = new QFutureWatcher<T>(context);

@@ -859,10 +859,10 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QStr
             rtn->setDetailedMessage(tr(text.detail));
             // A busy server's refusal says what to do, and when, where the server said it.
             if (error == QNetworkReply::ServiceUnavailableError)
-                rtn->setMessage(object->retryAfter() > 0
-                                    ? tr("Server Busy: please try again in %n second(s).", nullptr,
-                                         object->retryAfter())
-                                    : tr("Server Busy: please try again in a moment."));
+                rtn->setMessage(
+                    object->retryAfter() > 0
+                        ? tr("Server Busy: please try again in %n second(s).", nullptr, object->retryAfter())
+                        : tr("Server Busy: please try again in a moment."));
             return;
         }
     }
@@ -1002,7 +1002,8 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         YVQAside::run<YVQReplyEnvelope>(
             this, [bytes, replyKey] { return YVQReplyEnvelope::read(bytes, replyKey); },
             [this, waiting, number, httpStatus](YVQReplyEnvelope envelope) {
-                if (waiting && d->objects.contains(waiting.data()) && d->latest.value(waiting.data()) == number)
+                if (waiting && d->objects.contains(waiting.data()) &&
+                    d->latest.value(waiting.data()) == number)
                     tellAnswer(waiting.data(), envelope, httpStatus);
             });
         return;
@@ -1010,7 +1011,8 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
     tellAnswer(object, YVQReplyEnvelope::read(bytes, request.returnObjectString), httpStatus);
 }
 
-void YVQDataEngine::tellAnswer(YVQSignalObject *object, const YVQReplyEnvelope &envelope, const QString &httpStatus)
+void YVQDataEngine::tellAnswer(YVQSignalObject *object, const YVQReplyEnvelope &envelope,
+                               const QString &httpStatus)
 {
     if (envelope.parseError)
         qWarning() << "YVQDataEngine:: QJson data is not correct.";

@@ -1,8 +1,8 @@
 #include "YVQDtoModel.h"
 
+#include "YVQAside.h"
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoObject.h"
-#include "YVQAside.h"
 #include "YVQMetaCache_p.h"
 
 #include <QHash>
@@ -448,9 +448,10 @@ int YVQDtoModel::rowOfKey(const QString &key) const
     for (int row = 0; row < rowCount(); ++row) {
         const QStandardItem *cell = item(row, 0);
         const QVariant value = cell ? cell->data(KeyRole) : QVariant();
-        const QString text = value.metaType().id() == QMetaType::QVariantMap
-                                 ? static_cast<const QVariantMap *>(value.constData())->value(keyProperty).toString()
-                                 : value.toString();
+        const QString text =
+            value.metaType().id() == QMetaType::QVariantMap
+                ? static_cast<const QVariantMap *>(value.constData())->value(keyProperty).toString()
+                : value.toString();
         if (text == key)
             return row;
     }
@@ -474,7 +475,9 @@ int YVQDtoModel::updateRecord(const QString &key, const QVariant &data)
     if (YVQMetaCache::isList(d->data)) {
         QVariantList all = d->data.toList();
         const QString keyProperty = d->prototype->getKeyProperty();
-        const auto same = [&](const QVariant &e) { return e.toMap().value(keyProperty).toString() == key; };
+        const auto same = [&](const QVariant &e) {
+            return e.toMap().value(keyProperty).toString() == key;
+        };
         const auto found = std::find_if(all.begin(), all.end(), same);
         if (found != all.end() && listed)
             *found = element;

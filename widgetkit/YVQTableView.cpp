@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QDebug>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -17,6 +18,9 @@ YVQTableView::YVQTableView(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column fitted to its texts reads those of the rows on show and a few more, not of every
+    // row of a long list.
+    verticalHeader()->setResizeContentsPrecision(RowsMeasured);
     connect(this, &QTableView::clicked, this, &YVQTableView::itemClicked);
 }
 
@@ -32,10 +36,14 @@ void YVQTableView::watchModel()
     QAbstractItemModel *shown = model();
     if (!shown || !m_fitRows)
         return;
-    connect(shown, &QAbstractItemModel::modelReset, this, &YVQTableView::fitShownRowsSoon, Qt::UniqueConnection);
-    connect(shown, &QAbstractItemModel::layoutChanged, this, &YVQTableView::fitShownRowsSoon, Qt::UniqueConnection);
-    connect(shown, &QAbstractItemModel::rowsInserted, this, &YVQTableView::fitShownRowsSoon, Qt::UniqueConnection);
-    connect(shown, &QAbstractItemModel::dataChanged, this, &YVQTableView::fitShownRowsSoon, Qt::UniqueConnection);
+    connect(shown, &QAbstractItemModel::modelReset, this, &YVQTableView::fitShownRowsSoon,
+            Qt::UniqueConnection);
+    connect(shown, &QAbstractItemModel::layoutChanged, this, &YVQTableView::fitShownRowsSoon,
+            Qt::UniqueConnection);
+    connect(shown, &QAbstractItemModel::rowsInserted, this, &YVQTableView::fitShownRowsSoon,
+            Qt::UniqueConnection);
+    connect(shown, &QAbstractItemModel::dataChanged, this, &YVQTableView::fitShownRowsSoon,
+            Qt::UniqueConnection);
     fitShownRowsSoon();
 }
 

@@ -17,6 +17,8 @@ class YVQTGUI_EXPORT YVQTableView : public QTableView
     Q_OBJECT
 public:
     explicit YVQTableView(QWidget *parent = nullptr);
+    // How many rows a column fitted to its texts reads besides those on show.
+    static constexpr int RowsMeasured = 100;
 
     void setModel(QAbstractItemModel *model) override;
     // The context menu's actions (not owned).

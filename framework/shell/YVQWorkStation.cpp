@@ -471,11 +471,12 @@ void YVQWorkStation::updateItemText(int list)
     if (state.stale) {
         text += QLatin1Char(' ') + tr("- not refreshed");
         // Why, in plain sight above the rows it kept, and when it is asked for again.
-        QString why = state.failure.isEmpty() ? tr("The list could not be refreshed; it shows the last answer.")
-                                              : tr("The list could not be refreshed: %1").arg(state.failure);
+        QString why = state.failure.isEmpty()
+                          ? tr("The list could not be refreshed; it shows the last answer.")
+                          : tr("The list could not be refreshed: %1").arg(state.failure);
         if (state.again->isActive())
-            why += QLatin1Char(' ') +
-                   tr("It is asked for again in %n second(s).", nullptr, (state.again->remainingTime() + 999) / 1000);
+            why += QLatin1Char(' ') + tr("It is asked for again in %n second(s).", nullptr,
+                                         (state.again->remainingTime() + 999) / 1000);
         state.notice->say(why);
         box->setItemToolTip(index, why);
     } else {

@@ -23,10 +23,10 @@ YVQRecordFamily YVWosInfoList::family(bool openMode)
         return new WosWorkOrderList;
     };
     f.keyProperty = QStringLiteral("woNo");
-    f.bound = {QStringLiteral("compNo"),       QStringLiteral("woStatusCd"), QStringLiteral("woDept"),
-               QStringLiteral("stdName"),      QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
-               QStringLiteral("woName"),       QStringLiteral("compName"),   QStringLiteral("woCd"),
-               QStringLiteral("woContent"),    QStringLiteral("jobClassName")};
+    f.bound = {QStringLiteral("compNo"),    QStringLiteral("woStatusCd"),  QStringLiteral("woDept"),
+               QStringLiteral("stdName"),   QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
+               QStringLiteral("woName"),    QStringLiteral("compName"),    QStringLiteral("woCd"),
+               QStringLiteral("woContent"), QStringLiteral("jobClassName")};
     f.columns = {YVQColumnSpec("woCd", QT_TR_NOOP("Wos. Code")).wide(130),
                  YVQColumnSpec("woName", QT_TR_NOOP("Wos. Name")).wide(160),
                  YVQColumnSpec("compName", QT_TR_NOOP("comp. Name")).wide(100),
@@ -106,9 +106,9 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
 {
     // The colours are the rows' own, worked out as rows are painted.
     YVWosWorkflow::workflow(m_open).paintRows(model);
-    static const QStringList keys{QStringLiteral("woNo"),       QStringLiteral("woCd"),
-                                  QStringLiteral("woName"),     QStringLiteral("compNo"),
-                                  QStringLiteral("woPlanDate"), QStringLiteral("woContent"),
+    static const QStringList keys{QStringLiteral("woNo"),        QStringLiteral("woCd"),
+                                  QStringLiteral("woName"),      QStringLiteral("compNo"),
+                                  QStringLiteral("woPlanDate"),  QStringLiteral("woContent"),
                                   QStringLiteral("jobClassName")};
     QList<QVariantMap> entries;
     const int rows = m_open ? model->rowCount() : 0;
@@ -133,7 +133,9 @@ void YVWosInfoList::updateModel(YVQDtoModel *model)
 
 void YVWosInfoList::announce(const QVariantMap &row)
 {
-    const auto value = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    const auto value = [&row](const char *key) {
+        return row.value(QLatin1String(key)).toString();
+    };
     const QString woNo = value("woNo");
     if (row.isEmpty() || !woNo.isEmpty())
         emit selectedItemChangedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),

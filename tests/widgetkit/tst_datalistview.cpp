@@ -1,10 +1,10 @@
 #include "YVQAction.h"
 #include "YVQComboBox.h"
 #include "YVQDataListView.h"
-#include "YVQNoticeLine.h"
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 #include "YVQPushButton.h"
 #include "YVQSearch.h"
 #include "YVQTableView.h"
@@ -22,18 +22,18 @@
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
-#include <QSplitter>
-#include <QStyleFactory>
-#include <QHeaderView>
-#include <QImage>
-#include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSplitter>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -423,7 +423,8 @@ void TestDataListView::failedReplyIsSaidInTheList()
         pane.noticeLine()->clear();
         QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
         QVERIFY(!pane.noticeLine()->isHidden());
-        QCOMPARE(pane.noticeLine()->text(), QStringLiteral("Could not be read: The ship list cannot be read."));
+        QCOMPARE(pane.noticeLine()->text(),
+                 QStringLiteral("Could not be read: The ship list cannot be read."));
         QCOMPARE(shownKeys(pane).size(), 0);
     }
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
@@ -673,7 +674,8 @@ void TestDataListView::squeezedPaneKeepsItsRows()
     splitter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
     QVERIFY(pane->width() >= pane->getToolbar()->sizeHint().width());
-    const QList<QToolButton *> buttons = pane->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    const QList<QToolButton *> buttons =
+        pane->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(!buttons.isEmpty());
     for (QToolButton *extension : buttons)
         QVERIFY(!extension->isVisible());

@@ -4,7 +4,6 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
-
 YVQPaneRequest::YVQPaneRequest(QObject *pane, YVQAppWinBase *window)
     : QObject(pane)
     , m_pane(pane)

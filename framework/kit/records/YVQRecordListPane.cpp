@@ -26,11 +26,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,8 @@ const char *const YVQRecordListPane::Separator = "|";
 namespace {
 
 // Whether a lock says what is missing from the list ("Please select a ship.").
-bool answersForMissing(const YVQRecordFamily &family, const std::function<QString(const QString &)> &listValue)
+bool answersForMissing(const YVQRecordFamily &family,
+                       const std::function<QString(const QString &)> &listValue)
 {
     for (const YVQLock &lock : std::as_const(family.locks)) {
         if (yvqMissingChoice(lock.refusals, listValue))
@@ -325,7 +326,8 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
 
 YVQRecordDialog *YVQRecordListPane::createDialog(int mode, const QString &key)
 {
-    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key, dialogContext(mode)) : nullptr;
+    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key, dialogContext(mode))
+                                        : nullptr;
 }
 
 QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
@@ -393,8 +395,8 @@ bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap 
             return text(source);
         return QCoreApplication::translate(lock->textContext.constData(), source.toUtf8().constData());
     };
-    static const QStringList rowActions = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("YVQSYSACTION_DEL"),
-                                           QStringLiteral("COPY")};
+    static const QStringList rowActions = {QStringLiteral("YVQSYSACTION_EDIT"),
+                                           QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("COPY")};
     // What must be chosen first is asked before the row: without it there is none to choose.
     if (lock) {
         if (const YVQRefusal *missing =
@@ -405,7 +407,8 @@ bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap 
     }
     if ((rowActions.contains(actionName) || (lock && !lock->selectFirst.isEmpty())) && keyOf(row).isEmpty()) {
         if (lock && !lock->selectFirst.isEmpty()) {
-            const QString detail = lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
+            const QString detail =
+                lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
             warn(say(lock->selectFirst), say(detail));
             return false;
         }
@@ -523,7 +526,8 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
         return;
     if (const YVQRequestSpec *get = listGetOf(requestId)) {
         // The rows come from one request at a time: an answer of another still out is stale.
-        for (const YVQRequestSpec &other : d->family.otherListGets + QList<YVQRequestSpec>{d->family.listGet}) {
+        for (const YVQRequestSpec &other :
+             d->family.otherListGets + QList<YVQRequestSpec>{d->family.listGet}) {
             if (other.id != requestId)
                 d->requests->forget(other.id);
         }
@@ -706,9 +710,10 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
             getTableView()->setColumnWidth(
-                column, std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
-                                  qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
-                                       kWidestFitted)}));
+                column,
+                std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
+                          qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
+                               kWidestFitted)}));
     }
     for (int column = 0; column < int(d->family.columns.size()); ++column) {
         if (d->family.columns.at(column).money && !getTableView()->itemDelegateForColumn(column))
