@@ -578,9 +578,9 @@ void TstSysCurrency::failedListReplyKeepsRows()
     QVERIFY(rows() > 0);
     // A "failed" answer carries no list: the list says it could not be read, in its own line, and
     // shows none of the rows of the answer before; no box opens. Each failure is said.
-    for (const auto status : {QStringLiteral("failed"), QStringLiteral("error")}) {
+    for (const char *status : {"failed", "error"}) {
         YVQReply failed;
-        failed.setRtnStatus(status);
+        failed.setRtnStatus(QString::fromLatin1(status));
         failed.setBodyData(QVariantList());
         m_win->requestFinished(QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"), &failed);
         QCOMPARE(rows(), 0);
