@@ -233,7 +233,7 @@ void TstWorkStationLists::busyServerIsSaidAndAskedAgain()
         QVERIFY(!notice->isHidden());
         QVERIFY2(notice->text().startsWith(QLatin1String("The list could not be refreshed: Server Busy: please try again")),
                  qPrintable(notice->text()));
-        QCOMPARE(notice->text().contains(QLatin1String("It is asked for again in 1 second(s).")), pause > 0);
+        QCOMPARE(notice->text().contains(QLatin1String("It is asked for again in 1 second")), pause > 0);
         if (pause > 0) {
             // Asked for again by itself (there is no server here: the request cannot be sent).
             const QString sent = list->request + QStringLiteral(" request could not be sent.");
