@@ -1,5 +1,7 @@
 #include "YVQDataEngine.h"
 
+#include "YVQAside.h"
+
 #include "YVQDownloadReply.h"
 #include "YVQDtoPage.h"
 #include "YVQDtoRtn.h"
@@ -110,6 +112,16 @@ const NetworkErrorText kNetworkErrors[] = {
      QT_TRANSLATE_NOOP("YVQDataEngine",
                        "the server is too busy to answer the request now; please try again in a moment")},
 };
+
+// The seconds after which a server that is busy for the moment (503), or has too many of the user's
+// requests under way (429), asks to be asked again; -1 for any other answer or none named.
+int busyRetryAfter(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool given = false;
+    const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&given);
+    return (status == 503 || status == 429) && given && seconds >= 0 ? seconds : -1;
+}
 
 // Keys whose values never reach the log: passwords, and the fields of a record being saved
 // ("TDto.empIdcard" and the like), which may carry personal data such as identity numbers,
@@ -254,6 +266,7 @@ public:
         Request request;
         int error = 0;
         QString errorString;
+        int seconds = -1; // the pause the server asked for
     };
     QHash<YVQSignalObject *, BusyWait> busyWaits;
     QString caFile;
@@ -767,17 +780,15 @@ bool YVQDataEngine::Private::retryLater(YVQDataEngine *engine, YVQSignalObject *
     // A server that is busy for the moment (503), or has too many of the user's requests under way
     // (429), and says when to come back has not handled the request: a form post is sent again
     // then, a few times, before the user is told.
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool given = false;
-    const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&given);
-    if ((status != 503 && status != 429) || !given || seconds < 0 || seconds > MaxBusyPauseSeconds ||
-        !request.mayAskAgain() || request.busyRetries >= MaxBusyRetries)
+    const int seconds = busyRetryAfter(reply);
+    if (seconds < 0 || seconds > MaxBusyPauseSeconds || !request.mayAskAgain() ||
+        request.busyRetries >= MaxBusyRetries)
         return false;
     // Nor one whose object has sent a later request since: sent after that one, it could undo what
     // that one did (an older state saved over a newer), so it is reported refused instead.
     if (request.number != latest.value(object))
         return false;
-    BusyWait wait{request, int(reply->error()), reply->errorString()};
+    BusyWait wait{request, int(reply->error()), reply->errorString(), seconds};
     ++wait.request.busyRetries;
     busyWaits.insert(object, wait);
     const QPointer<YVQSignalObject> waiting(object);
@@ -822,8 +833,10 @@ quint64 YVQDataEngine::beginRequest(YVQSignalObject *object)
         QMetaObject::invokeMethod(
             this,
             [this, told, refused] {
-                if (told && d->objects.contains(told.data()))
+                if (told && d->objects.contains(told.data())) {
+                    told->setRetryAfter(refused.seconds);
                     d->fail(this, told.data(), refused.error, refused.errorString);
+                }
             },
             Qt::QueuedConnection);
     }
@@ -848,6 +861,12 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QStr
         if (text.code == error) {
             rtn->setMessage(tr(text.message));
             rtn->setDetailedMessage(tr(text.detail));
+            // A busy server's refusal says what to do, and when, where the server said it.
+            if (error == QNetworkReply::ServiceUnavailableError)
+                rtn->setMessage(
+                    object->retryAfter() > 0
+                        ? tr("Server Busy: please try again in %n second(s).", nullptr, object->retryAfter())
+                        : tr("Server Busy: please try again in a moment."));
             return;
         }
     }
@@ -891,6 +910,7 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         reply->deleteLater();
         return;
     }
+    object->setRetryAfter(busyRetryAfter(reply));
     QString endedBy = reply->property(kEndedBy).toString();
     if (download && download->ending() == YVQDownloadReply::Ending::TimedOut)
         endedBy = kEndedTimeout;
@@ -990,7 +1010,28 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         return;
     }
 
-    const YVQReplyEnvelope envelope = YVQReplyEnvelope::read(bytes, request.returnObjectString);
+    // A long answer (a whole list of thousands of records) is read on a worker, so that the windows
+    // go on answering meanwhile; it is told once read, unless its object has gone or sent another
+    // request by then.
+    if (bytes.size() >= ReadAsideBytes) {
+        const QPointer<YVQSignalObject> waiting(object);
+        const quint64 number = request.number;
+        const QString replyKey = request.returnObjectString;
+        YVQAside::run<YVQReplyEnvelope>(
+            this, [bytes, replyKey] { return YVQReplyEnvelope::read(bytes, replyKey); },
+            [this, waiting, number, httpStatus](YVQReplyEnvelope envelope) {
+                if (waiting && d->objects.contains(waiting.data()) &&
+                    d->latest.value(waiting.data()) == number)
+                    tellAnswer(waiting.data(), envelope, httpStatus);
+            });
+        return;
+    }
+    tellAnswer(object, YVQReplyEnvelope::read(bytes, request.returnObjectString), httpStatus);
+}
+
+void YVQDataEngine::tellAnswer(YVQSignalObject *object, const YVQReplyEnvelope &envelope,
+                               const QString &httpStatus)
+{
     if (envelope.parseError)
         qWarning() << "YVQDataEngine:: QJson data is not correct.";
     YVQDtoRtn rtn;

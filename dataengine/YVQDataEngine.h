@@ -14,6 +14,7 @@ class QNetworkCookieJar;
 class QNetworkReply;
 class QSslConfiguration;
 class YVQSignalObject;
+struct YVQReplyEnvelope;
 
 // The one transport of the client to the application server: form posts, downloads, multipart
 // uploads, redirects, the shared cookie jar, and the reply handling that fills signal objects.
@@ -84,6 +85,8 @@ public:
     // each request, whatever else its object is answered meanwhile.
     static constexpr int MaxBusyRetries = 3;
     static constexpr int MaxBusyPauseSeconds = 5;
+    // An answer at least this long is read on a worker thread (YVQAside), told once read.
+    static constexpr int ReadAsideBytes = 512 * 1024;
 
     // A reply body larger than this fails the request instead of being read into memory
     // (downloads are written to their file as they arrive and are not bound by it). Default
@@ -121,6 +124,8 @@ private:
     // Arms the reply's time-out and size watch; a download (YVQDownloadReply) watches its own
     // exchanges and streams them to its file.
     void watchReply(QNetworkReply *reply);
+    // Tells the object the answer its form post got (the envelope read from the body).
+    void tellAnswer(YVQSignalObject *object, const YVQReplyEnvelope &envelope, const QString &httpStatus);
 
     static YVQDataEngine *m_dataEngine;
 

@@ -1,16 +1,20 @@
 #include "YVQDtoModel.h"
 
+#include "YVQAside.h"
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoObject.h"
 #include "YVQMetaCache_p.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
 
 #include <QDataStream>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,7 +66,12 @@ public:
                 break;
             }
         }
-        return QStandardItem::data(role);
+        const QVariant stored = QStandardItem::data(role);
+        if (!stored.isValid() && !isOwnRole(r)) {
+            if (const auto *rows = qobject_cast<const YVQDtoModel *>(model()))
+                return rows->rowRole(role, m_key);
+        }
+        return stored;
     }
 
     void multiData(QModelRoleDataSpan roleDataSpan) const override
@@ -105,8 +114,15 @@ public:
     }
 
     // The roles the cell answers itself, for the model's itemData.
-    void addOwnRoles(QMap<int, QVariant> &roles) const
+    void addOwnRoles(QMap<int, QVariant> &roles, const QList<int> &rowRoles) const
     {
+        for (int role : rowRoles) {
+            if (!roles.contains(role)) {
+                const QVariant value = data(role);
+                if (value.isValid())
+                    roles.insert(role, value);
+            }
+        }
         for (int role : ownRoles()) {
             if (role == FlagsRole || (m_stored & bit(role)))
                 continue;
@@ -157,16 +173,10 @@ private:
     quint8 m_stored = 0; // roles that the base class holds since a setData
 };
 
-} // namespace
-
-class YVQDtoModel::Private
+// How the rows of one fill are read from its records: each column's property, the key and the
+// bound values. Copied whole, it makes rows on a worker while the model stays where it is.
+struct RowMaker
 {
-public:
-    YVQDtoObject *prototype = nullptr;
-    unsigned long recordCount = 0;
-    QVariant data;
-
-    // Per fill: how to read each column, the key and the bound values from a record.
     struct Column
     {
         QString name;
@@ -189,7 +199,7 @@ public:
     }
 
     // Works out the columns from the prototype; false when there are none.
-    bool prepareColumns()
+    bool prepare(const YVQDtoObject *prototype)
     {
         const YVQMetaCache &cache = YVQMetaCache::of(prototype->metaObject());
         columns.clear();
@@ -229,6 +239,37 @@ public:
     }
 };
 
+// The rows of a list made on a worker, until the model takes them; those it never takes go with it.
+struct MadeRows
+{
+    QList<QList<QStandardItem *>> rows;
+    unsigned long records = 0;
+    MadeRows() = default;
+    MadeRows(const MadeRows &) = delete;
+    MadeRows &operator=(const MadeRows &) = delete;
+    ~MadeRows()
+    {
+        for (const QList<QStandardItem *> &row : std::as_const(rows))
+            qDeleteAll(row);
+    }
+};
+
+} // namespace
+
+class YVQDtoModel::Private
+{
+public:
+    YVQDtoObject *prototype = nullptr;
+    unsigned long recordCount = 0;
+    QVariant data;
+    // Per fill: how its rows are read.
+    RowMaker maker;
+    // Roles every list cell answers from its row's key (setRowRole).
+    QHash<int, RowRole> rowRoles;
+    // Fills of a long list under way on a worker: only the last one's rows are taken.
+    quint64 fillsBegun = 0;
+};
+
 YVQDtoModel::YVQDtoModel(QObject *parent)
     : QStandardItemModel(parent)
     , d(new Private)
@@ -260,6 +301,7 @@ YVQDtoObject *YVQDtoModel::getDtoObject() const
 bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,
                            bool contains)
 {
+    ++d->fillsBegun;
     if (!data) {
         d->data = QVariant();
         return false;
@@ -267,11 +309,11 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
     d->data = *data;
     if (!d->prototype)
         return false;
-    if (!d->prepareColumns() && mode != RowsByProperty)
+    if (!d->maker.prepare(d->prototype) && mode != RowsByProperty)
         return false;
 
     const YVQMetaCache &cache = YVQMetaCache::of(d->prototype->metaObject());
-    const QMetaProperty filterProperty = Private::readable(cache, propertyName);
+    const QMetaProperty filterProperty = RowMaker::readable(cache, propertyName);
     // Does a filled record get a row?
     auto accepted = [&](const QObject *record, const QList<QStandardItem *> &row) {
         switch (mode) {
@@ -282,7 +324,7 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
             }
             return text.isEmpty();
         case RowsByProperty:
-            return Private::read(filterProperty, record).toString().contains(text, Qt::CaseSensitive) ==
+            return RowMaker::read(filterProperty, record).toString().contains(text, Qt::CaseSensitive) ==
                    contains;
         default:
             return true;
@@ -296,10 +338,10 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
     {
         const QSignalBlocker blocker(this);
         setRowCount(0);
-        setColumnCount(d->columns.size());
+        setColumnCount(d->maker.columns.size());
         // A single map (no list) is shown whatever the text filter says.
         auto place = [&](const QObject *record, bool single) {
-            QList<QStandardItem *> row = d->makeRow(record);
+            QList<QStandardItem *> row = d->maker.makeRow(record);
             if (mode == AllRows || (single && mode == RowsContainingText) || accepted(record, row)) {
                 // A whole row at a time: cheaper than placing each cell.
                 insertRow(rows, row);
@@ -323,10 +365,7 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
             place(d->prototype, true);
         }
         setRowCount(rows);
-        for (int c = 0; c < d->columns.size(); ++c) {
-            const QString alias = d->prototype->getPropertyAlias().value(d->columns.at(c).name);
-            setHeaderData(c, Qt::Horizontal, alias.isEmpty() ? d->columns.at(c).name : alias);
-        }
+        setHeaders();
     }
     endResetModel();
     d->recordCount = records;
@@ -336,6 +375,134 @@ bool YVQDtoModel::fillRows(QVariant *data, FillMode mode, const QString &text, c
 bool YVQDtoModel::fillDataToList(QVariant *data)
 {
     return fillRows(data, AllRows, QString(), QString(), true);
+}
+
+void YVQDtoModel::setHeaders()
+{
+    for (int c = 0; c < d->maker.columns.size(); ++c) {
+        const QString alias = d->prototype->getPropertyAlias().value(d->maker.columns.at(c).name);
+        setHeaderData(c, Qt::Horizontal, alias.isEmpty() ? d->maker.columns.at(c).name : alias);
+    }
+}
+
+void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bool)> done)
+{
+    ++d->fillsBegun;
+    const bool list = YVQMetaCache::isList(data);
+    if (!d->prototype || !list || data.toList().size() < FillAsideRecords) {
+        QVariant copy = data;
+        done(fillDataToList(&copy));
+        return;
+    }
+    auto maker = std::make_shared<RowMaker>();
+    if (!maker->prepare(d->prototype)) {
+        d->data = data;
+        done(false);
+        return;
+    }
+    // The records are made on the worker from an instance of the class that belongs to no thread.
+    std::shared_ptr<YVQDtoObject> factory(d->prototype->getInstance());
+    factory->moveToThread(nullptr);
+    const quint64 fill = d->fillsBegun;
+    YVQAside::run<std::shared_ptr<MadeRows>>(
+        this,
+        [maker, factory, data] {
+            auto made = std::make_shared<MadeRows>();
+            const QVariantList elements = data.toList();
+            made->records = elements.size();
+            made->rows.reserve(elements.size());
+            // Each element fills a fresh record, so no value carries over from the one before.
+            for (const QVariant &element : elements) {
+                const std::unique_ptr<YVQDtoObject> record(factory->getInstance());
+                if (record->parse(element))
+                    made->rows.append(maker->makeRow(record.get()));
+            }
+            return made;
+        },
+        [this, maker, data, fill, done](std::shared_ptr<MadeRows> made) {
+            // Filled again meanwhile: that fill's rows are the model's.
+            if (fill != d->fillsBegun)
+                return;
+            d->data = data;
+            d->maker = *maker;
+            beginResetModel();
+            {
+                const QSignalBlocker blocker(this);
+                setRowCount(0);
+                setColumnCount(d->maker.columns.size());
+                const QList<QList<QStandardItem *>> rows = std::exchange(made->rows, {});
+                for (int row = 0; row < rows.size(); ++row)
+                    insertRow(row, rows.at(row));
+                setRowCount(rows.size());
+                setHeaders();
+            }
+            endResetModel();
+            d->recordCount = made->records;
+            done(true);
+        });
+}
+
+int YVQDtoModel::rowOfKey(const QString &key) const
+{
+    const QString keyProperty = d->prototype ? d->prototype->getKeyProperty() : QString();
+    for (int row = 0; row < rowCount(); ++row) {
+        const QStandardItem *cell = item(row, 0);
+        const QVariant value = cell ? cell->data(KeyRole) : QVariant();
+        const QString text =
+            value.metaType().id() == QMetaType::QVariantMap
+                ? static_cast<const QVariantMap *>(value.constData())->value(keyProperty).toString()
+                : value.toString();
+        if (text == key)
+            return row;
+    }
+    return -1;
+}
+
+int YVQDtoModel::updateRecord(const QString &key, const QVariant &data)
+{
+    if (!d->prototype || key.isEmpty() || d->maker.columns.isEmpty())
+        return -1;
+    QVariant element = data;
+    if (YVQMetaCache::isList(data)) {
+        const QVariantList list = data.toList();
+        element = list.isEmpty() ? QVariant() : list.first();
+    }
+    std::unique_ptr<YVQDtoObject> record(d->prototype->getInstance());
+    const bool listed = element.isValid() && !element.isNull() && record->parse(element) &&
+                        RowMaker::read(d->maker.keyProperty, record.get()).toString() == key;
+    const int row = rowOfKey(key);
+    // The data a search filters follows the list.
+    if (YVQMetaCache::isList(d->data)) {
+        QVariantList all = d->data.toList();
+        const QString keyProperty = d->prototype->getKeyProperty();
+        const auto same = [&](const QVariant &e) {
+            return e.toMap().value(keyProperty).toString() == key;
+        };
+        const auto found = std::find_if(all.begin(), all.end(), same);
+        if (found != all.end() && listed)
+            *found = element;
+        else if (found != all.end())
+            all.erase(found);
+        else if (listed)
+            all.append(element);
+        d->data = all;
+    }
+    if (!listed) {
+        if (row < 0)
+            return -1;
+        removeRow(row);
+        d->recordCount = d->recordCount > 0 ? d->recordCount - 1 : 0;
+        return -1;
+    }
+    const QList<QStandardItem *> cells = d->maker.makeRow(record.get());
+    if (row < 0) {
+        appendRow(cells);
+        ++d->recordCount;
+        return rowCount() - 1;
+    }
+    for (int column = 0; column < cells.size(); ++column)
+        setItem(row, column, cells.at(column));
+    return row;
 }
 
 bool YVQDtoModel::fillFilteredDataToList(QVariant *data, const QString &filter)
@@ -361,7 +528,7 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
     const QVariantList list = data->toList();
     if (list.isEmpty())
         return false;
-    d->prepareColumns();
+    d->maker.prepare(d->prototype);
     const bool checkable = !d->prototype->getCheckablePropertyName().isEmpty();
 
     QList<YVQDtoHirarchy *> nodes;
@@ -381,7 +548,7 @@ bool YVQDtoModel::fillDataToTree(QVariant *data)
         // The bound values come from a fresh record of the prototype's class for each element.
         std::unique_ptr<YVQDtoObject> record(d->prototype->getInstance());
         record->parse(element);
-        maps.append(d->boundValues(record.get()));
+        maps.append(d->maker.boundValues(record.get()));
         if (node->getStdLevel() == 0) {
             if (root) {
                 twoRoots = true;
@@ -618,6 +785,23 @@ QMap<int, QVariant> YVQDtoModel::itemData(const QModelIndex &index) const
 {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
     if (const auto *cell = dynamic_cast<const DtoCell *>(itemFromIndex(index)))
-        cell->addOwnRoles(roles);
+        cell->addOwnRoles(roles, d->rowRoles.keys());
     return roles;
+}
+
+void YVQDtoModel::setRowRole(int role, RowRole value)
+{
+    if (value)
+        d->rowRoles.insert(role, std::move(value));
+    else
+        d->rowRoles.remove(role);
+    // Views paint what they show again; no cell is touched.
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {role});
+}
+
+QVariant YVQDtoModel::rowRole(int role, const QVariant &key) const
+{
+    const auto found = d->rowRoles.constFind(role);
+    return found == d->rowRoles.cend() ? QVariant() : (*found)(key);
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class YVQDtoObject;
 class YVQDtoHirarchy;
 
@@ -39,6 +41,20 @@ public:
 
     // One row per record.
     bool fillDataToList(QVariant *data);
+    // The same, then done(filled) on the model's thread. A list of FillAsideRecords records or
+    // more is made into rows on a worker (YVQAside), so that the window goes on answering, and put
+    // into the model once made: done comes once the event loop has come round, and not at all when
+    // the model is deleted or filled again first. A shorter list is filled at once, done called
+    // before this returns.
+    static constexpr int FillAsideRecords = 1000;
+    void fillDataToListThen(const QVariant &data, std::function<void(bool filled)> done);
+    // One record of a filled list read again: data holds it (a list of one record, or a record), or
+    // nothing when it is no longer listed. Its row is put in place of the row of the key, removed,
+    // or, new to the list, added at the end; the data the list was filled from follows. The row
+    // it stands in afterwards, -1 when it is gone or the model did not change.
+    int updateRecord(const QString &key, const QVariant &data);
+    // The row of the record with that key, -1 when none.
+    int rowOfKey(const QString &key) const;
     // Only the records in which some column contains text, ignoring letter case.
     bool fillFilteredDataToList(QVariant *data, const QString &filter);
     // Only the records whose property contains (or, with contains false, does not contain) text.
@@ -67,8 +83,16 @@ public:
     // Every role of a cell, including those that list cells make only when asked for.
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;
 
+    // A role every cell of a list row answers from the row's KeyRole value (a colour from the
+    // record's status, say), worked out when a view asks for it: rows nobody shows cost nothing.
+    // A null function takes the role away. A value set on a cell with setData stays first.
+    using RowRole = std::function<QVariant(const QVariant &key)>;
+    void setRowRole(int role, RowRole value);
+    QVariant rowRole(int role, const QVariant &key) const;
+
 private:
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
+    void setHeaders();
     bool fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,
                   bool contains);
     bool addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node, const QList<YVQDtoHirarchy *> &nodes,

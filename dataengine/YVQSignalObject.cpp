@@ -94,6 +94,16 @@ int YVQSignalObject::getReplyStatus() const
     return m_replyStatus;
 }
 
+void YVQSignalObject::setRetryAfter(int seconds)
+{
+    m_retryAfter = seconds;
+}
+
+int YVQSignalObject::retryAfter() const
+{
+    return m_retryAfter;
+}
+
 void YVQSignalObject::setRequestType(YVQDeRequestType type)
 {
     m_requestType = type;

@@ -54,6 +54,10 @@ public:
     QVariant getReplyData() const;
     void setReplyStatus(int status);
     int getReplyStatus() const;
+    // The seconds after which a server that refused the last request for the moment (busy, 503
+    // or 429 with Retry-After) asks to be asked again; -1 when it named none.
+    void setRetryAfter(int seconds);
+    int retryAfter() const;
 
     void setRequestType(YVQDeRequestType type);
     YVQDeRequestType getRequestType() const;
@@ -87,6 +91,7 @@ private:
     QVariant m_replyData;
     QString m_returnObjectString;
     int m_replyStatus = 0;
+    int m_retryAfter = -1;
     YVQDeRequestType m_requestType = YVQDeRequestPost;
 };
 

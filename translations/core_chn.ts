@@ -893,6 +893,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQNoticeLine</name>
+    <message>
+        <source>Could not be read.</source>
+        <translation>无法读取。</translation>
+    </message>
+    <message>
+        <source>Could not be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+</context>
+<context>
     <name>YVQPickerWin</name>
     <message>
         <source>Warning</source>
@@ -1869,6 +1880,12 @@ Open it?</source>
     <message>
         <source>You have new bill approve information.</source>
         <translation>您有新的账单审批信息。</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is asked for again in %n second(s).</source>
+        <translation>
+            <numerusform>%n 秒后将再次请求。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,17 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQNoticeLine</name>
+    <message>
+        <source>Could not be read.</source>
+        <translation>Could not be read.</translation>
+    </message>
+    <message>
+        <source>Could not be read: %1</source>
+        <translation>Could not be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>YVQPickerWin</name>
     <message>
         <source>Warning</source>
@@ -1869,6 +1880,13 @@ Open it?</translation>
     <message>
         <source>You have new bill approve information.</source>
         <translation>You have new bill approve information.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is asked for again in %n second(s).</source>
+        <translation>
+            <numerusform>It is asked for again in %n second(s).</numerusform>
+            <numerusform>It is asked for again in %n second(s).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

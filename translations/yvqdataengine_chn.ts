@@ -225,5 +225,15 @@
         <source>the server is too busy to answer the request now; please try again in a moment</source>
         <translation>服务器现在太忙，无法应答此请求；请稍后再试</translation>
     </message>
+    <message numerus="yes">
+        <source>Server Busy: please try again in %n second(s).</source>
+        <translation>
+            <numerusform>服务器忙：请在 %n 秒后再试。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server Busy: please try again in a moment.</source>
+        <translation>服务器忙：请稍后再试。</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,16 @@
         <source>the server is too busy to answer the request now; please try again in a moment</source>
         <translation>the server is too busy to answer the request now; please try again in a moment</translation>
     </message>
+    <message numerus="yes">
+        <source>Server Busy: please try again in %n second(s).</source>
+        <translation>
+            <numerusform>Server Busy: please try again in %n second(s).</numerusform>
+            <numerusform>Server Busy: please try again in %n second(s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Server Busy: please try again in a moment.</source>
+        <translation>Server Busy: please try again in a moment.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 #include "YVQSearch.h"
 #include "YVQTableView.h"
 #include "ZQPreviewDialog.h"
@@ -112,6 +113,7 @@ public:
     QHBoxLayout *toolBarRow = nullptr;
     QVBoxLayout *frameLayout = nullptr;
     YVQSearch *searchBar = nullptr;
+    YVQNoticeLine *notice = nullptr;
     QHBoxLayout *pagingRow = nullptr;
     YVQToolBar *pagingToolBar = nullptr;
     YVQLineEdit *pageEdit = nullptr;
@@ -264,6 +266,8 @@ void YVQDataListView::build(bool paging)
         d->pagingCaptions = new PagingCaptions(d->pagingToolBar, {d->goToLabel, d->allDisplayLabel});
     }
 
+    d->notice = new YVQNoticeLine(this);
+    d->frameLayout->addWidget(d->notice);
     d->frameLayout->addWidget(d->tableView);
     if (paging)
         d->frameLayout->addLayout(d->pagingRow);
@@ -548,12 +552,31 @@ void YVQDataListView::setTableRow()
 
 bool YVQDataListView::acceptReply(int replyStatus, const YVQDtoRtn *rtn)
 {
-    if (replyStatus == 0 && rtn && rtn->status().toLower() == QLatin1String("success"))
+    if (replyStatus == 0 && rtn && rtn->status().toLower() == QLatin1String("success")) {
+        clearNotice();
         return true;
-    YVQDtoRtn empty;
-    YVQMessageBox::show(this, rtn ? rtn : &empty, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
+    }
+    if (d->tableModel)
+        d->tableModel->removeRows(0, d->tableModel->rowCount());
+    notRead(YVQNoticeLine::notReadText(rtn));
     return false;
 }
+
+void YVQDataListView::notRead(const QString &text)
+{
+    d->notice->say(text);
+}
+
+void YVQDataListView::clearNotice()
+{
+    d->notice->clear();
+}
+
+YVQNoticeLine *YVQDataListView::noticeLine() const
+{
+    return d->notice;
+}
+
 
 void YVQDataListView::itemClicked(QModelIndex, QModelIndex) {}
 

@@ -11,6 +11,7 @@ class QTableView;
 class YVQDtoModel;
 class YVQDtoRtn;
 class YVQListToolBar;
+class YVQNoticeLine;
 class YVQSearch;
 class YVQTableView;
 
@@ -55,9 +56,16 @@ public:
     void insertAboveToolBarRow(QWidget *widget);
 
     // The list's reading of a finished request: true when it succeeded (reply status 0 and return
-    // status "success") and its data may be shown; otherwise the return record is shown in a
-    // warning box, the rows shown so far stay, and the result is false.
+    // status "success") and its data may be shown; otherwise the list empties, says why in its
+    // notice line (notRead()), and the result is false.
     bool acceptReply(int replyStatus, const YVQDtoRtn *rtn);
+
+    // A list that could not be read says so each time, in the line above its rows, and shows no
+    // row of an earlier answer: the rows go, and the line says the text. A read answered clears
+    // the line (clearNotice()), as does asking again.
+    void notRead(const QString &text);
+    void clearNotice();
+    YVQNoticeLine *noticeLine() const;
 
     // The page state, as the next request will carry it.
     QString currentPage() const;

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 class QAction;
+class QTimer;
 
 // The record table of the system: whole rows, one at a time, alternating colours, never edited in
 // place. Tells its owner when it receives a model, offers its actions as context menu and treats
@@ -16,10 +17,18 @@ class YVQTGUI_EXPORT YVQTableView : public QTableView
     Q_OBJECT
 public:
     explicit YVQTableView(QWidget *parent = nullptr);
+    // How many rows a column fitted to its texts reads besides those on show.
+    static constexpr int RowsMeasured = 100;
 
     void setModel(QAbstractItemModel *model) override;
     // The context menu's actions (not owned).
     void setActions(QList<QAction *> actions);
+
+    // Long texts wrap within their columns and each row is as high as its text needs. The heights
+    // are worked out for the rows on show only, again as rows come into view and whenever columns,
+    // rows or the model change, so that a list of any length costs what its viewport shows.
+    void setRowsFitText(bool on);
+    bool rowsFitText() const;
 
 signals:
     void modelChanged(QAbstractItemModel *model);
@@ -33,9 +42,16 @@ protected slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The rows on show fitted to their text, once the event loop comes round.
+    void watchModel();
+    void fitShownRowsSoon();
+    void fitShownRows();
+
     QList<QAction *> m_actions;
+    QTimer *m_fitRows = nullptr;
 };
 
 #endif

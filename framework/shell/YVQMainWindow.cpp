@@ -829,9 +829,9 @@ void YVQMainWindow::changeSkin(const QString &name)
     YVQSkin::apply(name);
 }
 
-void YVQMainWindow::refreshWorkStation(const QString &appKey)
+void YVQMainWindow::refreshWorkStation(const QString &appKey, const QString &key)
 {
-    d->workStation->refreshOf(appKey);
+    d->workStation->refreshOf(appKey, key);
 }
 
 void YVQMainWindow::onlineSupport()

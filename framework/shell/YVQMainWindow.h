@@ -64,8 +64,9 @@ public:
     // Asks every module window, whether shown or not, to close; false at the first refusal.
     bool closeAllWindows();
     QString language() const;
-    // Asks the work station again for the lists of that application.
-    void refreshWorkStation(const QString &appKey);
+    // The work station's lists of the application asked for again: whole, or the record of the key
+    // alone where a list reads one record.
+    void refreshWorkStation(const QString &appKey, const QString &key = QString());
     // Ends the user's session before another logs in: what was asked for him and not answered yet
     // goes nowhere, the work station empties its lists, and the server is sent the log-out (waited
     // for as at the exit).

@@ -7,6 +7,7 @@
 
 #include "YVQDtoModel.h"
 #include "YVQDtoObject.h"
+#include "YVQNoticeLine.h"
 #include "YVQTabWidget.h"
 #include "YVQTableView.h"
 
@@ -15,9 +16,11 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSet>
+#include <QTimer>
 #include <QToolBox>
 #include <QVBoxLayout>
 #include <memory>
+#include <utility>
 
 // Every list, by the name of its slot and model updater.
 #define YV_WORK_STATION_LISTS(X)                                                                             \
@@ -43,6 +46,8 @@
 namespace {
 
 using Lists = YVQWorkStationLists;
+// The name a list's read of one record goes under: its request's, with this after it.
+const QString kRowRead = QStringLiteral("/row");
 constexpr int kGroups = Lists::GroupCount;
 
 // Empties the tool box, each page taken out of the scroll area the tool box made for it first.
@@ -83,12 +88,20 @@ public:
         Open open = nullptr;
         Update update = nullptr;
         YVQWidget *page = nullptr;
+        YVQNoticeLine *notice = nullptr;
         YVQTableView *view = nullptr;
         YVQDtoModel *model = nullptr;
         bool shown = false;
         // The last refresh of the list failed; the list shows what it had before.
         bool stale = false;
         QString failure;
+        // Asks for the list again when the server that refused it said when (Retry-After).
+        QTimer *again = nullptr;
+        int againSeconds = 0; // the pause it waits, as the server gave it
+        // The model of the last answer while its rows are being made (a long list).
+        QPointer<YVQDtoModel> filling;
+        // The key of the record read again alone (refreshOf()).
+        QString rowKey;
     };
 
     // The slot and updater of the list of the name. Declared lists and lists with members that
@@ -175,10 +188,19 @@ YVQWorkStation::YVQWorkStation(QWidget *parent)
         list.page->hide();
         QVBoxLayout *pageLayout = new QVBoxLayout(list.page);
         noMargins(pageLayout);
+        list.notice = new YVQNoticeLine(list.page);
+        pageLayout->addWidget(list.notice);
         list.view = new YVQTableView(list.page);
         list.view->setObjectName(decl.request);
         pageLayout->addWidget(list.view);
         connect(list.view, &QAbstractItemView::doubleClicked, this, list.open);
+        list.again = new QTimer(this);
+        list.again->setSingleShot(true);
+        connect(list.again, &QTimer::timeout, this, [this, request = decl.request] {
+            const int i = listOfRequest(request);
+            if (i >= 0 && d->lists.at(i).shown && d->lists.at(i).stale)
+                sendListRequest(request, d->lists.at(i).decl->params);
+        });
         d->lists.append(list);
     }
     d->outerTabs->setCurrentIndex(1);
@@ -243,6 +265,8 @@ void YVQWorkStation::showGroups(const QString &menuText)
             // Counts start again from zero until the list's next answer.
             list.stale = false;
             list.failure.clear();
+            list.again->stop();
+            list.notice->clear();
             box->setItemText(box->indexOf(list.page), tr(list.decl->title) + QStringLiteral(" (0)"));
         }
     }
@@ -266,11 +290,22 @@ void YVQWorkStation::refresh()
     refreshOf(QString());
 }
 
-void YVQWorkStation::refreshOf(const QString &appKey)
+void YVQWorkStation::refreshOf(const QString &appKey, const QString &key)
 {
-    for (const Private::List &list : d->lists) {
-        if (list.shown && (appKey.isEmpty() || appKey == list.decl->appKey))
-            sendListRequest(list.decl->request, list.decl->params);
+    for (Private::List &list : d->lists) {
+        if (!list.shown || (!appKey.isEmpty() && appKey != list.decl->appKey))
+            continue;
+        // One record read again where the list can, shows rows and is read whole by nothing else.
+        const QString row = list.decl->request + kRowRead;
+        if (!key.isEmpty() && !list.decl->keyProperty.isEmpty() && list.model && !list.filling &&
+            !isPending(list.decl->request) && !isPending(row)) {
+            QMap<QString, QString> params = list.decl->params;
+            params.insert(list.decl->keyProperty, key);
+            list.rowKey = key;
+            if (request(row, QStringLiteral("sys"), list.decl->request, list.decl->listKey, params))
+                continue;
+        }
+        sendListRequest(list.decl->request, list.decl->params);
     }
 }
 
@@ -282,14 +317,34 @@ void YVQWorkStation::clearLists()
     for (int i = 0; i < d->lists.size(); ++i) {
         Private::List &list = d->lists[i];
         list.view->setModel(nullptr);
+        delete list.filling.data();
         // A handler of the view may still be on the stack (a box opened from a double-click).
         if (list.model)
             list.model->deleteLater();
         list.model = nullptr;
         list.stale = false;
         list.failure.clear();
+        list.again->stop();
+        list.notice->clear();
         updateItemText(i);
     }
+}
+
+void YVQWorkStation::rowReply(int list, YVQReply *reply)
+{
+    Private::List &state = d->lists[list];
+    const QString key = std::exchange(state.rowKey, QString());
+    qDebug("YVQWorkStation: %s request got reply.", qUtf8Printable(state.decl->request + kRowRead));
+    // Not read, or the list changed meanwhile: it is read whole, and says what it meets.
+    if (reply->rtnStatus() != YVQReplySuccess || !state.model || state.filling) {
+        sendListRequest(state.decl->request, state.decl->params);
+        return;
+    }
+    const int before = state.model->rowCount();
+    state.model->updateRecord(key, reply->bodyData());
+    if (state.model->rowCount() > before)
+        emit trayMessageSignal(tr(state.decl->trayTitle), tr(state.decl->trayMessage));
+    updateItemText(list);
 }
 
 int YVQWorkStation::listOfRequest(const QString &name) const
@@ -314,6 +369,12 @@ void YVQWorkStation::sendListRequest(const QString &name, const QMap<QString, QS
 
 void YVQWorkStation::reply(const QString &name, YVQReply *reply)
 {
+    if (reply && name.endsWith(kRowRead)) {
+        const int list = listOfRequest(name.chopped(kRowRead.size()));
+        if (list >= 0)
+            rowReply(list, reply);
+        return;
+    }
     const int list = listOfRequest(name);
     if (!reply || list < 0)
         return;
@@ -323,6 +384,12 @@ void YVQWorkStation::reply(const QString &name, YVQReply *reply)
         qWarning("YVQWorkStation: %s rtnStatus is not successful.", qUtf8Printable(name));
         state.stale = true;
         state.failure = reply->rtnMessage();
+        // A server busy for the moment said when to come back: the list is asked for again then,
+        // unasked (at most an hour on, whatever it said).
+        if (reply->retryAfter() >= 0) {
+            state.againSeconds = qBound(1, reply->retryAfter(), 3600);
+            state.again->start(state.againSeconds * 1000);
+        }
         updateItemText(list);
         return;
     }
@@ -339,19 +406,29 @@ void YVQWorkStation::reply(const QString &name, YVQReply *reply)
     prototype->setPropertyAlias(aliases);
     prototype->setBindProperties(decl.bind);
 
+    // A long list is made on a worker while the window goes on answering; an answer still being
+    // made when this one came is dropped with its model.
     YVQDtoModel *model = new YVQDtoModel(this, prototype.get());
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        delete model;
-        qWarning("YVQWorkStation: Could not do fillDataToList of new data model.");
-        state.stale = true;
-        state.failure.clear();
-        updateItemText(list);
-        return;
-    }
-    state.stale = false;
-    state.failure.clear();
-    (this->*state.update)(model);
+    model->setParent(this);
+    delete state.filling.data();
+    state.filling = model;
+    model->fillDataToListThen(reply->bodyData(), [this, list, model](bool filled) {
+        Private::List &made = d->lists[list];
+        made.filling = nullptr;
+        if (!filled) {
+            // Called by the model itself: it goes once this is over.
+            model->deleteLater();
+            qWarning("YVQWorkStation: Could not do fillDataToList of new data model.");
+            made.stale = true;
+            made.failure.clear();
+            updateItemText(list);
+            return;
+        }
+        made.stale = false;
+        made.failure.clear();
+        made.again->stop();
+        (this->*made.update)(model);
+    });
 }
 
 void YVQWorkStation::updateModel(int list, YVQDtoModel *model)
@@ -396,10 +473,17 @@ void YVQWorkStation::updateItemText(int list)
     QString text = tr(state.decl->title) + QStringLiteral(" (") + QString::number(rows) + QLatin1Char(')');
     if (state.stale) {
         text += QLatin1Char(' ') + tr("- not refreshed");
-        box->setItemToolTip(index, state.failure.isEmpty()
-                                       ? tr("The list could not be refreshed; it shows the last answer.")
-                                       : tr("The list could not be refreshed: %1").arg(state.failure));
+        // Why, in plain sight above the rows it kept, and when it is asked for again.
+        QString why = state.failure.isEmpty()
+                          ? tr("The list could not be refreshed; it shows the last answer.")
+                          : tr("The list could not be refreshed: %1").arg(state.failure);
+        if (state.again->isActive())
+            why +=
+                QLatin1Char(' ') + tr("It is asked for again in %n second(s).", nullptr, state.againSeconds);
+        state.notice->say(why);
+        box->setItemToolTip(index, why);
     } else {
+        state.notice->clear();
         box->setItemToolTip(index, QString());
     }
     box->setItemText(index, text);

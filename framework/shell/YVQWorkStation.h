@@ -15,7 +15,9 @@ class YVQReply;
 //
 // A list is shown when the user's server menu holds the action of the window that handles its
 // items (compared by whole action names); only shown lists are asked for. A list whose refresh
-// fails keeps what it showed and says so in its title; at a change of user every list is emptied
+// fails keeps what it showed and says so in its title and, with the reason, in a line above its
+// rows; a server busy for the moment that said when to come back (Retry-After) gets the list asked
+// for again then, unasked. At a change of user every list is emptied
 // first (clearLists), so the next user never sees the last one's rows, not even behind a failed
 // refresh. When a refresh brings a list more rows than it had, trayMessageSignal asks for a notice.
 // A double-click on a list opens its module window. The lists themselves are declared in
@@ -34,8 +36,10 @@ public:
 
     // The request names of the lists shown now, in list order.
     QStringList shownRequests() const;
-    // Asks again for the shown lists whose items the application of the key handles.
-    void refreshOf(const QString &appKey);
+    // Asks again for the shown lists whose items the application of the key handles; with a record's
+    // key, a list that reads one record by its key (YVQWorkStationLists) reads that one alone and
+    // puts it in place, adds it or lets it go.
+    void refreshOf(const QString &appKey, const QString &key = QString());
     // Forgets what every list shows and every answer still to come: the user is changing.
     void clearLists();
 
@@ -91,6 +95,8 @@ private:
     void updateItemText(int list);
     void openList(int list);
     int listOfRequest(const QString &name) const;
+    // The answer to a list's read of one record.
+    void rowReply(int list, YVQReply *reply);
 
     class Private;
     Private *d;

@@ -79,6 +79,12 @@ public:
         m_list.columns += columns;
         return *this;
     }
+    // The list reads one of its records again by this key property (its request filters by it).
+    ListBuilder &readsOneBy(const char *keyProperty)
+    {
+        m_list.keyProperty = QLatin1String(keyProperty);
+        return *this;
+    }
     ListBuilder &bind(const QStringList &properties)
     {
         m_list.bind = properties;
@@ -152,6 +158,7 @@ QList<YVQWorkStationLists::List> YVQWorkStationLists::declare()
             .column("woName", QT_TR_NOOP("Wos. Name"), 100)
             .column("woPlanDate", QT_TR_NOOP("Plan Date"), 80)
             .bind({"woNo"})
+            .readsOneBy("woNo")
             .tray(QT_TR_NOOP("Work Order Sheet"), QT_TR_NOOP("You have new wos information.")),
         list("CrtOutOfDateAlarm")
             .in(Alarms)

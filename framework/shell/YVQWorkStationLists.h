@@ -43,6 +43,9 @@ public:
         YVQDtoObject *(*newRecord)() = nullptr; // a prototype of the rows
         QList<Column> columns;
         QStringList bind;
+        // The key property its request filters by, to read one record again after a change to it
+        // alone; empty: the list is read whole.
+        QString keyProperty;
         const char *trayTitle = "";
         const char *trayMessage = "";
     };

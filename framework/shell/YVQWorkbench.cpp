@@ -640,6 +640,12 @@ void YVQWorkbench::notifyRecordsChanged(const QString &appKey)
         d->mainWin->refreshWorkStation(appKey);
 }
 
+void YVQWorkbench::notifyRecordChanged(const QString &appKey, const QString &key)
+{
+    if (d->mainWin)
+        d->mainWin->refreshWorkStation(appKey, key);
+}
+
 void YVQWorkbench::notifyExitApp()
 {
     // The user has chosen to leave already (declined to log in again, or closed the lock screen).

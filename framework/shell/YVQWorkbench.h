@@ -57,6 +57,7 @@ public slots:
     // A plug-in changed records its work-station lists show (work orders, applications ...): the
     // lists of that application are asked for again.
     void notifyRecordsChanged(const QString &appKey) override;
+    void notifyRecordChanged(const QString &appKey, const QString &key) override;
     // A request met an expired server session: it is marked for re-sending and, unless a
     // re-login is already under way, the user is asked to log in again.
     void timedOut(YVQSignalObject *object) override;

@@ -220,6 +220,11 @@ void YVRptReportPane::downloadRequested(QWebEngineDownloadRequest *download)
     if (m_download) {
         qWarning("YVRptReportPane: an export is still being downloaded; another one was refused.");
         download->cancel();
+        // The user asked for it: he is told why nothing comes, and what to do.
+        const QString text = tr("A report file is still being downloaded. It is offered for saving when it "
+                                "has come; ask for the other one then.");
+        YVQMessageBox::show(this, tr("Information"), text, text, QMessageBox::Information, QMessageBox::Ok,
+                            QMessageBox::Ok);
         return;
     }
     QDir().mkpath(YVQDataEngine::downloadFolder());

@@ -2,6 +2,7 @@
 
 #include "YVQWebLinkPage.h"
 
+#include <YVQAside.h>
 #include <YVQInstallRoot.h>
 
 #include <QFile>
@@ -145,7 +146,15 @@ void YVWosCalenderWidget::getWosInfo(QList<QVariantMap> workOrders)
     // An empty list empties the calendar too: the work orders of an earlier search (another ship,
     // another period) must not stay on show as if they were this one's.
     m_workOrders = workOrders;
-    m_bridge->setEvents(eventsOf(workOrders));
+    // Thousands of work orders make their events on a worker, so that the window goes on answering;
+    // of two lists given one after the other only the later reaches the page.
+    const quint64 given = ++m_given;
+    YVQAside::run<QString>(
+        this, [workOrders] { return eventsOf(workOrders); },
+        [this, given](QString events) {
+            if (given == m_given)
+                m_bridge->setEvents(events);
+        });
 }
 
 void YVWosCalenderWidget::eventClicked(const QString &woNo)

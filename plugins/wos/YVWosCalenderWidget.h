@@ -74,6 +74,8 @@ private:
     YVWosCalendarBridge *m_bridge;
     // The work orders on show, for what a click needs beside the work-order number.
     QList<QVariantMap> m_workOrders;
+    // How many lists were given, so that only the last one's events reach the page.
+    quint64 m_given = 0;
 };
 
 #endif

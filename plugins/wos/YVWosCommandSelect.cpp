@@ -108,9 +108,12 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     workflow.runs(QStringLiteral("REFRESH"), [this](const QVariantMap &) { refreshInfoList(); });
     workflow.runs(QStringLiteral("PRINT"), [this](const QVariantMap &) { openSelfPrintDlg(); });
     m_commands = new YVQWorkflowCommands(staticMetaObject, workflow, owner, m_toolBar, this);
-    // A changed work order is selected again once the list has been searched again.
-    connect(m_commands, &YVQWorkflowCommands::transitionDone, this,
-            [this](const QString &woNo) { confirmToSearch(woNo, 1); });
+    // A changed work order is read again alone, by the list (which selects it again) and by the
+    // work station: neither list is read whole for a change to one of its rows.
+    connect(m_commands, &YVQWorkflowCommands::transitionDone, this, [](const QString &woNo) {
+        if (YVQSession *session = YVQSession::instance())
+            session->notifyRecordChanged(QStringLiteral("Yorvan.TivApp.Wos"), woNo);
+    });
 
     connect(m_shipSelect, &YVQShipSelect::shipChanged, this, [this](const QString &shipNo) { changeByShip(shipNo); });
     for (YVQRadioButton *radio : {m_week, m_month, m_onDate, m_all})

@@ -6,12 +6,12 @@
 #include "YVWosWorkflow.h"
 
 #include "YVQListToolBar.h"
+#include "YVQTableView.h"
+#include "YVQWorkflowCommands.h"
 
 #include <YVQDtoModel.h>
 
 #include <QBoxLayout>
-#include <QHeaderView>
-#include <QTableView>
 
 #include "WosWorkOrderList.h"
 
@@ -23,10 +23,10 @@ YVQRecordFamily YVWosInfoList::family(bool openMode)
         return new WosWorkOrderList;
     };
     f.keyProperty = QStringLiteral("woNo");
-    f.bound = {QStringLiteral("compNo"),       QStringLiteral("woStatusCd"), QStringLiteral("woDept"),
-               QStringLiteral("stdName"),      QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
-               QStringLiteral("woName"),       QStringLiteral("compName"),   QStringLiteral("woCd"),
-               QStringLiteral("woContent"),    QStringLiteral("jobClassName")};
+    f.bound = {QStringLiteral("compNo"),    QStringLiteral("woStatusCd"),  QStringLiteral("woDept"),
+               QStringLiteral("stdName"),   QStringLiteral("woIsarchive"), QStringLiteral("woPlanDate"),
+               QStringLiteral("woName"),    QStringLiteral("compName"),    QStringLiteral("woCd"),
+               QStringLiteral("woContent"), QStringLiteral("jobClassName")};
     f.columns = {YVQColumnSpec("woCd", QT_TR_NOOP("Wos. Code")).wide(130),
                  YVQColumnSpec("woName", QT_TR_NOOP("Wos. Name")).wide(160),
                  YVQColumnSpec("compName", QT_TR_NOOP("comp. Name")).wide(100),
@@ -59,13 +59,12 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     connect(m_command, &YVWosCommandSelect::wosCommandSignal, this, &YVWosInfoList::changeByKey);
     connect(m_command, &YVWosCommandSelect::sendPrintSignal, this, &YVWosInfoList::openSelfPrintDlg);
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
+    connect(m_command->commands(), &YVQWorkflowCommands::transitionDone, this, &YVWosInfoList::refreshRow);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
-    // Long names, equipment and departments wrap within their columns and each row grows to its
-    // text, again whenever a column is made narrower or wider.
-    QTableView *table = getTableView();
-    table->setWordWrap(true);
-    connect(table->horizontalHeader(), &QHeaderView::sectionResized, table,
-            &QTableView::resizeRowsToContents);
+    // Long names, equipment and departments wrap within their columns and each row on show grows
+    // to its text, again whenever a column is made narrower or wider.
+    if (auto *table = qobject_cast<YVQTableView *>(getTableView()))
+        table->setRowsFitText(true);
     m_command->firstSearch();
 }
 
@@ -105,13 +104,20 @@ QMap<QString, QString> YVWosInfoList::listParams() const
 
 void YVWosInfoList::changeColor(QAbstractItemModel *model)
 {
+    // The colours are the rows' own, worked out as rows are painted.
     YVWosWorkflow::workflow(m_open).paintRows(model);
+    static const QStringList keys{QStringLiteral("woNo"),        QStringLiteral("woCd"),
+                                  QStringLiteral("woName"),      QStringLiteral("compNo"),
+                                  QStringLiteral("woPlanDate"),  QStringLiteral("woContent"),
+                                  QStringLiteral("jobClassName")};
     QList<QVariantMap> entries;
-    for (int row = 0; m_open && row < model->rowCount(); ++row) {
+    const int rows = m_open ? model->rowCount() : 0;
+    entries.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
         const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
         QVariantMap entry;
-        for (const char *key : {"woNo", "woCd", "woName", "compNo", "woPlanDate", "woContent", "jobClassName"})
-            entry.insert(QLatin1String(key), values.value(QLatin1String(key)).toString());
+        for (const QString &key : keys)
+            entry.insert(key, values.value(key).toString());
         entries.append(entry);
     }
     emit selectedItemToCalendarSignal(entries, true);
@@ -122,13 +128,14 @@ void YVWosInfoList::updateModel(YVQDtoModel *model)
     if (model)
         changeColor(model);
     YVQRecordListPane::updateModel(model);
-    getTableView()->resizeRowsToContents();
     emit selectedItemChangedShipSignal(m_shipNo);
 }
 
 void YVWosInfoList::announce(const QVariantMap &row)
 {
-    const auto value = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    const auto value = [&row](const char *key) {
+        return row.value(QLatin1String(key)).toString();
+    };
     const QString woNo = value("woNo");
     if (row.isEmpty() || !woNo.isEmpty())
         emit selectedItemChangedSignal(woNo, value("woStatusCd"), value("woDept"), value("stdName"),

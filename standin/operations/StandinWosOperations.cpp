@@ -396,6 +396,9 @@ StandinResult list(StandinContext &ctx)
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    // One work order read again after a change to it: listed when it still belongs to the view.
+    if (const QString woNo = ctx.param("woNo").trimmed(); !woNo.isEmpty())
+        query.equals.append({QStringLiteral("woNo"), woNo});
     readOrdersInSlices(ctx, query, descending, listed);
     return StandinResult();
 }

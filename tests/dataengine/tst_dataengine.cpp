@@ -773,7 +773,7 @@ void TestDataEngine::networkErrors_data()
                          << "Content Access Denied"
                          << "the access to the remote content was denied (similar to HTTP error 401)";
     QTest::newRow("503") << YVTestReply::json("", 503) << "403"
-                         << "Server Busy"
+                         << "Server Busy: please try again in a moment."
                          << "the server is too busy to answer the request now; please try again in a moment";
     // 500 is no code of the table: the reply's own text stands in.
     QTest::newRow("500") << YVTestReply::json("", 500) << "401"
@@ -950,7 +950,10 @@ void TestDataEngine::refusedPostIsNotSentAfterALaterOne()
     for (const YVTestRequest &request : server->requests())
         bodies << request.body;
     QCOMPARE(bodies, (QList<QByteArray>{"state=older&", "state=newer&"}));
-    QVERIFY(told.contains(qMakePair(int(YVQSignalObject::StatusFailure), QStringLiteral("Server Busy"))));
+    // The refusal says what to do.
+    QVERIFY(std::any_of(told.cbegin(), told.cend(), [](const QPair<int, QString> &t) {
+        return t.first == YVQSignalObject::StatusFailure && t.second.startsWith(QLatin1String("Server Busy: please try again"));
+    }));
     QCOMPARE(
         std::count_if(told.cbegin(), told.cend(),
                       [](const QPair<int, QString> &t) { return t.first == YVQSignalObject::StatusSuccess; }),
@@ -984,7 +987,7 @@ void TestDataEngine::busyRetriesCountForEachRequest_data()
     QTest::addColumn<QList<QStringList>>("told");
 
     const QStringList earlierAnswered{"0", "0", "", "ok", "2", "1"};
-    const QStringList laterRefused{"1001", "", "403", "Server Busy", "", "4"};
+    const QStringList laterRefused{"1001", "", "403", "Server Busy: please try again in a moment.", "", "4"};
     const QList<YVTestReply> refusedPastItsRetries{busyFor("1"), busyFor("0"), busyFor("0"), busyFor("0")};
     QTest::newRow("earlier answered, later refused past its retries")
         << YVTestReply::json(kEnvelope) << refusedPastItsRetries
@@ -1038,7 +1041,7 @@ void TestDataEngine::handlerWhileARetryWaits_data()
     QTest::newRow("opens a nested event loop")
         << "nested loop" << QList<QStringList>{earlierAnswered, {"0", "later", "2"}} << 2;
     QTest::newRow("sends another request on the object")
-        << "send" << QList<QStringList>{earlierAnswered, {"1001", "Server Busy", "1"}, {"0", "another", "1"}}
+        << "send" << QList<QStringList>{earlierAnswered, {"1001", "Server Busy: please try again in 1 second(s).", "1"}, {"0", "another", "1"}}
         << 1;
     QTest::newRow("releases the object") << "release" << QList<QStringList>{earlierAnswered} << 1;
 }

@@ -25,6 +25,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
+#include "YVQReply.h"
 #include "YVQSession.h"
 #include "YVQWorkflowCommands.h"
 #include "YVQWorkflowList.h"
@@ -357,6 +358,8 @@ private slots:
     void emptyListsRefuseRowCommands();
     void emptiedListsKeepTheirCommands_data();
     void emptiedListsKeepTheirCommands();
+    void longListsAreMadeAsideAndShown_data();
+    void longListsAreMadeAsideAndShown();
 
 private:
     void setLanguage(const QString &language);
@@ -768,6 +771,57 @@ void TstKitSweep::emptiedListsKeepTheirCommands()
         QCOMPARE(YVQDialogSeam::shown().size(), 1);
         QVERIFY(!owner->isPending(f.listDelete.id));
     }
+}
+
+// Every list of the plug-ins, answered with a list longer than the kit makes in the window's own
+// turn: its rows are made on a worker (the answer's handler returns before they are in, so the
+// window goes on answering), then shown whole, each record in its row.
+void TstKitSweep::longListsAreMadeAsideAndShown_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<YVQFamilyRegistry::Entry> entries = YVQFamilyRegistry::entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const YVQFamilyRegistry::Entry &entry = entries.at(i);
+        if (!entry.panes.isEmpty() &&
+            (entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject) || entry.workflow))
+            QTest::newRow(qPrintable(entry.name)) << i;
+    }
+}
+
+void TstKitSweep::longListsAreMadeAsideAndShown()
+{
+    QFETCH(int, index);
+    setLanguage(kEnglish);
+    const YVQFamilyRegistry::Entry entry = YVQFamilyRegistry::entries().at(index);
+    auto owner = std::make_unique<YVQAppMainWin>(nullptr, Qt::WindowFlags());
+    YVQRecordListPane *list = sweptList(entry, owner.get());
+    const YVQRecordFamily &f = list->family();
+    for (const QString &param : f.upstreamParams)
+        list->setListParam(param, QStringLiteral("1"));
+    list->refreshList();
+    if (!owner->isPending(f.listGet.id))
+        QSKIP("the list asks for nothing here");
+    // Records whose every shown column and key hold a text of their own.
+    const int count = YVQDtoModel::FillAsideRecords + 21;
+    QVariantList records;
+    for (int r = 0; r < count; ++r) {
+        QVariantMap record{{f.keyProperty, QStringLiteral("K%1").arg(r)}};
+        for (const YVQColumnSpec &column : f.columns)
+            record.insert(column.property, QStringLiteral("%1 %2").arg(column.property).arg(r));
+        records << QVariant(record);
+    }
+    YVQReply reply;
+    reply.setRtnStatus(YVQReplySuccess);
+    reply.setBodyData(records);
+    owner->requestFinished(f.listGet.id, &reply);
+    QVERIFY(YVTestPanes::rows(list) < count);
+    YV_TRY_VERIFY(YVTestPanes::rows(list) == count, YVTestWaitMs);
+    // Each record in a row of its own (the first column's texts are each record's own).
+    QStringList texts;
+    for (int r = 0; r < count; ++r)
+        texts << list->getTableView()->model()->index(r, 0).data().toString();
+    texts.removeDuplicates();
+    QCOMPARE(texts.size(), f.columns.isEmpty() ? texts.size() : count);
 }
 
 int main(int argc, char **argv)

@@ -18,6 +18,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
+#include "YVQNoticeLine.h"
 #include "YVQReply.h"
 #include "YVQSelect.h"
 #include "YVQTreeView.h"
@@ -382,18 +383,22 @@ void TstRecordKit::faultCases()
     QVERIFY(showGroup(101));
     const int before = rows(list());
     if (fault.startsWith(QLatin1String("list status"))) {
-        // A failed list answer keeps the rows on show and shows nothing.
+        // A failed list answer is no list: the rows on show go and the list says it could not be
+        // read, in its own line, without a box.
         pressRefreshAndWaitForRequest();
         YVQReply reply;
         reply.setRtnStatus(fault.endsWith(QLatin1Char('1')) ? YVQReplyFailed : YVQReplyOther);
         reply.setBodyData(QVariantList());
         m_win->requestFinished(kListGet, &reply);
-        QCOMPARE(rows(list()), before);
+        QCOMPARE(rows(list()), 0);
+        QVERIFY(before > 0);
+        QCOMPARE(list()->noticeLine()->text(), QStringLiteral("Could not be read."));
+        QVERIFY(!list()->noticeLine()->isHidden());
         QCOMPARE(YVQDialogSeam::shownCount(), 0);
     } else if (fault == QLatin1String("refused reads")) {
-        // Reads refused with the server's message (a right the user lacks) say it once for the
-        // window, not once a pane nor again at the next read; another message is said too. The
-        // rows on show stay.
+        // A read refused with the server's message is said by the list itself each time, never in
+        // a box: refused, answered, refused again in one window, the second refusal is said as the
+        // first was and leaves none of the rows the answer between brought. A tree says it too.
         const auto refuse = [this](const QString &id, const QString &message) {
             YVQDtoRtn rtn;
             rtn.setStatus(QStringLiteral("failed"));
@@ -405,25 +410,39 @@ void TstRecordKit::faultCases()
             m_win->requestFinished(id, &reply);
         };
         const QString lacking = QStringLiteral("You may not read the parts.");
+        const QString said = QStringLiteral("Could not be read: ") + lacking;
+        QVERIFY(before > 0);
+        for (int time = 0; time < 2; ++time) {
+            pressRefreshAndWaitForRequest();
+            // Asked again: the last refusal is no longer on show.
+            QVERIFY(list()->noticeLine()->isHidden());
+            refuse(kListGet, lacking);
+            QCOMPARE(list()->noticeLine()->text(), said);
+            QVERIFY(!list()->noticeLine()->isHidden());
+            QCOMPARE(rows(list()), 0);
+            QVERIFY(list()->currentKey().isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
+            if (time == 0) {
+                // Answered between the two refusals: its rows, and the line gone.
+                pressRefreshAndWaitForRequest();
+                QTRY_COMPARE_WITH_TIMEOUT(rows(list()), before, YVTestWaitMs);
+                QVERIFY(list()->noticeLine()->isHidden());
+            }
+        }
         auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
         const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
-        pressRefreshAndWaitForRequest();
-        refuse(kListGet, lacking);
-        QCOMPARE(YVQDialogSeam::shownCount(), 1);
-        QCOMPARE(YVQDialogSeam::lastShown().text, lacking);
         QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
         tree->refreshTree();
         QVERIFY(m_win->isPending(treeGet));
         refuse(treeGet, lacking);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
-        pressRefreshAndWaitForRequest();
-        refuse(kListGet, lacking);
-        QCOMPARE(YVQDialogSeam::shownCount(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet), YVTestWaitMs);
-        pressRefreshAndWaitForRequest();
-        refuse(kListGet, QStringLiteral("The server is being maintained."));
-        QCOMPARE(YVQDialogSeam::shownCount(), 2);
-        QCOMPARE(rows(list()), before);
+        QCOMPARE(tree->noticeLine()->text(), said);
+        QVERIFY(!tree->treeView()->model() || tree->treeView()->model()->rowCount() == 0);
+        QCOMPARE(YVQDialogSeam::shownCount(), 0);
+        // Read again, the tree is back for what follows.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+        tree->refreshTree();
+        QVERIFY(treeLoaded(m_win));
+        QVERIFY(tree->noticeLine()->isHidden());
     } else if (fault == QLatin1String("refused dialog request")) {
         // A save that cannot be sent leaves the dialog editable with its input.
         QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "YVQSYSACTION_ADD", kDialog);

@@ -1102,6 +1102,10 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     QTRY_VERIFY_WITH_TIMEOUT(box->itemText(0).contains("not refreshed"), YVTestWaitMs);
     QVERIFY(box->itemText(0).startsWith(QString("Work Order Sheet (%1)").arg(rows)));
     QVERIFY(!box->itemToolTip(0).isEmpty());
+    // Why, in plain sight above the rows it kept.
+    auto *notice = wos->parentWidget()->findChild<QLabel *>("noticeLine");
+    QVERIFY(notice && !notice->isHidden());
+    QVERIFY2(notice->text().startsWith("The list could not be refreshed"), qPrintable(notice->text()));
     QCOMPARE(wos->model()->rowCount(), rows);
     QVERIFY2(YVQDialogSeam::shownCount() == 0, qPrintable(YVQDialogSeam::lastShown().text));
 
@@ -1115,6 +1119,7 @@ void TstMainWindow::failedRefreshKeepsWhatWasShown()
     refresh->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows), YVTestWaitMs);
     QVERIFY(box->itemToolTip(0).isEmpty());
+    QVERIFY(notice->isHidden());
 }
 
 void TstMainWindow::logoutWaitIsBounded()

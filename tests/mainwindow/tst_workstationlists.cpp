@@ -9,11 +9,14 @@
 #include "YVQReply.h"
 
 #include "YVQDtoObject.h"
+#include "YVQDtoRtn.h"
 
+#include <QLabel>
 #include <QMetaMethod>
 #include <QTableView>
 #include <QToolBox>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 class TstWorkStationLists : public QObject
@@ -24,6 +27,7 @@ private slots:
     void declarationsMatchRecordsAndSlots();
     void listFollowsItsAnswers_data();
     void listFollowsItsAnswers();
+    void busyServerIsSaidAndAskedAgain();
 };
 
 namespace {
@@ -50,6 +54,14 @@ std::unique_ptr<YVQReply> answer(const YVQWorkStationLists::List &list, int rows
     }
     reply->setBodyData(body);
     return reply;
+}
+
+// The warnings logged while a test looks.
+QStringList warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        warnings << text;
 }
 
 const YVQWorkStationLists::List *declared(const QString &name)
@@ -187,6 +199,56 @@ void TstWorkStationLists::listFollowsItsAnswers()
     QCOMPARE(YVQDialogSeam::shownCount(), 1);
     QVERIFY2(YVQDialogSeam::lastShown().text.contains(QLatin1Char('"') + title + QLatin1Char('"')),
              qPrintable(YVQDialogSeam::lastShown().text));
+}
+
+// A list the server refused for the moment keeps its rows and says why above them, in plain sight,
+// with when it is asked for again: after the pause the server gave (Retry-After), unasked. A
+// refusal that names no pause is said without one.
+void TstWorkStationLists::busyServerIsSaidAndAskedAgain()
+{
+    const YVQWorkStationLists::List *list = declared(QStringLiteral("Wos"));
+    QVERIFY(list);
+    YVQWorkStation station;
+    station.showGroups(menuWith(list->menuAction));
+    QToolBox *box = station.findChild<QToolBox *>(YVQWorkStationLists::groupTitle(list->group));
+    QTableView *view = station.findChild<QTableView *>(list->request);
+    auto *notice = view->parentWidget()->findChild<QLabel *>(QStringLiteral("noticeLine"));
+    QVERIFY(box && view && notice);
+    std::unique_ptr<YVQReply> first = answer(*list, 2);
+    station.reply(list->request, first.get());
+    QVERIFY(notice->isHidden());
+
+    for (const int pause : {1, -1}) {
+        YVQDtoRtn rtn;
+        rtn.setMessage(QStringLiteral("Server Busy: please try again in a moment."));
+        YVQReply busy;
+        busy.setRtnStatus(YVQReplyFailed);
+        busy.setRtn(&rtn);
+        busy.setRetryAfter(pause);
+        warnings.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepWarnings);
+        station.reply(list->request, &busy);
+        QCOMPARE(view->model()->rowCount(), 2);
+        QVERIFY2(box->itemText(0).endsWith(QLatin1String("- not refreshed")), qPrintable(box->itemText(0)));
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().startsWith(QLatin1String("The list could not be refreshed: Server Busy: please try again")),
+                 qPrintable(notice->text()));
+        QCOMPARE(notice->text().contains(QLatin1String("It is asked for again in 1 second")), pause > 0);
+        if (pause > 0) {
+            // Asked for again by itself (there is no server here: the request cannot be sent).
+            const QString sent = list->request + QStringLiteral(" request could not be sent.");
+            const bool asked = QTest::qWaitFor(
+                [&] {
+                    return std::any_of(warnings.cbegin(), warnings.cend(),
+                                       [&](const QString &w) { return w.endsWith(sent); });
+                },
+                10000);
+            qInstallMessageHandler(before);
+            QVERIFY(asked);
+        } else {
+            qInstallMessageHandler(before);
+        }
+    }
 }
 
 QTEST_MAIN(TstWorkStationLists)

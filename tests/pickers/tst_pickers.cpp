@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTreeView>
+#include <QLabel>
 #include <QtTest>
 #include "YVTestPath.h"
 
@@ -138,7 +139,7 @@ private slots:
     void selectPicksFromStandinList();
     void selectDoubleClickTakesThatRow();
     void selectLooksUpNameOfStoredKey();
-    void selectFailedListKeepsRowsAndSaysSo();
+    void selectFailedListSaysSo();
     void deptTreeTakesOnlyDepartments();
     void deptLookup_data();
     void deptLookup();
@@ -282,7 +283,7 @@ void TstPickers::selectLooksUpNameOfStoredKey()
     QCOMPARE(unit->findChild<YVQLineEdit *>()->cursorPosition(), 0);
 }
 
-void TstPickers::selectFailedListKeepsRowsAndSaysSo()
+void TstPickers::selectFailedListSaysSo()
 {
     YVQSelect *single = m_dialog->single;
     QWidget *win = openPickWindow(single->findChild<YVQToolButton *>());
@@ -296,12 +297,14 @@ void TstPickers::selectFailedListKeepsRowsAndSaysSo()
                                 QString(), {{"unitNo", "U003"}})
                 .ok());
 
+    // Said in the pick list's own line, which keeps no row of the answer before; no box opens.
     YVQDialogSeam::reset();
     listToolBar(win)->findActionByName("YVQSYSACTION_REFRESH")->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
-    QVERIFY(!YVQDialogSeam::lastShown().text.isEmpty());
-    QCOMPARE(table->model()->rowCount(), 1);
-    QCOMPARE(cell(table, 0, 1), QString("Litre"));
+    auto *notice = win->findChild<QLabel *>(QStringLiteral("noticeLine"));
+    QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->text().isEmpty(), YVTestWaitMs);
+    QCOMPARE(table->model()->rowCount(), 0);
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
     win->close();
 }
 

@@ -498,7 +498,8 @@ void TstRepOrders::affectedWorkOrders()
     QCOMPARE(sortedColumn(effects, 4),
              (QStringList{QStringLiteral("Deck Department"), QStringLiteral("Engine Department")}));
 
-    // A failed list answer keeps the rows and still tells a dialog waiting for the list that it is in.
+    // A failed list answer is said in the list, which keeps no row of the answer before, and still
+    // tells a dialog waiting for the list that it is in; read again, the rows are back.
     QSignalSpy listed(effects, SIGNAL(signalToSetInitValue()));
     effects->refreshList();
     YVQReply refused;
@@ -507,6 +508,10 @@ void TstRepOrders::affectedWorkOrders()
                                       Q_ARG(QString, QStringLiteral("YVRepEffectWosList_GetWosList")),
                                       Q_ARG(YVQReply *, &refused)));
     QVERIFY(!listed.isEmpty());
+    QCOMPARE(rows(effects), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!effects->owningWindow()->isPending(QStringLiteral("YVRepEffectWosList_GetWosList")),
+                             YVTestWaitMs);
+    effects->refreshList();
     QVERIFY(waitForRows(effects, 2));
 
     // The ship's work orders on offer, the linked one ticked; WO101 is linked but no longer offered.

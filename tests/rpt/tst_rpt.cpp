@@ -631,8 +631,9 @@ void TstRpt::someRightsOnly()
     QVERIFY(treeNames().isEmpty());
     pick(QStringLiteral("300002"));
     QVERIFY(pageShows(QStringLiteral("You may not see this page")));
-    // The refused tree read says why, once for the window.
-    QCOMPARE(YVQDialogSeam::shownCount(), 1);
+    // The refused tree read says why in the tree's own line, not in a box.
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    QVERIFY(!find(win, "YVRptTree")->findChild<QLabel *>(QStringLiteral("noticeLine"))->text().isEmpty());
 }
 
 QTEST_MAIN(TstRpt)

@@ -575,17 +575,16 @@ void TstSysCurrency::failedListReplyKeepsRows()
 {
     action(kRefresh)->trigger();
     QVERIFY(waitForList(m_env.server()->records(kTable).size()));
-    const int before = rows();
-    // A "failed" answer carries no list: the rows on show stay, no message is shown.
-    YVQReply failed;
-    failed.setRtnStatus(YVQReplyFailed);
-    failed.setBodyData(QVariantList());
-    m_win->requestFinished(QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"), &failed);
-    QCOMPARE(rows(), before);
-    YVQReply other;
-    other.setRtnStatus(QStringLiteral("error"));
-    m_win->requestFinished(QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"), &other);
-    QCOMPARE(rows(), before);
+    QVERIFY(rows() > 0);
+    // A "failed" answer carries no list: the list says it could not be read, in its own line, and
+    // shows none of the rows of the answer before; no box opens. Each failure is said.
+    for (const char *status : {"failed", "error"}) {
+        YVQReply failed;
+        failed.setRtnStatus(QString::fromLatin1(status));
+        failed.setBodyData(QVariantList());
+        m_win->requestFinished(QStringLiteral("YVSysCmnCurrencyList_GetCurrencyList"), &failed);
+        QCOMPARE(rows(), 0);
+    }
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 

@@ -1648,19 +1648,21 @@ void TstVyg::officerSeesAndDoesLess()
             QVERIFY2(a && !a->isVisible(), qPrintable(name));
         }
     }
-    // The trace's refused reads said why, each message once (not once a pane); the windows he
-    // may read said nothing.
-    const auto refusals = [] {
+    // The trace's refused reads say why in the refused panes' own lines, without a box; the
+    // windows he may read say nothing.
+    const auto refusals = [this](const QString &title) {
         QStringList texts;
-        for (const YVQShownDialog &box : YVQDialogSeam::shown()) {
-            if (box.detail.contains(QLatin1String("tiv-standin-right-missing")))
-                texts << box.text;
+        if (YVQAppWinBase *win = m_env.window(title)) {
+            for (const QLabel *line : win->findChildren<QLabel *>(QStringLiteral("noticeLine"))) {
+                if (!line->text().isEmpty())
+                    texts << line->text();
+            }
         }
         return texts;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!refusals().isEmpty(), YVTestWaitMs);
-    const QStringList told = refusals();
-    QCOMPARE(told.size(), QSet<QString>(told.cbegin(), told.cend()).size());
+    QTRY_VERIFY_WITH_TIMEOUT(!refusals(kTraceWin).isEmpty(), YVTestWaitMs);
+    QVERIFY(refusals(kLineWin).isEmpty());
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
     // What is hidden, the stand-in refuses.
     YVQAppWinBase *plan = m_env.window(kPlanWin);
     const QString missing = QStringLiteral("tiv-standin-right-missing");

@@ -4,6 +4,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 #include "YVQPushButton.h"
 #include "YVQSearch.h"
 #include "YVQTableView.h"
@@ -21,18 +22,18 @@
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
-#include <QSplitter>
-#include <QStyleFactory>
-#include <QHeaderView>
-#include <QImage>
-#include <QToolButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSplitter>
+#include <QStyleFactory>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -123,7 +124,7 @@ private slots:
     void allDisplay();
     void searchFiltersLastReply();
     void reselectsSavedKey();
-    void failedReplyShowsBox();
+    void failedReplyIsSaidInTheList();
     void sortKeyFollowsPrototype();
     void ownsInstalledModels();
     void contextMenuOffersToolbarActions();
@@ -410,30 +411,34 @@ void TestDataListView::reselectsSavedKey()
              QStringLiteral("S17"));
 }
 
-void TestDataListView::failedReplyShowsBox()
+// A failed read is said in the list's own line, each time, and no row of the earlier answer stays
+// under the page that was not read; no box opens. The next answer clears the line.
+void TestDataListView::failedReplyIsSaidInTheList()
 {
     ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
     QVERIFY(refreshAndWait(pane));
-    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    QVERIFY(pane.noticeLine()->isHidden());
     m_fail = true;
-    QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
-    QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    const YVQShownDialog shown = YVQDialogSeam::lastShown();
-    QCOMPARE(shown.title, QStringLiteral("Warning"));
-    QCOMPARE(shown.text, QStringLiteral("The ship list cannot be read."));
-    QVERIFY(shown.detail.contains(QStringLiteral("Status:failed")));
-    QVERIFY(shown.detail.contains(QStringLiteral("Error Code:E01")));
-    // The rows shown before stay; nothing empty is shown as if it were data.
+    for (int time = 0; time < 2; ++time) {
+        pane.noticeLine()->clear();
+        QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+        QVERIFY(!pane.noticeLine()->isHidden());
+        QCOMPARE(pane.noticeLine()->text(),
+                 QStringLiteral("Could not be read: The ship list cannot be read."));
+        QCOMPARE(shownKeys(pane).size(), 0);
+    }
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
+    m_fail = false;
+    QVERIFY(refreshAndWait(pane));
+    QVERIFY(pane.noticeLine()->isHidden());
     QCOMPARE(shownKeys(pane).size(), 10);
-    QCOMPARE(shownKeys(pane).first(), QStringLiteral("S01"));
-    QCOMPARE(pageLabel(pane), QStringLiteral("1/3"));
 
-    // A network failure takes the same path.
+    // A network failure takes the same path, with the engine's words.
     ShipListPane offline(QStringLiteral("http://127.0.0.1:1/equ/shipList"));
-    YVQDialogSeam::reset();
     QVERIFY(refreshAndWait(offline));
-    QCOMPARE(YVQDialogSeam::shownCount(), 1);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Connection Refused"));
+    QVERIFY2(offline.noticeLine()->text().startsWith(QLatin1String("Could not be read: Connection Refused")),
+             qPrintable(offline.noticeLine()->text()));
+    QCOMPARE(YVQDialogSeam::shownCount(), 0);
 }
 
 void TestDataListView::sortKeyFollowsPrototype()
@@ -669,7 +674,8 @@ void TestDataListView::squeezedPaneKeepsItsRows()
     splitter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splitter));
     QVERIFY(pane->width() >= pane->getToolbar()->sizeHint().width());
-    const QList<QToolButton *> buttons = pane->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    const QList<QToolButton *> buttons =
+        pane->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
     QVERIFY(!buttons.isEmpty());
     for (QToolButton *extension : buttons)
         QVERIFY(!extension->isVisible());

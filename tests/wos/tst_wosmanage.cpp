@@ -172,7 +172,13 @@ void TstWosManage::cleanup()
 
 bool TstWosManage::waitForList()
 {
-    return QTest::qWaitFor([&] { return !m_win->isPending(kListGet) && rows(list()) >= 0; }, YVTestWaitMs);
+    // Read whole, or one changed work order read again alone.
+    return QTest::qWaitFor(
+        [&] {
+            return !m_win->isPending(kListGet) && !m_win->isPending(kListGet + QStringLiteral("/row")) &&
+                   rows(list()) >= 0;
+        },
+        YVTestWaitMs);
 }
 
 QPointer<YVQAppWinBase> TstWosManage::openInit()
@@ -254,6 +260,16 @@ void TstWosManage::listColoursAndFollowers()
     }
     QVERIFY2(cell(list(), longName, 1).size() > cell(list(), shortName, 1).size() + 10,
              qPrintable(cell(list(), longName, 1)));
+    // Rows are fitted to their text as they come into view: the window is on show for it.
+    QWidget *shown = m_win->window();
+    const bool wasShown = shown->isVisible();
+    const auto hideAgain = qScopeGuard([&] {
+        if (!wasShown)
+            shown->hide();
+    });
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    table->scrollTo(table->model()->index(longName, 1));
     const int oneLine = table->rowHeight(longName);
     const int width = table->columnWidth(1);
     table->setColumnWidth(1, 50);
@@ -844,16 +860,20 @@ void TstWosManage::traceModePanel()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please select a wos. to change status."));
     QVERIFY(!traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
 
-    // Filing: the list is searched again on the server's answer, not before.
+    // Filing: the filed work order alone is read again on the server's answer, not before, and not
+    // the whole list.
     QVERIFY(selectRow(traceList, woCd(QStringLiteral("WO107"))));
     QSignalSpy search(trace, SIGNAL(wosCommandSignal(QString, int, QString, QString, QString, QString)));
+    QSignalSpy answered(traceWin.data(), &YVQAppWinBase::requestEnd);
     act("FILED")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to file the work order?"));
     QVERIFY(traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
+    QVERIFY(!traceWin->isPending(kListGet + QStringLiteral("/row")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(answered.cbegin(), answered.cend(),
+                    [](const QList<QVariant> &a) { return a.at(0).toString() == kListGet + QStringLiteral("/row"); }),
+        YVTestWaitMs);
     QCOMPARE(search.count(), 0);
-    QVERIFY(search.wait(YVTestWaitMs));
-    QCOMPARE(search.at(0).at(0).toString(), QStringLiteral("WO107"));
-    QCOMPARE(search.at(0).at(5).toString(), QStringLiteral("0"));
     QVERIFY(dialogShown(QStringLiteral("A work order has been filed successfully.")));
     QCOMPARE(m_env.server()->record("wos_work_order", "WO107").value("woIsarchive").toString(), QStringLiteral("1"));
     // The reload selects it again, filed: no second filing.

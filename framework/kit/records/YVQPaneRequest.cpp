@@ -2,10 +2,7 @@
 
 #include "YVQAppWinBase.h"
 #include "YVQRecordFamily.h"
-#include "YVQMessageBox.h"
 #include "YVQReply.h"
-
-#include <YVQDtoRtn.h>
 
 YVQPaneRequest::YVQPaneRequest(QObject *pane, YVQAppWinBase *window)
     : QObject(pane)
@@ -110,30 +107,7 @@ bool YVQPaneRequest::succeeded(const QString &id, YVQReply *reply) const
     if (reply && reply->rtnStatus() == YVQReplySuccess)
         return true;
     warning(id + QStringLiteral(" rtnStatus is not successful."));
-    if (reply && reply->rtn())
-        tellOnce(*reply->rtn());
     return false;
-}
-
-void YVQPaneRequest::tellOnce(const YVQDtoRtn &rtn) const
-{
-    // A window whose panes are all refused (a right the user lacks) says why once, not once a pane
-    // and not again at each read. Noted before the box opens: the answers of the other panes come
-    // while it is open.
-    if (!m_window || rtn.message().isEmpty())
-        return;
-    static const char *const kTold = "yvReadRefusalsTold";
-    QStringList told = m_window->property(kTold).toStringList();
-    if (told.contains(rtn.message()))
-        return;
-    told.append(rtn.message());
-    m_window->setProperty(kTold, told);
-    YVQDtoRtn shown;
-    shown.setStatus(rtn.status());
-    shown.setErrorCode(rtn.errorCode());
-    shown.setMessage(rtn.message());
-    shown.setDetailedMessage(rtn.detailedMessage());
-    YVQMessageBox::show(m_window, &shown, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void YVQPaneRequest::requestEnded(const QString &id)

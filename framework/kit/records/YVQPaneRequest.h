@@ -12,7 +12,6 @@
 
 struct YVQRecordFamily;
 class YVQAppWinBase;
-class YVQDtoRtn;
 class YVQReply;
 
 // The one road by which a record pane or dialog talks to the server: it sends through a window
@@ -48,9 +47,9 @@ public:
     void forgetAll();
     void forget(const QString &id);
 
-    // The reply's status is success; otherwise logs "rtnStatus is not successful." and shows the
-    // server's message in a box over the window, once a window for each message (a read refused
-    // for a right the user lacks says so, where the pane would only stay empty).
+    // The reply's status is success; otherwise logs "rtnStatus is not successful.". A pane whose
+    // read failed says so itself, each time, in its notice line (YVQNoticeLine), never in a box:
+    // a window of many panes refused together shows no row of boxes.
     bool succeeded(const QString &id, YVQReply *reply) const;
     // "<pane class>: text" as a debug or warning line.
     void debug(const QString &text) const;
@@ -67,7 +66,6 @@ private:
         QMap<QString, QString> params;
     };
     bool sendNow(const Queued &queued);
-    void tellOnce(const YVQDtoRtn &rtn) const;
     const char *className() const;
 
     QObject *m_pane;

@@ -17,6 +17,7 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 #include "YVQTableView.h"
 
 #include <YVQDtoModel.h>
@@ -25,21 +26,23 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 const char *const YVQRecordListPane::Separator = "|";
 
 namespace {
 
 // Whether a lock says what is missing from the list ("Please select a ship.").
-bool answersForMissing(const YVQRecordFamily &family, const std::function<QString(const QString &)> &listValue)
+bool answersForMissing(const YVQRecordFamily &family,
+                       const std::function<QString(const QString &)> &listValue)
 {
     for (const YVQLock &lock : std::as_const(family.locks)) {
         if (yvqMissingChoice(lock.refusals, listValue))
@@ -92,6 +95,10 @@ public:
     QByteArray textContext;
     // While an edit of a key given by name makes its dialog: the row its context is read from.
     std::optional<QVariantMap> contextRow;
+    // The model of the last answer while its rows are being made (a long list).
+    QPointer<YVQDtoModel> filling;
+    // The key refreshRow() asked for.
+    QString rowKey;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
@@ -319,7 +326,8 @@ YVQDtoObject *YVQRecordListPane::prototypeOf(const YVQRecordFamily &family,
 
 YVQRecordDialog *YVQRecordListPane::createDialog(int mode, const QString &key)
 {
-    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key, dialogContext(mode)) : nullptr;
+    return d->family.dialog && d->owner ? d->family.dialog(d->owner, mode, key, dialogContext(mode))
+                                        : nullptr;
 }
 
 QMap<QString, QString> YVQRecordListPane::dialogContext(int mode)
@@ -387,8 +395,8 @@ bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap 
             return text(source);
         return QCoreApplication::translate(lock->textContext.constData(), source.toUtf8().constData());
     };
-    static const QStringList rowActions = {QStringLiteral("YVQSYSACTION_EDIT"), QStringLiteral("YVQSYSACTION_DEL"),
-                                           QStringLiteral("COPY")};
+    static const QStringList rowActions = {QStringLiteral("YVQSYSACTION_EDIT"),
+                                           QStringLiteral("YVQSYSACTION_DEL"), QStringLiteral("COPY")};
     // What must be chosen first is asked before the row: without it there is none to choose.
     if (lock) {
         if (const YVQRefusal *missing =
@@ -399,7 +407,8 @@ bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap 
     }
     if ((rowActions.contains(actionName) || (lock && !lock->selectFirst.isEmpty())) && keyOf(row).isEmpty()) {
         if (lock && !lock->selectFirst.isEmpty()) {
-            const QString detail = lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
+            const QString detail =
+                lock->selectFirstDetail.isEmpty() ? lock->selectFirst : lock->selectFirstDetail;
             warn(say(lock->selectFirst), say(detail));
             return false;
         }
@@ -477,6 +486,7 @@ void YVQRecordListPane::refreshList()
 {
     if (!d->missing.isEmpty() || !readyToLoad()) {
         clearRows();
+        clearNotice();
         // A list whose commands say what must be chosen first ("Please select a ship.") keeps
         // its toolbar: the command answers instead of a grey button.
         const bool keeps = d->family.has(YVQRecordFamily::ToolbarNeverGreyed) ||
@@ -516,10 +526,15 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
         return;
     if (const YVQRequestSpec *get = listGetOf(requestId)) {
         // The rows come from one request at a time: an answer of another still out is stale.
-        for (const YVQRequestSpec &other : d->family.otherListGets + QList<YVQRequestSpec>{d->family.listGet}) {
+        for (const YVQRequestSpec &other :
+             d->family.otherListGets + QList<YVQRequestSpec>{d->family.listGet}) {
             if (other.id != requestId)
                 d->requests->forget(other.id);
         }
+        // Asked again: what the last answer said goes, so that a refusal is said anew, and the rows
+        // of an answer still being made are not this question's.
+        clearNotice();
+        dropPendingFill();
         d->requests->send(*get, d->family.moduleOf(*get), params);
     } else if (requestId == d->family.listDelete.id)
         d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
@@ -530,7 +545,9 @@ void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
 {
     if (!d->requests->accept(requestId, reply))
         return;
-    if (listGetOf(requestId))
+    if (requestId == rowGet().id)
+        rowReply(reply);
+    else if (listGetOf(requestId))
         getListReply(reply);
     else if (requestId == d->family.listDelete.id)
         deleteReply(reply);
@@ -553,9 +570,13 @@ const YVQRequestSpec *YVQRecordListPane::listGetOf(const QString &requestId) con
 
 void YVQRecordListPane::getListReply(YVQReply *reply)
 {
-    // Any status but success is a failure: its data is no list, and the rows on show stay.
-    if (!d->requests->succeeded(listGet().id, reply))
+    // Any status but success is a failure: its data is no list. The list says so, each time, and
+    // keeps no row of an earlier answer under the question it could not answer.
+    if (!d->requests->succeeded(listGet().id, reply)) {
+        clearRows();
+        notRead(YVQNoticeLine::notReadText(reply ? reply->rtn() : nullptr));
         return;
+    }
     const std::unique_ptr<YVQDtoObject> prototype(createPrototype());
     YVQDtoModel *model = prototype ? new YVQDtoModel(this, prototype.get()) : nullptr;
     if (!model) {
@@ -568,12 +589,77 @@ void YVQRecordListPane::getListReply(YVQReply *reply)
                            {QStringLiteral("pageCurrent"), reply->pageCurrent()},
                            {QStringLiteral("totalCnt"), reply->totalCnt()}});
     }
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        delete model;
-        d->requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+    // A long list is made on a worker while the window goes on answering; an answer still being
+    // made when this one came is dropped.
+    dropPendingFill();
+    model->setParent(this);
+    d->filling = model;
+    model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) { showFilled(model, filled); });
+}
+
+YVQRequestSpec YVQRecordListPane::rowGet() const
+{
+    YVQRequestSpec get = listGet();
+    if (get.service.isEmpty())
+        get.service = get.id;
+    get.id += QStringLiteral("/row");
+    return get;
+}
+
+void YVQRecordListPane::refreshRow(QString key)
+{
+    YVQDtoModel *rows = getDataModel();
+    if (key.isEmpty() || d->family.has(YVQRecordFamily::Paged) || !rows || getTableModel() != rows ||
+        d->filling || d->requests->isWaiting(listGet().id)) {
+        reloadSelecting(key, 1);
         return;
     }
+    QMap<QString, QString> params = listParams();
+    params.insert(d->family.keyProperty, key);
+    d->rowKey = key;
+    const YVQRequestSpec get = rowGet();
+    if (!d->requests->send(get, d->family.moduleOf(listGet()), params))
+        reloadSelecting(key, 1);
+}
+
+void YVQRecordListPane::rowReply(YVQReply *reply)
+{
+    const QString key = std::exchange(d->rowKey, QString());
+    YVQDtoModel *rows = getDataModel();
+    // Not read, or the list changed meanwhile: the whole list is read again, and says what it meets.
+    if (!d->requests->succeeded(rowGet().id, reply) || !rows || getTableModel() != rows) {
+        reloadSelecting(key, 1);
+        return;
+    }
+    const int row = rows->updateRecord(key, reply->bodyData());
+    if (row >= 0) {
+        getTableView()->setCurrentIndex(getTableView()->model()->index(row, 0));
+        // The same row current as before: its new values go to the panes that follow it.
+        itemClicked(QModelIndex(), QModelIndex());
+    } else if (rows->rowCount() == 0) {
+        announceSelection();
+    } else if (!getTableView()->currentIndex().isValid()) {
+        getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
+    }
+}
+
+void YVQRecordListPane::dropPendingFill()
+{
+    delete d->filling.data();
+}
+
+void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
+{
+    d->filling = nullptr;
+    if (!filled) {
+        // Called by the model itself: it goes once this is over.
+        model->deleteLater();
+        d->requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+        clearRows();
+        notRead(YVQNoticeLine::notReadText(nullptr));
+        return;
+    }
+    clearNotice();
     d->waitingForSaved = !d->savedKey.isEmpty();
     updateModel(model);
     if (!d->waitingForSaved)
@@ -624,9 +710,10 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
         const int width = d->family.columns.isEmpty() ? 150 : d->family.columns.at(column).width;
         if (width > 0)
             getTableView()->setColumnWidth(
-                column, std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
-                                  qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
-                                       kWidestFitted)}));
+                column,
+                std::max({width, getTableView()->horizontalHeader()->sectionSizeHint(column),
+                          qMin(static_cast<QAbstractItemView *>(getTableView())->sizeHintForColumn(column),
+                               kWidestFitted)}));
     }
     for (int column = 0; column < int(d->family.columns.size()); ++column) {
         if (d->family.columns.at(column).money && !getTableView()->itemDelegateForColumn(column))
@@ -643,6 +730,7 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
 
 void YVQRecordListPane::clearRows()
 {
+    dropPendingFill();
     if (getTableModel())
         getTableModel()->removeRows(0, getTableModel()->rowCount());
     if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied)) {

@@ -13,8 +13,9 @@
 
 #include <functional>
 
+#include "YVQRequestSpec.h"
+
 struct YVQRecordFamily;
-struct YVQRequestSpec;
 class YVQAppWinBase;
 class YVQDtoObject;
 class YVQPaneRequest;
@@ -27,8 +28,9 @@ class YVQReply;
 //
 // Loading: built, the pane loads itself once the event loop runs (unless NoFirstLoad); refresh()
 // reads the list again, or, while readyToLoad() says a key it needs is missing, empties it (by
-// default: while a required parameter the family declares has no value). A
-// failed answer (any status but success) keeps the rows on show and only logs. After a dialog has
+// default: while a required parameter the family declares has no value). A failed answer (any
+// status but success, or a body that is no list) empties the list and says why in its notice line,
+// each time; the next read clears the line. After a dialog has
 // saved, the list is read again and the saved record's row made current; a saved key the new list
 // does not hold is forgotten and the first row made current. An empty list announces an empty
 // selection (selectedItemChangedSignal("") and rowSelected({})), so dependent panes clear.
@@ -137,6 +139,11 @@ public slots:
     // Reads the list again and makes the row of the key current (as after a dialog's save); an
     // empty key is a plain reload. A key the new list does not hold leaves the first row current.
     void reloadSelecting(QString key, int mode);
+    // Reads one record of the list again, after a change to it alone: the list Get with the list's
+    // parameters and the key under the family's key property, which the server answers with the
+    // record when the list still holds it. Its row is put in place and made current, or goes; the
+    // other rows stay as they are. A paged list, or one showing a search's rows, is read whole.
+    void refreshRow(QString key);
 
 protected:
     // A new prototype: the family's record with its columns, titles, key and bound properties.
@@ -185,6 +192,13 @@ private:
     QString keyOf(const QVariantMap &row) const;
     // Greys or enables the actions of greying locks (YVQLock::greying()).
     void updateLockedActions();
+    // Shows the answer's model once its rows are made (a long list's on a worker), or says that
+    // the list could not be read; forgets an answer still being made.
+    void showFilled(YVQDtoModel *model, bool filled);
+    void dropPendingFill();
+    // The request that reads one record of the list (refreshRow()) and the answer to it.
+    YVQRequestSpec rowGet() const;
+    void rowReply(YVQReply *reply);
 
     class Private;
     Private *d;

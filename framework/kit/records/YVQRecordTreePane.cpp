@@ -7,6 +7,7 @@
 #include "YVQSelectionSource.h"
 
 #include "YVQAction.h"
+#include "YVQNoticeLine.h"
 #include "YVQToolBar.h"
 #include "YVQTreeView.h"
 
@@ -33,6 +34,7 @@ public:
     QHBoxLayout *toolBarRow = nullptr;
     YVQToolBar *toolBar = nullptr;
     YVQTreeView *view = nullptr;
+    YVQNoticeLine *notice = nullptr;
     YVQDtoModel *model = nullptr;
     YVQSelectionSource *selection = nullptr;
     QString keyProperty;
@@ -78,6 +80,8 @@ YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, cons
     d->view->header()->hide();
     d->view->setSelectionMode(QAbstractItemView::SingleSelection);
     d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->notice = new YVQNoticeLine(this);
+    layout->addWidget(d->notice);
     layout->addWidget(d->view);
 
     if (owner)
@@ -156,6 +160,8 @@ void YVQRecordTreePane::refreshTree()
 {
     if (d->missing)
         return;
+    // Asked again: what the last answer said goes, so that a refusal is said anew.
+    d->notice->clear();
     d->requests->send(d->request, d->module, d->params);
 }
 
@@ -163,8 +169,12 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
 {
     if (requestId != d->request.id || !d->requests->accept(requestId, reply))
         return;
-    if (!d->requests->succeeded(requestId, reply))
+    // Not read: the tree says why, each time, and shows no nodes of an earlier answer.
+    if (!d->requests->succeeded(requestId, reply)) {
+        clearTree();
+        d->notice->say(YVQNoticeLine::notReadText(reply->rtn()));
         return;
+    }
     const std::unique_ptr<YVQDtoObject> prototype(d->prototype ? d->prototype() : nullptr);
     if (!prototype)
         return;
@@ -262,6 +272,7 @@ void YVQRecordTreePane::follow(const QVariantMap &params)
         missing = missing || it.value().toString().isEmpty();
     }
     d->missing = missing;
+    d->notice->clear();
     if (!missing) {
         refreshTree();
         return;
@@ -269,6 +280,11 @@ void YVQRecordTreePane::follow(const QVariantMap &params)
     // Nothing to show for: no nodes, and no node chosen.
     d->requests->forgetAll();
     clearTree();
+}
+
+YVQNoticeLine *YVQRecordTreePane::noticeLine() const
+{
+    return d->notice;
 }
 
 void YVQRecordTreePane::clearTree()

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class YVQAppWinBase;
 class YVQDtoModel;
 class YVQDtoObject;
+class YVQNoticeLine;
 class YVQPaneRequest;
 class YVQReply;
 class YVQToolBar;
@@ -28,9 +29,9 @@ class YVQTreeView;
 // the first top node, or in a window that asks for it (setOpensOnFirstChoosable()) the first node
 // that may be chosen (choosable()), is expanded and made current and its data announced
 // (announceLoaded(), by default where announcesLoaded() agrees); a click announces the clicked
-// node's data. A failed answer keeps the tree as it was and only logs; so does an empty or
-// unreadable one to the request the tree on show answered, while one to other parameters leaves no
-// tree.
+// node's data. A failed answer leaves no tree and says why in the pane's notice line, each time
+// (the next request clears the line); an empty or unreadable answer to the request the tree on show
+// answered keeps it, while one to other parameters leaves no tree.
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
@@ -55,6 +56,8 @@ public:
     // example), so that a narrow pane keeps the toolbar's texts and the widget's whole.
     void putBelowToolBar(QWidget *widget);
     YVQPaneRequest *requests() const;
+    // The line above the tree that says why it shows nothing.
+    YVQNoticeLine *noticeLine() const;
     // A parameter every tree request carries from now on (an empty value removes it).
     void setRequestParam(const QString &name, const QString &value);
     // Fills the tree from another request from now on (a tree that shows one of two kinds); an

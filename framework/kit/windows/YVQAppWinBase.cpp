@@ -440,6 +440,7 @@ void YVQAppWinBase::deRequestFinished(YVQSignalObject *object)
 
     YVQReply reply;
     reply.setRtn(object->getRtn());
+    reply.setRetryAfter(object->retryAfter());
     if (object->getReplyStatus() != YVQSignalObject::StatusSuccess) {
         reply.setRtnStatus(YVQReplyFailed);
     } else {

@@ -99,3 +99,13 @@ QVariant YVQReply::bodyData() const
 {
     return m_body;
 }
+
+void YVQReply::setRetryAfter(int seconds)
+{
+    m_retryAfter = seconds;
+}
+
+int YVQReply::retryAfter() const
+{
+    return m_retryAfter;
+}

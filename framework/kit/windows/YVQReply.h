@@ -43,11 +43,17 @@ public:
     void setBodyData(const QVariant &body);
     QVariant bodyData() const;
 
+    // The seconds after which the server asked to be asked again (a busy refusal's Retry-After);
+    // -1 when it named none.
+    void setRetryAfter(int seconds);
+    int retryAfter() const;
+
 private:
     YVQReplyStatus m_status = YVQReplyFailed;
     YVQDtoRtn *m_rtn = nullptr;
     YVQDtoPage *m_page = nullptr;
     QVariant m_body;
+    int m_retryAfter = -1;
 };
 
 #endif

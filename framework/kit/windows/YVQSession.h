@@ -47,6 +47,9 @@ public slots:
     // A module changed records that lists outside its windows show (the work station's): they are
     // asked for again.
     virtual void notifyRecordsChanged(const QString &appKey) = 0;
+    // A module changed one record (by its key): the lists outside its windows that show such records
+    // read that one again, not themselves whole.
+    virtual void notifyRecordChanged(const QString &appKey, const QString &key) = 0;
 
 signals:
     // A log-in succeeded, the first or one after the session expired: the data engine's cookie jar

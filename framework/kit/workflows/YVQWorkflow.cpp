@@ -1,5 +1,7 @@
 #include "YVQWorkflow.h"
 
+#include <QHash>
+
 #include "YVQRecordFamily.h"
 
 #include <YVQDtoModel.h>
@@ -60,16 +62,22 @@ bool YVQWorkflow::runs(const QString &name, std::function<void(const QVariantMap
 
 void YVQWorkflow::paintRows(QAbstractItemModel *model) const
 {
-    if (!model)
+    auto *records = qobject_cast<YVQDtoModel *>(model);
+    if (!records) {
+        if (model)
+            qWarning("YVQWorkflow: only a record model's rows take their status's colour.");
         return;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
-        const QColor c = colour(values.value(statusProperty).toString());
-        if (!c.isValid())
-            continue;
-        for (int column = 0; column < model->columnCount(); ++column)
-            model->setData(model->index(row, column), QBrush(c), Qt::BackgroundRole);
     }
+    QHash<QString, QBrush> brushes;
+    for (const YVQStatusSpec &s : statuses) {
+        if (s.colour.isValid())
+            brushes.insert(s.code, QBrush(s.colour));
+    }
+    records->setRowRole(Qt::BackgroundRole, [brushes, property = statusProperty](const QVariant &key) {
+        const QVariantMap values = key.toMap();
+        const auto found = brushes.constFind(values.value(property).toString());
+        return found == brushes.cend() ? QVariant() : QVariant(*found);
+    });
 }
 
 const YVQRefusal *YVQWorkflow::refusal(const YVQTransition &t, const QVariantMap &row,

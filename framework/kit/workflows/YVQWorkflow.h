@@ -166,8 +166,9 @@ struct YVQTCORE_EXPORT YVQWorkflow
     // Gives the named command the work it does (a command that is no transition); false, with the
     // error in the log, when the workflow has no such command.
     bool runs(const QString &name, std::function<void(const QVariantMap &row)> run);
-    // Gives every cell of a list model's rows its status's colour (the status read from the row's
-    // bound values); rows of a status not listed stay as they are.
+    // Gives every cell of a record model's rows its status's colour (the status read from the row's
+    // bound values), as a role the cells answer when a view paints them (YVQDtoModel::setRowRole):
+    // rows of a status not listed stay as they are, rows nobody shows cost nothing.
     void paintRows(QAbstractItemModel *model) const;
     // The refusal a command meets for the row and the values of the list it stands on (null: it
     // may go on); listValue may be empty.

@@ -61,5 +61,13 @@
         <source>The report file could not be saved as %1.</source>
         <translation>无法将报表文件保存为 %1。</translation>
     </message>
+    <message>
+        <source>A report file is still being downloaded. It is offered for saving when it has come; ask for the other one then.</source>
+        <translation>还有一个报表文件正在下载。下载完成后会提示保存；届时再请求另一个。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
 </context>
 </TS>

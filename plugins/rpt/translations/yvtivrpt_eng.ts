@@ -61,5 +61,13 @@
         <source>The report file could not be saved as %1.</source>
         <translation>The report file could not be saved as %1.</translation>
     </message>
+    <message>
+        <source>A report file is still being downloaded. It is offered for saving when it has come; ask for the other one then.</source>
+        <translation>A report file is still being downloaded. It is offered for saving when it has come; ask for the other one then.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
 </context>
 </TS>
