@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -129,6 +130,21 @@ struct StandinNeed
     QString table;
 
     bool operator==(const StandinNeed &o) const { return text == o.text && table == o.table; }
+};
+
+// The rows a new company or a new ship starts with in one table: copies of demo rows of the module
+// files ("companyRows", "shipRows" of a table's declaration; see StandinStartRows).
+struct StandinStartTable
+{
+    QString table;
+    QString origin;               // the module file that declares them
+    QMap<QString, QString> where; // the demo rows copied hold these values
+    QMap<QString, QString> set;   // values every copy holds
+    QStringList tree;             // columns naming rows of the same copy (a tree's parent, its root,
+                                  // a code that is the row's own number): renumbered with them
+    QMap<QString, QString> root;  // of a ship's copy: the row without a parent takes these columns
+                                  // of the ship's record (column of the copy -> column of the ship)
+    QList<QVariantMap> rows;      // the demo rows chosen, read when the module files are checked
 };
 
 // One way a column names another table's row, whatever the declaration: a plain reference, or one

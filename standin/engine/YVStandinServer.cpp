@@ -14,6 +14,7 @@
 #include "StandinResourceNames.h"
 #include "StandinRights.h"
 #include "StandinSessions.h"
+#include "StandinStartRows.h"
 #include "StandinStore.h"
 #include "StandinThrottle.h"
 #include "StandinUpdates.h"
@@ -379,7 +380,8 @@ bool YVStandinServer::prepare(QString *error)
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();
     d->modules.resolveWrites();
-    if (!d->modules.checkReferences(&reason) || !d->modules.collectNeeded(&reason))
+    if (!d->modules.checkReferences(&reason) || !d->modules.collectNeeded(&reason) ||
+        !d->modules.checkStartRows(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
@@ -421,6 +423,8 @@ bool YVStandinServer::prepare(QString *error)
         if (!prepareStore(d->services, &reason))
             return fail(reason);
     }
+    if (!StandinStartRows::fillMissing(d->services, &reason))
+        return fail(reason);
     // A demo file is the company's whose demo row names it, as an upload of its users would be.
     if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
         return fail(reason);

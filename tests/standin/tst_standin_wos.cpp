@@ -488,9 +488,19 @@ void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
 {
     const Answer jobs =
         post("wos", "YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
-    QCOMPARE(jobs.column("jobNo"), (QStringList{"TJ21", "TJ22"}));
-    QCOMPARE(jobs.record().value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
-    QCOMPARE(jobs.record().value("stdName").toString(), QStringLiteral("Engine Department"));
+    // Its temporary jobs, and its maintenance jobs of the temporary type.
+    QCOMPARE(jobs.column("jobNo"), (QStringList{"100007", "100008", "TJ21", "TJ22"}));
+    const QVariantMap temporary = jobs.list().value(2).toMap();
+    QCOMPARE(temporary.value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
+    QCOMPARE(temporary.value("stdName").toString(), QStringLiteral("Engine Department"));
+    // An order from a maintenance job names it as its job, not as a plan of it.
+    const Answer fromJob = post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+                                {{"TDto.woSrcNo", "100007"}, {"TDto.woPlanDate", "2026-12-01"}});
+    QVERIFY2(fromJob.ok(), qPrintable(fromJob.message));
+    const QVariantMap ofJob = m_server->record("wos_work_order", fromJob.record().value("woNo").toString());
+    QCOMPARE(ofJob.value("jobNo").toString(), QStringLiteral("100007"));
+    QCOMPARE(ofJob.value("woSrcCd").toString(), QStringLiteral("2"));
+    QCOMPARE(ofJob.value("woSrcNo").toString(), QString());
 
     const Answer added = post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
                               {{"TDto.woSrcNo", "TJ21"}, {"TDto.woPlanDate", "2026-12-01"}});
