@@ -420,7 +420,10 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     }
     table.money = stringList(t.value("money"));
     table.owned = stringList(t.value("owned"));
-    table.required = stringList(t.value("required"));
+    // A list of the columns, or each column with the sentence its refusal says.
+    const QJsonValue required = t.value("required");
+    table.required = required.isObject() ? required.toObject().keys() : stringList(required);
+    table.requiredRefusals = stringMap(required);
     // Either the columns, or each column with what it holds instead (why it names no row).
     const QJsonValue notReferences = t.value("notReferences");
     table.notReferences =
@@ -1111,6 +1114,10 @@ void StandinModules::resolveWrites()
         r.writes = writtenColumns(r);
         r.writesOnly = true;
         r.required = requiredColumns(r.table);
+        for (const StandinTable &t : std::as_const(m_tables)) {
+            if (t.name == r.table)
+                r.requiredRefusals.insert(t.requiredRefusals);
+        }
     }
 }
 

@@ -192,6 +192,9 @@ struct StandinTable
     // Columns every row holds ("required": a reference the record is nothing without, such as an
     // alarm rule's warehouse and item): an add or edit route refuses a request leaving one blank.
     QStringList required;
+    // Of those, the ones whose refusal says what to choose (column -> the refusal's sentence; "required"
+    // given as an object), rather than naming the column.
+    QMap<QString, QString> requiredRefusals;
     // Columns named like the key of another company's table that hold something else (a code of a
     // tree of the table's own, say): declared so, they need no reference.
     QStringList notReferences;
@@ -284,6 +287,8 @@ struct StandinRoute
     // choosing the table of a reference by another column), once the modules are read: an add
     // without one, or an edit blanking one, is refused.
     QStringList required;
+    // How the refusal of some of them is said (the table's `requiredRefusals`).
+    QMap<QString, QString> requiredRefusals;
     // add, edit: the columns a request may write ("writes"; by default, once the modules are read,
     // the table's less those its workflows and operations own). Only with `writesOnly` are they
     // kept to: an operation that runs as an add or an edit writes what it chose itself.

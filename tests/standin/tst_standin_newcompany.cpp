@@ -21,10 +21,12 @@ const QString kMate = QStringLiteral("C077-mate");
 const QString kMatePassword = QStringLiteral("Mate-of-C077");
 
 // One step as a user of the new company takes it. A step with `pick` reads a list and takes the
-// first row holding the values `pick` names ("" takes the first row); any other step must be
-// answered with success. `save` keeps values of the row read, or of the record answered, for the
+// first row holding the values `pick` names ("" takes the first row; "!" before them: no row may
+// hold them); one with `refusal` must be
+// refused with that message (what a user may not do there, and is told why); any other step must
+// be answered with success. `save` keeps values of the row read, or of the record answered, for the
 // steps after it ("var=column;..."); `params` may name them as "${var}". A request "login" logs in as
-// the user its parameters name.
+// the user its parameters name, "clock" moves the stand-in's clock on to "at".
 struct Step
 {
     const char *request; // "<group>/<service>"
@@ -32,6 +34,7 @@ struct Step
     const char *params;
     const char *save;
     const char *pick;
+    const char *refusal = nullptr;
 };
 
 // clang-format off
@@ -72,6 +75,12 @@ const QList<Step> kSteps = {
     // Equipment under a node of the ship's code tree, its jobs, parts, counter, hours and drawing.
     {"equ/YVEquCwbtTree_GetNoStandardTreeList", "equIndustryStdList", "shipNo=${ship}", "node=stdNo;nodeCode=stdCode", "stdLeaf=1"},
     {"equ/YVEquInfoAdd_AddEqu", "equComponentAdd", "TDto.shipNo=${ship};TDto.stdNo=${node};TDto.compCwbtCd=${nodeCode};TDto.compCd=${nodeCode}X;TDto.supervisorDeptCd=100002;TDto.compClassCd=100001;TDto.cosCd=100001;TDto.compName=Main engine;TDto.compNameEn=Main engine;TDto.compDate=2020-01-01", "comp=compNo", nullptr},
+    // Never under no node, nor under the standard tree's, in either language.
+    {"equ/YVEquInfoAdd_AddEqu", "", "TDto.shipNo=${ship};TDto.compClassCd=100001;TDto.cosCd=100001;TDto.supervisorDeptCd=100002;TDto.compName=Nowhere", "", nullptr,
+     "Choose a node of the ship's code tree first: an equipment is filed under one."},
+    {"equ/YVEquCwbtTree_GetStandardTreeList", "equIndustryStdList", "", "standardNode=stdNo", "stdLeaf=1"},
+    {"equ/YVEquInfoAdd_AddEqu", "", "TDto.shipNo=${ship};TDto.stdNo=${standardNode};TDto.compName=Nowhere;language=chn", "", nullptr,
+     "请先选择本船编码树的一个节点：设备须归入节点之下。"},
     {"equ/YVEquInfoAdd_AddEqu", "equComponentAdd", "TDto.shipNo=${ship};TDto.stdNo=${node};TDto.compCwbtCd=${nodeCode};TDto.compCd=${nodeCode}Y;TDto.supervisorDeptCd=100002;TDto.compClassCd=100001;TDto.cosCd=100001;TDto.compName=Generator;TDto.compNameEn=Generator", "comp2=compNo", nullptr},
     {"equ/YVEquJobAdd_GetDepartment", "orgInfoList", "shipNo=${ship}", "shipDept=stdNo", ""},
     {"equ/YVEquJobAdd_AddJob", "equJob", "TDto.compNo=${comp};TDto.shipNo=${ship};TDto.jobClassCd=B;TDto.jobTypeCd=100002;TDto.shipDutiesNo=100003;TDto.jobCd=ME-1;TDto.jobName=Cylinder check;TDto.jobDept=${shipDept};TDto.jobStartDate=2027-01-01;TDto.jobCycle=1;TDto.jobCycleUnit=100009;TDto.jobStatus=110001", "job=jobNo", nullptr},
@@ -122,6 +131,10 @@ const QList<Step> kSteps = {
     {"prt/YVPrtNewSendSheet_AddSendSheet", "", "TDto.sdsCd=P-SDS-77-2;TDto.sdsReceivePerson=Chief;TDto.sdsReceiveDept=${shipDeptNode}", "", nullptr},
     // Materials, filed under a node of the company's material tree.
     {"mtr/YVMtrCorpTree_GetMtrCorpTreeList", "mtrCorpMaterialStdList", "", "materialNode=stdNo", "stdLeaf=1"},
+    {"mtr/YVMtrCorpInfoAdd_AddCorpMaterial", "", "TDto.materialInfoName=Nowhere;TDto.unitNo=100005", "", nullptr,
+     "Choose a node of the material tree first: a material is filed under one."},
+    {"mtr/YVMtrCorpInfoAdd_AddCorpMaterial", "", "TDto.materialInfoName=Nowhere;TDto.unitNo=100005;language=chn", "", nullptr,
+     "请先选择物料目录树的一个节点：物料须归入节点之下。"},
     {"mtr/YVMtrCorpInfoAdd_AddCorpMaterial", "mtrMaterialInfo", "TDto.stdNo=${materialNode};TDto.materialInfoName=Mooring rope;TDto.materialInfoNameEn=Mooring rope;TDto.unitNo=100005", "material=materialInfoNo", nullptr},
     {"login", "", "user=C077-mate;password=Mate-of-C077", "", nullptr},
     {"mtr/YVMtrApplyAdd_AddApply", "mtrApplySheet", "TDto.apsCd=M-77-1;TDto.applier=Second Mate;TDto.applyDepart=${dept}", "maps=apsNo", nullptr},
@@ -207,6 +220,13 @@ const QList<Step> kSteps = {
     {"psn/YVPsnDisembarkAdd_GetDsbReason", "cmnDictList", "dictIdAlk=13", "reason=dictId", ""},
     {"psn/YVPsnDisembarkAdd_EditDsb", "", "eosNo=${eos};realDownDate=2027-03-08;realDownPort=100002;downCause=${reason}", "", nullptr},
     {"vyg/YVVygTraceItemAdd_AddItem", "", "TDto.itemPlanNo=${itemPlan};TDto.voyageNo=${voyage};TDto.itemExecuteName=Pilot aboard", "", nullptr},
+    // One assigned who never signs on: once the voyage is over, nobody waits to sign on for it.
+    {"vyg/YVVygAssignmentWin_AddPersonOnShip", "psnEmployeeOnShip", "TDto.empNo=${emp2};TDto.voyageNo=${voyage};TDto.shipDutiesNo=CHENG", "eos2=eosNo", nullptr},
+    {"psn/YVPsnAboardList_GetAboardList", "psnEmployeeOnShipInfoList", "voyageNo=${voyage}", "", "eosNo=${eos2}"},
+    {"clock", "", "at=2027-03-12T09:00:00Z", "", nullptr},
+    {"login", "", "user=C077-boss;password=B0ss-of-C077", "", nullptr},
+    {"vyg/YVVygFinishEdit_EditRealInfo", "", "voyageNo=${voyage};realArrivePort=100002;realArriveTime=2027-03-12 08:00:00", "", nullptr},
+    {"psn/YVPsnAboardList_GetAboardList", "psnEmployeeOnShipInfoList", "voyageNo=${voyage}", "", "!eosNo=${eos2}"},
 };
 // clang-format on
 
@@ -220,16 +240,19 @@ private slots:
     void initTestCase();
     void newCompanyWorksAsTheDemos();
     void everyAddOfACompanysRecordsIsSwept();
+    void typeWhoseLastChildGoesIsALeafAgain();
+    void certificateGoesWithItsCheckHistory();
 
 private:
     QString expand(const QString &text) const;
     YVTestStandin m_standin;
+    QDateTime m_now{QDate(2027, 3, 10), QTime(9, 0), Qt::UTC};
     QMap<QString, QString> m_vars;
 };
 
 void TestStandinNewCompany::initTestCase()
 {
-    m_standin.setClock([] { return QDateTime(QDate(2027, 3, 10), QTime(9, 0), Qt::UTC); });
+    m_standin.setClock([this] { return m_now; });
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
@@ -277,6 +300,10 @@ void TestStandinNewCompany::newCompanyWorksAsTheDemos()
             params.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
         const QString where =
             QStringLiteral("step %1 (%2 %3)").arg(number).arg(request, QStringList(params.keys()).join(u','));
+        if (request == QLatin1String("clock")) {
+            m_now = QDateTime::fromString(params.value("at"), Qt::ISODate);
+            continue;
+        }
         if (request == QLatin1String("login")) {
             QVERIFY2(m_standin.login(params.value("user"), params.value("password")).ok(), qPrintable(where));
             continue;
@@ -293,12 +320,19 @@ void TestStandinNewCompany::newCompanyWorksAsTheDemos()
             answer = m_standin.post(request.section(u'/', 0, 0), request.section(u'/', 1),
                                     QString::fromLatin1(step.listKey), params);
         }
+        if (step.refusal) {
+            QVERIFY2(!answer.ok(), qPrintable(where + QStringLiteral(": not refused")));
+            QCOMPARE(answer.message, QString::fromUtf8(step.refusal));
+            continue;
+        }
         QVERIFY2(answer.ok(), qPrintable(where + QStringLiteral(": ") + answer.errorCode +
                                          QStringLiteral(" ") + answer.message));
         QVariantMap row = answer.record();
         if (step.pick) {
             row.clear();
-            const QStringList wanted = expand(QString::fromUtf8(step.pick)).split(u';', Qt::SkipEmptyParts);
+            QString pick = expand(QString::fromUtf8(step.pick));
+            const bool absent = pick.startsWith(u'!');
+            const QStringList wanted = pick.remove(0, absent ? 1 : 0).split(u';', Qt::SkipEmptyParts);
             for (const QVariant &candidate : answer.list()) {
                 bool holds = true;
                 for (const QString &pair : wanted)
@@ -309,8 +343,10 @@ void TestStandinNewCompany::newCompanyWorksAsTheDemos()
                     break;
                 }
             }
-            QVERIFY2(!row.isEmpty(),
-                     qPrintable(where + QStringLiteral(": no row holds ") + wanted.join(u';')));
+            QVERIFY2(row.isEmpty() == absent, qPrintable(where +
+                                                         (absent ? QStringLiteral(": a row holds ")
+                                                                 : QStringLiteral(": no row holds ")) +
+                                                         wanted.join(u';')));
         }
         for (const QString &pair : QString::fromLatin1(step.save).split(u';', Qt::SkipEmptyParts)) {
             const QString value = row.value(pair.section(u'=', 1)).toString();
@@ -346,6 +382,117 @@ void TestStandinNewCompany::everyAddOfACompanysRecordsIsSwept()
     for (const QString &request : std::as_const(missing))
         qWarning("not swept: %s", qPrintable(request));
     QVERIFY2(missing.isEmpty(), "each add of a company's records is a step of the sweep");
+}
+
+// The type window adds types under the root only; a tree of more levels (as the demo's) is its
+// data. A type whose last child is deleted is a leaf again, offered for a certificate; the root
+// stays the root, offered for none.
+void TestStandinNewCompany::typeWhoseLastChildGoesIsALeafAgain()
+{
+    QVERIFY(m_standin.login(kAdmin, kAdminPassword).ok());
+    QString root;
+    for (const QVariant &type :
+         m_standin.post("crt", "YVCrtTypeTree_GetTreeList", "crtCertificateTypeList", {{"crtStdNo", "0"}})
+             .list()) {
+        if (type.toMap().value("stdLevel") == QLatin1String("0"))
+            root = type.toMap().value("stdNo").toString();
+    }
+    QVERIFY(!root.isEmpty());
+    const auto add = [this](const QString &parent, const QString &name) {
+        return m_standin
+            .post("crt", "YVCrtTypeAdd_AddCrtType", "crtCertificateType",
+                  {{"CrtCertificateType.stdParent", parent}, {"CrtCertificateType.stdName", name}})
+            .record()
+            .value("stdNo")
+            .toString();
+    };
+    const QString group = add(root, QStringLiteral("Radio"));
+    const QString leaf = add(root, QStringLiteral("GMDSS"));
+    QVERIFY(!group.isEmpty() && !leaf.isEmpty());
+    // GMDSS filed below Radio, as a tree of more levels holds it.
+    QVERIFY(m_standin->writeRecord("crt_certificate_type", leaf, {{"stdParent", group}, {"stdLevel", "2"}}));
+    QVERIFY(m_standin->writeRecord("crt_certificate_type", group, {{"stdLeaf", "0"}}));
+    const auto leaves = [this] {
+        return m_standin.post("crt", "YVCrtInfoAdd_GetCrtType", "crtCertificateTypeList", {{"stdLeaf", "1"}})
+            .column("stdNo");
+    };
+    QVERIFY(!leaves().contains(group));
+    QVERIFY(m_standin.post("crt", "YVCrtTypeTree_DelCrtType", QString(), {{"stdNo", leaf}}).ok());
+    QCOMPARE(m_standin->record("crt_certificate_type", group).value("stdLeaf").toString(),
+             QStringLiteral("1"));
+    QVERIFY(leaves().contains(group));
+    QVERIFY(m_standin.post("crt", "YVCrtTypeTree_DelCrtType", QString(), {{"stdNo", group}}).ok());
+    // The root stays no leaf, the last type under it gone or not.
+    QCOMPARE(m_standin->record("crt_certificate_type", root).value("stdLeaf").toString(),
+             QStringLiteral("0"));
+    QVERIFY(!leaves().contains(root));
+}
+
+// A certificate whose checks are all carried out goes with their history; one with an open check
+// stays, and the refusal says where the check is, in the user's language.
+void TestStandinNewCompany::certificateGoesWithItsCheckHistory()
+{
+    QVERIFY(m_standin.login(kAdmin, kAdminPassword).ok());
+    const auto first = [this](const char *service, const char *listKey, const YVTestStandin::Params &params,
+                              const char *column) {
+        return m_standin.post("crt", service, listKey, params).column(column).value(0);
+    };
+    const QString root =
+        first("YVCrtTypeTree_GetTreeList", "crtCertificateTypeList", {{"crtStdNo", "0"}}, "stdNo");
+    const QString type =
+        m_standin
+            .post("crt", "YVCrtTypeAdd_AddCrtType", "crtCertificateType",
+                  {{"CrtCertificateType.stdParent", root}, {"CrtCertificateType.stdName", "IOPP"}})
+            .record()
+            .value("stdNo")
+            .toString();
+    const QString org =
+        first("YVCrtChkAdd_GetCheckOrg", "crtCertificateOrgList", {{"crtOrgSign", "3"}}, "crtOrgNo");
+    const QString result =
+        first("YVCrtCheckCrt_GetCrtChkResult", "cmnDictList", {{"dictIdAlk", "02"}}, "dictId");
+    QVERIFY(!type.isEmpty() && !org.isEmpty() && !result.isEmpty());
+    const auto certificateWithACheck = [&](const QString &code) {
+        const QString crtNo = m_standin
+                                  .post("crt", "YVCrtInfoAdd_AddCrt", "crtCertificateInfo",
+                                        {{"CrtCertificateInfo.stdNo", type},
+                                         {"CrtCertificateInfo.crtName", code},
+                                         {"CrtCertificateInfo.crtCd", code}})
+                                  .record()
+                                  .value("crtNo")
+                                  .toString();
+        const QString check = m_standin
+                                  .post("crt", "YVCrtChkAdd_AddCrtChk", "crtCertificateChkInfo",
+                                        {{"crtCertificateChkInfo.crtNo", crtNo},
+                                         {"crtCertificateChkInfo.crtOrgNo", org},
+                                         {"crtCertificateChkInfo.crtChkNextDate", "2027-05-01"}})
+                                  .record()
+                                  .value("crtChkInfoNo")
+                                  .toString();
+        return std::make_pair(crtNo, check);
+    };
+    const auto [done, history] = certificateWithACheck(QStringLiteral("IOPP-1"));
+    QVERIFY(!done.isEmpty() && !history.isEmpty());
+    QVERIFY(m_standin
+                .post("crt", "YVCrtCheckCrt_SaveCrtChkInfo", QString(),
+                      {{"crtChkInfoNo", history},
+                       {"dictId", result},
+                       {"crtChkDate", "2027-03-01"},
+                       {"crtOrgNo", org}})
+                .ok());
+    QVERIFY(m_standin.post("crt", "YVCrtInfoList_DelCrt", QString(), {{"crtNo", done}}).ok());
+    QVERIFY(m_standin->record("crt_certificate", done).isEmpty());
+    QVERIFY(m_standin->record("crt_check_info", history).isEmpty());
+
+    const auto [open, planned] = certificateWithACheck(QStringLiteral("IOPP-2"));
+    const YVTestAnswer refused = m_standin.post("crt", "YVCrtInfoList_DelCrt", QString(), {{"crtNo", open}});
+    QCOMPARE(refused.message,
+             QStringLiteral(
+                 "The certificate still has open checks: cancel them on its Check Schedule tab first."));
+    QCOMPARE(m_standin.post("crt", "YVCrtInfoList_DelCrt", QString(), {{"crtNo", open}, {"language", "chn"}})
+                 .message,
+             QStringLiteral("该证书仍有未完成的检验：请先在其检验计划页中取消。"));
+    QVERIFY(!m_standin->record("crt_certificate", open).isEmpty());
+    QVERIFY(!m_standin->record("crt_check_info", planned).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStandinNewCompany)
