@@ -254,11 +254,14 @@ bool YVStandinServer::Private::seed(QString *error)
         }
     }
     // Demo grants become rows of the grant table, so the users-and-rights windows can change them;
-    // a grant's key is its role and name.
+    // a grant's key is its role and name. A demo role the users deleted stays deleted: it is given
+    // nothing more.
     const QString grantTable = QStringLiteral("auth_role_grant");
     if (!store.table(grantTable))
         return store.setState(kDemoState, fingerprint) ? store.commit() : failed(store.lastError());
     for (const StandinGrant &g : modules.grants()) {
+        if (store.selectOne(QStringLiteral("auth_role"), QStringLiteral("roleNo"), g.role).isEmpty())
+            continue;
         for (const QString &name : g.names) {
             const QString key = g.role + QLatin1Char('\t') + name;
             if (store.wasSeeded(grantTable, key))
@@ -479,13 +482,15 @@ QList<QPair<QString, QString>> YVStandinServer::newPasswords() const
     return d->newPasswords;
 }
 
-bool YVStandinServer::writeClientConfig(const QString &installRoot, const QString &shipNo,
-                                        QString *error) const
+bool YVStandinServer::writeClientConfig(const QString &installRoot, const QString &shipNo, QString *error,
+                                        const QString &companyNo) const
 {
     StandinConfigWriter::Installation inst;
     StandinStore::Query companies;
     companies.table = QStringLiteral("org_company");
     companies.limit = 1;
+    if (!companyNo.isEmpty())
+        companies.equals = {{QStringLiteral("companyNo"), companyNo}};
     QList<QVariantMap> rows;
     QVariantMap ship;
     d->withStore([&](StandinStore &store, StandinServices &) {
@@ -494,6 +499,11 @@ bool YVStandinServer::writeClientConfig(const QString &installRoot, const QStrin
             ship = store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
     });
     inst.companyNo = rows.isEmpty() ? QString() : rows.first().value("companyNo").toString();
+    if (shipNo.isEmpty() && !companyNo.isEmpty() && rows.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no company %1 in the store (Init Company makes one)").arg(companyNo);
+        return false;
+    }
     inst.userName = QStringLiteral("admin");
     if (!shipNo.isEmpty()) {
         if (ship.isEmpty()) {
