@@ -242,6 +242,7 @@ private slots:
     void everyAddOfACompanysRecordsIsSwept();
     void typeWhoseLastChildGoesIsALeafAgain();
     void certificateGoesWithItsCheckHistory();
+    void companyAndShipMadeBeforeGetTheirRowsAtStart();
 
 private:
     QString expand(const QString &text) const;
@@ -493,6 +494,45 @@ void TestStandinNewCompany::certificateGoesWithItsCheckHistory()
              QStringLiteral("该证书仍有未完成的检验：请先在其检验计划页中取消。"));
     QVERIFY(!m_standin->record("crt_certificate", open).isEmpty());
     QVERIFY(!m_standin->record("crt_check_info", planned).isEmpty());
+}
+
+// A company and a ship stored before they were given their rows (by an older stand-in, say) get
+// them at the next start, and a start after that adds nothing.
+void TestStandinNewCompany::companyAndShipMadeBeforeGetTheirRowsAtStart()
+{
+    QVERIFY(m_standin->insertRecord("org_company", {{"companyNo", "C079"}, {"companyName", "Old Lines"}}));
+    QVERIFY(m_standin->insertRecord(
+        "org_ship", {{"shipNo", "S079"}, {"shipNameCn", "Old Star"}, {"shipNameEn", "Old Star"}, {"companyNo", "C079"}}));
+    const auto rowsOf = [this](const QString &table, const QString &column, const QString &value) {
+        QList<QVariantMap> rows;
+        for (const QVariantMap &row : m_standin->records(table)) {
+            if (row.value(column) == value)
+                rows << row;
+        }
+        return rows;
+    };
+    QVERIFY(rowsOf("equ_industry_std", "shipNo", "S079").isEmpty());
+    for (int start = 0; start < 2; ++start) {
+        m_standin.stop();
+        QString error;
+        QVERIFY2(m_standin.start(&error), qPrintable(error));
+        const QList<QVariantMap> tree = rowsOf("equ_industry_std", "shipNo", "S079");
+        QStringList roots;
+        for (const QVariantMap &node : tree) {
+            QCOMPARE(node.value("stdType").toString(), QStringLiteral("SHIP"));
+            QCOMPARE(node.value("companyNo").toString(), QStringLiteral("C079"));
+            if (node.value("stdParent").toString().isEmpty())
+                roots << node.value("stdCode").toString() + u' ' + node.value("stdName").toString();
+        }
+        QCOMPARE(roots, QStringList{"S079 Old Star"});
+        int standard = 0;
+        for (const QVariantMap &node : m_standin->records("equ_industry_std"))
+            standard += node.value("stdType") == QLatin1String("STD");
+        QCOMPARE(tree.size(), standard);
+        QVERIFY(!rowsOf("org_ship_dept", "shipNo", "S079").isEmpty());
+        QCOMPARE(rowsOf("crt_certificate_type", "companyNo", "C079").size(), 1);
+        QVERIFY(!rowsOf("cmn_duties", "companyNo", "C079").isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStandinNewCompany)
