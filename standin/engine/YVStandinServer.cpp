@@ -260,7 +260,8 @@ bool YVStandinServer::Private::seed(QString *error)
     if (!store.table(grantTable))
         return store.setState(kDemoState, fingerprint) ? store.commit() : failed(store.lastError());
     for (const StandinGrant &g : modules.grants()) {
-        if (store.selectOne(QStringLiteral("auth_role"), QStringLiteral("roleNo"), g.role).isEmpty())
+        const QString roles = QStringLiteral("auth_role");
+        if (store.table(roles) && store.selectOne(roles, QStringLiteral("roleNo"), g.role).isEmpty())
             continue;
         for (const QString &name : g.names) {
             const QString key = g.role + QLatin1Char('\t') + name;
