@@ -1218,6 +1218,16 @@ bool StandinModules::checkStartRows(QString *error)
                 }
                 if (shipColumn.isEmpty())
                     return fail(error, where + QStringLiteral(": the table has no column naming a ship"));
+                // What a ship starts with is its own: it goes with the ship, which nothing else keeps.
+                bool cascades = false;
+                for (const StandinTable &t : std::as_const(m_tables))
+                    cascades = cascades || (t.name == start.table &&
+                                            t.onDelete.value(shipColumn) == QLatin1String("cascade"));
+                if (!cascades)
+                    return fail(error,
+                                where + QStringLiteral(": the copies go with their ship (\"onDelete\": "
+                                                       "{\"%1\": \"cascade\"})")
+                                            .arg(shipColumn));
                 const StandinTable ships = merged.value(QStringLiteral("org_ship"));
                 for (const QString &column : start.root) {
                     if (!ships.hasColumn(column))

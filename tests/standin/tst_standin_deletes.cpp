@@ -247,6 +247,8 @@ const QMap<QString, QStringList> kBelongTo = {
     {"vyg_voyage",
      {"psn_employee_on_ship.voyageNo", "vyg_anchorage.voyageNo", "vyg_item_execute.voyageNo",
       "vyg_item_plan.voyageNo", "vyg_voyage_prepare.voyageNo"}},
+    // A ship's code tree and departments, which it starts with.
+    {"org_ship", {"equ_industry_std.shipNo", "org_ship_dept.shipNo"}},
     // A warehouse's alarm rules, stock lines and stock checks.
     {"whs_warehouse", {"whs_alarm.whsNo", "whs_stock.whsNo", "whs_stock_check.whsNo"}},
 };
@@ -293,8 +295,11 @@ Rule ruleOf(const QString &table, const QString &column, const QString &referred
 
 // No request removes a row of these tables with a row of this kind naming it: the generation keeps
 // a plan somebody recorded parts on, and a node of the resource trees goes only at a start that no
-// longer finds it declared.
-const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo"};
+// longer finds it declared. A ship goes only with its unit of the organisation tree, whose delete
+// this test makes a department for (tst_psndept deletes a ship added, with its code tree and
+// departments).
+const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo",
+                                       "equ_industry_std.shipNo", "org_ship_dept.shipNo"};
 
 // A language the refusals are asked in: the parameter asking for it, and what parts the tables'
 // titles.
