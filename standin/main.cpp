@@ -31,6 +31,11 @@ int main(int argc, char *argv[])
         "write-config", "Write the client configuration of the installation tree ROOT.", "root");
     const QCommandLineOption shipOpt(
         "ship", "With --write-config: configure a ship installation of that ship.", "no");
+    const QCommandLineOption companyOpt(
+        "company",
+        "With --write-config: configure an installation whose users log in to that company (one the "
+        "company wizard made, say); by default the store's first company.",
+        "no");
     const QCommandLineOption onlyOpt("config-only", "Exit after writing the configuration.");
     const QCommandLineOption languageOpt(
         "language",
@@ -50,7 +55,8 @@ int main(int argc, char *argv[])
         "system right when nobody holds them any more, and exit.",
         "login");
     parser.addOptions({settingsOpt, portOpt, storeOpt, filesOpt, modulesOpt, lifetimeOpt, configOpt, shipOpt,
-                       onlyOpt, languageOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt, restoreOpt});
+                       companyOpt, onlyOpt, languageOpt, noDemoOpt, publishOpt, versionIdOpt, versionOpt,
+                       restoreOpt});
     parser.process(app);
 
     YVStandinSettings settings = parser.isSet(settingsOpt)
@@ -114,7 +120,8 @@ int main(int argc, char *argv[])
         out << "YorvanStandin: password of " << p.first << ": " << p.second << Qt::endl;
 
     if (parser.isSet(configOpt)) {
-        if (!server.writeClientConfig(parser.value(configOpt), parser.value(shipOpt), &error)) {
+        if (!server.writeClientConfig(parser.value(configOpt), parser.value(shipOpt), &error,
+                                      parser.value(companyOpt).trimmed())) {
             err << "YorvanStandin: configuration not written: " << error << Qt::endl;
             return 1;
         }

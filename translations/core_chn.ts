@@ -20,7 +20,7 @@
     <message>
         <source>检测到船舶机务管理系统已经在运行
 只能运行一个实例！</source>
-        <translation>检测到船舶机务管理系统已经在运行
+        <translation>检测到约万船舶技术管理系统已经在运行
 只能运行一个实例！</translation>
     </message>
 </context>

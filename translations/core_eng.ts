@@ -20,7 +20,7 @@
     <message>
         <source>检测到船舶机务管理系统已经在运行
 只能运行一个实例！</source>
-        <translation>The fleet technical management system is already running.
+        <translation>Yorvan Tivora is already running.
 Only one instance can run!</translation>
     </message>
 </context>

@@ -317,14 +317,21 @@ const Message kMessages[] = {
      "没有指定处理%1 %2 的人：其部门或船舶尚未设置审批人。请联系管理员指定。", "1"},
     // Equipment, counters and drawings.
     {"The equipment was not found.", "未找到该设备。"},
+    {"Choose a node of the ship's code tree first: an equipment is filed under one.",
+     "请先选择本船编码树的一个节点：设备须归入节点之下。"},
+    {"Choose a node of the material tree first: a material is filed under one.",
+     "请先选择物料目录树的一个节点：物料须归入节点之下。"},
     {"The equipment could not be deleted.", "无法删除该设备。"},
     {"The job was not found.", "未找到该保养工作。"},
     {"The job could not be deleted.", "无法删除该保养工作。"},
     {"The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
      "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
-     "and delete the other records naming it first, or they keep it as their history.",
+     "delete the parts consumed on cancelled ones in Wos. Trace, and delete the other records naming it "
+     "first, "
+     "or they keep it as their history.",
      "该记录仍被%1使用，无法删除。无人处理过的计划工单及未消耗备件的已取消工单会随之删除；"
-     "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"},
+     "有人处理过的计划工单请先取消，已取消工单消耗的备件请在工单跟踪中删除，引用它的其他记录须先删除，"
+     "否则它们会将其保留为历史。"},
     {"The equipment or the counter was not found.", "未找到该设备或计数器。"},
     {"The equipment or the drawing was not found.", "未找到该设备或图纸。"},
     {"The equipment has a counter already; remove it first.", "该设备已有计数器；请先解除。"},
@@ -567,6 +574,9 @@ const Message kMessages[] = {
     {"The certificate %1 is not valid and cannot be exchanged.", "证书 %1 已失效，不能换发。"},
     {"The certificate could not be exchanged.", "无法换发该证书。"},
     {"The certificate was not found.", "未找到该证书。"},
+    {"The certificate still has open checks: cancel them on its Check Schedule tab first.",
+     "该证书仍有未完成的检验：请先在其检验计划页中取消。"},
+    {"The certificate could not be deleted.", "无法删除该证书。"},
     {"The certificate %1 is not valid: no check can be scheduled.", "证书 %1 已失效：不能安排检验。"},
     {"The check %1 has been carried out already.", "检验 %1 已执行。"},
     {"The check was not found.", "未找到该检验。"},

@@ -346,7 +346,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
                     "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
                     "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "groups",
-                    "notGroups", "timeCounts", "cycles", "comment"},
+                    "notGroups", "timeCounts", "cycles", "companyRows", "shipRows", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -426,7 +426,10 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         table.timeCounts.insert(it.key(), it.value().toString());
     table.cycles = stringList(t.value("cycles"));
     table.owned = stringList(t.value("owned"));
-    table.required = stringList(t.value("required"));
+    // A list of the columns, or each column with the sentence its refusal says.
+    const QJsonValue required = t.value("required");
+    table.required = required.isObject() ? required.toObject().keys() : stringList(required);
+    table.requiredRefusals = stringMap(required);
     // Either the columns, or each column with what it holds instead (why it names no row).
     const QJsonValue notReferences = t.value("notReferences");
     table.notReferences =
@@ -542,6 +545,31 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                     QStringLiteral("%1: table %2: \"notNeeded\" says why no row is needed (of a table "
                                    "needing none), or why each key it names, none of them needed, is not")
                         .arg(origin, name));
+    // "companyRows", "shipRows": the demo rows a new company or ship gets copies of.
+    for (const char *key : {"companyRows", "shipRows"}) {
+        if (!t.contains(QLatin1String(key)))
+            continue;
+        const QJsonObject o = t.value(QLatin1String(key)).toObject();
+        const QString where = QStringLiteral("%1: table %2: \"%3\"").arg(origin, name, QLatin1String(key));
+        const bool ship = qstrcmp(key, "shipRows") == 0;
+        if (!knownKeys(o,
+                       ship ? QStringList{"where", "set", "tree", "root", "comment"}
+                            : QStringList{"where", "set", "tree", "comment"},
+                       where, error))
+            return false;
+        QList<StandinStartTable> &declared = ship ? m_shipRows : m_companyRows;
+        for (const StandinStartTable &other : std::as_const(declared)) {
+            if (other.table == name)
+                return fail(error, where + QStringLiteral(" is declared twice"));
+        }
+        declared.append({name,
+                         origin,
+                         stringMap(o.value("where")),
+                         stringMap(o.value("set")),
+                         stringList(o.value("tree")),
+                         stringMap(o.value("root")),
+                         {}});
+    }
     m_tables.append(table);
     return true;
 }
@@ -1135,6 +1163,10 @@ void StandinModules::resolveWrites()
         r.writes = writtenColumns(r);
         r.writesOnly = true;
         r.required = requiredColumns(r.table);
+        for (const StandinTable &t : std::as_const(m_tables)) {
+            if (t.name == r.table)
+                r.requiredRefusals.insert(t.requiredRefusals);
+        }
     }
 }
 
@@ -1161,9 +1193,8 @@ void StandinModules::markCompanyTables()
     }
 }
 
-bool StandinModules::checkReferences(QString *error) const
+QMap<QString, StandinTable> StandinModules::mergedTables() const
 {
-    // Each table once, as the store merges its declarations.
     QMap<QString, StandinTable> merged;
     for (const StandinTable &t : m_tables) {
         StandinTable &m = merged[t.name];
@@ -1180,7 +1211,17 @@ bool StandinModules::checkReferences(QString *error) const
         for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it)
             m.referencesBy.insert(it.key(), it.value());
         m.notReferences << t.notReferences;
+        if (m.companyColumn.isEmpty())
+            m.companyColumn = t.companyColumn;
+        m.keyPerCompany = m.keyPerCompany || t.keyPerCompany;
     }
+    return merged;
+}
+
+bool StandinModules::checkReferences(QString *error) const
+{
+    // Each table once, as the store merges its declarations.
+    const QMap<QString, StandinTable> merged = mergedTables();
     // The keys of the tables: a column of that name in another table names one of their rows,
     // unless declared to hold something else.
     QMap<QString, QStringList> owners;
@@ -1197,6 +1238,127 @@ bool StandinModules::checkReferences(QString *error) const
         }
     }
     return true;
+}
+
+bool StandinModules::checkStartRows(QString *error)
+{
+    const QMap<QString, StandinTable> merged = mergedTables();
+    const QString company = demoCompany();
+    for (const bool ship : {false, true}) {
+        for (StandinStartTable &start : ship ? m_shipRows : m_companyRows) {
+            const QString where = QStringLiteral("%1: table %2: \"%3\"")
+                                      .arg(start.origin, start.table,
+                                           ship ? QStringLiteral("shipRows") : QStringLiteral("companyRows"));
+            const StandinTable table = merged.value(start.table);
+            const QStringList named = start.where.keys() + start.set.keys() + start.tree + start.root.keys();
+            for (const QString &column : named) {
+                if (!table.hasColumn(column))
+                    return fail(error,
+                                where + QStringLiteral(" names %1, no column of the table").arg(column));
+            }
+            if (table.companyColumn.isEmpty())
+                return fail(error, where + QStringLiteral(": the table's rows are no company's own"));
+            // A ship's copies name it in the one column naming a ship.
+            QString shipColumn;
+            if (ship) {
+                for (auto it = table.references.cbegin(); it != table.references.cend(); ++it) {
+                    if (it.value() == QLatin1String("org_ship"))
+                        shipColumn = it.key();
+                }
+                if (shipColumn.isEmpty())
+                    return fail(error, where + QStringLiteral(": the table has no column naming a ship"));
+                // What a ship starts with is its own: it goes with the ship, which nothing else keeps.
+                bool cascades = false;
+                for (const StandinTable &t : std::as_const(m_tables))
+                    cascades = cascades || (t.name == start.table &&
+                                            t.onDelete.value(shipColumn) == QLatin1String("cascade"));
+                if (!cascades)
+                    return fail(error,
+                                where + QStringLiteral(": the copies go with their ship (\"onDelete\": "
+                                                       "{\"%1\": \"cascade\"})")
+                                            .arg(shipColumn));
+                const StandinTable ships = merged.value(QStringLiteral("org_ship"));
+                for (const QString &column : start.root) {
+                    if (!ships.hasColumn(column))
+                        return fail(
+                            error,
+                            where + QStringLiteral(" gives the root %1, no column of a ship").arg(column));
+                }
+            }
+            start.rows.clear();
+            for (const StandinSeedRows &rows : std::as_const(m_rows)) {
+                if (rows.table != start.table)
+                    continue;
+                for (const QJsonValue &v : rows.rows) {
+                    QVariantMap row;
+                    const QJsonObject o = v.toObject();
+                    for (auto it = o.begin(); it != o.end(); ++it) {
+                        if (it.key() != QLatin1String("comment"))
+                            row.insert(it.key(), it.value().isString() ? it.value().toString()
+                                                                       : it.value().toVariant().toString());
+                    }
+                    bool chosen = ship || row.value(table.companyColumn).toString() == company;
+                    for (auto it = start.where.cbegin(); it != start.where.cend(); ++it)
+                        chosen = chosen && row.value(it.key()).toString() == it.value();
+                    if (chosen)
+                        start.rows.append(row);
+                }
+            }
+            if (start.rows.isEmpty())
+                return fail(error, where + QStringLiteral(" chooses no demo row"));
+            // A copy names only rows it is copied with and rows every company shares.
+            QSet<QString> keys, demoKeys;
+            for (const QVariantMap &row : std::as_const(start.rows))
+                keys.insert(row.value(table.key).toString());
+            for (const StandinSeedRows &rows : std::as_const(m_rows)) {
+                for (const QJsonValue &v : rows.rows) {
+                    if (rows.table == start.table)
+                        demoKeys.insert(v.toObject().value(table.key).toString());
+                }
+            }
+            for (const QVariantMap &row : std::as_const(start.rows)) {
+                for (auto it = row.cbegin(); it != row.cend(); ++it) {
+                    const QString column = it.key();
+                    const QString value = it.value().toString();
+                    if (value.isEmpty() || column == table.companyColumn || column == shipColumn ||
+                        start.set.contains(column))
+                        continue;
+                    if (start.tree.contains(column)) {
+                        if (demoKeys.contains(value) && !keys.contains(value))
+                            return fail(
+                                error,
+                                where + QStringLiteral(": row %1 names %2 in %3, a row not copied with it")
+                                            .arg(row.value(table.key).toString(), value, column));
+                        continue;
+                    }
+                    QStringList referred;
+                    if (table.references.contains(column))
+                        referred << table.references.value(column);
+                    if (table.referencesBy.contains(column))
+                        referred << table.referencesBy.value(column).tables.value(
+                            row.value(table.referencesBy.value(column).by).toString());
+                    for (const QString &other : std::as_const(referred)) {
+                        if (!merged.value(other).companyColumn.isEmpty())
+                            return fail(error,
+                                        where +
+                                            QStringLiteral(": row %1 names %2 of %3 in %4, a row a new "
+                                                           "company does not have")
+                                                .arg(row.value(table.key).toString(), value, other, column));
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+QString StandinModules::demoCompany() const
+{
+    for (const StandinSeedRows &rows : m_rows) {
+        if (rows.table == QLatin1String("org_company") && !rows.rows.isEmpty())
+            return rows.rows.first().toObject().value(QStringLiteral("companyNo")).toString();
+    }
+    return {};
 }
 
 bool StandinModules::collectNeeded(QString *error)

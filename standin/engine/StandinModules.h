@@ -114,6 +114,16 @@ public:
     // them, and the constants a route writes into or lists by a reference column. A module naming a
     // row that no demo row gives, or declaring a group no demo row starts, does not load.
     bool collectNeeded(QString *error);
+    // Reads the demo rows each table's "companyRows" and "shipRows" copy for a new company or ship
+    // (after markCompanyTables): the columns they name are the table's, the rows are the demo
+    // company's (a ship's: any), and a copy names no row of a company but those copied with it (its
+    // tree's nodes). A module file declaring otherwise does not load.
+    bool checkStartRows(QString *error);
+    const QList<StandinStartTable> &companyRows() const { return m_companyRows; }
+    const QList<StandinStartTable> &shipRows() const { return m_shipRows; }
+    // The company of the module files' first company row: the demo company, whose rows a new
+    // company's copies are made from.
+    QString demoCompany() const;
     // Table -> key -> what needs the row.
     const QMap<QString, QMap<QString, QList<StandinNeed>>> &needed() const { return m_needed; }
 
@@ -194,6 +204,8 @@ private:
     // The references of a table's declaration: the columns, the tables they name and the columns
     // there, and what chooses the table of a reference by another column.
     bool checkTableReferences(const StandinTable &t, QString *error) const;
+    // Each table once, its declarations merged as the store merges them.
+    QMap<QString, StandinTable> mergedTables() const;
 
     const StandinRecords *m_records = nullptr;
     QList<StandinTable> m_tables;
@@ -215,6 +227,8 @@ private:
     QMap<QString, QStringList> m_fileColumns;
     QMap<QString, QString> m_uploadColumns;
     QMap<QString, QString> m_addedAt;
+    QList<StandinStartTable> m_companyRows;
+    QList<StandinStartTable> m_shipRows;
 };
 
 #endif

@@ -177,7 +177,9 @@ StandinResult requiredMissing(const StandinContext &ctx, const QVariantMap &valu
         if ((adding || values.contains(column)) && values.value(column).toString().trimmed().isEmpty())
             return StandinResult::failure(
                 QStringLiteral("tiv-standin-field-required"),
-                QStringLiteral("The record needs \"%1\": nothing was saved.").arg(column));
+                ctx.route.requiredRefusals.contains(column)
+                    ? ctx.route.requiredRefusals.value(column)
+                    : QStringLiteral("The record needs \"%1\": nothing was saved.").arg(column));
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -149,6 +150,21 @@ struct StandinGroup
     }
 };
 
+// The rows a new company or a new ship starts with in one table: copies of demo rows of the module
+// files ("companyRows", "shipRows" of a table's declaration; see StandinStartRows).
+struct StandinStartTable
+{
+    QString table;
+    QString origin;               // the module file that declares them
+    QMap<QString, QString> where; // the demo rows copied hold these values
+    QMap<QString, QString> set;   // values every copy holds
+    QStringList tree;             // columns naming rows of the same copy (a tree's parent, its root,
+                                  // a code that is the row's own number): renumbered with them
+    QMap<QString, QString> root;  // of a ship's copy: the row without a parent takes these columns
+                                  // of the ship's record (column of the copy -> column of the ship)
+    QList<QVariantMap> rows;      // the demo rows chosen, read when the module files are checked
+};
+
 // One way a column names another table's row, whatever the declaration: a plain reference, or one
 // value of a reference by another column (then only rows holding `byValue` in `by` name it).
 struct StandinReference
@@ -199,6 +215,9 @@ struct StandinTable
     // Columns every row holds ("required": a reference the record is nothing without, such as an
     // alarm rule's warehouse and item): an add or edit route refuses a request leaving one blank.
     QStringList required;
+    // Of those, the ones whose refusal says what to choose (column -> the refusal's sentence; "required"
+    // given as an object), rather than naming the column.
+    QMap<QString, QString> requiredRefusals;
     // Columns named like the key of another company's table that hold something else (a code of a
     // tree of the table's own, say): declared so, they need no reference.
     QStringList notReferences;
@@ -296,6 +315,8 @@ struct StandinRoute
     // choosing the table of a reference by another column), once the modules are read: an add
     // without one, or an edit blanking one, is refused.
     QStringList required;
+    // How the refusal of some of them is said (the table's `requiredRefusals`).
+    QMap<QString, QString> requiredRefusals;
     // add, edit: the columns a request may write ("writes"; by default, once the modules are read,
     // the table's less those its workflows and operations own). Only with `writesOnly` are they
     // kept to: an operation that runs as an add or an edit writes what it chose itself.

@@ -14,6 +14,7 @@
 #include "StandinResourceNames.h"
 #include "StandinRights.h"
 #include "StandinSessions.h"
+#include "StandinStartRows.h"
 #include "StandinStore.h"
 #include "StandinThrottle.h"
 #include "StandinUnits.h"
@@ -312,11 +313,15 @@ bool YVStandinServer::Private::seed(QString *error)
         }
     }
     // Demo grants become rows of the grant table, so the users-and-rights windows can change them;
-    // a grant's key is its role and name.
+    // a grant's key is its role and name. A demo role the users deleted stays deleted: it is given
+    // nothing more.
     const QString grantTable = QStringLiteral("auth_role_grant");
     if (!store.table(grantTable))
         return store.setState(kDemoState, fingerprint) ? store.commit() : failed(store.lastError());
     for (const StandinGrant &g : modules.grants()) {
+        const QString roles = QStringLiteral("auth_role");
+        if (store.table(roles) && store.selectOne(roles, QStringLiteral("roleNo"), g.role).isEmpty())
+            continue;
         for (const QString &name : g.names) {
             const QString key = g.role + QLatin1Char('\t') + name;
             if (store.wasSeeded(grantTable, key))
@@ -438,7 +443,8 @@ bool YVStandinServer::prepare(QString *error)
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();
     d->modules.resolveWrites();
-    if (!d->modules.checkReferences(&reason) || !d->modules.collectNeeded(&reason))
+    if (!d->modules.checkReferences(&reason) || !d->modules.collectNeeded(&reason) ||
+        !d->modules.checkStartRows(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     for (const StandinRoute &r : d->modules.routes()) {
         if (r.kind == QLatin1String("custom") && !d->operations.find(r.operation))
@@ -480,6 +486,8 @@ bool YVStandinServer::prepare(QString *error)
         if (!prepareStore(d->services, &reason))
             return fail(reason);
     }
+    if (!StandinStartRows::fillMissing(d->services, &reason))
+        return fail(reason);
     // A demo file is the company's whose demo row names it, as an upload of its users would be.
     if (d->settings.seedDemo && !StandinDemoFiles::write(filesDir, &reason))
         return fail(reason);
@@ -548,13 +556,15 @@ QList<QPair<QString, QString>> YVStandinServer::newPasswords() const
     return d->newPasswords;
 }
 
-bool YVStandinServer::writeClientConfig(const QString &installRoot, const QString &shipNo,
-                                        QString *error) const
+bool YVStandinServer::writeClientConfig(const QString &installRoot, const QString &shipNo, QString *error,
+                                        const QString &companyNo) const
 {
     StandinConfigWriter::Installation inst;
     StandinStore::Query companies;
     companies.table = QStringLiteral("org_company");
     companies.limit = 1;
+    if (!companyNo.isEmpty())
+        companies.equals = {{QStringLiteral("companyNo"), companyNo}};
     QList<QVariantMap> rows;
     QVariantMap ship;
     d->withStore([&](StandinStore &store, StandinServices &) {
@@ -563,6 +573,11 @@ bool YVStandinServer::writeClientConfig(const QString &installRoot, const QStrin
             ship = store.selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
     });
     inst.companyNo = rows.isEmpty() ? QString() : rows.first().value("companyNo").toString();
+    if (shipNo.isEmpty() && !companyNo.isEmpty() && rows.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no company %1 in the store (Init Company makes one)").arg(companyNo);
+        return false;
+    }
     inst.userName = QStringLiteral("admin");
     if (!shipNo.isEmpty()) {
         if (ship.isEmpty()) {

@@ -48,8 +48,11 @@ public:
     // The passwords set at this start (login name, password), for the one-time print.
     QList<QPair<QString, QString>> newPasswords() const;
 
-    // Writes the enciphered client configuration under installRoot/config.
-    bool writeClientConfig(const QString &installRoot, const QString &shipNo, QString *error = nullptr) const;
+    // Writes the enciphered client configuration under installRoot/config: a shore installation of
+    // the company `companyNo` (by default the store's first company), whose users its login form logs
+    // in, or with `shipNo` one on board that ship, of the ship's company.
+    bool writeClientConfig(const QString &installRoot, const QString &shipNo, QString *error = nullptr,
+                           const QString &companyNo = QString()) const;
     // The request mapping as plain XML.
     QByteArray requestMappingXml() const;
 

@@ -256,6 +256,31 @@ QVariantMap own(const StandinContext &ctx, const QString &table, const QString &
     return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
 }
 
+// A certificate goes with the history of its checks; one whose check schedule still holds open
+// checks stays until they are cancelled there.
+StandinResult deleteCertificate(StandinContext &ctx)
+{
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap certificate =
+        own(ctx, kCertificates, QStringLiteral("crtNo"), ctx.param(QStringLiteral("crtNo")));
+    if (certificate.isEmpty())
+        return notFound(QStringLiteral("The certificate was not found."));
+    const QString crtNo = certificate.value(QStringLiteral("crtNo")).toString();
+    StandinStore::Query checks{kChecks, {{QStringLiteral("crtNo"), crtNo}}, {}, {}, 0, -1, {}, {}};
+    for (const QVariantMap &check : store.select(checks)) {
+        if (!done(check))
+            return StandinResult::failure(
+                QStringLiteral("tiv-standin-request-refused"),
+                QStringLiteral(
+                    "The certificate still has open checks: cancel them on its Check Schedule tab first."));
+    }
+    // Its checks carried out go with it (the module file's declaration).
+    if (store.remove(kCertificates, {{QStringLiteral("crtNo"), crtNo}}) != 1)
+        return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                      QStringLiteral("The certificate could not be deleted."));
+    return {};
+}
+
 // The name of the check type, kept with the schedule for the work station's alarm.
 QString checkTypeName(const StandinContext &ctx, const QString &typeNo)
 {
@@ -430,7 +455,8 @@ StandinResult editType(StandinContext &ctx)
 }
 
 // A type goes only while nothing hangs on it: no type below it, no certificate and no application
-// of it; what is filed under it or where it is filed goes with it.
+// of it; what is filed under it or where it is filed goes with it. A type whose last child it was
+// is a leaf again, which a certificate may be of (the root stays the tree's root).
 StandinResult deleteType(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -450,9 +476,22 @@ StandinResult deleteType(StandinContext &ctx)
     if (holds(kCertificates, QStringLiteral("stdNo")) || holds(kRequests, QStringLiteral("stdNo")))
         return refused(QStringLiteral(
             "Certificates or applications are filed under the certificate type; it cannot be deleted."));
+    const QVariantMap parent =
+        own(ctx, kTypes, QStringLiteral("stdNo"), type.value(QStringLiteral("stdParent")).toString());
+    store.transaction();
     // What is filed under it, and where it is filed, goes with it (the module file's declaration).
-    if (store.remove(kTypes, {{QStringLiteral("stdNo"), no}}) != 1)
+    bool removed = store.remove(kTypes, {{QStringLiteral("stdNo"), no}}) == 1;
+    StandinStore::Query siblings{kTypes, company, {}, {}, 0, 1, {}, {}};
+    siblings.equals.append({QStringLiteral("stdParent"), parent.value(QStringLiteral("stdNo")).toString()});
+    if (removed && !parent.value(QStringLiteral("stdParent")).toString().isEmpty() &&
+        store.select(siblings).isEmpty())
+        removed = store.update(kTypes,
+                               {{QStringLiteral("stdNo"), parent.value(QStringLiteral("stdNo")).toString()}},
+                               {{QStringLiteral("stdLeaf"), QStringLiteral("1")}}) == 1;
+    if (!removed || !store.commit()) {
+        store.rollback();
         return refused(QStringLiteral("The certificate type could not be deleted."));
+    }
     return {};
 }
 
@@ -575,6 +614,7 @@ void StandinCrtOperations::registerOperations(StandinOperations &operations)
     operations.addReader("crt.outOfDateCertificates", outOfDateCertificates);
     operations.addReader("crt.overdueCertificates", overdueCertificates);
     operations.add("crt.editCertificate", editCertificate);
+    operations.add("crt.deleteCertificate", deleteCertificate);
     operations.add("crt.exchange", exchange);
     operations.addReader("crt.checksByType", checksByType);
     operations.addReader("crt.dueChecks", dueChecks);

@@ -18,7 +18,9 @@ using StandinListing::notFound;
 const QString kInUseWithPlans = QStringLiteral(
     "The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
     "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
-    "and delete the other records naming it first, or they keep it as their history.");
+    "delete the parts consumed on cancelled ones in Wos. Trace, and delete the other records naming it "
+    "first, "
+    "or they keep it as their history.");
 
 StandinResult refused(const QString &message)
 {
@@ -171,6 +173,21 @@ StandinResult deleteJob(StandinContext &ctx)
                            QStringLiteral("The job was not found."), QStringLiteral("The job could not be deleted."));
 }
 
+// A new equipment (added or copied), as a declared add, filed under a node of its ship's code tree:
+// one under no node, or under another ship's, no list would show.
+StandinResult addEquipment(StandinContext &ctx)
+{
+    const QString prefix = ctx.route.prefix;
+    const QVariantMap node = ownRecord(ctx, QStringLiteral("equ_industry_std"), QStringLiteral("stdNo"),
+                                       ctx.param(prefix + QStringLiteral("stdNo")));
+    const QString shipNo = ctx.param(prefix + QStringLiteral("shipNo")).trimmed();
+    if (node.isEmpty() || shipNo.isEmpty() || node.value(QStringLiteral("shipNo")).toString() != shipNo)
+        return StandinResult::failure(
+            QStringLiteral("tiv-equ-node-missing"),
+            QStringLiteral("Choose a node of the ship's code tree first: an equipment is filed under one."));
+    return StandinRoutes::runAs(ctx, QStringLiteral("add"));
+}
+
 // A new job (added or copied), as a declared add.
 StandinResult addJob(StandinContext &ctx)
 {
@@ -269,6 +286,7 @@ void StandinEquRecordOperations::registerOperations(StandinOperations &operation
 {
     operations.add("equ.deleteEquipment", deleteEquipment);
     operations.add("equ.deleteJob", deleteJob);
+    operations.add("equ.addEquipment", addEquipment);
     operations.add("equ.addJob", addJob);
     operations.add("equ.editJob", editJob);
     operations.add("equ.insertDrawing", insertDrawing);

@@ -6,6 +6,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
+#include "StandinStartRows.h"
 #include "StandinStore.h"
 
 #include <QHash>
@@ -196,7 +197,10 @@ StandinResult addUnit(StandinContext &ctx, const QString &type)
                            {QStringLiteral("orgTypeCd"), type},
                            {QStringLiteral("orgEntityNo"), entityNo},
                            {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    if (!store.insert(kNodes, node)) {
+    // A ship starts with what the demo's ships have: its code tree, its departments.
+    if (!store.insert(kNodes, node) ||
+        (type == kShip &&
+         !StandinStartRows::forShip(ctx.services, store.selectOne(table->name, table->key, entityNo)))) {
         store.rollback();
         return failure(QStringLiteral("tiv-standin-save-failed"),
                        QStringLiteral("The unit could not be saved."));

@@ -1,8 +1,10 @@
 #include "StandinPsnShipOnOffOperations.h"
 
 #include "StandinListing.h"
+#include "StandinModules.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinTransitions.h"
 #include "StandinVygOperations.h"
 
 #include <QDate>
@@ -36,6 +38,19 @@ StandinResult voyageCrew(StandinContext &ctx, const std::function<bool(const QVa
         return answerList(ctx, *table, {});
     return answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
                           [keep](StandinContext &, const QVariantMap &row) { return keep(row); });
+}
+
+// Whether crew may still sign on for the voyage: it is in a status of the voyage's crew rule, which
+// the sign-on holds to. An assignment nobody signed on for a voyage that is over is the voyage's
+// record, no one waiting to sign on.
+bool signOnOpen(StandinContext &ctx, const QString &voyageNo)
+{
+    const auto workflow = ctx.services.modules->workflows().value(QStringLiteral("vygVoyage"));
+    if (!workflow || !workflow->rules.contains(QStringLiteral("crew")))
+        return true;
+    const QVariantMap voyage = ctx.services.store->selectOne(workflow->table, workflow->key, voyageNo);
+    return workflow->rules.value(QStringLiteral("crew"))
+        .statuses.contains(voyage.value(workflow->status).toString());
 }
 
 // The assignment "eosNo" of the session's company, or nothing.
@@ -140,7 +155,8 @@ StandinResult signOff(StandinContext &ctx)
 void StandinPsnShipOnOffOperations::registerOperations(StandinOperations &operations)
 {
     operations.addReader("psn.toSignOn", [](StandinContext &ctx) {
-        return voyageCrew(ctx, [](const QVariantMap &row) { return !has(row, kRealUp); });
+        const bool open = signOnOpen(ctx, ctx.param(QStringLiteral("voyageNo")).trimmed());
+        return voyageCrew(ctx, [open](const QVariantMap &row) { return open && !has(row, kRealUp); });
     });
     // Those signed off stay listed, so what their sign-off recorded can be looked at.
     operations.addReader("psn.signedOn", [](StandinContext &ctx) {

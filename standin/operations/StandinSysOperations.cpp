@@ -5,6 +5,7 @@
 #include "StandinOperations.h"
 #include "StandinPassword.h"
 #include "StandinRoutes.h"
+#include "StandinStartRows.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
 #include "YVStandinSettings.h"
@@ -24,104 +25,6 @@ const QString kNodes = QStringLiteral("org_info");
 const QString kCompanyUnit = QStringLiteral("100001");
 // The menu action of the wizard; a role needs it (or every right) to create companies.
 const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
-const QString kDuties = QStringLiteral("cmn_duties");
-const QString kBudgetItems = QStringLiteral("fin_budget_item");
-
-// The rows the module files give a table, without their comments.
-QList<QVariantMap> demoRows(const StandinServices &services, const QString &table)
-{
-    QList<QVariantMap> out;
-    for (const StandinSeedRows &rows : services.modules->seedRows()) {
-        if (rows.table != table)
-            continue;
-        for (const QJsonValue &v : rows.rows) {
-            QVariantMap row = v.toObject().toVariantMap();
-            row.remove(QStringLiteral("comment"));
-            out.append(row);
-        }
-    }
-    return out;
-}
-
-// A new company's duties: the standard ones the module files give the demo company (one per code),
-// each numbered anew for the company. Without a duty no employee can be saved, and no window
-// makes the first one.
-bool addStandardDuties(StandinServices &services, const QString &companyNo)
-{
-    StandinStore &store = *services.store;
-    const StandinTable *duties = store.table(kDuties);
-    if (!duties)
-        return true;
-    QSet<QString> codes;
-    for (QVariantMap duty : demoRows(services, kDuties)) {
-        const QString code = duty.value(QStringLiteral("dutiesCd")).toString();
-        if (codes.contains(code))
-            continue;
-        codes.insert(code);
-        duty.insert(duties->key, store.nextKey(kDuties));
-        duty.insert(QStringLiteral("companyNo"), companyNo);
-        if (!store.insert(kDuties, duty))
-            return false;
-    }
-    return true;
-}
-
-// A new company's rows the system needs by a code each company keeps for itself (the currency a
-// settlement's lines are kept in): the module files' demo rows of those codes, the company's own.
-bool addNeededRows(StandinServices &services, const QString &companyNo)
-{
-    StandinStore &store = *services.store;
-    const auto &needed = services.modules->needed();
-    for (auto it = needed.cbegin(); it != needed.cend(); ++it) {
-        const StandinTable *table = store.table(it.key());
-        if (!table || !table->keyPerCompany || table->companyColumn.isEmpty())
-            continue;
-        QSet<QString> added;
-        for (QVariantMap row : demoRows(services, it.key())) {
-            const QString key = row.value(table->key).toString();
-            if (!it->contains(key) || added.contains(key))
-                continue;
-            added.insert(key);
-            row.insert(table->companyColumn, companyNo);
-            if (!store.insert(it.key(), row))
-                return false;
-        }
-    }
-    return true;
-}
-
-// A new company's budget items: the tree the module files give the demo company, numbered anew for
-// it. No window makes a budget item, and bills, expenses, budgets and settlements are all kept by
-// them.
-bool addBudgetItems(StandinServices &services, const QString &companyNo)
-{
-    StandinStore &store = *services.store;
-    const StandinTable *items = store.table(kBudgetItems);
-    if (!items)
-        return true;
-    QList<QVariantMap> tree = demoRows(services, kBudgetItems);
-    const QString demoCompany =
-        tree.isEmpty() ? QString() : tree.first().value(QStringLiteral("companyNo")).toString();
-    tree.removeIf(
-        [&](const QVariantMap &item) { return item.value(QStringLiteral("companyNo")) != demoCompany; });
-    const QStringList keys = store.nextKeys(kBudgetItems, int(tree.size()));
-    QHash<QString, QString> renumbered;
-    for (int i = 0; i < tree.size(); ++i)
-        renumbered.insert(tree.at(i).value(items->key).toString(), keys.value(i));
-    for (QVariantMap item : std::as_const(tree)) {
-        item.insert(items->key, renumbered.value(item.value(items->key).toString()));
-        // The columns of a standard tree that name its own nodes.
-        for (const char *column : {"stdParent", "stdRootNo"}) {
-            const QString node = item.value(QLatin1String(column)).toString();
-            if (!node.isEmpty())
-                item.insert(QLatin1String(column), renumbered.value(node));
-        }
-        item.insert(QStringLiteral("companyNo"), companyNo);
-        if (!store.insert(kBudgetItems, item))
-            return false;
-    }
-    return true;
-}
 
 // A new company's approvers: its administrator decides on what is submitted anywhere in its
 // organisation, wherever a submission looks for its approver from its unit up to the root. Without
@@ -152,7 +55,8 @@ StandinResult refuse(const QString &code, const QString &message)
 // "YVSysInitCompany_InitCompany": the company from the "TDto." fields with the root of its
 // organisation, an administrator role of its own with every right, and the administrator ("loginName" =
 // company number, "-", user name), who approves what its units submit, with the password stored only as a
-// salted hash; with the rows a company needs to work (its duties, its base currency, its budget items).
+// salted hash; with the rows a company starts with (StandinStartRows: its type and material trees,
+// duties, base currency, budget items ...).
 StandinResult initCompany(StandinContext &ctx)
 {
     StandinStore &store = *ctx.services.store;
@@ -254,8 +158,8 @@ StandinResult initCompany(StandinContext &ctx)
             store.insert(
                 kUserRoles,
                 {{"userRoleNo", store.nextKey(kUserRoles)}, {"userNo", userNo}, {"roleNo", roleNo}}) &&
-            addStandardDuties(ctx.services, companyNo) && addNeededRows(ctx.services, companyNo) &&
-            addBudgetItems(ctx.services, companyNo) && addRootApprovers(ctx.services, rootNo, userNo);
+            StandinStartRows::forCompany(ctx.services, companyNo) &&
+            addRootApprovers(ctx.services, rootNo, userNo);
         // All or nothing, so a retry meets no half-made company.
         if (!saved || !store.commit()) {
             store.rollback();

@@ -50,6 +50,9 @@ const QStringList kClosed = {kOnTime, kEarly, kLate, kDefectDone, kLeftOut, kCan
 
 const QString kSourcePlanned = QStringLiteral("1");
 const QString kSourceTemporary = QStringLiteral("2");
+// A maintenance job of this type has no cycle: it is done when needed, as a temporary work order.
+const QString kJobs = QStringLiteral("equ_job");
+const QString kTemporaryJobType = QStringLiteral("100003");
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
@@ -560,12 +563,53 @@ QVariantMap newOrder(StandinContext &ctx, const QString &shipNo, const QString &
             {"woIsarchive", "0"}};
 }
 
-// A temporary work order from one of the ship's temporary jobs ("TDto.woSrcNo") on a plan date.
+// The ship's maintenance jobs of the temporary type, as the temporary jobs are listed.
+QList<QVariantMap> temporaryMaintenanceJobs(StandinContext &ctx, const QList<QPair<QString, QString>> &where)
+{
+    StandinStore &s = *ctx.services.store;
+    StandinStore::Query query;
+    query.table = kJobs;
+    query.equals = where;
+    query.equals.append({QStringLiteral("jobTypeCd"), kTemporaryJobType});
+    query.equals.append({QStringLiteral("companyNo"), ctx.session.companyNo});
+    QList<QVariantMap> jobs = s.select(query);
+    for (QVariantMap &job : jobs) {
+        job.insert(QStringLiteral("compName"),
+                   valueOf(s, QStringLiteral("equ_component"), "compNo", text(job, "compNo"), "compName"));
+        job.insert(QStringLiteral("pmsCd"), job.take(QStringLiteral("jobPmsCd")));
+    }
+    return jobs;
+}
+
+// The jobs the ship "shipNo" may raise as temporary work orders: its temporary jobs, and its
+// maintenance jobs of the temporary type (a ship a user adds has only those).
+StandinResult temporaryJobs(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(kTempJobs);
+    if (!table)
+        return StandinListing::notFound(QStringLiteral("The request has no table to list."));
+    const QString shipNo = ctx.param(QStringLiteral("shipNo")).trimmed();
+    QList<QPair<QString, QString>> ship;
+    if (!shipNo.isEmpty())
+        ship.append({QStringLiteral("shipNo"), shipNo});
+    QList<QVariantMap> rows = StandinListing::scopedRows(ctx, ship);
+    rows.append(temporaryMaintenanceJobs(ctx, ship));
+    return StandinListing::answerList(ctx, *table, rows);
+}
+
+// A temporary work order from one of the ship's temporary jobs ("TDto.woSrcNo", a temporary job or
+// a maintenance job of the temporary type) on a plan date.
 StandinResult addTemporary(StandinContext &ctx)
 {
     StandinStore &s = *ctx.services.store;
     const QString jobNo = ctx.param("TDto.woSrcNo").trimmed();
-    const QVariantMap job = ownRow(ctx, kTempJobs, QStringLiteral("jobNo"), jobNo);
+    QVariantMap job = ownRow(ctx, kTempJobs, QStringLiteral("jobNo"), jobNo);
+    const QVariantMap maintenance =
+        job.isEmpty() && !jobNo.isEmpty()
+            ? temporaryMaintenanceJobs(ctx, {{QStringLiteral("jobNo"), jobNo}}).value(0)
+            : QVariantMap();
+    if (!maintenance.isEmpty())
+        job = maintenance;
     if (job.isEmpty())
         return refuse(QStringLiteral("noJob"), QStringLiteral("Please select a work."));
     const QDate plan = dateOf(ctx.param("TDto.woPlanDate").trimmed());
@@ -576,8 +620,9 @@ StandinResult addTemporary(StandinContext &ctx)
     order.insert("woStatusCd", status);
     order.insert("woStatusName", statusName(s, status));
     order.insert("woSrcCd", kSourceTemporary);
-    // The temporary job is no maintenance job: it is named as the order's source.
-    order.insert("woSrcNo", jobNo);
+    // A temporary job is named as the order's source; a maintenance job as its job, as a
+    // generated order names it (the order is no plan of it: its source says so).
+    order.insert(maintenance.isEmpty() ? "woSrcNo" : "jobNo", jobNo);
     order.insert("woName", text(job, "jobName"));
     order.insert("woPlanDate", plan.toString(kDateFormat));
     order.insert("compNo", text(job, "compNo"));
@@ -1610,6 +1655,7 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.addReader("wos.workOrder", workOrder);
     operations.addReader("wos.shipDepts", shipDepts);
     operations.add("wos.addTemporary", addTemporary);
+    operations.addReader("wos.temporaryJobs", temporaryJobs);
     operations.addReader("wos.plannedParts", plannedParts);
     operations.add("wos.addPlannedPart", addPlannedPart);
     operations.add("wos.editPlannedPart", editPlannedPart);

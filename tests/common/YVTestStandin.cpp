@@ -94,7 +94,11 @@ QStringList YVTestStandin::requiredColumns(const QString &table)
     for (const auto &declared : moduleTables()) {
         if (declared.first != table)
             continue;
-        for (const QJsonValue &column : declared.second.value("required").toArray())
+        // A list of the columns, or each with the sentence its refusal says.
+        const QJsonValue columns = declared.second.value("required");
+        if (columns.isObject())
+            required << columns.toObject().keys();
+        for (const QJsonValue &column : columns.toArray())
             required << column.toString();
     }
     return required;

@@ -510,13 +510,14 @@ void TstCrt::addEditInvalidateDelete()
                              QStringLiteral("YVCrtInfoList_InvalidCrt"), {{QStringLiteral("crtNo"), added}});
     QCOMPARE(again.errorCode, QStringLiteral("tiv-standin-transition-wrongStatus"));
     QCOMPARE(status(added), QStringLiteral("100002"));
-    // A certificate its check schedules still name stays, and the refusal says so in the user's words.
+    // A certificate with open checks stays, and the refusal says where they are.
     const Answer used =
         ask(m_win, QStringLiteral("test_used"), QStringLiteral("crt"), QStringLiteral("YVCrtInfoList_DelCrt"),
             {{QStringLiteral("crtNo"), QStringLiteral("CRT001")}});
-    QCOMPARE(used.errorCode, QStringLiteral("tiv-standin-record-inUse"));
+    QCOMPARE(used.errorCode, QStringLiteral("tiv-standin-request-refused"));
     QCOMPARE(used.message,
-             QStringLiteral("The record is still used by check schedules: it cannot be deleted."));
+             QStringLiteral(
+                 "The certificate still has open checks: cancel them on its Check Schedule tab first."));
     QVERIFY(!m_env.server()->record(kCertificates, QStringLiteral("CRT001")).isEmpty());
     // The status is named as the command names it, not as one out of date.
     QVERIFY2(again.message.endsWith(QStringLiteral(" is \"Invalid\" and cannot be made invalid.")),

@@ -49,9 +49,10 @@ void TstSecondStart::secondStartSpeaksTheInstallationsLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("clientListens");
     QTest::addColumn<QString>("said");
-    const QString english = QStringLiteral("The fleet technical management system is already running.");
+    // The system named as its window titles name it.
+    const QString english = QStringLiteral("Yorvan Tivora is already running.");
     QTest::newRow("English") << 1 << true << english;
-    QTest::newRow("Chinese") << 0 << true << QStringLiteral("检测到船舶机务管理系统已经在运行");
+    QTest::newRow("Chinese") << 0 << true << QStringLiteral("检测到约万船舶技术管理系统已经在运行");
     // A client from before the channel, or a hung one: the second start still says it and ends.
     QTest::newRow("client without channel") << 1 << false << english;
 }

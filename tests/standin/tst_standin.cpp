@@ -1675,10 +1675,10 @@ void TestStandin::demoRowsReachAnExistingStore()
 {
     // A module of its own in the pane short form: its rows and grants grow between two starts.
     QTemporaryDir dir;
-    auto writeModule = [&dir](bool grown) {
+    auto writeModule = [&dir](int grown) {
         QByteArray json = R"({"module": "seedtest",
           "tables": {"tst_seed": {"key": "seedNo", "columns": ["seedNo", "seedName", "companyNo"]}},
-          "panes": [{"window": "TST_SEED", "pane": "LIST", "actions": ["EDIT", "DEL"],
+          "panes": [{"window": "TST_SEED", "pane": "LIST", "actions": ["EDIT", "DEL", "PRINT"],
                      "grants": {"R_OFFICER": [GRANTS]}, "group": "tst", "table": "tst_seed",
                      "session": {"companyNo": "companyNo"},
                      "routes": [{"service": "YVTstSeed_Edit", "kind": "edit", "action": "EDIT"},
@@ -1687,7 +1687,9 @@ void TestStandin::demoRowsReachAnExistingStore()
                      "grants": {"R_OFFICER": ["VIEW"]}}],
           "rows": {"tst_seed": [{"seedNo": "SD1", "seedName": "One", "companyNo": "C001"},
                                 {"seedNo": "SD2", "seedName": "Two", "companyNo": "C001"}MORE]}})";
-        json.replace("GRANTS", grown ? R"("EDIT", "DEL")" : R"("EDIT")");
+        json.replace("GRANTS", grown > 1 ? R"("EDIT", "DEL", "PRINT")"
+                               : grown   ? R"("EDIT", "DEL")"
+                                         : R"("EDIT")");
         json.replace("MORE", grown ? R"(, {"seedNo": "SD3", "seedName": "Three", "companyNo": "C001"})" : "");
         QFile f(dir.filePath("seedtest.json"));
         return f.open(QIODevice::WriteOnly) && f.write(json) == json.size();
@@ -1703,7 +1705,7 @@ void TestStandin::demoRowsReachAnExistingStore()
             .column("uiResourceName");
     };
 
-    QVERIFY(writeModule(false));
+    QVERIFY(writeModule(0));
     QVERIFY(restart());
     // A pane with a prefix of its own names its actions after it.
     QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SHARED_VIEW"}));
@@ -1714,7 +1716,7 @@ void TestStandin::demoRowsReachAnExistingStore()
     QCOMPARE(post("tst", "YVTstSeed_Del", QString(), {{"seedNo", "SD2"}}).status, QStringLiteral("success"));
     const auto before = snapshot();
 
-    QVERIFY(writeModule(true));
+    QVERIFY(writeModule(1));
     QVERIFY(restart());
     auto after = snapshot();
     QCOMPARE(after.value("tst_seed").value("SD3").value("seedName").toString(), QStringLiteral("Three"));
@@ -1737,6 +1739,17 @@ void TestStandin::demoRowsReachAnExistingStore()
     QCOMPARE(newGrants, 1);
     QVERIFY(after == before);
     QCOMPARE(officerActions(), (QStringList{"TST_SEED_LIST_EDIT", "TST_SEED_LIST_DEL", "TST_SHARED_VIEW"}));
+
+    // A demo role the users deleted stays deleted: a start granting it more writes no grant for it.
+    QCOMPARE(login("C001-admin", kAdminPassword).status, QStringLiteral("success"));
+    QCOMPARE(post("auth", "YVAuthRoleList_DelRoleInfo", QString(), {{"roleNo", "R_OFFICER"}}).status,
+             QStringLiteral("success"));
+    QVERIFY(writeModule(2));
+    QVERIFY(restart());
+    QVERIFY(m_server->record("auth_role", "R_OFFICER").isEmpty());
+    for (const QVariantMap &grant : m_server->records("auth_role_grant"))
+        QVERIFY2(grant.value("roleNo") != QLatin1String("R_OFFICER"),
+                 qPrintable(grant.value("resourceName").toString()));
 }
 
 void TestStandin::resourceTreesFollowTheDeclarations()

@@ -45,6 +45,7 @@ private slots:
     void cleanupTestCase();
     void configurationReadsBack();
     void shipInstallation();
+    void installationOfACompanyTheWizardMade();
     void languageReachesTheLoginSettings();
     void windowRequestsAndReLogin();
 
@@ -128,6 +129,33 @@ void TestStandinClient::shipInstallation()
     QVERIFY(ship.contains("<shipNo>S001</shipNo>"));
     QVERIFY(ship.contains("<shipName>Northern Star</shipName>"));
     QVERIFY(ship.contains("<companyNo>C001</companyNo>"));
+}
+
+// The demo's installation of a company the wizard made: its ship settings name the company, so
+// its users log in with their own names, as the login form joins them.
+void TestStandinClient::installationOfACompanyTheWizardMade()
+{
+    QTemporaryDir tree;
+    QString error;
+    QVERIFY(!m_server->writeClientConfig(tree.path(), QString(), &error, "C078"));
+    QVERIFY2(error.contains("C078"), qPrintable(error));
+    QVERIFY(m_standin.login("C001-admin", kAdminPassword).ok());
+    QVERIFY(m_standin
+                .post("sys", "YVSysInitCompany_InitCompany", QString(),
+                      {{"TDto.companyNo", "C078"},
+                       {"TDto.companyName", "Harbour Lines"},
+                       {"TDto.companyLegalPerson", "H. Owner"},
+                       {"loginName", "C078-skipper"},
+                       {"password", "Skipper-of-C078"}})
+                .ok());
+    QVERIFY2(m_server->writeClientConfig(tree.path(), QString(), &error, "C078"), qPrintable(error));
+    QFile f(tree.filePath("config/ship.xml"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray ship;
+    QVERIFY(cipherConfigData(f.readAll(), ship, 1));
+    QVERIFY2(ship.contains("<companyNo>C078</companyNo>"), ship.constData());
+    QVERIFY(ship.contains("<shipNo/>") || ship.contains("<shipNo></shipNo>"));
+    QVERIFY(m_standin.login("C078-skipper", "Skipper-of-C078").ok());
 }
 
 void TestStandinClient::languageReachesTheLoginSettings()

@@ -35,7 +35,9 @@ const QString kInUseSentence = QStringLiteral("The record is still used by %1: i
 const QString kInUseWithPlans = QStringLiteral(
     "The record is still used by %1: it cannot be deleted. Planned work orders nobody has worked on, and "
     "cancelled ones no parts were consumed on, go with it; cancel the planned ones somebody has worked on, "
-    "and delete the other records naming it first, or they keep it as their history.");
+    "delete the parts consumed on cancelled ones in Wos. Trace, and delete the other records naming it "
+    "first, "
+    "or they keep it as their history.");
 
 // What rows of a table naming a row hold besides the reference (table -> column -> value).
 using Holding = QMap<QString, QVariantMap>;
@@ -96,6 +98,14 @@ const QMap<QString, Operation> kOperations = {
     {"YVEquCounterTimeSumList_DeleteTimeSum", {{{"wclNo", "100002"}}, "equ_work_counter_log"}},
     {"YVCrtTypeTree_DelCrtType",
      {{{"stdNo", "100112"}}, "crt_certificate_type", {}, {}, {}, {}, false, "tiv-standin-request-refused"}},
+    {"YVCrtInfoList_DelCrt",
+     [] {
+         // Its checks carried out: open ones keep it.
+         Operation certificate{{{"crtNo", "CRT007"}}, "crt_certificate"};
+         certificate.belongingHolds = {
+             {QStringLiteral("crt_check_info"), {{"crtChkStatusNo", "100002"}, {"dictId", "020001"}}}};
+         return certificate;
+     }()},
     {"YVFinBillInfoList_DelBillInfo", {{{"accountNo", "ACC002"}}, "fin_account_info"}},
     {"YVFinBudgetList_DelFinBudget", {{{"budgetNo", "BUD005"}}, "fin_budget_info"}},
     {"YVFinShipBudgetUpdateList_DelShipBudget",
@@ -209,7 +219,9 @@ const QMap<QString, QStringList> kBelongTo = {
      {"auth_user_dept.userNo", "auth_user_role.userNo", "fin_bill_approver.userNo",
       "fin_budget_approver.userNo", "mtr_approver.userNo", "prt_approver.userNo", "psn_apply_approver.userNo",
       "rep_plan_approver.userNo"}},
-    // A certificate type's places in the type tree, as a parent and as a child.
+    // A certificate's checks (its delete refuses open ones), and a certificate type's places in the
+    // type tree, as a parent and as a child.
+    {"crt_certificate", {"crt_check_info.crtNo"}},
     {"crt_certificate_type", {"crt_type_child.crtStdNo", "crt_type_child.stdParent"}},
     // Equipment's jobs, fitted parts, counter bindings and drawing links.
     {"equ_component",
@@ -237,6 +249,8 @@ const QMap<QString, QStringList> kBelongTo = {
     {"vyg_voyage",
      {"psn_employee_on_ship.voyageNo", "vyg_anchorage.voyageNo", "vyg_item_execute.voyageNo",
       "vyg_item_plan.voyageNo", "vyg_voyage_prepare.voyageNo"}},
+    // A ship's code tree and departments, which it starts with.
+    {"org_ship", {"equ_industry_std.shipNo", "org_ship_dept.shipNo"}},
     // A warehouse's alarm rules, stock lines and stock checks.
     {"whs_warehouse", {"whs_alarm.whsNo", "whs_stock.whsNo", "whs_stock_check.whsNo"}},
 };
@@ -283,8 +297,11 @@ Rule ruleOf(const QString &table, const QString &column, const QString &referred
 
 // No request removes a row of these tables with a row of this kind naming it: the generation keeps
 // a plan somebody recorded parts on, and a node of the resource trees goes only at a start that no
-// longer finds it declared.
-const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo"};
+// longer finds it declared. A ship goes only with its unit of the organisation tree, whose delete
+// this test makes a department for (tst_psndept deletes a ship added, with its code tree and
+// departments).
+const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo",
+                                       "equ_industry_std.shipNo", "org_ship_dept.shipNo"};
 
 // A language the refusals are asked in: the parameter asking for it, and what parts the tables'
 // titles.

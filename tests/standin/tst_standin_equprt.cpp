@@ -365,18 +365,20 @@ void TestStandinEquPrt::deletedEquipmentTakesWhatHangsOnIt()
     const YVTestStandin::Snapshot before = m_standin->snapshot();
     const Answer named = post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}});
     QCOMPARE(named.errorCode, QStringLiteral("tiv-standin-record-inUse"));
-    QCOMPARE(named.message,
-             QStringLiteral("The record is still used by repair orders, temporary jobs, work orders: "
-                            "it cannot be deleted. Planned work orders nobody has worked on, and cancelled "
-                            "ones no parts were consumed on, go with it; cancel the planned ones somebody has "
-                            "worked on, and delete the other records naming it first, or they keep it as "
-                            "their history."));
+    QCOMPARE(
+        named.message,
+        QStringLiteral("The record is still used by repair orders, temporary jobs, work orders: "
+                       "it cannot be deleted. Planned work orders nobody has worked on, and cancelled "
+                       "ones no parts were consumed on, go with it; cancel the planned ones somebody has "
+                       "worked on, delete the parts consumed on cancelled ones in Wos. Trace, and delete "
+                       "the other records naming it first, or they keep it as their history."));
     const Answer chinese =
         post("equ", "YVEquInfoList_DelInfoList", QString(), {{"compNo", "100001"}, {"language", "chn"}});
     QCOMPARE(chinese.message,
              QStringLiteral("该记录仍被修理单、临时工作、工单使用，无法删除。"
                             "无人处理过的计划工单及未消耗备件的已取消工单会随之删除；"
-                            "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"));
+                            "有人处理过的计划工单请先取消，已取消工单消耗的备件请在工单跟踪中删除，"
+                            "引用它的其他记录须先删除，否则它们会将其保留为历史。"));
     QVERIFY(m_standin->snapshot() == before);
 
     // The davit no work order names, with a part, a counter and a drawing besides its job.

@@ -382,8 +382,10 @@ void TestStandinGrants::nobodyTakesAwayMoreThanHeHolds()
 // Add and Copy send the same save: the right that shows Copy saves the copy.
 void TestStandinGrants::copyIsSavedUnderCopy()
 {
-    const Params equipment{
-        {"TDto.shipNo", "S001"}, {"TDto.compName", "Copied pump"}, {"TDto.compCd", "CP-1"}};
+    const Params equipment{{"TDto.shipNo", "S001"},
+                           {"TDto.stdNo", "310220"},
+                           {"TDto.compName", "Copied pump"},
+                           {"TDto.compCd", "CP-1"}};
     as("C001-manager");
     QCOMPARE(m_standin.post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd", equipment).status,
              QStringLiteral("success"));
@@ -600,7 +602,7 @@ void TestStandinGrants::referencesNameRowsOfTheCompany_data()
         params.insert(more);
         return params;
     };
-    const Params equipment{{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}};
+    const Params equipment{{"TDto.shipNo", "S900"}, {"TDto.stdNo", "390000"}, {"TDto.compName", "Pump"}};
     QTest::newRow("equipment added with a vendor of no company")
         << "C002-boss"
         << "equ"
@@ -748,7 +750,10 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
     // Its own vendor it may name.
     QCOMPARE(m_standin
                  .post("equ", "YVEquInfoAdd_AddEqu", "equComponentAdd",
-                       {{"TDto.shipNo", "S900"}, {"TDto.compName", "Pump"}, {"TDto.compMaker", "100004"}})
+                       {{"TDto.shipNo", "S900"},
+                        {"TDto.stdNo", "390000"},
+                        {"TDto.compName", "Pump"},
+                        {"TDto.compMaker", "100004"}})
                  .status,
              QStringLiteral("success"));
     // An older record naming another company's vendor answers no name of it.

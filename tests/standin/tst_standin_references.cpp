@@ -511,7 +511,9 @@ void TestStandinReferences::heldItemsStayInTheCatalogue_data()
                           << "030001";
     QTest::newRow("material") << "mtr"
                               << "YVMtrCorpInfoAdd_AddCorpMaterial"
-                              << Params{{"TDto.materialInfoName", "Held material"}, {"TDto.unitNo", "100005"}}
+                              << Params{{"TDto.materialInfoName", "Held material"},
+                                        {"TDto.unitNo", "100005"},
+                                        {"TDto.stdNo", "200110"}}
                               << "mtr_material_info"
                               << "materialInfoNo"
                               << "YVMtrCorpInfoList_DelCorpInfoList"

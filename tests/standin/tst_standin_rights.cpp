@@ -36,6 +36,8 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
       {"TDto.jobCycle", "6"},
       {"TDto.jobCycleUnit", "100009"},
       {"TDto.jobStatus", "110001"}}},
+    {"equ.addEquipment",
+     {{"TDto.shipNo", "S001"}, {"TDto.stdNo", "310220"}, {"TDto.compName", "Generator No. 2"}}},
     {"equ.deleteEquipment", {{"compNo", "100006"}}},
     {"equ.deleteJob", {{"jobNo", "100005"}}},
     {"equ.editJob",
@@ -101,6 +103,8 @@ const QMap<QString, QMap<QString, QString>> kUnitParams = {
 };
 
 const QMap<QString, QMap<QString, QString>> kCrtParams = {
+    // A certificate without open checks.
+    {"YVCrtInfoList_DelCrt", {{"crtNo", "CRT007"}}},
     {"YVCrtInfoAdd_EditCrt", {{"crtNo", "CRT005"}, {"crtCharge", "Capt. Test"}}},
     {"YVCrtInfoList_InvalidCrt", {{"crtNo", "CRT006"}}},
     {"YVCrtInfoAdd_ExchangeCrt",

@@ -502,9 +502,19 @@ void TestStandinWos::temporaryWorkOrderFromATemporaryJob()
 {
     const Answer jobs =
         post("wos", "YVWosTempJobList_GetWosTempJobList", "wosTempJobListList", {{"shipNo", "S002"}});
-    QCOMPARE(jobs.column("jobNo"), (QStringList{"TJ21", "TJ22"}));
-    QCOMPARE(jobs.record().value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
-    QCOMPARE(jobs.record().value("stdName").toString(), QStringLiteral("Engine Department"));
+    // Its temporary jobs, and its maintenance jobs of the temporary type.
+    QCOMPARE(jobs.column("jobNo"), (QStringList{"100007", "100008", "TJ21", "TJ22"}));
+    const QVariantMap temporary = jobs.list().value(2).toMap();
+    QCOMPARE(temporary.value("shipDutiesName").toString(), QStringLiteral("Chief Engineer"));
+    QCOMPARE(temporary.value("stdName").toString(), QStringLiteral("Engine Department"));
+    // An order from a maintenance job names it as its job, not as a plan of it.
+    const Answer fromJob = post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
+                                {{"TDto.woSrcNo", "100007"}, {"TDto.woPlanDate", "2026-12-01"}});
+    QVERIFY2(fromJob.ok(), qPrintable(fromJob.message));
+    const QVariantMap ofJob = m_server->record("wos_work_order", fromJob.record().value("woNo").toString());
+    QCOMPARE(ofJob.value("jobNo").toString(), QStringLiteral("100007"));
+    QCOMPARE(ofJob.value("woSrcCd").toString(), QStringLiteral("2"));
+    QCOMPARE(ofJob.value("woSrcNo").toString(), QString());
 
     const Answer added = post("wos", "YVWosCurInfoAdd_SaveCurInfo", "wosWorkOrderList",
                               {{"TDto.woSrcNo", "TJ21"}, {"TDto.woPlanDate", "2026-12-01"}});
@@ -882,7 +892,8 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
                 refused.message,
                 QStringLiteral(
                     "该记录仍被工单使用，无法删除。无人处理过的计划工单及未消耗备件的已取消工单会随之删除；"
-                    "有人处理过的计划工单请先取消，引用它的其他记录须先删除，否则它们会将其保留为历史。"));
+                    "有人处理过的计划工单请先取消，已取消工单消耗的备件请在工单跟踪中删除，"
+                    "引用它的其他记录须先删除，否则它们会将其保留为历史。"));
             QVERIFY(m_standin->snapshot() == before);
             continue;
         }
@@ -897,8 +908,9 @@ void TestStandinWos::jobsAndEquipmentGoWithTheirUntouchedPlans()
             english.message,
             QStringLiteral("The record is still used by work orders: it cannot be deleted. Planned work "
                            "orders nobody has worked on, and cancelled ones no parts were consumed on, go "
-                           "with it; cancel the planned ones somebody has worked on, and delete the other "
-                           "records naming it first, or they keep it as their history."));
+                           "with it; cancel the planned ones somebody has worked on, delete the parts "
+                           "consumed on cancelled ones in Wos. Trace, and delete the other records naming it "
+                           "first, or they keep it as their history."));
         // The greasing job has only untouched plans: it goes with them.
         QVERIFY(post("equ", "YVEquJobList_DelJob", QString(), {{"jobNo", "JT2"}}).ok());
         QVERIFY(!m_server->record("wos_work_order", woNo).isEmpty());
