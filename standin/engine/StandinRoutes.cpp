@@ -78,7 +78,10 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     // A list asked for without a page is answered whole, and may hold thousands of rows (a page
     // holds at most one slice's worth).
     if (!StandinListing::pageAsked(ctx)) {
-        StandinListing::readInSlices(ctx, table, query);
+        const StandinTable *t = &table;
+        StandinListing::readList(ctx, query, [t](StandinContext &ctx, QVariantMap &row) {
+            return StandinListing::tableRowJson(ctx, *t, row);
+        });
         return result;
     }
     int total = 0;
@@ -206,7 +209,7 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
                       : !ctx.services.store->insert(table.name, values))
         return refusedWrite(QStringLiteral("The record could not be saved."));
     key = values.value(table.key).toString();
-    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
+    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}, {}, {}, {}};
     query.equals.append({table.key, key});
     const QList<QVariantMap> rows = ctx.services.store->select(query);
     QVariantMap stored = rows.value(0);
@@ -376,7 +379,7 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
         if (value.isEmpty() || !table)
             continue;
         // A name of another company's record never comes back through a reference.
-        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}, {}};
+        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}, {}, {}, {}, {}};
         if (!table->companyColumn.isEmpty())
             query.equals.append({table->companyColumn, ctx.session.companyNo});
         const QList<QVariantMap> found = store.select(query);
@@ -401,7 +404,7 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
             continue;
         if (!key.isEmpty() && stored.isEmpty() &&
             std::any_of(code.cbegin(), code.cend(), [&](const QString &c) { return !values.contains(c); })) {
-            StandinStore::Query query{table.name, company, {}, {}, 0, 1, {}, {}};
+            StandinStore::Query query{table.name, company, {}, {}, 0, 1, {}, {}, {}, {}, {}};
             query.equals.append({table.key, key});
             stored = ctx.services.store->select(query).value(0);
         }

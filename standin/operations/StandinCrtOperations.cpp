@@ -78,11 +78,12 @@ StandinResult byType(StandinContext &ctx, bool wantOutOfDate)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
     const QString now = today(ctx);
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [types, now, wantOutOfDate](StandinContext &, const QVariantMap &row) {
-                              return types.contains(row.value(QStringLiteral("stdNo")).toString()) &&
-                                     outOfDate(row, now) == wantOutOfDate;
-                          });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("stdNo"), QStringList(types.cbegin(), types.cend())}};
+    narrow.keep = {{QStringLiteral("crtInvalidateDate")}, [now, wantOutOfDate](const QVariantMap &row) {
+                       return outOfDate(row, now) == wantOutOfDate;
+                   }};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 StandinResult currentCertificates(StandinContext &ctx)
@@ -101,9 +102,10 @@ StandinResult overdueCertificates(StandinContext &ctx)
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
-    const QString now = today(ctx);
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [now](StandinContext &, const QVariantMap &row) { return outOfDate(row, now); });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("crtInvalidateDate")},
+                   [now = today(ctx)](const QVariantMap &row) { return outOfDate(row, now); }};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // The route run as a declared route of another kind, over the request as changed.
@@ -175,8 +177,25 @@ bool done(const QVariantMap &check)
            !check.value(QStringLiteral("dictId")).toString().isEmpty();
 }
 
+// The length of each unit of the store, by number: what the checks due are measured in, looked up
+// before the list is read (the rule that reads them runs within the store's own reading).
+QHash<QString, YVQUnitLength> unitLengths(const StandinContext &ctx)
+{
+    QHash<QString, YVQUnitLength> lengths;
+    StandinStore &store = *ctx.services.store;
+    StandinStore::Query query;
+    query.table = QStringLiteral("cmn_unit");
+    if (!store.table(query.table))
+        return lengths;
+    for (const QVariantMap &unit : store.select(query, QStringList{QStringLiteral("unitNo")})) {
+        const QString no = unit.value(QStringLiteral("unitNo")).toString();
+        lengths.insert(no, StandinUnits::lengthOf(store, no));
+    }
+    return lengths;
+}
+
 // An open check is due once today lies within its forward tolerance of its next check date.
-bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today)
+bool due(const QHash<QString, YVQUnitLength> &lengths, const QVariantMap &check, const QDate &today)
 {
     const QDate next =
         QDate::fromString(check.value(QStringLiteral("crtChkNextDate")).toString().left(10), Qt::ISODate);
@@ -186,7 +205,7 @@ bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today
     const double ahead =
         qBound(0.0, check.value(QStringLiteral("crtChkFerr")).toString().toDouble(), 100000.0);
     const QDate from =
-        ahead > 0 ? addPeriod(ctx, next, -ahead, check.value(QStringLiteral("crtChkFerrUnit")).toString())
+        ahead > 0 ? lengths.value(check.value(QStringLiteral("crtChkFerrUnit")).toString().trimmed()).after(next, -ahead)
                   : next;
     return (from.isValid() ? from : next) <= today;
 }
@@ -213,10 +232,9 @@ StandinResult checksByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> certificates = certificatesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [certificates](StandinContext &, const QVariantMap &row) {
-                              return certificates.contains(row.value(QStringLiteral("crtNo")).toString());
-                          });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("crtNo"), QStringList(certificates.cbegin(), certificates.cend())}};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // The company's checks due.
@@ -226,8 +244,11 @@ StandinResult dueChecks(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [now](StandinContext &ctx, const QVariantMap &row) { return due(ctx, row, now); });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"), QStringLiteral("dictId"),
+                    QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit")},
+                   [lengths = unitLengths(ctx), now](const QVariantMap &row) { return due(lengths, row, now); }};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // A record of the session's company, or nothing.
@@ -449,7 +470,7 @@ StandinResult deleteType(StandinContext &ctx)
     const QString no = type.value(QStringLiteral("stdNo")).toString();
     const QList<QPair<QString, QString>> company{{QStringLiteral("companyNo"), ctx.session.companyNo}};
     auto holds = [&](const QString &table, const QString &column) {
-        StandinStore::Query query{table, company, {}, {}, 0, 1, {}, {}};
+        StandinStore::Query query{table, company, {}, {}, 0, 1, {}, {}, {}, {}, {}};
         query.equals.append({column, no});
         return !store.select(query).isEmpty();
     };
@@ -531,7 +552,7 @@ StandinResult addChildType(StandinContext &ctx)
         {},
         0,
         1,
-        {}, {}};
+        {}, {}, {}, {}, {}};
     if (!ctx.services.store->select(filed).isEmpty())
         return refused(QStringLiteral("The type %1 is filed there already.")
                            .arg(type.value(QStringLiteral("stdName")).toString()));
@@ -550,9 +571,9 @@ StandinResult applicationsByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    return answerInSlices(ctx, *table, givenFilters(ctx), [types](StandinContext &, const QVariantMap &row) {
-        return types.contains(row.value(QStringLiteral("stdNo")).toString());
-    });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("stdNo"), QStringList(types.cbegin(), types.cend())}};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // A new application: applied for, entered by the session's user now.

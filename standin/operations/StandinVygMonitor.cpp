@@ -45,7 +45,7 @@ QList<QVariantMap> voyagesOf(StandinContext &ctx, const QString &shipNo)
                               0,
                               -1,
                               {},
-                              {}};
+                              {}, {}, {}, {}};
     return ctx.services.store->select(query);
 }
 
@@ -109,7 +109,7 @@ StandinResponse monitorPage(StandinContext &ctx)
                               0,
                               -1,
                               {},
-                              {}};
+                              {}, {}, {}, {}};
     const QList<QVariantMap> ships = ctx.services.store->select(query);
     if (ships.isEmpty()) {
         html += QStringLiteral("<p id=\"noShips\">%1</p></body></html>")
