@@ -878,11 +878,13 @@ void StandinPipeline::sendPiece(const Job &job)
         return endStream(job);
     QByteArray piece;
     std::swap(piece, job->piece);
+    // The last piece asks for nothing more once taken.
+    if (job->pieceEnds)
+        m_streams.remove(job.get());
     job->stream->put(piece);
     if (job->pieceEnds) {
         logAnswer(job->request, job->outcome);
         job->stream->end();
-        m_streams.remove(job.get());
     }
     if (!first)
         return;

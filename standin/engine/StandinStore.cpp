@@ -976,7 +976,7 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         order << term.sql + (term.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
         orderBinds << term.binds;
         if (cursor)
-            read << QStringLiteral("%1 AS \"standin_order_%2\"").arg(term.sql).arg(i);
+            read << term.sql + QStringLiteral(" AS ") + q(QStringLiteral("standin_order_%1").arg(i));
     }
     QVariantList readBinds;
     if (cursor) {

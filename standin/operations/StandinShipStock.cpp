@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
@@ -551,7 +552,8 @@ StandinResult stockAlarm(const Kind &k, StandinContext &ctx)
     return answerShortages(k, ctx, {ship});
 }
 
-// The shortages of every ship of the company (the work station's list).
+// The shortages of every ship of the company (the work station's list). Asked whole, it is read as
+// the long lists are, a slice at a time, ship after ship, each slice's rows made as it is read.
 StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
 {
     QList<QVariantMap> ships =
@@ -559,7 +561,48 @@ StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
     std::sort(ships.begin(), ships.end(), [](const QVariantMap &a, const QVariantMap &b) {
         return a.value(QStringLiteral("shipNo")).toString() < b.value(QStringLiteral("shipNo")).toString();
     });
-    return answerShortages(k, ctx, ships);
+    if (StandinListing::pageAsked(ctx))
+        return answerShortages(k, ctx, ships);
+    struct Read
+    {
+        QList<QVariantMap> ships;
+        int next = 0;               // the ship whose shortages are read next
+        QList<Shortage> pending;    // of the ship read last, not answered yet
+        qint64 rows = 0;
+    };
+    auto read = std::make_shared<Read>();
+    read->ships = ships;
+    ctx.listed = true;
+    ctx.listOut.clear();
+    ctx.listRows = 0;
+    ctx.slice = [k, read](StandinContext &ctx) {
+        const int most = ctx.sliceRows > 0 ? ctx.sliceRows : StandinListing::kSliceRows;
+        while (read->pending.isEmpty() && read->next < read->ships.size()) {
+            const int ship = read->next++;
+            read->pending =
+                shortagesOf(k, ctx, read->ships.at(ship).value(QStringLiteral("shipNo")).toString(), ship);
+        }
+        const QList<Shortage> slice = read->pending.mid(0, most);
+        read->pending = read->pending.mid(slice.size());
+        const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, slice);
+        for (const Shortage &s : slice) {
+            if (!settings.contains(s.setting))
+                continue;
+            QJsonObject row = settingRow(k, settings.value(s.setting), read->ships.at(s.ship));
+            row.insert(QStringLiteral("stockQuantity"), s.stock);
+            if (read->rows++ > 0)
+                ctx.listOut += ',';
+            ctx.listOut += QJsonDocument(row).toJson(QJsonDocument::Compact);
+        }
+        ctx.listRows = read->rows;
+        return read->pending.isEmpty() && read->next >= read->ships.size();
+    };
+    ctx.away = [read] {
+        StandinResult result;
+        StandinListing::wholePage(result, int(read->rows));
+        return result;
+    };
+    return StandinResult();
 }
 
 StandinResult answerSheet(const Kind &k, StandinContext &ctx, const QVariantMap &sheet)
