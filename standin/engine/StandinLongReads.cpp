@@ -2,13 +2,19 @@
 
 #include "StandinJob.h"
 
+#include <algorithm>
+
 StandinLongReads::StandinLongReads(int atOnce)
     : m_atOnce(qMax(1, atOnce))
 {}
 
 void StandinLongReads::ask(const Job &job)
 {
-    m_waiting[job->user].push_back(job);
+    // Of one user's lists, the one asked for first goes on first: his first list comes whole soonest.
+    std::deque<Job> &queue = m_waiting[job->user];
+    queue.insert(std::upper_bound(queue.begin(), queue.end(), job,
+                                  [](const Job &a, const Job &b) { return a->order < b->order; }),
+                 job);
     if (!m_reading.contains(job->user) && !m_turns.contains(job->user))
         m_turns.append(job->user);
 }

@@ -966,6 +966,12 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         conditions << QStringLiteral("(%1)").arg(either.isEmpty() ? QStringLiteral("0")
                                                                   : either.join(QStringLiteral(" OR ")));
         binds << afterBinds;
+        // The same said of the first term alone, rising: an index on it starts the read there.
+        const Term &first = terms.first();
+        if (!first.descending && !cursor->last.first().isNull()) {
+            conditions << QStringLiteral("(%1) >= ?").arg(first.sql);
+            binds << first.binds << cursor->last.first();
+        }
     }
 
     QStringList order;

@@ -82,14 +82,42 @@ QByteArray listRequest(const QByteArray &cookie)
            cookie + "\r\n";
 }
 
-// The length of the body an answer's head announces (-1 while the head has not come whole).
-qint64 bodyLength(const QByteArray &reply)
+// The first answer of what a connection read, once it has come whole: its head and its body (a
+// body sent in chunks joined), and how many of the bytes read it took; empty before.
+QByteArray wholeAnswer(const QByteArray &reply, qsizetype *taken = nullptr)
 {
     const qsizetype end = reply.indexOf("\r\n\r\n");
-    const qsizetype at = reply.indexOf("Content-Length: ");
-    if (end < 0 || at < 0 || at > end)
-        return -1;
-    return reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
+    if (end < 0)
+        return {};
+    const QByteArray head = reply.left(end + 4);
+    const qsizetype at = head.indexOf("Content-Length: ");
+    if (at >= 0) {
+        const qint64 length = head.mid(at + 16, head.indexOf("\r\n", at) - at - 16).toLongLong();
+        if (reply.size() < head.size() + length)
+            return {};
+        if (taken)
+            *taken = head.size() + length;
+        return reply.left(head.size() + length);
+    }
+    if (!head.contains("Transfer-Encoding: chunked"))
+        return {};
+    QByteArray body;
+    for (qsizetype at = head.size();;) {
+        const qsizetype line = reply.indexOf("\r\n", at);
+        if (line < 0)
+            return {};
+        bool ok = false;
+        const qint64 size = reply.mid(at, line - at).toLongLong(&ok, 16);
+        if (!ok || reply.size() < line + 2 + size + 2)
+            return {};
+        if (size == 0) {
+            if (taken)
+                *taken = line + 4;
+            return head + body;
+        }
+        body += reply.mid(line + 2, size);
+        at = line + 2 + size + 2;
+    }
 }
 
 // A client on a raw connection from a local address of its own that sends a request, once or
@@ -127,17 +155,13 @@ public:
         reply += socket.readAll();
     }
     // The first answer once it has come whole (empty before).
-    QByteArray firstAnswer() const
-    {
-        const qint64 length = bodyLength(reply);
-        const qsizetype start = reply.indexOf("\r\n\r\n") + 4;
-        return length >= 0 && reply.size() >= start + length ? reply.left(start + length) : QByteArray();
-    }
+    QByteArray firstAnswer() const { return wholeAnswer(reply); }
     // Answers taken whole so far (of requests sent again and again).
     int answersTaken()
     {
-        while (!firstAnswer().isEmpty()) {
-            reply.remove(0, firstAnswer().size());
+        qsizetype taken = 0;
+        while (!wholeAnswer(reply, &taken).isEmpty()) {
+            reply.remove(0, taken);
             ++whole;
         }
         return whole;
@@ -185,9 +209,8 @@ private:
     void take()
     {
         m_reply += socket.readAll();
-        const qint64 length = bodyLength(m_reply);
-        const qsizetype start = m_reply.indexOf("\r\n\r\n") + 4;
-        if (length < 0 || m_reply.size() < start + length)
+        qsizetype taken = 0;
+        if (wholeAnswer(m_reply, &taken).isEmpty())
             return;
         const bool busy = m_reply.startsWith("HTTP/1.1 503 ");
         int pause = 0;
@@ -199,7 +222,7 @@ private:
         } else {
             ++answered;
         }
-        m_reply.remove(0, start + length);
+        m_reply.remove(0, taken);
         QTimer::singleShot(pause, &socket, [this] { socket.write(m_request); });
     }
 
@@ -257,7 +280,7 @@ private slots:
     void answerOverItsBoundIsRefused_data();
     void answerOverItsBoundIsRefused();
     void longListsOfOneUserLeaveRoomForALogIn();
-    void longListStopsAtItsAnswerBound();
+    void longListComesWholePastTheAnswerBound();
     void longListsOfSeveralUsersTakeTurns();
     void longListEndsWithItsSession();
     void longListMissesNoOrderWhenEarlierOnesGo();
@@ -518,11 +541,12 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
         *reply += socket->readAll();
     }
     const auto whole = [](const QByteArray &reply) {
-        const qint64 length = bodyLength(reply);
-        return length >= 0 && reply.size() == reply.indexOf("\r\n\r\n") + 4 + length;
+        qsizetype taken = 0;
+        return !wholeAnswer(reply, &taken).isEmpty() && taken == reply.size();
     };
     YV_TRY_VERIFY(std::all_of(replies.cbegin(), replies.cend(), whole), YVTestWaitMs);
-    for (const QByteArray &reply : replies) {
+    for (const QByteArray &chunked : replies) {
+        const QByteArray reply = wholeAnswer(chunked);
         const QJsonObject envelope =
             QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
         QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
@@ -566,8 +590,7 @@ void TestStandinCrowd::answerOverItsBoundIsRefused()
 
 // A user's 250 connections each ask once for the ship's 20,000 work orders (some 11 MB each) and
 // read nothing: the user's requests hold only their share of the connections and his lists are
-// made one at a time off the server's thread, so another user's log-in is answered at once. Once
-// the connections close, what was still waiting is dropped and no answer is left on disk.
+// read a slice at a time off the server's thread, so another user's log-in is answered at once.
 void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
 {
     const int connections = 250;
@@ -600,35 +623,35 @@ void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
           orders, aloneMs, connections, loginMs);
     QVERIFY2(loginMs < 2000, qPrintable(QString::number(loginMs)));
 
-    const QDir incoming(QDir(m_standin->settings().filesDir).filePath(QStringLiteral(".incoming")));
-    const auto answersOnDisk = [&incoming] {
-        return incoming.entryList({QStringLiteral("answer-*")}, QDir::Files).size();
-    };
-    QVERIFY(answersOnDisk() > 0);
-    askers.clear();
-    clock.restart();
-    YV_TRY_COMPARE(answersOnDisk(), 0, 30000);
-    qInfo("the answers on disk were gone %lld ms after their connections closed", clock.elapsed());
+    // The answers are sent as they are read: none waits on disk.
+    QCOMPARE(answerFileBytes(m_standin->settings().filesDir), 0);
 }
 
-// The ship's 20,000 work orders (some 11 MB) asked for under a bound of 1 MiB: the list is refused
-// once what it gathered passes the bound, holding some MiB, not the whole ship (the list answered
-// whole grows this process by some 190 MiB).
-void TestStandinCrowd::longListStopsAtItsAnswerBound()
+// The ship's 20,000 work orders (some 11 MB) asked for under an answer bound of 1 MiB: a list is
+// never refused for its size; it comes whole, in order.
+void TestStandinCrowd::longListComesWholePastTheAnswerBound()
 {
     m_standin->settings().answerLimit = kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-    yvTestResetPeakResident();
-    const qint64 before = yvTestPeakResident();
     const YVTestAnswer a = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
                                            {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
-    const qint64 grown = yvTestPeakResident() - before;
-    qInfo("a list refused at its bound of 1 MiB grew the peak by %lld KiB", grown / 1024);
-    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
-    QVERIFY2(grown < 32 * kMiB, qPrintable(QString::number(grown)));
+    QVERIFY2(a.ok(), qPrintable(a.errorCode + QLatin1Char(' ') + a.message));
+    const QVariantList rows = a.list();
+    QVERIFY(rows.size() > 20000);
+    QCOMPARE(a.totalCnt.toInt(), rows.size());
+    QSet<QString> seen;
+    QString last;
+    for (const QVariant &row : rows) {
+        const QVariantMap order = row.toMap();
+        const QString plan = order.value("woPlanDate").toString();
+        QVERIFY2(last <= plan, qPrintable(last + QLatin1Char(' ') + plan));
+        last = plan;
+        seen.insert(order.value("woNo").toString());
+    }
+    QCOMPARE(seen.size(), rows.size());
 }
 
 // Two users ask for the ship's work orders at once while only one long read may gather: the
@@ -665,9 +688,13 @@ void TestStandinCrowd::longListEndsWithItsSession()
     QTRY_VERIFY(asker.socket.bytesToWrite() == 0);
     m_standin->post("auth", "YVTIVlogout_Logout", QString());
     YV_TRY_VERIFY(asker.status() != 0, YVTestWaitMs);
-    QByteArray reply;
-    YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
-    QVERIFY2(reply.contains("tiv-auth-authSecurity-loginRequest-failed"), reply.left(300).constData());
+    asker.takeAll();
+    YV_TRY_VERIFY(!asker.firstAnswer().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = asker.firstAnswer();
+    // Its rows sent so far stand before the refusal that ends it, which the client reads.
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(),
+             QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
 }
 
 // Orders that come first by their keys are removed one by one while the list is read: every other
@@ -852,13 +879,10 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
 }
 
 // Twelve accounts ask for the work station's list of 20,000 pending work orders on sixteen places
-// each and read nothing: what the long reads gather and their answers waiting unsent stay within
-// `longReadBytes` on disk, and memory grows by less than it; the reads that find no room are
-// answered 503 with Retry-After, for their clients to ask again.
+// each and read nothing: every list is answered, none refused; each connection holds about one
+// slice of its list and what its socket buffers, nothing on disk, whatever the lists' length.
 void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
 {
-    // A bound of some answers, so that it is reached soon (docs/measurements.md has the default's).
-    m_standin->settings().longReadBytes = 96 * kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     const YVStandinSettings &settings = m_standin->settings();
@@ -875,37 +899,17 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
                                                      formRequest(kWorkStationList, QByteArray(), cookie),
                                                      false));
     }
-    qint64 onDisk = 0;
-    QTimer look;
-    look.setInterval(20);
-    QObject::connect(&look, &QTimer::timeout, &look,
-                     [&] { onDisk = qMax(onDisk, answerFileBytes(settings.filesDir)); });
-    look.start();
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
                   YVTestWaitMs);
-    look.stop();
-    onDisk = qMax(onDisk, answerFileBytes(settings.filesDir));
     const qint64 grown = yvTestPeakResident() - before;
-    const auto count = [&askers](int status) {
-        return int(std::count_if(askers.cbegin(), askers.cend(),
-                                 [status](const auto &a) { return a->status() == status; }));
-    };
-    qInfo(
-        "%lld long reads of 12 accounts: %d answered, %d refused 503; answers on disk at most %lld MiB, peak "
-        "memory grew by %lld MiB (bound %lld MiB)",
-        qint64(askers.size()), count(200), count(503), onDisk / kMiB, grown / kMiB,
-        settings.longReadBytes / kMiB);
-    QCOMPARE(count(200) + count(503), int(askers.size()));
-    QVERIFY(count(200) > 0);
-    QVERIFY(count(503) > 0);
-    QVERIFY2(onDisk <= settings.longReadBytes, qPrintable(QString::number(onDisk)));
-    QVERIFY2(grown <= settings.longReadBytes, qPrintable(QString::number(grown)));
-    for (const auto &asker : askers) {
-        if (asker->status() == 503) {
-            QVERIFY(asker->socket.peek(4096).contains("\r\nRetry-After: "));
-            break;
-        }
-    }
+    const int answered = int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
+    // A slice of 1,000 orders is some 0.6 MiB of JSON, made once and held once.
+    const qint64 bound = qint64(askers.size()) * 2 * kMiB;
+    qInfo("%lld long reads of 12 accounts left unread: %d answered; peak memory grew by %lld MiB (bound %lld MiB)",
+          qint64(askers.size()), answered, grown / kMiB, bound / kMiB);
+    QCOMPARE(answered, int(askers.size()));
+    QCOMPARE(answerFileBytes(settings.filesDir), 0);
+    QVERIFY2(grown <= bound, qPrintable(QString::number(grown)));
 }
 
 // The work station's spare-part alarm of the company over 5,000 parts on ten ships: one account
@@ -1095,9 +1099,11 @@ void TestStandinCrowd::grantTakenAwayStopsALongRead()
     YV_TRY_VERIFY(asker.socket.bytesToWrite() == 0, YVTestWaitMs);
     QVERIFY(server->writeRecord("auth_role_grant", "GLISTER", {{"resourceName", "SYS_SETTINGS"}}));
     YV_TRY_VERIFY(asker.status() != 0, YVTestWaitMs);
-    QByteArray reply;
-    YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
-    QVERIFY2(reply.contains("tiv-standin-right-missing"), reply.left(300).constData());
+    asker.takeAll();
+    YV_TRY_VERIFY(!asker.firstAnswer().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = asker.firstAnswer();
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(), QStringLiteral("tiv-standin-right-missing"));
 }
 
 QTEST_MAIN(TestStandinCrowd)
