@@ -988,6 +988,13 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
                     return sendMore(o);
             }
         });
+        c->stream->setHeld([this, id] {
+            for (const Connection *o : std::as_const(m_connections)) {
+                if (o->id == id)
+                    return o->socket->bytesToWrite();
+            }
+            return qint64(0);
+        });
         return sendMore(c);
     }
     if (file) {

@@ -37,6 +37,10 @@ const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
 // whose answer goes out as it is read, each further slice a turn among the long reads.
 const int kFirstSliceRows = 1000;
 
+// While less than this of a long list waits unsent for its client, its next slice is read at once;
+// above it, only once the client has taken what was sent.
+const qint64 kStreamAhead = 1024 * 1024;
+
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
 
@@ -817,10 +821,9 @@ void StandinPipeline::finished(const Job &job, int worker)
 {
     m_workers->done(worker);
     m_queue.ended(job->user, job->writes);
-    if (job->stage == StandinJob::Stage::LongRead) {
+    const bool slice = job->stage == StandinJob::Stage::LongRead;
+    if (slice)
         m_longReads->finished(job->user);
-        startLongReads();
-    }
     switch (job->next) {
     case StandinJob::Next::Answer:
         if (job->document)
@@ -844,6 +847,9 @@ void StandinPipeline::finished(const Job &job, int worker)
         sendDownload(job);
         break;
     }
+    // A list read ahead asks for its turn before the next slices are given theirs.
+    if (slice)
+        startLongReads();
     dispatch();
 }
 
@@ -885,6 +891,10 @@ void StandinPipeline::sendPiece(const Job &job)
     if (job->pieceEnds) {
         logAnswer(job->request, job->outcome);
         job->stream->end();
+    } else if (!first && job->stream->unsent() < kStreamAhead) {
+        // The client keeps up: its next slice is read while this one goes.
+        job->stream->readAhead();
+        m_longReads->ask(job);
     }
     if (!first)
         return;

@@ -42,6 +42,7 @@ void StandinStream::abandon()
     m_gone = true;
     m_bytes.clear();
     m_ready = nullptr;
+    m_held = nullptr;
     // The maker learns it at once, whether or not it was asked for more.
     if (m_wanted && !m_ended)
         m_wanted();

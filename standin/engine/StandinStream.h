@@ -21,9 +21,16 @@ public:
     bool gone() const { return m_gone; }
     // Bytes put and not taken yet.
     qint64 waiting() const { return m_bytes.size(); }
+    // Bytes put that the client has not taken yet: those waiting here and those the connection holds.
+    qint64 unsent() const { return waiting() + (m_held ? m_held() : 0); }
+    // The maker reads its next piece ahead, unasked (what is unsent is little): it is not asked again
+    // for it.
+    void readAhead() { m_asked = true; }
 
     // The connection's side. `ready` is called when a piece is put or the body ends.
     void setReady(std::function<void()> ready) { m_ready = std::move(ready); }
+    // What the connection holds of it, unsent.
+    void setHeld(std::function<qint64()> held) { m_held = std::move(held); }
     QByteArray take();
     bool ended() const { return m_ended; }
     // The connection has room for more and nothing left to take: the maker is asked for more.
@@ -38,6 +45,7 @@ private:
     bool m_asked = false;
     std::function<void()> m_wanted;
     std::function<void()> m_ready;
+    std::function<qint64()> m_held;
 };
 
 #endif
