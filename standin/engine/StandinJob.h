@@ -61,6 +61,7 @@ struct StandinJob
     std::shared_ptr<StandinStream> stream;
     QByteArray piece;
     bool pieceEnds = false;
+    bool sliceAsked = false; // its next slice waits for its turn
     QVariant made; // what the slow part made
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;

@@ -891,9 +891,10 @@ void StandinPipeline::sendPiece(const Job &job)
     if (job->pieceEnds) {
         logAnswer(job->request, job->outcome);
         job->stream->end();
-    } else if (!first && job->stream->unsent() < kStreamAhead) {
+    } else if (!first && !job->sliceAsked && job->stream->unsent() < kStreamAhead) {
         // The client keeps up: its next slice is read while this one goes.
         job->stream->readAhead();
+        job->sliceAsked = true;
         m_longReads->ask(job);
     }
     if (!first)
@@ -907,6 +908,9 @@ void StandinPipeline::sendPiece(const Job &job)
             return;
         if (waiting->stream->gone())
             return endStream(waiting);
+        if (waiting->sliceAsked)
+            return;
+        waiting->sliceAsked = true;
         m_longReads->ask(waiting);
         startLongReads();
     });
@@ -929,6 +933,7 @@ void StandinPipeline::startLongReads()
     std::deque<Job> start;
     m_longReads->take(&start);
     for (const Job &job : start) {
+        job->sliceAsked = false;
         job->stage = StandinJob::Stage::LongRead;
         m_longReady.push_back(job);
     }
