@@ -718,6 +718,12 @@ void StandinPipeline::readSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
     job.next = StandinJob::Next::Stream;
+    if (!ctx.slice || !ctx.away) {
+        // Its last slice was read already: nothing more is sent.
+        job.piece.clear();
+        job.pieceEnds = true;
+        return;
+    }
     if (!ctx.route.isPublic) {
         const StandinSessions::State state =
             ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
