@@ -52,6 +52,12 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
     f.editTitle = QT_TRANSLATE_NOOP("YVSysDictAdd", "Edit Dict");
     f.added = QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict has been added successfully.");
     f.edited = QT_TRANSLATE_NOOP("YVSysDictAdd", "A dict has been edited successfully.");
+    // Nothing else tells where an entry will be offered: the windows read a group by the ID's
+    // leading digits.
+    f.formHint = QT_TRANSLATE_NOOP(
+        "YVSysDictAdd", "The first digits of the ID choose the entry's group: a window offers only "
+                        "the entries of its group (reasons of signing off begin with 13, check "
+                        "results with 02).");
     f.inputs = {YVQFieldSpec::line("dictId", QT_TRANSLATE_NOOP("YVSysDictAdd", "Dict ID"))
                     .at(0, 0)
                     .required()

@@ -345,7 +345,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     if (!knownKeys(t,
                    {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
                     "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
-                    "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "comment"},
+                    "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "groups",
+                    "notGroups", "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -488,6 +489,38 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                               "besides the key, with how a refusal names it")
                                    .arg(origin, name, it.key()));
         table.meaning.insert(it.key(), it.value().toString());
+    }
+    // "groups": {"<name>": {"column": "<column>", "prefix" or "value": "<text>", "title": "<how a
+    // refusal names its rows>", "needs": "<what needs one>"}}: rows the code reads together, by a
+    // prefix of a column (the key when none is named) or a value of it.
+    const QJsonObject groups = t.value("groups").toObject();
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        const QJsonObject g = it.value().toObject();
+        const QString where = QStringLiteral("%1: table %2: group %3").arg(origin, name, it.key());
+        if (!knownKeys(g, {"column", "prefix", "value", "title", "needs", "comment"}, where, error))
+            return false;
+        StandinGroup group{it.key(),
+                           g.value("column").toString(table.key),
+                           g.value("prefix").toString(),
+                           g.value("value").toString(),
+                           g.value("title").toString(),
+                           g.value("needs").toString()};
+        if (!StandinStore::validIdentifier(group.name) || !table.hasColumn(group.column) ||
+            group.prefix.isEmpty() == group.value.isEmpty() || group.title.trimmed().isEmpty() ||
+            group.needs.trimmed().isEmpty() || table.group(group.name))
+            return fail(error, where + QStringLiteral(" needs a name of its own, a column of the table, a "
+                                                      "\"prefix\" or a \"value\", its \"title\" and what "
+                                                      "\"needs\" it"));
+        table.groups.append(group);
+    }
+    // "notGroups": {"<column>": "<why>"}: a column the code reads rows by whose values make no group.
+    const QJsonObject notGroups = t.value("notGroups").toObject();
+    for (auto it = notGroups.begin(); it != notGroups.end(); ++it) {
+        if (!table.hasColumn(it.key()) || it.value().toString().trimmed().isEmpty())
+            return fail(error, QStringLiteral("%1: table %2: \"notGroups\" names %3, which is to be a "
+                                              "column, with why its values make no group")
+                                   .arg(origin, name, it.key()));
+        table.notGroups.insert(it.key(), it.value().toString());
     }
     // "notNeeded": why the code's numbers that are keys of the table's rows make no row needed: a
     // text for the whole table, which then needs none, or {"<key>": "<why>"} for keys not needed.
@@ -1256,6 +1289,22 @@ bool StandinModules::collectNeeded(QString *error)
             if (!given.value(t.key()).contains(it.key()))
                 return fail(error, QStringLiteral("%1 needs row %2 of table %3, which no demo row gives")
                                        .arg(where.value(t.key()).value(it.key()), it.key(), t.key()));
+        }
+    }
+    // A group starts with a row, so that every store has one.
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        for (const StandinGroup &group : t.groups) {
+            bool found = false;
+            for (const StandinSeedRows &rows : std::as_const(m_rows)) {
+                for (const QJsonValue &row : rows.rows) {
+                    const QJsonValue held = row.toObject().value(group.column);
+                    found =
+                        found || (rows.table == t.name && held.isString() && group.holds(held.toString()));
+                }
+            }
+            if (!found)
+                return fail(error, QStringLiteral("%1: table %2: group %3 has no demo row")
+                                       .arg(t.origin, t.name, group.name));
         }
     }
     return true;

@@ -112,7 +112,7 @@ public:
     // Gathers the rows the system needs by number (after validate): those the tables declare under
     // "needed", the statuses a workflow makes and moves records to where a table of their own names
     // them, and the constants a route writes into or lists by a reference column. A module naming a
-    // row that no demo row gives does not load.
+    // row that no demo row gives, or declaring a group no demo row starts, does not load.
     bool collectNeeded(QString *error);
     // Table -> key -> what needs the row.
     const QMap<QString, QMap<QString, QList<StandinNeed>>> &needed() const { return m_needed; }

@@ -561,6 +561,18 @@ StandinResult refusedKept(const StandinContext &ctx, const StandinStore::Kept &k
             QStringLiteral("The record \"%1\" of %2 is needed, so it cannot be deleted or renumbered: %3")
                 .arg(name, title, why));
     }
+    if (!kept.group.isEmpty()) {
+        const StandinTable *table = store.table(kept.table);
+        const StandinGroup *group = table ? table->group(kept.group) : nullptr;
+        if (group)
+            return StandinResult::failure(
+                QStringLiteral("tiv-standin-record-needed"),
+                QStringLiteral("The record \"%1\" of %2 is the last of the %3, so it cannot be deleted or "
+                               "taken out of them: %4")
+                    .arg(nameOfRow(ctx, *table, kept.key), titleOf(ctx, table),
+                         StandinMessages::text(group->title, chinese),
+                         StandinMessages::text(group->needs, chinese)));
+    }
     if (!kept.along)
         return StandinResult::failure(QStringLiteral("tiv-standin-record-wrongStatus"), kept.message);
     // Named as the middle of a sentence names it ("the crew assignment").

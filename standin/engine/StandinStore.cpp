@@ -311,6 +311,15 @@ bool StandinStore::declare(const StandinTable &table)
             merged.onDelete.insert(it.key(), it.value());
         for (auto it = table.meaning.cbegin(); it != table.meaning.cend(); ++it)
             merged.meaning.insert(it.key(), it.value());
+        for (const StandinGroup &group : table.groups) {
+            if (merged.group(group.name)) {
+                m_error = QStringLiteral("table %1 declares group %2 twice").arg(table.name, group.name);
+                return false;
+            }
+            merged.groups.append(group);
+        }
+        for (auto it = table.notGroups.cbegin(); it != table.notGroups.cend(); ++it)
+            merged.notGroups.insert(it.key(), it.value());
         if (merged.title.isEmpty()) {
             merged.title = table.title;
             merged.titleChn = table.titleChn;
@@ -665,13 +674,128 @@ bool StandinStore::keepsNeededRows(const StandinTable &t, const QVariantMap &val
             const QString held = row.value(column).toString();
             if (held == values.value(column).toString() || (column != t.key && held.isEmpty()))
                 continue;
-            m_kept.append(
-                {t.name, key, t.needed.value(key), {}, {}, {}, false, column == t.key ? QString() : column});
+            m_kept.append({t.name,
+                           key,
+                           t.needed.value(key),
+                           {},
+                           {},
+                           {},
+                           false,
+                           column == t.key ? QString() : column,
+                           {}});
             m_error = QStringLiteral("row %1 of %2 is needed, with its %3").arg(key, t.name, column);
             return false;
         }
     }
     return true;
+}
+
+QHash<QString, QList<QVariantMap>> StandinStore::ofGroup(const StandinTable &t, const StandinGroup &group,
+                                                         const QList<QVariantMap> &rows)
+{
+    QHash<QString, QList<QVariantMap>> held;
+    const bool perCompany = t.hasColumn(t.companyColumn);
+    for (const QVariantMap &row : rows) {
+        if (group.holds(row.value(group.column).toString()))
+            held[perCompany ? row.value(t.companyColumn).toString() : QString()].append(row);
+    }
+    return held;
+}
+
+// The columns a group's rows are read by; its tables are dictionaries, read whole.
+static QStringList groupColumns(const StandinTable &t)
+{
+    QStringList read{t.key};
+    for (const StandinGroup &group : t.groups)
+        read << group.column;
+    if (t.hasColumn(t.companyColumn))
+        read << t.companyColumn;
+    read.removeDuplicates();
+    return read;
+}
+
+bool StandinStore::keepsGroups(const StandinTable &t, const QVariantMap &values,
+                               const QList<QPair<QString, QString>> &where)
+{
+    QList<const StandinGroup *> left; // the groups the rows updated leave
+    for (const StandinGroup &group : t.groups) {
+        if (values.contains(group.column) && !group.holds(values.value(group.column).toString()))
+            left << &group;
+    }
+    if (left.isEmpty())
+        return true;
+    Query updated;
+    updated.table = t.name;
+    updated.equals = where;
+    QSet<qint64> leaving;
+    for (const QVariantMap &row : select(updated, nullptr, true, {t.key}))
+        leaving.insert(row.value(kRowId).toLongLong());
+    Query all;
+    all.table = t.name;
+    const QList<QVariantMap> rows = select(all, nullptr, true, groupColumns(t));
+    for (const StandinGroup *group : std::as_const(left)) {
+        const QHash<QString, QList<QVariantMap>> held = ofGroup(t, *group, rows);
+        for (const QList<QVariantMap> &members : held) {
+            const auto stays = std::find_if(members.cbegin(), members.cend(), [&](const QVariantMap &row) {
+                return !leaving.contains(row.value(kRowId).toLongLong());
+            });
+            if (stays != members.cend())
+                continue;
+            const auto last = std::find_if(members.cbegin(), members.cend(), [&](const QVariantMap &row) {
+                return leaving.contains(row.value(kRowId).toLongLong());
+            });
+            Kept kept;
+            kept.table = t.name;
+            kept.key = last->value(t.key).toString();
+            kept.group = group->name;
+            m_kept.append(kept);
+            m_error =
+                QStringLiteral("row %1 of %2 is the last of group %3").arg(kept.key, t.name, group->name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void StandinStore::keepGroups(Removal &removal)
+{
+    for (auto it = removal.taken.cbegin(); it != removal.taken.cend(); ++it) {
+        const StandinTable *t = table(it.key());
+        if (!t || t->groups.isEmpty())
+            continue;
+        Query all;
+        all.table = t->name;
+        const QList<QVariantMap> rows = select(all, nullptr, true, groupColumns(*t));
+        for (const StandinGroup &group : t->groups) {
+            for (const QList<QVariantMap> &members : ofGroup(*t, group, rows)) {
+                const qsizetype taken =
+                    std::count_if(members.cbegin(), members.cend(), [&](const QVariantMap &row) {
+                        return it->contains(row.value(kRowId).toLongLong());
+                    });
+                if (taken < members.size())
+                    continue;
+                // Every row of the group would go: the first of them stays, and with it the remove.
+                const QVariantMap &last = members.first();
+                Kept kept;
+                kept.table = t->name;
+                kept.key = last.value(t->key).toString();
+                kept.group = group.name;
+                kept.along = false;
+                removal.kept.append(kept);
+                removal.keptRows.append({t->name, last.value(kRowId).toLongLong()});
+            }
+        }
+    }
+}
+
+bool StandinStore::inGroup(const QString &table, const QString &group, const QString &key)
+{
+    const StandinTable *t = this->table(table);
+    const StandinGroup *g = t ? t->group(group) : nullptr;
+    if (!g || key.isEmpty())
+        return false;
+    const QVariantMap row = selectOne(table, t->key, key);
+    return !row.isEmpty() && g->holds(row.value(g->column).toString());
 }
 
 bool StandinStore::mayRefer(const QString &table, const QString &column, const QString &value)
@@ -1072,7 +1196,7 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !ownReferences(*t, values, where) ||
         !amountsOfMoney(*t, values) || !keepsWhatIsNamed(*t, values, where))
         return -1;
-    if (!keepsNeededRows(*t, values, where))
+    if (!keepsNeededRows(*t, values, where) || !keepsGroups(*t, values, where))
         return -1;
     QStringList sets;
     QVariantList binds;
@@ -1196,6 +1320,7 @@ void StandinStore::plan(const StandinTable &t, const QList<QVariantMap> &rows, R
     removal.asked = int(rows.size());
     keep(t, rows, false, removal);
     takeAlong(t, rows, removal);
+    keepGroups(removal);
     // A row that names one of them and goes as well stops nothing.
     for (const RowId &b : std::as_const(removal.blockers)) {
         if (!removal.taken.value(b.first).contains(b.second) && !removal.stoppedBy.contains(b.first))

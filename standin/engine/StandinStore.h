@@ -139,6 +139,7 @@ public:
         QString code;             // and this one
         bool along = false;       // the remove of another row would have taken it along
         QString column;           // needed, it keeps this column giving it its meaning (empty: its key)
+        QString group;            // else the last row of this group of its table (declared "groups")
     };
     // The rows a remove, or a change of a key, was refused for since setCompany.
     QList<Kept> kept() const { return m_kept; }
@@ -150,6 +151,8 @@ public:
     using Keeper = std::function<Kept(const QVariantMap &row)>;
     void setKeeper(const QString &table, Keeper keeper) { m_keepers.insert(table, std::move(keeper)); }
     QStringList tableNames() const { return m_tables.keys(); }
+    // Whether the table's row of the key is one of the group's rows (the table's "groups").
+    bool inGroup(const QString &table, const QString &group, const QString &key);
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
     // The next rows of the query (at most `rows`, its own offset and limit aside) in its order: its
@@ -341,6 +344,15 @@ private:
     // update changes one of them.
     bool keepsNeededRows(const StandinTable &t, const QVariantMap &values,
                          const QList<QPair<QString, QString>> &where);
+    // The last row of each group stays in it: false, with the row in m_kept, when the update takes
+    // every row the group has left out of it.
+    bool keepsGroups(const StandinTable &t, const QVariantMap &values,
+                     const QList<QPair<QString, QString>> &where);
+    // Notes the last rows of groups that the remove would take.
+    void keepGroups(Removal &removal);
+    // Of the rows (read with the group's column and the company's), those of the group, by company.
+    static QHash<QString, QList<QVariantMap>> ofGroup(const StandinTable &t, const StandinGroup &group,
+                                                      const QList<QVariantMap> &rows);
     // The tables (in name order) with rows naming the row: by any reference to its table, or only
     // by those naming it by `column`.
     QStringList namedBy(const StandinTable &t, const QVariantMap &row, const QString &column = QString());

@@ -12,6 +12,15 @@ bool StandinTable::hasColumn(const QString &c) const
     return false;
 }
 
+const StandinGroup *StandinTable::group(const QString &name) const
+{
+    for (const StandinGroup &g : groups) {
+        if (g.name == name)
+            return &g;
+    }
+    return nullptr;
+}
+
 QList<StandinReference> StandinTable::allReferences() const
 {
     QList<StandinReference> out;

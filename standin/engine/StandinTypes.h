@@ -137,6 +137,24 @@ struct StandinNeed
     bool operator==(const StandinNeed &o) const { return text == o.text && table == o.table; }
 };
 
+// Rows the code reads together by a key's prefix or by a column's value (the reasons of signing
+// off: dictionary entries whose code begins with "13"; the check organisations: those whose
+// "crtOrgSign" is "3"). What reads them needs one at least, so the last one stays.
+struct StandinGroup
+{
+    QString name;   // how the module file and the code name the group
+    QString column; // the column read: the key, for a prefix of it
+    QString prefix; // the column begins with it,
+    QString value;  // or holds it
+    QString title;  // how a refusal names its rows ("reasons of signing off")
+    QString needs;  // what needs one of them
+
+    bool holds(const QString &held) const
+    {
+        return prefix.isEmpty() ? held == value : held.startsWith(prefix);
+    }
+};
+
 // One way a column names another table's row, whatever the declaration: a plain reference, or one
 // value of a reference by another column (then only rows holding `byValue` in `by` name it).
 struct StandinReference
@@ -199,6 +217,10 @@ struct StandinTable
     // The columns that make a needed row what the system needs it as (a unit's type), each with how
     // a refusal names it ("its unit type"): on a needed row they change no more than its key.
     QMap<QString, QString> meaning;
+    // The groups of its rows the code reads, each keeping one row at least.
+    QList<StandinGroup> groups;
+    // Columns the code reads rows by that make no group: column -> why (a company's own rows).
+    QMap<QString, QString> notGroups;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
@@ -215,6 +237,7 @@ struct StandinTable
     // What an amount of money may hold, as a refusal says it.
     static QString moneyRule();
     bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
+    const StandinGroup *group(const QString &name) const;
     // The column of the referred table that the referring column holds: its key unless declared.
     QString referredColumn(const QString &column, const StandinTable &referred) const
     {

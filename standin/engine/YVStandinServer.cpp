@@ -27,6 +27,8 @@
 #include <QJsonArray>
 #include <QMutex>
 
+#include <algorithm>
+
 class YVStandinServer::Private
 {
 public:
@@ -67,7 +69,8 @@ public:
     // delete rule keeps.
     void keepRows();
     static void keepByWorkflows(StandinStore &store, StandinServices &services);
-    // A needed row gone from the store (removed before it was kept) is written again from its demo row.
+    // A needed row gone from the store (removed before it was kept) is written again from its demo
+    // row, as are the demo rows of a group it holds none of.
     bool restoreNeeded(QString *error);
     // Runs `task` with the store: on the writer once the server serves (the event thread may not
     // touch the store then), else here.
@@ -173,14 +176,32 @@ void YVStandinServer::Private::keepByWorkflows(StandinStore &store, StandinServi
 bool YVStandinServer::Private::restoreNeeded(QString *error)
 {
     const auto &needed = modules.needed();
+    // The groups a store holds no row of (emptied before their last row was kept).
+    QMap<QString, QList<const StandinGroup *>> emptied;
+    for (const QString &name : store.tableNames()) {
+        const StandinTable *table = store.table(name);
+        for (const StandinGroup &group : table->groups) {
+            StandinStore::Query all;
+            all.table = name;
+            const QList<QVariantMap> rows = store.select(all, QStringList{group.column});
+            if (std::none_of(rows.cbegin(), rows.cend(), [&](const QVariantMap &row) {
+                    return group.holds(row.value(group.column).toString());
+                }))
+                emptied[name].append(&group);
+        }
+    }
     for (const StandinSeedRows &rows : modules.seedRows()) {
         const StandinTable *table = store.table(rows.table);
-        if (!table || !needed.contains(rows.table))
+        if (!table || (!needed.contains(rows.table) && !emptied.contains(rows.table)))
             continue;
         for (const QJsonValue &v : rows.rows) {
             const QJsonObject o = v.toObject();
             const QString key = o.value(table->key).toString();
-            if (!needed.value(rows.table).contains(key) ||
+            const QList<const StandinGroup *> groups = emptied.value(rows.table);
+            const bool ofEmptied = std::any_of(groups.cbegin(), groups.cend(), [&](const StandinGroup *g) {
+                return g->holds(o.value(g->column).toString());
+            });
+            if ((!needed.value(rows.table).contains(key) && !ofEmptied) ||
                 !store.selectOne(rows.table, table->key, key).isEmpty())
                 continue;
             QVariantMap values;
@@ -622,6 +643,10 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
         }
         referencesBy.insert(it.key(), QVariantMap{{"by", it->by}, {"to", to}, {"none", it->none}});
     }
+    QVariantList groups;
+    for (const StandinGroup &g : t->groups)
+        groups.append(
+            QVariantMap{{"name", g.name}, {"column", g.column}, {"prefix", g.prefix}, {"value", g.value}});
     return {{"key", t->key},
             {"columns", columns},
             {"references", references},
@@ -631,7 +656,9 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"companyColumn", t->companyColumn},
             {"title", t->title},
             {"titleChn", t->titleChn},
-            {"needed", QStringList(t->needed.keys())}};
+            {"needed", QStringList(t->needed.keys())},
+            {"groups", groups},
+            {"notGroups", QStringList(t->notGroups.keys())}};
 }
 
 namespace {
@@ -710,6 +737,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"upload", r.upload},
                     {"belongsTo", r.belongsTo},
                     {"fixed", QStringList(r.fixed.keys())},
+                    {"filters", r.filters},
                     {"writes", r.writes},
                     {"session", session},
                     {"locks", locksOf(r)}});

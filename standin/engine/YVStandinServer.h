@@ -76,7 +76,9 @@ public:
     // than its key), "referencesBy" (column -> {"by": the column choosing the table, "to": its
     // value -> the table, as under "references"}), "notReferences", "companyColumn", "title",
     // "titleChn" (what its rows are, for messages naming it), "needed" (the keys of the rows the
-    // system needs, which stay).
+    // system needs, which stay), "groups" (each {"name", "column", "prefix", "value"}: rows the code
+    // reads together, the last of which stays), "notGroups" (columns the code reads rows by that
+    // make no group).
     QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;
@@ -98,7 +100,8 @@ public:
     // other tables, and those choosing which table a column names), "money" (its columns of
     // amounts), "public", "listKey", "prefix", "keyParam", "clientKey", "operation", "belongsTo"
     // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
-    // a constant), "writes" (an add's or edit's columns the request writes), "session" (column ->
+    // a constant), "filters" (the columns a list takes from parameters of the same name), "writes"
+    // (an add's or edit's columns the request writes), "session" (column ->
     // session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
     // "workflow", "status"} with, for a lock, "of" and "ofTable" (where "of" is read: empty, the

@@ -14,8 +14,6 @@ using namespace StandinListing;
 const QString kAssignments = QStringLiteral("psn_employee_on_ship");
 const QString kRealUp = QStringLiteral("realUpDate");
 const QString kRealDown = QStringLiteral("realDownDate");
-// The general dictionary's group of the reasons for signing off.
-const QString kReasonGroup = QStringLiteral("13");
 
 StandinResult refused(const QString &message)
 {
@@ -128,8 +126,7 @@ StandinResult signOff(StandinContext &ctx)
     if (!knownPort(ctx, port))
         return refused(QStringLiteral("The port was not found."));
     const QString reason = ctx.param(QStringLiteral("downCause")).trimmed();
-    if (!reason.startsWith(kReasonGroup) ||
-        ctx.services.store->selectOne(QStringLiteral("cmn_dict"), QStringLiteral("dictId"), reason).isEmpty())
+    if (!ctx.services.store->inGroup(QStringLiteral("cmn_dict"), QStringLiteral("signOffReasons"), reason))
         return refused(QStringLiteral("Please select employ down reason."));
     return write(ctx, assignment,
                  {{kRealDown, down.toString(Qt::ISODate)},

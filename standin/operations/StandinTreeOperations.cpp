@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 using namespace StandinListing;
@@ -226,18 +228,26 @@ StandinResult anyOf(StandinContext &ctx)
     return answerInSlices(ctx, *table, {}, narrow);
 }
 
-// The general dictionary entries whose code begins with the group "dictIdAlk" (job statuses are
-// "11xxxx"); none without a group. The group is compared as text, never put into SQL.
+// The general dictionary entries of the group whose code begins with "dictIdAlk" (job statuses are
+// "11xxxx"), as the module files declare it; none without a group. The group is compared as text,
+// never put into SQL.
 StandinResult dictionaryGroup(StandinContext &ctx)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table || !table->hasColumn(QStringLiteral("dictId")))
         return brokenRoute();
-    const QString group = ctx.param(QStringLiteral("dictIdAlk")).trimmed();
+    const QString prefix = ctx.param(QStringLiteral("dictIdAlk")).trimmed();
     QList<QVariantMap> rows;
-    if (!group.isEmpty()) {
+    if (!prefix.isEmpty()) {
+        const auto group =
+            std::find_if(table->groups.cbegin(), table->groups.cend(),
+                         [&](const StandinGroup &g) { return g.column == table->key && g.prefix == prefix; });
+        if (group == table->groups.cend())
+            return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"),
+                                          QStringLiteral("No group of the %1 begins with \"%2\".")
+                                              .arg(ctx.chinese() ? table->titleChn : table->title, prefix));
         for (const QVariantMap &row : scopedRows(ctx)) {
-            if (row.value(QStringLiteral("dictId")).toString().startsWith(group))
+            if (group->holds(row.value(group->column).toString()))
                 rows.append(row);
         }
     }

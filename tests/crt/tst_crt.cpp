@@ -704,16 +704,17 @@ void TstCrt::overdueAlarmExchanges()
 }
 
 // A period in a unit whose data gives no length of time (an exchange of 0, whatever its name says)
-// is refused before anything is sent, in the words the server's refusal has too.
+// is refused before anything is sent, in the words the server's refusal has too. (The units the
+// dialogs preselect keep their exchange: a unit of the users' own is stored so, past the routes.)
 void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
 {
     const QString halfYear = QStringLiteral("101601");
-    const QString exchange =
-        m_env.server()->record(QStringLiteral("cmn_unit"), halfYear).value("unitExchange").toString();
-    QVERIFY(m_env.server()->writeRecord(QStringLiteral("cmn_unit"), halfYear, {{"unitExchange", "0"}}));
-    const auto restored = qScopeGuard([&] {
-        m_env.server()->writeRecord(QStringLiteral("cmn_unit"), halfYear, {{"unitExchange", exchange}});
-    });
+    QVariantMap noLength = m_env.server()->record(QStringLiteral("cmn_unit"), halfYear);
+    const QString unit = QStringLiteral("101699");
+    noLength.insert(QStringLiteral("unitNo"), unit);
+    noLength.insert(QStringLiteral("unitName"), QStringLiteral("Half year, no length"));
+    noLength.insert(QStringLiteral("unitExchange"), QStringLiteral("0"));
+    QVERIFY(m_env.server()->insertRecord(QStringLiteral("cmn_unit"), noLength));
     auto *schedules = find<YVQRecordListPane>(m_win, "crtCheckSchedule");
     QVERIFY(showType(QStringLiteral("100201")));
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(valid(), QStringLiteral("CLS-04")), YVTestWaitMs);
@@ -726,6 +727,7 @@ void TstCrt::aPeriodUnitGivingNoLengthIsRefused()
                   {QStringLiteral("crtChkTypeNo"), QStringLiteral("100003")},
                   {QStringLiteral("crtChkFrequency"), QStringLiteral("1")}});
     QCOMPARE(value(dialog, QStringLiteral("crtChkFrequencyUnit")), halfYear);
+    fill(dialog, QStringLiteral("crtChkFrequencyUnit"), unit);
     save(dialog);
     QCOMPARE(
         YVQDialogSeam::lastShown().text,

@@ -79,6 +79,7 @@ private slots:
     void dialogChecks();
     void standinKeepsTheOrder_data();
     void standinKeepsTheOrder();
+    void aReasonAUserAddsIsOffered();
     void officerSignsOnButNotOff();
 
 private:
@@ -468,6 +469,59 @@ void TstPsnShipOnOff::standinKeepsTheOrder()
     const QVariantMap before = m_env.server()->record(kCrew, sent.value(QStringLiteral("eosNo")));
     QCOMPARE(answerCode(m_win, QStringLiteral("psn"), service, sent), refusal);
     QCOMPARE(m_env.server()->record(kCrew, sent.value(QStringLiteral("eosNo"))), before);
+}
+
+// A reason of signing off the users add to the dictionary under the group's digits is offered by
+// the sign-off dialog and taken; one under a code of another group is neither.
+void TstPsnShipOnOff::aReasonAUserAddsIsOffered()
+{
+    for (const auto &[code, name] : {std::pair{"130009", "Transferred ashore"}, std::pair{"990009", "Rest"}})
+        QCOMPARE(answerCode(m_win, QStringLiteral("sys"), QStringLiteral("YVSysDictAdd_AddDict"),
+                            {{QStringLiteral("TDto.dictId"), QLatin1String(code)},
+                             {QStringLiteral("TDto.dictName"), QLatin1String(name)},
+                             {QStringLiteral("TDto.dictDscr"), QStringLiteral("Added by a user")}}),
+                 QString());
+    // A person of the voyage's own, signed on for it.
+    QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                        {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
+             QString());
+    QString eosNo;
+    for (const QVariantMap &row : m_env.server()->records(kCrew)) {
+        if (row.value("voyageNo") == QLatin1String("VY007") && row.value("empNo") == QLatin1String("E104"))
+            eosNo = row.value("eosNo").toString();
+    }
+    QVERIFY(!eosNo.isEmpty());
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
+                        {{QStringLiteral("eosNo"), eosNo},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2027-01-09")},
+                         {QStringLiteral("realUpPort"), QStringLiteral("100003")}}),
+             QString());
+    QCOMPARE(answerCode(m_win, QStringLiteral("psn"), QStringLiteral("YVPsnDisembarkAdd_EditDsb"),
+                        {{QStringLiteral("eosNo"), eosNo},
+                         {QStringLiteral("realDownDate"), QStringLiteral("2027-02-21")},
+                         {QStringLiteral("downCause"), QStringLiteral("990009")}}),
+             QStringLiteral("tiv-standin-request-refused"));
+    tabs()->setCurrentIndex(1);
+    QVERIFY(chooseVoyage(QStringLiteral("VY007")));
+    auto *disembark = list("psnDisembarkList");
+    disembark->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(keysOnceLoaded(disembark, QStringLiteral("VY007"), -1).contains(eosNo) &&
+                                 selectKey(disembark, eosNo),
+                             YVTestWaitMs);
+    QPointer<YVQAppWinBase> form = openDialog(m_win, disembark, "DISEMBARK", "YVPsnDisembarkAdd");
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(state(form), 2, YVTestWaitMs);
+    auto *reasons = form->findChild<YVQComboBox *>(QStringLiteral("downCause"));
+    QVERIFY(reasons);
+    QVERIFY(reasons->findText(QStringLiteral("Transferred ashore")) >= 0);
+    QCOMPARE(reasons->findText(QStringLiteral("Rest")), -1);
+    fill(form, {{QStringLiteral("realDownDate"), QStringLiteral("2027-02-21")},
+                {QStringLiteral("downCause"), QStringLiteral("130009")}});
+    save(form);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kCrew, eosNo).value("downCause").toString(), QStringLiteral("130009"));
 }
 
 void TstPsnShipOnOff::officerSignsOnButNotOff()

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -656,11 +658,26 @@ void TestStandinDeletes::deletesLeaveNoRowNamingARemovedOne()
             QVERIFY2(uses(title, QStringLiteral("title"), del.table, del.demo, before), qPrintable(title));
         return;
     }
-    // Every row of the table is one the system needs.
+    // The row is one the system needs, or the last of a group the code reads.
     if (answer.errorCode == QLatin1String("tiv-standin-record-needed")) {
         QVERIFY(after == before);
-        QVERIFY(m_demo->tableDeclaration(del.table).value("needed").toStringList().contains(
-            del.demo.value(m_demo->tableKey(del.table)).toString()));
+        const QVariantMap declaration = m_demo->tableDeclaration(del.table);
+        const QString key = del.demo.value(m_demo->tableKey(del.table)).toString();
+        bool last = false;
+        for (const QVariant &g : declaration.value("groups").toList()) {
+            const QVariantMap group = g.toMap();
+            const QString column = group.value("column").toString();
+            const auto holds = [&](const QVariantMap &row) {
+                const QString held = row.value(column).toString();
+                return group.value("prefix").toString().isEmpty()
+                           ? held == group.value("value").toString()
+                           : held.startsWith(group.value("prefix").toString());
+            };
+            const QList<QVariantMap> rows = before.value(del.table).values();
+            last = last || (holds(before.value(del.table).value(key)) &&
+                            std::count_if(rows.cbegin(), rows.cend(), holds) == 1);
+        }
+        QVERIFY2(declaration.value("needed").toStringList().contains(key) || last, qPrintable(key));
         return;
     }
     QVERIFY2(answer.ok(), qPrintable(answer.errorCode + QLatin1Char(' ') + answer.message));

@@ -82,6 +82,10 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
                  it->isObject())
             for (const QJsonValue &v : it->toObject())
                 messages->append(v.toString());
+        else if (it.key() == QLatin1String("groups") && it->isObject())
+            for (const QJsonValue &group : it->toObject())
+                *messages << group[QLatin1String("title")].toString()
+                          << group[QLatin1String("needs")].toString();
         else
             walk(it.value(), messages, terms);
     }

@@ -1,6 +1,8 @@
 // Rows the system writes or reads by number stay: a certificate's or a check's status an operation
-// or a workflow needs is refused on delete, in English and in Chinese, saying what needs it, and a
-// module file naming a needed row that no demo row gives stops the start, as does a delete naming
+// or a workflow needs is refused on delete, in English and in Chinese, saying what needs it; the last
+// row of a group the code reads (by a key's prefix or a column's value) is refused from delete and
+// from leaving the group, and every group the client reads is declared; a module file naming a
+// needed row that no demo row gives stops the start, as does a delete naming
 // statuses of its own for a workflow with a delete rule. A workflow's delete rule
 // holds for every row a remove takes: a planned voyage whose crew member signed on stays, one
 // without goes with its plans; crew is not assigned to, nor signs on for, a voyage that is over.
@@ -20,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -122,6 +126,9 @@ private slots:
     void neededRowsStay();
     void neededRowsKeepTheirMeaning_data();
     void neededRowsKeepTheirMeaning();
+    void lastRowOfAGroupStays_data();
+    void lastRowOfAGroupStays();
+    void groupsTheCodeReadsAreDeclared();
     void neededRowsKeepTheirNumber_data();
     void neededRowsKeepTheirNumber();
     void neededRowGoneFromAStoreComesBack();
@@ -266,68 +273,236 @@ void TestStandinNeeded::neededRowsStay()
 
 void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
 {
-    QTest::addColumn<QString>("unitNo");
-    QTest::addColumn<QString>("unitTypeCd");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("service"); // the edit, sent every column of the row
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected"); // the refusal whole; empty: stored
+    const QString units = QStringLiteral("cmn_unit");
+    const QString unitEdit = QStringLiteral("YVSysCmnUnitAdd_EditUnit");
+    const QString organisations = QStringLiteral("crt_certificate_org");
+    const QString organisationEdit = QStringLiteral("YVSysSpecCrtOrgAdd_EditCrtOrg");
     QTest::newRow("Yuan made a quantity unit")
-        << "100801"
+        << units << unitEdit << "100801"
+        << "unitTypeCd"
         << "100005"
         << ""
         << "The record \"Yuan\" of units is needed as it is, so its unit type cannot be changed: Budgets and "
            "settlements count their amounts in this unit.";
     QTest::newRow("Yuan made a quantity unit, in Chinese")
-        << "100801"
+        << units << unitEdit << "100801"
+        << "unitTypeCd"
         << "100005"
         << "chn"
         << "单位中的记录“Yuan”为系统所需，不能更改其单位类型：预算和结算以此单位计算金额。";
-    QTest::newRow("Hour made a date unit") << "100011"
+    QTest::newRow("Hour made a date unit") << units << unitEdit << "100011"
+                                           << "unitTypeCd"
                                            << "100006"
                                            << ""
                                            << "The record \"Hour\" of units is needed as it is, so its unit "
                                               "type cannot be changed: New anchorages take it.";
-    // What else the unit holds changes as before.
-    QTest::newRow("Yuan renamed") << "100801"
-                                  << "100008"
+    QTest::newRow("a needed unit's exchange set to 0")
+        << units << unitEdit << "101501"
+        << "unitExchange"
+        << "0"
+        << ""
+        << "The record \"Month\" of units is needed as it is, so its exchange cannot be changed: The "
+           "certificate check dialog preselects this unit for a check's tolerances.";
+    QTest::newRow("a needed unit's standard moved")
+        << units << unitEdit << "101601"
+        << "unitStd"
+        << "100305"
+        << "chn"
+        << "单位中的记录“Half year”为系统所需，不能更改其标准单位：证书检验对话框为检验周期预选此单位。";
+    QTest::newRow("the issue organisation's sign")
+        << organisations << organisationEdit << "1000002"
+        << "crtOrgSign"
+        << "3"
+        << ""
+        << "The record \"China Classification Society\" of certificate authorities is needed as it is, so "
+           "its org. sign cannot be changed: The certificate dialog preselects this organisation as a "
+           "certificate's issuer.";
+    QTest::newRow("the issue organisation's sign, in Chinese")
+        << organisations << organisationEdit << "1000002"
+        << "crtOrgSign"
+        << "1"
+        << "chn"
+        << "证书机构中的记录“China Classification "
+           "Society”为系统所需，不能更改其机构标志：证书对话框预选此机构为"
+           "证书的签发机构。";
+    // What else the row holds changes as before, and rows nothing needs change whole.
+    QTest::newRow("Yuan renamed") << units << unitEdit << "100801"
+                                  << "unitName"
+                                  << "Yuan (edited)"
                                   << "" << QString();
-    QTest::newRow("a unit nothing needs re-typed") << "100002"
+    QTest::newRow("the issue organisation renamed") << organisations << organisationEdit << "1000002"
+                                                    << "crtOrgName"
+                                                    << "China Class"
+                                                    << "" << QString();
+    QTest::newRow("a unit nothing needs re-typed") << units << unitEdit << "100002"
+                                                   << "unitTypeCd"
                                                    << "100004"
                                                    << "" << QString();
+    QTest::newRow("a unit nothing needs given another exchange") << units << unitEdit << "100012"
+                                                                 << "unitExchange"
+                                                                 << "2000"
+                                                                 << "" << QString();
+    QTest::newRow("an organisation nothing needs made a warrant one")
+        << organisations << organisationEdit << "100003"
+        << "crtOrgSign"
+        << "1"
+        << "" << QString();
 }
 
-// The unit dialog's edit sends every column: the unit type of a needed unit stays what the code
-// relies on, the rest is the users'.
+// The dialogs' edits send every column: the columns giving a needed row its meaning stay what the
+// code relies on, the rest is the users'.
 void TestStandinNeeded::neededRowsKeepTheirMeaning()
 {
-    QFETCH(QString, unitNo);
-    QFETCH(QString, unitTypeCd);
+    QFETCH(QString, table);
+    QFETCH(QString, service);
+    QFETCH(QString, key);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
     QFETCH(QString, language);
     QFETCH(QString, expected);
-    const QString units = QStringLiteral("cmn_unit");
-    const QVariantMap unit = m_standin->record(units, unitNo);
-    QVERIFY(!unit.isEmpty());
+    const QVariantMap row = m_standin->record(table, key);
+    QVERIFY(!row.isEmpty());
+    QVERIFY(row.value(column).toString() != value);
     const YVTestStandin::Snapshot before = m_standin.snapshot();
-    Params params{{"unitNo", unitNo},
-                  {"unitTypeCd", unitTypeCd},
-                  {"unitName", unit.value("unitName").toString() + QStringLiteral(" (edited)")},
-                  {"unitSymbol", unit.value("unitSymbol").toString()},
-                  {"unitStd", unit.value("unitStd").toString()},
-                  {"unitExchange", unit.value("unitExchange").toString()},
-                  {"memo", unit.value("memo").toString()}};
+    Params params;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        params.insert(it.key(), it.value().toString());
+    params.insert(column, value);
     if (!language.isEmpty())
         params.insert(QStringLiteral("language"), language);
-    const YVTestAnswer a =
-        m_standin.post(QStringLiteral("sys"), QStringLiteral("YVSysCmnUnitAdd_EditUnit"), QString(), params);
+    const YVTestAnswer a = m_standin.post(QStringLiteral("sys"), service, QString(), params);
     if (expected.isEmpty()) {
         QVERIFY2(a.ok(), qPrintable(a.message));
-        QCOMPARE(m_standin->record(units, unitNo).value("unitTypeCd").toString(), unitTypeCd);
-        QVERIFY(m_standin->writeRecord(units, unitNo, unit));
+        QCOMPARE(m_standin->record(table, key).value(column).toString(), value);
+        QVERIFY(m_standin->writeRecord(table, key, row));
         return;
     }
     QVERIFY(!a.ok());
     QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-record-needed"));
     QCOMPARE(a.message, expected);
     QVERIFY(m_standin.snapshot() == before);
+}
+
+void TestStandinNeeded::lastRowOfAGroupStays_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service"); // the delete
+    QTest::addColumn<QString>("edit");    // the edit that could take it out of the group, if any
+    QTest::addColumn<QString>("key");     // the row left last of its group
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    const QString dictionary = QStringLiteral("cmn_dict");
+    const QString dictDelete = QStringLiteral("YVSysDictList_DeleteDictInfo");
+    const QString organisations = QStringLiteral("crt_certificate_org");
+    const QString organisationDelete = QStringLiteral("YVSysSpecCrtOrgList_DeleteInfo");
+    const QString organisationEdit = QStringLiteral("YVSysSpecCrtOrgAdd_EditCrtOrg");
+    QTest::newRow("the last check result")
+        << dictionary << "checkResults" << dictDelete << ""
+        << "020002"
+        << ""
+        << "The record \"Failed\" of dictionary entries is the last of the check results, so it cannot be "
+           "deleted or taken out of them: The check record dialog asks for a check's result among them.";
+    QTest::newRow("the last check result, in Chinese") << dictionary << "checkResults" << dictDelete << ""
+                                                       << "020001"
+                                                       << "chn"
+                                                       << "字典条目中的记录“Passed”是检验结果中的最后一条，不"
+                                                          "能删除，也不能移出：检验记录对话框要求从中选择检验"
+                                                          "结果。";
+    QTest::newRow("the last reason of signing off")
+        << dictionary << "signOffReasons" << dictDelete << ""
+        << "130003"
+        << ""
+        << "The record \"Illness\" of dictionary entries is the last of the reasons of signing off, so it "
+           "cannot be deleted or taken out of them: Signing off asks for its reason among them, and is "
+           "refused without one.";
+    QTest::newRow("the last reason of signing off, in Chinese")
+        << dictionary << "signOffReasons" << dictDelete << ""
+        << "130001"
+        << "chn"
+        << "字典条目中的记录“End of "
+           "contract”是离船原因中的最后一条，不能删除，也不能移出：离船须从中选择离船原因，"
+           "没有则被拒绝。";
+    QTest::newRow("the last check organisation")
+        << organisations << "checkOrganisations" << organisationDelete << organisationEdit << "100004"
+        << ""
+        << "The record \"Port State Control Office\" of certificate authorities is the last of the check "
+           "organisations, so it cannot be deleted or taken out of them: The check dialogs ask for a "
+           "check's organisation among them.";
+    QTest::newRow("the last check organisation, in Chinese")
+        << organisations << "checkOrganisations" << organisationDelete << organisationEdit << "100004"
+        << "chn"
+        << "证书机构中的记录“Port State Control "
+           "Office”是检验机构中的最后一条，不能删除，也不能移出：检验对话框要求"
+           "从中选择检验机构。";
+}
+
+// What the code reads by a group keeps a row: the others of the group moved out of it (a row
+// renumbered, a flag changed), the last one is refused from delete and from leaving, by the
+// delete route and by any write, and nothing is written. The others then come back.
+void TestStandinNeeded::lastRowOfAGroupStays()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(QString, edit);
+    QFETCH(QString, key);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    const QString keyColumn = m_standin->tableKey(table);
+    QVariantMap declared;
+    for (const QVariant &g : m_standin->tableDeclaration(table).value(QStringLiteral("groups")).toList()) {
+        if (g.toMap().value(QStringLiteral("name")) == group)
+            declared = g.toMap();
+    }
+    QVERIFY2(!declared.isEmpty(), qPrintable(group));
+    const QString column = declared.value(QStringLiteral("column")).toString();
+    const QString prefix = declared.value(QStringLiteral("prefix")).toString();
+    const auto holds = [&](const QString &held) {
+        return prefix.isEmpty() ? held == declared.value(QStringLiteral("value")).toString()
+                                : held.startsWith(prefix);
+    };
+    // A value of the column outside the group.
+    const QString outside = prefix.isEmpty() ? QStringLiteral("9") : QStringLiteral("99") + key.mid(2);
+    QList<QPair<QString, QVariantMap>> moved; // the key each row took, and the row as it was
+    for (const QVariantMap &row : m_standin->records(table)) {
+        const QString rowKey = row.value(keyColumn).toString();
+        if (rowKey == key || !holds(row.value(column).toString()))
+            continue;
+        const QString out = prefix.isEmpty() ? rowKey : QStringLiteral("99") + rowKey.mid(2);
+        QVERIFY2(m_standin->writeRecord(table, rowKey, {{column, prefix.isEmpty() ? outside : out}}),
+                 qPrintable(rowKey));
+        moved.append({out, row});
+    }
+    QVERIFY(holds(m_standin->record(table, key).value(column).toString()));
+
+    const YVTestStandin::Snapshot before = m_standin.snapshot();
+    Params params{{keyColumn, key}};
+    if (!language.isEmpty())
+        params.insert(QStringLiteral("language"), language);
+    const YVTestAnswer deleted = m_standin.post(QStringLiteral("sys"), service, QString(), params);
+    QCOMPARE(deleted.errorCode, QStringLiteral("tiv-standin-record-needed"));
+    QCOMPARE(deleted.message, expected);
+    QVERIFY(!m_standin->writeRecord(table, key,
+                                    {{column, prefix.isEmpty() ? outside : QStringLiteral("990009")}}));
+    if (!edit.isEmpty()) {
+        for (const auto &[name, held] : m_standin->record(table, key).asKeyValueRange())
+            params.insert(name, name == column ? outside : held.toString());
+        const YVTestAnswer edited = m_standin.post(QStringLiteral("sys"), edit, QString(), params);
+        QCOMPARE(edited.errorCode, QStringLiteral("tiv-standin-record-needed"));
+        QCOMPARE(edited.message, expected);
+    }
+    QVERIFY(m_standin.snapshot() == before);
+
+    for (const auto &[out, row] : std::as_const(moved))
+        QVERIFY(m_standin->writeRecord(table, out, row));
 }
 
 void TestStandinNeeded::neededRowsKeepTheirNumber_data()
@@ -360,7 +535,8 @@ void TestStandinNeeded::neededRowsKeepTheirNumber()
 }
 
 // A store whose "Invalid" was deleted before it was kept (by hand, past the stand-in) gets it back,
-// under its own number, at the next start; a row nothing needs stays deleted.
+// under its own number, at the next start, as one whose reasons of signing off were all deleted
+// gets them; a row nothing needs stays deleted.
 void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
 {
     YVTestStandin standin;
@@ -379,13 +555,19 @@ void TestStandinNeeded::neededRowGoneFromAStoreComesBack()
         removed = db.open() &&
                   query.exec(QStringLiteral("DELETE FROM crt_certificate_status WHERE crtStatusNo IN "
                                             "('100002', '100004')")) &&
-                  query.numRowsAffected() == 2;
+                  query.numRowsAffected() == 2 &&
+                  query.exec(QStringLiteral("DELETE FROM cmn_dict WHERE dictId LIKE '13%'")) &&
+                  query.numRowsAffected() == 3;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("needed"));
     QVERIFY(removed);
     QVERIFY2(standin.start(&error), qPrintable(error));
     QCOMPARE(standin->record(statuses, QStringLiteral("100002")), invalid);
     QVERIFY(standin->record(statuses, QStringLiteral("100004")).isEmpty());
+    // A group emptied so gets its demo rows back.
+    QCOMPARE(
+        standin->record(QStringLiteral("cmn_dict"), QStringLiteral("130003")).value("dictName").toString(),
+        QStringLiteral("Illness"));
 }
 
 // Every value of the code (the client's, the stand-in's and the module files') that is the key of
@@ -454,6 +636,189 @@ void TestStandinNeeded::rowsTheCodeNamesAreNeeded()
     QVERIFY2(undeclared.isEmpty(), qPrintable(QStringLiteral("%1 rows the code names are neither needed nor "
                                                              "marked not needed (listed above)")
                                                   .arg(undeclared.size())));
+}
+
+namespace {
+
+// A text literal as the client writes one: "...", QStringLiteral("...") or QLatin1String("...").
+const QString kLiteral = QStringLiteral(R"re((?:QStringLiteral\(|QLatin1String\()?"([^"]*)"\)?)re");
+
+// Where a route reads its table's rows by a parameter of fixed value: the column read, and whether
+// by a prefix of it (the general dictionary's groups) or by a list of values ("<column>Ain").
+struct GroupRead
+{
+    QString column;
+    bool prefix = false;
+    bool list = false;
+};
+
+std::optional<GroupRead> groupRead(const QVariantMap &route, const QString &param)
+{
+    const QString operation = route.value(QStringLiteral("operation")).toString();
+    if (operation == QLatin1String("cmn.dictGroup") && param == QLatin1String("dictIdAlk"))
+        return GroupRead{route.value(QStringLiteral("key")).toString(), true, false};
+    const bool anyOf =
+        operation == QLatin1String("list.anyOf") || operation == QLatin1String("equ.unitsOfTypes");
+    if (anyOf && param.endsWith(QLatin1String("Ain")))
+        return GroupRead{param.chopped(3), false, true};
+    // A filter by the key reads one row, which the code names (see rowsTheCodeNamesAreNeeded).
+    if (param != route.value(QStringLiteral("key")).toString() &&
+        (route.value(QStringLiteral("filters")).toStringList().contains(param) ||
+         (operation == QLatin1String("equ.unitsOfTypes") && param == QLatin1String("unitTypeCd"))))
+        return GroupRead{param, false, false};
+    return std::nullopt;
+}
+
+// The values a client source gives a fixed parameter by a name (a constant, a function returning
+// one, a member a variant sets), looked up wherever the sources define or set it.
+QStringList definedValues(const QMap<QString, QString> &sources, const QString &name)
+{
+    const QRegularExpression definition(
+        QStringLiteral(R"re(\b%1\b\s*(?:\(\)\s*(?:const\s*)?\{\s*return\s*|=\s*))re")
+            .arg(QRegularExpression::escape(name)) +
+        kLiteral);
+    QStringList values;
+    for (const QString &text : sources) {
+        for (auto m = definition.globalMatch(text); m.hasNext();)
+            values << m.next().captured(1);
+    }
+    values.removeDuplicates();
+    return values;
+}
+
+} // namespace
+
+// Every group of rows the client reads (a lookup or picker sending a parameter of fixed value by
+// which its route chooses the rows of a table: a prefix of the key, a value of a column, a list of
+// them) is declared by its table under "groups", or the table says under "notGroups" why the
+// column makes no group. The value is written at the lookup, given by a named constant, or passed
+// to a helper of the file together with the request.
+void TestStandinNeeded::groupsTheCodeReadsAreDeclared()
+{
+    const QString root = yvTestPath(YV_SOURCE_ROOT);
+    QMap<QString, QVariantMap> routes; // service -> route
+    for (const QVariantMap &route : m_standin->routes())
+        routes.insert(route.value(QStringLiteral("service")).toString(), route);
+    QMap<QString, QString> sources; // path -> text
+    for (const QString &folder : {QStringLiteral("plugins"), QStringLiteral("framework")}) {
+        QDirIterator it(QDir(root).filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                sources.insert(QDir(root).relativeFilePath(file.fileName()),
+                               QString::fromUtf8(file.readAll()));
+        }
+    }
+    const QRegularExpression fixed(QStringLiteral(R"re(\.with\(\s*)re") + kLiteral +
+                                   QStringLiteral(R"re(\s*,\s*YVQValueSpec::fixed\()re"));
+    const QRegularExpression service(QStringLiteral(R"re("(YV\w+_\w+)")re"));
+    const QRegularExpression helperCall(
+        QStringLiteral(R"re(\b\w+\(\s*"(YV\w+_\w+)"\s*,\s*"([^"]+)"\s*\))re"));
+    const QRegularExpression literal(QStringLiteral("^") + kLiteral + QStringLiteral("$"));
+    const QRegularExpression named(QStringLiteral(R"re(^(?:\w+(?:::|\.|->))*(\w+)(?:\(\))?$)re"));
+    QStringList undeclared;
+    int reads = 0;
+    for (auto file = sources.cbegin(); file != sources.cend(); ++file) {
+        const QString &text = file.value();
+        for (auto m = fixed.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            const QString param = match.captured(1);
+            // What fixed() is given: up to its closing parenthesis.
+            int end = int(match.capturedEnd());
+            for (int depth = 1; end < text.size() && depth > 0; ++end)
+                depth += text.at(end) == QLatin1Char('(') ? 1 : text.at(end) == QLatin1Char(')') ? -1 : 0;
+            const QString expression = text.mid(match.capturedEnd(), end - 1 - match.capturedEnd()).trimmed();
+            const QString where =
+                QStringLiteral("%1:%2").arg(file.key()).arg(text.left(match.capturedStart()).count('\n') + 1);
+            // (route, value) pairs: the value at the lookup with the nearest request before it that
+            // reads by the parameter, or each call of the file's helper with its request and value.
+            QList<QPair<QVariantMap, QString>> sent;
+            const QRegularExpressionMatch asLiteral = literal.match(expression);
+            const QRegularExpressionMatch asName = named.match(expression);
+            const QStringList values = asLiteral.hasMatch() ? QStringList{asLiteral.captured(1)}
+                                       : asName.hasMatch()  ? definedValues(sources, asName.captured(1))
+                                                            : QStringList();
+            QVariantMap route;
+            for (auto r = service.globalMatch(text.left(match.capturedStart())); r.hasNext();) {
+                const QVariantMap candidate = routes.value(r.next().captured(1));
+                if (groupRead(candidate, param))
+                    route = candidate;
+            }
+            for (const QString &value : values)
+                sent.append({route, value});
+            if (values.isEmpty()) {
+                for (auto c = helperCall.globalMatch(text); c.hasNext();) {
+                    const QRegularExpressionMatch call = c.next();
+                    const QVariantMap called = routes.value(call.captured(1));
+                    if (groupRead(called, param))
+                        sent.append({called, call.captured(2)});
+                }
+                // Nothing found: said so below, unless no route reads by the parameter.
+                if (sent.isEmpty())
+                    sent.append({route, QString()});
+            }
+            // A request the file does not name (handed in by another file): any route reading by the
+            // parameter, the group declared by one of their tables.
+            bool anyOf = false;
+            if (!sent.isEmpty() && sent.first().first.isEmpty()) {
+                const QList<QPair<QVariantMap, QString>> unrouted = sent;
+                sent.clear();
+                for (const QVariantMap &candidate : std::as_const(routes)) {
+                    for (const auto &each : unrouted) {
+                        if (groupRead(candidate, param))
+                            sent.append({candidate, each.second});
+                    }
+                }
+                anyOf = true;
+            }
+            // A parameter no route reads rows by (a list's own switch) is no group.
+            QStringList missing;
+            int declared = 0;
+            for (const auto &[route, sentValue] : std::as_const(sent)) {
+                const GroupRead read = *groupRead(route, param);
+                const QString table = route.value(QStringLiteral("table")).toString();
+                const QVariantMap declaration = m_standin->tableDeclaration(table);
+                bool found =
+                    declaration.value(QStringLiteral("notGroups")).toStringList().contains(read.column);
+                QStringList values{sentValue};
+                if (read.list) {
+                    values = sentValue.split(QLatin1Char(','));
+                    for (QString &v : values)
+                        v = v.remove(QLatin1Char('\'')).trimmed();
+                }
+                for (const QString &v : std::as_const(values)) {
+                    bool inGroup = found;
+                    for (const QVariant &g : declaration.value(QStringLiteral("groups")).toList()) {
+                        const QVariantMap group = g.toMap();
+                        inGroup = inGroup ||
+                                  (!v.isEmpty() && group.value(QStringLiteral("column")) == read.column &&
+                                   group.value(read.prefix ? QStringLiteral("prefix")
+                                                           : QStringLiteral("value")) == v);
+                    }
+                    declared += inGroup;
+                    if (!inGroup)
+                        missing << QStringLiteral("%1: %2 reads %3 by %4 %5 \"%6\"")
+                                       .arg(where, route.value(QStringLiteral("service")).toString(), table,
+                                            read.column,
+                                            read.prefix ? QStringLiteral("beginning with")
+                                                        : QStringLiteral("="),
+                                            v.isEmpty() ? QStringLiteral("(a value not found)") : v);
+                }
+            }
+            reads += !sent.isEmpty();
+            if (!anyOf || declared == 0)
+                undeclared << missing;
+        }
+    }
+    QVERIFY2(reads > 10, "the client's reads by group were not found");
+    undeclared.sort();
+    undeclared.removeDuplicates();
+    for (const QString &line : std::as_const(undeclared))
+        qWarning().noquote() << line;
+    QVERIFY2(undeclared.isEmpty(),
+             qPrintable(QStringLiteral("%1 groups the client reads are not declared (listed above)")
+                            .arg(undeclared.size())));
 }
 
 // A company the wizard makes gets the rows a company needs to work: its base currency, which every
@@ -605,6 +970,20 @@ void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
                    R"(, "needed": {"900001": "Tests need it."}, "notNeeded": {"900001": "It is not."})"),
                QString(), given)
         << QStringLiteral("\"notNeeded\" says why no row is needed");
+    const QString group = QStringLiteral(
+        R"(, "groups": {"open": {"column": "name", %1, "title": "open ones", "needs": "Tests read them."}})");
+    QTest::newRow("a group a demo row starts")
+        << statusModule(group.arg(QStringLiteral(R"("prefix": "Op")")), QString(), given) << QString();
+    QTest::newRow("a group no demo row starts")
+        << statusModule(group.arg(QStringLiteral(R"("value": "Shut")")), QString(), given)
+        << QStringLiteral("table need_status: group open has no demo row");
+    QTest::newRow("a group by a prefix and a value")
+        << statusModule(group.arg(QStringLiteral(R"("prefix": "Op", "value": "Open")")), QString(), given)
+        << QStringLiteral(
+               "group open needs a name of its own, a column of the table, a \"prefix\" or a \"value\"");
+    QTest::newRow("no group by a column it lacks")
+        << statusModule(QStringLiteral(R"(, "notGroups": {"kind": "Tests say so."})"), QString(), given)
+        << QStringLiteral("\"notGroups\" names kind, which is to be a column");
     QTest::newRow("a needed row without what needs it")
         << statusModule(QStringLiteral(R"(, "needed": {"900001": " "})"), QString(), given)
         << QStringLiteral("a needed row needs its key and what needs it");

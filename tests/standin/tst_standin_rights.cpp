@@ -864,9 +864,10 @@ void TestStandinRights::routesNeedTheirRights()
         QVERIFY(snapshot() == beforeAdmin);
         return; // the right was held; the demo row's code, which the add carries, is kept unique
     }
-    if (kind == "delete" && done.errorCode == QLatin1String("tiv-standin-record-needed")) {
+    if ((kind == "delete" || kind == "edit") &&
+        done.errorCode == QLatin1String("tiv-standin-record-needed")) {
         QVERIFY(snapshot() == beforeAdmin);
-        return; // the right was held; the system needs the demo row, which stays
+        return; // the right was held; the system needs the demo row, which stays as it is
     }
     QVERIFY2(done.status == QLatin1String("success"), qPrintable(done.errorCode + " " + done.message));
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||

@@ -20,13 +20,14 @@
 
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -761,6 +762,7 @@ private slots:
     void entityEditShowsTheRefusalAsItComes();
     void neededUnitStaysAsItIs_data();
     void neededUnitStaysAsItIs();
+    void dictionaryGroupIsPlainAndKeepsItsLastEntry();
     void applicationStatusFailureHasItsDetail();
     void statusTipsInChinese_data() { families(); }
     void statusTipsInChinese();
@@ -1270,6 +1272,53 @@ void TstSysDict::neededUnitStaysAsItIs()
     }
     QCOMPARE(stored(*f, QStringLiteral("Yuan")), before);
     QVERIFY(rowOf(list(*f), QStringLiteral("Yuan")) >= 0);
+}
+
+// The dictionary dialog says what chooses an entry's group. The last entry of a group the code
+// reads (the reasons of signing off, the others renumbered out of it) is refused from delete with
+// the group and what needs it, and stays listed and stored.
+void TstSysDict::dictionaryGroupIsPlainAndKeepsItsLastEntry()
+{
+    const QList<Family> all = familyCases();
+    const auto f =
+        std::find_if(all.cbegin(), all.cend(), [](const Family &c) { return c.table == "cmn_dict"; });
+    QVERIFY(f != all.cend());
+    QVERIFY(openNode(*f));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(*f), "YVQSYSACTION_ADD", f->dialog);
+    QVERIFY(dialog);
+    const auto *hint = dialog->findChild<QLabel *>(QStringLiteral("yvFormHint"));
+    QVERIFY(hint && hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("The first digits of the ID choose the entry's group: a window offers "
+                            "only the entries of its group (reasons of signing off begin with 13, "
+                            "check results with 02)."));
+    delete dialog.data();
+
+    const QString table = QStringLiteral("cmn_dict");
+    const QStringList others{QStringLiteral("130001"), QStringLiteral("130002")};
+    for (const QString &code : others)
+        QVERIFY(m_env.server()->writeRecord(
+            table, code, {{QStringLiteral("dictId"), QString(QStringLiteral("99") + code.mid(2))}}));
+    const auto restore = qScopeGuard([&] {
+        for (const QString &code : others)
+            m_env.server()->writeRecord(table, QString(QStringLiteral("99") + code.mid(2)),
+                                        {{QStringLiteral("dictId"), code}});
+    });
+    action(list(*f), "YVQSYSACTION_REFRESH")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list(*f), QStringLiteral("990001")) >= 0, YVTestWaitMs);
+    const QVariantMap before = m_env.server()->record(table, QStringLiteral("130003"));
+    QVERIFY(selectRow(list(*f), QStringLiteral("130003")));
+    YVQDialogSeam::reset();
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    action(list(*f), "YVQSYSACTION_DEL")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(
+            QStringLiteral("The record \"Illness\" of dictionary entries is the last of the reasons of "
+                           "signing off, so it cannot be deleted or taken out of them: Signing off asks for "
+                           "its reason among them, and is refused without one.")),
+        YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(table, QStringLiteral("130003")), before);
+    QVERIFY(rowOf(list(*f), QStringLiteral("130003")) >= 0);
 }
 
 void TstSysDict::statusTipsInChinese()

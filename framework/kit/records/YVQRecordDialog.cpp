@@ -208,6 +208,7 @@ YVQRecordDialog::YVQRecordDialog(const QMetaObject &texts, YVQAppWinBase *owner,
     if (!family.formHint.isEmpty()) {
         d->formHint = new YVQLabel(this);
         d->formHint->setObjectName(QStringLiteral("yvFormHint"));
+        d->formHint->setWordWrap(true);
         d->layout->addWidget(d->formHint);
     }
     d->grid = new QGridLayout;

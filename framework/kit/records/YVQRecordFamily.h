@@ -244,7 +244,7 @@ struct YVQRecordFamily
     // order of declaration (the grid's order, row by row); an input's own buttons and parts follow
     // it. Inputs left out keep their place after the listed ones.
     QStringList tabOrder;
-    // A line of the dialog's above its inputs, saying what the form does besides them.
+    // A text above the dialog's inputs (wrapped to its width), saying what the form does besides them.
     QString formHint;
     // A record that holds lines (a sheet and its lines): the dialog saves the record first and
     // stays open; then its inputs lock and the lines pane made here (below the inputs) follows the

@@ -1556,6 +1556,10 @@
         <source>A dict name can&apos;t be null,length limited in 100 characters.</source>
         <translation>字典名称不能为空，长度不能超过100个字符。</translation>
     </message>
+    <message>
+        <source>The first digits of the ID choose the entry&apos;s group: a window offers only the entries of its group (reasons of signing off begin with 13, check results with 02).</source>
+        <translation>编号的前几位数字决定条目所属的分组：各窗口只提供本组的条目（离船原因以 13 开头，检验结果以 02 开头）。</translation>
+    </message>
 </context>
 <context>
     <name>YVSysDictCETAdd</name>

@@ -1556,6 +1556,10 @@
         <source>A dict name can&apos;t be null,length limited in 100 characters.</source>
         <translation>A dict name can&apos;t be null,length limited in 100 characters.</translation>
     </message>
+    <message>
+        <source>The first digits of the ID choose the entry&apos;s group: a window offers only the entries of its group (reasons of signing off begin with 13, check results with 02).</source>
+        <translation>The first digits of the ID choose the entry&apos;s group: a window offers only the entries of its group (reasons of signing off begin with 13, check results with 02).</translation>
+    </message>
 </context>
 <context>
     <name>YVSysDictCETAdd</name>
