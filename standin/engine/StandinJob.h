@@ -61,7 +61,7 @@ struct StandinJob
     std::shared_ptr<StandinStream> stream;
     QByteArray piece;
     bool pieceEnds = false;
-    bool sliceAsked = false; // its next slice waits for its turn
+    bool sliceAsked = false; // its next slice is asked for: it waits for its turn or is read
     QVariant made; // what the slow part made
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;

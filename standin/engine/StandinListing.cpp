@@ -151,24 +151,33 @@ void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJs
     ctx.listRows = 0;
     ctx.slice = [read, query, json, paged, page](StandinContext &ctx) {
         StandinStore &store = *ctx.services.store;
-        QList<QVariantMap> rows;
-        int limit = 0;
+        const auto add = [&](QList<QVariantMap> &rows) {
+            for (QVariantMap &row : rows) {
+                if (read->rows++ > 0)
+                    ctx.listOut += ',';
+                ctx.listOut += json(ctx, row);
+            }
+            ctx.listRows = read->rows;
+        };
         if (paged) {
             StandinStore::Query one = query;
             one.offset = int(qMin<qint64>(qint64(page.curPage - 1) * page.pageSize, INT_MAX));
             one.limit = page.pageSize;
-            rows = store.select(one, &read->total);
-        } else {
-            limit = ctx.sliceRows > 0 ? ctx.sliceRows : kSliceRows;
-            rows = store.selectNext(query, limit, &read->cursor);
+            QList<QVariantMap> rows = store.select(one, &read->total);
+            add(rows);
+            return true;
         }
-        for (QVariantMap &row : rows) {
-            if (read->rows++ > 0)
-                ctx.listOut += ',';
-            ctx.listOut += json(ctx, row);
+        const int limit = ctx.sliceRows > 0 ? ctx.sliceRows : kSliceRows;
+        const qint64 start = ctx.listOut.size();
+        for (int taken = 0; taken < limit && ctx.listOut.size() - start < kSliceBytes;) {
+            const int asked = qMin(kRowsAtOnce, limit - taken);
+            QList<QVariantMap> rows = store.selectNext(query, asked, &read->cursor);
+            taken += int(rows.size());
+            add(rows);
+            if (rows.size() < asked)
+                return true;
         }
-        ctx.listRows = read->rows;
-        return paged || rows.size() < limit;
+        return false;
     };
     ctx.away = [read, paged, page] {
         StandinResult result = page;

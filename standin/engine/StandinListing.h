@@ -62,6 +62,11 @@ StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
 QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);
 // Rows read in one slice: some tens of milliseconds of the server's thread.
 constexpr int kSliceRows = 1000;
+// Bytes of JSON a slice makes at most (and one row more): long rows make a slice of fewer rows, so
+// that what a connection holds of a list is about this much, whatever its rows hold.
+constexpr qint64 kSliceBytes = 1024 * 1024;
+// Rows read from the store at a time within a slice, between two looks at its bytes.
+constexpr int kRowsAtOnce = 100;
 
 // A number as plain decimal text: no exponent, no trailing zeros ("10000.5", "4000").
 QString decimalText(double value);

@@ -144,9 +144,8 @@ StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString 
 }
 
 // The JSON answer of a result, in the client's language; `outcome` is given what is logged of it.
-// Every answer waits, until the client takes it, on a connection of a client that may not read: a
-// list larger than the bound is refused, for the client to ask for less at a time (the answer of a
-// change that is done is sent whatever its size).
+// A list is sent whatever its size (one past a slice of rows is sent as it is read); a record read
+// larger than the bound is refused (the answer of a change that is done is sent whatever its size).
 StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QString &listKey, bool reads,
                              qint64 answerLimit, QString *outcome)
 {
@@ -157,7 +156,8 @@ StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QS
         response.body += ",\"" + listKey.toUtf8() + "\":" + result.listJson + '}';
     }
     *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
-    if (response.body.size() > answerLimit && reads)
+    const bool list = !result.listJson.isNull() || result.hasPage;
+    if (response.body.size() > answerLimit && reads && !list)
         return tooLarge(response.body.size(), answerLimit, chinese, outcome);
     return response;
 }
@@ -718,12 +718,6 @@ void StandinPipeline::readSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
     job.next = StandinJob::Next::Stream;
-    if (!ctx.slice || !ctx.away) {
-        // Its last slice was read already: nothing more is sent.
-        job.piece.clear();
-        job.pieceEnds = true;
-        return;
-    }
     if (!ctx.route.isPublic) {
         const StandinSessions::State state =
             ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
@@ -886,6 +880,9 @@ void StandinPipeline::sendPiece(const Job &job)
         m_streams.insert(job.get(), job);
     }
     job->stage = StandinJob::Stage::Run;
+    // The slice asked for has come: the next one is asked for at most once from here on, by the
+    // connection or read ahead, until it comes in turn.
+    job->sliceAsked = false;
     if (job->stream->gone())
         return endStream(job);
     QByteArray piece;
@@ -910,7 +907,7 @@ void StandinPipeline::sendPiece(const Job &job)
     StandinJob *key = job.get();
     job->stream->setWanted([this, key] {
         const Job waiting = m_streams.value(key);
-        if (!waiting || waiting->stage == StandinJob::Stage::LongRead)
+        if (!waiting)
             return;
         if (waiting->stream->gone())
             return endStream(waiting);
@@ -939,7 +936,6 @@ void StandinPipeline::startLongReads()
     std::deque<Job> start;
     m_longReads->take(&start);
     for (const Job &job : start) {
-        job->sliceAsked = false;
         job->stage = StandinJob::Stage::LongRead;
         m_longReady.push_back(job);
     }

@@ -1782,8 +1782,10 @@ bool joinTables(const StandinStore &store, const QList<StandinStore::Join::Table
 }
 } // namespace
 
-QList<QVariantMap> StandinStore::select(const Join &join)
+QList<QVariantMap> StandinStore::select(const Join &join, int *total)
 {
+    if (total)
+        *total = -1;
     QList<QVariantMap> rows;
     JoinedTables tables;
     JoinedSql main;
@@ -1826,6 +1828,15 @@ QList<QVariantMap> StandinStore::select(const Join &join)
     if (read.isEmpty())
         return rows;
     QStringList order;
+    QStringList oneText;
+    for (const QString &name : join.sortAsOneText) {
+        const QString column = joinedColumn(tables, name);
+        if (column.isEmpty())
+            return rows;
+        oneText << QStringLiteral("COALESCE(%1, '')").arg(column);
+    }
+    if (!oneText.isEmpty())
+        order << QStringLiteral("(%1) ASC").arg(oneText.join(QStringLiteral(" || ")));
     for (const auto &s : join.sort) {
         bool number = false;
         const QString column = joinedColumn(tables, s.first, &number);
@@ -1834,11 +1845,24 @@ QList<QVariantMap> StandinStore::select(const Join &join)
         order << (number ? QStringLiteral("CAST(%1 AS REAL)").arg(column) : column) +
                      (s.second ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2%3%4")
-            .arg(read.join(", "), main.from, whereSql(main.where),
-                 order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(", "));
-    const std::shared_ptr<QSqlQuery> select = prepared(sql, sumBinds + main.joinBinds + main.whereBinds);
+    if (total) {
+        const std::shared_ptr<QSqlQuery> count =
+            prepared(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(main.from, whereSql(main.where)),
+                     main.joinBinds + main.whereBinds);
+        if (!count || !count->next())
+            return rows;
+        *total = count->value(0).toInt();
+        count->finish();
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3%4")
+                      .arg(read.join(", "), main.from, whereSql(main.where),
+                           order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(", "));
+    QVariantList binds = sumBinds + main.joinBinds + main.whereBinds;
+    if (join.limit >= 0 || join.offset > 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        binds << (join.limit >= 0 ? join.limit : -1) << qMax(0, join.offset);
+    }
+    const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
     return rowsRead(*select);

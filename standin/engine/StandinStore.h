@@ -393,10 +393,17 @@ public:
         QList<Table> summed;
         QString sum;
         QString sumBelow;
+        // Rows ordered first by these columns' texts read as one text (a blank one adds nothing),
+        // then by `sort`.
+        QStringList sortAsOneText;
         QList<QPair<QString, bool>> sort; // column, descending (a number column as a number)
+        // The rows from `offset` on, at most `limit` of them (-1: all).
+        int offset = 0;
+        int limit = -1;
     };
-    // The rows (none when a name is not declared).
-    QList<QVariantMap> select(const Join &join);
+    // The rows (none when a name is not declared); `total`, when given, is told how many rows there
+    // are in all, `offset` and `limit` aside (-1 on an error).
+    QList<QVariantMap> select(const Join &join, int *total = nullptr);
 };
 
 #endif

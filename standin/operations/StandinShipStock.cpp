@@ -200,9 +200,26 @@ Join settingsOf(const Kind &k, const StandinContext &ctx)
     return join;
 }
 
+// The join's rows the request asks for, in the join's order: the page it names, and how many rows
+// there are in all, or every row on one page. The store orders, pages and counts them.
+QList<QVariantMap> pageOf(const StandinContext &ctx, StandinStore &store, Join join, StandinResult &result)
+{
+    if (!StandinListing::pageAsked(ctx)) {
+        const QList<QVariantMap> rows = store.select(join);
+        StandinListing::wholePage(result, int(rows.size()));
+        return rows;
+    }
+    join.offset = int(qMin<qint64>(StandinListing::pageStart(ctx, result), INT_MAX));
+    join.limit = result.pageSize;
+    int total = 0;
+    const QList<QVariantMap> rows = store.select(join, &total);
+    result.totalCount = qMax(0, total);
+    result.recordCount = result.totalCount;
+    return rows;
+}
+
 // The rows of the join whose key column of its first table holds one of the keys, by key, read a
-// few hundred at a time. A list reads the order of its rows first and then the rows of its page: a
-// row gone in between (written by another request) is left out.
+// few hundred at a time.
 QHash<QString, QVariantMap> rowsByKey(StandinStore &store, Join join, const QString &key,
                                       const QStringList &keys)
 {
@@ -304,21 +321,13 @@ StandinResult shipSettings(const Kind &k, StandinContext &ctx)
             own.equals.append({column, only});
     }
     fileUnderNode(k, ctx, settings);
-    settings.columns = {QStringLiteral("c.") + k.settingKey};
-    settings.sort = {{settings.columns.first(), false}};
-    QStringList keys;
-    for (const QVariantMap &row : ctx.services.store->select(settings))
-        keys << row.value(settings.columns.first()).toString();
+    settings = withUnits(settings);
+    settings.columns = settingColumns(k);
+    settings.sort = {{QStringLiteral("c.") + k.settingKey, false}};
     StandinResult result;
-    const QStringList page = StandinListing::paged(ctx, result, keys);
-    Join whole = withUnits(settingsOf(k, ctx));
-    whole.columns = settingColumns(k);
-    const QHash<QString, QVariantMap> rows = rowsByKey(*ctx.services.store, whole, k.settingKey, page);
     QJsonArray out;
-    for (const QString &key : page) {
-        if (rows.contains(key))
-            out.append(settingRow(k, rows.value(key), ship));
-    }
+    for (const QVariantMap &row : pageOf(ctx, *ctx.services.store, settings, result))
+        out.append(settingRow(k, row, ship));
     result.data = out;
     return result;
 }
@@ -435,35 +444,20 @@ StandinResult shipStock(const Kind &k, StandinContext &ctx)
         warehousesOnBoard(ctx, ship.value(QStringLiteral("shipNo")).toString());
     Join lines = stockOf(k, ctx, warehouses.keys());
     fileUnderNode(k, ctx, lines);
-    // Only what orders the rows is read of every row; the page's rows are read whole.
-    const QString name = QStringLiteral("i.") + k.itemName;
-    lines.columns = {QStringLiteral("s.stockNo"), QStringLiteral("s.whsNo"), name};
+    lines.tables << joined(QStringLiteral("whs_warehouse"), QStringLiteral("w"), QStringLiteral("whsNo"),
+                           QStringLiteral("s.whsNo"));
+    lines = withUnits(lines);
+    lines.columns = itemColumns(k) << QStringLiteral("s.stockNo") << QStringLiteral("s.whsNo")
+                                   << QStringLiteral("s.stockQuantity");
+    lines.sortAsOneText = {QStringLiteral("i.") + k.itemName, QStringLiteral("w.whsName")};
     lines.sort = {{QStringLiteral("s.stockNo"), false}};
-    QList<QPair<QString, QString>> order; // name and warehouse, stock number
-    for (const QVariantMap &line : store.select(lines))
-        order.append(
-            {line.value(name).toString() + warehouses.value(line.value(QStringLiteral("s.whsNo")).toString()),
-             line.value(QStringLiteral("s.stockNo")).toString()});
-    std::stable_sort(
-        order.begin(), order.end(),
-        [](const QPair<QString, QString> &a, const QPair<QString, QString> &b) { return a.first < b.first; });
-    QStringList keys;
-    for (const auto &o : std::as_const(order))
-        keys << o.second;
     StandinResult result;
-    const QStringList page = StandinListing::paged(ctx, result, keys);
-    Join whole = withUnits(stockOf(k, ctx, warehouses.keys()));
-    whole.columns = itemColumns(k) << QStringLiteral("s.whsNo") << QStringLiteral("s.stockQuantity");
-    const QHash<QString, QVariantMap> rows = rowsByKey(store, whole, QStringLiteral("stockNo"), page);
     QJsonArray out;
-    for (const QString &key : page) {
-        if (!rows.contains(key))
-            continue;
-        const QVariantMap line = rows.value(key);
+    for (const QVariantMap &line : pageOf(ctx, store, lines, result)) {
         const QString whsNo = line.value(QStringLiteral("s.whsNo")).toString();
         QJsonObject row;
         addItemFields(k, line, row);
-        row.insert(QStringLiteral("stockNo"), key);
+        row.insert(QStringLiteral("stockNo"), line.value(QStringLiteral("s.stockNo")).toString());
         row.insert(QStringLiteral("whsNo"), whsNo);
         row.insert(QStringLiteral("whsName"), warehouses.value(whsNo));
         row.insert(QStringLiteral("stockQuantity"),
@@ -483,8 +477,10 @@ struct Shortage
 };
 
 // The ship's shortages, in setting order: the store sums up what the warehouses on board hold of
-// each setting's item and keeps the settings whose sum is below the minimum.
-QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0)
+// each setting's item and keeps the settings whose sum is below the minimum. With `total`, those
+// from `offset` on, at most `limit` of them, and how many there are in all.
+QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0,
+                            qint64 offset = 0, qint64 limit = -1, int *total = nullptr)
 {
     // The settings alone: what their rows show (the item among it) is read for the page only.
     Join sums;
@@ -505,8 +501,10 @@ QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &s
     const QString key = QStringLiteral("c.") + k.settingKey;
     sums.columns = {key};
     sums.sort = {{key, false}};
+    sums.offset = int(qMin<qint64>(offset, INT_MAX));
+    sums.limit = int(qMin<qint64>(limit, INT_MAX));
     QList<Shortage> shortages;
-    for (const QVariantMap &row : ctx.services.store->select(sums))
+    for (const QVariantMap &row : ctx.services.store->select(sums, total))
         shortages.append({row.value(key).toString(), row.value(QStringLiteral("sum")).toDouble(), ship});
     return shortages;
 }
@@ -523,14 +521,30 @@ QHash<QString, QVariantMap> shortSettings(const Kind &k, StandinContext &ctx,
     return rowsByKey(*ctx.services.store, settings, k.settingKey, keys);
 }
 
-// The shortages of the ships, ship after ship, paged when the route is.
+// The shortages of the ships, ship after ship: all of them, or the page the request names, of each
+// ship only those on the page read, and every ship's counted.
 StandinResult answerShortages(const Kind &k, StandinContext &ctx, const QList<QVariantMap> &ships)
 {
-    QList<Shortage> shortages;
-    for (int i = 0; i < ships.size(); ++i)
-        shortages << shortagesOf(k, ctx, ships.at(i).value(QStringLiteral("shipNo")).toString(), i);
     StandinResult result;
-    const QList<Shortage> page = StandinListing::paged(ctx, result, shortages);
+    QList<Shortage> page;
+    const auto shipNo = [&ships](int i) { return ships.at(i).value(QStringLiteral("shipNo")).toString(); };
+    if (!StandinListing::pageAsked(ctx)) {
+        for (int i = 0; i < ships.size(); ++i)
+            page << shortagesOf(k, ctx, shipNo(i), i);
+        StandinListing::wholePage(result, int(page.size()));
+    } else {
+        const qint64 start = StandinListing::pageStart(ctx, result);
+        const qint64 end = start + result.pageSize;
+        qint64 before = 0; // shortages of the ships before this one
+        for (int i = 0; i < ships.size(); ++i) {
+            const qint64 offset = qMax<qint64>(0, start - before);
+            int count = 0;
+            page << shortagesOf(k, ctx, shipNo(i), i, offset, qMax<qint64>(0, end - before - offset), &count);
+            before += qMax(0, count);
+        }
+        result.totalCount = int(qMin<qint64>(before, INT_MAX));
+        result.recordCount = result.totalCount;
+    }
     const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, page);
     QJsonArray out;
     for (const Shortage &s : page) {

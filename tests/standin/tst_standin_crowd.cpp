@@ -83,7 +83,9 @@ QByteArray listRequest(const QByteArray &cookie)
 }
 
 // The first answer of what a connection read, once it has come whole: its head and its body (a
-// body sent in chunks joined), and how many of the bytes read it took; empty before.
+// body sent in chunks joined), and how many of the bytes read it took; empty before. Whether it is
+// whole is told from its chunks' sizes alone, without copying them: it is asked again and again
+// while a long answer arrives, on the thread the stand-in serves on.
 QByteArray wholeAnswer(const QByteArray &reply, qsizetype *taken = nullptr)
 {
     const qsizetype end = reply.indexOf("\r\n\r\n");
@@ -101,23 +103,27 @@ QByteArray wholeAnswer(const QByteArray &reply, qsizetype *taken = nullptr)
     }
     if (!head.contains("Transfer-Encoding: chunked"))
         return {};
-    QByteArray body;
+    QList<QPair<qsizetype, qint64>> chunks; // where each begins, and its size
     for (qsizetype at = head.size();;) {
         const qsizetype line = reply.indexOf("\r\n", at);
         if (line < 0)
             return {};
         bool ok = false;
-        const qint64 size = reply.mid(at, line - at).toLongLong(&ok, 16);
+        const qint64 size = QByteArray::fromRawData(reply.constData() + at, line - at).toLongLong(&ok, 16);
         if (!ok || reply.size() < line + 2 + size + 2)
             return {};
         if (size == 0) {
             if (taken)
                 *taken = line + 4;
-            return head + body;
+            break;
         }
-        body += reply.mid(line + 2, size);
+        chunks.append({line + 2, size});
         at = line + 2 + size + 2;
     }
+    QByteArray body = head;
+    for (const auto &chunk : std::as_const(chunks))
+        body += QByteArray::fromRawData(reply.constData() + chunk.first, chunk.second);
+    return body;
 }
 
 // A client on a raw connection from a local address of its own that sends a request, once or
@@ -276,9 +282,10 @@ private slots:
 
     void pipelinesHoldBoundedMemory_data();
     void pipelinesHoldBoundedMemory();
-    void largeAnswersUnreadWaitOnDisk();
-    void answerOverItsBoundIsRefused_data();
-    void answerOverItsBoundIsRefused();
+    void largeListsUnreadHoldASliceEach();
+    void recordOverTheAnswerBoundIsRefused_data();
+    void recordOverTheAnswerBoundIsRefused();
+    void shortListBesideLongOnesIsAnsweredWhole();
     void longListsOfOneUserLeaveRoomForALogIn();
     void longListComesWholePastTheAnswerBound();
     void longListsOfSeveralUsersTakeTurns();
@@ -497,13 +504,14 @@ void TestStandinCrowd::pipelinesHoldBoundedMemory()
     QVERIFY2(grown < bound, qPrintable(QString::number(grown / 1024)));
 }
 
-// Sixty connections from nine addresses ask once each for a list answered in 2 MB and read
-// nothing: the answers wait on disk, and memory holds a piece of each. Read afterwards, each comes
-// whole.
-void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
+// Sixty connections from nine addresses ask once each for a list of 2 MB and read nothing: each
+// connection holds about one slice of it (a slice's rows stop at about a mebibyte), nothing waits on
+// disk. Read afterwards, each comes whole.
+void TestStandinCrowd::largeListsUnreadHoldASliceEach()
 {
     const int connections = 60;
     const qint64 answer = 2 * kMiB;
+    const qint64 slice = kMiB;
     // All of them the one user's.
     m_standin->settings().connectionsPerUser = connections;
     QString error;
@@ -523,13 +531,14 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
         std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
         YVTestWaitMs);
     const qint64 grown = yvTestPeakResident() - before;
-    // What each connection holds of its answer (the unsent bound, a piece being sent), and the
-    // making of one answer at a time in memory before it goes to disk: its rows and their JSON in
-    // UTF-16, its text, and the allocator's slack around them.
-    const qint64 bound = connections * (settings.unsentAnswerLimit + 2 * 64 * 1024) + 16 * answer;
-    qInfo("%d answers of %lld MiB unread: peak memory grew by %lld MiB (bound %lld MiB)", connections,
-          answer / kMiB, grown / kMiB, bound / kMiB);
+    // What each connection holds of its list (a slice, the unsent bound, a piece being sent), and
+    // the slices being made on the readers: their rows in UTF-16 and their JSON, with the
+    // allocator's slack around them.
+    const qint64 bound = connections * (slice + settings.unsentAnswerLimit + 2 * 64 * 1024) + 16 * slice;
+    qInfo("%d lists of %lld MiB unread: peak memory grew by %lld MiB (bound %lld MiB, whole lists %lld MiB)",
+          connections, answer / kMiB, grown / kMiB, bound / kMiB, connections * answer / kMiB);
     QVERIFY2(grown < bound, qPrintable(QString::number(grown / kMiB)));
+    QCOMPARE(answerFileBytes(settings.filesDir), 0);
 
     std::vector<QByteArray> replies(askers.size());
     for (size_t i = 0; i < askers.size(); ++i) {
@@ -554,7 +563,7 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
     }
 }
 
-void TestStandinCrowd::answerOverItsBoundIsRefused_data()
+void TestStandinCrowd::recordOverTheAnswerBoundIsRefused_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
@@ -566,26 +575,68 @@ void TestStandinCrowd::answerOverItsBoundIsRefused_data()
                              << "回答过大，无法发送（2.0 MB，最多 1.0 MB）；请每次查询较少的记录。";
 }
 
-// An answer larger than its bound is not sent: the client is told to ask for fewer records, in its
-// language.
-void TestStandinCrowd::answerOverItsBoundIsRefused()
+// A record read larger than the answer bound is not sent: the client is told so, in its language.
+// A list past the bound is sent whole.
+void TestStandinCrowd::recordOverTheAnswerBoundIsRefused()
 {
     QFETCH(QString, language);
     QFETCH(QString, message);
     m_standin->settings().answerLimit = kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(m_standin->server()->writeRecord(QStringLiteral("equ_job"), QStringLiteral("100001"),
+                                             {{"jobDesc", QString(int(2 * kMiB), 'j')}}));
     growDictionaryList(2 * kMiB);
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-    const YVTestAnswer a = m_standin->post(
-        "sys", "YVSysDictList_GetDictInfoList", "cmnDictList",
-        language.isEmpty() ? YVTestStandin::Params() : YVTestStandin::Params{{"language", language}});
+    YVTestStandin::Params params{{"jobNo", "100001"}};
+    if (!language.isEmpty())
+        params.insert("language", language);
+    const YVTestAnswer a = m_standin->post("equ", "YVEquJobAdd_GetJobInfo", "equJobList", params);
     QCOMPARE(a.status, QStringLiteral("failed"));
     QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
     QCOMPARE(a.message, message);
-    // A smaller one is answered.
-    growDictionaryList(kMiB / 2);
-    QVERIFY(m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList").ok());
+    const YVTestAnswer list = m_standin->post(
+        "sys", "YVSysDictList_GetDictInfoList", "cmnDictList",
+        language.isEmpty() ? YVTestStandin::Params() : YVTestStandin::Params{{"language", language}});
+    QVERIFY2(list.ok(), qPrintable(list.errorCode + QLatin1Char(' ') + list.message));
+    QCOMPARE(list.list().size(), m_standin->server()->records(QStringLiteral("cmn_dict")).size());
+}
+
+// A user's eight places ask for the ship's 20,000 work orders and read little of them: his short
+// list (the currencies a picker shows) asked meanwhile is no long read. It is answered whole at once
+// (its length told, not sent in chunks), while his long lists are still under way.
+void TestStandinCrowd::shortListBesideLongOnesIsAnsweredWhole()
+{
+    m_standin->settings().longReadsAtOnce = 1;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const QByteArray cookie = sessionCookie();
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < 8; ++i)
+        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), workOrderRequest(cookie), false));
+    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
+                  YVTestWaitMs);
+    for (const auto &asker : askers)
+        QVERIFY(asker->socket.peek(4096).contains("Transfer-Encoding: chunked"));
+
+    Asker picker(8, m_standin->server()->port(),
+                 formRequest("/sys/YVSysCmnCurrencyList_GetCurrencyList", QByteArray(), cookie), false);
+    picker.takeAll();
+    YV_TRY_VERIFY(!picker.firstAnswer().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = picker.firstAnswer();
+    QVERIFY(reply.startsWith("HTTP/1.1 200 "));
+    QVERIFY(reply.left(reply.indexOf("\r\n\r\n")).contains("Content-Length: "));
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    const QList<QVariantMap> currencies = m_standin->server()->records(QStringLiteral("cmn_currency"));
+    QCOMPARE(envelope.value("cmnCurrencyList").toArray().size(),
+             std::count_if(currencies.cbegin(), currencies.cend(),
+                           [](const QVariantMap &c) { return c.value("companyNo") == QLatin1String("C001"); }));
+    for (auto &asker : askers) {
+        asker->takeAll();
+        QVERIFY(asker->firstAnswer().isEmpty());
+    }
 }
 
 // A user's 250 connections each ask once for the ship's 20,000 work orders (some 11 MB each) and
@@ -1028,15 +1079,10 @@ void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
 }
 
 // Two accounts ask for the work station's list of 10,000 orders on sixteen places each and never read
-// their answers, until the long reads' room is taken: another user's lists are answered all the
-// same (the room of the unread answers given to them when his read would find none, as
-// tst_standin_turns shows).
+// their answers: another user's lists are answered all the same, whole (a list left unread holds
+// the slice its connection has not sent, and no turn of the readers).
 void TestStandinCrowd::unreadAnswersGiveTheirRoom()
 {
-    // Room for three reads under way (twice the answer bound each) and some answers of 10,000 orders
-    // (3.3 MB each), in the defaults' proportions.
-    m_standin->settings().answerLimit = 4 * kMiB;
-    m_standin->settings().longReadBytes = 64 * kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 10000));
@@ -1049,12 +1095,12 @@ void TestStandinCrowd::unreadAnswersGiveTheirRoom()
                 int(askers.size()), m_standin->server()->port(),
                 formRequest(kWorkStationList, QByteArray(), cookies.at(user)), false));
     }
-    // Every read has had its turn: answered (unread), or refused for want of room.
+    // Every list has begun (unread).
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
                   YVTestWaitMs);
     const int unread =
         int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
-    QVERIFY(unread > 0);
+    QCOMPARE(unread, int(askers.size()));
     m_standin->as("C001-crowd2");
     int answered = 0;
     for (int i = 0; i < 5; ++i)
