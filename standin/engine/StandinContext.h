@@ -87,6 +87,9 @@ public:
     bool listed = false;
     QByteArray listOut;
     qint64 listRows = 0;
+    // The rows a list's lookups read, by table, key column and value: a list of thousands of rows
+    // naming a few hundred others reads each of them once (StandinRoutes::applyLookups).
+    mutable QHash<QString, QVariantMap> lookedUp;
     // About the bytes of the answer's JSON the slices have gathered so far (each slice adds its
     // own): a read past the server's answer limit is refused before it gathers more.
     qint64 gathered = 0;

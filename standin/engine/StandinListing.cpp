@@ -167,6 +167,8 @@ void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJs
             add(rows);
             return true;
         }
+        // A read of some rows at a time walks the order's index and stops; a larger one costs more
+        // for each row it reads.
         const int limit = ctx.sliceRows > 0 ? ctx.sliceRows : kSliceRows;
         const qint64 start = ctx.listOut.size();
         for (int taken = 0; taken < limit && ctx.listOut.size() - start < kSliceBytes;) {

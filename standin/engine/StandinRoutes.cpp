@@ -15,6 +15,9 @@
 
 namespace {
 
+// Rows a list's lookups keep at most (StandinContext::lookedUp).
+constexpr int kLookupsKept = 4096;
+
 QString sessionValue(const StandinContext &ctx, const QString &field)
 {
     if (field == QLatin1String("companyNo"))
@@ -382,9 +385,24 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
         StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}, {}, {}, {}, {}};
         if (!table->companyColumn.isEmpty())
             query.equals.append({table->companyColumn, ctx.session.companyNo});
-        const QList<QVariantMap> found = store.select(query);
+        QVariantMap found;
+        if (ctx.listed) {
+            // A list only reads: each row it names is read once, what it keeps of them bounded.
+            const QString seen = l.table + QChar(0) + l.key + QChar(0) + value;
+            const auto kept = ctx.lookedUp.constFind(seen);
+            if (kept != ctx.lookedUp.cend()) {
+                found = *kept;
+            } else {
+                if (ctx.lookedUp.size() >= kLookupsKept)
+                    ctx.lookedUp.clear();
+                found = store.select(query).value(0);
+                ctx.lookedUp.insert(seen, found);
+            }
+        } else {
+            found = store.select(query).value(0);
+        }
         if (!found.isEmpty())
-            row.insert(l.column, found.first().value(l.value));
+            row.insert(l.column, found.value(l.value));
     }
 }
 

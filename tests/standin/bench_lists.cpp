@@ -6,11 +6,12 @@
 // Writes a generated fleet of ten ships (tests/common/YVTestFleetStock.h) with that many spare parts
 // (100,000), and that many pending work orders of the demo ship S001 (50,000), into the in-process
 // stand-in's store, then asks each `runs` times (3): Part Information's first and its 2,000th page of ten
-// under the part tree's root and under three of its nodes (with the nodes below them), the work
-// station's list of the company's pending orders whole and Wos. Management's "All" of the ship
+// under the part tree's root and under three of its nodes (with the nodes below them), every part
+// under the root whole (its "All Display"), the work station's list of the company's pending orders whole and Wos. Management's "All" of the ship
 // whole. Prints for each the fastest and the median time to the whole answer, the rows answered and
-// counted, and how far the process's peak resident size rose above its size before the request (the
-// benchmark's client reads each answer as it comes and keeps none of it, so that is the stand-in's).
+// counted, and the process's peak resident size while it ran, and how far that rose above its size
+// before the request (the benchmark's client reads each answer as it comes and keeps none of it, so
+// the rise is the stand-in's).
 #include "YVStandinServer.h"
 #include "YVTestFleetStock.h"
 #include "YVTestMemory.h"
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
     // `rowKey`: a key each row holds once, counted as the answer comes.
     auto time = [&](const QString &name, const QString &group, const QString &service, const QByteArray &rowKey,
                     const QList<QPair<QString, QString>> &params) {
-        QList<qint64> wall, grown;
+        QList<qint64> wall, grown, peak;
         QString counted;
         for (int run = 0; run < runs; ++run) {
             QNetworkRequest request(QUrl(standin.url(group, service)));
@@ -104,16 +105,16 @@ int main(int argc, char **argv)
             QNetworkReply *reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
             qint64 rows = 0;
             QByteArray tail; // the end of what was read: a key cut between two reads is counted once
-            QByteArray small; // the answer's first bytes and its last: its envelope
+            QByteArray head; // the answer's first bytes and its last: its envelope, before or after the rows
+            QByteArray end;
             const auto take = [&] {
                 const QByteArray bytes = reply->readAll();
                 const QByteArray seen = tail + bytes;
                 rows += seen.count(rowKey) - tail.count(rowKey);
                 tail = seen.right(rowKey.size() - 1);
-                if (small.size() < 4096)
-                    small += bytes.left(4096);
-                else
-                    small = small.left(4096) + bytes.right(4096);
+                if (head.size() < 4096)
+                    head += bytes.left(4096 - head.size());
+                end = (end + bytes).right(4096);
             };
             QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
             // Waited for without polling, which would add its pauses to the time.
@@ -123,18 +124,25 @@ int main(int argc, char **argv)
             loop.exec();
             take();
             wall << clock.elapsed();
-            grown << yvTestPeakResident() - before;
-            const bool ok = small.contains("\"status\":\"success\"");
-            const qsizetype at = small.indexOf("\"totalCnt\":");
+            peak << yvTestPeakResident();
+            grown << peak.last() - before;
+            const QByteArray envelope = head + end;
+            const bool ok = envelope.contains("\"status\":\"success\"");
+            const qsizetype at = envelope.indexOf("\"totalCnt\":");
+            QString total;
+            for (qsizetype i = at + 11; at >= 0 && i < envelope.size() && QByteArray("\"0123456789").contains(envelope.at(i)); ++i) {
+                if (envelope.at(i) != '"')
+                    total += QLatin1Char(envelope.at(i));
+            }
             counted = QStringLiteral("%1 rows answered of %2, %3")
                           .arg(rows)
-                          .arg(at < 0 ? QString() : QString::fromUtf8(small.mid(at + 11, 10)).section(QLatin1Char(','), 0, 0),
-                               reply->isFinished() ? (ok ? QStringLiteral("success") : QStringLiteral("failed"))
-                                                   : QStringLiteral("no answer in ten minutes"));
+                          .arg(total, reply->isFinished() ? (ok ? QStringLiteral("success") : QStringLiteral("failed"))
+                                                          : QStringLiteral("no answer in ten minutes"));
             reply->deleteLater();
         }
-        std::printf("%-34s fastest %6lld ms, median %6lld ms, peak +%4lld MiB  %s\n", qPrintable(name),
+        std::printf("%-36s fastest %5lld ms, median %5lld ms, peak %4lld MiB (+%lld)  %s\n", qPrintable(name),
                     *std::min_element(wall.begin(), wall.end()), median(wall),
+                    *std::max_element(peak.begin(), peak.end()) / (1024 * 1024),
                     *std::max_element(grown.begin(), grown.end()) / (1024 * 1024), qPrintable(counted));
     };
     for (const char *node : {"100000", "100001", "100021", "100031"}) {
@@ -148,6 +156,9 @@ int main(int argc, char **argv)
                   {QStringLiteral("pageSize"), QStringLiteral("10")}});
         }
     }
+    time(QStringLiteral("parts under 100000, whole (All Display)"), QStringLiteral("prt"),
+         QStringLiteral("YVPrtInfoList_GetPrtInfoList"), "\"prtNo\":",
+         {{QStringLiteral("stdNo"), QStringLiteral("100000")}, {QStringLiteral("queryType"), QStringLiteral("1")}});
     time(QStringLiteral("work station's orders, whole"), QStringLiteral("sys"), QStringLiteral("YVTivGetMyWos_GetWos"),
          "\"woNo\":", {});
     time(QStringLiteral("Wos. Management's \"All\", whole"), QStringLiteral("wos"),
