@@ -1032,6 +1032,11 @@ void StandinHttp::sendMore(Connection *c)
     if (c->sendLeft > 0)
         return;
     c->sending.reset();
+    answerSent(c);
+}
+
+void StandinHttp::answerSent(Connection *c)
+{
     c->sendHold.reset();
     if (c->closeAfterSend) {
         c->closing = true;
@@ -1060,13 +1065,7 @@ void StandinHttp::sendStream(Connection *c)
             return c->stream->want();
         c->socket->write("0\r\n\r\n");
         c->stream.reset();
-        c->sendHold.reset();
-        if (c->closeAfterSend) {
-            c->closing = true;
-            c->socket->disconnectFromHost();
-            return;
-        }
-        return resume(c);
+        return answerSent(c);
     }
 }
 

@@ -170,6 +170,8 @@ private:
     // Writes the next pieces of the file being sent while the socket holds little; at the end, the
     // connection takes its next request (or closes).
     void sendMore(Connection *c);
+    // The answer under way has been written whole: the connection closes, or takes its next request.
+    void answerSent(Connection *c);
     // Writes what the answer made as it goes has ready, a chunk a piece, while the socket holds
     // little; asks for the next piece once all is on its way; at the end, as sendMore.
     void sendStream(Connection *c);

@@ -138,7 +138,7 @@ void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJs
     struct Read
     {
         StandinStore::Cursor cursor;
-        int total = -1; // of a page: every row the query names
+        int total = -1;  // of a page: every row the query names
         qint64 rows = 0; // answered so far
     };
     auto read = std::make_shared<Read>();

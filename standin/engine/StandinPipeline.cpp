@@ -243,7 +243,8 @@ bool StandinPipeline::start(QString *error)
     const int readers = qMax(1, m_settings.readers);
     // A user's requests hold all readers but one: another user's always finds one soon.
     m_queue = StandinQueue(qMax(1, readers - 1));
-    m_longReads = std::make_unique<StandinLongReads>(qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)));
+    m_longReads =
+        std::make_unique<StandinLongReads>(qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)));
     m_documents = std::make_unique<StandinDocuments>(StandinDocuments::Limits{m_settings.reportPdfThreads,
                                                                               m_settings.reportPdfsWaiting,
                                                                               m_settings.reportPdfsPerUser,
@@ -722,20 +723,22 @@ void StandinPipeline::readSlice(StandinJob &job)
         const StandinSessions::State state =
             ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
         if (state != StandinSessions::Live) {
-            job.piece = listEnd(job, StandinResult::failure(
-                                         state == StandinSessions::Superseded
-                                             ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
-                                             : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"),
-                                         QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
+            job.piece = listEnd(
+                job, StandinResult::failure(
+                         state == StandinSessions::Superseded
+                             ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                             : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"),
+                         QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
             job.pieceEnds = true;
             return;
         }
         if (!StandinAuth::holds(ctx.services, ctx.session.userNo, ctx.route.rights)) {
             const QString needed =
                 StandinResourceNames::rights(*ctx.services.modules, ctx.route.rights, ctx.chinese());
-            job.piece = listEnd(job, StandinResult::failure(
-                                         QStringLiteral("tiv-standin-right-missing"),
-                                         QStringLiteral("You may not do this: it needs the right %1.").arg(needed)));
+            job.piece =
+                listEnd(job, StandinResult::failure(
+                                 QStringLiteral("tiv-standin-right-missing"),
+                                 QStringLiteral("You may not do this: it needs the right %1.").arg(needed)));
             job.outcome = QStringLiteral("no right %1").arg(ctx.route.rights.join(QStringLiteral(" or ")));
             job.pieceEnds = true;
             return;

@@ -112,7 +112,7 @@ private:
     std::unique_ptr<StandinWorkers> m_workers;
     StandinQueue m_queue;
     std::unique_ptr<StandinLongReads> m_longReads;
-    std::deque<Job> m_longReady; // long reads' slices whose turn is given, for the next readers
+    std::deque<Job> m_longReady;        // long reads' slices whose turn is given, for the next readers
     QHash<StandinJob *, Job> m_streams; // long lists whose answers are under way
     std::unique_ptr<StandinDocuments> m_documents;
     std::unique_ptr<StandinTransfers> m_transfers;

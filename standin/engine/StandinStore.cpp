@@ -925,8 +925,9 @@ bool StandinStore::keepCondition(const Query &query, QStringList *conditions, QV
         sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
                           ? *static_cast<sqlite3 *const *>(handle.constData())
                           : nullptr;
-        if (!db || sqlite3_create_function_v2(db, "standin_keep", -1, SQLITE_UTF8, this, &StandinStore::keepRow,
-                                              nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (!db ||
+            sqlite3_create_function_v2(db, "standin_keep", -1, SQLITE_UTF8, this, &StandinStore::keepRow,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK) {
             m_error = QStringLiteral("the store cannot run rules of code");
             return false;
         }
@@ -979,7 +980,8 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
             binds << (value.isNull() ? QStringLiteral("") : value);
         }
         // A blank among them stands for a column never written too.
-        const QString orNull = w.second.contains(QString()) ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString();
+        const QString orNull =
+            w.second.contains(QString()) ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString();
         conditions << (marks.isEmpty() ? QStringLiteral("0")
                                        : QStringLiteral("(%1 IN (%2)%3)").arg(col, marks.join(", "), orNull));
     }
@@ -1019,8 +1021,8 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         return rows;
 
     if (total) {
-        const std::shared_ptr<QSqlQuery> count =
-            prepared(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), whereSql(conditions)), binds);
+        const std::shared_ptr<QSqlQuery> count = prepared(
+            QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), whereSql(conditions)), binds);
         *total = count && count->next() ? count->value(0).toInt() : 0;
         if (count)
             count->finish();
@@ -1041,7 +1043,8 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         const QString col = quoted(query.table, s.first);
         if (col.isEmpty())
             continue;
-        terms.append({t->isNumber(s.first) ? QStringLiteral("CAST(%1 AS REAL)").arg(col) : col, {}, s.second});
+        terms.append(
+            {t->isNumber(s.first) ? QStringLiteral("CAST(%1 AS REAL)").arg(col) : col, {}, s.second});
     }
     if (!query.placeAmong.first.isEmpty()) {
         const QString col = quoted(query.table, query.placeAmong.first);

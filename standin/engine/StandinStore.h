@@ -315,8 +315,8 @@ private:
     Removal unusedRemoval(const StandinTable &t, const QString &column, const QStringList &values);
     // Removes what the plan takes, all or nothing: the rows asked, -1 on a failure.
     int carryOut(const Removal &removal);
-    QList<QVariantMap> select(const Query &query, int *total, bool withRowId,
-                              const QStringList &columns = {}, Cursor *cursor = nullptr);
+    QList<QVariantMap> select(const Query &query, int *total, bool withRowId, const QStringList &columns = {},
+                              Cursor *cursor = nullptr);
     // The rules of the queries under way (Query::keep), by the number their statements bind.
     QHash<qint64, const Query::Keep *> m_keeps;
     qint64 m_nextKeep = 0;

@@ -103,8 +103,9 @@ StandinResult overdueCertificates(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     StandinStore::Query narrow;
-    narrow.keep = {{QStringLiteral("crtInvalidateDate")},
-                   [now = today(ctx)](const QVariantMap &row) { return outOfDate(row, now); }};
+    narrow.keep = {{QStringLiteral("crtInvalidateDate")}, [now = today(ctx)](const QVariantMap &row) {
+                       return outOfDate(row, now);
+                   }};
     return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
@@ -204,9 +205,10 @@ bool due(const QHash<QString, YVQUnitLength> &lengths, const QVariantMap &check,
     // A check without a tolerance falls due on its date.
     const double ahead =
         qBound(0.0, check.value(QStringLiteral("crtChkFerr")).toString().toDouble(), 100000.0);
-    const QDate from =
-        ahead > 0 ? lengths.value(check.value(QStringLiteral("crtChkFerrUnit")).toString().trimmed()).after(next, -ahead)
-                  : next;
+    const QDate from = ahead > 0
+                           ? lengths.value(check.value(QStringLiteral("crtChkFerrUnit")).toString().trimmed())
+                                 .after(next, -ahead)
+                           : next;
     return (from.isValid() ? from : next) <= today;
 }
 
@@ -245,9 +247,11 @@ StandinResult dueChecks(StandinContext &ctx)
         return notFound(QStringLiteral("The request has no table to list."));
     const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
     StandinStore::Query narrow;
-    narrow.keep = {{QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"), QStringLiteral("dictId"),
-                    QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit")},
-                   [lengths = unitLengths(ctx), now](const QVariantMap &row) { return due(lengths, row, now); }};
+    narrow.keep = {{QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"),
+                    QStringLiteral("dictId"), QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit")},
+                   [lengths = unitLengths(ctx), now](const QVariantMap &row) {
+                       return due(lengths, row, now);
+                   }};
     return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
@@ -552,7 +556,11 @@ StandinResult addChildType(StandinContext &ctx)
         {},
         0,
         1,
-        {}, {}, {}, {}, {}};
+        {},
+        {},
+        {},
+        {},
+        {}};
     if (!ctx.services.store->select(filed).isEmpty())
         return refused(QStringLiteral("The type %1 is filed there already.")
                            .arg(type.value(QStringLiteral("stdName")).toString()));

@@ -9,8 +9,8 @@
 #include "StandinUnits.h"
 
 #include <QDate>
-#include <QHash>
 #include <QDateTime>
+#include <QHash>
 
 namespace {
 
@@ -60,7 +60,8 @@ StandinResult certificateAlarms(StandinContext &ctx)
     for (const QVariantMap &type : store.select(types)) {
         bool ok = false;
         const double period = type.value(QStringLiteral("certTypeAlarm")).toString().toDouble(&ok);
-        const YVQUnitLength unit = StandinUnits::lengthOf(store, type.value(QStringLiteral("unitNo")).toString());
+        const YVQUnitLength unit =
+            StandinUnits::lengthOf(store, type.value(QStringLiteral("unitNo")).toString());
         last.insert(type.value(QStringLiteral("certTypeNo")).toString(),
                     ok && period > 0 && unit.hasLength()
                         ? unit.after(now, period)

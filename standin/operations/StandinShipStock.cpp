@@ -527,7 +527,9 @@ StandinResult answerShortages(const Kind &k, StandinContext &ctx, const QList<QV
 {
     StandinResult result;
     QList<Shortage> page;
-    const auto shipNo = [&ships](int i) { return ships.at(i).value(QStringLiteral("shipNo")).toString(); };
+    const auto shipNo = [&ships](int i) {
+        return ships.at(i).value(QStringLiteral("shipNo")).toString();
+    };
     if (!StandinListing::pageAsked(ctx)) {
         for (int i = 0; i < ships.size(); ++i)
             page << shortagesOf(k, ctx, shipNo(i), i);
@@ -580,8 +582,8 @@ StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
     struct Read
     {
         QList<QVariantMap> ships;
-        int next = 0;               // the ship whose shortages are read next
-        QList<Shortage> pending;    // of the ship read last, not answered yet
+        int next = 0;            // the ship whose shortages are read next
+        QList<Shortage> pending; // of the ship read last, not answered yet
         qint64 rows = 0;
     };
     auto read = std::make_shared<Read>();

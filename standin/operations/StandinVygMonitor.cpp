@@ -38,14 +38,18 @@ QString cell(const QString &text)
 // The company's voyages of the ship, latest departure first.
 QList<QVariantMap> voyagesOf(StandinContext &ctx, const QString &shipNo)
 {
-    StandinStore::Query query{QStringLiteral("vyg_voyage"),
-                              {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}},
-                              {},
-                              {{QStringLiteral("planLeaveTime"), true}},
-                              0,
-                              -1,
-                              {},
-                              {}, {}, {}, {}};
+    StandinStore::Query query{
+        QStringLiteral("vyg_voyage"),
+        {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}},
+        {},
+        {{QStringLiteral("planLeaveTime"), true}},
+        0,
+        -1,
+        {},
+        {},
+        {},
+        {},
+        {}};
     return ctx.services.store->select(query);
 }
 
@@ -109,7 +113,10 @@ StandinResponse monitorPage(StandinContext &ctx)
                               0,
                               -1,
                               {},
-                              {}, {}, {}, {}};
+                              {},
+                              {},
+                              {},
+                              {}};
     const QList<QVariantMap> ships = ctx.services.store->select(query);
     if (ships.isEmpty()) {
         html += QStringLiteral("<p id=\"noShips\">%1</p></body></html>")

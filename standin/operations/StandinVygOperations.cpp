@@ -182,7 +182,8 @@ StandinResult itemAlarms(StandinContext &ctx)
     if (voyageNo.isEmpty())
         return StandinListing::answerList(ctx, *table, {});
     StandinStore::Query narrow;
-    narrow.keep = {{QStringLiteral("planTime"), QStringLiteral("itemStatusCd")}, [soon](const QVariantMap &row) {
+    narrow.keep = {{QStringLiteral("planTime"), QStringLiteral("itemStatusCd")},
+                   [soon](const QVariantMap &row) {
                        const QDateTime due = plannedTime(row.value(QStringLiteral("planTime")).toString());
                        return row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone &&
                               due.isValid() && due <= soon;

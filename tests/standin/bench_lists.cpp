@@ -7,11 +7,11 @@
 // (100,000), and that many pending work orders of the demo ship S001 (50,000), into the in-process
 // stand-in's store, then asks each `runs` times (3): Part Information's first and its 2,000th page of ten
 // under the part tree's root and under three of its nodes (with the nodes below them), every part
-// under the root whole (its "All Display"), the work station's list of the company's pending orders whole and Wos. Management's "All" of the ship
-// whole. Prints for each the fastest and the median time to the whole answer, the rows answered and
-// counted, and the process's peak resident size while it ran, and how far that rose above its size
-// before the request (the benchmark's client reads each answer as it comes and keeps none of it, so
-// the rise is the stand-in's).
+// under the root whole (its "All Display"), the work station's list of the company's pending orders whole and
+// Wos. Management's "All" of the ship whole. Prints for each the fastest and the median time to the whole
+// answer, the rows answered and counted, and the process's peak resident size while it ran, and how far that
+// rose above its size before the request (the benchmark's client reads each answer as it comes and keeps none
+// of it, so the rise is the stand-in's).
 #include "YVStandinServer.h"
 #include "YVTestFleetStock.h"
 #include "YVTestMemory.h"
@@ -87,8 +87,8 @@ int main(int argc, char **argv)
     const QNetworkCookie cookie = YVTestStandin::sessionCookie();
     QNetworkAccessManager manager;
     // `rowKey`: a key each row holds once, counted as the answer comes.
-    auto time = [&](const QString &name, const QString &group, const QString &service, const QByteArray &rowKey,
-                    const QList<QPair<QString, QString>> &params) {
+    auto time = [&](const QString &name, const QString &group, const QString &service,
+                    const QByteArray &rowKey, const QList<QPair<QString, QString>> &params) {
         QList<qint64> wall, grown, peak;
         QString counted;
         for (int run = 0; run < runs; ++run) {
@@ -130,14 +130,16 @@ int main(int argc, char **argv)
             const bool ok = envelope.contains("\"status\":\"success\"");
             const qsizetype at = envelope.indexOf("\"totalCnt\":");
             QString total;
-            for (qsizetype i = at + 11; at >= 0 && i < envelope.size() && QByteArray("\"0123456789").contains(envelope.at(i)); ++i) {
+            for (qsizetype i = at + 11;
+                 at >= 0 && i < envelope.size() && QByteArray("\"0123456789").contains(envelope.at(i)); ++i) {
                 if (envelope.at(i) != '"')
                     total += QLatin1Char(envelope.at(i));
             }
             counted = QStringLiteral("%1 rows answered of %2, %3")
                           .arg(rows)
-                          .arg(total, reply->isFinished() ? (ok ? QStringLiteral("success") : QStringLiteral("failed"))
-                                                          : QStringLiteral("no answer in ten minutes"));
+                          .arg(total, reply->isFinished()
+                                          ? (ok ? QStringLiteral("success") : QStringLiteral("failed"))
+                                          : QStringLiteral("no answer in ten minutes"));
             reply->deleteLater();
         }
         std::printf("%-36s fastest %5lld ms, median %5lld ms, peak %4lld MiB (+%lld)  %s\n", qPrintable(name),
@@ -147,9 +149,9 @@ int main(int argc, char **argv)
     };
     for (const char *node : {"100000", "100001", "100021", "100031"}) {
         for (const char *page : {"1", "2000"}) {
-            time(QStringLiteral("parts under %1, page %2 of ten").arg(QLatin1String(node), QLatin1String(page)),
-                 QStringLiteral("prt"), QStringLiteral("YVPrtInfoList_GetPrtInfoList"),
-                 "\"prtNo\":",
+            time(QStringLiteral("parts under %1, page %2 of ten")
+                     .arg(QLatin1String(node), QLatin1String(page)),
+                 QStringLiteral("prt"), QStringLiteral("YVPrtInfoList_GetPrtInfoList"), "\"prtNo\":",
                  {{QStringLiteral("stdNo"), QLatin1String(node)},
                   {QStringLiteral("queryType"), QStringLiteral("1")},
                   {QStringLiteral("curPage"), QLatin1String(page)},
@@ -158,9 +160,10 @@ int main(int argc, char **argv)
     }
     time(QStringLiteral("parts under 100000, whole (All Display)"), QStringLiteral("prt"),
          QStringLiteral("YVPrtInfoList_GetPrtInfoList"), "\"prtNo\":",
-         {{QStringLiteral("stdNo"), QStringLiteral("100000")}, {QStringLiteral("queryType"), QStringLiteral("1")}});
-    time(QStringLiteral("work station's orders, whole"), QStringLiteral("sys"), QStringLiteral("YVTivGetMyWos_GetWos"),
-         "\"woNo\":", {});
+         {{QStringLiteral("stdNo"), QStringLiteral("100000")},
+          {QStringLiteral("queryType"), QStringLiteral("1")}});
+    time(QStringLiteral("work station's orders, whole"), QStringLiteral("sys"),
+         QStringLiteral("YVTivGetMyWos_GetWos"), "\"woNo\":", {});
     time(QStringLiteral("Wos. Management's \"All\", whole"), QStringLiteral("wos"),
          QStringLiteral("YVWosInfoList_GetInfoList"), "\"woNo\":",
          {{QStringLiteral("shipNo"), QStringLiteral("S001")},

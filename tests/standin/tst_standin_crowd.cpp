@@ -615,9 +615,11 @@ void TestStandinCrowd::shortListBesideLongOnesIsAnsweredWhole()
     const QByteArray cookie = sessionCookie();
     std::vector<std::unique_ptr<Asker>> askers;
     for (int i = 0; i < 8; ++i)
-        askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), workOrderRequest(cookie), false));
-    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
-                  YVTestWaitMs);
+        askers.push_back(
+            std::make_unique<Asker>(i, m_standin->server()->port(), workOrderRequest(cookie), false));
+    YV_TRY_VERIFY(
+        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
+        YVTestWaitMs);
     for (const auto &asker : askers)
         QVERIFY(asker->socket.peek(4096).contains("Transfer-Encoding: chunked"));
 
@@ -631,8 +633,9 @@ void TestStandinCrowd::shortListBesideLongOnesIsAnsweredWhole()
     const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
     const QList<QVariantMap> currencies = m_standin->server()->records(QStringLiteral("cmn_currency"));
     QCOMPARE(envelope.value("cmnCurrencyList").toArray().size(),
-             std::count_if(currencies.cbegin(), currencies.cend(),
-                           [](const QVariantMap &c) { return c.value("companyNo") == QLatin1String("C001"); }));
+             std::count_if(currencies.cbegin(), currencies.cend(), [](const QVariantMap &c) {
+                 return c.value("companyNo") == QLatin1String("C001");
+             }));
     for (auto &asker : askers) {
         asker->takeAll();
         QVERIFY(asker->firstAnswer().isEmpty());
@@ -953,10 +956,12 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
                   YVTestWaitMs);
     const qint64 grown = yvTestPeakResident() - before;
-    const int answered = int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
+    const int answered =
+        int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
     // A slice of 1,000 orders is some 0.6 MiB of JSON, made once and held once.
     const qint64 bound = qint64(askers.size()) * 2 * kMiB;
-    qInfo("%lld long reads of 12 accounts left unread: %d answered; peak memory grew by %lld MiB (bound %lld MiB)",
+    qInfo("%lld long reads of 12 accounts left unread: %d answered; peak memory grew by %lld MiB (bound %lld "
+          "MiB)",
           qint64(askers.size()), answered, grown / kMiB, bound / kMiB);
     QCOMPARE(answered, int(askers.size()));
     QCOMPARE(answerFileBytes(settings.filesDir), 0);
@@ -1149,7 +1154,8 @@ void TestStandinCrowd::grantTakenAwayStopsALongRead()
     YV_TRY_VERIFY(!asker.firstAnswer().isEmpty(), YVTestWaitMs);
     const QByteArray reply = asker.firstAnswer();
     const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
-    QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(), QStringLiteral("tiv-standin-right-missing"));
+    QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(),
+             QStringLiteral("tiv-standin-right-missing"));
 }
 
 QTEST_MAIN(TestStandinCrowd)

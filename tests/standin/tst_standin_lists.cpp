@@ -354,7 +354,6 @@ void TestStandinLists::aCompleteAlarmRuleIsStored()
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Second store"));
 }
 
-
 void TestStandinLists::pagesOfLongListsAreReadAlone_data()
 {
     QTest::addColumn<QString>("route");
@@ -366,17 +365,25 @@ void TestStandinLists::pagesOfLongListsAreReadAlone_data()
     QTest::addColumn<QString>("value");
     const QString ship = yvTestFleetShip(0);
     QTest::newRow("Part Information under the root and the nodes below it (an operation)")
-        << "prt/YVPrtInfoList_GetPrtInfoList" << "prtFindPrtListList" << "prtNo"
-        << Params{{"stdNo", "100000"}, {"queryType", "1"}} << "prt_part_info" << "orgCpnInfoNo" << "C001";
-    QTest::newRow("the company's stock entities (a declared list)")
-        << "whs/YVWhsAlertAdd_GetEntityName" << "cmnEntityList" << "entityNo" << Params() << "cmn_entity"
-        << "orgCpnInfoNo" << "C001";
+        << "prt/YVPrtInfoList_GetPrtInfoList"
+        << "prtFindPrtListList"
+        << "prtNo" << Params{{"stdNo", "100000"}, {"queryType", "1"}} << "prt_part_info"
+        << "orgCpnInfoNo"
+        << "C001";
+    QTest::newRow("the company's stock entities (a declared list)") << "whs/YVWhsAlertAdd_GetEntityName"
+                                                                    << "cmnEntityList"
+                                                                    << "entityNo" << Params() << "cmn_entity"
+                                                                    << "orgCpnInfoNo"
+                                                                    << "C001";
     QTest::newRow("a ship's settings (an operation joining tables)")
-        << "prt/YVPrtShipSettingList_GetPrtShipSettingList" << "prtShipPartConfigDetailList" << "spcNo"
-        << Params{{"shipNo", ship}, {"stdNo", "100000"}} << "prt_ship_part_config" << "shipNo" << ship;
+        << "prt/YVPrtShipSettingList_GetPrtShipSettingList"
+        << "prtShipPartConfigDetailList"
+        << "spcNo" << Params{{"shipNo", ship}, {"stdNo", "100000"}} << "prt_ship_part_config"
+        << "shipNo" << ship;
     QTest::newRow("a ship's stock, by item and warehouse names (an operation joining tables)")
-        << "prt/YVPrtShipPartList_GetList" << "prtFindPrtListByShipList" << "stockNo"
-        << Params{{"shipNo", ship}, {"stdNo", "100000"}} << QString() << QString() << QString();
+        << "prt/YVPrtShipPartList_GetList"
+        << "prtFindPrtListByShipList"
+        << "stockNo" << Params{{"shipNo", ship}, {"stdNo", "100000"}} << QString() << QString() << QString();
 }
 
 // Over a fleet of 20,000 parts, a page of ten of a list thousands of rows long (its whole answer far

@@ -264,7 +264,8 @@ void TestStandinStore::forbiddenThreadIsRefused()
     const int before = StandinStore::forbiddenCalls();
     m_store.forbidThread(QThread::currentThread());
     QVERIFY(
-        m_store.select(StandinStore::Query{QStringLiteral("t_item"), {}, {}, {}, 0, -1, {}, {}, {}, {}, {}}).isEmpty());
+        m_store.select(StandinStore::Query{QStringLiteral("t_item"), {}, {}, {}, 0, -1, {}, {}, {}, {}, {}})
+            .isEmpty());
     QVERIFY(!m_store.insert(QStringLiteral("t_item"), {{"item", "I7"}, {"name", "Gasket"}, {"grp", "g1"}}));
     QCOMPARE(StandinStore::forbiddenCalls(), before + 2);
     QString error;
@@ -306,8 +307,8 @@ void TestStandinStore::transactionsNest()
     QVERIFY(m_store.inTransaction());
     QVERIFY(m_store.commit());
     QVERIFY(!m_store.inTransaction());
-    QCOMPARE(column(m_store.select(
-                        StandinStore::Query{QStringLiteral("t_tx"), {}, {}, {{"no", false}}, 0, -1, {}, {}, {}, {}, {}}),
+    QCOMPARE(column(m_store.select(StandinStore::Query{
+                        QStringLiteral("t_tx"), {}, {}, {{"no", false}}, 0, -1, {}, {}, {}, {}, {}}),
                     "no"),
              (QStringList{"A", "C"}));
     // An outer transaction undone takes what its parts kept with it.
