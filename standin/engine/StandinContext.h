@@ -75,16 +75,26 @@ public:
     // A list of thousands of rows, read a slice at a time so that what it holds stays bounded: the
     // worker calls `slice` again and again, each time for a bounded piece, until it gives true, then
     // `away` makes the result from what the slices gathered. A list longer than its first slice is
-    // a long read: it waits for its turn among the long reads, and its operation is run again on a
-    // reader, which reads its slices one after another, each on the store as it is then. A user's
-    // long reads run one at a time,
-    // only a few at once in all. One whose client has gone, whose session has ended or whose
-    // user's right to it was taken away reads no further slice.
+    // a long read: its answer goes out as it is read, each further slice a turn among the long reads
+    // (a transaction of its own, on a reader), taken once its client has taken the slice before. A
+    // user's long reads take one turn at a time, users in turn, only a few at once in all. One whose
+    // client has gone reads no further slice; one whose session has ended or whose user's right to
+    // it was taken away ends its answer with that refusal.
     std::function<bool(StandinContext &)> slice;
     std::function<StandinResult()> away;
     // The slices write (each a bounded transaction of its own, a turn of the writer, removing a
     // long run of rows, say); else the store is read-only while they run.
     bool sliceWrites = false;
+    // What a list's slices wrote (StandinListing::readList): the JSON of its rows, separated by
+    // commas, which the server takes away as they come (a long list's go to its connection a slice at
+    // a time, the next slice read once the client has taken the last), and how many rows they were.
+    // `away` then gives the answer's envelope (its page record); the rows are these.
+    bool listed = false;
+    QByteArray listOut;
+    qint64 listRows = 0;
+    // The rows a list's lookups read, by table, key column and value: a list of thousands of rows
+    // naming a few hundred others reads each of them once (StandinRoutes::applyLookups).
+    mutable QHash<QString, QVariantMap> lookedUp;
     // About the bytes of the answer's JSON the slices have gathered so far (each slice adds its
     // own): a read past the server's answer limit is refused before it gathers more.
     qint64 gathered = 0;

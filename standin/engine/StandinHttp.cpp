@@ -2,6 +2,7 @@
 
 #include "StandinMessages.h"
 #include "StandinSessions.h"
+#include "StandinStream.h"
 
 #include <algorithm>
 #include <atomic>
@@ -55,6 +56,8 @@ struct StandinHttp::Connection
     qint64 sendLeft = 0;
     bool closeAfterSend = false;
     std::shared_ptr<void> sendHold;
+    // An answer sent as it is made (StandinResponse::stream), else null.
+    std::shared_ptr<StandinStream> stream;
     // Its share of downloads, and when the answer began.
     QByteArray sendShare;
     QElapsedTimer sendStarted;
@@ -477,7 +480,7 @@ void StandinHttp::admit(QTcpSocket *socket)
                 continue;
             // The client takes its answers: that is what keeps the connection alive meanwhile.
             c->lastTaken.start();
-            if (c->sending)
+            if (c->sending || c->stream)
                 return sendMore(c);
             if (c->paused && !backedUp(c)) {
                 c->paused = false;
@@ -495,6 +498,8 @@ void StandinHttp::admit(QTcpSocket *socket)
                     Connection *c = m_connections.takeAt(i);
                     if (c->gone)
                         c->gone->store(true);
+                    if (c->stream)
+                        c->stream->abandon();
                     c->socket->deleteLater();
                     delete c;
                     return;
@@ -542,7 +547,12 @@ bool StandinHttp::roomSoon() const
 
 bool StandinHttp::answering(const Connection *c) const
 {
-    return c->sending || c->socket->bytesToWrite() > 0;
+    return c->sending || c->stream || c->socket->bytesToWrite() > 0;
+}
+
+bool StandinHttp::streamWaits(const Connection *c) const
+{
+    return c->stream && c->socket->bytesToWrite() == 0 && c->stream->waiting() == 0 && !c->stream->ended();
 }
 
 bool StandinHttp::busy(const Connection *c) const
@@ -558,7 +568,7 @@ qint64 StandinHttp::idleMs(const Connection *c) const
 
 StandinHttp::Expendable StandinHttp::expendable(const Connection *c) const
 {
-    if (c->closing || c->waiting)
+    if (c->closing || c->waiting || streamWaits(c))
         return Expendable::No;
     // An answer on its way is kept while the client takes it.
     if (answering(c))
@@ -686,7 +696,7 @@ void StandinHttp::process(Connection *c)
     if (c->processing)
         return;
     c->processing = true;
-    while (!c->waiting && !c->closing && !c->sending) {
+    while (!c->waiting && !c->closing && !c->sending && !c->stream) {
         // A client that sends request after request and reads no answer is not served faster
         // than it reads: the rest waits in its socket, and TCP holds back its sending.
         if (backedUp(c)) {
@@ -980,7 +990,10 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    if (response.stream)
+        out += "Transfer-Encoding: chunked\r\n";
+    else
+        out += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto &h : response.headers)
         out += h.first + ": " + h.second + "\r\n";
     if (close)
@@ -988,6 +1001,26 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
     out += "\r\n";
     c->socket->write(out);
     c->lastTaken.start();
+    if (response.stream) {
+        c->stream = response.stream;
+        c->closeAfterSend = close;
+        c->sendHold = response.hold;
+        const quint64 id = c->id;
+        c->stream->setReady([this, id] {
+            for (Connection *o : std::as_const(m_connections)) {
+                if (o->id == id && o->stream)
+                    return sendMore(o);
+            }
+        });
+        c->stream->setHeld([this, id] {
+            for (const Connection *o : std::as_const(m_connections)) {
+                if (o->id == id)
+                    return o->socket->bytesToWrite();
+            }
+            return qint64(0);
+        });
+        return sendMore(c);
+    }
     if (file) {
         c->sending = std::move(file);
         c->sendSize = length;
@@ -1009,6 +1042,8 @@ void StandinHttp::sendMore(Connection *c)
 {
     if (c->closing)
         return;
+    if (c->stream)
+        return sendStream(c);
     while (c->sendLeft > 0 && c->socket->bytesToWrite() < kSendPiece) {
         const QByteArray piece = c->sending->read(qMin(kSendPiece, c->sendLeft));
         if (piece.isEmpty()) {
@@ -1021,6 +1056,11 @@ void StandinHttp::sendMore(Connection *c)
     if (c->sendLeft > 0)
         return;
     c->sending.reset();
+    answerSent(c);
+}
+
+void StandinHttp::answerSent(Connection *c)
+{
     c->sendHold.reset();
     if (c->closeAfterSend) {
         c->closing = true;
@@ -1031,6 +1071,28 @@ void StandinHttp::sendMore(Connection *c)
     resume(c);
 }
 
+void StandinHttp::sendStream(Connection *c)
+{
+    while (c->socket->bytesToWrite() < kSendPiece) {
+        if (c->stream->waiting() > 0) {
+            // Nothing was waiting for the client before this piece: its time to take it starts now.
+            if (c->socket->bytesToWrite() == 0)
+                c->lastTaken.start();
+            const QByteArray piece = c->stream->take();
+            c->socket->write(QByteArray::number(piece.size(), 16) + "\r\n");
+            c->socket->write(piece);
+            c->socket->write("\r\n");
+            continue;
+        }
+        if (!c->stream->ended())
+            // Everything made so far is on its way: the next piece is made now.
+            return c->stream->want();
+        c->socket->write("0\r\n\r\n");
+        c->stream.reset();
+        return answerSent(c);
+    }
+}
+
 bool StandinHttp::backedUp(const Connection *c) const
 {
     return c->socket->bytesToWrite() >= qMax<qint64>(1, m_limits.unsentBytes);
@@ -1038,7 +1100,7 @@ bool StandinHttp::backedUp(const Connection *c) const
 
 void StandinHttp::resume(Connection *c)
 {
-    if (c->closing || c->waiting || c->sending || c->paused)
+    if (c->closing || c->waiting || c->sending || c->stream || c->paused)
         return;
     process(c);
 }
@@ -1076,13 +1138,18 @@ void StandinHttp::drop(Connection *c)
     c->hold.reset();
     c->sending.reset();
     c->sendHold.reset();
+    if (c->stream) {
+        c->stream->abandon();
+        c->stream.reset();
+    }
     c->socket->abort();
 }
 
 void StandinHttp::sweep()
 {
     for (Connection *c : std::as_const(m_connections)) {
-        if (c->closing || c->waiting)
+        // An answer whose next piece the server still makes waits for the server, not the client.
+        if (c->closing || c->waiting || streamWaits(c))
             continue;
         // A client that takes nothing of an answer for this long holds its connection for nothing.
         if (answering(c) || c->paused) {

@@ -170,6 +170,14 @@ private:
     // Writes the next pieces of the file being sent while the socket holds little; at the end, the
     // connection takes its next request (or closes).
     void sendMore(Connection *c);
+    // The answer under way has been written whole: the connection closes, or takes its next request.
+    void answerSent(Connection *c);
+    // Writes what the answer made as it goes has ready, a chunk a piece, while the socket holds
+    // little; asks for the next piece once all is on its way; at the end, as sendMore.
+    void sendStream(Connection *c);
+    // Whether an answer made as it goes waits for its next piece, all before it taken: the server
+    // owes the client, not the client the server.
+    bool streamWaits(const Connection *c) const;
     // Whether so much of the connection's answers waits unsent that its next request waits too.
     bool backedUp(const Connection *c) const;
     // Whether an answer of the connection is still on its way to the client.

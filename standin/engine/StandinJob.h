@@ -3,6 +3,7 @@
 
 #include "StandinContext.h"
 #include "StandinHttp.h"
+#include "StandinStream.h"
 
 #include <QVariant>
 
@@ -20,14 +21,14 @@ struct StandinJob
         Page,     // a page's work (a GET of a page route)
         Download, // finding a stored file and whether it may be sent
         Then,     // what finishes once its slow part (a password's hash) is done
-        LongRead, // a long list read whole, its turn and its room given
+        LongRead, // the next slice of a long list, its turn given
         Slice,    // the next slice of a long write
     };
     // What the server's thread does with it once a worker is done.
     enum class Next {
         Answer,     // send `response`
         Background, // run its slow part off the workers, then Then
-        LongRead,   // wait for a turn and room to read it whole
+        Stream,     // send what its slice made of a long list, the list's end when it is done
         Slice,      // wait for the writer's next turn
         Document,   // make its document on the documents' threads
         Download,   // send the file found, within the shares of downloads
@@ -55,11 +56,12 @@ struct StandinJob
     StandinResponse response;
     QString outcome;      // what is logged of the answer
     bool dropped = false; // its client went while it ran: nothing is sent
-    // A list may read its first slice at once, answered then when that is all of it; else (its user
-    // reads another long list, or the long reads hold all the room) it waits for its turn at once.
-    bool firstSlice = true;
-    // A long read's answer is counted among the long reads' bytes until its connection lets it go.
-    bool longAnswer = false;
+    // A long list's answer, sent as it is read: what the last slice made of it (the answer's head
+    // with the first), and whether that was its end.
+    std::shared_ptr<StandinStream> stream;
+    QByteArray piece;
+    bool pieceEnds = false;
+    bool sliceAsked = false; // its next slice is asked for: it waits for its turn or is read
     QVariant made; // what the slow part made
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;

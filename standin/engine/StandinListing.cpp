@@ -133,128 +133,81 @@ StandinResult answerList(const StandinContext &ctx, const StandinTable &table, Q
     return result;
 }
 
-void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending,
-                  const TakeRow &take)
+void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJson &json)
 {
-    struct Gathered
+    struct Read
     {
-        QList<SlicedRow> rows;
-        QString lastKey;
-        bool started = false;
+        StandinStore::Cursor cursor;
+        int total = -1;  // of a page: every row the query names
+        qint64 rows = 0; // answered so far
     };
-    auto gathered = std::make_shared<Gathered>();
-    const StandinTable *table = ctx.services.store->table(query.table);
-    const QString key = table ? table->key : QString();
-    query.sort = {{key, false}};
-    query.offset = 0;
-    ctx.slice = [gathered, query, key, take](StandinContext &ctx) {
-        StandinStore::Query next = query;
-        next.limit = ctx.sliceRows > 0 ? ctx.sliceRows : kSliceRows;
-        if (gathered->started)
-            next.after.append({key, gathered->lastKey});
-        QList<QVariantMap> rows = ctx.services.store->select(next);
-        if (!rows.isEmpty()) {
-            gathered->started = true;
-            gathered->lastKey = rows.last().value(key).toString();
-        }
-        for (QVariantMap &row : rows) {
-            SlicedRow out;
-            if (!take(ctx, row, &out))
-                continue;
-            ctx.gathered += out.json.size() + 1;
-            gathered->rows.append(std::move(out));
-        }
-        return rows.size() < next.limit;
-    };
+    auto read = std::make_shared<Read>();
     StandinResult page;
     const bool paged = pageAsked(ctx);
     if (paged)
         pageStart(ctx, page);
-    ctx.away = [gathered, descending, page, paged] {
-        QList<SlicedRow> &rows = gathered->rows;
-        // Read in the order of their keys, so that rows ordered alike stay so.
-        std::stable_sort(rows.begin(), rows.end(), [&descending](const SlicedRow &a, const SlicedRow &b) {
-            for (qsizetype i = 0; i < a.order.size() && i < b.order.size(); ++i) {
-                const QVariant &x = a.order.at(i);
-                const QVariant &y = b.order.at(i);
-                int c = 0;
-                if (x.typeId() == QMetaType::Double && y.typeId() == QMetaType::Double) {
-                    const double dx = x.toDouble(), dy = y.toDouble();
-                    c = dx < dy ? -1 : (dx > dy ? 1 : 0);
-                } else {
-                    c = x.toString().compare(y.toString());
-                }
-                if (c != 0)
-                    return descending.value(i) ? c > 0 : c < 0;
+    ctx.listed = true;
+    ctx.listOut.clear();
+    ctx.listRows = 0;
+    ctx.slice = [read, query, json, paged, page](StandinContext &ctx) {
+        StandinStore &store = *ctx.services.store;
+        const auto add = [&](QList<QVariantMap> &rows) {
+            for (QVariantMap &row : rows) {
+                if (read->rows++ > 0)
+                    ctx.listOut += ',';
+                ctx.listOut += json(ctx, row);
             }
-            return false;
-        });
-        StandinResult result = page;
-        if (!paged)
-            wholePage(result, int(rows.size()));
-        result.totalCount = int(rows.size());
-        result.recordCount = result.totalCount;
-        qsizetype from = 0;
-        qsizetype count = rows.size();
+            ctx.listRows = read->rows;
+        };
         if (paged) {
-            from = qMin(rows.size(), qsizetype(result.curPage - 1) * result.pageSize);
-            count = qMin(qsizetype(result.pageSize), rows.size() - from);
+            StandinStore::Query one = query;
+            one.offset = int(qMin<qint64>(qint64(page.curPage - 1) * page.pageSize, INT_MAX));
+            one.limit = page.pageSize;
+            QList<QVariantMap> rows = store.select(one, &read->total);
+            add(rows);
+            return true;
         }
-        qsizetype size = 2;
-        for (qsizetype i = from; i < from + count; ++i)
-            size += rows.at(i).json.size() + 1;
-        QByteArray json;
-        json.reserve(size);
-        json += '[';
-        for (qsizetype i = from; i < from + count; ++i) {
-            if (i > from)
-                json += ',';
-            json += rows.at(i).json;
-            rows[i].json.clear(); // what is joined goes, so that the answer is held about once
+        // A read of some rows at a time walks the order's index and stops; a larger one costs more
+        // for each row it reads.
+        const int limit = ctx.sliceRows > 0 ? ctx.sliceRows : kSliceRows;
+        const qint64 start = ctx.listOut.size();
+        for (int taken = 0; taken < limit && ctx.listOut.size() - start < kSliceBytes;) {
+            const int asked = qMin(kRowsAtOnce, limit - taken);
+            QList<QVariantMap> rows = store.selectNext(query, asked, &read->cursor);
+            taken += int(rows.size());
+            add(rows);
+            if (rows.size() < asked)
+                return true;
         }
-        json += ']';
-        rows.clear();
-        result.listJson = json;
+        return false;
+    };
+    ctx.away = [read, paged, page] {
+        StandinResult result = page;
+        if (paged) {
+            result.totalCount = qMax(0, read->total);
+            result.recordCount = result.totalCount;
+        } else {
+            wholePage(result, int(read->rows));
+        }
         return result;
     };
 }
 
-void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
-                  const KeepRow &keep)
+QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariantMap &row)
 {
-    const QList<QPair<QString, bool>> sort = query.sort;
-    QList<bool> descending;
-    for (const auto &s : sort)
-        descending.append(s.second);
-    const StandinTable *t = &table;
-    readInSlices(ctx, query, descending,
-                 [t, sort, keep](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
-                     if (keep && !keep(ctx, row))
-                         return false;
-                     takeRow(ctx, *t, sort, row, out);
-                     return true;
-                 });
-}
-
-void takeRow(StandinContext &ctx, const StandinTable &table, const QList<QPair<QString, bool>> &sort,
-             QVariantMap &row, SlicedRow *out)
-{
-    for (const auto &s : sort) {
-        const QString value = row.value(s.first).toString();
-        out->order.append(table.isNumber(s.first) ? QVariant(value.toDouble()) : QVariant(value));
-    }
     StandinRoutes::applyLookups(ctx, row);
-    out->json = StandinRoutes::rowJsonText(table, row);
+    return StandinRoutes::rowJsonText(table, row);
 }
 
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
-                             const QList<QPair<QString, QString>> &extra, const KeepRow &keep)
+                             const QList<QPair<QString, QString>> &extra, const StandinStore::Query &narrow)
 {
-    StandinStore::Query query;
+    StandinStore::Query query = narrow;
     query.table = table.name;
-    query.equals = routeScope(ctx) + extra;
+    query.equals = routeScope(ctx) + extra + narrow.equals;
     query.sort = requestedOrder(ctx, table);
-    readInSlices(ctx, table, query, keep);
+    const StandinTable *t = &table;
+    readList(ctx, query, [t](StandinContext &ctx, QVariantMap &row) { return tableRowJson(ctx, *t, row); });
     return StandinResult();
 }
 

@@ -40,40 +40,33 @@ template<class Row> QList<Row> paged(const StandinContext &ctx, StandinResult &r
 StandinResult pagedAsAsked(const StandinContext &ctx, StandinResult result);
 // Sorted, paged as the request asks (paged), answered.
 StandinResult answerList(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
-// A row of a list read a slice at a time: what it is ordered by (a number as a double, else a
-// text, in each place) and its JSON as answered.
-struct SlicedRow
-{
-    QVariantList order;
-    QByteArray json;
-};
-// Reads the query's rows a slice at a time (StandinContext::slice), in the order of their table's
-// key and each slice from after the last key read (so that a row added meanwhile is listed once
-// and one removed leaves none of the others out). `take` makes each row's SlicedRow on the
-// server's thread (false: the row is left out). The rows kept are answered off that thread in the
-// order of their `order` (each place descending where `descending` says so, the key last): all of
-// them, or the page the request names (pageAsked). Every list the stand-in answers that may hold
-// thousands of rows is read so.
-using TakeRow = std::function<bool(StandinContext &, QVariantMap &, SlicedRow *)>;
-void readInSlices(StandinContext &ctx, StandinStore::Query query, const QList<bool> &descending,
-                  const TakeRow &take);
-// The row as a list of the table answers it, ordered by `sort`: its order, then its lookups
-// applied and its JSON made.
-void takeRow(StandinContext &ctx, const StandinTable &table, const QList<QPair<QString, bool>> &sort,
-             QVariantMap &row, SlicedRow *out);
-// The query's rows (those `keep` keeps; all when it is empty) as the route answers them: its
-// lookups applied, ordered by the query's sort, the page the request names.
-using KeepRow = std::function<bool(StandinContext &, const QVariantMap &)>;
-void readInSlices(StandinContext &ctx, const StandinTable &table, const StandinStore::Query &query,
-                  const KeepRow &keep = {});
-// The rows of the route's table within routeScope() and the extra equalities that `keep` keeps,
-// read a slice at a time and answered as answerList answers them (the result to return).
+// How a row read becomes its JSON in the answer (its names looked up, say); only the rows
+// answered are made so.
+using RowJson = std::function<QByteArray(StandinContext &, QVariantMap &)>;
+// The query's rows as the request asks for them, ordered by the query's sort (then its key), each
+// made by `json`: the page the request names (pageAsked), read alone with the count of all, or every
+// row, read a slice at a time (StandinContext::slice), each slice from after the row read last, in
+// the answer's order, its JSON handed on as it is made. The store runs every condition, the order,
+// the page and the count: no row outside the answer is read. Every list the stand-in answers that
+// may hold thousands of rows is read so.
+void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJson &json);
+// The row as a list of the table answers it: its lookups applied, its JSON made.
+QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariantMap &row);
+// The rows of the route's table within routeScope(), the extra equalities and what `narrow` adds
+// (its among, contains, keep and place), ordered as the request asks (requestedOrder) and answered
+// as the route answers them (readList; the result to return).
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
-                             const QList<QPair<QString, QString>> &extra, const KeepRow &keep);
+                             const QList<QPair<QString, QString>> &extra,
+                             const StandinStore::Query &narrow = StandinStore::Query());
 // The order a request asks for ("<column>Aod" of declared columns), else the route's "sort".
 QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);
 // Rows read in one slice: some tens of milliseconds of the server's thread.
 constexpr int kSliceRows = 1000;
+// Bytes of JSON a slice makes at most (and one row more): long rows make a slice of fewer rows, so
+// that what a connection holds of a list is about this much, whatever its rows hold.
+constexpr qint64 kSliceBytes = 1024 * 1024;
+// Rows read from the store at a time within a slice, between two looks at its bytes.
+constexpr int kRowsAtOnce = 100;
 
 // A number as plain decimal text: no exponent, no trailing zeros ("10000.5", "4000").
 QString decimalText(double value);

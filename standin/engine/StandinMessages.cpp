@@ -69,8 +69,6 @@ const Message kMessages[] = {
     {"Too many files are being made at once; ask again in a moment.", "同时生成的文件过多；请稍后再试。"},
     {"Too many of your requests are under way; ask again when one has been answered.",
      "您正在处理的请求过多；请在其中一个得到答复后再试。"},
-    {"Too many long lists are being answered at once; ask again shortly.",
-     "同时答复的长列表过多；请稍后再试。"},
     {"The server is busy; ask again shortly.", "服务器繁忙；请稍后再试。"},
     // Passwords, users, roles and rights.
     {"The new password is empty.", "新密码为空。"},

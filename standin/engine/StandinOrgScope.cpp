@@ -42,9 +42,9 @@ QSet<QString> nodesUnder(const StandinContext &ctx, const QString &node, bool wi
 
 namespace {
 
-// Which rows of the node's the test keeps; none when there is no node.
-std::function<bool(const QVariantMap &)> filedUnder(const StandinContext &ctx, const QString &column,
-                                                    const QString &node, const QString &queryType)
+// The nodes whose rows are the node's (a blank for rows filed nowhere, which are the root's); none
+// when there is no such node.
+QStringList filedUnder(const StandinContext &ctx, const QString &node, const QString &queryType)
 {
     if (node.trimmed().isEmpty())
         return {};
@@ -53,10 +53,10 @@ std::function<bool(const QVariantMap &)> filedUnder(const StandinContext &ctx, c
         nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"), &isRoot);
     if (under.isEmpty())
         return {};
-    return [column, under, isRoot](const QVariantMap &row) {
-        const QString filed = row.value(column).toString();
-        return under.contains(filed) || (filed.isEmpty() && isRoot);
-    };
+    QStringList nodes(under.cbegin(), under.cend());
+    if (isRoot)
+        nodes.append(QString());
+    return nodes;
 }
 
 } // namespace
@@ -64,15 +64,14 @@ std::function<bool(const QVariantMap &)> filedUnder(const StandinContext &ctx, c
 QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
                              const QString &queryType)
 {
-    const auto filed = filedUnder(ctx, column, node, queryType);
-    QList<QVariantMap> rows;
-    if (!filed)
-        return rows;
-    for (const QVariantMap &row : StandinListing::scopedRows(ctx)) {
-        if (filed(row))
-            rows.append(row);
-    }
-    return rows;
+    const QStringList nodes = filedUnder(ctx, node, queryType);
+    if (nodes.isEmpty())
+        return {};
+    StandinStore::Query query;
+    query.table = ctx.route.table;
+    query.equals = StandinListing::routeScope(ctx);
+    query.among = {{column, nodes}};
+    return ctx.services.store->select(query);
 }
 
 StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const QString &node,
@@ -81,11 +80,9 @@ StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const 
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return StandinListing::notFound(QStringLiteral("No such table."));
-    const auto filed = filedUnder(ctx, column, node, queryType);
-    if (!filed)
-        return StandinListing::answerList(ctx, *table, {});
-    return StandinListing::answerInSlices(
-        ctx, *table, {}, [filed](StandinContext &, const QVariantMap &row) { return filed(row); });
+    StandinStore::Query narrow;
+    narrow.among = {{column, filedUnder(ctx, node, queryType)}};
+    return StandinListing::answerInSlices(ctx, *table, {}, narrow);
 }
 
 QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, const QString &queryType)

@@ -13,6 +13,7 @@
 #include "StandinRoutes.h"
 #include "StandinSessions.h"
 #include "StandinStore.h"
+#include "StandinStream.h"
 #include "StandinTransfers.h"
 #include "YVStandinSettings.h"
 
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
 
@@ -33,17 +33,17 @@ namespace {
 // The share of the downloads without a session (StandinResponse::share).
 const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
 
-// A long read refused for want of room is asked again after this many seconds (Retry-After).
-const QByteArray kLongReadRetry = QByteArrayLiteral("2");
-
-// Rows the first slice of a list reads: a list that has more waits for its turn among the long
-// reads, so that however many readers one user's lists take, each holds little before its turn.
+// Rows the first slice of a list reads, on the list's own turn: a list that has more is a long read,
+// whose answer goes out as it is read, each further slice a turn among the long reads.
 const int kFirstSliceRows = 1000;
 
 // How long the writer waits, between two of its turns, for the reads that keep the write-ahead
 // log from beginning again: those still seeing an older state end their slices, then those begun
 // before the log was copied whole (about two slices of a long read on a busy machine).
 const int kLogRestartWaitMs = 300;
+// While less than this of a long list waits unsent for its client, its next slice is read at once;
+// above it, only once the client has taken what was sent.
+const qint64 kStreamAhead = 1024 * 1024;
 
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
@@ -165,9 +165,8 @@ StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString 
 }
 
 // The JSON answer of a result, in the client's language; `outcome` is given what is logged of it.
-// Every answer waits, until the client takes it, on a connection of a client that may not read: a
-// list larger than the bound is refused, for the client to ask for less at a time (the answer of a
-// change that is done is sent whatever its size).
+// A list is sent whatever its size (one past a slice of rows is sent as it is read); a record read
+// larger than the bound is refused (the answer of a change that is done is sent whatever its size).
 StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QString &listKey, bool reads,
                              qint64 answerLimit, QString *outcome)
 {
@@ -178,45 +177,9 @@ StandinResponse resultAnswer(const StandinResult &result, bool chinese, const QS
         response.body += ",\"" + listKey.toUtf8() + "\":" + result.listJson + '}';
     }
     *outcome = result.ok ? QStringLiteral("success") : result.errorCode;
-    if (response.body.size() > answerLimit && reads)
+    const bool list = !result.listJson.isNull() || result.hasPage;
+    if (response.body.size() > answerLimit && reads && !list)
         return tooLarge(response.body.size(), answerLimit, chinese, outcome);
-    return response;
-}
-
-// A long read's answer: too large to wait in memory, it waits on disk, the rows already written as
-// JSON going there behind the envelope's text rather than copied into it.
-StandinResponse longAnswer(StandinResult result, bool chinese, const QString &listKey, qint64 limit,
-                           qint64 inMemory, const QString &spool, QString *outcome)
-{
-    QByteArray list;
-    if (result.listJson.size() > inMemory)
-        std::swap(list, result.listJson);
-    StandinResponse response =
-        resultAnswer(result, chinese, list.isNull() ? listKey : QString(), true, limit, outcome);
-    if (!list.isNull() && result.ok && response.body.endsWith('}')) {
-        response.body.chop(1);
-        response.body += ",\"" + listKey.toUtf8() + "\":";
-        if (response.body.size() + list.size() + 1 > limit) {
-            response = tooLarge(response.body.size() + list.size() + 1, limit, chinese, outcome);
-            list.clear();
-        }
-    } else {
-        list.clear();
-    }
-    if (response.body.size() + list.size() <= inMemory)
-        return response;
-    QDir().mkpath(spool);
-    auto file = std::make_shared<QTemporaryFile>(QDir(spool).filePath(QStringLiteral("answer-XXXXXX")));
-    const QByteArray tail = list.isEmpty() ? QByteArray() : QByteArray("}");
-    if (file->open() && file->write(response.body) == response.body.size() &&
-        file->write(list) == list.size() && file->write(tail) == tail.size() && file->flush()) {
-        file->close();
-        response.file = file->fileName();
-        response.hold = file;
-        response.body.clear();
-    } else if (!list.isEmpty()) {
-        response.body += list + tail;
-    }
     return response;
 }
 
@@ -294,6 +257,9 @@ StandinPipeline::~StandinPipeline()
     m_setup.store->forbidThread(nullptr);
     // Work still on the threads finishes before anything it reports to goes away.
     m_hashing.waitForDone();
+    // Connections still taking long lists may end after this: they ask nothing more of it.
+    for (const Job &job : std::as_const(m_streams))
+        job->stream->setWanted(nullptr);
     m_workers.reset();
     m_documents.reset();
 }
@@ -303,18 +269,12 @@ bool StandinPipeline::start(QString *error)
     const int readers = qMax(1, m_settings.readers);
     // A user's requests hold all readers but one: another user's always finds one soon.
     m_queue = StandinQueue(qMax(1, readers - 1));
-    m_longReads = std::make_unique<StandinLongReads>(
-        StandinLongReads::Limits{qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)),
-                                 m_settings.longReadBytes, m_settings.answerLimit},
-        [this](quint64 connection) {
-            if (m_http)
-                m_http->drop(connection);
-        });
-    m_documents = std::make_unique<StandinDocuments>(StandinDocuments::Limits{m_settings.reportPdfThreads,
-                                                                              m_settings.reportPdfsWaiting,
-                                                                              m_settings.reportPdfsPerUser,
-                                                                              m_settings.beforeReportPdf},
-                                                     this);
+    m_longReads =
+        std::make_unique<StandinLongReads>(qBound(1, m_settings.longReadsAtOnce, qMax(1, readers - 1)));
+    m_documents = std::make_unique<StandinDocuments>(
+        StandinDocuments::Limits{m_settings.reportPdfThreads, m_settings.reportPdfsWaiting,
+                                 m_settings.reportPdfsPerUser, m_settings.beforeReportPdf},
+        this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
     StandinStore *source = m_setup.store;
     // What the start wrote (demo rows, a store made before) goes into the store, and the log
@@ -564,8 +524,9 @@ void StandinPipeline::dispatch()
             if (!m_longReady.empty()) {
                 job = m_longReady.front();
                 m_longReady.pop_front();
-                if (!stillWanted(job)) {
+                if (job->stream->gone()) {
                     m_longReads->finished(job->user);
+                    endStream(job);
                     startLongReads();
                     continue;
                 }
@@ -624,7 +585,6 @@ bool StandinPipeline::refusedAtTurn(const Job &job)
 void StandinPipeline::runOn(int worker, const Job &job)
 {
     m_queue.started(job->user, job->writes);
-    job->firstSlice = !m_longReads->holds(job->user) && !m_longReads->roomTaken();
     m_workers->run(worker, [this, job, worker](StandinPlace &place) {
         work(*job, place);
         QMetaObject::invokeMethod(
@@ -634,9 +594,8 @@ void StandinPipeline::runOn(int worker, const Job &job)
 
 bool StandinPipeline::giveWay(const QString &share)
 {
+    // A long read whose answer has begun goes on: only a request not begun gives way.
     Job job = m_queue.yieldNewest(share);
-    if (!job && m_longReads)
-        job = m_longReads->yieldNewest(share);
     if (!job)
         return false;
     if (job->document)
@@ -669,7 +628,7 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
         finishBackground(job);
         break;
     case StandinJob::Stage::LongRead:
-        readWhole(job);
+        readSlice(job);
         break;
     case StandinJob::Stage::Slice:
         writeSlice(job);
@@ -733,22 +692,20 @@ void StandinPipeline::runRoute(StandinJob &job)
     if (result.ok && ctx.slice && ctx.away) {
         if (ctx.sliceWrites)
             return writeSlice(job);
-        // Most lists are whole in their first slice, answered at once; a longer one waits for its
-        // turn among the long reads and is then read whole, in one transaction.
-        if (job.firstSlice) {
-            StandinStore &store = *ctx.services.store;
-            store.setReadOnly(true);
-            store.setCompany(ctx.session.companyNo);
-            ctx.sliceRows = kFirstSliceRows;
-            const bool done = ctx.slice(ctx);
-            ctx.sliceRows = 0;
-            if (done && ctx.gathered <= m_settings.unsentAnswerLimit)
-                return answer(job, ctx.away());
-        }
-        ctx.slice = nullptr;
-        ctx.away = nullptr;
-        ctx.gathered = 0;
-        job.next = StandinJob::Next::LongRead;
+        // Most lists are whole in their first slice, answered at once; a longer one is sent as it
+        // is read, its first slice now, each further one a turn among the long reads.
+        StandinStore &store = *ctx.services.store;
+        store.setReadOnly(true);
+        store.setCompany(ctx.session.companyNo);
+        ctx.sliceRows = kFirstSliceRows;
+        const bool done = ctx.slice(ctx);
+        ctx.sliceRows = 0;
+        if (done || !ctx.listed || ctx.route.listKey.isEmpty())
+            return answer(job, listResult(ctx));
+        job.piece = "{\"" + ctx.route.listKey.toUtf8() + "\":[" + ctx.listOut;
+        ctx.listOut.clear();
+        job.pieceEnds = false;
+        job.next = StandinJob::Next::Stream;
         return;
     }
     if (ctx.background && ctx.then) {
@@ -810,59 +767,76 @@ void StandinPipeline::finishBackground(StandinJob &job)
     answer(job, storeRefusal(ctx, ctx.then(ctx, job.made)));
 }
 
-// A long list read whole on this reader, in one transaction: the store as it was when it began.
-// Between slices it stops when its client has gone, its session has ended, its user's right to it
-// has been taken away, or it has gathered more than one answer may hold.
-void StandinPipeline::readWhole(StandinJob &job)
+// The rows a list's slices wrote, in its answer: the whole of a list answered at once.
+StandinResult StandinPipeline::listResult(StandinContext &ctx)
+{
+    StandinResult result = ctx.away();
+    if (ctx.listed && result.ok) {
+        result.listJson = '[' + ctx.listOut + ']';
+        ctx.listOut.clear();
+    }
+    return result;
+}
+
+// What ends a long list's answer, after its rows: its envelope (the page record of all its rows, or
+// the refusal that stopped it), in the client's language.
+QByteArray StandinPipeline::listEnd(StandinJob &job, const StandinResult &result)
+{
+    const QByteArray envelope =
+        QJsonDocument(StandinMessages::inLanguage(result, job.ctx.chinese()).envelope(QString()))
+            .toJson(QJsonDocument::Compact);
+    job.outcome = result.ok ? QStringLiteral("success") : result.errorCode;
+    return "]," + envelope.mid(1);
+}
+
+// The next slice of a long list, on this reader, a transaction of its own: the rows after the last
+// one sent. Before it, the answer ends with a refusal when the user's session has ended or his right
+// to the list was taken away meanwhile.
+void StandinPipeline::readSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
-    if (rightsRefused(job))
-        return;
-    const StandinResult started = run(ctx);
-    if (!started.ok || !ctx.slice || !ctx.away)
-        return answer(job, started);
-    StandinStore &store = *ctx.services.store;
-    store.setReadOnly(true);
-    store.setCompany(ctx.session.companyNo);
-    for (bool done = false; !done;) {
-        if (job.request.clientGone()) {
-            job.dropped = true;
-            job.next = StandinJob::Next::Answer;
+    job.next = StandinJob::Next::Stream;
+    if (!ctx.route.isPublic) {
+        const StandinSessions::State state =
+            ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
+        if (state != StandinSessions::Live) {
+            job.piece = listEnd(
+                job, StandinResult::failure(
+                         state == StandinSessions::Superseded
+                             ? QStringLiteral("tiv-auth-authSecurity-logined-failed")
+                             : QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"),
+                         QStringLiteral("Session timeout, or the user has already logged in elsewhere.")));
+            job.pieceEnds = true;
             return;
         }
-        if (!ctx.route.isPublic) {
-            const StandinSessions::State state =
-                ctx.services.sessions->touch(job.request.sessionId, ctx.services.now(), nullptr);
-            if (state != StandinSessions::Live) {
-                job.response = sessionEnded(ctx, state, &job.outcome);
-                job.next = StandinJob::Next::Answer;
-                return;
-            }
-            if (rightsRefused(job))
-                return;
-        }
-        done = ctx.slice(ctx);
-        // Each slice goes on from the last key read, on the store as it is then: no read holds an
-        // old state of the store, and the write-ahead log with it, for longer than a slice.
-        store.renewRead();
-        if (ctx.gathered > m_settings.answerLimit) {
-            // Its answer would be refused anyway: nothing more is gathered for it.
-            job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
-            job.next = StandinJob::Next::Answer;
+        if (!StandinAuth::holds(ctx.services, ctx.session.userNo, ctx.route.rights)) {
+            const QString needed =
+                StandinResourceNames::rights(*ctx.services.modules, ctx.route.rights, ctx.chinese());
+            job.piece =
+                listEnd(job, StandinResult::failure(
+                                 QStringLiteral("tiv-standin-right-missing"),
+                                 QStringLiteral("You may not do this: it needs the right %1.").arg(needed)));
+            job.outcome = QStringLiteral("no right %1").arg(ctx.route.rights.join(QStringLiteral(" or ")));
+            job.pieceEnds = true;
             return;
         }
     }
-    const QString spool = QDir(ctx.services.files->directory()).filePath(QStringLiteral(".incoming"));
-    job.response = longAnswer(ctx.away(), ctx.chinese(), ctx.route.listKey, m_settings.answerLimit,
-                              m_settings.unsentAnswerLimit, spool, &job.outcome);
-    job.longAnswer = true;
-    job.next = StandinJob::Next::Answer;
-    ctx.slice = nullptr;
-    ctx.away = nullptr;
+    StandinStore &store = *ctx.services.store;
+    store.setReadOnly(true);
+    store.setCompany(ctx.session.companyNo);
+    const bool done = ctx.slice(ctx);
+    job.piece = std::move(ctx.listOut);
+    ctx.listOut.clear();
+    job.pieceEnds = done;
+    if (done) {
+        job.piece += listEnd(job, ctx.away());
+        ctx.slice = nullptr;
+        ctx.away = nullptr;
+    }
 #ifdef __GLIBC__
-    // Each reader has an arena of its own, which would keep what a long read gathered after it is
-    // gone: what is free goes back to the system, so that the readers together hold what the reads
-    // under way need, not what each once needed.
+    // Each reader has an arena of its own, which would keep what a slice made after it is gone:
+    // what is free goes back to the system, so that the readers together hold what the slices under
+    // way need, not what each once needed.
     malloc_trim(0);
 #endif
 }
@@ -933,10 +907,9 @@ void StandinPipeline::findFile(StandinJob &job)
 void StandinPipeline::finished(const Job &job, int worker)
 {
     m_workers->done(worker);
-    if (job->stage == StandinJob::Stage::LongRead) {
+    const bool slice = job->stage == StandinJob::Stage::LongRead;
+    if (slice)
         m_longReads->finished(job->user);
-        startLongReads();
-    }
     switch (job->next) {
     case StandinJob::Next::Answer:
         if (job->document)
@@ -946,9 +919,8 @@ void StandinPipeline::finished(const Job &job, int worker)
     case StandinJob::Next::Background:
         background(job);
         break;
-    case StandinJob::Next::LongRead:
-        m_longReads->ask(job);
-        startLongReads();
+    case StandinJob::Next::Stream:
+        sendPiece(job);
         break;
     case StandinJob::Next::Slice:
         // Whatever else waits for the writer comes before the next slice.
@@ -964,6 +936,9 @@ void StandinPipeline::finished(const Job &job, int worker)
     // Only now, so that a long write's next slice waits as one of a user just served, behind
     // everyone else's writes.
     m_queue.ended(job->user, job->writes);
+    // A list read ahead asks for its turn before the next slices are given theirs.
+    if (slice)
+        startLongReads();
     dispatch();
     m_idleTimer.start();
 }
@@ -1004,38 +979,76 @@ void StandinPipeline::deliver(const Job &job)
     } else {
         logAnswer(job->request, job->outcome);
     }
-    StandinResponse response = job->response;
-    if (job->longAnswer) {
-        // Counted among what the long reads hold until its connection lets it go (sent, or
-        // closed), and then room for the reads waiting.
-        const qint64 size = response.file.isEmpty() ? response.body.size() : QFileInfo(response.file).size();
-        std::shared_ptr<void> file = std::move(response.hold);
-        QPointer<StandinPipeline> self(this);
-        std::shared_ptr<void> counted = m_longReads->unsent(job->user, job->request.connection, size, [self] {
-            if (self)
-                QMetaObject::invokeMethod(
-                    self, [self] { self->startLongReads(); }, Qt::QueuedConnection);
-        });
-        response.hold =
-            std::shared_ptr<void>(new char(0), [file, counted](void *p) { delete static_cast<char *>(p); });
+    job->respond(job->response);
+}
+
+// What a slice of a long list made goes to its connection; the first begins the answer, which the
+// connection then takes as its client does, asking for each next slice once it has taken the last.
+void StandinPipeline::sendPiece(const Job &job)
+{
+    const bool first = !job->stream;
+    if (first) {
+        if (!stillWanted(job))
+            return;
+        job->stream = std::make_shared<StandinStream>();
+        m_streams.insert(job.get(), job);
     }
+    job->stage = StandinJob::Stage::Run;
+    // The slice asked for has come: the next one is asked for at most once from here on, by the
+    // connection or read ahead, until it comes in turn.
+    job->sliceAsked = false;
+    if (job->stream->gone())
+        return endStream(job);
+    QByteArray piece;
+    std::swap(piece, job->piece);
+    // The last piece asks for nothing more once taken.
+    if (job->pieceEnds)
+        m_streams.remove(job.get());
+    job->stream->put(piece);
+    if (job->pieceEnds) {
+        logAnswer(job->request, job->outcome);
+        job->stream->end();
+    } else if (!first && !job->sliceAsked && job->stream->unsent() < kStreamAhead) {
+        // The client keeps up: its next slice is read while this one goes.
+        job->stream->readAhead();
+        job->sliceAsked = true;
+        m_longReads->ask(job);
+    }
+    if (!first)
+        return;
+    // Asked for more once the connection has taken this: the next slice waits for its turn then
+    // (none is asked for while a slice is under way or waits).
+    StandinJob *key = job.get();
+    job->stream->setWanted([this, key] {
+        const Job waiting = m_streams.value(key);
+        if (!waiting)
+            return;
+        if (waiting->stream->gone())
+            return endStream(waiting);
+        if (waiting->sliceAsked)
+            return;
+        waiting->sliceAsked = true;
+        m_longReads->ask(waiting);
+        startLongReads();
+    });
+    StandinResponse response;
+    response.stream = job->stream;
     job->respond(response);
+}
+
+// A long list whose client went: nothing more is read for it.
+void StandinPipeline::endStream(const Job &job)
+{
+    if (!m_streams.remove(job.get()))
+        return;
+    m_longReads->removeIf([&job](const Job &waiting) { return waiting == job; });
+    logAnswer(job->request, QStringLiteral("dropped: the client has gone"));
 }
 
 void StandinPipeline::startLongReads()
 {
     std::deque<Job> start;
-    std::deque<Job> refused;
-    m_longReads->take(&start, &refused);
-    for (const Job &job : refused) {
-        // The reads under way and the answers waiting unsent hold all the room: its client asks
-        // again.
-        logAnswer(job->request, QStringLiteral("busy: long reads hold their room"));
-        job->respond(
-            busy(job->request,
-                 QStringLiteral("Too many long lists are being answered at once; ask again shortly."),
-                 kLongReadRetry));
-    }
+    m_longReads->take(&start);
     for (const Job &job : start) {
         job->stage = StandinJob::Stage::LongRead;
         m_longReady.push_back(job);

@@ -89,7 +89,9 @@ private:
     void runPage(StandinJob &job);
     void findFile(StandinJob &job);
     void finishBackground(StandinJob &job);
-    void readWhole(StandinJob &job);
+    void readSlice(StandinJob &job);
+    StandinResult listResult(StandinContext &ctx);
+    QByteArray listEnd(StandinJob &job, const StandinResult &result);
     void writeSlice(StandinJob &job);
     StandinResult run(StandinContext &ctx);
     bool rightsRefused(StandinJob &job);
@@ -102,6 +104,8 @@ private:
     void background(const Job &job);
     void startDueWork();
     void startLongReads();
+    void sendPiece(const Job &job);
+    void endStream(const Job &job);
     void makeDocument(const Job &job);
     void emptyLogWhenIdle();
     void sendDownload(const Job &job);
@@ -112,7 +116,8 @@ private:
     std::unique_ptr<StandinWorkers> m_workers;
     StandinQueue m_queue;
     std::unique_ptr<StandinLongReads> m_longReads;
-    std::deque<Job> m_longReady; // long reads whose turn and room are given, for the next readers
+    std::deque<Job> m_longReady;        // long reads' slices whose turn is given, for the next readers
+    QHash<StandinJob *, Job> m_streams; // long lists whose answers are under way
     std::unique_ptr<StandinDocuments> m_documents;
     std::unique_ptr<StandinTransfers> m_transfers;
     QThreadPool m_hashing;

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Rows a list's lookups keep at most (StandinContext::lookedUp).
+constexpr int kLookupsKept = 4096;
+
 QString sessionValue(const StandinContext &ctx, const QString &field)
 {
     if (field == QLatin1String("companyNo"))
@@ -78,7 +81,10 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
     // A list asked for without a page is answered whole, and may hold thousands of rows (a page
     // holds at most one slice's worth).
     if (!StandinListing::pageAsked(ctx)) {
-        StandinListing::readInSlices(ctx, table, query);
+        const StandinTable *t = &table;
+        StandinListing::readList(ctx, query, [t](StandinContext &ctx, QVariantMap &row) {
+            return StandinListing::tableRowJson(ctx, *t, row);
+        });
         return result;
     }
     int total = 0;
@@ -208,7 +214,7 @@ StandinResult insertRow(StandinContext &ctx, const StandinTable &table, QVariant
                       : !ctx.services.store->insert(table.name, values))
         return refusedWrite(QStringLiteral("The record could not be saved."));
     key = values.value(table.key).toString();
-    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}};
+    StandinStore::Query query{table.name, scope(ctx), {}, {}, 0, 1, {}, {}, {}, {}, {}};
     query.equals.append({table.key, key});
     const QList<QVariantMap> rows = ctx.services.store->select(query);
     QVariantMap stored = rows.value(0);
@@ -378,12 +384,27 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinL
         if (value.isEmpty() || !table)
             continue;
         // A name of another company's record never comes back through a reference.
-        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}, {}};
+        StandinStore::Query query{l.table, {{l.key, value}}, {}, {}, 0, 1, {}, {}, {}, {}, {}};
         if (!table->companyColumn.isEmpty())
             query.equals.append({table->companyColumn, ctx.session.companyNo});
-        const QList<QVariantMap> found = store.select(query);
+        QVariantMap found;
+        if (ctx.listed) {
+            // A list only reads: each row it names is read once, what it keeps of them bounded.
+            const QString seen = l.table + QChar(0) + l.key + QChar(0) + value;
+            const auto kept = ctx.lookedUp.constFind(seen);
+            if (kept != ctx.lookedUp.cend()) {
+                found = *kept;
+            } else {
+                if (ctx.lookedUp.size() >= kLookupsKept)
+                    ctx.lookedUp.clear();
+                found = store.select(query).value(0);
+                ctx.lookedUp.insert(seen, found);
+            }
+        } else {
+            found = store.select(query).value(0);
+        }
         if (!found.isEmpty())
-            row.insert(l.column, found.first().value(l.value));
+            row.insert(l.column, found.value(l.value));
     }
 }
 
@@ -407,7 +428,7 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
             continue;
         if (!key.isEmpty() && stored.isEmpty() &&
             std::any_of(code.cbegin(), code.cend(), [&](const QString &c) { return !values.contains(c); })) {
-            StandinStore::Query query{table.name, company, {}, {}, 0, 1, {}, {}};
+            StandinStore::Query query{table.name, company, {}, {}, 0, 1, {}, {}, {}, {}, {}};
             query.equals.append({table.key, key});
             stored = ctx.services.store->select(query).value(0);
         }

@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -915,8 +916,63 @@ QList<QVariantMap> StandinStore::select(const Query &query, const QStringList &c
     return select(query, nullptr, false, columns);
 }
 
+QList<QVariantMap> StandinStore::selectNext(const Query &query, int rows, Cursor *cursor)
+{
+    Query next = query;
+    next.offset = 0;
+    next.limit = qMax(1, rows);
+    return select(next, nullptr, false, {}, cursor);
+}
+
+void StandinStore::keepRow(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    auto *store = static_cast<StandinStore *>(sqlite3_user_data(context));
+    const Query::Keep *keep = count > 0 ? store->m_keeps.value(sqlite3_value_int64(values[0])) : nullptr;
+    if (!keep || keep->columns.size() != count - 1) {
+        sqlite3_result_error(context, "standin_keep: no rule", -1);
+        return;
+    }
+    QVariantMap row;
+    for (int i = 1; i < count; ++i) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(values[i]));
+        row.insert(keep->columns.at(i - 1),
+                   text ? QVariant(QString::fromUtf8(text, sqlite3_value_bytes(values[i]))) : QVariant());
+    }
+    sqlite3_result_int(context, keep->rule(row) ? 1 : 0);
+}
+
+bool StandinStore::keepCondition(const Query &query, QStringList *conditions, QVariantList *binds)
+{
+    if (!query.keep.rule)
+        return true;
+    if (!m_keepDeclared) {
+        const QVariant handle = m_db.driver()->handle();
+        sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3 *const *>(handle.constData())
+                          : nullptr;
+        if (!db ||
+            sqlite3_create_function_v2(db, "standin_keep", -1, SQLITE_UTF8, this, &StandinStore::keepRow,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK) {
+            m_error = QStringLiteral("the store cannot run rules of code");
+            return false;
+        }
+        m_keepDeclared = true;
+    }
+    QStringList args{QStringLiteral("?")};
+    for (const QString &column : query.keep.columns) {
+        args << quoted(query.table, column);
+        if (args.last().isEmpty())
+            return false;
+    }
+    const qint64 id = ++m_nextKeep;
+    m_keeps.insert(id, &query.keep);
+    *conditions << QStringLiteral("standin_keep(%1)").arg(args.join(", "));
+    *binds << id;
+    return true;
+}
+
 QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId,
-                                        const QStringList &columns)
+                                        const QStringList &columns, Cursor *cursor)
 {
     QList<QVariantMap> rows;
     const StandinTable *t = table(query.table);
@@ -946,9 +1002,13 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         QStringList marks;
         for (const QString &value : w.second) {
             marks << QStringLiteral("?");
-            binds << value;
+            binds << (value.isNull() ? QStringLiteral("") : value);
         }
-        conditions << (marks.isEmpty() ? QStringLiteral("0") : col + QStringLiteral(" IN (%1)").arg(marks.join(", ")));
+        // A blank among them stands for a column never written too.
+        const QString orNull =
+            w.second.contains(QString()) ? QStringLiteral(" OR %1 IS NULL").arg(col) : QString();
+        conditions << (marks.isEmpty() ? QStringLiteral("0")
+                                       : QStringLiteral("(%1 IN (%2)%3)").arg(col, marks.join(", "), orNull));
     }
     for (const auto &w : query.after) {
         const QString col = quoted(query.table, w.first);
@@ -958,11 +1018,36 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
                                             : col + QStringLiteral(" > ?"));
         binds << w.second;
     }
-    const QString where = whereSql(conditions);
+    for (const Query::Range &r : query.ranges) {
+        const QString col = quoted(query.table, r.column);
+        if (col.isEmpty())
+            return rows;
+        const QString date = QStringLiteral("COALESCE(substr(%1, 1, 10), '')").arg(col);
+        if (r.required)
+            conditions << date + QStringLiteral(" <> ''");
+        if (!r.from.isEmpty()) {
+            conditions << date + QStringLiteral(" >= ?");
+            binds << r.from;
+        }
+        if (!r.to.isEmpty()) {
+            conditions << date + (r.toExcluded ? QStringLiteral(" < ?") : QStringLiteral(" <= ?"));
+            binds << r.to;
+        }
+    }
+    // Whatever a rule of code is run over is read before the statement ends.
+    const qint64 keepId = m_nextKeep + 1;
+    struct Forget
+    {
+        QHash<qint64, const Query::Keep *> &keeps;
+        qint64 id;
+        ~Forget() { keeps.remove(id); }
+    } forget{m_keeps, keepId};
+    if (!keepCondition(query, &conditions, &binds))
+        return rows;
 
     if (total) {
-        const std::shared_ptr<QSqlQuery> count =
-            prepared(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), where), binds);
+        const std::shared_ptr<QSqlQuery> count = prepared(
+            QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(q(t->name), whereSql(conditions)), binds);
         *total = count && count->next() ? count->value(0).toInt() : 0;
         if (count)
             count->finish();
@@ -970,34 +1055,124 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     if (query.limit == 0)
         return rows; // counted only
 
-    QStringList order;
+    // The order: the sort asked for, the place among values, the key, the order of writing (a key
+    // typed per company may be the same in two companies). Each term an expression with its values.
+    struct Term
+    {
+        QString sql;
+        QVariantList binds;
+        bool descending = false;
+    };
+    QList<Term> terms;
     for (const auto &s : query.sort) {
         const QString col = quoted(query.table, s.first);
         if (col.isEmpty())
             continue;
-        const QString expr = t->isNumber(s.first) ? QStringLiteral("CAST(%1 AS REAL)").arg(col) : col;
-        order << expr + (s.second ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        terms.append(
+            {t->isNumber(s.first) ? QStringLiteral("CAST(%1 AS REAL)").arg(col) : col, {}, s.second});
     }
-    order << q(t->key) + QStringLiteral(" ASC"); // a stable order for paging
+    if (!query.placeAmong.first.isEmpty()) {
+        const QString col = quoted(query.table, query.placeAmong.first);
+        if (col.isEmpty())
+            return rows;
+        Term place;
+        place.sql = QStringLiteral("CASE %1").arg(col);
+        for (int i = 0; i < query.placeAmong.second.size(); ++i) {
+            place.sql += QStringLiteral(" WHEN ? THEN %1").arg(i);
+            place.binds << query.placeAmong.second.at(i);
+        }
+        place.sql += QStringLiteral(" ELSE %1 END").arg(query.placeAmong.second.size());
+        terms.append(place);
+    }
+    terms.append({q(t->key), {}, false});
+    terms.append({QStringLiteral("rowid"), {}, false});
 
+    if (cursor && cursor->started && cursor->last.size() == terms.size()) {
+        // After the last row read: as far as some term, alike; at it, after (NULL first when rising).
+        QStringList either;
+        QVariantList afterBinds;
+        for (qsizetype i = 0; i < terms.size(); ++i) {
+            QStringList all;
+            for (qsizetype j = 0; j < i; ++j) {
+                all << QStringLiteral("(%1) IS ?").arg(terms.at(j).sql);
+                afterBinds << terms.at(j).binds << cursor->last.at(j);
+            }
+            const Term &term = terms.at(i);
+            const QVariant &value = cursor->last.at(i);
+            if (value.isNull()) {
+                if (term.descending)
+                    continue;
+                all << QStringLiteral("(%1) IS NOT NULL").arg(term.sql);
+                afterBinds << term.binds;
+            } else {
+                all << (term.descending ? QStringLiteral("((%1) < ? OR (%1) IS NULL)").arg(term.sql)
+                                        : QStringLiteral("(%1) > ?").arg(term.sql));
+                afterBinds << term.binds;
+                if (term.descending)
+                    afterBinds << value << term.binds;
+                else
+                    afterBinds << value;
+            }
+            either << all.join(QStringLiteral(" AND "));
+        }
+        conditions << QStringLiteral("(%1)").arg(either.isEmpty() ? QStringLiteral("0")
+                                                                  : either.join(QStringLiteral(" OR ")));
+        binds << afterBinds;
+        // The same said of the first term alone, rising: an index on it starts the read there.
+        const Term &first = terms.first();
+        if (!first.descending && !cursor->last.first().isNull()) {
+            conditions << QStringLiteral("(%1) >= ?").arg(first.sql);
+            binds << first.binds << cursor->last.first();
+        }
+    }
+
+    QStringList order;
+    QVariantList orderBinds;
     QStringList read;
+    for (qsizetype i = 0; i < terms.size(); ++i) {
+        const Term &term = terms.at(i);
+        order << term.sql + (term.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        orderBinds << term.binds;
+        if (cursor)
+            read << term.sql + QStringLiteral(" AS ") + q(QStringLiteral("standin_order_%1").arg(i));
+    }
+    QVariantList readBinds;
+    if (cursor) {
+        for (const Term &term : terms)
+            readBinds << term.binds;
+    }
     for (const QString &column : columns) {
         read << quoted(query.table, column);
         if (read.last().isEmpty())
             return rows;
     }
-    QString sql =
-        QStringLiteral("SELECT %1%2 FROM %3%4 ORDER BY %5")
-            .arg(withRowId ? QStringLiteral("rowid AS %1, ").arg(kRowId) : QString(),
-                 read.isEmpty() ? QStringLiteral("*") : read.join(", "), q(t->name), where, order.join(", "));
+    if (withRowId)
+        read.prepend(QStringLiteral("rowid AS %1").arg(kRowId));
+    if (columns.isEmpty())
+        read << QStringLiteral("*");
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                      .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
+    QVariantList all = readBinds + binds + orderBinds;
     if (query.limit >= 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
-        binds << query.limit << qMax(0, query.offset);
+        all << query.limit << qMax(0, query.offset);
     }
-    const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
+    const std::shared_ptr<QSqlQuery> select = prepared(sql, all);
     if (!select)
         return rows;
-    return rowsRead(*select);
+    rows = rowsRead(*select);
+    if (cursor && !rows.isEmpty()) {
+        QVariantMap &last = rows.last();
+        cursor->started = true;
+        cursor->last.clear();
+        for (qsizetype i = 0; i < terms.size(); ++i)
+            cursor->last << last.value(QStringLiteral("standin_order_%1").arg(i));
+        for (QVariantMap &row : rows) {
+            for (qsizetype i = 0; i < terms.size(); ++i)
+                row.remove(QStringLiteral("standin_order_%1").arg(i));
+        }
+    }
+    return rows;
 }
 
 QVariantMap StandinStore::selectOne(const QString &table, const QString &column, const QString &value)
@@ -1689,8 +1864,10 @@ bool joinTables(const StandinStore &store, const QList<StandinStore::Join::Table
 }
 } // namespace
 
-QList<QVariantMap> StandinStore::select(const Join &join)
+QList<QVariantMap> StandinStore::select(const Join &join, int *total)
 {
+    if (total)
+        *total = -1;
     QList<QVariantMap> rows;
     JoinedTables tables;
     JoinedSql main;
@@ -1735,6 +1912,15 @@ QList<QVariantMap> StandinStore::select(const Join &join)
     if (read.isEmpty())
         return rows;
     QStringList order;
+    QStringList oneText;
+    for (const QString &name : join.sortAsOneText) {
+        const QString column = joinedColumn(tables, name);
+        if (column.isEmpty())
+            return rows;
+        oneText << QStringLiteral("COALESCE(%1, '')").arg(column);
+    }
+    if (!oneText.isEmpty())
+        order << QStringLiteral("(%1) ASC").arg(oneText.join(QStringLiteral(" || ")));
     for (const auto &s : join.sort) {
         bool number = false;
         const QString column = joinedColumn(tables, s.first, &number);
@@ -1743,11 +1929,24 @@ QList<QVariantMap> StandinStore::select(const Join &join)
         order << (number ? QStringLiteral("CAST(%1 AS REAL)").arg(column) : column) +
                      (s.second ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2%3%4")
-            .arg(read.join(", "), main.from, whereSql(main.where),
-                 order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(", "));
-    const std::shared_ptr<QSqlQuery> select = prepared(sql, sumBinds + main.joinBinds + main.whereBinds);
+    if (total) {
+        const std::shared_ptr<QSqlQuery> count =
+            prepared(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(main.from, whereSql(main.where)),
+                     main.joinBinds + main.whereBinds);
+        if (!count || !count->next())
+            return rows;
+        *total = count->value(0).toInt();
+        count->finish();
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3%4")
+                      .arg(read.join(", "), main.from, whereSql(main.where),
+                           order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order.join(", "));
+    QVariantList binds = sumBinds + main.joinBinds + main.whereBinds;
+    if (join.limit >= 0 || join.offset > 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        binds << (join.limit >= 0 ? join.limit : -1) << qMax(0, join.offset);
+    }
+    const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
     return rowsRead(*select);

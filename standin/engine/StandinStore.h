@@ -29,6 +29,36 @@ public:
         int limit = -1;
         QList<QPair<QString, QStringList>> among; // the column holds one of the values
         QList<QPair<QString, QString>> after;     // the column sorts after the value, as `sort` orders it
+        // The column's first ten characters (a date, "yyyy-MM-dd") from `from` on and up to `to`
+        // (before it, with `toExcluded`), compared as text; an end left empty bounds nothing, and a
+        // blank date lies outside the range where it is `required`.
+        struct Range
+        {
+            QString column;
+            QString from;
+            QString to;
+            bool toExcluded = false;
+            bool required = false;
+        };
+        QList<Range> ranges;
+        // A rule worked out in code (a period in a unit, a tolerance): a row is kept when `rule`
+        // keeps its `columns` (each checked against the declaration). The store runs it as one more
+        // condition, so that the order, the page and the count stay its own.
+        struct Keep
+        {
+            QStringList columns;
+            std::function<bool(const QVariantMap &)> rule;
+        };
+        Keep keep;
+        // After `sort`, rows in the order of the value their column holds among these (a value not
+        // among them last): the order in which a request named them.
+        QPair<QString, QStringList> placeAmong;
+    };
+    // Where a read a slice at a time stands: after the last row it read, in the query's order.
+    struct Cursor
+    {
+        bool started = false;
+        QVariantList last;
     };
 
     StandinStore();
@@ -133,6 +163,11 @@ public:
     bool inGroup(const QString &table, const QString &group, const QString &key);
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
+    // The next rows of the query (at most `rows`, its own offset and limit aside) in its order: its
+    // sort, then its key, then the order the rows were written in, each read from after the cursor's
+    // row, which moves on past them. A row added or removed between two slices leaves the others
+    // listed once each, however the order falls.
+    QList<QVariantMap> selectNext(const Query &query, int rows, Cursor *cursor);
     // The rows with the columns named only.
     QList<QVariantMap> select(const Query &query, const QStringList &columns);
     QVariantMap selectOne(const QString &table, const QString &column, const QString &value);
@@ -316,8 +351,15 @@ private:
     Removal unusedRemoval(const StandinTable &t, const QString &column, const QStringList &values);
     // Removes what the plan takes, all or nothing: the rows asked, -1 on a failure.
     int carryOut(const Removal &removal);
-    QList<QVariantMap> select(const Query &query, int *total, bool withRowId,
-                              const QStringList &columns = {});
+    QList<QVariantMap> select(const Query &query, int *total, bool withRowId, const QStringList &columns = {},
+                              Cursor *cursor = nullptr);
+    // The rules of the queries under way (Query::keep), by the number their statements bind.
+    QHash<qint64, const Query::Keep *> m_keeps;
+    qint64 m_nextKeep = 0;
+    bool m_keepDeclared = false;
+    // Runs `keep` of the query as the SQL condition "standin_keep(<number>, <columns>)".
+    bool keepCondition(const Query &query, QStringList *conditions, QVariantList *binds);
+    static void keepRow(struct sqlite3_context *context, int count, struct sqlite3_value **values);
     // What planning a remove reads of the table's rows: the columns rows elsewhere name them by,
     // and the company column (a code each company types names a row of the company's own).
     QStringList removalColumns(const StandinTable &t) const;
@@ -389,10 +431,17 @@ public:
         QList<Table> summed;
         QString sum;
         QString sumBelow;
+        // Rows ordered first by these columns' texts read as one text (a blank one adds nothing),
+        // then by `sort`.
+        QStringList sortAsOneText;
         QList<QPair<QString, bool>> sort; // column, descending (a number column as a number)
+        // The rows from `offset` on, at most `limit` of them (-1: all).
+        int offset = 0;
+        int limit = -1;
     };
-    // The rows (none when a name is not declared).
-    QList<QVariantMap> select(const Join &join);
+    // The rows (none when a name is not declared); `total`, when given, is told how many rows there
+    // are in all, `offset` and `limit` aside (-1 on an error).
+    QList<QVariantMap> select(const Join &join, int *total = nullptr);
 };
 
 #endif

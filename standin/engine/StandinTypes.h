@@ -56,6 +56,8 @@ struct StandinRequest
     bool clientGone() const { return gone && gone->load(); }
 };
 
+class StandinStream;
+
 struct StandinResponse
 {
     int status = 200;
@@ -72,6 +74,10 @@ struct StandinResponse
     // The share of downloads the file counts in: one that overruns the time its size allows may
     // be closed for another of the same share (StandinHttp::closeOverdue).
     QByteArray share;
+    // A body sent as it is made (chunked; `body` and `file` stay empty): the connection takes what
+    // the stream holds as its client takes what went before, and only then asks for more. `hold` is
+    // kept until its end is sent or the connection ends.
+    std::shared_ptr<StandinStream> stream;
     // The connection closes once it is sent (a request that gave its place to another).
     bool close = false;
 

@@ -160,7 +160,7 @@ bool YVStandinServer::Private::seedRow(const QString &table, const QString &key,
     QList<QPair<QString, QString>> where{{t->key, key}};
     if (t->keyPerCompany)
         where.append({t->companyColumn, values.value(t->companyColumn).toString()});
-    StandinStore::Query query{table, where, {}, {}, 0, 1, {}, {}};
+    StandinStore::Query query{table, where, {}, {}, 0, 1, {}, {}, {}, {}, {}};
     const QList<QVariantMap> found = store.select(query);
     const QVariantMap existing = found.value(0);
     if (existing.isEmpty()) {

@@ -31,7 +31,6 @@ YVStandinSettings YVStandinSettings::fromFile(const QString &path)
     s.answerLimit = ini.value("answerLimit", s.answerLimit).toLongLong();
     s.readers = ini.value("readers", s.readers).toInt();
     s.longReadsAtOnce = ini.value("longReadsAtOnce", s.longReadsAtOnce).toInt();
-    s.longReadBytes = ini.value("longReadBytes", s.longReadBytes).toLongLong();
     s.walLimit = ini.value("walLimit", s.walLimit).toLongLong();
     s.walIdleMs = ini.value("walIdleMs", s.walIdleMs).toInt();
     s.downloadStallMs = ini.value("downloadStallMs", s.downloadStallMs).toInt();

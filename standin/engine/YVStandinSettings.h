@@ -32,21 +32,17 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     int downloadIdleTimeoutMs = 60000;
     // Bytes of a connection's answers waiting unsent at which its next request waits until the
     // client has taken some: a client that sends requests and reads none holds about this much
-    // (and one answer) on each connection, however many it sends. A larger answer waits on disk.
+    // (and one answer, or one slice of a long list) on each connection, however many it sends.
     qint64 unsentAnswerLimit = 256 * 1024;
-    // Bytes of one answer: a larger one is refused, for the client to ask for fewer records.
+    // Bytes of one answer that is not a list (a record read): a larger one is refused. A list is sent
+    // whatever its size.
     qint64 answerLimit = 16 * 1024 * 1024;
     // Threads that run requests which only read, each with its own connection to the store; one
     // more runs every request that writes. One user's requests hold all readers but one at most.
     int readers = 4;
-    // Long reads (lists of thousands of rows) read at once, whoever asks, each on a reader (at most
-    // all readers but one): each holds at most about answerLimit, the others wait their turn.
+    // Slices of long reads (lists longer than one slice, sent as they are read) read at once, whoever
+    // asks, each on a reader (at most all readers but one); the others wait their turn.
     int longReadsAtOnce = 4;
-    // Bytes all long reads hold together, in memory and on disk: room for twice answerLimit for
-    // each under way (its rows gathered, and the answer made from them) and the answers not yet
-    // sent. A read starts gathering only while room for another is left; past it a new one is
-    // answered 503 with Retry-After.
-    qint64 longReadBytes = 256 * 1024 * 1024;
     // The store's write-ahead log: the bytes its file is cut back to whenever it begins again, and
     // past which the writer has it begin again between two of its turns (reads that see an older
     // state given up to 100 ms to end their slices); and after this many ms with nothing to do,

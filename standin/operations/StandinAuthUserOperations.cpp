@@ -321,17 +321,12 @@ StandinResult loginHistory(StandinContext &ctx)
     StandinStore::Query query;
     query.table = kLoginLog;
     query.equals = {{QStringLiteral("userNo"), user.value(QStringLiteral("userNo")).toString()}};
-    const QList<QPair<QString, bool>> sort = requestedOrder(ctx, *table);
-    QList<bool> descending;
-    for (const auto &s : sort)
-        descending.append(s.second);
-    readInSlices(ctx, query, descending,
-                 [table, sort](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
-                     // The history keeps no password; the column some readers expect stays empty.
-                     row.remove(QStringLiteral("logPwd"));
-                     takeRow(ctx, *table, sort, row, out);
-                     return true;
-                 });
+    query.sort = requestedOrder(ctx, *table);
+    readList(ctx, query, [table](StandinContext &ctx, QVariantMap &row) {
+        // The history keeps no password; the column some readers expect stays empty.
+        row.remove(QStringLiteral("logPwd"));
+        return tableRowJson(ctx, *table, row);
+    });
     return StandinResult();
 }
 

@@ -78,11 +78,12 @@ StandinResult byType(StandinContext &ctx, bool wantOutOfDate)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
     const QString now = today(ctx);
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [types, now, wantOutOfDate](StandinContext &, const QVariantMap &row) {
-                              return types.contains(row.value(QStringLiteral("stdNo")).toString()) &&
-                                     outOfDate(row, now) == wantOutOfDate;
-                          });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("stdNo"), QStringList(types.cbegin(), types.cend())}};
+    narrow.keep = {{QStringLiteral("crtInvalidateDate")}, [now, wantOutOfDate](const QVariantMap &row) {
+                       return outOfDate(row, now) == wantOutOfDate;
+                   }};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 StandinResult currentCertificates(StandinContext &ctx)
@@ -101,9 +102,11 @@ StandinResult overdueCertificates(StandinContext &ctx)
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
-    const QString now = today(ctx);
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [now](StandinContext &, const QVariantMap &row) { return outOfDate(row, now); });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("crtInvalidateDate")}, [now = today(ctx)](const QVariantMap &row) {
+                       return outOfDate(row, now);
+                   }};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // The route run as a declared route of another kind, over the request as changed.
@@ -162,13 +165,6 @@ const QString kChecks = QStringLiteral("crt_check_info");
 const QString kPlanned = QStringLiteral("100001");
 const QString kCheckDone = QStringLiteral("100002");
 
-// The date a count of a unit after another (before it for a count below 0), the unit's length
-// read from its data; none when the unit gives no length.
-QDate addPeriod(const StandinContext &ctx, const QDate &from, double count, const QString &unitNo)
-{
-    return StandinUnits::lengthOf(*ctx.services.store, unitNo).after(from, count);
-}
-
 // The next check of a series, a period after the check done on `date`. A check done on the date
 // its series gave from the check before it (the last day of a short month standing for the 31st)
 // is followed by the series' next date from there, as generation keeps a series' day of the month:
@@ -192,8 +188,25 @@ bool done(const QVariantMap &check)
            !check.value(QStringLiteral("dictId")).toString().isEmpty();
 }
 
+// The length of each unit of the store, by number: what the checks due are measured in, looked up
+// before the list is read (the rule that reads them runs within the store's own reading).
+QHash<QString, YVQUnitLength> unitLengths(const StandinContext &ctx)
+{
+    QHash<QString, YVQUnitLength> lengths;
+    StandinStore &store = *ctx.services.store;
+    StandinStore::Query query;
+    query.table = QStringLiteral("cmn_unit");
+    if (!store.table(query.table))
+        return lengths;
+    for (const QVariantMap &unit : store.select(query, QStringList{QStringLiteral("unitNo")})) {
+        const QString no = unit.value(QStringLiteral("unitNo")).toString();
+        lengths.insert(no, StandinUnits::lengthOf(store, no));
+    }
+    return lengths;
+}
+
 // An open check is due once today lies within its forward tolerance of its next check date.
-bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today)
+bool due(const QHash<QString, YVQUnitLength> &lengths, const QVariantMap &check, const QDate &today)
 {
     const QDate next =
         QDate::fromString(check.value(QStringLiteral("crtChkNextDate")).toString().left(10), Qt::ISODate);
@@ -202,9 +215,10 @@ bool due(const StandinContext &ctx, const QVariantMap &check, const QDate &today
     // A check without a tolerance falls due on its date.
     const double ahead =
         qBound(0.0, check.value(QStringLiteral("crtChkFerr")).toString().toDouble(), 100000.0);
-    const QDate from =
-        ahead > 0 ? addPeriod(ctx, next, -ahead, check.value(QStringLiteral("crtChkFerrUnit")).toString())
-                  : next;
+    const QDate from = ahead > 0
+                           ? lengths.value(check.value(QStringLiteral("crtChkFerrUnit")).toString().trimmed())
+                                 .after(next, -ahead)
+                           : next;
     return (from.isValid() ? from : next) <= today;
 }
 
@@ -230,10 +244,9 @@ StandinResult checksByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> certificates = certificatesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [certificates](StandinContext &, const QVariantMap &row) {
-                              return certificates.contains(row.value(QStringLiteral("crtNo")).toString());
-                          });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("crtNo"), QStringList(certificates.cbegin(), certificates.cend())}};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // The company's checks due.
@@ -243,8 +256,13 @@ StandinResult dueChecks(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
-    return answerInSlices(ctx, *table, givenFilters(ctx),
-                          [now](StandinContext &ctx, const QVariantMap &row) { return due(ctx, row, now); });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"),
+                    QStringLiteral("dictId"), QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit")},
+                   [lengths = unitLengths(ctx), now](const QVariantMap &row) {
+                       return due(lengths, row, now);
+                   }};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // A record of the session's company, or nothing.
@@ -266,7 +284,8 @@ StandinResult deleteCertificate(StandinContext &ctx)
     if (certificate.isEmpty())
         return notFound(QStringLiteral("The certificate was not found."));
     const QString crtNo = certificate.value(QStringLiteral("crtNo")).toString();
-    StandinStore::Query checks{kChecks, {{QStringLiteral("crtNo"), crtNo}}, {}, {}, 0, -1, {}, {}};
+    StandinStore::Query checks{kChecks, {{QStringLiteral("crtNo"), crtNo}}, {}, {}, 0, -1, {}, {}, {}, {},
+                               {}};
     for (const QVariantMap &check : store.select(checks)) {
         if (!done(check))
             return StandinResult::failure(
@@ -466,7 +485,7 @@ StandinResult deleteType(StandinContext &ctx)
     const QString no = type.value(QStringLiteral("stdNo")).toString();
     const QList<QPair<QString, QString>> company{{QStringLiteral("companyNo"), ctx.session.companyNo}};
     auto holds = [&](const QString &table, const QString &column) {
-        StandinStore::Query query{table, company, {}, {}, 0, 1, {}, {}};
+        StandinStore::Query query{table, company, {}, {}, 0, 1, {}, {}, {}, {}, {}};
         query.equals.append({column, no});
         return !store.select(query).isEmpty();
     };
@@ -481,7 +500,7 @@ StandinResult deleteType(StandinContext &ctx)
     store.transaction();
     // What is filed under it, and where it is filed, goes with it (the module file's declaration).
     bool removed = store.remove(kTypes, {{QStringLiteral("stdNo"), no}}) == 1;
-    StandinStore::Query siblings{kTypes, company, {}, {}, 0, 1, {}, {}};
+    StandinStore::Query siblings{kTypes, company, {}, {}, 0, 1, {}, {}, {}, {}, {}};
     siblings.equals.append({QStringLiteral("stdParent"), parent.value(QStringLiteral("stdNo")).toString()});
     if (removed && !parent.value(QStringLiteral("stdParent")).toString().isEmpty() &&
         store.select(siblings).isEmpty())
@@ -549,9 +568,11 @@ StandinResult addChildType(StandinContext &ctx)
         own(ctx, kTypes, QStringLiteral("stdNo"), ctx.param(prefix + QStringLiteral("crtStdNo")));
     if (parent.isEmpty() || type.isEmpty())
         return notFound(QStringLiteral("The certificate type was not found."));
-    if (!mayFileUnder(ctx, type.value(QStringLiteral("stdNo")).toString(), parent.value(QStringLiteral("stdNo")).toString()))
-        return refused(QStringLiteral("The type %1 cannot be filed under itself or under a type filed below it.")
-                           .arg(type.value(QStringLiteral("stdName")).toString()));
+    if (!mayFileUnder(ctx, type.value(QStringLiteral("stdNo")).toString(),
+                      parent.value(QStringLiteral("stdNo")).toString()))
+        return refused(
+            QStringLiteral("The type %1 cannot be filed under itself or under a type filed below it.")
+                .arg(type.value(QStringLiteral("stdName")).toString()));
     StandinStore::Query filed{
         kChildTypes,
         {{QStringLiteral("companyNo"), ctx.session.companyNo},
@@ -561,7 +582,11 @@ StandinResult addChildType(StandinContext &ctx)
         {},
         0,
         1,
-        {}, {}};
+        {},
+        {},
+        {},
+        {},
+        {}};
     if (!ctx.services.store->select(filed).isEmpty())
         return refused(QStringLiteral("The type %1 is filed there already.")
                            .arg(type.value(QStringLiteral("stdName")).toString()));
@@ -580,9 +605,9 @@ StandinResult applicationsByType(StandinContext &ctx)
     if (!table)
         return notFound(QStringLiteral("The request has no table to list."));
     const QSet<QString> types = typesUnder(ctx, ctx.param(QStringLiteral("stdNo")).trimmed());
-    return answerInSlices(ctx, *table, givenFilters(ctx), [types](StandinContext &, const QVariantMap &row) {
-        return types.contains(row.value(QStringLiteral("stdNo")).toString());
-    });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("stdNo"), QStringList(types.cbegin(), types.cend())}};
+    return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
 // A new application: applied for, entered by the session's user now.

@@ -185,11 +185,7 @@ StandinResult bills(StandinContext &ctx)
     const QString status = ctx.param(QStringLiteral("accountStatusCd")).trimmed();
     if (!status.isEmpty())
         equals.append({QStringLiteral("accountStatusCd"), status});
-    struct Range
-    {
-        QString column, from, to;
-    };
-    QList<Range> ranges;
+    StandinStore::Query narrow;
     for (const char *kind : kBillDates) {
         const QString from = ctx.param(QLatin1String(kind) + QLatin1String("Ast")).trimmed().left(10);
         const QString to = ctx.param(QLatin1String(kind) + QLatin1String("Aed")).trimmed().left(10);
@@ -197,16 +193,9 @@ StandinResult bills(StandinContext &ctx)
             return StandinResult::failure(QStringLiteral("tiv-standin-fin-range"),
                                           QStringLiteral("The start date is after the end date."));
         if (!from.isEmpty() || !to.isEmpty())
-            ranges.append({QLatin1String(kind), from, to});
+            narrow.ranges.append({QLatin1String(kind), from, to, false, true});
     }
-    return answerInSlices(ctx, *table, equals, [ranges](StandinContext &, const QVariantMap &row) {
-        for (const Range &r : ranges) {
-            const QString date = row.value(r.column).toString().left(10);
-            if (date.isEmpty() || (!r.from.isEmpty() && date < r.from) || (!r.to.isEmpty() && date > r.to))
-                return false;
-        }
-        return true;
-    });
+    return answerInSlices(ctx, *table, equals, narrow);
 }
 
 } // namespace

@@ -95,12 +95,9 @@ StandinResult expenses(StandinContext &ctx)
     const QString before = ctx.param(QStringLiteral("disburseDateAed")).trimmed().left(10);
     if (!from.isEmpty() && !before.isEmpty() && from >= before)
         return refuse(QStringLiteral("range"), QStringLiteral("DateStart can be early than DateEnd."));
-    return answerInSlices(ctx, *table, {{QStringLiteral("orgNo"), ship}},
-                          [from, before](StandinContext &, const QVariantMap &row) {
-                              const QString date =
-                                  row.value(QStringLiteral("disburseDate")).toString().left(10);
-                              return (from.isEmpty() || date >= from) && (before.isEmpty() || date < before);
-                          });
+    StandinStore::Query narrow;
+    narrow.ranges = {{QStringLiteral("disburseDate"), from, before, true, false}};
+    return answerInSlices(ctx, *table, {{QStringLiteral("orgNo"), ship}}, narrow);
 }
 
 // What an expense may hold: an amount in yuan (two decimals), a date, a currency.

@@ -151,10 +151,9 @@ StandinResult applyList(StandinContext &ctx)
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table || employees.isEmpty())
         return answerRows(ctx, {});
-    return StandinListing::answerInSlices(
-        ctx, *table, {}, [employees](StandinContext &, const QVariantMap &row) {
-            return employees.contains(row.value(QStringLiteral("empNo")).toString());
-        });
+    StandinStore::Query narrow;
+    narrow.among = {{QStringLiteral("empNo"), QStringList(employees.cbegin(), employees.cend())}};
+    return StandinListing::answerInSlices(ctx, *table, {}, narrow);
 }
 
 // The approver's inbox (the route's scope holds the work item's holder): the applications

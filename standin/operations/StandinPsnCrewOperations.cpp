@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 
 namespace {
 
@@ -31,8 +32,8 @@ QDate dateOf(const QVariant &value)
 }
 
 // The rows of the route's table whose employee is filed under the unit "stdNo" ("queryType"
-// "1": or under a unit below it) and which the test keeps.
-StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QVariantMap &)> &due)
+// "1": or under a unit below it) and which `narrow` keeps.
+StandinResult alarmsUnder(StandinContext &ctx, StandinStore::Query narrow)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
@@ -41,9 +42,8 @@ StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QV
                                                                     ctx.param(QStringLiteral("queryType")));
     if (employees.isEmpty())
         return answerList(ctx, *table, {});
-    return answerInSlices(ctx, *table, {}, [employees, due](StandinContext &, const QVariantMap &row) {
-        return employees.contains(row.value(QStringLiteral("empNo")).toString()) && due(row);
-    });
+    narrow.among = {{QStringLiteral("empNo"), QStringList(employees.cbegin(), employees.cend())}};
+    return answerInSlices(ctx, *table, {}, narrow);
 }
 
 // The certificates of a unit's crew whose validity ends within their type's alarm period
@@ -52,34 +52,43 @@ StandinResult alarmsUnder(StandinContext &ctx, const std::function<bool(const QV
 StandinResult certificateAlarms(StandinContext &ctx)
 {
     const QDate now = today(ctx);
-    StandinStore *store = ctx.services.store;
-    return alarmsUnder(ctx, [store, now](const QVariantMap &cert) {
-        const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
-        if (!end.isValid())
-            return false;
-        const QVariantMap type =
-            store->selectOne(QStringLiteral("psn_cert_type"), QStringLiteral("certTypeNo"),
-                             cert.value(QStringLiteral("certTypeNo")).toString());
+    StandinStore &store = *ctx.services.store;
+    // Each type's last day of alarm, worked out once before the list is read.
+    QHash<QString, QDate> last;
+    StandinStore::Query types;
+    types.table = QStringLiteral("psn_cert_type");
+    for (const QVariantMap &type : store.select(types)) {
         bool ok = false;
         const double period = type.value(QStringLiteral("certTypeAlarm")).toString().toDouble(&ok);
         const YVQUnitLength unit =
-            StandinUnits::lengthOf(*store, type.value(QStringLiteral("unitNo")).toString());
-        const QDate until = ok && period > 0 && unit.hasLength()
-                                ? unit.after(now, period)
-                                : now.addMonths(ok && period > 0 ? int(qMin(period, 1e6)) : kCertAlarmMonths);
-        // A period past the calendar covers every date there is.
-        return !until.isValid() || end <= until;
-    });
+            StandinUnits::lengthOf(store, type.value(QStringLiteral("unitNo")).toString());
+        last.insert(type.value(QStringLiteral("certTypeNo")).toString(),
+                    ok && period > 0 && unit.hasLength()
+                        ? unit.after(now, period)
+                        : now.addMonths(ok && period > 0 ? int(qMin(period, 1e6)) : kCertAlarmMonths));
+    }
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("validityEdDate"), QStringLiteral("certTypeNo")},
+                   [last, byDefault = now.addMonths(kCertAlarmMonths)](const QVariantMap &cert) {
+                       const QDate end = dateOf(cert.value(QStringLiteral("validityEdDate")));
+                       const QString type = cert.value(QStringLiteral("certTypeNo")).toString();
+                       const QDate until = last.contains(type) ? last.value(type) : byDefault;
+                       // A period past the calendar covers every date there is.
+                       return end.isValid() && (!until.isValid() || end <= until);
+                   }};
+    return alarmsUnder(ctx, narrow);
 }
 
 // The contracts of a unit's crew that end within kContractAlarmDays, or have ended.
 StandinResult contractAlarms(StandinContext &ctx)
 {
-    const QDate due = today(ctx).addDays(kContractAlarmDays);
-    return alarmsUnder(ctx, [due](const QVariantMap &contract) {
-        const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
-        return end.isValid() && end <= due;
-    });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("contractEdDate")},
+                   [due = today(ctx).addDays(kContractAlarmDays)](const QVariantMap &contract) {
+                       const QDate end = dateOf(contract.value(QStringLiteral("contractEdDate")));
+                       return end.isValid() && end <= due;
+                   }};
+    return alarmsUnder(ctx, narrow);
 }
 
 // Deletes a contract of the employee "empNo" (as a declared delete of the route's table whose

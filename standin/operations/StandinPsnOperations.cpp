@@ -87,13 +87,17 @@ QVariantMap nodeOf(StandinContext &ctx, const QString &stdNo)
     StandinStore::Query query{
         kNodes, {{QStringLiteral("stdNo"), stdNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}},
         {},     {},
-        0,      1, {}, {}};
+        0,      1,
+        {},     {},
+        {},     {},
+        {}};
     return ctx.services.store->select(query).value(0);
 }
 
 QList<QVariantMap> companyNodes(StandinContext &ctx)
 {
-    StandinStore::Query query{kNodes, {{QStringLiteral("companyNo"), ctx.session.companyNo}}, {}, {}, 0, -1, {}, {}};
+    StandinStore::Query query{
+        kNodes, {{QStringLiteral("companyNo"), ctx.session.companyNo}}, {}, {}, 0, -1, {}, {}, {}, {}, {}};
     return ctx.services.store->select(query);
 }
 

@@ -36,8 +36,9 @@ StandinResult voyageCrew(StandinContext &ctx, const std::function<bool(const QVa
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
     if (voyageNo.isEmpty())
         return answerList(ctx, *table, {});
-    return answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
-                          [keep](StandinContext &, const QVariantMap &row) { return keep(row); });
+    StandinStore::Query narrow;
+    narrow.keep = {{kRealUp, kRealDown}, keep};
+    return answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}}, narrow);
 }
 
 // Whether crew may still sign on for the voyage: it is in a status of the voyage's crew rule, which

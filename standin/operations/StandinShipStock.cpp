@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
@@ -96,17 +97,18 @@ QString shipDepartment(StandinContext &ctx, const QString &shipNode)
 {
     if (shipNode.isEmpty())
         return {};
-    QList<QVariantMap> departments =
-        rowsWhere(*ctx.services.store, QStringLiteral("org_info"),
-                  {{QStringLiteral("stdParent"), shipNode},
-                   {QStringLiteral("orgTypeCd"), kShipDepartment},
-                   {QStringLiteral("companyNo"), ctx.session.companyNo}});
+    QList<QVariantMap> departments = rowsWhere(*ctx.services.store, QStringLiteral("org_info"),
+                                               {{QStringLiteral("stdParent"), shipNode},
+                                                {QStringLiteral("orgTypeCd"), kShipDepartment},
+                                                {QStringLiteral("companyNo"), ctx.session.companyNo}});
     if (departments.isEmpty())
         return {};
     std::sort(departments.begin(), departments.end(), [](const QVariantMap &a, const QVariantMap &b) {
         const int x = a.value(QStringLiteral("stdIndex")).toString().toInt();
         const int y = b.value(QStringLiteral("stdIndex")).toString().toInt();
-        return x != y ? x < y : a.value(QStringLiteral("stdNo")).toString() < b.value(QStringLiteral("stdNo")).toString();
+        return x != y ? x < y
+                      : a.value(QStringLiteral("stdNo")).toString() <
+                            b.value(QStringLiteral("stdNo")).toString();
     });
     return departments.first().value(QStringLiteral("stdNo")).toString();
 }
@@ -200,9 +202,26 @@ Join settingsOf(const Kind &k, const StandinContext &ctx)
     return join;
 }
 
+// The join's rows the request asks for, in the join's order: the page it names, and how many rows
+// there are in all, or every row on one page. The store orders, pages and counts them.
+QList<QVariantMap> pageOf(const StandinContext &ctx, StandinStore &store, Join join, StandinResult &result)
+{
+    if (!StandinListing::pageAsked(ctx)) {
+        const QList<QVariantMap> rows = store.select(join);
+        StandinListing::wholePage(result, int(rows.size()));
+        return rows;
+    }
+    join.offset = int(qMin<qint64>(StandinListing::pageStart(ctx, result), INT_MAX));
+    join.limit = result.pageSize;
+    int total = 0;
+    const QList<QVariantMap> rows = store.select(join, &total);
+    result.totalCount = qMax(0, total);
+    result.recordCount = result.totalCount;
+    return rows;
+}
+
 // The rows of the join whose key column of its first table holds one of the keys, by key, read a
-// few hundred at a time. A list reads the order of its rows first and then the rows of its page: a
-// row gone in between (written by another request) is left out.
+// few hundred at a time.
 QHash<QString, QVariantMap> rowsByKey(StandinStore &store, Join join, const QString &key,
                                       const QStringList &keys)
 {
@@ -304,21 +323,13 @@ StandinResult shipSettings(const Kind &k, StandinContext &ctx)
             own.equals.append({column, only});
     }
     fileUnderNode(k, ctx, settings);
-    settings.columns = {QStringLiteral("c.") + k.settingKey};
-    settings.sort = {{settings.columns.first(), false}};
-    QStringList keys;
-    for (const QVariantMap &row : ctx.services.store->select(settings))
-        keys << row.value(settings.columns.first()).toString();
+    settings = withUnits(settings);
+    settings.columns = settingColumns(k);
+    settings.sort = {{QStringLiteral("c.") + k.settingKey, false}};
     StandinResult result;
-    const QStringList page = StandinListing::paged(ctx, result, keys);
-    Join whole = withUnits(settingsOf(k, ctx));
-    whole.columns = settingColumns(k);
-    const QHash<QString, QVariantMap> rows = rowsByKey(*ctx.services.store, whole, k.settingKey, page);
     QJsonArray out;
-    for (const QString &key : page) {
-        if (rows.contains(key))
-            out.append(settingRow(k, rows.value(key), ship));
-    }
+    for (const QVariantMap &row : pageOf(ctx, *ctx.services.store, settings, result))
+        out.append(settingRow(k, row, ship));
     result.data = out;
     return result;
 }
@@ -435,35 +446,20 @@ StandinResult shipStock(const Kind &k, StandinContext &ctx)
         warehousesOnBoard(ctx, ship.value(QStringLiteral("shipNo")).toString());
     Join lines = stockOf(k, ctx, warehouses.keys());
     fileUnderNode(k, ctx, lines);
-    // Only what orders the rows is read of every row; the page's rows are read whole.
-    const QString name = QStringLiteral("i.") + k.itemName;
-    lines.columns = {QStringLiteral("s.stockNo"), QStringLiteral("s.whsNo"), name};
+    lines.tables << joined(QStringLiteral("whs_warehouse"), QStringLiteral("w"), QStringLiteral("whsNo"),
+                           QStringLiteral("s.whsNo"));
+    lines = withUnits(lines);
+    lines.columns = itemColumns(k) << QStringLiteral("s.stockNo") << QStringLiteral("s.whsNo")
+                                   << QStringLiteral("s.stockQuantity");
+    lines.sortAsOneText = {QStringLiteral("i.") + k.itemName, QStringLiteral("w.whsName")};
     lines.sort = {{QStringLiteral("s.stockNo"), false}};
-    QList<QPair<QString, QString>> order; // name and warehouse, stock number
-    for (const QVariantMap &line : store.select(lines))
-        order.append(
-            {line.value(name).toString() + warehouses.value(line.value(QStringLiteral("s.whsNo")).toString()),
-             line.value(QStringLiteral("s.stockNo")).toString()});
-    std::stable_sort(
-        order.begin(), order.end(),
-        [](const QPair<QString, QString> &a, const QPair<QString, QString> &b) { return a.first < b.first; });
-    QStringList keys;
-    for (const auto &o : std::as_const(order))
-        keys << o.second;
     StandinResult result;
-    const QStringList page = StandinListing::paged(ctx, result, keys);
-    Join whole = withUnits(stockOf(k, ctx, warehouses.keys()));
-    whole.columns = itemColumns(k) << QStringLiteral("s.whsNo") << QStringLiteral("s.stockQuantity");
-    const QHash<QString, QVariantMap> rows = rowsByKey(store, whole, QStringLiteral("stockNo"), page);
     QJsonArray out;
-    for (const QString &key : page) {
-        if (!rows.contains(key))
-            continue;
-        const QVariantMap line = rows.value(key);
+    for (const QVariantMap &line : pageOf(ctx, store, lines, result)) {
         const QString whsNo = line.value(QStringLiteral("s.whsNo")).toString();
         QJsonObject row;
         addItemFields(k, line, row);
-        row.insert(QStringLiteral("stockNo"), key);
+        row.insert(QStringLiteral("stockNo"), line.value(QStringLiteral("s.stockNo")).toString());
         row.insert(QStringLiteral("whsNo"), whsNo);
         row.insert(QStringLiteral("whsName"), warehouses.value(whsNo));
         row.insert(QStringLiteral("stockQuantity"),
@@ -483,8 +479,10 @@ struct Shortage
 };
 
 // The ship's shortages, in setting order: the store sums up what the warehouses on board hold of
-// each setting's item and keeps the settings whose sum is below the minimum, both as decimals.
-QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0)
+// each setting's item and keeps the settings whose sum is below the minimum, both as decimals. With
+// `total`, those from `offset` on, at most `limit` of them, and how many there are in all.
+QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0,
+                            qint64 offset = 0, qint64 limit = -1, int *total = nullptr)
 {
     // The settings alone: what their rows show (the item among it) is read for the page only.
     Join sums;
@@ -505,8 +503,10 @@ QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &s
     const QString key = QStringLiteral("c.") + k.settingKey;
     sums.columns = {key};
     sums.sort = {{key, false}};
+    sums.offset = int(qMin<qint64>(offset, INT_MAX));
+    sums.limit = int(qMin<qint64>(limit, INT_MAX));
     QList<Shortage> shortages;
-    for (const QVariantMap &row : ctx.services.store->select(sums))
+    for (const QVariantMap &row : ctx.services.store->select(sums, total))
         shortages.append({row.value(key).toString(),
                           YVQDecimal::fromText(row.value(QStringLiteral("sum")).toString()), ship});
     return shortages;
@@ -524,14 +524,32 @@ QHash<QString, QVariantMap> shortSettings(const Kind &k, StandinContext &ctx,
     return rowsByKey(*ctx.services.store, settings, k.settingKey, keys);
 }
 
-// The shortages of the ships, ship after ship, paged when the route is.
+// The shortages of the ships, ship after ship: all of them, or the page the request names, of each
+// ship only those on the page read, and every ship's counted.
 StandinResult answerShortages(const Kind &k, StandinContext &ctx, const QList<QVariantMap> &ships)
 {
-    QList<Shortage> shortages;
-    for (int i = 0; i < ships.size(); ++i)
-        shortages << shortagesOf(k, ctx, ships.at(i).value(QStringLiteral("shipNo")).toString(), i);
     StandinResult result;
-    const QList<Shortage> page = StandinListing::paged(ctx, result, shortages);
+    QList<Shortage> page;
+    const auto shipNo = [&ships](int i) {
+        return ships.at(i).value(QStringLiteral("shipNo")).toString();
+    };
+    if (!StandinListing::pageAsked(ctx)) {
+        for (int i = 0; i < ships.size(); ++i)
+            page << shortagesOf(k, ctx, shipNo(i), i);
+        StandinListing::wholePage(result, int(page.size()));
+    } else {
+        const qint64 start = StandinListing::pageStart(ctx, result);
+        const qint64 end = start + result.pageSize;
+        qint64 before = 0; // shortages of the ships before this one
+        for (int i = 0; i < ships.size(); ++i) {
+            const qint64 offset = qMax<qint64>(0, start - before);
+            int count = 0;
+            page << shortagesOf(k, ctx, shipNo(i), i, offset, qMax<qint64>(0, end - before - offset), &count);
+            before += qMax(0, count);
+        }
+        result.totalCount = int(qMin<qint64>(before, INT_MAX));
+        result.recordCount = result.totalCount;
+    }
     const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, page);
     QJsonArray out;
     for (const Shortage &s : page) {
@@ -553,15 +571,57 @@ StandinResult stockAlarm(const Kind &k, StandinContext &ctx)
     return answerShortages(k, ctx, {ship});
 }
 
-// The shortages of every ship of the company (the work station's list).
+// The shortages of every ship of the company (the work station's list). Asked whole, it is read as
+// the long lists are, a slice at a time, ship after ship, each slice's rows made as it is read.
 StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
 {
-    QList<QVariantMap> ships =
-        rowsWhere(*ctx.services.store, QStringLiteral("org_ship"), {{QStringLiteral("companyNo"), ctx.session.companyNo}});
+    QList<QVariantMap> ships = rowsWhere(*ctx.services.store, QStringLiteral("org_ship"),
+                                         {{QStringLiteral("companyNo"), ctx.session.companyNo}});
     std::sort(ships.begin(), ships.end(), [](const QVariantMap &a, const QVariantMap &b) {
         return a.value(QStringLiteral("shipNo")).toString() < b.value(QStringLiteral("shipNo")).toString();
     });
-    return answerShortages(k, ctx, ships);
+    if (StandinListing::pageAsked(ctx))
+        return answerShortages(k, ctx, ships);
+    struct Read
+    {
+        QList<QVariantMap> ships;
+        int next = 0;            // the ship whose shortages are read next
+        QList<Shortage> pending; // of the ship read last, not answered yet
+        qint64 rows = 0;
+    };
+    auto read = std::make_shared<Read>();
+    read->ships = ships;
+    ctx.listed = true;
+    ctx.listOut.clear();
+    ctx.listRows = 0;
+    ctx.slice = [k, read](StandinContext &ctx) {
+        const int most = ctx.sliceRows > 0 ? ctx.sliceRows : StandinListing::kSliceRows;
+        while (read->pending.isEmpty() && read->next < read->ships.size()) {
+            const int ship = read->next++;
+            read->pending =
+                shortagesOf(k, ctx, read->ships.at(ship).value(QStringLiteral("shipNo")).toString(), ship);
+        }
+        const QList<Shortage> slice = read->pending.mid(0, most);
+        read->pending = read->pending.mid(slice.size());
+        const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, slice);
+        for (const Shortage &s : slice) {
+            if (!settings.contains(s.setting))
+                continue;
+            QJsonObject row = settingRow(k, settings.value(s.setting), read->ships.at(s.ship));
+            row.insert(QStringLiteral("stockQuantity"), s.stock.toDouble());
+            if (read->rows++ > 0)
+                ctx.listOut += ',';
+            ctx.listOut += QJsonDocument(row).toJson(QJsonDocument::Compact);
+        }
+        ctx.listRows = read->rows;
+        return read->pending.isEmpty() && read->next >= read->ships.size();
+    };
+    ctx.away = [read] {
+        StandinResult result;
+        StandinListing::wholePage(result, int(read->rows));
+        return result;
+    };
+    return StandinResult();
 }
 
 StandinResult answerSheet(const Kind &k, StandinContext &ctx, const QVariantMap &sheet)
@@ -603,8 +663,8 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     sheet.insert(QStringLiteral("apsStatName"),
                  store.selectOne(QStringLiteral("prt_aps_status"), QStringLiteral("apsStatCd"), kNew)
                      .value(QStringLiteral("apsStatName")));
-    sheet.insert(QStringLiteral("apsCd"),
-                 QString(k.codePrefix + department + QLatin1Char('-') + now.toString(QStringLiteral("yyyyMMddhhmmss"))));
+    sheet.insert(QStringLiteral("apsCd"), QString(k.codePrefix + department + QLatin1Char('-') +
+                                                  now.toString(QStringLiteral("yyyyMMddhhmmss"))));
     sheet.insert(QStringLiteral("applierNo"), ctx.session.userNo);
     // The applicant is the employee who draws the sheet up, by name as the login shows it.
     const QString employee =
@@ -618,10 +678,12 @@ StandinResult applyFromSettings(const Kind &k, StandinContext &ctx)
     sheet.insert(QStringLiteral("applyDate"), today);
     sheet.insert(QStringLiteral("wantedDate"), today);
     // The reason is written in the language of the user who draws the sheet up.
-    const QString shipName = ship.value(ctx.chinese() ? QStringLiteral("shipNameCn") : QStringLiteral("shipNameEn")).toString();
-    sheet.insert(QStringLiteral("apsReason"),
-                 StandinMessages::text(QStringLiteral("Stock below the minimum on board %1"), ctx.chinese())
-                     .arg(shipName.isEmpty() ? ship.value(QStringLiteral("shipNameEn")).toString() : shipName));
+    const QString shipName =
+        ship.value(ctx.chinese() ? QStringLiteral("shipNameCn") : QStringLiteral("shipNameEn")).toString();
+    sheet.insert(
+        QStringLiteral("apsReason"),
+        StandinMessages::text(QStringLiteral("Stock below the minimum on board %1"), ctx.chinese())
+            .arg(shipName.isEmpty() ? ship.value(QStringLiteral("shipNameEn")).toString() : shipName));
     sheet.insert(QStringLiteral("oprPerson"), ctx.session.userNo);
     sheet.insert(QStringLiteral("oprTime"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     sheet.insert(kStockShip, shipNo);

@@ -124,14 +124,16 @@ StandinResult rowsUnderNode(StandinContext &ctx)
                 standardCodes.insert(codes.value(no));
         }
     }
-    const QString column = fileColumn(ctx.route.table);
-    return answerInSlices(
-        ctx, *table, equals,
-        [column, under, nodeIsRoot, standardCodes, codes](StandinContext &, const QVariantMap &row) {
-            const QString filed = row.value(column).toString();
-            return under.contains(filed) || (filed.isEmpty() && nodeIsRoot) ||
-                   (!filed.isEmpty() && standardCodes.contains(codes.value(filed)));
-        });
+    QSet<QString> filed = under;
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
+        if (!it.key().isEmpty() && standardCodes.contains(it.value()))
+            filed.insert(it.key());
+    }
+    if (nodeIsRoot)
+        filed.insert(QString());
+    StandinStore::Query narrow;
+    narrow.among = {{fileColumn(ctx.route.table), QStringList(filed.cbegin(), filed.cend())}};
+    return answerInSlices(ctx, *table, equals, narrow);
 }
 
 // The session company's organisation nodes, each with "stdRootNo", the number of the company's
@@ -214,29 +216,16 @@ StandinResult anyOf(StandinContext &ctx)
         return StandinResult::failure(QStringLiteral("tiv-standin-too-many"),
                                       QStringLiteral("Too many records are asked for at once."));
     // Rows ordered alike stay in the order of the values asked for.
-    QHash<QString, int> place;
+    QStringList asked;
     for (const QString &value : values) {
         const QString v = value.trimmed();
-        if (!v.isEmpty() && !place.contains(v))
-            place.insert(v, int(place.size()));
+        if (!v.isEmpty() && !asked.contains(v))
+            asked.append(v);
     }
-    StandinStore::Query query;
-    query.table = table->name;
-    query.equals = routeScope(ctx);
-    query.among = {{filter, place.keys()}};
-    const QList<QPair<QString, bool>> sort = requestedOrder(ctx, *table);
-    QList<bool> descending;
-    for (const auto &s : sort)
-        descending.append(s.second);
-    descending.append(false);
-    readInSlices(ctx, query, descending,
-                 [table, sort, filter, place](StandinContext &ctx, QVariantMap &row, SlicedRow *out) {
-                     const double at = place.value(row.value(filter).toString());
-                     takeRow(ctx, *table, sort, row, out);
-                     out->order.append(at);
-                     return true;
-                 });
-    return StandinResult();
+    StandinStore::Query narrow;
+    narrow.among = {{filter, asked}};
+    narrow.placeAmong = {filter, asked};
+    return answerInSlices(ctx, *table, {}, narrow);
 }
 
 // The general dictionary entries of the group whose code begins with "dictIdAlk" (job statuses are

@@ -38,14 +38,18 @@ QString cell(const QString &text)
 // The company's voyages of the ship, latest departure first.
 QList<QVariantMap> voyagesOf(StandinContext &ctx, const QString &shipNo)
 {
-    StandinStore::Query query{QStringLiteral("vyg_voyage"),
-                              {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}},
-                              {},
-                              {{QStringLiteral("planLeaveTime"), true}},
-                              0,
-                              -1,
-                              {},
-                              {}};
+    StandinStore::Query query{
+        QStringLiteral("vyg_voyage"),
+        {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}},
+        {},
+        {{QStringLiteral("planLeaveTime"), true}},
+        0,
+        -1,
+        {},
+        {},
+        {},
+        {},
+        {}};
     return ctx.services.store->select(query);
 }
 
@@ -108,6 +112,9 @@ StandinResponse monitorPage(StandinContext &ctx)
                               {{QStringLiteral("shipNo"), false}},
                               0,
                               -1,
+                              {},
+                              {},
+                              {},
                               {},
                               {}};
     const QList<QVariantMap> ships = ctx.services.store->select(query);

@@ -122,9 +122,9 @@ StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVarian
     const QString voyageNo = ctx.param(QStringLiteral("voyageNo")).trimmed();
     if (voyageNo.isEmpty())
         return StandinListing::answerList(ctx, *table, {});
-    return StandinListing::answerInSlices(
-        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
-        [wanted](StandinContext &, const QVariantMap &row) { return wanted(row); });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("realUpDate"), QStringLiteral("realDownDate")}, wanted};
+    return StandinListing::answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}}, narrow);
 }
 
 // An assignment as its lock reads it: "planned" until the person signs on, then "onBoard", then
@@ -181,13 +181,14 @@ StandinResult itemAlarms(StandinContext &ctx)
     const QDateTime soon = ctx.services.time().addDays(1);
     if (voyageNo.isEmpty())
         return StandinListing::answerList(ctx, *table, {});
-    return StandinListing::answerInSlices(
-        ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}},
-        [soon](StandinContext &, const QVariantMap &row) {
-            const QDateTime due = plannedTime(row.value(QStringLiteral("planTime")).toString());
-            return row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone && due.isValid() &&
-                   due <= soon;
-        });
+    StandinStore::Query narrow;
+    narrow.keep = {{QStringLiteral("planTime"), QStringLiteral("itemStatusCd")},
+                   [soon](const QVariantMap &row) {
+                       const QDateTime due = plannedTime(row.value(QStringLiteral("planTime")).toString());
+                       return row.value(QStringLiteral("itemStatusCd")).toString() != kItemDone &&
+                              due.isValid() && due <= soon;
+                   }};
+    return StandinListing::answerInSlices(ctx, *table, {{QStringLiteral("voyageNo"), voyageNo}}, narrow);
 }
 
 // The finish's real arrival: a time the voyage reached after it left, kept whole in the stored

@@ -329,22 +329,20 @@ QList<QVariantMap> jobParts(StandinContext &ctx, const QString &jobNo)
 
 // ---- work orders ------------------------------------------------------------------------------
 
-// The work orders of the query (those `listed`) read a slice at a time, answered with their names
-// in the order of their plan dates.
-void readOrdersInSlices(StandinContext &ctx, const StandinStore::Query &query, bool descending,
-                        const std::function<bool(const QVariantMap &)> &listed)
+// The work orders of the query answered with their names, in the order of their plan dates: a
+// page, or all of them a slice at a time.
+void readOrders(StandinContext &ctx, StandinStore::Query query, bool descending)
 {
-    auto names = std::make_shared<Names>(*ctx.services.store);
     const StandinTable *table = ctx.services.store->table(kOrders);
-    StandinListing::readInSlices(
-        ctx, query, {descending},
-        [names, table, listed](StandinContext &, QVariantMap &row, StandinListing::SlicedRow *out) {
-            if (!listed(row))
-                return false;
-            out->order = {text(row, "woPlanDate")};
-            out->json = orderJsonText(*table, row, orderNames(*names, row));
-            return true;
-        });
+    query.sort = {{QStringLiteral("woPlanDate"), descending}};
+    // The names are looked up through the connection of the slice under way (each slice may be read
+    // on another reader), once each for the slice's rows.
+    std::shared_ptr<Names> names;
+    StandinListing::readList(ctx, query, [names, table](StandinContext &ctx, QVariantMap &row) mutable {
+        if (!names || &names->store() != ctx.services.store)
+            names = std::make_shared<Names>(*ctx.services.store);
+        return orderJsonText(*table, row, orderNames(*names, row));
+    });
 }
 
 // The work orders of a ship: open or closed, and within the period chosen in the command bar.
@@ -377,32 +375,34 @@ StandinResult list(StandinContext &ctx)
                           QStringLiteral("The period must be 0, 1, 2 or a date (yyyy-MM-dd)."));
     }
 
-    const auto listed = [open, bound](const QVariantMap &row) {
-        const QString status = statusOf(row);
-        if (open ? !kOpen.contains(status) : !kClosed.contains(status))
-            return false;
-        if (!bound.isValid())
-            return true;
-        if (open) {
-            const QDate plan = dateOf(text(row, "woPlanDate"));
-            return !plan.isValid() || plan <= bound;
-        }
-        QDate closed = dateOf(text(row, "woCompleteDate"));
-        if (!closed.isValid())
-            closed = dateOf(text(row, "woPlanDate"));
-        return !closed.isValid() || closed >= bound;
-    };
-    const bool descending =
-        ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-    // A ship may have tens of thousands of work orders (a generation run makes up to 20,000): they
-    // are read a slice at a time.
+    // A status never written is a plan's.
+    QStringList statuses = open ? kOpen : kClosed;
+    if (statuses.contains(kPlan))
+        statuses.append(QString());
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{QStringLiteral("shipNo"), shipNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+    query.among = {{QStringLiteral("woStatusCd"), statuses}};
+    if (bound.isValid()) {
+        query.keep = {{QStringLiteral("woPlanDate"), QStringLiteral("woCompleteDate")},
+                      [open, bound](const QVariantMap &row) {
+                          if (open) {
+                              const QDate plan = dateOf(text(row, "woPlanDate"));
+                              return !plan.isValid() || plan <= bound;
+                          }
+                          QDate closed = dateOf(text(row, "woCompleteDate"));
+                          if (!closed.isValid())
+                              closed = dateOf(text(row, "woPlanDate"));
+                          return !closed.isValid() || closed >= bound;
+                      }};
+    }
+    const bool descending =
+        ctx.param("woPlanDateAod").trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
     // One work order read again after a change to it: listed when it still belongs to the view.
     if (const QString woNo = ctx.param("woNo").trimmed(); !woNo.isEmpty())
         query.equals.append({QStringLiteral("woNo"), woNo});
-    readOrdersInSlices(ctx, query, descending, listed);
+    // A ship may have tens of thousands of work orders (a generation run makes up to 20,000).
+    readOrders(ctx, query, descending);
     return StandinResult();
 }
 
@@ -922,8 +922,9 @@ StandinResult orderHistory(StandinContext &ctx, const QString &column, bool desc
     StandinStore::Query query;
     query.table = kOrders;
     query.equals = {{column, value}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
-    const bool named = !value.isEmpty();
-    readOrdersInSlices(ctx, query, descending, [named](const QVariantMap &) { return named; });
+    if (value.isEmpty())
+        query.among = {{column, {}}};
+    readOrders(ctx, query, descending);
     return StandinResult();
 }
 

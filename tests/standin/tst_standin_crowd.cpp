@@ -84,14 +84,48 @@ QByteArray listRequest(const QByteArray &cookie)
            cookie + "\r\n";
 }
 
-// The length of the body an answer's head announces (-1 while the head has not come whole).
-qint64 bodyLength(const QByteArray &reply)
+// The first answer of what a connection read, once it has come whole: its head and its body (a
+// body sent in chunks joined), and how many of the bytes read it took; empty before. Whether it is
+// whole is told from its chunks' sizes alone, without copying them: it is asked again and again
+// while a long answer arrives, on the thread the stand-in serves on.
+QByteArray wholeAnswer(const QByteArray &reply, qsizetype *taken = nullptr)
 {
     const qsizetype end = reply.indexOf("\r\n\r\n");
-    const qsizetype at = reply.indexOf("Content-Length: ");
-    if (end < 0 || at < 0 || at > end)
-        return -1;
-    return reply.mid(at + 16, reply.indexOf("\r\n", at) - at - 16).toLongLong();
+    if (end < 0)
+        return {};
+    const QByteArray head = reply.left(end + 4);
+    const qsizetype at = head.indexOf("Content-Length: ");
+    if (at >= 0) {
+        const qint64 length = head.mid(at + 16, head.indexOf("\r\n", at) - at - 16).toLongLong();
+        if (reply.size() < head.size() + length)
+            return {};
+        if (taken)
+            *taken = head.size() + length;
+        return reply.left(head.size() + length);
+    }
+    if (!head.contains("Transfer-Encoding: chunked"))
+        return {};
+    QList<QPair<qsizetype, qint64>> chunks; // where each begins, and its size
+    for (qsizetype at = head.size();;) {
+        const qsizetype line = reply.indexOf("\r\n", at);
+        if (line < 0)
+            return {};
+        bool ok = false;
+        const qint64 size = QByteArray::fromRawData(reply.constData() + at, line - at).toLongLong(&ok, 16);
+        if (!ok || reply.size() < line + 2 + size + 2)
+            return {};
+        if (size == 0) {
+            if (taken)
+                *taken = line + 4;
+            break;
+        }
+        chunks.append({line + 2, size});
+        at = line + 2 + size + 2;
+    }
+    QByteArray body = head;
+    for (const auto &chunk : std::as_const(chunks))
+        body += QByteArray::fromRawData(reply.constData() + chunk.first, chunk.second);
+    return body;
 }
 
 // A client on a raw connection from a local address of its own that sends a request, once or
@@ -129,17 +163,13 @@ public:
         reply += socket.readAll();
     }
     // The first answer once it has come whole (empty before).
-    QByteArray firstAnswer() const
-    {
-        const qint64 length = bodyLength(reply);
-        const qsizetype start = reply.indexOf("\r\n\r\n") + 4;
-        return length >= 0 && reply.size() >= start + length ? reply.left(start + length) : QByteArray();
-    }
+    QByteArray firstAnswer() const { return wholeAnswer(reply); }
     // Answers taken whole so far (of requests sent again and again).
     int answersTaken()
     {
-        while (!firstAnswer().isEmpty()) {
-            reply.remove(0, firstAnswer().size());
+        qsizetype taken = 0;
+        while (!wholeAnswer(reply, &taken).isEmpty()) {
+            reply.remove(0, taken);
             ++whole;
         }
         return whole;
@@ -187,9 +217,8 @@ private:
     void take()
     {
         m_reply += socket.readAll();
-        const qint64 length = bodyLength(m_reply);
-        const qsizetype start = m_reply.indexOf("\r\n\r\n") + 4;
-        if (length < 0 || m_reply.size() < start + length)
+        qsizetype taken = 0;
+        if (wholeAnswer(m_reply, &taken).isEmpty())
             return;
         const bool busy = m_reply.startsWith("HTTP/1.1 503 ");
         int pause = 0;
@@ -201,7 +230,7 @@ private:
         } else {
             ++answered;
         }
-        m_reply.remove(0, start + length);
+        m_reply.remove(0, taken);
         QTimer::singleShot(pause, &socket, [this] { socket.write(m_request); });
     }
 
@@ -295,11 +324,12 @@ private slots:
 
     void pipelinesHoldBoundedMemory_data();
     void pipelinesHoldBoundedMemory();
-    void largeAnswersUnreadWaitOnDisk();
-    void answerOverItsBoundIsRefused_data();
-    void answerOverItsBoundIsRefused();
+    void largeListsUnreadHoldASliceEach();
+    void recordOverTheAnswerBoundIsRefused_data();
+    void recordOverTheAnswerBoundIsRefused();
+    void shortListBesideLongOnesIsAnsweredWhole();
     void longListsOfOneUserLeaveRoomForALogIn();
-    void longListStopsAtItsAnswerBound();
+    void longListComesWholePastTheAnswerBound();
     void longListsOfSeveralUsersTakeTurns();
     void longListEndsWithItsSession();
     void longListMissesNoOrderWhenEarlierOnesGo();
@@ -518,13 +548,14 @@ void TestStandinCrowd::pipelinesHoldBoundedMemory()
     QVERIFY2(grown < bound, qPrintable(QString::number(grown / 1024)));
 }
 
-// Sixty connections from nine addresses ask once each for a list answered in 2 MB and read
-// nothing: the answers wait on disk, and memory holds a piece of each. Read afterwards, each comes
-// whole.
-void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
+// Sixty connections from nine addresses ask once each for a list of 2 MB and read nothing: each
+// connection holds about one slice of it (a slice's rows stop at about a mebibyte), nothing waits on
+// disk. Read afterwards, each comes whole.
+void TestStandinCrowd::largeListsUnreadHoldASliceEach()
 {
     const int connections = 60;
     const qint64 answer = 2 * kMiB;
+    const qint64 slice = kMiB;
     // All of them the one user's.
     m_standin->settings().connectionsPerUser = connections;
     QString error;
@@ -544,13 +575,14 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
         std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
         YVTestWaitMs);
     const qint64 grown = yvTestPeakResident() - before;
-    // What each connection holds of its answer (the unsent bound, a piece being sent), and the
-    // making of one answer at a time in memory before it goes to disk: its rows and their JSON in
-    // UTF-16, its text, and the allocator's slack around them.
-    const qint64 bound = connections * (settings.unsentAnswerLimit + 2 * 64 * 1024) + 16 * answer;
-    qInfo("%d answers of %lld MiB unread: peak memory grew by %lld MiB (bound %lld MiB)", connections,
-          answer / kMiB, grown / kMiB, bound / kMiB);
+    // What each connection holds of its list (a slice, the unsent bound, a piece being sent), and
+    // the slices being made on the readers: their rows in UTF-16 and their JSON, with the
+    // allocator's slack around them.
+    const qint64 bound = connections * (slice + settings.unsentAnswerLimit + 2 * 64 * 1024) + 16 * slice;
+    qInfo("%d lists of %lld MiB unread: peak memory grew by %lld MiB (bound %lld MiB, whole lists %lld MiB)",
+          connections, answer / kMiB, grown / kMiB, bound / kMiB, connections * answer / kMiB);
     QVERIFY2(grown < bound, qPrintable(QString::number(grown / kMiB)));
+    QCOMPARE(answerFileBytes(settings.filesDir), 0);
 
     std::vector<QByteArray> replies(askers.size());
     for (size_t i = 0; i < askers.size(); ++i) {
@@ -562,11 +594,12 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
         *reply += socket->readAll();
     }
     const auto whole = [](const QByteArray &reply) {
-        const qint64 length = bodyLength(reply);
-        return length >= 0 && reply.size() == reply.indexOf("\r\n\r\n") + 4 + length;
+        qsizetype taken = 0;
+        return !wholeAnswer(reply, &taken).isEmpty() && taken == reply.size();
     };
     YV_TRY_VERIFY(std::all_of(replies.cbegin(), replies.cend(), whole), YVTestWaitMs);
-    for (const QByteArray &reply : replies) {
+    for (const QByteArray &chunked : replies) {
+        const QByteArray reply = wholeAnswer(chunked);
         const QJsonObject envelope =
             QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
         QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
@@ -574,7 +607,7 @@ void TestStandinCrowd::largeAnswersUnreadWaitOnDisk()
     }
 }
 
-void TestStandinCrowd::answerOverItsBoundIsRefused_data()
+void TestStandinCrowd::recordOverTheAnswerBoundIsRefused_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
@@ -586,32 +619,76 @@ void TestStandinCrowd::answerOverItsBoundIsRefused_data()
                              << "回答过大，无法发送（2.0 MB，最多 1.0 MB）；请每次查询较少的记录。";
 }
 
-// An answer larger than its bound is not sent: the client is told to ask for fewer records, in its
-// language.
-void TestStandinCrowd::answerOverItsBoundIsRefused()
+// A record read larger than the answer bound is not sent: the client is told so, in its language.
+// A list past the bound is sent whole.
+void TestStandinCrowd::recordOverTheAnswerBoundIsRefused()
 {
     QFETCH(QString, language);
     QFETCH(QString, message);
     m_standin->settings().answerLimit = kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(m_standin->server()->writeRecord(QStringLiteral("equ_job"), QStringLiteral("100001"),
+                                             {{"jobDesc", QString(int(2 * kMiB), 'j')}}));
     growDictionaryList(2 * kMiB);
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-    const YVTestAnswer a = m_standin->post(
-        "sys", "YVSysDictList_GetDictInfoList", "cmnDictList",
-        language.isEmpty() ? YVTestStandin::Params() : YVTestStandin::Params{{"language", language}});
+    YVTestStandin::Params params{{"jobNo", "100001"}};
+    if (!language.isEmpty())
+        params.insert("language", language);
+    const YVTestAnswer a = m_standin->post("equ", "YVEquJobAdd_GetJobInfo", "equJobList", params);
     QCOMPARE(a.status, QStringLiteral("failed"));
     QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
     QCOMPARE(a.message, message);
-    // A smaller one is answered.
-    growDictionaryList(kMiB / 2);
-    QVERIFY(m_standin->post("sys", "YVSysDictList_GetDictInfoList", "cmnDictList").ok());
+    const YVTestAnswer list = m_standin->post(
+        "sys", "YVSysDictList_GetDictInfoList", "cmnDictList",
+        language.isEmpty() ? YVTestStandin::Params() : YVTestStandin::Params{{"language", language}});
+    QVERIFY2(list.ok(), qPrintable(list.errorCode + QLatin1Char(' ') + list.message));
+    QCOMPARE(list.list().size(), m_standin->server()->records(QStringLiteral("cmn_dict")).size());
+}
+
+// A user's eight places ask for the ship's 20,000 work orders and read little of them: his short
+// list (the currencies a picker shows) asked meanwhile is no long read. It is answered whole at once
+// (its length told, not sent in chunks), while his long lists are still under way.
+void TestStandinCrowd::shortListBesideLongOnesIsAnsweredWhole()
+{
+    m_standin->settings().longReadsAtOnce = 1;
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
+    QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+    const QByteArray cookie = sessionCookie();
+    std::vector<std::unique_ptr<Asker>> askers;
+    for (int i = 0; i < 8; ++i)
+        askers.push_back(
+            std::make_unique<Asker>(i, m_standin->server()->port(), workOrderRequest(cookie), false));
+    YV_TRY_VERIFY(
+        std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
+        YVTestWaitMs);
+    for (const auto &asker : askers)
+        QVERIFY(asker->socket.peek(4096).contains("Transfer-Encoding: chunked"));
+
+    Asker picker(8, m_standin->server()->port(),
+                 formRequest("/sys/YVSysCmnCurrencyList_GetCurrencyList", QByteArray(), cookie), false);
+    picker.takeAll();
+    YV_TRY_VERIFY(!picker.firstAnswer().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = picker.firstAnswer();
+    QVERIFY(reply.startsWith("HTTP/1.1 200 "));
+    QVERIFY(reply.left(reply.indexOf("\r\n\r\n")).contains("Content-Length: "));
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    const QList<QVariantMap> currencies = m_standin->server()->records(QStringLiteral("cmn_currency"));
+    QCOMPARE(envelope.value("cmnCurrencyList").toArray().size(),
+             std::count_if(currencies.cbegin(), currencies.cend(), [](const QVariantMap &c) {
+                 return c.value("companyNo") == QLatin1String("C001");
+             }));
+    for (auto &asker : askers) {
+        asker->takeAll();
+        QVERIFY(asker->firstAnswer().isEmpty());
+    }
 }
 
 // A user's 250 connections each ask once for the ship's 20,000 work orders (some 11 MB each) and
 // read nothing: the user's requests hold only their share of the connections and his lists are
-// made one at a time off the server's thread, so another user's log-in is answered at once. Once
-// the connections close, what was still waiting is dropped and no answer is left on disk.
+// read a slice at a time off the server's thread, so another user's log-in is answered at once.
 void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
 {
     const int connections = 250;
@@ -644,35 +721,35 @@ void TestStandinCrowd::longListsOfOneUserLeaveRoomForALogIn()
           orders, aloneMs, connections, loginMs);
     QVERIFY2(loginMs < 2000, qPrintable(QString::number(loginMs)));
 
-    const QDir incoming(QDir(m_standin->settings().filesDir).filePath(QStringLiteral(".incoming")));
-    const auto answersOnDisk = [&incoming] {
-        return incoming.entryList({QStringLiteral("answer-*")}, QDir::Files).size();
-    };
-    QVERIFY(answersOnDisk() > 0);
-    askers.clear();
-    clock.restart();
-    YV_TRY_COMPARE(answersOnDisk(), 0, 30000);
-    qInfo("the answers on disk were gone %lld ms after their connections closed", clock.elapsed());
+    // The answers are sent as they are read: none waits on disk.
+    QCOMPARE(answerFileBytes(m_standin->settings().filesDir), 0);
 }
 
-// The ship's 20,000 work orders (some 11 MB) asked for under a bound of 1 MiB: the list is refused
-// once what it gathered passes the bound, holding some MiB, not the whole ship (the list answered
-// whole grows this process by some 190 MiB).
-void TestStandinCrowd::longListStopsAtItsAnswerBound()
+// The ship's 20,000 work orders (some 11 MB) asked for under an answer bound of 1 MiB: a list is
+// never refused for its size; it comes whole, in order.
+void TestStandinCrowd::longListComesWholePastTheAnswerBound()
 {
     m_standin->settings().answerLimit = kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 20000));
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-    yvTestResetPeakResident();
-    const qint64 before = yvTestPeakResident();
     const YVTestAnswer a = m_standin->post("wos", "YVWosInfoList_GetInfoList", "wosWorkOrderListList",
                                            {{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}});
-    const qint64 grown = yvTestPeakResident() - before;
-    qInfo("a list refused at its bound of 1 MiB grew the peak by %lld KiB", grown / 1024);
-    QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-answer-tooLarge"));
-    QVERIFY2(grown < 32 * kMiB, qPrintable(QString::number(grown)));
+    QVERIFY2(a.ok(), qPrintable(a.errorCode + QLatin1Char(' ') + a.message));
+    const QVariantList rows = a.list();
+    QVERIFY(rows.size() > 20000);
+    QCOMPARE(a.totalCnt.toInt(), rows.size());
+    QSet<QString> seen;
+    QString last;
+    for (const QVariant &row : rows) {
+        const QVariantMap order = row.toMap();
+        const QString plan = order.value("woPlanDate").toString();
+        QVERIFY2(last <= plan, qPrintable(last + QLatin1Char(' ') + plan));
+        last = plan;
+        seen.insert(order.value("woNo").toString());
+    }
+    QCOMPARE(seen.size(), rows.size());
 }
 
 // Two users ask for the ship's work orders at once while only one long read may gather: the
@@ -709,9 +786,13 @@ void TestStandinCrowd::longListEndsWithItsSession()
     QTRY_VERIFY(asker.socket.bytesToWrite() == 0);
     m_standin->post("auth", "YVTIVlogout_Logout", QString());
     YV_TRY_VERIFY(asker.status() != 0, YVTestWaitMs);
-    QByteArray reply;
-    YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
-    QVERIFY2(reply.contains("tiv-auth-authSecurity-loginRequest-failed"), reply.left(300).constData());
+    asker.takeAll();
+    YV_TRY_VERIFY(!asker.firstAnswer().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = asker.firstAnswer();
+    // Its rows sent so far stand before the refusal that ends it, which the client reads.
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(),
+             QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
 }
 
 // Orders that come first by their keys are removed one by one while the list is read: every other
@@ -896,13 +977,10 @@ void TestStandinCrowd::renewedLongReadsLeaveRoomForSmallRequests()
 }
 
 // Twelve accounts ask for the work station's list of 20,000 pending work orders on sixteen places
-// each and read nothing: what the long reads gather and their answers waiting unsent stay within
-// `longReadBytes` on disk, and memory grows by less than it; the reads that find no room are
-// answered 503 with Retry-After, for their clients to ask again.
+// each and read nothing: every list is answered, none refused; each connection holds about one
+// slice of its list and what its socket buffers, nothing on disk, whatever the lists' length.
 void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
 {
-    // A bound of some answers, so that it is reached soon (docs/measurements.md has the default's).
-    m_standin->settings().longReadBytes = 96 * kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     const YVStandinSettings &settings = m_standin->settings();
@@ -919,37 +997,19 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
                                                      formRequest(kWorkStationList, QByteArray(), cookie),
                                                      false));
     }
-    qint64 onDisk = 0;
-    QTimer look;
-    look.setInterval(20);
-    QObject::connect(&look, &QTimer::timeout, &look,
-                     [&] { onDisk = qMax(onDisk, answerFileBytes(settings.filesDir)); });
-    look.start();
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
                   YVTestWaitMs);
-    look.stop();
-    onDisk = qMax(onDisk, answerFileBytes(settings.filesDir));
     const qint64 grown = yvTestPeakResident() - before;
-    const auto count = [&askers](int status) {
-        return int(std::count_if(askers.cbegin(), askers.cend(),
-                                 [status](const auto &a) { return a->status() == status; }));
-    };
-    qInfo(
-        "%lld long reads of 12 accounts: %d answered, %d refused 503; answers on disk at most %lld MiB, peak "
-        "memory grew by %lld MiB (bound %lld MiB)",
-        qint64(askers.size()), count(200), count(503), onDisk / kMiB, grown / kMiB,
-        settings.longReadBytes / kMiB);
-    QCOMPARE(count(200) + count(503), int(askers.size()));
-    QVERIFY(count(200) > 0);
-    QVERIFY(count(503) > 0);
-    QVERIFY2(onDisk <= settings.longReadBytes, qPrintable(QString::number(onDisk)));
-    QVERIFY2(grown <= settings.longReadBytes, qPrintable(QString::number(grown)));
-    for (const auto &asker : askers) {
-        if (asker->status() == 503) {
-            QVERIFY(asker->socket.peek(4096).contains("\r\nRetry-After: "));
-            break;
-        }
-    }
+    const int answered =
+        int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
+    // A slice of 1,000 orders is some 0.6 MiB of JSON, made once and held once.
+    const qint64 bound = qint64(askers.size()) * 2 * kMiB;
+    qInfo("%lld long reads of 12 accounts left unread: %d answered; peak memory grew by %lld MiB (bound %lld "
+          "MiB)",
+          qint64(askers.size()), answered, grown / kMiB, bound / kMiB);
+    QCOMPARE(answered, int(askers.size()));
+    QCOMPARE(answerFileBytes(settings.filesDir), 0);
+    QVERIFY2(grown <= bound, qPrintable(QString::number(grown)));
 }
 
 // The work station's spare-part alarm of the company over 5,000 parts on ten ships: one account
@@ -1068,15 +1128,10 @@ void TestStandinCrowd::queuedLongReadsGiveWayToOthers()
 }
 
 // Two accounts ask for the work station's list of 10,000 orders on sixteen places each and never read
-// their answers, until the long reads' room is taken: another user's lists are answered all the
-// same (the room of the unread answers given to them when his read would find none, as
-// tst_standin_turns shows).
+// their answers: another user's lists are answered all the same, whole (a list left unread holds
+// the slice its connection has not sent, and no turn of the readers).
 void TestStandinCrowd::unreadAnswersGiveTheirRoom()
 {
-    // Room for three reads under way (twice the answer bound each) and some answers of 10,000 orders
-    // (3.3 MB each), in the defaults' proportions.
-    m_standin->settings().answerLimit = 4 * kMiB;
-    m_standin->settings().longReadBytes = 64 * kMiB;
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     QVERIFY(addWorkOrders(m_standin->settings().storePath, 10000));
@@ -1089,12 +1144,12 @@ void TestStandinCrowd::unreadAnswersGiveTheirRoom()
                 int(askers.size()), m_standin->server()->port(),
                 formRequest(kWorkStationList, QByteArray(), cookies.at(user)), false));
     }
-    // Every read has had its turn: answered (unread), or refused for want of room.
+    // Every list has begun (unread).
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
                   YVTestWaitMs);
     const int unread =
         int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
-    QVERIFY(unread > 0);
+    QCOMPARE(unread, int(askers.size()));
     m_standin->as("C001-crowd2");
     int answered = 0;
     for (int i = 0; i < 5; ++i)
@@ -1139,9 +1194,12 @@ void TestStandinCrowd::grantTakenAwayStopsALongRead()
     YV_TRY_VERIFY(asker.socket.bytesToWrite() == 0, YVTestWaitMs);
     QVERIFY(server->writeRecord("auth_role_grant", "GLISTER", {{"resourceName", "SYS_SETTINGS"}}));
     YV_TRY_VERIFY(asker.status() != 0, YVTestWaitMs);
-    QByteArray reply;
-    YV_TRY_VERIFY((reply += asker.socket.readAll()).endsWith('}'), YVTestWaitMs);
-    QVERIFY2(reply.contains("tiv-standin-right-missing"), reply.left(300).constData());
+    asker.takeAll();
+    YV_TRY_VERIFY(!asker.firstAnswer().isEmpty(), YVTestWaitMs);
+    const QByteArray reply = asker.firstAnswer();
+    const QJsonObject envelope = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(),
+             QStringLiteral("tiv-standin-right-missing"));
 }
 
 // Over 20,000 parts on ten ships, five accounts keep sixteen places each asking for the company's
@@ -1237,11 +1295,12 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused_data()
     QTest::newRow("saves, locked") << true << true;
 }
 
-// A user sends ten requests at once that wait for their turns: reads, while five accounts' part
-// alarms over 20,000 parts keep the readers busy, or saves, while fifteen accounts' generation runs
-// keep the writer busy. Then he is locked by the administrator, or logs out: each of his requests
-// whose turn comes after it is answered as a request without a session, and nothing of it runs (a
-// save refused is not stored; one answered is).
+// A user sends ten requests at once that wait for their turns: reads (every one of 20,000 parts, a
+// long list whose first slice alone takes a while) while five accounts' part alarms over them keep
+// the readers busy, or saves, while fifteen accounts' generation runs keep the writer
+// busy. Then he is locked by the administrator, or logs out: each of his requests whose turn comes
+// after it is answered as a request without a session, and nothing of it runs (a save refused is
+// not stored; one answered is; a list under way ends with that refusal after the rows it sent).
 void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
 {
     QFETCH(bool, saves);
@@ -1258,6 +1317,14 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
               : renewing(m_standin->server()->port(), cookies, 5, m_standin->settings().connectionsPerUser,
                          "/sys/YVTivGetMyAlarm_GetShipPrtAlarm");
     YV_TRY_VERIFY(answeredBy(renewers) >= 5, YVTestWaitMs);
+    // The administrator is in before the user asks, so that the lock follows his requests at once,
+    // as his log-out does.
+    QByteArray administrator;
+    if (locked) {
+        QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
+        const QNetworkCookie session = YVTestStandin::sessionCookie();
+        administrator = "Cookie: " + session.name() + '=' + session.value() + "\r\n";
+    }
     const int asked = 10;
     std::vector<std::unique_ptr<Asker>> askers;
     for (int i = 0; i < asked; ++i) {
@@ -1265,7 +1332,8 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
             saves ? formRequest("/sys/YVSysDictAdd_AddDict",
                                 "TDto.dictId=ENDED" + QByteArray::number(i) + "&TDto.dictName=Ended",
                                 cookies.at(15))
-                  : formRequest("/sys/YVSysDictList_GetDictInfoList", QByteArray(), cookies.at(15));
+                  : formRequest("/prt/YVPrtInfoList_GetPrtInfoList", "stdNo=100000&queryType=1",
+                                cookies.at(15));
         askers.push_back(std::make_unique<Asker>(i, m_standin->server()->port(), request, false));
         askers.back()->takeAll();
     }
@@ -1275,17 +1343,14 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
                                          a->socket.bytesToWrite() == 0;
                               }),
                   YVTestWaitMs);
-    if (locked) {
-        QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
-        const YVTestAnswer lock =
-            m_standin->post("auth", "YVAuthUserList_Disabled", QString(), {{"loginName", "C001-crowd15"}});
-        QVERIFY2(lock.ok(), qPrintable(lock.message));
-    } else {
-        Asker logout(asked, m_standin->server()->port(),
-                     formRequest("/auth/YVTIVlogout_Logout", QByteArray(), cookies.at(15)), false);
-        logout.takeAll();
-        YV_TRY_VERIFY(!logout.firstAnswer().isEmpty(), YVTestWaitMs);
-    }
+    Asker end(asked, m_standin->server()->port(),
+              locked ? formRequest("/auth/YVAuthUserList_Disabled", "loginName=C001-crowd15", administrator)
+                     : formRequest("/auth/YVTIVlogout_Logout", QByteArray(), cookies.at(15)),
+              false);
+    end.takeAll();
+    YV_TRY_VERIFY(!end.firstAnswer().isEmpty(), YVTestWaitMs);
+    QCOMPARE(envelopeOf(end.firstAnswer()).value("rtn").toObject().value("status").toString(),
+             QStringLiteral("success"));
     YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(),
                               [](const auto &a) { return !a->firstAnswer().isEmpty(); }),
                   YVTestWaitMs);
@@ -1299,10 +1364,12 @@ void TestStandinCrowd::waitingRequestsOfAUserWhoseSessionEndedAreRefused()
                                      ->record(QStringLiteral("cmn_dict"), QStringLiteral("ENDED%1").arg(i))
                                      .isEmpty();
             QCOMPARE(stored, answered);
-        } else {
-            QCOMPARE(envelope.contains("cmnDictList"), answered);
+        } else if (answered) {
+            QVERIFY(envelope.contains("prtFindPrtListList"));
         }
-        if (!answered) {
+        // A list under way when the session ended has sent rows before its refusal: refused at
+        // its turn, a request sends none.
+        if (!answered && !envelope.contains("prtFindPrtListList")) {
             QCOMPARE(envelope.value("rtn").toObject().value("errorCode").toString(),
                      QStringLiteral("tiv-auth-authSecurity-loginRequest-failed"));
             ++refused;

@@ -5,6 +5,7 @@
 // blank a column its table requires, is refused with nothing stored, and an alarm rule is one a
 // warehouse and item.
 #include "YVStandinServer.h"
+#include "YVTestFleetStock.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
 
@@ -40,6 +41,9 @@ const QStringList kMustList = {"psn/YVPsnInfoList_GetPsnInfoList",      "prt/YVP
                                "psn/YVPsnInfoAdd_GetReligion",          "psn/YVPsnInfoAdd_GetEducation",
                                "psn/YVPsnInfoAdd_GetProfession"};
 
+// The reads under a list key that answer one text, not a list: over the answer bound they are refused.
+const QStringList kOneText = {"auth/YVQMainMenu_GetMenu"};
+
 } // namespace
 
 class TestStandinLists : public QObject
@@ -55,6 +59,8 @@ private slots:
     void formsWithoutTheirFieldsStoreNothing_data();
     void formsWithoutTheirFieldsStoreNothing();
     void aCompleteAlarmRuleIsStored();
+    void pagesOfLongListsAreReadAlone_data();
+    void pagesOfLongListsAreReadAlone();
 
 private:
     // Adds kCopies copies of the table's row `key`, new keys (copyKeys()) and all else alike; false
@@ -68,6 +74,9 @@ private:
 
 void TestStandinLists::initTestCase()
 {
+    // Every whole list below is longer than one answer may be: lists are sent whatever their size,
+    // pages are read alone.
+    m_standin.settings().answerLimit = 2048;
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
@@ -139,6 +148,8 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked()
     };
 
     const Answer first = m_standin.post(group, service, listKey, params);
+    QVERIFY2(first.errorCode != QLatin1String("tiv-standin-answer-tooLarge") || kOneText.contains(name),
+             qPrintable(name));
     if (!first.ok() || first.data.typeId() != QMetaType::QVariantList) {
         QVERIFY2(!kMustList.contains(name), qPrintable(name + ": " + first.errorCode + " " + first.message));
         return; // a read that needs what it is not sent, or answers a record
@@ -342,6 +353,88 @@ void TestStandinLists::aCompleteAlarmRuleIsStored()
     QCOMPARE(stored.value("whsNo").toString(), QStringLiteral("WH004"));
     QCOMPARE(stored.value("entityNo").toString(), QStringLiteral("100101"));
     QCOMPARE(stored.value("memo").toString(), QStringLiteral("Second store"));
+}
+
+void TestStandinLists::pagesOfLongListsAreReadAlone_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<QString>("key"); // of the rows, each listed once
+    QTest::addColumn<Params>("params");
+    QTest::addColumn<QString>("table");  // whose rows the list counts ...
+    QTest::addColumn<QString>("column"); // ... those holding this value there
+    QTest::addColumn<QString>("value");
+    const QString ship = yvTestFleetShip(0);
+    QTest::newRow("Part Information under the root and the nodes below it (an operation)")
+        << "prt/YVPrtInfoList_GetPrtInfoList"
+        << "prtFindPrtListList"
+        << "prtNo" << Params{{"stdNo", "100000"}, {"queryType", "1"}} << "prt_part_info"
+        << "orgCpnInfoNo"
+        << "C001";
+    QTest::newRow("the company's stock entities (a declared list)") << "whs/YVWhsAlertAdd_GetEntityName"
+                                                                    << "cmnEntityList"
+                                                                    << "entityNo" << Params() << "cmn_entity"
+                                                                    << "orgCpnInfoNo"
+                                                                    << "C001";
+    QTest::newRow("a ship's settings (an operation joining tables)")
+        << "prt/YVPrtShipSettingList_GetPrtShipSettingList"
+        << "prtShipPartConfigDetailList"
+        << "spcNo" << Params{{"shipNo", ship}, {"stdNo", "100000"}} << "prt_ship_part_config"
+        << "shipNo" << ship;
+    QTest::newRow("a ship's stock, by item and warehouse names (an operation joining tables)")
+        << "prt/YVPrtShipPartList_GetList"
+        << "prtFindPrtListByShipList"
+        << "stockNo" << Params{{"shipNo", ship}, {"stdNo", "100000"}} << QString() << QString() << QString();
+}
+
+// Over a fleet of 20,000 parts, a page of ten of a list thousands of rows long (its whole answer far
+// past the answer bound) is answered within a fraction of a second with the count of all: its rows
+// are those the whole list holds at its place.
+void TestStandinLists::pagesOfLongListsAreReadAlone()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, listKey);
+    QFETCH(QString, key);
+    QFETCH(Params, params);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    static bool written = false;
+    if (!written) {
+        const QString store = m_standin.settings().storePath;
+        QVERIFY(yvTestWriteFleet(store, 10) && yvTestWriteFleetStock(store, yvTestPartStock(), 20000, 10));
+        written = true;
+    }
+    const QString group = route.section(QLatin1Char('/'), 0, 0);
+    const QString service = route.section(QLatin1Char('/'), 1);
+    const Answer whole = m_standin.post(group, service, listKey, params);
+    QVERIFY2(whole.ok(), qPrintable(whole.errorCode + " " + whole.message));
+    const QStringList keys = whole.column(key);
+    QVERIFY2(keys.size() > 1000, qPrintable(QString::number(keys.size())));
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), keys.size());
+    if (!table.isEmpty()) {
+        const QList<QVariantMap> rows = m_standin->records(table);
+        QCOMPARE(keys.size(), std::count_if(rows.cbegin(), rows.cend(),
+                                            [&](const QVariantMap &r) { return r.value(column) == value; }));
+    }
+    const int last = int((keys.size() - 1) / 10) + 1;
+    qint64 slowest = 0;
+    for (const int page : {1, 3, last}) {
+        Params paged = params;
+        paged.insert(QStringLiteral("curPage"), QString::number(page));
+        paged.insert(QStringLiteral("pageSize"), QStringLiteral("10"));
+        QElapsedTimer clock;
+        clock.start();
+        const Answer a = m_standin.post(group, service, listKey, paged);
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(a.ok(), qPrintable(a.errorCode + " " + a.message));
+        slowest = qMax(slowest, ms);
+        QVERIFY2(ms < 500, qPrintable(QStringLiteral("page %1 took %2 ms").arg(page).arg(ms)));
+        QCOMPARE(a.totalCnt, QString::number(keys.size()));
+        QCOMPARE(a.curPage, QString::number(page));
+        QCOMPARE(a.column(key), keys.mid((page - 1) * 10, 10));
+    }
+    qInfo("pages of ten of %lld rows: at most %lld ms", qint64(keys.size()), slowest);
 }
 
 QTEST_MAIN(TestStandinLists)

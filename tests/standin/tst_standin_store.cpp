@@ -369,7 +369,8 @@ void TestStandinStore::forbiddenThreadIsRefused()
     const int before = StandinStore::forbiddenCalls();
     m_store.forbidThread(QThread::currentThread());
     QVERIFY(
-        m_store.select(StandinStore::Query{QStringLiteral("t_item"), {}, {}, {}, 0, -1, {}, {}}).isEmpty());
+        m_store.select(StandinStore::Query{QStringLiteral("t_item"), {}, {}, {}, 0, -1, {}, {}, {}, {}, {}})
+            .isEmpty());
     QVERIFY(!m_store.insert(QStringLiteral("t_item"), {{"item", "I7"}, {"name", "Gasket"}, {"grp", "g1"}}));
     QCOMPARE(StandinStore::forbiddenCalls(), before + 2);
     QString error;
@@ -411,8 +412,8 @@ void TestStandinStore::transactionsNest()
     QVERIFY(m_store.inTransaction());
     QVERIFY(m_store.commit());
     QVERIFY(!m_store.inTransaction());
-    QCOMPARE(column(m_store.select(
-                        StandinStore::Query{QStringLiteral("t_tx"), {}, {}, {{"no", false}}, 0, -1, {}, {}}),
+    QCOMPARE(column(m_store.select(StandinStore::Query{
+                        QStringLiteral("t_tx"), {}, {}, {{"no", false}}, 0, -1, {}, {}, {}, {}, {}}),
                     "no"),
              (QStringList{"A", "C"}));
     // An outer transaction undone takes what its parts kept with it.
@@ -464,7 +465,7 @@ void TestStandinStore::logStaysWithinItsLimitBesideReadsInSlices()
                     QString last;
                     for (;;) {
                         StandinStore::Query slice{
-                            QStringLiteral("t_log"), {}, {}, {{"no", false}}, 0, 32, {}, {}};
+                            QStringLiteral("t_log"), {}, {}, {{"no", false}}, 0, 32, {}, {}, {}, {}, {}};
                         if (!last.isEmpty())
                             slice.after = {{QStringLiteral("no"), last}};
                         const QList<QVariantMap> got = reader.select(slice);

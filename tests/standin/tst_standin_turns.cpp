@@ -55,7 +55,6 @@ private slots:
     void noUserHoldsEveryReader();
     void newestWaitingGivesWay();
     void longReadsOneOfAUserAtATimeInTurn();
-    void roomGoesToWhoHoldsLess();
 };
 
 void TestStandinTurns::nextIsOfWhoWasServedLeastLately_data()
@@ -208,60 +207,24 @@ void TestStandinTurns::newestWaitingGivesWay()
 
 void TestStandinTurns::longReadsOneOfAUserAtATimeInTurn()
 {
-    QList<quint64> evicted;
-    StandinLongReads reads({2, 1000, 100}, [&evicted](quint64 c) { evicted << c; });
+    StandinLongReads reads(2);
     for (const auto &j : {job("a", 1), job("a", 2), job("a", 3), job("b", 4), job("c", 5)})
         reads.ask(j);
-    std::deque<std::shared_ptr<StandinJob>> start, refused;
-    reads.take(&start, &refused);
+    std::deque<std::shared_ptr<StandinJob>> start;
+    reads.take(&start);
     // Two at once, one of a user's: a, then b, while a's next waits behind c.
     QCOMPARE(named(start), (QStringList{"a:1", "b:4"}));
-    QVERIFY(refused.empty());
     QVERIFY(reads.holds("a"));
     start.clear();
     reads.finished("a");
-    reads.take(&start, &refused);
+    reads.take(&start);
     QCOMPARE(named(start), (QStringList{"c:5"}));
     start.clear();
     reads.finished("b");
-    reads.take(&start, &refused);
+    reads.take(&start);
     QCOMPARE(named(start), (QStringList{"a:2"}));
     QCOMPARE(reads.waiting(), 1);
     QCOMPARE(named(reads.yieldNewest("a")), QStringLiteral("a:3"));
-    QVERIFY(evicted.isEmpty());
-}
-
-// Room of 1000 bytes, each read reserving 200: answers of `a` left unsent fill it; `b`, holding
-// less by more than a read's room, takes it, `a`'s oldest answer going first; one holding about as
-// much as the others is refused.
-void TestStandinTurns::roomGoesToWhoHoldsLess()
-{
-    QList<quint64> evicted;
-    StandinLongReads reads({4, 1000, 100}, [&evicted](quint64 c) { evicted << c; });
-    QList<std::shared_ptr<void>> unsent;
-    for (quint64 c = 1; c <= 3; ++c)
-        unsent << reads.unsent("a", c, 300, [] {});
-    QVERIFY(reads.roomTaken());
-    std::deque<std::shared_ptr<StandinJob>> start, refused;
-    reads.ask(job("b", 10));
-    reads.take(&start, &refused);
-    QCOMPARE(named(start), (QStringList{"b:10"}));
-    QCOMPARE(evicted, (QList<quint64>{1}));
-    // `a` holds 600 unsent, `b` 200 reading: a's next read finds room only by taking from nobody
-    // holding more than himself.
-    start.clear();
-    unsent << reads.unsent("c", 7, 290, [] {});
-    reads.ask(job("a", 11));
-    reads.take(&start, &refused);
-    QVERIFY(start.empty());
-    QCOMPARE(named(refused), (QStringList{"a:11"}));
-    QCOMPARE(evicted, (QList<quint64>{1}));
-    // An answer sent gives its room back.
-    refused.clear();
-    unsent.removeLast();
-    reads.ask(job("a", 12));
-    reads.take(&start, &refused);
-    QCOMPARE(named(start), (QStringList{"a:12"}));
 }
 
 QTEST_GUILESS_MAIN(TestStandinTurns)
