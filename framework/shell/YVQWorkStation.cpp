@@ -405,6 +405,10 @@ void YVQWorkStation::reply(const QString &name, YVQReply *reply)
     prototype->setShowProperties(show);
     prototype->setPropertyAlias(aliases);
     prototype->setBindProperties(decl.bind);
+    // The rows are found again by this key when one record is read again alone (refreshOf()): a
+    // record that left the list goes from it.
+    if (!decl.keyProperty.isEmpty())
+        prototype->setKeyProperty(decl.keyProperty);
 
     // A long list is made on a worker while the window goes on answering; an answer still being
     // made when this one came is dropped with its model.

@@ -1079,6 +1079,14 @@ void TstMainWindow::workStationFollowsPendingWork()
         codes << wos->model()->index(row, 0).data().toString();
     QVERIFY(codes.contains("WO-ARRANGED") && codes.contains("WO-DEFECT"));
     QVERIFY(!codes.contains("WO-CLOSED") && !codes.contains("WO-CANCELLED"));
+
+    // One order changed (cancelled) and read again alone: it leaves the list, and the count follows.
+    QVERIFY(m_env.server()->writeRecord("wos_work_order", "WO-ARRANGED", {{"woStatusCd", "100006"}}));
+    YVQWorkbench::instance()->notifyRecordChanged("Yorvan.TivApp.Wos", "WO-ARRANGED");
+    QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows + 1), YVTestWaitMs);
+    QCOMPARE(wos->model()->rowCount(), rows + 1);
+    for (int row = 0; row < wos->model()->rowCount(); ++row)
+        QVERIFY(wos->model()->index(row, 0).data().toString() != QLatin1String("WO-ARRANGED"));
 }
 
 void TstMainWindow::failedRefreshKeepsWhatWasShown()
