@@ -121,6 +121,33 @@ bool StandinStartRows::forShip(StandinServices &services, const QVariantMap &shi
     return true;
 }
 
+bool StandinStartRows::followShip(StandinServices &services, const QVariantMap &ship)
+{
+    StandinStore &store = *services.store;
+    const StandinTable *ships = store.table(kShips);
+    if (!ships)
+        return true;
+    const QString shipNo = ship.value(ships->key).toString();
+    for (const StandinStartTable &start : services.modules->shipRows()) {
+        const StandinTable *table = store.table(start.table);
+        if (!table || start.root.isEmpty() || start.tree.isEmpty())
+            continue;
+        QVariantMap values;
+        for (auto it = start.root.cbegin(); it != start.root.cend(); ++it)
+            values.insert(it.key(), ship.value(it.value()));
+        StandinStore::Query own;
+        own.table = start.table;
+        own.equals = {{shipColumn(*table), shipNo}};
+        for (const QVariantMap &row : store.select(own, QStringList{table->key, start.tree.first()})) {
+            if (!row.value(start.tree.first()).toString().isEmpty())
+                continue;
+            if (store.update(start.table, {{table->key, row.value(table->key).toString()}}, values) < 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool StandinStartRows::fillMissing(StandinServices &services, QString *reason)
 {
     StandinStore &store = *services.store;

@@ -16,6 +16,9 @@ namespace StandinStartRows {
 bool forCompany(StandinServices &services, const QString &companyNo);
 // A new ship's rows (its stored record): its equipment code tree, its departments ...
 bool forShip(StandinServices &services, const QVariantMap &ship);
+// An edited ship (its stored record): the roots of its rows that are named after it (its code
+// tree's) take its names again.
+bool followShip(StandinServices &services, const QVariantMap &ship);
 // At a start, every company and ship without a row of a table it starts with gets that table's
 // copies (one made before the table's rows were given): false with the reason when the store
 // refused one.

@@ -1,7 +1,7 @@
 #include "StandinPsnOperations.h"
 #include "StandinPsnCrewOperations.h"
-#include "StandinPsnShipOnOffOperations.h"
 #include "StandinPsnRecordOperations.h"
+#include "StandinPsnShipOnOffOperations.h"
 
 #include "StandinListing.h"
 #include "StandinOperations.h"
@@ -255,6 +255,12 @@ StandinResult editUnit(StandinContext &ctx)
                       {QStringLiteral("companyNo"), ctx.session.companyNo}},
                      {{QStringLiteral("stdName"), row.value(kind.name)},
                       {QStringLiteral("stdNameEn"), row.value(kind.nameEn)}});
+    }
+    // What was named after the ship (its code tree's root) follows its new names.
+    if (table->name == QLatin1String("org_ship") && !StandinStartRows::followShip(ctx.services, row)) {
+        store.rollback();
+        return failure(QStringLiteral("tiv-standin-save-failed"),
+                       QStringLiteral("The unit could not be saved."));
     }
     store.commit();
     return result;

@@ -47,6 +47,9 @@ const QList<Step> kSteps = {
     {"psn/YVQDeptTree_GetDeptList", "orgInfoList", "", "fleetNode=stdNo", "orgEntityNo=${fleet}"},
     {"psn/YVPsnShipAdd_AddShipInfo", "orgShip", "TDto.StdParent=${fleetNode};TDto.shipNameCn=New Star;TDto.shipNameEn=New Star;TDto.shipTypeCd=BULK", "ship=shipNo", nullptr},
     {"psn/YVQDeptTree_GetDeptList", "orgInfoList", "", "shipNode=stdNo", "orgEntityNo=${ship}"},
+    // Renamed, the ship's code tree is named after it still.
+    {"psn/YVPsnShipAdd_EditShipInfo", "", "shipNo=${ship};shipNameCn=Renamed Star;shipNameEn=Renamed Star EN", "", nullptr},
+    {"equ/YVEquCwbtTree_GetNoStandardTreeList", "equIndustryStdList", "shipNo=${ship}", "", "stdCode=${ship};stdName=Renamed Star;stdNameEn=Renamed Star EN"},
     {"psn/YVPsnShipDeptAdd_AddCurInfo", "orgDept", "TDto.StdParent=${shipNode};TDto.deptName=Engine;TDto.deptNameEn=Engine", "", nullptr},
     {"psn/YVQDeptTree_GetDeptList", "orgInfoList", "", "shipDeptNode=stdNo", "stdName=Engine"},
     // Users: a second one of the company's own, who submits what the administrator decides on.
