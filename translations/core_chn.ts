@@ -1491,7 +1491,7 @@ Do you want to save your changes?</source>
     <name>YVQTransitionDialog</name>
     <message>
         <source>Confirm</source>
-        <translation>确定</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Approve Comments</source>
@@ -1917,7 +1917,7 @@ Do you want to login again or not?</source>
     </message>
     <message>
         <source>Confirm</source>
-        <translation>确定</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Information</source>

@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>确定</translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>The request could not be sent.</source>
