@@ -65,6 +65,16 @@ void TstTranslations::chineseSetTranslates_data()
     QTest::newRow("wizard's login name") << "yvtivsys_shell_chn"
                                          << "YVSysInitCompany"
                                          << "The administrator logs in as %1." << QString::fromUtf8("管理员的登录名为 %1。");
+    // A question box's title asks to confirm (确认); 确定 is the word of the OK button.
+    QTest::newRow("status change question") << "core"
+                                            << "YVQWorkflowCommands"
+                                            << "Confirm" << QString::fromUtf8("确认");
+    QTest::newRow("transition dialog question") << "core"
+                                                << "YVQTransitionDialog"
+                                                << "Confirm" << QString::fromUtf8("确认");
+    QTest::newRow("generation question") << "yvtivwos_chn"
+                                         << "YVWosInitWidget"
+                                         << "Confirm" << QString::fromUtf8("确认");
 }
 
 void TstTranslations::chineseSetTranslates()
