@@ -1,6 +1,7 @@
 #include "YVQDateEdit.h"
 
 #include "YVQDateSections_p.h"
+#include "YVQWidgetClock.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ void YVQDateEdit::keyPressEvent(QKeyEvent *event)
     const bool blank = !specialValueText().isEmpty() && date() == minimumDate();
     if (blank && !isReadOnly() && event->text().size() == 1 && event->text().at(0).isDigit()) {
         // The blank text takes no digit: a date to type over is put in first.
-        setDate(QDate::currentDate());
+        setDate(YVQWidgetClock::now().date());
         setSelectedSection(QDateTimeEdit::YearSection);
     }
     m_sections->type(event, [this](QKeyEvent *key) { QDateEdit::keyPressEvent(key); });

@@ -3,8 +3,8 @@
 #include "YVQDialogSeam.h"
 #include "YVQMessageBox.h"
 #include "YVQTableView.h"
+#include "YVQWidgetClock.h"
 
-#include <QDate>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -22,7 +22,6 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
-#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -134,8 +133,9 @@ ZQPreviewDialog::ZQPreviewDialog(YVQTableView *view, QPrinter *printer, QWidget 
     d->bodyFont.setPointSize(9);
 
     const QLocale locale;
-    d->dateStamp = locale.toString(QDate::currentDate(), QLocale::LongFormat) + QStringLiteral("  ") +
-                   locale.toString(QTime::currentTime(), QLocale::ShortFormat);
+    const QDateTime now = YVQWidgetClock::now();
+    d->dateStamp = locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral("  ") +
+                   locale.toString(now.time(), QLocale::ShortFormat);
     setupPage();
 }
 

@@ -6,12 +6,14 @@
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
+#include "YVQClock.h"
 #include "YVQConfigCipher.h"
 #include "YVQDialogSeam.h"
 #include "YVQReply.h"
 #include "YVQTimings.h"
 #include "YVQWorkbench.h"
 #include "YVStandinServer.h"
+#include "YVTestClock.h"
 
 #include "YVTestPath.h"
 #include <QApplication>
@@ -94,6 +96,8 @@ bool YVTestEnv::start(QString *error)
     // The instance program is a separate process no test here is about.
     YVQTimings::setInstanceStartDelayMs(3600000);
     YVQDialogSeam::setScripted(true);
+    // The client's clock shows the stand-in's day (the demo's) before any log-in gives it.
+    YVQClock::runFrom(YVTestClock::now().toLocalTime());
     if (!YVQWorkbench::init(qApp, nullptr)) {
         *error = QStringLiteral("the workbench did not start");
         return false;
@@ -138,7 +142,7 @@ bool YVTestEnv::startServer(quint16 port, QString *error)
         settings.officerPassword.clear();
     }
     m_server = std::make_unique<YVStandinServer>(settings);
-    m_server->setClock([this] { return QDateTime::currentDateTimeUtc().addSecs(m_clockOffset); });
+    m_server->setClock([this] { return YVTestClock::now().addSecs(m_clockOffset); });
     if (!m_server->start(error))
         return false;
     m_port = m_server->port();

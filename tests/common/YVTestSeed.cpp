@@ -1,6 +1,7 @@
 #include "YVTestSeed.h"
 
 #include "YVStandinServer.h"
+#include "YVTestClock.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -86,6 +87,8 @@ bool makeSeed(const YVStandinSettings &settings, const QString &seed, QString *e
     QList<QPair<QString, QString>> passwords;
     {
         YVStandinServer server(s);
+        // Whatever the date, a seed is made on the demo's day the tests run on.
+        server.setClock(&YVTestClock::now);
         if (!server.prepare(error))
             return false;
         passwords = server.newPasswords();

@@ -2,6 +2,7 @@
 #define YVTESTSTANDIN_H
 
 #include "YVStandinSettings.h"
+#include "YVTestClock.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -75,7 +76,8 @@ public:
     // the stand-in's own module files, the two passwords; change any of them).
     YVStandinSettings &settings();
     void addModuleDir(const QString &dir);
-    // The clock sessions age by (also after start()).
+    // The stand-in's clock: its today, and the time sessions age by (also after start()). The
+    // tests' clock (YVTestClock) unless set.
     void setClock(std::function<QDateTime()> clock);
 
     // Starts the stand-in; false with the reason when it does not start. Forgets the cookies the
@@ -126,7 +128,7 @@ private:
     QTemporaryDir m_dir;
     YVStandinSettings m_settings;
     std::unique_ptr<YVStandinServer> m_server;
-    std::function<QDateTime()> m_clock;
+    std::function<QDateTime()> m_clock = &YVTestClock::now;
     QMap<QString, QNetworkCookie> m_sessions;
     QList<QPair<QString, QString>> m_newPasswords;
     // Each table as last read, with its count of writes then: read again once it has changed.

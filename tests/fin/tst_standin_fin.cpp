@@ -2,6 +2,7 @@
 // bill is added, edited and deleted only in the statuses that allow it, never with the columns the
 // server keeps (status, check, work item, ship, company), and only on a concrete budget item.
 #include "YVStandinServer.h"
+#include "YVTestClock.h"
 #include "YVTestStandin.h"
 
 #include <QtTest>
@@ -461,7 +462,7 @@ void TstStandinFin::settlementOncePerShipThenRun()
     // S001, settled up to the end of 2025: a run up to a date after today, an unknown price type
     // and a period already settled are refused; a run makes a settlement from 1 January with a line
     // per budget item of the ship.
-    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    const QString tomorrow = YVTestClock::today().addDays(1).toString(Qt::ISODate);
     QCOMPARE(m_standin
                  .post(QStringLiteral("fin"), QLatin1String(run), QString(),
                        {{QStringLiteral("TDto.orgNo"), QStringLiteral("S001")}, {QStringLiteral("TDto.endDate"), tomorrow}})

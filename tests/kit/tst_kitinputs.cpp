@@ -3,6 +3,7 @@
 // show and send them, an empty date's calendar, an input shown only is never sent by a save, and an
 // input of a kind the kit does not have.
 #include "YVQClock.h"
+#include "YVQDateEdit.h"
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
 #include "YVQInput.h"
@@ -12,6 +13,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include "YVQWidgetClock.h"
 #include <QScopeGuard>
 
 #include "YVQAction.h"
@@ -183,6 +185,35 @@ private slots:
         YVQClock::setNow(own.addSecs(3600));
         QCOMPARE(YVQClock::now().toString(format),
                  QDateTime::fromString(shown, format).addSecs(3600).toString(format));
+    }
+
+    // A clock set to run from a time (the tests' demo day) goes on with the time that passes; a time
+    // fixed stands over it and gives it back; the widgets' fill-in date is the clock's today.
+    void clockRunsFromATime()
+    {
+        const auto back = qScopeGuard([] {
+            YVQClock::setNow(QDateTime());
+            YVQClock::runFrom(QDateTime());
+        });
+        YVQClock::runFrom(QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59, 800)));
+        QCOMPARE(YVQClock::today(), QDate(2028, 2, 29));
+        QTRY_COMPARE_WITH_TIMEOUT(YVQClock::today(), QDate(2028, 3, 1), 5000);
+        YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
+        QCOMPARE(YVQClock::today(), QDate(2026, 12, 14));
+        QCOMPARE(YVQWidgetClock::now(), YVQClock::now());
+
+        // A blank date edit fills in the clock's today before the first digit typed.
+        YVQDateEdit edit(nullptr);
+        edit.setSpecialValueText(QStringLiteral(" "));
+        edit.setDate(edit.minimumDate());
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setFocus();
+        QTest::keyClicks(&edit, QStringLiteral("2031"));
+        QCOMPARE(edit.date(), QDate(2031, 12, 14));
+
+        YVQClock::setNow(QDateTime());
+        QCOMPARE(YVQClock::today(), QDate(2028, 3, 1));
     }
 
     void departmentFieldValue()

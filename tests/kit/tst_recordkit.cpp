@@ -625,7 +625,7 @@ void TstRecordKit::inputKinds_data()
     // A new part's date starts as today again.
     QTest::newRow("date edit") << "dueDate"
                                << "2027-01-07"
-                               << "2027-06-30" << QDate::currentDate().toString(Qt::ISODate);
+                               << "2027-06-30" << YVQClock::today().toString(Qt::ISODate);
     // Last: the part moves to the other group.
     QTest::newRow("picker") << "groupNo"
                             << "101"

@@ -7,6 +7,7 @@
 #include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQClock.h"
 #include "YVQBorrow.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
@@ -350,7 +351,7 @@ void TstPsnInfo::checksComeBeforeTheUpload_data()
     QTest::newRow("no duty") << QVariantMap{{"empName", "Nobody"}} << "Please select a duty of employee.";
     QTest::newRow("born today") << QVariantMap{{"empName", "Nobody"},
                                                {"empDuties", "DU03"},
-                                               {"empBirthday", QDate::currentDate().toString(Qt::ISODate)}}
+                                               {"empBirthday", YVQClock::today().toString(Qt::ISODate)}}
                                 << "The birthday can not early than today.";
     QTest::newRow("school ends before it starts") << QVariantMap{{"empName", "Nobody"},
                                                                  {"empDuties", "DU03"},

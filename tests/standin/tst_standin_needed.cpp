@@ -7,6 +7,7 @@
 // holds for every row a remove takes: a planned voyage whose crew member signed on stays, one
 // without goes with its plans; crew is not assigned to, nor signs on for, a voyage that is over.
 #include "YVStandinServer.h"
+#include "YVTestClock.h"
 #include "YVTestPath.h"
 #include "YVTestSourceLiterals.h"
 #include "YVTestStandin.h"
@@ -902,7 +903,7 @@ void TestStandinNeeded::companyMadeByTheWizardSettles()
         standin.post(QStringLiteral("fin"), QStringLiteral("YVFinShipBudgetUpdateList_AddShipBudget"),
                      QString(), {{"TDto.orgNo", shipNo}, {"TDto.stdNo", leaf}});
     QVERIFY2(given.ok(), qPrintable(given.message));
-    const QDate today = QDate::currentDate();
+    const QDate today = YVTestClock::today();
     const YVTestAnswer first =
         standin.post(QStringLiteral("fin"), QStringLiteral("YVFinSettleInitAdd_InitSettleInfo"), QString(),
                      {{"TDto.orgNo", shipNo},

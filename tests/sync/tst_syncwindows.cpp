@@ -6,6 +6,7 @@
 // a user holding only some of the windows' rights sees only those, and the stand-in refuses the
 // others. The package file names are checked on their own.
 #include "SyncTestSupport.h"
+#include "YVTestClock.h"
 #include "YVTestEnv.h"
 
 #include "YVSyncPackage.h"
@@ -300,14 +301,15 @@ void TstSyncWindows::extractSavesWhereChosen()
     QVERIFY(shown(QStringLiteral("Successed to extract")));
     const QByteArray package = readFile(target);
     QVERIFY(package.startsWith("PK"));
-    // Its entry is dated when it was made (the local header's MS-DOS date), not left at zero.
+    // Its entry is dated when the server made it (the local header's MS-DOS date: the server's
+    // today), not left at zero.
     QVERIFY(package.size() > 14);
     const auto word = [&package](int at) {
         return int(quint8(package.at(at))) | int(quint8(package.at(at + 1))) << 8;
     };
     const int dosDate = word(12);
     const QDate made(1980 + (dosDate >> 9), (dosDate >> 5) & 0x0f, dosDate & 0x1f);
-    QVERIFY2(made.isValid() && qAbs(made.daysTo(QDate::currentDate())) <= 1, qPrintable(made.toString()));
+    QCOMPARE(made, YVTestClock::today());
     QVERIFY(downloadsLeft(m_env.root()).isEmpty());
     QList<QVariantMap> packages = packagesOf(m_env.server(), QStringLiteral("S001"));
     QVERIFY(std::any_of(packages.cbegin(), packages.cend(), [](const QVariantMap &p) {

@@ -8,6 +8,7 @@
 #include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQClock.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -280,7 +281,7 @@ void TstWhsCheck::checkRecordedCountedSubmittedAndRegulated()
                 .match(value(check, QStringLiteral("formNo")))
                 .hasMatch());
     QCOMPARE(value(check, QStringLiteral("wscTime")),
-             QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+             YVQClock::today().toString(QStringLiteral("yyyy-MM-dd")));
     QVERIFY(!check->linesPane()->isEnabled());
     QCOMPARE(check->findChild<QLabel *>(QStringLiteral("yvLinesHint"))->text(),
              QStringLiteral("Please save check record at first,then you can edit the entity info."));

@@ -3,6 +3,7 @@
 // rights, every status dialog, the edit dialog and the temporary work order, each checked in the
 // stand-in's store. The equipment detail comes from a test-only lender under the equipment key.
 // The client and the stand-in in zones either side of a date line keep one today: the stand-in's.
+#include "YVTestClock.h"
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
@@ -379,7 +380,7 @@ void TstWosManage::statusChanges_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("after");
 
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString today = YVQClock::today().toString(Qt::ISODate);
     QTest::newRow("arrange") << "WO101" << "ARRANGE" << QVariantMap{{"memo", "Crew of two"}}
                              << "A work order has been arranged successfully." << "100004";
     QTest::newRow("defect") << "WO104" << "DEFECT" << QVariantMap{{"woDefect", "  Liner scored"}}
@@ -438,15 +439,15 @@ void TstWosManage::dialogChecks()
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Improve Edit"));
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
-    fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().addDays(1).toString(Qt::ISODate));
+    fill(dialog, QStringLiteral("woCompleteDate"), YVQClock::today().addDays(1).toString(Qt::ISODate));
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
                               QStringLiteral("Finish date should be earlier than today."), YVTestWaitMs);
-    fill(dialog, QStringLiteral("woExecDate"), QDate::currentDate().toString(Qt::ISODate));
-    fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().addDays(-1).toString(Qt::ISODate));
+    fill(dialog, QStringLiteral("woExecDate"), YVQClock::today().toString(Qt::ISODate));
+    fill(dialog, QStringLiteral("woCompleteDate"), YVQClock::today().addDays(-1).toString(Qt::ISODate));
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Finish date should be later than start date."));
-    fill(dialog, QStringLiteral("woCompleteDate"), QDate::currentDate().toString(Qt::ISODate));
+    fill(dialog, QStringLiteral("woCompleteDate"), YVQClock::today().toString(Qt::ISODate));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to change the wos's status to complete?"));
@@ -483,7 +484,7 @@ void TstWosManage::temporaryWorkOrder()
     confirm->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!picker || !picker->isVisible(), YVTestWaitMs);
     QCOMPARE(value(add, QStringLiteral("jobName")), QStringLiteral("Unplanned inspection of generator no.1"));
-    fill(add, QStringLiteral("woPlanDate"), QDate::currentDate().toString(Qt::ISODate));
+    fill(add, QStringLiteral("woPlanDate"), YVQClock::today().toString(Qt::ISODate));
     QVERIFY(saveAndWait(add));
     QVERIFY(dialogShown(QStringLiteral("Temporary wos has been add successfully")));
     const QList<QVariantMap> orders = m_env.server()->records(QStringLiteral("wos_work_order"));
@@ -1268,10 +1269,10 @@ void TstWosManage::oneTodayWhereverClientAndServerStand()
     YVQClock::setNow(instant.toOffsetFromUtc(clientHours * 3600));
     const auto back = qScopeGuard([&] {
         server->setTimeZone(QTimeZone::systemTimeZone());
-        server->setClock([] { return QDateTime::currentDateTimeUtc(); });
+        server->setClock(&YVTestClock::now);
         YVQClock::setNow(QDateTime());
         QVERIFY(loginThroughTheForm());
-        QCOMPARE(YVQClock::today(), QDate::currentDate());
+        QCOMPARE(YVQClock::today(), YVTestClock::today());
         QVERIFY(showShip(QStringLiteral("S001")));
     });
     QVERIFY(loginThroughTheForm());

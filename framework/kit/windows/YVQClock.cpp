@@ -1,5 +1,8 @@
 #include "YVQClock.h"
 
+#include "YVQWidgetClock.h"
+
+#include <QElapsedTimer>
 #include <QMutex>
 
 #include <cstdlib>
@@ -12,7 +15,9 @@ constexpr qint64 kSameClockMs = 5000;
 struct Clock
 {
     QMutex mutex;
-    QDateTime fixed;    // this computer's time, when fixed
+    QDateTime fixed; // this computer's time, when fixed
+    QDateTime start; // this computer's time when `running` started, when set to run from a time
+    QElapsedTimer running;
     qint64 aheadMs = 0; // how far the server's wall clock shows ahead of this computer's
 };
 
@@ -28,11 +33,23 @@ qint64 shown(const QDateTime &time)
     return QDateTime(time.date(), time.time(), Qt::UTC).toMSecsSinceEpoch();
 }
 
-// This computer's wall clock (fixed or not).
+// This computer's wall clock (fixed, set to run from a time, or the system's).
+QDateTime own(const Clock &c)
+{
+    if (c.fixed.isValid())
+        return c.fixed;
+    if (c.start.isValid())
+        return c.start.addMSecs(c.running.elapsed());
+    return QDateTime::currentDateTime();
+}
+
 qint64 ownShown(const Clock &c)
 {
-    return shown(c.fixed.isValid() ? c.fixed : QDateTime::currentDateTime());
+    return shown(own(c));
 }
+
+// The widgets' fill-in dates and stamps show the client's one today too.
+const bool widgetsFollow = (YVQWidgetClock::setSource(&YVQClock::now), true);
 
 } // namespace
 
@@ -41,7 +58,7 @@ QDateTime YVQClock::now()
     Clock &c = theClock();
     QMutexLocker lock(&c.mutex);
     if (c.aheadMs == 0)
-        return c.fixed.isValid() ? c.fixed : QDateTime::currentDateTime();
+        return own(c);
     const QDateTime server = QDateTime::fromMSecsSinceEpoch(ownShown(c) + c.aheadMs, Qt::UTC);
     return QDateTime(server.date(), server.time());
 }
@@ -69,6 +86,14 @@ void YVQClock::setNow(const QDateTime &time)
     Clock &c = theClock();
     QMutexLocker lock(&c.mutex);
     c.fixed = time;
+}
+
+void YVQClock::runFrom(const QDateTime &time)
+{
+    Clock &c = theClock();
+    QMutexLocker lock(&c.mutex);
+    c.start = time;
+    c.running.start();
 }
 
 QString YVQClock::documentNumber(const QString &prefix)

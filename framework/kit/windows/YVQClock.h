@@ -11,7 +11,8 @@
 // server's wall clock: the server gives its time, with its offset from UTC, at every log-in, and the
 // clock keeps going from there by this computer's clock. So both sides have one "today", in
 // whatever zones they stand and however far apart their clocks are. Before a log-in, and for a
-// server whose clock shows the same as this computer's, it is this computer's time.
+// server whose clock shows the same as this computer's, it is this computer's time. The widgets
+// below the framework (YVQWidgetClock) show this clock too.
 namespace YVQClock {
 
 YVQTCORE_EXPORT QDateTime now();
@@ -23,6 +24,11 @@ YVQTCORE_EXPORT bool setServerTime(const QString &isoTime);
 // zone other than the server's); an invalid time gives the system clock back. Where the server's
 // clock shows the same, the clock shows this time.
 YVQTCORE_EXPORT void setNow(const QDateTime &time);
+// Sets this computer's clock to the time, as the time's zone shows it, and lets it run on from there
+// with the time that passes (tests: a day the demo's rows belong to, whatever the date); an invalid
+// time gives the system clock back. A time fixed by setNow stands over it, and setNow with an
+// invalid time comes back to it.
+YVQTCORE_EXPORT void runFrom(const QDateTime &time);
 // A default document number: the prefix and the time formatted "yyyyMMddhhmmss".
 YVQTCORE_EXPORT QString documentNumber(const QString &prefix);
 
