@@ -62,20 +62,7 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
         if (!v.isEmpty() && table.writable(f))
             query.contains.append({f, v});
     }
-    // Sort keys arrive as "<column>Aod" = "DESC"/"ASC"; only declared, visible columns count.
-    for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
-        if (!it.key().endsWith(QLatin1String("Aod")))
-            continue;
-        const QString column = it.key().chopped(3);
-        if (table.writable(column))
-            query.sort.append(
-                {column, it.value().trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
-    }
-    if (query.sort.isEmpty() && !ctx.route.defaultSort.isEmpty()) {
-        const QStringList parts = ctx.route.defaultSort.split(' ', Qt::SkipEmptyParts);
-        query.sort.append(
-            {parts.value(0), parts.value(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
-    }
+    query.sort = StandinListing::requestedOrder(ctx, table);
 
     StandinResult result;
     // A list asked for without a page is answered whole, and may hold thousands of rows (a page
@@ -114,7 +101,8 @@ bool ownerOf(const StandinContext &ctx, const StandinTable &table, QList<QPair<Q
 
 StandinResult ownerMissing()
 {
-    return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"), QStringLiteral("No record was named."));
+    return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
+                                  QStringLiteral("No record was named."));
 }
 
 StandinResult get(StandinContext &ctx, const StandinTable &table)
@@ -375,7 +363,8 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
     applyLookups(ctx, ctx.route.lookups, row);
 }
 
-void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups, QVariantMap &row)
+void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups,
+                                 QVariantMap &row)
 {
     StandinStore &store = *ctx.services.store;
     for (const StandinLookup &l : lookups) {
@@ -439,8 +428,9 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
             if (value.trimmed().isEmpty())
                 continue;
             if (codeTaken(ctx, table, company, code.first(), value, key))
-                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
-                                              QStringLiteral("\"%1\" is in use by another record already.").arg(value));
+                return StandinResult::failure(
+                    QStringLiteral("tiv-standin-record-exists"),
+                    QStringLiteral("\"%1\" is in use by another record already.").arg(value));
             continue;
         }
         // The columns held together name other records (an item in a warehouse): as they are stored.
