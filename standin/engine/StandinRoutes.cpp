@@ -254,6 +254,24 @@ StandinResult changeResult(int changed, const QString &refusedMessage)
     return {};
 }
 
+// A row renamed is named by its new name in either language: the Chinese name that said the old
+// one goes with it.
+void renamed(const StandinContext &ctx, const StandinTable &table,
+             const QList<QPair<QString, QString>> &where, QVariantMap &values)
+{
+    for (auto it = table.chineseNames.cbegin(); it != table.chineseNames.cend(); ++it) {
+        if (!values.contains(it.key()))
+            continue;
+        StandinStore::Query query;
+        query.table = table.name;
+        query.equals = where;
+        query.limit = 1;
+        const QList<QVariantMap> rows = ctx.services.store->select(query);
+        if (!rows.isEmpty() && rows.first().value(it.key()).toString() != values.value(it.key()).toString())
+            values.insert(it.value(), QString());
+    }
+}
+
 StandinResult edit(StandinContext &ctx, const StandinTable &table)
 {
     QVariantMap values = written(ctx, table);
@@ -274,6 +292,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
         return clash;
     QList<QPair<QString, QString>> where = scope(ctx);
     where.append({table.key, key});
+    renamed(ctx, table, where, values);
     // A file the row named and names no more (a photo or a scan replaced) goes once no row names
     // it, as a deleted row's does.
     QStringList files;
@@ -559,6 +578,9 @@ QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QS
     const QString english = rows.first().value(named->name + QStringLiteral("En")).toString().trimmed();
     if (!ctx.chinese() && !english.isEmpty())
         return english;
+    const QString chinese = rows.first().value(table.chineseNames.value(named->name)).toString().trimmed();
+    if (ctx.chinese() && !chinese.isEmpty())
+        return chinese;
     const QString name = rows.first().value(named->name).toString().trimmed();
     return name.isEmpty() ? key : name;
 }
