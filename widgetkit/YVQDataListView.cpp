@@ -202,6 +202,12 @@ QSize YVQDataListView::minimumSizeHint() const
             }
         }
     }
+    // What stands in the toolbar's row before it (a ship to choose) keeps its room beside it.
+    for (int i = 0; d->toolBarRow && i < d->toolBarRow->count(); ++i) {
+        QLayoutItem *item = d->toolBarRow->itemAt(i);
+        if (item->widget() != d->toolBar && !item->isEmpty())
+            wanted += item->sizeHint().width();
+    }
     if (d->pagingCaptions)
         wanted = qMax(wanted, d->pagingCaptions->widthWithout());
     // The frame and the two layouts around the rows.
