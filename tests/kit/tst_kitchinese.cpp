@@ -4,7 +4,7 @@
 // English, unless the Chinese translation files keep that text as it is (a code, "PDF"). A window
 // of the menus, opened in the main window on a laptop's screen (1366x768) with the program's skin
 // and icons, keeps every command of its toolbars and paging bars in view once its lists have
-// answered: none behind a toolbar's extension button.
+// answered: none behind a toolbar's extension button, and each column title whole in its column.
 #include "YVTestEnv.h"
 #include "YVTestFamilyDialogs.h"
 #include "YVTestPanes.h"
@@ -54,6 +54,12 @@
 namespace {
 
 const QString kChinese = QStringLiteral("chn");
+
+// A header as its view sizes it: the room a column title takes.
+struct OpenHeader : QHeaderView
+{
+    using QHeaderView::sectionSizeFromContents;
+};
 // A laptop's screen, which the main window fills.
 const QSize kLaptop(1366, 768);
 
@@ -538,6 +544,21 @@ void TstKitChinese::menuWindowsSpeakChinese()
                 list = list->parentWidget();
             found << QStringLiteral("commands behind the extension button in %1")
                          .arg(list ? list->objectName() : QStringLiteral("the window"));
+        }
+    }
+    // And every column title whole in its column.
+    for (QHeaderView *header : win->findChildren<QHeaderView *>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisible() || !header->model() ||
+            !inWindow(header, win))
+            continue;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
+            if (!header->isSectionHidden(c) &&
+                header->sectionSize(c) <
+                    static_cast<const OpenHeader *>(header)->sectionSizeFromContents(c).width())
+                found << QStringLiteral("column title \"%1\" cut at %2 px")
+                             .arg(title)
+                             .arg(header->sectionSize(c));
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
