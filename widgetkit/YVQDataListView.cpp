@@ -67,10 +67,15 @@ public:
         return width;
     }
 
+    // Decided again whenever the bar's width or what it holds changes: the page count arrives
+    // with the first answer, after the bar has its width, and widens the bar by its text.
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize) {
-            const bool hide = static_cast<QResizeEvent *>(event)->size().width() < widthWithCaptions();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            const int width = event->type() == QEvent::Resize
+                                  ? static_cast<QResizeEvent *>(event)->size().width()
+                                  : m_bar->width();
+            const bool hide = width < widthWithCaptions();
             if (hide != m_hidden) {
                 m_hidden = hide;
                 for (QWidget *caption : m_captions) {
@@ -197,6 +202,12 @@ QSize YVQDataListView::minimumSizeHint() const
             }
         }
     }
+    // What stands in the toolbar's row before it (a ship to choose) keeps its room beside it.
+    for (int i = 0; d->toolBarRow && i < d->toolBarRow->count(); ++i) {
+        QLayoutItem *item = d->toolBarRow->itemAt(i);
+        if (item->widget() != d->toolBar && !item->isEmpty())
+            wanted += item->sizeHint().width();
+    }
     if (d->pagingCaptions)
         wanted = qMax(wanted, d->pagingCaptions->widthWithout());
     // The frame and the two layouts around the rows.
@@ -301,7 +312,7 @@ void YVQDataListView::build(bool paging)
     }
     connect(d->tableView, &QWidget::customContextMenuRequested, this, &YVQDataListView::popMenu);
     d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
-                                 SLOT(openPrintDlg()));
+                                    SLOT(openPrintDlg()));
 }
 
 YVQDtoModel *YVQDataListView::getTableModel() const
@@ -535,8 +546,9 @@ void YVQDataListView::setTableRow()
 {
     if (d->modifiedKey.isEmpty() || !d->tableModel || !d->tableView->model())
         return;
-    const QString keyProperty =
-        d->dataModel && d->dataModel->getDtoObject() ? d->dataModel->getDtoObject()->getKeyProperty() : QString();
+    const QString keyProperty = d->dataModel && d->dataModel->getDtoObject()
+                                    ? d->dataModel->getDtoObject()->getKeyProperty()
+                                    : QString();
     const int rows = qMin<qlonglong>(qlonglong(d->tableModel->recordCount()), d->tableModel->rowCount());
     for (int row = 0; row < rows; ++row) {
         const QVariant value = d->tableModel->index(row, 0).data(YVQDtoModel::KeyRole);
@@ -576,7 +588,6 @@ YVQNoticeLine *YVQDataListView::noticeLine() const
 {
     return d->notice;
 }
-
 
 void YVQDataListView::itemClicked(QModelIndex, QModelIndex) {}
 

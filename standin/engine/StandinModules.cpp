@@ -60,7 +60,8 @@ QList<StandinLookup> lookupsOf(const QJsonValue &v)
     for (const QJsonValue &l : v.toArray()) {
         const QJsonObject lo = l.toObject();
         out.append({lo.value("column").toString(), lo.value("table").toString(), lo.value("key").toString(),
-                    lo.value("from").toString(), lo.value("value").toString(), lo.value("module").toString()});
+                    lo.value("from").toString(), lo.value("value").toString(),
+                    lo.value("module").toString()});
     }
     return out;
 }
@@ -342,11 +343,11 @@ QStringList StandinModules::ownActions(const QString &code) const
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t,
-                   {"key", "keyPrefix", "record", "columns", "hidden", "publicFiles", "publicWhile", "files",
-                    "uploads", "addedAt", "references", "onDelete", "notReferences", "money", "owned",
-                    "indexes", "required", "title", "titleChn", "needed", "meaning", "notNeeded", "groups",
-                    "notGroups", "timeCounts", "cycles", "companyRows", "shipRows", "comment"},
+    if (!knownKeys(t, {"key",           "keyPrefix", "record",      "columns",   "hidden",     "publicFiles",
+                       "publicWhile",   "files",     "uploads",     "addedAt",   "references", "onDelete",
+                       "notReferences", "money",     "owned",       "indexes",   "required",   "title",
+                       "titleChn",      "needed",    "meaning",     "notNeeded", "groups",     "notGroups",
+                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -377,7 +378,8 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
             continue;
         }
         const QJsonObject by = it.value().toObject();
-        const QString where = QStringLiteral("%1: table %2: reference of column %3").arg(origin, name, it.key());
+        const QString where =
+            QStringLiteral("%1: table %2: reference of column %3").arg(origin, name, it.key());
         if (!knownKeys(by, {"by", "to", "none", "comment"}, where, error))
             return false;
         StandinReferenceBy reference;
@@ -387,13 +389,15 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         for (auto to = tables.begin(); to != tables.end(); ++to) {
             const auto [referred, column] = referredTable(to.value().toString());
             if (to.key().isEmpty() || referred.isEmpty())
-                return fail(error, where + QStringLiteral(" names no table for the value \"%1\"").arg(to.key()));
+                return fail(error,
+                            where + QStringLiteral(" names no table for the value \"%1\"").arg(to.key()));
             reference.tables.insert(to.key(), referred);
             if (!column.isEmpty())
                 reference.columns.insert(to.key(), column);
         }
         if (reference.by.isEmpty() || reference.tables.isEmpty())
-            return fail(error, where + QStringLiteral(" needs \"by\", a column, and \"to\", its values' tables"));
+            return fail(error,
+                        where + QStringLiteral(" needs \"by\", a column, and \"to\", its values' tables"));
         for (const QString &value : std::as_const(reference.none)) {
             if (value.isEmpty() || reference.tables.contains(value))
                 return fail(
@@ -683,9 +687,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         const StandinWorkflow &w = *r.lock->workflow;
         if (r.kind == QLatin1String("delete") && r.lock->of.isEmpty() && !w.deleteStatuses.isEmpty() &&
             o.value("onlyWhile").toObject().contains("statuses"))
-            return fail(error, where + QStringLiteral(" deletes records of workflow %1, whose delete rule names the "
-                                                      "statuses: its onlyWhile names none")
-                                           .arg(w.name));
+            return fail(error,
+                        where + QStringLiteral(" deletes records of workflow %1, whose delete rule names the "
+                                               "statuses: its onlyWhile names none")
+                                    .arg(w.name));
     }
     if (route(r.group, r.service))
         return fail(error, where + QStringLiteral(" is declared twice"));
@@ -898,10 +903,12 @@ bool StandinModules::validate(QString *error) const
     for (auto it = m_lent.cbegin(); it != m_lent.cend(); ++it) {
         for (const QString &action : it.value()) {
             if (!m_actionWindows.contains(action))
-                return fail(error, QStringLiteral("action %1 is lent to %2 by no window of its own")
-                                       .arg(action, it.key()));
+                return fail(
+                    error,
+                    QStringLiteral("action %1 is lent to %2 by no window of its own").arg(action, it.key()));
             if (m_actionWindows.value(action).contains(it.key()))
-                return fail(error, QStringLiteral("action %1 is %2's own and lent to it").arg(action, it.key()));
+                return fail(error,
+                            QStringLiteral("action %1 is %2's own and lent to it").arg(action, it.key()));
         }
     }
     for (const StandinTable &t : m_tables) {
@@ -970,8 +977,8 @@ bool StandinModules::declared(const QString &table, const QString &column) const
                        [&](const StandinTable &t) { return t.name == table && t.hasColumn(column); });
 }
 
-bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QString &table, const QString &where,
-                                  QString *error) const
+bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QString &table,
+                                  const QString &where, QString *error) const
 {
     // What the lookups before have set in the row: the column -> the table and column it came from.
     QMap<QString, std::pair<QString, QString>> set;
@@ -983,11 +990,13 @@ bool StandinModules::checkLookups(const QList<StandinLookup> &lookups, const QSt
         const QString lookup = where + QStringLiteral(" looks up %1").arg(l.column);
         if (l.column.isEmpty())
             return fail(error, where + QStringLiteral(" has a lookup that sets no column"));
-        if (std::none_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) { return t.name == l.table; }))
+        if (std::none_of(m_tables.cbegin(), m_tables.cend(),
+                         [&](const StandinTable &t) { return t.name == l.table; }))
             return fail(error, lookup + QStringLiteral(" in unknown table %1").arg(l.table));
         for (const QString &column : {l.key, l.value}) {
             if (!declared(l.table, column))
-                return fail(error, lookup + QStringLiteral(" by unknown column %1 of %2").arg(column, l.table));
+                return fail(error,
+                            lookup + QStringLiteral(" by unknown column %1 of %2").arg(column, l.table));
         }
         if (table.isEmpty())
             return fail(error, lookup + QStringLiteral(" from column %1 of no table").arg(l.from));
@@ -1029,16 +1038,20 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
     const QString where = QStringLiteral("%1: table %2").arg(t.origin, t.name);
     // The column may come from another module's declaration of the same table.
     for (const StandinReference &r : t.allReferences()) {
-        const bool known =
-            std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &o) { return o.name == r.table; });
+        const bool known = std::any_of(m_tables.cbegin(), m_tables.cend(),
+                                       [&](const StandinTable &o) { return o.name == r.table; });
         if (!declared(t.name, r.column) || !known)
-            return fail(error, where + QStringLiteral(" refers with unknown column %1 to table %2").arg(r.column, r.table));
+            return fail(
+                error,
+                where + QStringLiteral(" refers with unknown column %1 to table %2").arg(r.column, r.table));
         if (!r.referredColumn.isEmpty() && !declared(r.table, r.referredColumn))
-            return fail(error, where + QStringLiteral(" refers with column %1 to unknown column %2 of table %3")
-                                           .arg(r.column, r.referredColumn, r.table));
+            return fail(error,
+                        where + QStringLiteral(" refers with column %1 to unknown column %2 of table %3")
+                                    .arg(r.column, r.referredColumn, r.table));
         if (!r.by.isEmpty() && !declared(t.name, r.by))
-            return fail(error, where + QStringLiteral(" chooses the table column %1 refers to by unknown column %2")
-                                           .arg(r.column, r.by));
+            return fail(error,
+                        where + QStringLiteral(" chooses the table column %1 refers to by unknown column %2")
+                                    .arg(r.column, r.by));
     }
     // A column names rows one way, whichever file says it.
     for (auto it = t.referencesBy.cbegin(); it != t.referencesBy.cend(); ++it) {
@@ -1046,9 +1059,10 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
             return o.name == t.name && o.references.contains(it.key());
         });
         if (plain)
-            return fail(error, where + QStringLiteral(" declares column %1 as a reference of one table and of "
-                                                      "a table chosen by %2")
-                                           .arg(it.key(), it->by));
+            return fail(error,
+                        where + QStringLiteral(" declares column %1 as a reference of one table and of "
+                                               "a table chosen by %2")
+                                    .arg(it.key(), it->by));
     }
     QStringList indexed;
     for (const QStringList &index : t.indexes)
@@ -1069,12 +1083,15 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
             return fail(error, where + QStringLiteral(": cycle %1 is no count of time").arg(cycle));
     }
     for (auto it = t.onDelete.cbegin(); it != t.onDelete.cend(); ++it) {
-        const bool reference = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
-            return other.name == t.name && other.refers(it.key());
-        });
+        const bool reference =
+            std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &other) {
+                return other.name == t.name && other.refers(it.key());
+            });
         if (!reference)
-            return fail(error, where + QStringLiteral(": onDelete names column %1, which declares no reference")
-                                           .arg(it.key()));
+            return fail(
+                error,
+                where +
+                    QStringLiteral(": onDelete names column %1, which declares no reference").arg(it.key()));
         if (it.value() != QLatin1String("cascade") && it.value() != QLatin1String("keep"))
             return fail(error, where + QStringLiteral(": onDelete of column %1 is \"%2\", not \"cascade\" or "
                                                       "\"keep\"")
@@ -1170,6 +1187,22 @@ void StandinModules::resolveWrites()
     }
 }
 
+void StandinModules::keepChineseNames()
+{
+    for (const auto &w : std::as_const(m_workflows)) {
+        for (StandinTable &t : m_tables) {
+            if (w->namesTable.isEmpty() || t.name != w->namesTable || t.chineseNames.contains(w->namesValue))
+                continue;
+            const QString chinese = w->namesValue + QStringLiteral("Cn");
+            t.chineseNames.insert(w->namesValue, chinese);
+            if (!t.hasColumn(chinese))
+                t.columns.append({chinese, QStringLiteral("text")});
+            if (!t.hidden.contains(chinese))
+                t.hidden.append(chinese);
+        }
+    }
+}
+
 void StandinModules::markCompanyTables()
 {
     QMap<QString, QString> company;
@@ -1229,12 +1262,13 @@ bool StandinModules::checkReferences(QString *error) const
         owners[t.key] << t.name;
     for (const StandinTable &t : std::as_const(merged)) {
         for (const StandinColumn &c : t.columns) {
-            if (c.name == t.key || c.name == t.companyColumn || !owners.contains(c.name) || t.refers(c.name) ||
-                t.notReferences.contains(c.name))
+            if (c.name == t.key || c.name == t.companyColumn || !owners.contains(c.name) ||
+                t.refers(c.name) || t.notReferences.contains(c.name))
                 continue;
-            return fail(error, QStringLiteral("%1: table %2: column %3 names a row of %4 but declares no reference "
-                                              "(\"references\", or \"notReferences\" for another meaning)")
-                                   .arg(t.origin, t.name, c.name, owners.value(c.name).join(QStringLiteral(" or "))));
+            return fail(
+                error, QStringLiteral("%1: table %2: column %3 names a row of %4 but declares no reference "
+                                      "(\"references\", or \"notReferences\" for another meaning)")
+                           .arg(t.origin, t.name, c.name, owners.value(c.name).join(QStringLiteral(" or "))));
         }
     }
     return true;

@@ -98,6 +98,10 @@ public:
     bool validate(QString *error) const;
     // A route that changes nothing: a list, a get, a page, or a custom operation that only reads.
     bool reads(const StandinRoute &route) const;
+    // Gives the table of every workflow's status names a hidden column "<name>Cn" beside its name
+    // column: the status's Chinese name, which a refusal names it by for a Chinese client while the
+    // stored name and the lists keep the English one (before validate).
+    void keepChineseNames();
     // Names each table's company column (the one routes keep to the session's company, else a
     // column "companyNo"; none for a table all companies share) and whether its key is a code each
     // company types for itself (after validate).
@@ -148,7 +152,10 @@ public:
     // the reads of the window. An action lent to a window (the pane of another window it shows)
     // belongs to its lender's code only.
     QStringList ownActions(const QString &code) const;
-    bool isLent(const QString &code, const QString &action) const { return m_lent.value(code).contains(action); }
+    bool isLent(const QString &code, const QString &action) const
+    {
+        return m_lent.value(code).contains(action);
+    }
     static bool isPrint(const QString &action) { return action.endsWith(QLatin1String("_PRINT")); }
     const QList<StandinGrant> &grants() const { return m_grants; }
     // Folders first, each followed by its reports.

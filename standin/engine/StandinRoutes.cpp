@@ -62,20 +62,7 @@ StandinResult list(StandinContext &ctx, const StandinTable &table)
         if (!v.isEmpty() && table.writable(f))
             query.contains.append({f, v});
     }
-    // Sort keys arrive as "<column>Aod" = "DESC"/"ASC"; only declared, visible columns count.
-    for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
-        if (!it.key().endsWith(QLatin1String("Aod")))
-            continue;
-        const QString column = it.key().chopped(3);
-        if (table.writable(column))
-            query.sort.append(
-                {column, it.value().trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
-    }
-    if (query.sort.isEmpty() && !ctx.route.defaultSort.isEmpty()) {
-        const QStringList parts = ctx.route.defaultSort.split(' ', Qt::SkipEmptyParts);
-        query.sort.append(
-            {parts.value(0), parts.value(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
-    }
+    query.sort = StandinListing::requestedOrder(ctx, table);
 
     StandinResult result;
     // A list asked for without a page is answered whole, and may hold thousands of rows (a page
@@ -114,7 +101,8 @@ bool ownerOf(const StandinContext &ctx, const StandinTable &table, QList<QPair<Q
 
 StandinResult ownerMissing()
 {
-    return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"), QStringLiteral("No record was named."));
+    return StandinResult::failure(QStringLiteral("tiv-standin-key-missing"),
+                                  QStringLiteral("No record was named."));
 }
 
 StandinResult get(StandinContext &ctx, const StandinTable &table)
@@ -266,6 +254,24 @@ StandinResult changeResult(int changed, const QString &refusedMessage)
     return {};
 }
 
+// A row renamed is named by its new name in either language: the Chinese name that said the old
+// one goes with it.
+void renamed(const StandinContext &ctx, const StandinTable &table,
+             const QList<QPair<QString, QString>> &where, QVariantMap &values)
+{
+    for (auto it = table.chineseNames.cbegin(); it != table.chineseNames.cend(); ++it) {
+        if (!values.contains(it.key()))
+            continue;
+        StandinStore::Query query;
+        query.table = table.name;
+        query.equals = where;
+        query.limit = 1;
+        const QList<QVariantMap> rows = ctx.services.store->select(query);
+        if (!rows.isEmpty() && rows.first().value(it.key()).toString() != values.value(it.key()).toString())
+            values.insert(it.value(), QString());
+    }
+}
+
 StandinResult edit(StandinContext &ctx, const StandinTable &table)
 {
     QVariantMap values = written(ctx, table);
@@ -286,6 +292,7 @@ StandinResult edit(StandinContext &ctx, const StandinTable &table)
         return clash;
     QList<QPair<QString, QString>> where = scope(ctx);
     where.append({table.key, key});
+    renamed(ctx, table, where, values);
     // A file the row named and names no more (a photo or a scan replaced) goes once no row names
     // it, as a deleted row's does.
     QStringList files;
@@ -375,7 +382,8 @@ void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
     applyLookups(ctx, ctx.route.lookups, row);
 }
 
-void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups, QVariantMap &row)
+void StandinRoutes::applyLookups(const StandinContext &ctx, const QList<StandinLookup> &lookups,
+                                 QVariantMap &row)
 {
     StandinStore &store = *ctx.services.store;
     for (const StandinLookup &l : lookups) {
@@ -439,8 +447,9 @@ StandinResult StandinRoutes::uniqueClash(const StandinContext &ctx, const Standi
             if (value.trimmed().isEmpty())
                 continue;
             if (codeTaken(ctx, table, company, code.first(), value, key))
-                return StandinResult::failure(QStringLiteral("tiv-standin-record-exists"),
-                                              QStringLiteral("\"%1\" is in use by another record already.").arg(value));
+                return StandinResult::failure(
+                    QStringLiteral("tiv-standin-record-exists"),
+                    QStringLiteral("\"%1\" is in use by another record already.").arg(value));
             continue;
         }
         // The columns held together name other records (an item in a warehouse): as they are stored.
@@ -569,6 +578,9 @@ QString nameOfRow(const StandinContext &ctx, const StandinTable &table, const QS
     const QString english = rows.first().value(named->name + QStringLiteral("En")).toString().trimmed();
     if (!ctx.chinese() && !english.isEmpty())
         return english;
+    const QString chinese = rows.first().value(table.chineseNames.value(named->name)).toString().trimmed();
+    if (ctx.chinese() && !chinese.isEmpty())
+        return chinese;
     const QString name = rows.first().value(named->name).toString().trimmed();
     return name.isEmpty() ? key : name;
 }

@@ -9,8 +9,8 @@
 #include "StandinStore.h"
 
 #include <QDateTime>
-#include <QSet>
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -191,9 +191,9 @@ StandinResult refuse(const QString &code, const QString &message)
 
 StandinResult wrongStatus(const Move &m, const StandinMove *move)
 {
-    return refuse(QStringLiteral("wrongStatus"),
-                  StandinTransitions::wrongStatusText(m.ctx, m.workflow, m.row, m.from,
-                                                      move ? move->verb : QString()));
+    return refuse(
+        QStringLiteral("wrongStatus"),
+        StandinTransitions::wrongStatusText(m.ctx, m.workflow, m.row, m.from, move ? move->verb : QString()));
 }
 
 // The move the request asks for and the record's status allows, or the refusal.
@@ -230,7 +230,8 @@ StandinResult chooseMove(Move &m, const StandinTransitionSpec &spec, const Stand
         return StandinResult::failure(
             QStringLiteral("tiv-standin-right-missing"),
             QStringLiteral("You may not do this: it needs the right %1.")
-                .arg(StandinResourceNames::rights(*m.ctx.services.modules, {refusedRight->right}, m.ctx.chinese())));
+                .arg(StandinResourceNames::rights(*m.ctx.services.modules, {refusedRight->right},
+                                                  m.ctx.chinese())));
     return wrongStatus(m, candidates.first());
 }
 
@@ -257,10 +258,12 @@ bool isActiveUser(const Move &m, const QString &userNo)
         return false;
     StandinStore::Query query;
     query.table = QStringLiteral("auth_user");
-    query.equals = {{QStringLiteral("userNo"), userNo}, {QStringLiteral("companyNo"), m.ctx.session.companyNo}};
+    query.equals = {{QStringLiteral("userNo"), userNo},
+                    {QStringLiteral("companyNo"), m.ctx.session.companyNo}};
     query.limit = 1;
     const QList<QVariantMap> users = m.ctx.services.store->select(query);
-    return !users.isEmpty() && users.first().value(QStringLiteral("enabled")).toString() != QLatin1String("0");
+    return !users.isEmpty() &&
+           users.first().value(QStringLiteral("enabled")).toString() != QLatin1String("0");
 }
 
 struct Assignee
@@ -315,7 +318,8 @@ QString administrator(const Move &m, const QString &leaving)
     StandinStore &store = *m.ctx.services.store;
     StandinStore::Query roles;
     roles.table = QStringLiteral("auth_role");
-    roles.equals = {{QStringLiteral("companyNo"), m.ctx.session.companyNo}, {QStringLiteral("allRights"), "1"}};
+    roles.equals = {{QStringLiteral("companyNo"), m.ctx.session.companyNo},
+                    {QStringLiteral("allRights"), "1"}};
     QStringList users;
     for (const QVariantMap &role : store.select(roles)) {
         StandinStore::Query links;
@@ -354,7 +358,8 @@ std::shared_ptr<const StandinWorkflow> StandinTransitions::parseWorkflow(const Q
     w->noun = o.value("noun").toString(QStringLiteral("The record"));
     w->code = o.value("code").toString();
     const QJsonObject names = o.value("statusNames").toObject();
-    if (!knownKeys(names, {"column", "table", "value", "names"}, where + QStringLiteral(": statusNames"), error))
+    if (!knownKeys(names, {"column", "table", "value", "names"}, where + QStringLiteral(": statusNames"),
+                   error))
         return nullptr;
     w->nameColumn = names.value("column").toString();
     w->namesTable = names.value("table").toString();
@@ -464,14 +469,15 @@ std::shared_ptr<const StandinTransitionSpec> StandinTransitions::parseRoute(cons
             const QJsonObject via = a.value("via").toObject();
             const QJsonObject up = a.value("up").toObject();
             if (!knownKeys(via, {"table", "key", "value"}, where + QStringLiteral(": assign via"), error) ||
-                !knownKeys(up, {"table", "key", "parent", "entity"}, where + QStringLiteral(": assign up"), error))
+                !knownKeys(up, {"table", "key", "parent", "entity"}, where + QStringLiteral(": assign up"),
+                           error))
                 return nullptr;
             spec->assignByVia = !via.isEmpty();
-            spec->assignVia = {QString(), via.value("table").toString(), via.value("key").toString(), QString(),
-                               via.value("value").toString(), QString()};
+            spec->assignVia = {QString(), via.value("table").toString(), via.value("key").toString(),
+                               QString(), via.value("value").toString(), QString()};
             spec->assignGoesUp = !up.isEmpty();
-            spec->assignUp = {QString(), up.value("table").toString(), up.value("key").toString(), QString(),
-                              up.value("parent").toString(), QString()};
+            spec->assignUp = {QString(), up.value("table").toString(),  up.value("key").toString(),
+                              QString(), up.value("parent").toString(), QString()};
             spec->assignUpEntity = up.value("entity").toString();
             spec->assignUnit = a.value("unit").toString();
         }
@@ -558,12 +564,14 @@ bool StandinTransitions::validate(const StandinTransitionSpec &spec,
     if (spec.assignGoesUp)
         lookups << spec.assignUp;
     if (!spec.assignUpEntity.isEmpty())
-        lookups.append({QString(), spec.assignUp.table, spec.assignUpEntity, QString(), spec.assignUp.value, QString()});
+        lookups.append(
+            {QString(), spec.assignUp.table, spec.assignUpEntity, QString(), spec.assignUp.value, QString()});
     for (const StandinLookup &l : lookups) {
         for (const QString &c : {l.key, l.value}) {
             if (!hasColumn(l.table, c))
                 return fail(error,
-                            where + QStringLiteral(" assigns through unknown column %1 of %2").arg(c, l.table));
+                            where +
+                                QStringLiteral(" assigns through unknown column %1 of %2").arg(c, l.table));
         }
     }
     return true;
@@ -595,19 +603,22 @@ QString StandinTransitions::shownStatusName(StandinContext &ctx, const StandinWo
         }
         return name;
     }
-    // A status of a table is named as its row names it, whatever its name says: the stored name for
-    // a Chinese client, the English one, where the table keeps one, for an English client.
+    // A status of a table is named as its row names it, whatever its name says: its Chinese name
+    // for a Chinese client, its English one for an English client, each where the row holds one,
+    // else the stored name.
     const StandinTable *table = ctx.services.store->table(w.namesTable);
     const QVariantMap row = ctx.services.store->selectOne(w.namesTable, table->key, code);
     const QString english = w.namesValue + QStringLiteral("En");
-    QString name = row.value(!chinese && table->hasColumn(english) ? english : w.namesValue).toString();
+    const QString own = chinese ? table->chineseNames.value(w.namesValue) : english;
+    QString name = row.value(table->hasColumn(own) ? own : w.namesValue).toString();
     if (name.trimmed().isEmpty())
         name = row.value(w.namesValue).toString();
     return name.trimmed().isEmpty() ? code : name;
 }
 
-QString StandinTransitions::wrongStatusText(StandinContext &ctx, const StandinWorkflow &w, const QVariantMap &row,
-                                            const QString &status, const QString &verb)
+QString StandinTransitions::wrongStatusText(StandinContext &ctx, const StandinWorkflow &w,
+                                            const QVariantMap &row, const QString &status,
+                                            const QString &verb)
 {
     const QString code = row.value(w.code.isEmpty() ? w.key : w.code).toString();
     // The sentence in the client's language around the status's own name, which no table of words
@@ -741,7 +752,8 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
         m.values.insert(w.holder, QString());
     }
     if (!w.nameColumn.isEmpty() && m.values.contains(w.status))
-        m.values.insert(w.nameColumn, StandinTransitions::statusName(m.ctx, w, m.values.value(w.status).toString()));
+        m.values.insert(w.nameColumn,
+                        StandinTransitions::statusName(m.ctx, w, m.values.value(w.status).toString()));
 
     // The record and its history change together, or not at all.
     bool saved = m.values.isEmpty() || store.update(w.table, {{w.key, m.key}}, m.values) == 1;

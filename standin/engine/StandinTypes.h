@@ -245,6 +245,9 @@ struct StandinTable
     QList<StandinGroup> groups;
     // Columns the code reads rows by that make no group: column -> why (a company's own rows).
     QMap<QString, QString> notGroups;
+    // The Chinese names of its rows' names where the stored name is the demo's English one (a
+    // status's): name column -> the hidden column "<name>Cn" (StandinModules::keepChineseNames).
+    QMap<QString, QString> chineseNames;
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
@@ -297,15 +300,15 @@ struct StandinRoute
     QString kind; // list, get, add, edit, delete, set, upload, custom, transition
     QString table;
     QString listKey;
-    QString prefix;                 // parameter prefix of add/edit fields ("TDto." for add by default)
-    QString keyParam;               // request parameter holding the record key (default: the table key)
-    QStringList filters;            // equality filters taken from parameters of the same name
-    QStringList search;             // contains-filters taken from parameters of the same name
-    QMap<QString, QString> fixed;   // column -> constant filter (list) or constant value (add)
+    QString prefix;                   // parameter prefix of add/edit fields ("TDto." for add by default)
+    QString keyParam;                 // request parameter holding the record key (default: the table key)
+    QStringList filters;              // equality filters taken from parameters of the same name
+    QStringList search;               // contains-filters taken from parameters of the same name
+    QMap<QString, QString> fixed;     // column -> constant filter (list) or constant value (add)
     QMap<QString, QStringList> among; // column -> the values a listed row may hold there (list)
-    QMap<QString, QString> session; // column -> session field (companyNo, userNo, loginName)
-    QMap<QString, QString> set;     // column -> value written by a "set" route
-    QString defaultSort;            // column, optionally followed by " DESC"
+    QMap<QString, QString> session;   // column -> session field (companyNo, userNo, loginName)
+    QMap<QString, QString> set;       // column -> value written by a "set" route
+    QString defaultSort;              // column, optionally followed by " DESC"
     bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
     bool isPublic = false;  // answered without a session (log-in only)
     QString operation;      // custom: the registered operation's name

@@ -439,6 +439,7 @@ bool YVStandinServer::prepare(QString *error)
             return fail(QStringLiteral("module files: %1").arg(reason));
     }
     d->modules.setReadingOperations(d->operations.readers());
+    d->modules.keepChineseNames();
     if (!d->modules.validate(&reason))
         return fail(QStringLiteral("module files: %1").arg(reason));
     d->modules.markCompanyTables();

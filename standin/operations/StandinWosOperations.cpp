@@ -692,12 +692,10 @@ QJsonObject partJson(StandinStore &s, const QString &table, const QString &unitC
 StandinResult partPage(StandinContext &ctx, QList<QVariantMap> rows, const QString &table, const QString &key,
                        const QString &unitColumn)
 {
-    const bool descending = ctx.param(key + QStringLiteral("Aod"))
-                                .trimmed()
-                                .compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    // In the order of their numbers, whether or not the paging bar asks for its key "DESC": one
+    // order for every page and the whole list (see StandinListing::requestedOrder).
     std::sort(rows.begin(), rows.end(), [&](const QVariantMap &a, const QVariantMap &b) {
-        return descending ? a.value(key).toString() > b.value(key).toString()
-                          : a.value(key).toString() < b.value(key).toString();
+        return a.value(key).toString() < b.value(key).toString();
     });
     StandinStore &s = *ctx.services.store;
     return page(ctx, rows, [&](const QVariantMap &row) { return partJson(s, table, unitColumn, row); });

@@ -1,7 +1,10 @@
 // Every window of the menus with the link editors of its lists, every add dialog of every module
 // plug-in and the forms a list's command opens that no family names, opened in Chinese against the
 // stand-in as a user meets them: none shows a title, tab, caption, column title or command in
-// English, unless the Chinese translation files keep that text as it is (a code, "PDF").
+// English, unless the Chinese translation files keep that text as it is (a code, "PDF"). A window
+// of the menus, opened in the main window on a laptop's screen (1366x768) with the program's skin
+// and icons, keeps every command of its toolbars and paging bars in view once its lists have
+// answered: none behind a toolbar's extension button, and each column title whole in its column.
 #include "YVTestEnv.h"
 #include "YVTestFamilyDialogs.h"
 #include "YVTestPanes.h"
@@ -18,6 +21,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
+#include "YVQSkin.h"
 #include "YVQWorkbench.h"
 
 #include <QAbstractButton>
@@ -30,6 +34,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <QRegularExpression>
@@ -49,6 +54,14 @@
 namespace {
 
 const QString kChinese = QStringLiteral("chn");
+
+// A header as its view sizes it: the room a column title takes.
+struct OpenHeader : QHeaderView
+{
+    using QHeaderView::sectionSizeFromContents;
+};
+// A laptop's screen, which the main window fills.
+const QSize kLaptop(1366, 768);
 
 // A menu entry of the stand-in's module files: the window it opens.
 struct MenuEntry
@@ -377,12 +390,22 @@ void TstKitChinese::initTestCase()
     QVERIFY(QDir().mkpath(to));
     for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
         QVERIFY(QFile::copy(from.filePath(file), to + QLatin1Char('/') + file));
+    // And the skin the program starts with and its icons, which set the widths of bars and buttons.
+    const QDir res(yvTestPath(YV_CHINESE_RESOURCES));
+    for (const QString &folder : {QStringLiteral("images"), QStringLiteral("skin/default")}) {
+        QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/res/") + folder));
+        const QDir from(res.filePath(folder));
+        for (const QString &file : from.entryList(QDir::Files))
+            QVERIFY(QFile::copy(from.filePath(file),
+                                m_env.root() + QStringLiteral("/res/") + folder + QLatin1Char('/') + file));
+    }
     const QDir plugins(yvTestPath(YV_CHINESE_PLUGINS));
     const QStringList files = plugins.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     for (const QString &file : files)
         m_env.addPlugin(plugins.filePath(file));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
+    YVQSkin::apply(QStringLiteral("default"));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
     YVQWorkbench::instance()->setLanguage(kChinese);
     // Every application made, with its translations and families.
@@ -442,6 +465,13 @@ YVQAppWinBase *TstKitChinese::openFunction(const QString &module, const QString 
             },
             YVTestWaitMs))
         return nullptr;
+    // Sized as it opens, before its lists answer: what they bring (a page count) must find room.
+    if (auto *tab = qobject_cast<QMdiSubWindow *>(win->parentWidget())) {
+        QWidget *main = tab->window();
+        main->setGeometry(QRect(QPoint(0, 0), kLaptop));
+        main->show();
+        tab->showMaximized();
+    }
     if (auto *main = qobject_cast<YVQAppMainWin *>(win)) {
         // A window that asks for its rights shows its commands once they are granted.
         if (!QTest::qWaitFor([&] { return main->rightsState() != YVQAppMainWin::RightsPending; },
@@ -505,6 +535,31 @@ void TstKitChinese::menuWindowsSpeakChinese()
         for (const QString &text : EnglishTexts(m_kept).of(editor))
             found.append(QLatin1String(editor->metaObject()->className()) + QStringLiteral(": ") + text);
         delete editor;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QToolButton *more : win->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))) {
+        if (more->isVisible() && inWindow(more, win)) {
+            const QWidget *list = more->parentWidget();
+            while (list && list->objectName().isEmpty())
+                list = list->parentWidget();
+            found << QStringLiteral("commands behind the extension button in %1")
+                         .arg(list ? list->objectName() : QStringLiteral("the window"));
+        }
+    }
+    // And every column title whole in its column.
+    for (QHeaderView *header : win->findChildren<QHeaderView *>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisible() || !header->model() ||
+            !inWindow(header, win))
+            continue;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString title = header->model()->headerData(c, Qt::Horizontal).toString();
+            if (!header->isSectionHidden(c) &&
+                header->sectionSize(c) <
+                    static_cast<const OpenHeader *>(header)->sectionSizeFromContents(c).width())
+                found << QStringLiteral("column title \"%1\" cut at %2 px")
+                             .arg(title)
+                             .arg(header->sectionSize(c));
+        }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
 }

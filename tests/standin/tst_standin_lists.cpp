@@ -1,7 +1,8 @@
 // Lists and the forms that add to them, on the stand-in's own module files. Every route that reads,
 // declared list or operation, answers a list asked for without a page whole (one page of every row,
 // however many: the pickers and a list's "All Display" ask so and page no further), and the page a
-// request names when it names one. An add or edit carrying none of its route's fields, or leaving
+// request names when it names one, in one order however it is read (paged, whole, sorted by the
+// paging bar or not). An add or edit carrying none of its route's fields, or leaving
 // blank a column its table requires, is refused with nothing stored, and an alarm rule is one a
 // warehouse and item.
 #include "YVStandinServer.h"
@@ -9,6 +10,8 @@
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -30,16 +33,20 @@ const QMap<QString, Params> &namedParams()
         {"equ/YVEquPartList_GetPartList", {{"compNo", "100001"}}},
         {"whs/YVWhsStockAlarmList_GetWhsList", {{"whsNo", "WH001"}}},
         {"whs/YVWhsItemsList_GetWhsList", {{"whsNo", "WH001"}}},
+        {"prt/YVPrtStatusTraceList_GetStatusInfo", {{"entityRealNo", "100001"}}},
+        {"mtr/YVMtrStatusTraceList_GetStatusInfo", {{"entityRealNo", "MI0001"}}},
     };
     return params;
 }
 
 // The reads of the cases told apart: each must list the copies of its rows whole.
-const QStringList kMustList = {"psn/YVPsnInfoList_GetPsnInfoList",      "prt/YVPrtNewSendSheet_GetApplySheet",
-                               "mtr/YVMtrNewSendSheet_GetApplySheet",   "equ/YVEquPartList_GetPartList",
-                               "vyg/YVVygLineInfoList_GetShipLineList", "psn/YVPsnInfoAdd_GetEmpDuties",
-                               "psn/YVPsnInfoAdd_GetReligion",          "psn/YVPsnInfoAdd_GetEducation",
-                               "psn/YVPsnInfoAdd_GetProfession"};
+const QStringList kMustList = {
+    "psn/YVPsnInfoList_GetPsnInfoList",      "prt/YVPrtNewSendSheet_GetApplySheet",
+    "mtr/YVMtrNewSendSheet_GetApplySheet",   "equ/YVEquPartList_GetPartList",
+    "vyg/YVVygLineInfoList_GetShipLineList", "psn/YVPsnInfoAdd_GetEmpDuties",
+    "psn/YVPsnInfoAdd_GetReligion",          "psn/YVPsnInfoAdd_GetEducation",
+    "psn/YVPsnInfoAdd_GetProfession",        "prt/YVPrtStatusTraceList_GetStatusInfo",
+    "mtr/YVMtrStatusTraceList_GetStatusInfo"};
 
 // The reads under a list key that answer one text, not a list: over the answer bound they are refused.
 const QStringList kOneText = {"auth/YVQMainMenu_GetMenu"};
@@ -68,6 +75,8 @@ private:
     static QStringList copyKeys();
     bool copyRow(const QString &table, const QString &key);
     void dropCopies(const QString &table);
+    void oneOrder(const QString &name, const QString &group, const QString &service, const QString &listKey,
+                  const Params &params, const QString &key, int rows);
 
     YVTestStandin m_standin;
 };
@@ -193,6 +202,7 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked()
     paged.insert(QStringLiteral("curPage"), QStringLiteral("2"));
     paged.insert(QStringLiteral("pageSize"), QStringLiteral("1"));
     const Answer page = m_standin.post(group, service, listKey, paged);
+    oneOrder(name, group, service, listKey, params, key, rows);
     if (!copied.isEmpty())
         dropCopies(table);
     QVERIFY2(page.ok(), qPrintable(name + ": " + page.errorCode + " " + page.message));
@@ -201,6 +211,50 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked()
     QCOMPARE(page.pageSize, QStringLiteral("1"));
     QCOMPARE(page.curPage, QStringLiteral("2"));
     QCOMPARE(page.totalCnt, QString::number(rows));
+}
+
+// Rows as they are told apart in an order: each whole.
+static QStringList rowTexts(const Answer &answer)
+{
+    QStringList texts;
+    for (const QVariant &row : answer.list())
+        texts << QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(row.toMap())).toJson());
+    return texts;
+}
+
+// A list shows one order however it is read, as a list pane reads it: its first page (sent before
+// a list is shown, with no sort), its later pages and the whole list ("All Display", both sent
+// with its record's key sorted "<key>Aod" = "DESC"), and a picker's whole list (no sort). Pages
+// of three, so that the lists of a few rows take several.
+void TestStandinLists::oneOrder(const QString &name, const QString &group, const QString &service,
+                                const QString &listKey, const Params &params, const QString &key, int rows)
+{
+    Params sorted = params;
+    sorted.insert((key.isEmpty() ? QStringLiteral("rowNo") : key) + QStringLiteral("Aod"),
+                  QStringLiteral("DESC"));
+    const Answer all = m_standin.post(group, service, listKey, sorted);
+    const Answer picked = m_standin.post(group, service, listKey, params);
+    QVERIFY2(all.ok() && picked.ok(), qPrintable(name + ": " + all.message + picked.message));
+    const QStringList whole = rowTexts(all);
+    QCOMPARE(whole.size(), rows);
+    QVERIFY2(rowTexts(picked) == whole, qPrintable(name + ": picked in another order than \"All Display\""));
+    constexpr int kPage = 3;
+    QStringList joined;
+    for (int p = 1; (p - 1) * kPage < rows; ++p) {
+        Params page = p == 1 ? params : sorted;
+        page.insert(QStringLiteral("curPage"), QString::number(p));
+        page.insert(QStringLiteral("pageSize"), QString::number(kPage));
+        const Answer a = m_standin.post(group, service, listKey, page);
+        QVERIFY2(a.ok(), qPrintable(name + ": " + a.message));
+        joined << rowTexts(a);
+    }
+    for (int i = 0; i < rows; ++i)
+        QVERIFY2(joined.value(i) == whole.at(i),
+                 qPrintable(QStringLiteral("%1: row %2 of the pages joined is not the whole list's:\n%3\n%4")
+                                .arg(name)
+                                .arg(i + 1)
+                                .arg(joined.value(i), whole.at(i))));
+    QCOMPARE(joined.size(), rows);
 }
 
 // The warehouse's stock in alarm pages as the stock beside it does: a page asked for is that page.

@@ -92,8 +92,9 @@ void walk(const QJsonValue &value, QStringList *messages, QStringList *terms)
 }
 
 // The names of the statuses the workflows of the module files name: a workflow's own "names", or
-// the value column of its names table's demo rows; each with the workflow naming it.
-QMap<QString, QString> statusNamesOf(const QDir &dir)
+// the value column of its names table's demo rows; each with the workflow naming it. The rows
+// whose Chinese name ("<value>Cn") is missing or holds Latin letters are added to withoutChinese.
+QMap<QString, QString> statusNamesOf(const QDir &dir, QStringList *withoutChinese = nullptr)
 {
     QMap<QString, QJsonArray> rows;
     QList<QPair<QString, QJsonObject>> workflows;
@@ -111,12 +112,20 @@ QMap<QString, QString> statusNamesOf(const QDir &dir)
             workflows.append({name + QStringLiteral(": ") + it.key(), it->toObject()});
     }
     QMap<QString, QString> out;
+    static const QRegularExpression chinese(QStringLiteral("^[^A-Za-z]*[\\x{4e00}-\\x{9fff}][^A-Za-z]*$"));
     for (const auto &[where, workflow] : std::as_const(workflows)) {
         const QJsonObject names = workflow.value("statusNames").toObject();
         for (const QJsonValue &v : names.value("names").toObject())
             out.insert(v.toString(), where);
-        for (const QJsonValue &row : rows.value(names.value("table").toString()))
-            out.insert(row.toObject().value(names.value("value").toString()).toString(), where);
+        const QString value = names.value("value").toString();
+        for (const QJsonValue &row : rows.value(names.value("table").toString())) {
+            const QString name = row.toObject().value(value).toString();
+            out.insert(name, where);
+            // A status of a table is named to a Chinese client by the Chinese name its row keeps.
+            if (withoutChinese &&
+                !chinese.match(row.toObject().value(value + QStringLiteral("Cn")).toString()).hasMatch())
+                withoutChinese->append(where + QStringLiteral(": no Chinese name of status ") + name);
+        }
     }
     return out;
 }
@@ -152,6 +161,7 @@ private slots:
     void titlesReadWithinASentence();
     void refusalsNameTheStatus_data();
     void refusalsNameTheStatus();
+    void aRenamedStatusIsNamedAsRenamed();
     void anotherCompanysLineIsNone_data();
     void anotherCompanysLineIsNone();
     void composedMessagesInChinese_data();
@@ -178,7 +188,8 @@ YVTestStandin *TestStandinMessages::secondCompany(const QString &as)
         return m_second.get();
     }
     auto standin = std::make_unique<YVTestStandin>();
-    if (!standin->start() || !standin->login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok())
+    if (!standin->start() ||
+        !standin->login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok())
         return nullptr;
     const YVTestAnswer made = standin->post("sys", "YVSysInitCompany_InitCompany", QString(),
                                             {{"TDto.companyNo", "C002"},
@@ -194,8 +205,9 @@ YVTestStandin *TestStandinMessages::secondCompany(const QString &as)
                                                  "authUiResourceList", {{"stdRootNo", root}});
         for (const QVariant &node : nodes.list()) {
             if (!standin
-                     ->post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                            {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
+                     ->post(
+                         "auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
+                         {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
                      .ok())
                 return nullptr;
         }
@@ -262,9 +274,10 @@ void TestStandinMessages::everyMessageOfTheModuleFilesIsInTheTable()
             if (!terms.contains(t))
                 missing << name + QStringLiteral(": noun or verb ") + t;
     }
-    // A refusal names a record's status by its name, in Chinese for a Chinese client.
+    // A refusal names a record's status by its name, in Chinese for a Chinese client: the message
+    // table's word for a status the workflow names itself, its row's Chinese name for one of a table.
     const QSet<QString> statuses = englishOf(StandinMessages::statusNames());
-    const QMap<QString, QString> named = statusNamesOf(dir);
+    const QMap<QString, QString> named = statusNamesOf(dir, &missing);
     for (auto it = named.cbegin(); it != named.cend(); ++it)
         if (!statuses.contains(it.key()))
             missing << it.value() + QStringLiteral(": status name ") + it.key();
@@ -276,7 +289,8 @@ void TestStandinMessages::theTableKeepsItsPlaces()
     static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
     QStringList wrong;
     QSet<QString> twice;
-    for (const auto &list : {StandinMessages::messages(), StandinMessages::terms(), StandinMessages::statusNames()}) {
+    for (const auto &list :
+         {StandinMessages::messages(), StandinMessages::terms(), StandinMessages::statusNames()}) {
         for (const auto &entry : list) {
             if (!chinese.match(entry.second).hasMatch() || placesOf(entry.first) != placesOf(entry.second))
                 wrong << entry.first + QStringLiteral(" -> ") + entry.second;
@@ -349,14 +363,18 @@ void TestStandinMessages::titlesReadWithinASentence()
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject tables = QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
+        const QJsonObject tables =
+            QJsonDocument::fromJson(file.readAll()).object().value("tables").toObject();
         for (auto it = tables.begin(); it != tables.end(); ++it) {
             const QString title = it->toObject().value("title").toString();
             const QString titleChn = it->toObject().value("titleChn").toString();
             if (capitalised.match(title).hasMatch())
-                wrong << name + QStringLiteral(": ") + it.key() + QStringLiteral(" \"") + title + QLatin1Char('"');
-            if (!titleChn.isEmpty() && (word.match(titleChn).hasMatch() || !chinese.match(titleChn).hasMatch()))
-                wrong << name + QStringLiteral(": ") + it.key() + QStringLiteral(" \"") + titleChn + QLatin1Char('"');
+                wrong << name + QStringLiteral(": ") + it.key() + QStringLiteral(" \"") + title +
+                             QLatin1Char('"');
+            if (!titleChn.isEmpty() &&
+                (word.match(titleChn).hasMatch() || !chinese.match(titleChn).hasMatch()))
+                wrong << name + QStringLiteral(": ") + it.key() + QStringLiteral(" \"") + titleChn +
+                             QLatin1Char('"');
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
@@ -369,19 +387,24 @@ void TestStandinMessages::refusalsNameTheStatus_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    // A status of a table is named as its row names it (the demo's rows hold English names).
+    // A status of a table is named as its row names it: the demo's rows hold English names, and
+    // Chinese ones for a Chinese client.
     QTest::newRow("a status of the workflow's table")
         << "vyg"
         << "YVVygPlanInfoList_DelPlanInfo"
         << "voyageNo=VY004"
         << "The voyage VYG-S002-20260901000000 is \"Filed\" and cannot be deleted."
-        << "航次 VYG-S002-20260901000000 的状态为\"Filed\"，不能删除。";
+        << "航次 VYG-S002-20260901000000 的状态为\"已归档\"，不能删除。";
     QTest::newRow("a status the workflow names itself")
-        << "whs" << "YVWhsIntvenDiffList_DelRecord" << "scdNo=SCD001"
+        << "whs"
+        << "YVWhsIntvenDiffList_DelRecord"
+        << "scdNo=SCD001"
         << "The stock check WSC-20261130160000 is \"Regulated\" and cannot be changed in its lines."
         << "盘点单 WSC-20261130160000 的状态为\"已调整\"，不能修改其明细。";
     QTest::newRow("a status of a dictionary")
-        << "vyg" << "YVVygPrePareList_DelPrepareInfo" << "voyagePrepareNo=VP002"
+        << "vyg"
+        << "YVVygPrePareList_DelPrepareInfo"
+        << "voyagePrepareNo=VP002"
         << "The preparation item Suez canal papers is \"Finished\" and cannot be deleted."
         << "准备项目 Suez canal papers 的状态为\"已完成\"，不能删除。";
 }
@@ -408,6 +431,33 @@ void TestStandinMessages::refusalsNameTheStatus()
     QCOMPARE(standin->snapshot(), before);
 }
 
+// A status renamed in its dictionary is named by its new name in either language: its Chinese name,
+// which said the old one, goes with it; a change of what is not its name leaves it.
+void TestStandinMessages::aRenamedStatusIsNamedAsRenamed()
+{
+    YVTestStandin *standin = secondCompany(QStringLiteral("C001-admin"));
+    QVERIFY(standin);
+    const auto refusal = [standin](const QString &language) {
+        return standin
+            ->post("crt", "YVCrtInfoList_InvalidCrt", QString(),
+                   {{"crtNo", "CRT007"}, {"language", language}})
+            .message;
+    };
+    const auto edit = [standin](const QString &column, const QString &value) {
+        return standin
+            ->post("sys", "YVSysDictCrtStatusAdd_EditCrtStatus", QString(),
+                   {{"crtStatusNo", "100002"}, {column, value}})
+            .ok();
+    };
+    QVERIFY(edit(QStringLiteral("crtStatusMemo"), QStringLiteral("Made invalid")));
+    QCOMPARE(refusal(QStringLiteral("chn")), QStringLiteral("证书 IOPP-07 的状态为\"已失效\"，不能作废。"));
+    QVERIFY(edit(QStringLiteral("crtStatusName"), QStringLiteral("Void")));
+    QCOMPARE(refusal(QString()),
+             QStringLiteral("The certificate IOPP-07 is \"Void\" and cannot be made invalid."));
+    QCOMPARE(refusal(QStringLiteral("chn")), QStringLiteral("证书 IOPP-07 的状态为\"Void\"，不能作废。"));
+    QVERIFY(edit(QStringLiteral("crtStatusName"), QStringLiteral("Invalid")));
+}
+
 void TestStandinMessages::anotherCompanysLineIsNone_data()
 {
     QTest::addColumn<QString>("group");
@@ -423,8 +473,9 @@ void TestStandinMessages::anotherCompanysLineIsNone_data()
             const QString of = lock.value("of").toString();
             if (of.isEmpty())
                 continue;
-            const QString table = lock.value("ofTable").toString().isEmpty() ? route.value("table").toString()
-                                                                             : lock.value("ofTable").toString();
+            const QString table = lock.value("ofTable").toString().isEmpty()
+                                      ? route.value("table").toString()
+                                      : lock.value("ofTable").toString();
             const QString key = (*standin)->tableKey(table);
             QStringList keyParams{key};
             if (lock.value("ofTable").toString().isEmpty() && !route.value("keyParam").toString().isEmpty())
@@ -482,8 +533,9 @@ void TestStandinMessages::composedMessagesInChinese_data()
                                          << "账单 ACC003 不存在。";
     QTest::newRow("a status and a verb") << "The stock sheet WSI-7 is \"Submitted\" and cannot be edited."
                                          << "出入库单 WSI-7 的状态为\"已提交\"，不能编辑。";
-    QTest::newRow("a status the table lacks stays") << "The stock sheet WSI-7 is \"Held\" and cannot be edited."
-                                                    << "出入库单 WSI-7 的状态为\"Held\"，不能编辑。";
+    QTest::newRow("a status the table lacks stays")
+        << "The stock sheet WSI-7 is \"Held\" and cannot be edited."
+        << "出入库单 WSI-7 的状态为\"Held\"，不能编辑。";
     QTest::newRow("a noun in lower case")
         << "Nobody is named to decide on the application APS-1: no approver is set up for its department or "
            "ship. Ask your administrator to name one."

@@ -181,7 +181,7 @@ void TestStandinNeeded::neededRowsStay_data()
     QTest::newRow("Invalid, in Chinese") << certificates << "crtStatusNo"
                                          << "100002"
                                          << "chn"
-                                         << "证书状态中的记录“Invalid”为系统所需，不能删除，也不能更改编号："
+                                         << "证书状态中的记录“已失效”为系统所需，不能删除，也不能更改编号："
                                             "证书被作废（手动或因换证）时转入此状态。证书会转入此状态。";
     QTest::newRow("Done")
         << checks << "crtChkStatusNo"

@@ -134,6 +134,7 @@ private slots:
     void sortArrowFollowsRows();
     void squeezedPaneKeepsItsRows();
     void narrowPagingBarKeepsItsControls();
+    void pagingBarDecidesAgainWhenItsCountArrives();
     void viewWithoutPaging();
 
 private:
@@ -716,6 +717,38 @@ void TestDataListView::narrowPagingBarKeepsItsControls()
         QTRY_VERIFY(!extension->isVisible());
     window.resize(900, 300);
     QTRY_VERIFY(goTo->isVisible());
+}
+
+void TestDataListView::pagingBarDecidesAgainWhenItsCountArrives()
+{
+    // The captions fit the bar before the first answer; the page count it brings widens the bar,
+    // and the captions give way then, not the controls behind the extension button.
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *pane = new ShipListPane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    layout->addWidget(pane);
+    auto *pageLabel = pane->findChild<QLabel *>(QStringLiteral("pageLabel"));
+    auto *bar = qobject_cast<QToolBar *>(pageLabel->parentWidget());
+    QVERIFY(bar);
+    window.resize(900, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.width() - bar->width() + bar->sizeHint().width(), 300);
+    QTRY_COMPARE(bar->width(), bar->sizeHint().width());
+    auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(!extension || !extension->isVisible());
+    QVERIFY(refreshAndWait(*pane));
+    QCOMPARE(pageLabel->text(), QStringLiteral("1/3"));
+    QTRY_VERIFY2(
+        bar->sizeHint().width() <= bar->width(),
+        qPrintable(
+            QStringLiteral("%1 px wanted, %2 px held").arg(bar->sizeHint().width()).arg(bar->width())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(!extension || !extension->isVisible());
+    QVERIFY(pageLabel->isVisible());
+    for (const char *name : {"pageEdit", "allDisplayBox"})
+        QVERIFY2(pane->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
 }
 
 void TestDataListView::viewWithoutPaging()
