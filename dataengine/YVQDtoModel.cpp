@@ -8,12 +8,14 @@
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <QDataStream>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,7 @@ public:
 
     void setData(const QVariant &value, int role) override
     {
+        m_plain = false;
         const int r = role == Qt::EditRole ? Qt::DisplayRole : role;
         if (!(m_stored & bit(r)) && isOwnRole(r)) {
             // The same value again is no change, as for a plain item.
@@ -111,6 +114,25 @@ public:
     {
         QStandardItem::read(in);
         m_stored = 0xff;
+        m_plain = false;
+    }
+
+    // Whether all the cell holds is what it was made with: nothing was set on it since.
+    bool isPlain() const { return m_plain; }
+
+    // What a plain cell shows, to be shown by another plain cell.
+    struct Content
+    {
+        QVariant value;
+        QVariant key;
+        bool checkable = false;
+    };
+    Content takeContent() { return {std::move(m_value), std::move(m_key), m_checkable}; }
+    void putContent(Content &&content)
+    {
+        m_value = std::move(content.value);
+        m_key = std::move(content.key);
+        m_checkable = content.checkable;
     }
 
     // The roles the cell answers itself, for the model's itemData.
@@ -170,6 +192,7 @@ private:
     QVariant m_value;
     QVariant m_key;
     bool m_checkable;
+    bool m_plain = true; // no setData since the cell was made
     quint8 m_stored = 0; // roles that the base class holds since a setData
 };
 
@@ -440,6 +463,110 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             d->recordCount = made->records;
             done(true);
         });
+}
+
+void YVQDtoModel::deleteInSlices()
+{
+    if (rowCount() <= DeleteSliceRows) {
+        delete this;
+        return;
+    }
+    // A fill under way is dropped with the model.
+    ++d->fillsBegun;
+    auto data = std::make_shared<QVariantList>();
+    if (YVQMetaCache::isList(d->data))
+        *data = d->data.toList();
+    d->data = QVariant();
+    takeSlice(data);
+}
+
+void YVQDtoModel::takeSlice(const std::shared_ptr<QVariantList> &data)
+{
+    {
+        // Nobody shows the model any more: its rows go without telling anyone.
+        const QSignalBlocker blocker(this);
+        const int rows = rowCount();
+        const int taken = qMin(rows, DeleteSliceRows);
+        removeRows(rows - taken, taken);
+        // Data still shared elsewhere is only let go of here.
+        if (data->isDetached())
+            data->resize(qMax<qsizetype>(0, data->size() - DeleteSliceRows));
+        else
+            data->clear();
+    }
+    if (rowCount() == 0 && data->isEmpty()) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, data] { takeSlice(data); });
+}
+
+void YVQDtoModel::sort(int column, Qt::SortOrder order)
+{
+    // The base class moves the cells themselves, and a cell moved so keeps a stale note of its place:
+    // every later look-up of its place (each cell's, when the model is deleted) then searches the
+    // whole list. A list of plain cells is sorted by moving what the cells show instead, each cell
+    // staying in its place.
+    const int rows = rowCount();
+    const int columns = columnCount();
+    std::vector<DtoCell *> cells(size_t(rows) * size_t(columns));
+    bool plain = column >= 0 && column < columns;
+    for (int row = 0; plain && row < rows; ++row) {
+        for (int c = 0; plain && c < columns; ++c) {
+            auto *cell = dynamic_cast<DtoCell *>(item(row, c));
+            plain = cell && cell->isPlain() && !cell->hasChildren();
+            cells[size_t(row) * columns + c] = cell;
+        }
+    }
+    if (!plain) {
+        QStandardItemModel::sort(column, order);
+        return;
+    }
+    // The rows in their new order, rows of equal values in the order they had, as the base class does.
+    std::vector<int> sorted(rows);
+    std::iota(sorted.begin(), sorted.end(), 0);
+    // Each value read once; two texts compared as the base class compares them (case-sensitive, by
+    // code points), any other two values by the cells' own comparison.
+    std::vector<QVariant> values(rows);
+    for (int row = 0; row < rows; ++row)
+        values[row] = cells[size_t(row) * columns + column]->data(sortRole());
+    const auto less = [&](int a, int b) {
+        const QVariant &left = values[a];
+        const QVariant &right = values[b];
+        if (left.typeId() == QMetaType::QString && right.typeId() == QMetaType::QString)
+            return *static_cast<const QString *>(left.constData()) <
+                   *static_cast<const QString *>(right.constData());
+        return *cells[size_t(a) * columns + column] < *cells[size_t(b) * columns + column];
+    };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    else
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
+    bool moved = false;
+    for (int row = 0; row < rows && !moved; ++row)
+        moved = sorted[row] != row;
+    if (!moved)
+        return;
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> rowNow(rows);
+    for (int row = 0; row < rows; ++row)
+        rowNow[sorted[row]] = row;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(index.parent().isValid() ? index : this->index(rowNow[index.row()], index.column()));
+    std::vector<DtoCell::Content> contents;
+    contents.reserve(cells.size());
+    for (int row = 0; row < rows; ++row) {
+        for (int c = 0; c < columns; ++c)
+            contents.push_back(cells[size_t(sorted[row]) * columns + c]->takeContent());
+    }
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i]->putContent(std::move(contents[i]));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int YVQDtoModel::rowOfKey(const QString &key) const

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class YVQDtoObject;
 class YVQDtoHirarchy;
@@ -80,6 +81,17 @@ public:
     // The model's copy of the data of the last fill; valid while the model lives.
     QVariant *getData();
 
+    // Deletes the model once the event loop has come round, a slice of its rows (and of the data
+    // it was filled from) at a time, so that giving up a long list holds the window no longer than
+    // a short one; a model of at most DeleteSliceRows rows is deleted at once. The model must be
+    // shown by no view any more; nothing may use it afterwards.
+    static constexpr int DeleteSliceRows = 2000;
+    void deleteInSlices();
+
+    // Sorts by the column's ValueRole as the base class does (rows of equal values keep their
+    // order); the views' current rows and selections follow their records.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
     // Every role of a cell, including those that list cells make only when asked for.
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;
 
@@ -93,6 +105,7 @@ public:
 private:
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
     void setHeaders();
+    void takeSlice(const std::shared_ptr<QVariantList> &data);
     bool fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,
                   bool contains);
     bool addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node, const QList<YVQDtoHirarchy *> &nodes,

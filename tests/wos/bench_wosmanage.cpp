@@ -63,7 +63,7 @@ public:
         m_timer.setInterval(0);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_longest = qMax(m_longest, now - m_last);
+            note(now);
             m_last = now;
         });
         m_clock.start();
@@ -79,19 +79,31 @@ public:
     void report(const char *step)
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = qMax(m_longest, now - m_last);
+        note(now);
         m_timer.stop();
-        std::printf("%-44s longest block %6lld ms, in all %6lld ms\n", step, m_longest / 1000000,
-                    (now - m_began) / 1000000);
+        // When the longest block began, on the system's monotonic clock (as a profiler's samples
+        // are stamped with perf record -k CLOCK_MONOTONIC), to find what the loop was doing.
+        std::printf("%-44s longest block %6lld ms, in all %6lld ms (block from %.3f s)\n", step,
+                    m_longest / 1000000, (now - m_began) / 1000000,
+                    (m_clock.msecsSinceReference() + m_longestFrom / 1000000) / 1000.0);
         std::fflush(stdout);
     }
 
 private:
+    void note(qint64 now)
+    {
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestFrom = m_last;
+        }
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_began = 0;
     qint64 m_longest = 0;
+    qint64 m_longestFrom = 0;
 };
 
 // Lets the loop come round for a while (a user's pause between two moves).
