@@ -5,6 +5,7 @@
 #include "YVQDtoObject.h"
 #include "YVQMetaCache_p.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
@@ -533,9 +534,24 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
     const auto less = [&](int a, int b) {
         const QVariant &left = values[a];
         const QVariant &right = values[b];
-        if (left.typeId() == QMetaType::QString && right.typeId() == QMetaType::QString)
-            return *static_cast<const QString *>(left.constData()) <
-                   *static_cast<const QString *>(right.constData());
+        if (left.typeId() == right.typeId()) {
+            const void *l = left.constData();
+            const void *r = right.constData();
+            switch (left.typeId()) {
+            case QMetaType::QString:
+                return *static_cast<const QString *>(l) < *static_cast<const QString *>(r);
+            case QMetaType::Int:
+                return *static_cast<const int *>(l) < *static_cast<const int *>(r);
+            case QMetaType::LongLong:
+                return *static_cast<const qlonglong *>(l) < *static_cast<const qlonglong *>(r);
+            case QMetaType::Double:
+                return *static_cast<const double *>(l) < *static_cast<const double *>(r);
+            case QMetaType::QDate:
+                return *static_cast<const QDate *>(l) < *static_cast<const QDate *>(r);
+            default:
+                break;
+            }
+        }
         return *cells[size_t(a) * columns + column] < *cells[size_t(b) * columns + column];
     };
     if (order == Qt::AscendingOrder)
@@ -557,14 +573,27 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
     after.reserve(before.size());
     for (const QModelIndex &index : before)
         after.append(index.parent().isValid() ? index : this->index(rowNow[index.row()], index.column()));
-    std::vector<DtoCell::Content> contents;
-    contents.reserve(cells.size());
-    for (int row = 0; row < rows; ++row) {
+    // Row by row along each cycle of the new order, one row held aside per cycle.
+    std::vector<bool> placed(rows, false);
+    std::vector<DtoCell::Content> held(columns);
+    for (int start = 0; start < rows; ++start) {
+        if (placed[start] || sorted[start] == start)
+            continue;
         for (int c = 0; c < columns; ++c)
-            contents.push_back(cells[size_t(sorted[row]) * columns + c]->takeContent());
+            held[c] = cells[size_t(start) * columns + c]->takeContent();
+        int row = start;
+        while (sorted[row] != start) {
+            const int from = sorted[row];
+            for (int c = 0; c < columns; ++c)
+                cells[size_t(row) * columns + c]->putContent(
+                    cells[size_t(from) * columns + c]->takeContent());
+            placed[row] = true;
+            row = from;
+        }
+        for (int c = 0; c < columns; ++c)
+            cells[size_t(row) * columns + c]->putContent(std::move(held[c]));
+        placed[row] = true;
     }
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i]->putContent(std::move(contents[i]));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
