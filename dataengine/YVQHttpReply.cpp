@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <utility>
 
 #include <zlib.h>
 
@@ -146,7 +147,8 @@ YVQHttpReply::YVQHttpReply(YVQHttpAccess *access, QNetworkAccessManager::Operati
     setOperation(operation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // The manager connects to the reply once it is returned; nothing may be emitted before.
-    QMetaObject::invokeMethod(this, [this]() { start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this]() { start(); }, Qt::QueuedConnection);
 }
 
 YVQHttpReply::~YVQHttpReply()
@@ -184,7 +186,8 @@ void YVQHttpReply::useConnection(QAbstractSocket *socket, bool isNew)
     const quint16 port = quint16(url().port(ssl ? 443 : 80));
     if (ssl) {
         ssl->setSslConfiguration(request().sslConfiguration());
-        connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
+        connect(ssl, &QSslSocket::sslErrors, this,
+                [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
         connect(ssl, &QSslSocket::encrypted, this, [this]() {
             setAttribute(QNetworkRequest::ConnectionEncryptedAttribute, true);
             sendRequest();
@@ -414,7 +417,8 @@ void YVQHttpReply::parse()
             // frames, so that a server cannot send without end what no reply limit counts.
             m_framingBytes += line.size() + 2;
             if (m_framingBytes > MaxHeadBytes + kFramingPerBodyByte * m_bodyWireBytes) {
-                fail(ProtocolFailure, protocolText("The server's chunk framing is larger than the client reads."));
+                fail(ProtocolFailure,
+                     protocolText("The server's chunk framing is larger than the client reads."));
                 return;
             }
         }
@@ -558,7 +562,8 @@ void YVQHttpReply::headEnded()
             return;
         }
     }
-    m_keepAlive = m_version == "HTTP/1.1" ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
+    m_keepAlive =
+        m_version == "HTTP/1.1" ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
     if (m_status == 204 || m_status == 304 || operation() == QNetworkAccessManager::HeadOperation) {
         m_remaining = 0;
         m_total = 0;
@@ -607,7 +612,8 @@ bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, 
         if (inflater.first.size() < 2)
             return true; // decided once the second byte is in
         inflater.decided = true;
-        if (inflateInit2(&inflater.stream, hasStreamHeader(inflater.first) ? MAX_WBITS + 32 : -MAX_WBITS) != Z_OK) {
+        if (inflateInit2(&inflater.stream, hasStreamHeader(inflater.first) ? MAX_WBITS + 32 : -MAX_WBITS) !=
+            Z_OK) {
             fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
             return false;
         }
@@ -662,7 +668,8 @@ void YVQHttpReply::bodyEnded()
         const NetworkError code = errorOfStatus(m_status);
         setError(code, protocolText("Error transferring %1 - server replied: %2")
                            .arg(url().toString(),
-                                QString::fromUtf8(attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray())));
+                                QString::fromUtf8(
+                                    attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray())));
         emit errorOccurred(code);
         if (!self)
             return;
@@ -759,6 +766,19 @@ void YVQHttpReply::releaseSocket(bool keep)
 qint64 YVQHttpReply::bytesAvailable() const
 {
     return m_buffer.size() - m_bufferStart + QNetworkReply::bytesAvailable();
+}
+
+QByteArray YVQHttpReply::takeAll()
+{
+    // Bytes the device itself buffered come before this reply's own.
+    if (QNetworkReply::bytesAvailable() > 0 || m_buffer.size() == m_bufferStart)
+        return readAll();
+    QByteArray all = std::exchange(m_buffer, QByteArray());
+    if (m_bufferStart > 0)
+        all.remove(0, m_bufferStart);
+    m_bufferStart = 0;
+    resumeLater();
+    return all;
 }
 
 qint64 YVQHttpReply::readData(char *data, qint64 maxSize)

@@ -36,6 +36,9 @@ public:
     void abort() override;
     qint64 bytesAvailable() const override;
     void setReadBufferSize(qint64 size) override;
+    // Everything readAll() would give, the body held handed over whole rather than copied a
+    // slice at a time (an answer of many megabytes costs no pause then).
+    QByteArray takeAll();
 
     // A status or header line longer than this, or a head larger than MaxHeadBytes, fails the
     // reply as a protocol failure.
@@ -48,7 +51,17 @@ protected:
 private:
     friend class YVQHttpAccess;
 
-    enum class Stage { Connecting, StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
+    enum class Stage {
+        Connecting,
+        StatusLine,
+        Headers,
+        Body,
+        ChunkSize,
+        ChunkData,
+        ChunkEnd,
+        Trailers,
+        Done
+    };
 
     // Sends the request on a connection of the access, or waits for one.
     void start();
