@@ -83,9 +83,10 @@ public:
         m_timer.stop();
         // When the longest block began, on the system's monotonic clock (as a profiler's samples
         // are stamped with perf record -k CLOCK_MONOTONIC), to find what the loop was doing.
-        std::printf("%-44s longest block %6lld ms, in all %6lld ms (block from %.3f s)\n", step,
-                    m_longest / 1000000, (now - m_began) / 1000000,
-                    (m_clock.msecsSinceReference() + m_longestFrom / 1000000) / 1000.0);
+        std::printf("%-44s longest block %6lld ms, in all %6lld ms (block from %.3f s), resident %lld MB\n",
+                    step, m_longest / 1000000, (now - m_began) / 1000000,
+                    (m_clock.msecsSinceReference() + m_longestFrom / 1000000) / 1000.0,
+                    yvTestStatusBytes(0, "VmRSS") / (1024 * 1024));
         std::fflush(stdout);
     }
 
@@ -168,7 +169,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the work orders could not be written\n");
         return 1;
     }
-    std::printf("%d work orders of S001 besides the demo's\n", orders);
+    std::printf("%d work orders of S001 besides the demo's, resident %lld MB\n", orders,
+                yvTestStatusBytes(0, "VmRSS") / (1024 * 1024));
     LoopWatch watch;
 
     // Through the log-in window, as a user: the main window, its menus and the work station.
