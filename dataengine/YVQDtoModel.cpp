@@ -462,7 +462,12 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             }
             endResetModel();
             d->recordCount = made->records;
-            done(true);
+            // Shown once the event loop has come round again: putting the rows in and showing them
+            // are two shorter pauses rather than one.
+            QTimer::singleShot(0, this, [this, fill, done] {
+                if (fill == d->fillsBegun)
+                    done(true);
+            });
         });
 }
 

@@ -44,9 +44,9 @@ public:
     bool fillDataToList(QVariant *data);
     // The same, then done(filled) on the model's thread. A list of FillAsideRecords records or
     // more is made into rows on a worker (YVQAside), so that the window goes on answering, and put
-    // into the model once made: done comes once the event loop has come round, and not at all when
-    // the model is deleted or filled again first. A shorter list is filled at once, done called
-    // before this returns.
+    // into the model once made, in a turn of the event loop of its own: done comes in a later turn,
+    // and not at all when the model is deleted or filled again first. A shorter list is filled at once, done
+    // called before this returns.
     static constexpr int FillAsideRecords = 1000;
     void fillDataToListThen(const QVariant &data, std::function<void(bool filled)> done);
     // One record of a filled list read again: data holds it (a list of one record, or a record), or

@@ -1,7 +1,7 @@
 // Run by hand (not a test): how long "Wos. Management" holds the client's event loop over a ship
 // with many work orders.
 //
-//   bench_wosmanage [orders]
+//   bench_wosmanage [orders] [en|zh] [folder for pictures]
 //
 // Writes that many open work orders (20,000 by default) of the demo ship S001 into the in-process
 // stand-in's store, in every open status, with names of every length, logs in (the work station
@@ -10,8 +10,11 @@
 // loop (the longest the window could not answer) and the step's time: "All" loaded, coloured and
 // its rows fitted; a column sorted; a column border dragged in twenty steps; a column moved; the
 // list scrolled to its end; one work order arranged (the window and the work station brought up to
-// date). Last, the process's resident size. Run it under a display of the screen's size
-// (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows fewer.
+// date). Last, the process's resident size. With a folder, it also saves pictures of the main window
+// there: the work station after the log-in, "All" loaded, and the list refused twice (the server
+// stopped, "Month" then "All" asked), in the language given (English by default). Run it under a display of
+// the screen's size (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows
+// fewer.
 #include "YVTestEnv.h"
 #include "YVTestMemory.h"
 #include "YVTestPanes.h"
@@ -155,6 +158,16 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int orders = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
+    const bool chinese = argc > 2 && QByteArray(argv[2]) == "zh";
+    const QString pictures = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const auto picture = [&](QWidget *window, const char *name) {
+        if (pictures.isEmpty())
+            return;
+        const QString file = QStringLiteral("%1/%2-%3.png")
+                                 .arg(pictures, QLatin1String(name), QLatin1String(chinese ? "zh" : "en"));
+        if (!window->grab().save(file))
+            std::fprintf(stderr, "%s not saved\n", qPrintable(file));
+    };
 
     YVTestEnv env(yvTestPath(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos"));
     env.addPlugin(yvTestPath(YV_WOS_TEST_EQU));
@@ -182,7 +195,7 @@ int main(int argc, char **argv)
         QTest::keyClicks(user, QStringLiteral("admin"));
     }
     if (auto *language = login->findChild<QComboBox *>(QStringLiteral("languageBox")); language->isEnabled())
-        language->setCurrentIndex(1); // English
+        language->setCurrentIndex(chinese ? 0 : 1);
     QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
                      YVTestEnv::adminPassword());
     YVQDialogSeam::pushAnswer(QMessageBox::No); // no new password now
@@ -195,6 +208,7 @@ int main(int argc, char **argv)
     yvTestWaitFor([&] { return stationWos->model() && stationWos->model()->rowCount() > orders; }, 120000);
     serve(300);
     watch.report("log-in, the work station's pending orders");
+    picture(main, "station");
 
     env.open(QStringLiteral("WOS_WosManagementInfo"));
     QPointer<YVQAppMainWin> win = qobject_cast<YVQAppMainWin *>(env.window(kTitle));
@@ -214,6 +228,7 @@ int main(int argc, char **argv)
     serve(300);
     watch.report("\"All\": loaded, coloured, rows fitted");
     std::printf("  rows %d\n", rows(list));
+    picture(main, "all");
 
     QTableView *table = list->getTableView();
     QHeaderView *header = table->horizontalHeader();
@@ -285,6 +300,18 @@ int main(int argc, char **argv)
 
     std::printf("resident %lld MB (peak %lld MB)\n", yvTestStatusBytes(0, "VmRSS") / (1024 * 1024),
                 yvTestPeakResident() / (1024 * 1024));
+
+    if (!pictures.isEmpty()) {
+        // The list refused each time it is asked for while the server is away.
+        env.stopServer();
+        int refused = 0;
+        for (const char *choice : {"wosMonth", "wosAll"}) {
+            find<YVQRadioButton>(panel, choice)->setChecked(true);
+            yvTestWaitFor([&] { return !win->isPending(kListGet); }, 120000);
+            serve(500);
+            picture(main, ++refused == 1 ? "refused-once" : "refused-twice");
+        }
+    }
     delete win.data();
     env.stop();
     return 0;
