@@ -1,7 +1,7 @@
 // Run by hand (not a test): how long "Wos. Management" holds the client's event loop over a ship
 // with many work orders.
 //
-//   bench_wosmanage [orders] [en|zh] [folder for pictures]
+//   bench_wosmanage [orders] [folder for pictures]
 //
 // Writes that many open work orders (20,000 by default) of the demo ship S001 into the in-process
 // stand-in's store, in every open status, with names of every length, logs in (the work station
@@ -12,7 +12,7 @@
 // list scrolled to its end; one work order arranged (the window and the work station brought up to
 // date). Last, the process's resident size. With a folder, it also saves pictures of the main window
 // there: the work station after the log-in, "All" loaded, and the list refused twice (the server
-// stopped, "Month" then "All" asked), in the language given (English by default). Run it under a display of
+// stopped, "Month" then "All" asked). Run it under a display of
 // the screen's size (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows
 // fewer.
 #include "YVTestEnv.h"
@@ -158,13 +158,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int orders = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
-    const bool chinese = argc > 2 && QByteArray(argv[2]) == "zh";
-    const QString pictures = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const auto picture = [&](QWidget *window, const char *name) {
         if (pictures.isEmpty())
             return;
-        const QString file = QStringLiteral("%1/%2-%3.png")
-                                 .arg(pictures, QLatin1String(name), QLatin1String(chinese ? "zh" : "en"));
+        const QString file = QStringLiteral("%1/%2.png").arg(pictures, QLatin1String(name));
         if (!window->grab().save(file))
             std::fprintf(stderr, "%s not saved\n", qPrintable(file));
     };
@@ -195,7 +193,7 @@ int main(int argc, char **argv)
         QTest::keyClicks(user, QStringLiteral("admin"));
     }
     if (auto *language = login->findChild<QComboBox *>(QStringLiteral("languageBox")); language->isEnabled())
-        language->setCurrentIndex(chinese ? 0 : 1);
+        language->setCurrentIndex(1); // English
     QTest::keyClicks(login->findChild<QLineEdit *>(QStringLiteral("passwordEdit")),
                      YVTestEnv::adminPassword());
     YVQDialogSeam::pushAnswer(QMessageBox::No); // no new password now
