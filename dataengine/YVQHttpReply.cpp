@@ -147,8 +147,7 @@ YVQHttpReply::YVQHttpReply(YVQHttpAccess *access, QNetworkAccessManager::Operati
     setOperation(operation);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // The manager connects to the reply once it is returned; nothing may be emitted before.
-    QMetaObject::invokeMethod(
-        this, [this]() { start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this]() { start(); }, Qt::QueuedConnection);
 }
 
 YVQHttpReply::~YVQHttpReply()
@@ -186,8 +185,7 @@ void YVQHttpReply::useConnection(QAbstractSocket *socket, bool isNew)
     const quint16 port = quint16(url().port(ssl ? 443 : 80));
     if (ssl) {
         ssl->setSslConfiguration(request().sslConfiguration());
-        connect(ssl, &QSslSocket::sslErrors, this,
-                [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
+        connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) { emit sslErrors(errors); });
         connect(ssl, &QSslSocket::encrypted, this, [this]() {
             setAttribute(QNetworkRequest::ConnectionEncryptedAttribute, true);
             sendRequest();
@@ -417,8 +415,7 @@ void YVQHttpReply::parse()
             // frames, so that a server cannot send without end what no reply limit counts.
             m_framingBytes += line.size() + 2;
             if (m_framingBytes > MaxHeadBytes + kFramingPerBodyByte * m_bodyWireBytes) {
-                fail(ProtocolFailure,
-                     protocolText("The server's chunk framing is larger than the client reads."));
+                fail(ProtocolFailure, protocolText("The server's chunk framing is larger than the client reads."));
                 return;
             }
         }
@@ -562,8 +559,7 @@ void YVQHttpReply::headEnded()
             return;
         }
     }
-    m_keepAlive =
-        m_version == "HTTP/1.1" ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
+    m_keepAlive = m_version == "HTTP/1.1" ? !hasToken(connection, "close") : hasToken(connection, "keep-alive");
     if (m_status == 204 || m_status == 304 || operation() == QNetworkAccessManager::HeadOperation) {
         m_remaining = 0;
         m_total = 0;
@@ -612,8 +608,7 @@ bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, 
         if (inflater.first.size() < 2)
             return true; // decided once the second byte is in
         inflater.decided = true;
-        if (inflateInit2(&inflater.stream, hasStreamHeader(inflater.first) ? MAX_WBITS + 32 : -MAX_WBITS) !=
-            Z_OK) {
+        if (inflateInit2(&inflater.stream, hasStreamHeader(inflater.first) ? MAX_WBITS + 32 : -MAX_WBITS) != Z_OK) {
             fail(ProtocolFailure, protocolText("The server's compressed answer cannot be read."));
             return false;
         }
@@ -668,8 +663,7 @@ void YVQHttpReply::bodyEnded()
         const NetworkError code = errorOfStatus(m_status);
         setError(code, protocolText("Error transferring %1 - server replied: %2")
                            .arg(url().toString(),
-                                QString::fromUtf8(
-                                    attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray())));
+                                QString::fromUtf8(attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray())));
         emit errorOccurred(code);
         if (!self)
             return;

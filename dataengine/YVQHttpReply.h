@@ -51,17 +51,7 @@ protected:
 private:
     friend class YVQHttpAccess;
 
-    enum class Stage {
-        Connecting,
-        StatusLine,
-        Headers,
-        Body,
-        ChunkSize,
-        ChunkData,
-        ChunkEnd,
-        Trailers,
-        Done
-    };
+    enum class Stage { Connecting, StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
 
     // Sends the request on a connection of the access, or waits for one.
     void start();

@@ -301,7 +301,7 @@ void YVQDataListView::build(bool paging)
     }
     connect(d->tableView, &QWidget::customContextMenuRequested, this, &YVQDataListView::popMenu);
     d->toolBar->connectActionByName(QStringLiteral("YVQSYSACTION_PRINT"), SIGNAL(triggered()), this,
-                                    SLOT(openPrintDlg()));
+                                 SLOT(openPrintDlg()));
 }
 
 YVQDtoModel *YVQDataListView::getTableModel() const
@@ -535,9 +535,8 @@ void YVQDataListView::setTableRow()
 {
     if (d->modifiedKey.isEmpty() || !d->tableModel || !d->tableView->model())
         return;
-    const QString keyProperty = d->dataModel && d->dataModel->getDtoObject()
-                                    ? d->dataModel->getDtoObject()->getKeyProperty()
-                                    : QString();
+    const QString keyProperty =
+        d->dataModel && d->dataModel->getDtoObject() ? d->dataModel->getDtoObject()->getKeyProperty() : QString();
     const int rows = qMin<qlonglong>(qlonglong(d->tableModel->recordCount()), d->tableModel->rowCount());
     for (int row = 0; row < rows; ++row) {
         const QVariant value = d->tableModel->index(row, 0).data(YVQDtoModel::KeyRole);
@@ -577,6 +576,7 @@ YVQNoticeLine *YVQDataListView::noticeLine() const
 {
     return d->notice;
 }
+
 
 void YVQDataListView::itemClicked(QModelIndex, QModelIndex) {}
 

@@ -52,8 +52,7 @@ public:
                             return;
                         const QByteArray head = buffer->left(end).toLower();
                         const int at = head.indexOf("content-length:");
-                        const qint64 length =
-                            at < 0 ? 0 : head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
+                        const qint64 length = at < 0 ? 0 : head.mid(at + 15).split('\r').value(0).trimmed().toLongLong();
                         if (buffer->size() < end + 4 + length)
                             return;
                         paths.append(head.split(' ').value(1));
@@ -101,8 +100,8 @@ public:
 
 QByteArray withLength(const QByteArray &body, const QByteArray &headers = QByteArray())
 {
-    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
-           "\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+           body;
 }
 
 // Waits for the reply to finish.
@@ -154,10 +153,10 @@ void TestHttpReply::framings_data()
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
                       "3;x=1\r\nhel\r\n2\r\nlo\r\n0\r\nX-Trailer: t\r\n\r\n")
         << false << none << QByteArray("hello") << true;
-    QTest::newRow("ended by the connection")
-        << QByteArray("HTTP/1.0 200 OK\r\n\r\nhello") << true << none << QByteArray("hello") << false;
-    QTest::newRow("interim answer first") << ("HTTP/1.1 100 Continue\r\n\r\n" + withLength("hello")) << false
-                                          << none << QByteArray("hello") << true;
+    QTest::newRow("ended by the connection") << QByteArray("HTTP/1.0 200 OK\r\n\r\nhello") << true << none
+                                             << QByteArray("hello") << false;
+    QTest::newRow("interim answer first")
+        << ("HTTP/1.1 100 Continue\r\n\r\n" + withLength("hello")) << false << none << QByteArray("hello") << true;
     QTest::newRow("no body for 204") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << false << none
                                      << QByteArray() << true;
     QTest::newRow("HTTP error keeps Qt's code")
@@ -169,23 +168,23 @@ void TestHttpReply::framings_data()
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n") << true
         << int(QNetworkReply::RemoteHostClosedError) << QByteArray("hello") << false;
     const QByteArray hello = "hello, compressed";
-    QTest::newRow("gzip") << withLength(YVTestReply::compressed(hello, 31), "Content-Encoding: gzip\r\n")
-                          << false << none << hello << true;
-    QTest::newRow("deflate as zlib") << withLength(YVTestReply::compressed(hello, 15),
-                                                   "Content-Encoding: deflate\r\n")
-                                     << false << none << hello << true;
-    QTest::newRow("deflate bare") << withLength(YVTestReply::compressed(hello, -15),
-                                                "Content-Encoding: deflate\r\n")
-                                  << false << none << hello << true;
+    QTest::newRow("gzip") << withLength(YVTestReply::compressed(hello, 31), "Content-Encoding: gzip\r\n") << false
+                          << none << hello << true;
+    QTest::newRow("deflate as zlib")
+        << withLength(YVTestReply::compressed(hello, 15), "Content-Encoding: deflate\r\n") << false << none << hello
+        << true;
+    QTest::newRow("deflate bare")
+        << withLength(YVTestReply::compressed(hello, -15), "Content-Encoding: deflate\r\n") << false << none << hello
+        << true;
     const QByteArray gzipChunks = YVTestReply::compressed(hello, 31);
     QTest::newRow("gzip in chunks")
         << ("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n" +
             QByteArray::number(5, 16) + "\r\n" + gzipChunks.left(5) + "\r\n" +
             QByteArray::number(gzipChunks.size() - 5, 16) + "\r\n" + gzipChunks.mid(5) + "\r\n0\r\n\r\n")
         << false << none << hello << true;
-    QTest::newRow("gzip cut short") << withLength(YVTestReply::compressed(hello, 31).chopped(8),
-                                                  "Content-Encoding: gzip\r\n")
-                                    << false << protocol << hello << false;
+    QTest::newRow("gzip cut short")
+        << withLength(YVTestReply::compressed(hello, 31).chopped(8), "Content-Encoding: gzip\r\n") << false << protocol
+        << hello << false;
     QTest::newRow("not gzip") << withLength("plain words", "Content-Encoding: gzip\r\n") << false << protocol
                               << QByteArray() << false;
     QTest::newRow("not HTTP") << QByteArray("hello\r\n\r\n") << false << protocol << QByteArray() << false;
@@ -193,8 +192,8 @@ void TestHttpReply::framings_data()
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << false << protocol
         << QByteArray() << false;
     QTest::newRow("negative chunk size")
-        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n-5\r\nhello\r\n0\r\n\r\n")
-        << false << protocol << QByteArray() << false;
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n-5\r\nhello\r\n0\r\n\r\n") << false
+        << protocol << QByteArray() << false;
     QTest::newRow("chunk longer than announced")
         << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhello\r\n0\r\n\r\n") << false
         << protocol << QByteArray("hel") << false;
@@ -202,8 +201,8 @@ void TestHttpReply::framings_data()
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\nhello!") << false
         << protocol << QByteArray() << false;
     QTest::newRow("endless header line")
-        << ("HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(YVQHttpReply::MaxLineBytes * 2, 'a')) << false
-        << protocol << QByteArray() << false;
+        << ("HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(YVQHttpReply::MaxLineBytes * 2, 'a')) << false << protocol
+        << QByteArray() << false;
     QByteArray manyHeaders = "HTTP/1.1 200 OK\r\n";
     while (manyHeaders.size() <= 2 * YVQHttpReply::MaxHeadBytes)
         manyHeaders += "X-Many: " + QByteArray(1000, 'm') + "\r\n";
@@ -222,8 +221,8 @@ void TestHttpReply::framings_data()
                 << false << none << hello << true;
         }
     }
-    QTest::newRow("deflate of one byte")
-        << withLength("x", "Content-Encoding: deflate\r\n") << false << protocol << QByteArray() << false;
+    QTest::newRow("deflate of one byte") << withLength("x", "Content-Encoding: deflate\r\n") << false << protocol
+                                         << QByteArray() << false;
 }
 
 void TestHttpReply::framings()
@@ -235,9 +234,7 @@ void TestHttpReply::framings()
     QFETCH(bool, kept);
     RawPeer peer;
     peer.closeAfter = closeAfter;
-    peer.answer = [answer](int, int) {
-        return answer;
-    };
+    peer.answer = [answer](int, int) { return answer; };
     YVQHttpAccess access;
     QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
     QVERIFY(finish(reply));
@@ -273,8 +270,7 @@ void TestHttpReply::readingStopsAtTheReadBuffer()
 
     const qint64 bound = 32 * 1024;
     YVQHttpAccess access;
-    QNetworkReply *reply =
-        access.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(endless.serverPort()))));
+    QNetworkReply *reply = access.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(endless.serverPort()))));
     reply->setReadBufferSize(bound);
     qint64 received = 0;
     qint64 taken = 0;
@@ -299,9 +295,7 @@ void TestHttpReply::readingStopsAtTheReadBuffer()
 void TestHttpReply::connectionIsKeptAndReused()
 {
     RawPeer peer;
-    peer.answer = [](int request, int) {
-        return withLength("answer " + QByteArray::number(request));
-    };
+    peer.answer = [](int request, int) { return withLength("answer " + QByteArray::number(request)); };
     YVQHttpAccess access;
     for (int i = 0; i < 3; ++i) {
         QNetworkReply *reply = access.post(QNetworkRequest(peer.url()), QByteArray("a=1&"));
@@ -357,9 +351,7 @@ void TestHttpReply::connectionsToAServerAreBounded()
 {
     RawPeer peer;
     peer.holdUntil = YVQHttpAccess::MaxPerOrigin;
-    peer.answer = [](int request, int) {
-        return withLength("answer " + QByteArray::number(request));
-    };
+    peer.answer = [](int request, int) { return withLength("answer " + QByteArray::number(request)); };
     YVQHttpAccess access;
     QList<QNetworkReply *> replies;
     for (int i = 0; i < 10; ++i)
@@ -397,8 +389,7 @@ void TestHttpReply::inflatedThroughASmallReadBuffer()
     for (int i = 0; body.size() < 1024 * 1024; ++i)
         body += "line " + QByteArray::number(i % 97) + " of a long answer\n";
     const QByteArray coded = YVTestReply::compressed(body, windowBits);
-    QByteArray answer =
-        "HTTP/1.1 200 OK\r\nContent-Encoding: " + QByteArray(windowBits < 0 ? "deflate" : "gzip") + "\r\n";
+    QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Encoding: " + QByteArray(windowBits < 0 ? "deflate" : "gzip") + "\r\n";
     if (framing == "length") {
         answer += "Content-Length: " + QByteArray::number(coded.size()) + "\r\n\r\n" + coded;
     } else if (framing == "chunks") {
@@ -413,9 +404,7 @@ void TestHttpReply::inflatedThroughASmallReadBuffer()
     }
     RawPeer peer;
     peer.closeAfter = framing == "close";
-    peer.answer = [answer](int, int) {
-        return answer;
-    };
+    peer.answer = [answer](int, int) { return answer; };
     YVQHttpAccess access;
     QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
     reply->setReadBufferSize(4096);
@@ -457,9 +446,7 @@ void TestHttpReply::chunkFramingIsBounded()
     QFETCH(int, error);
     QFETCH(int, bodyBytes);
     RawPeer peer;
-    peer.answer = [answer](int, int) {
-        return answer;
-    };
+    peer.answer = [answer](int, int) { return answer; };
     YVQHttpAccess access;
     QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
     qint64 read = 0;
@@ -493,8 +480,7 @@ void TestHttpReply::cookiesWithLineBreaksAreNeverSent()
     QFETCH(QByteArray, sentBack);
     RawPeer peer;
     peer.answer = [setCookie](int request, int) {
-        return withLength("ok", request == 0 && !setCookie.isEmpty() ? "Set-Cookie: " + setCookie + "\r\n"
-                                                                     : QByteArray());
+        return withLength("ok", request == 0 && !setCookie.isEmpty() ? "Set-Cookie: " + setCookie + "\r\n" : QByteArray());
     };
     YVQHttpAccess access;
     if (!jarValue.isEmpty())
@@ -553,8 +539,7 @@ void TestHttpReply::cutAnswerIsNeverSentAgain_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::newRow("by length") << withLength("added");
-    QTest::newRow("in chunks") << QByteArray(
-        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nadded\r\n0\r\n\r\n");
+    QTest::newRow("in chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nadded\r\n0\r\n\r\n");
 }
 
 void TestHttpReply::cutAnswerIsNeverSentAgain()
@@ -563,29 +548,21 @@ void TestHttpReply::cutAnswerIsNeverSentAgain()
     for (int cut = 0; cut <= answer.size(); ++cut) {
         RawPeer peer;
         peer.cutAfter = 1;
-        peer.answer = [&](int request, int) {
-            return request == 0 ? withLength("first") : request == 1 ? answer.left(cut) : answer;
-        };
+        peer.answer = [&](int request, int) { return request == 0 ? withLength("first") : request == 1 ? answer.left(cut) : answer; };
         YVQHttpAccess access;
         QNetworkReply *first = access.get(QNetworkRequest(peer.url(QStringLiteral("/first"))));
         QVERIFY(finish(first));
         QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), 1, YVTestWaitMs);
-        QNetworkReply *add =
-            access.post(QNetworkRequest(peer.url(QStringLiteral("/add"))), QByteArray("name=x"));
+        QNetworkReply *add = access.post(QNetworkRequest(peer.url(QStringLiteral("/add"))), QByteArray("name=x"));
         QVERIFY(finish(add));
         const int times = int(peer.paths.count("/add"));
-        const QString where = QStringLiteral("cut after %1 byte(s): sent %2 time(s), %3")
-                                  .arg(cut)
-                                  .arg(times)
-                                  .arg(add->errorString());
+        const QString where = QStringLiteral("cut after %1 byte(s): sent %2 time(s), %3").arg(cut).arg(times).arg(add->errorString());
         if (cut == 0) {
-            QVERIFY2(times == 2 && add->error() == QNetworkReply::NoError && add->readAll() == "added",
-                     qPrintable(where));
+            QVERIFY2(times == 2 && add->error() == QNetworkReply::NoError && add->readAll() == "added", qPrintable(where));
         } else if (cut < answer.size()) {
             QVERIFY2(times == 1 && add->error() == QNetworkReply::RemoteHostClosedError, qPrintable(where));
         } else {
-            QVERIFY2(times == 1 && add->error() == QNetworkReply::NoError && add->readAll() == "added",
-                     qPrintable(where));
+            QVERIFY2(times == 1 && add->error() == QNetworkReply::NoError && add->readAll() == "added", qPrintable(where));
         }
     }
 }
