@@ -1,7 +1,7 @@
 // Run by hand (not a test): how long "Wos. Management" holds the client's event loop over a ship
 // with many work orders.
 //
-//   bench_wosmanage [orders] [folder for pictures]
+//   bench_wosmanage [orders] [folder for pictures] [zh]
 //
 // Writes that many open work orders (20,000 by default) of the demo ship S001 into the in-process
 // stand-in's store, in every open status, with names of every length, logs in (the work station
@@ -12,7 +12,7 @@
 // list scrolled to its end; one work order arranged (the window and the work station brought up to
 // date). Last, the process's resident size. With a folder, it also saves pictures of the main window
 // there: the work station after the log-in, "All" loaded, and the list refused twice (the server
-// stopped, "Month" then "All" asked). Run it under a display of
+// stopped, "Month" then "All" asked), with "zh" the window in Chinese. Run it under a display of
 // the screen's size (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows
 // fewer.
 #include "YVTestEnv.h"
@@ -37,7 +37,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -159,10 +161,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int orders = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
     const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const bool chinese = argc > 3 && QByteArray(argv[3]) == "zh";
     const auto picture = [&](QWidget *window, const char *name) {
         if (pictures.isEmpty())
             return;
-        const QString file = QStringLiteral("%1/%2.png").arg(pictures, QLatin1String(name));
+        const QString file = QStringLiteral("%1/%2-%3.png")
+                                 .arg(pictures, QLatin1String(name), QLatin1String(chinese ? "zh" : "en"));
         if (!window->grab().save(file))
             std::fprintf(stderr, "%s not saved\n", qPrintable(file));
     };
@@ -175,6 +179,14 @@ int main(int argc, char **argv)
     if (!env.start(&error)) {
         std::fprintf(stderr, "no start: %s\n", qPrintable(error));
         return 1;
+    }
+    if (chinese) {
+        // The installation's Chinese sets, as a Chinese installation holds them.
+        const QDir from(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"));
+        const QString to = env.root() + QStringLiteral("/data/translation/chn");
+        QDir().mkpath(to);
+        for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QFile::copy(from.filePath(file), to + QLatin1Char('/') + file);
     }
     if (!writeOrders(env, orders)) {
         std::fprintf(stderr, "the work orders could not be written\n");
@@ -206,10 +218,18 @@ int main(int argc, char **argv)
     yvTestWaitFor([&] { return stationWos->model() && stationWos->model()->rowCount() > orders; }, 120000);
     serve(300);
     watch.report("log-in, the work station's pending orders");
+    // The windows opened from now on speak Chinese (the main window stays as it was made).
+    if (chinese)
+        YVQWorkbench::instance()->setLanguage(QStringLiteral("chn"));
     picture(main, "station");
 
     env.open(QStringLiteral("WOS_WosManagementInfo"));
     QPointer<YVQAppMainWin> win = qobject_cast<YVQAppMainWin *>(env.window(kTitle));
+    // In Chinese the window has its Chinese title: the one the call opened.
+    for (YVQAppMainWin *open : main->findChildren<YVQAppMainWin *>()) {
+        if (!win && open->findChild<QWidget *>(QStringLiteral("wosInfoList")))
+            win = open;
+    }
     if (!win) {
         std::fprintf(stderr, "no window\n");
         return 1;
