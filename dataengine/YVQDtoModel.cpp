@@ -278,6 +278,38 @@ struct MadeRows
     }
 };
 
+// Whether a cell's sort value comes before another's as the base class orders them: texts by code
+// points, case-sensitive; numbers, dates and times by value; an invalid value last; other values by
+// their texts. *decided is false where only the cells' own comparison can tell.
+bool valueLess(const QVariant &left, const QVariant &right, bool *decided)
+{
+    *decided = true;
+    if (!left.isValid())
+        return false;
+    if (!right.isValid())
+        return true;
+    if (left.typeId() == right.typeId()) {
+        const void *l = left.constData();
+        const void *r = right.constData();
+        switch (left.typeId()) {
+        case QMetaType::QString:
+            return *static_cast<const QString *>(l) < *static_cast<const QString *>(r);
+        case QMetaType::Int:
+            return *static_cast<const int *>(l) < *static_cast<const int *>(r);
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong *>(l) < *static_cast<const qlonglong *>(r);
+        case QMetaType::Double:
+            return *static_cast<const double *>(l) < *static_cast<const double *>(r);
+        case QMetaType::QDate:
+            return *static_cast<const QDate *>(l) < *static_cast<const QDate *>(r);
+        default:
+            break;
+        }
+    }
+    *decided = false;
+    return false;
+}
+
 } // namespace
 
 class YVQDtoModel::Private
@@ -292,6 +324,8 @@ public:
     QHash<int, RowRole> rowRoles;
     // Fills of a long list under way on a worker: only the last one's rows are taken.
     quint64 fillsBegun = 0;
+    int fillColumn = -1;
+    Qt::SortOrder fillOrder = Qt::AscendingOrder;
 };
 
 YVQDtoModel::YVQDtoModel(QObject *parent)
@@ -428,9 +462,11 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
     std::shared_ptr<YVQDtoObject> factory(d->prototype->getInstance());
     factory->moveToThread(nullptr);
     const quint64 fill = d->fillsBegun;
+    const int orderColumn = d->fillColumn;
+    const Qt::SortOrder order = d->fillOrder;
     YVQAside::run<std::shared_ptr<MadeRows>>(
         this,
-        [maker, factory, data] {
+        [maker, factory, data, orderColumn, order] {
             auto made = std::make_shared<MadeRows>();
             const QVariantList elements = data.toList();
             made->records = elements.size();
@@ -440,6 +476,23 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
                 const std::unique_ptr<YVQDtoObject> record(factory->getInstance());
                 if (record->parse(element))
                     made->rows.append(maker->makeRow(record.get()));
+            }
+            if (orderColumn >= 0 && orderColumn < maker->columns.size()) {
+                // Texts for what only the cells could tell apart: a row out of place here is put
+                // in place by the view's sort.
+                const auto less = [orderColumn](const QList<QStandardItem *> &a,
+                                                const QList<QStandardItem *> &b) {
+                    const QVariant left = a.at(orderColumn)->data(ValueRole);
+                    const QVariant right = b.at(orderColumn)->data(ValueRole);
+                    bool decided = false;
+                    const bool before = valueLess(left, right, &decided);
+                    return decided ? before : left.toString() < right.toString();
+                };
+                if (order == Qt::AscendingOrder)
+                    std::stable_sort(made->rows.begin(), made->rows.end(), less);
+                else
+                    std::stable_sort(made->rows.begin(), made->rows.end(),
+                                     [&less](const auto &a, const auto &b) { return less(b, a); });
             }
             return made;
         },
@@ -471,6 +524,12 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
         });
 }
 
+void YVQDtoModel::setFillOrder(int column, Qt::SortOrder order)
+{
+    d->fillColumn = column;
+    d->fillOrder = order;
+}
+
 void YVQDtoModel::deleteInSlices()
 {
     if (rowCount() <= DeleteSliceRows) {
@@ -483,7 +542,7 @@ void YVQDtoModel::deleteInSlices()
     if (YVQMetaCache::isList(d->data))
         *data = d->data.toList();
     d->data = QVariant();
-    takeSlice(data);
+    QTimer::singleShot(0, this, [this, data] { takeSlice(data); });
 }
 
 void YVQDtoModel::takeSlice(const std::shared_ptr<QVariantList> &data)
@@ -531,33 +590,14 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
     // The rows in their new order, rows of equal values in the order they had, as the base class does.
     std::vector<int> sorted(rows);
     std::iota(sorted.begin(), sorted.end(), 0);
-    // Each value read once; two texts compared as the base class compares them (case-sensitive, by
-    // code points), any other two values by the cells' own comparison.
+    // Each value read once and compared as the base class compares them.
     std::vector<QVariant> values(rows);
     for (int row = 0; row < rows; ++row)
         values[row] = cells[size_t(row) * columns + column]->data(sortRole());
     const auto less = [&](int a, int b) {
-        const QVariant &left = values[a];
-        const QVariant &right = values[b];
-        if (left.typeId() == right.typeId()) {
-            const void *l = left.constData();
-            const void *r = right.constData();
-            switch (left.typeId()) {
-            case QMetaType::QString:
-                return *static_cast<const QString *>(l) < *static_cast<const QString *>(r);
-            case QMetaType::Int:
-                return *static_cast<const int *>(l) < *static_cast<const int *>(r);
-            case QMetaType::LongLong:
-                return *static_cast<const qlonglong *>(l) < *static_cast<const qlonglong *>(r);
-            case QMetaType::Double:
-                return *static_cast<const double *>(l) < *static_cast<const double *>(r);
-            case QMetaType::QDate:
-                return *static_cast<const QDate *>(l) < *static_cast<const QDate *>(r);
-            default:
-                break;
-            }
-        }
-        return *cells[size_t(a) * columns + column] < *cells[size_t(b) * columns + column];
+        bool decided = false;
+        const bool before = valueLess(values[a], values[b], &decided);
+        return decided ? before : *cells[size_t(a) * columns + column] < *cells[size_t(b) * columns + column];
     };
     if (order == Qt::AscendingOrder)
         std::stable_sort(sorted.begin(), sorted.end(), less);

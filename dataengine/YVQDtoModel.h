@@ -49,6 +49,9 @@ public:
     // called before this returns.
     static constexpr int FillAsideRecords = 1000;
     void fillDataToListThen(const QVariant &data, std::function<void(bool filled)> done);
+    // The rows a list made on a worker are put in the order sort(column, order) would give them,
+    // so that the view that sorts so on showing them finds them in order. -1 leaves them as read.
+    void setFillOrder(int column, Qt::SortOrder order);
     // One record of a filled list read again: data holds it (a list of one record, or a record), or
     // nothing when it is no longer listed. Its row is put in place of the row of the key, removed,
     // or, new to the list, added at the end; the data the list was filled from follows. The row

@@ -660,8 +660,16 @@ void YVQDataListView::modelDestroyed(QObject *model)
         d->tableModel = nullptr;
 }
 
+// The order a list shows a new model in.
+constexpr Qt::SortOrder kFirstColumnOrder = Qt::DescendingOrder;
+
+void YVQDataListView::prepareFill(YVQDtoModel *model) const
+{
+    model->setFillOrder(0, kFirstColumnOrder);
+}
+
 void YVQDataListView::sortByFirstColumn()
 {
     // Rows and the header's arrow in one order, whatever column the user sorted by before.
-    d->tableView->sortByColumn(0, Qt::DescendingOrder);
+    d->tableView->sortByColumn(0, kFirstColumnOrder);
 }

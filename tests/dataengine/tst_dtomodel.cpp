@@ -374,8 +374,8 @@ void TestDtoModel::longSortedListGoesInSlices()
         ++turns;
     }
     QVERIFY(!model);
-    // The first slice goes at once, the others one a turn.
-    QCOMPARE(turns, records / YVQDtoModel::DeleteSliceRows - 1);
+    // A slice a turn.
+    QCOMPARE(turns, records / YVQDtoModel::DeleteSliceRows);
     // A slice of 2,000 rows takes milliseconds, the whole list well under a second; a cell that
     // lost its place in a sort makes each look-up search the list (seconds in all).
     QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
