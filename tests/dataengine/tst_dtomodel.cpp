@@ -71,6 +71,7 @@ private slots:
     void sortMovesRecordsWithTheirMarks_data();
     void sortMovesRecordsWithTheirMarks();
     void longSortedListGoesInSlices();
+    void longListMadeInTheOrderItIsShown();
     void modelOwnsItsPrototype();
     void oneResetPerFill();
     void filteredFill_data();
@@ -386,6 +387,37 @@ void TestDtoModel::longSortedListGoesInSlices()
     QVERIFY(shortList->fillDataToList(&few));
     shortList->deleteInSlices();
     QVERIFY(!shortList);
+}
+
+// A long list made on a worker in the order the view will sort it by: the same rows in the same
+// order as the list sorted once made, equal values keeping the order they came in.
+void TestDtoModel::longListMadeInTheOrderItIsShown()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName", "crewCount", "built"});
+    QVariantList list;
+    for (int i = 0; i < 3 * YVQDtoModel::FillAsideRecords; ++i) {
+        list.append(
+            QVariantMap{{"shipNo", QString::number(i)},
+                        {"shipName", i % 5 == 0 ? QString() : QStringLiteral("Ship %1").arg(i * 7 % 13)},
+                        {"crewCount", i * 31 % 17},
+                        {"built", QDate(2020, 1, 1).addDays(i % 29).toString(Qt::ISODate)}});
+    }
+    for (int by : {1, 2, 3}) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            YVQDtoModel made(nullptr, &prototype);
+            made.setFillOrder(by, order);
+            bool filled = false;
+            made.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
+            QTRY_VERIFY_WITH_TIMEOUT(filled, 10000);
+            YVQDtoModel sorted(nullptr, &prototype);
+            QVariant data = list;
+            QVERIFY(sorted.fillDataToList(&data));
+            sorted.sort(by, order);
+            QCOMPARE(column(made, 0), column(sorted, 0));
+        }
+    }
 }
 
 void TestDtoModel::modelOwnsItsPrototype()
