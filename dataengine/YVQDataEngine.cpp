@@ -6,6 +6,7 @@
 #include "YVQDtoPage.h"
 #include "YVQDtoRtn.h"
 #include "YVQHttpAccess.h"
+#include "YVQHttpReply.h"
 #include "YVQInstallRoot.h"
 #include "YVQJson.h"
 #include "YVQSignalObject.h"
@@ -978,7 +979,8 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
         return;
     }
 
-    const QByteArray bytes = reply->readAll();
+    auto *http = dynamic_cast<YVQHttpReply *>(reply);
+    const QByteArray bytes = http ? http->takeAll() : reply->readAll();
     reply->deleteLater();
     // Texts of an earlier answer never travel with this reply.
     object->getRtn()->setDetailedMessage(QString());

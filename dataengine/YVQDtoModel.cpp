@@ -5,15 +5,18 @@
 #include "YVQDtoObject.h"
 #include "YVQMetaCache_p.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <QDataStream>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -82,6 +85,7 @@ public:
 
     void setData(const QVariant &value, int role) override
     {
+        m_plain = false;
         const int r = role == Qt::EditRole ? Qt::DisplayRole : role;
         if (!(m_stored & bit(r)) && isOwnRole(r)) {
             // The same value again is no change, as for a plain item.
@@ -111,6 +115,25 @@ public:
     {
         QStandardItem::read(in);
         m_stored = 0xff;
+        m_plain = false;
+    }
+
+    // Whether all the cell holds is what it was made with: nothing was set on it since.
+    bool isPlain() const { return m_plain; }
+
+    // What a plain cell shows, to be shown by another plain cell.
+    struct Content
+    {
+        QVariant value;
+        QVariant key;
+        bool checkable = false;
+    };
+    Content takeContent() { return {std::move(m_value), std::move(m_key), m_checkable}; }
+    void putContent(Content &&content)
+    {
+        m_value = std::move(content.value);
+        m_key = std::move(content.key);
+        m_checkable = content.checkable;
     }
 
     // The roles the cell answers itself, for the model's itemData.
@@ -170,6 +193,7 @@ private:
     QVariant m_value;
     QVariant m_key;
     bool m_checkable;
+    bool m_plain = true; // no setData since the cell was made
     quint8 m_stored = 0; // roles that the base class holds since a setData
 };
 
@@ -254,6 +278,38 @@ struct MadeRows
     }
 };
 
+// Whether a cell's sort value comes before another's as the base class orders them: texts by code
+// points, case-sensitive; numbers, dates and times by value; an invalid value last; other values by
+// their texts. *decided is false where only the cells' own comparison can tell.
+bool valueLess(const QVariant &left, const QVariant &right, bool *decided)
+{
+    *decided = true;
+    if (!left.isValid())
+        return false;
+    if (!right.isValid())
+        return true;
+    if (left.typeId() == right.typeId()) {
+        const void *l = left.constData();
+        const void *r = right.constData();
+        switch (left.typeId()) {
+        case QMetaType::QString:
+            return *static_cast<const QString *>(l) < *static_cast<const QString *>(r);
+        case QMetaType::Int:
+            return *static_cast<const int *>(l) < *static_cast<const int *>(r);
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong *>(l) < *static_cast<const qlonglong *>(r);
+        case QMetaType::Double:
+            return *static_cast<const double *>(l) < *static_cast<const double *>(r);
+        case QMetaType::QDate:
+            return *static_cast<const QDate *>(l) < *static_cast<const QDate *>(r);
+        default:
+            break;
+        }
+    }
+    *decided = false;
+    return false;
+}
+
 } // namespace
 
 class YVQDtoModel::Private
@@ -268,6 +324,8 @@ public:
     QHash<int, RowRole> rowRoles;
     // Fills of a long list under way on a worker: only the last one's rows are taken.
     quint64 fillsBegun = 0;
+    int fillColumn = -1;
+    Qt::SortOrder fillOrder = Qt::AscendingOrder;
 };
 
 YVQDtoModel::YVQDtoModel(QObject *parent)
@@ -404,9 +462,11 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
     std::shared_ptr<YVQDtoObject> factory(d->prototype->getInstance());
     factory->moveToThread(nullptr);
     const quint64 fill = d->fillsBegun;
+    const int orderColumn = d->fillColumn;
+    const Qt::SortOrder order = d->fillOrder;
     YVQAside::run<std::shared_ptr<MadeRows>>(
         this,
-        [maker, factory, data] {
+        [maker, factory, data, orderColumn, order] {
             auto made = std::make_shared<MadeRows>();
             const QVariantList elements = data.toList();
             made->records = elements.size();
@@ -416,6 +476,23 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
                 const std::unique_ptr<YVQDtoObject> record(factory->getInstance());
                 if (record->parse(element))
                     made->rows.append(maker->makeRow(record.get()));
+            }
+            if (orderColumn >= 0 && orderColumn < maker->columns.size()) {
+                // Texts for what only the cells could tell apart: a row out of place here is put
+                // in place by the view's sort.
+                const auto less = [orderColumn](const QList<QStandardItem *> &a,
+                                                const QList<QStandardItem *> &b) {
+                    const QVariant left = a.at(orderColumn)->data(ValueRole);
+                    const QVariant right = b.at(orderColumn)->data(ValueRole);
+                    bool decided = false;
+                    const bool before = valueLess(left, right, &decided);
+                    return decided ? before : left.toString() < right.toString();
+                };
+                if (order == Qt::AscendingOrder)
+                    std::stable_sort(made->rows.begin(), made->rows.end(), less);
+                else
+                    std::stable_sort(made->rows.begin(), made->rows.end(),
+                                     [&less](const auto &a, const auto &b) { return less(b, a); });
             }
             return made;
         },
@@ -438,8 +515,132 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             }
             endResetModel();
             d->recordCount = made->records;
-            done(true);
+            // Shown once the event loop has come round again: putting the rows in and showing them
+            // are two shorter pauses rather than one.
+            QTimer::singleShot(0, this, [this, fill, done] {
+                if (fill == d->fillsBegun)
+                    done(true);
+            });
         });
+}
+
+void YVQDtoModel::setFillOrder(int column, Qt::SortOrder order)
+{
+    d->fillColumn = column;
+    d->fillOrder = order;
+}
+
+void YVQDtoModel::deleteInSlices()
+{
+    if (rowCount() <= DeleteSliceRows) {
+        delete this;
+        return;
+    }
+    // A fill under way is dropped with the model.
+    ++d->fillsBegun;
+    auto data = std::make_shared<QVariantList>();
+    if (YVQMetaCache::isList(d->data))
+        *data = d->data.toList();
+    d->data = QVariant();
+    QTimer::singleShot(0, this, [this, data] { takeSlice(data); });
+}
+
+void YVQDtoModel::takeSlice(const std::shared_ptr<QVariantList> &data)
+{
+    {
+        // Nobody shows the model any more: its rows go without telling anyone.
+        const QSignalBlocker blocker(this);
+        const int rows = rowCount();
+        const int taken = qMin(rows, DeleteSliceRows);
+        removeRows(rows - taken, taken);
+        // Data still shared elsewhere is only let go of here.
+        if (data->isDetached())
+            data->resize(qMax<qsizetype>(0, data->size() - DeleteSliceRows));
+        else
+            data->clear();
+    }
+    if (rowCount() == 0 && data->isEmpty()) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, data] { takeSlice(data); });
+}
+
+void YVQDtoModel::sort(int column, Qt::SortOrder order)
+{
+    // The base class moves the cells themselves, and a cell moved so keeps a stale note of its place:
+    // every later look-up of its place (each cell's, when the model is deleted) then searches the
+    // whole list. A list of plain cells is sorted by moving what the cells show instead, each cell
+    // staying in its place.
+    const int rows = rowCount();
+    const int columns = columnCount();
+    std::vector<DtoCell *> cells(size_t(rows) * size_t(columns));
+    bool plain = column >= 0 && column < columns;
+    for (int row = 0; plain && row < rows; ++row) {
+        for (int c = 0; plain && c < columns; ++c) {
+            auto *cell = dynamic_cast<DtoCell *>(item(row, c));
+            plain = cell && cell->isPlain() && !cell->hasChildren();
+            cells[size_t(row) * columns + c] = cell;
+        }
+    }
+    if (!plain) {
+        QStandardItemModel::sort(column, order);
+        return;
+    }
+    // The rows in their new order, rows of equal values in the order they had, as the base class does.
+    std::vector<int> sorted(rows);
+    std::iota(sorted.begin(), sorted.end(), 0);
+    // Each value read once and compared as the base class compares them.
+    std::vector<QVariant> values(rows);
+    for (int row = 0; row < rows; ++row)
+        values[row] = cells[size_t(row) * columns + column]->data(sortRole());
+    const auto less = [&](int a, int b) {
+        bool decided = false;
+        const bool before = valueLess(values[a], values[b], &decided);
+        return decided ? before : *cells[size_t(a) * columns + column] < *cells[size_t(b) * columns + column];
+    };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    else
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
+    bool moved = false;
+    for (int row = 0; row < rows && !moved; ++row)
+        moved = sorted[row] != row;
+    if (!moved)
+        return;
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> rowNow(rows);
+    for (int row = 0; row < rows; ++row)
+        rowNow[sorted[row]] = row;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(index.parent().isValid() ? index : this->index(rowNow[index.row()], index.column()));
+    // Row by row along each cycle of the new order, one row held aside per cycle.
+    std::vector<bool> placed(rows, false);
+    std::vector<DtoCell::Content> held(columns);
+    for (int start = 0; start < rows; ++start) {
+        if (placed[start] || sorted[start] == start)
+            continue;
+        for (int c = 0; c < columns; ++c)
+            held[c] = cells[size_t(start) * columns + c]->takeContent();
+        int row = start;
+        while (sorted[row] != start) {
+            const int from = sorted[row];
+            for (int c = 0; c < columns; ++c)
+                cells[size_t(row) * columns + c]->putContent(
+                    cells[size_t(from) * columns + c]->takeContent());
+            placed[row] = true;
+            row = from;
+        }
+        for (int c = 0; c < columns; ++c)
+            cells[size_t(row) * columns + c]->putContent(std::move(held[c]));
+        placed[row] = true;
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int YVQDtoModel::rowOfKey(const QString &key) const

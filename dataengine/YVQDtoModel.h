@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class YVQDtoObject;
 class YVQDtoHirarchy;
@@ -43,11 +44,14 @@ public:
     bool fillDataToList(QVariant *data);
     // The same, then done(filled) on the model's thread. A list of FillAsideRecords records or
     // more is made into rows on a worker (YVQAside), so that the window goes on answering, and put
-    // into the model once made: done comes once the event loop has come round, and not at all when
-    // the model is deleted or filled again first. A shorter list is filled at once, done called
-    // before this returns.
+    // into the model once made, in a turn of the event loop of its own: done comes in a later turn,
+    // and not at all when the model is deleted or filled again first. A shorter list is filled at once, done
+    // called before this returns.
     static constexpr int FillAsideRecords = 1000;
     void fillDataToListThen(const QVariant &data, std::function<void(bool filled)> done);
+    // The rows a list made on a worker are put in the order sort(column, order) would give them,
+    // so that the view that sorts so on showing them finds them in order. -1 leaves them as read.
+    void setFillOrder(int column, Qt::SortOrder order);
     // One record of a filled list read again: data holds it (a list of one record, or a record), or
     // nothing when it is no longer listed. Its row is put in place of the row of the key, removed,
     // or, new to the list, added at the end; the data the list was filled from follows. The row
@@ -80,6 +84,17 @@ public:
     // The model's copy of the data of the last fill; valid while the model lives.
     QVariant *getData();
 
+    // Deletes the model once the event loop has come round, a slice of its rows (and of the data
+    // it was filled from) at a time, so that giving up a long list holds the window no longer than
+    // a short one; a model of at most DeleteSliceRows rows is deleted at once. The model must be
+    // shown by no view any more; nothing may use it afterwards.
+    static constexpr int DeleteSliceRows = 2000;
+    void deleteInSlices();
+
+    // Sorts by the column's ValueRole as the base class does (rows of equal values keep their
+    // order); the views' current rows and selections follow their records.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
     // Every role of a cell, including those that list cells make only when asked for.
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;
 
@@ -93,6 +108,7 @@ public:
 private:
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
     void setHeaders();
+    void takeSlice(const std::shared_ptr<QVariantList> &data);
     bool fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,
                   bool contains);
     bool addChildItems(QStandardItem *parentItem, YVQDtoHirarchy *node, const QList<YVQDtoHirarchy *> &nodes,

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <cstring>
+#include <utility>
 
 #include <zlib.h>
 
@@ -759,6 +760,19 @@ void YVQHttpReply::releaseSocket(bool keep)
 qint64 YVQHttpReply::bytesAvailable() const
 {
     return m_buffer.size() - m_bufferStart + QNetworkReply::bytesAvailable();
+}
+
+QByteArray YVQHttpReply::takeAll()
+{
+    // Bytes the device itself buffered come before this reply's own.
+    if (QNetworkReply::bytesAvailable() > 0 || m_buffer.size() == m_bufferStart)
+        return readAll();
+    QByteArray all = std::exchange(m_buffer, QByteArray());
+    if (m_bufferStart > 0)
+        all.remove(0, m_bufferStart);
+    m_bufferStart = 0;
+    resumeLater();
+    return all;
 }
 
 qint64 YVQHttpReply::readData(char *data, qint64 maxSize)

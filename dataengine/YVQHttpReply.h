@@ -36,6 +36,9 @@ public:
     void abort() override;
     qint64 bytesAvailable() const override;
     void setReadBufferSize(qint64 size) override;
+    // Everything readAll() would give, the body held handed over whole rather than copied a
+    // slice at a time (an answer of many megabytes costs no pause then).
+    QByteArray takeAll();
 
     // A status or header line longer than this, or a head larger than MaxHeadBytes, fails the
     // reply as a protocol failure.

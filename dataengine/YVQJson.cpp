@@ -301,6 +301,21 @@ private:
         return string(key);
     }
 
+    // Short texts repeat in every record of a long list (a status, a ship, a date): each distinct one
+    // is made once and shared, up to a bound on how many are kept.
+    QString shortText(QByteArrayView raw)
+    {
+        if (raw.size() > MaxSharedText)
+            return QString::fromLatin1(raw);
+        auto it = m_texts.constFind(raw);
+        if (it != m_texts.constEnd())
+            return it.value();
+        QString text = QString::fromLatin1(raw);
+        if (m_texts.size() < MaxSharedTexts)
+            m_texts.insert(raw, text);
+        return text;
+    }
+
     bool string(QString *text)
     {
         ++m_p; // "
@@ -317,7 +332,7 @@ private:
         if (m_p == m_end)
             return false;
         if (*m_p == '"' && ascii) {
-            *text = QString::fromLatin1(start, m_p - start);
+            *text = shortText(QByteArrayView(start, m_p - start));
             ++m_p;
             return true;
         }
@@ -426,6 +441,9 @@ private:
     const char *m_p;
     const char *m_end;
     QHash<QByteArrayView, QString> m_keys;
+    static constexpr qsizetype MaxSharedText = 24;
+    static constexpr qsizetype MaxSharedTexts = 4096;
+    QHash<QByteArrayView, QString> m_texts;
     std::vector<const QChar *> m_lastKeys;
     std::vector<QString> m_lastKeyStrings;
     std::vector<int> m_order;

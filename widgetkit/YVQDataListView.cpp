@@ -359,7 +359,7 @@ void YVQDataListView::installModel(YVQDtoModel *model)
     model->setParent(this);
     d->installedModel = model;
     if (previous && previous != model)
-        delete previous.data();
+        previous->deleteInSlices();
 }
 
 void YVQDataListView::clearAllActions()
@@ -671,8 +671,16 @@ void YVQDataListView::modelDestroyed(QObject *model)
         d->tableModel = nullptr;
 }
 
+// The order a list shows a new model in.
+constexpr Qt::SortOrder kFirstColumnOrder = Qt::DescendingOrder;
+
+void YVQDataListView::prepareFill(YVQDtoModel *model) const
+{
+    model->setFillOrder(0, kFirstColumnOrder);
+}
+
 void YVQDataListView::sortByFirstColumn()
 {
     // Rows and the header's arrow in one order, whatever column the user sorted by before.
-    d->tableView->sortByColumn(0, Qt::DescendingOrder);
+    d->tableView->sortByColumn(0, kFirstColumnOrder);
 }

@@ -96,6 +96,9 @@ public slots:
     void itemClicked(QModelIndex current, QModelIndex previous);
 
 protected:
+    // A model about to be filled for this list: a long list's rows are made in the order the list
+    // shows them in.
+    void prepareFill(YVQDtoModel *model) const;
     // Installs a data model: sets tableModel and hands it to the table. The view then owns the
     // model and deletes it when the next one is installed this way, or with the view.
     void installModel(YVQDtoModel *model);

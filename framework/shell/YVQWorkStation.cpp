@@ -449,7 +449,8 @@ void YVQWorkStation::updateModel(int list, YVQDtoModel *model)
     YVQTableView *view = state.view;
     view->setModel(model);
     state.model = model;
-    delete old;
+    if (old)
+        old->deleteInSlices();
     qDebug(old ? "YVQWorkStation: Model has been updated, old model is not NULL."
                : "YVQWorkStation: Model has been updated, old model is NULL.");
 

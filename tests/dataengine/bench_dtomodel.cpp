@@ -198,6 +198,28 @@ int main(int argc, char **argv)
     std::printf("page: 50 records, %lld bytes, %d cells\n", static_cast<long long>(page.size()), items);
     std::printf("  bare parse %.3f ms, reply to model %.3f ms, ratio %.2f\n", pageParse, pageFill,
                 pageFill / pageParse);
+
+    // A list of twice the records sorted by a text column as a view sorts it: in the order it
+    // has, then the other way round, then by a number; and deleted.
+    const QByteArray longBytes = makeReply(2 * count);
+    YVQReplyEnvelope envelope = YVQReplyEnvelope::read(longBytes, QStringLiteral("list"));
+    auto *model = new YVQDtoModel(nullptr, &prototype);
+    model->fillDataToList(&envelope.data);
+    envelope = YVQReplyEnvelope();
+    const auto timed = [](const std::function<void()> &work) {
+        const double start = cpuMs();
+        work();
+        return cpuMs() - start;
+    };
+    const int code = 1; // equCode, ascending as made
+    const int columns = model->columnCount();
+    const double inOrder = timed([&] { model->sort(code, Qt::AscendingOrder); });
+    const double reversed = timed([&] { model->sort(code, Qt::DescendingOrder); });
+    const double byNumber = timed([&] { model->sort(9, Qt::AscendingOrder); });
+    const double deleted = timed([&] { delete model; });
+    std::printf("sort: %d rows of %d columns, in order %.1f ms, reversed %.1f ms, by a number %.1f ms, "
+                "then deleted %.1f ms\n",
+                2 * count, columns, inOrder, reversed, byNumber, deleted);
     return 0;
 }
 

@@ -68,6 +68,10 @@ private slots:
     void invalidDataGivesNoRows();
     void refillDropsSurplusRows();
     void sortsByValue();
+    void sortMovesRecordsWithTheirMarks_data();
+    void sortMovesRecordsWithTheirMarks();
+    void longSortedListGoesInSlices();
+    void longListMadeInTheOrderItIsShown();
     void modelOwnsItsPrototype();
     void oneResetPerFill();
     void filteredFill_data();
@@ -277,6 +281,143 @@ void TestDtoModel::sortsByValue()
     QCOMPARE(column(model, 0), (QStringList{"9", "10", "100"}));
     model.sort(1, Qt::DescendingOrder);
     QCOMPARE(column(model, 1), (QStringList{"2010-05-05", "2001-01-01", "1999-12-31"}));
+}
+
+void TestDtoModel::sortMovesRecordsWithTheirMarks_data()
+{
+    QTest::addColumn<bool>("touched");
+    QTest::newRow("cells as made") << false;
+    QTest::newRow("a cell set since") << true;
+}
+
+// Sorted twice, by a text with equal values and by a number: each row keeps its record's cells,
+// key, colour and the view's current row and selection, and rows of equal values their order.
+void TestDtoModel::sortMovesRecordsWithTheirMarks()
+{
+    QFETCH(bool, touched);
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipName", "crewCount", "shipNo"});
+    YVQDtoModel model(nullptr, &prototype);
+    QVariant data = json(R"([{"shipNo": "S1", "shipName": "Ocean", "crewCount": 100},
+                             {"shipNo": "S2", "shipName": "Bay", "crewCount": 9},
+                             {"shipNo": "S3", "shipName": "Ocean", "crewCount": 10},
+                             {"shipNo": "S4", "shipName": "bay", "crewCount": 5},
+                             {"shipNo": "S5", "shipName": "Bay", "crewCount": 7}])");
+    QVERIFY(model.fillDataToList(&data));
+    model.setRowRole(Qt::ForegroundRole,
+                     [](const QVariant &key) { return QVariant(key.toString() + "-colour"); });
+    if (touched)
+        model.item(3, 0)->setData(QStringLiteral("bay"), Qt::DisplayRole);
+    QItemSelectionModel selection(&model);
+    selection.setCurrentIndex(model.index(1, 1),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    model.sort(0, Qt::DescendingOrder);
+    // By code points: capitals first, so "bay" is the greatest; equal names keep their order.
+    QCOMPARE(column(model, 2), (QStringList{"S4", "S1", "S3", "S2", "S5"}));
+    QCOMPARE(column(model, 1), (QStringList{"5", "100", "10", "9", "7"}));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString key = model.item(row, 2)->text();
+        QCOMPARE(model.index(row, 0).data(YVQDtoModel::KeyRole).toString(), key);
+        QCOMPARE(model.index(row, 1).data(Qt::ForegroundRole).toString(), key + "-colour");
+        // Each cell knows its place.
+        QCOMPARE(model.item(row, 1)->index(), model.index(row, 1));
+    }
+    QCOMPARE(selection.currentIndex(), model.index(3, 1));
+    QVERIFY(selection.isRowSelected(3, QModelIndex()));
+    QCOMPARE(selection.selectedIndexes().size(), 3);
+
+    model.sort(1);
+    QCOMPARE(column(model, 2), (QStringList{"S4", "S5", "S2", "S3", "S1"}));
+    QCOMPARE(selection.currentIndex(), model.index(2, 1));
+    QCOMPARE(model.item(0, 0)->text(), QString("bay"));
+}
+
+// A long list sorted, then given up: it goes a slice of rows at a time as the event loop comes
+// round, each slice a share of the list; a short one goes at once.
+void TestDtoModel::longSortedListGoesInSlices()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName", "crewCount", "built"});
+    constexpr int records = 40000;
+    QVariantList list;
+    for (int i = 0; i < records; ++i) {
+        // An order of names unlike the order of the records.
+        list.append(
+            QVariantMap{{"shipNo", QString::number(i)},
+                        {"shipName", QStringLiteral("%1").arg((i * 7919) % records, 5, 10, QLatin1Char('0'))},
+                        {"crewCount", i % 97},
+                        {"built", "2020-01-01"}});
+    }
+    QPointer<YVQDtoModel> model = new YVQDtoModel(nullptr, &prototype);
+    QVariant data = list;
+    list.clear();
+    QVERIFY(model->fillDataToList(&data));
+    data.clear();
+    model->sort(1, Qt::DescendingOrder);
+    QCOMPARE(model->item(0, 1)->text(), QString::number(records - 1));
+    QCOMPARE(model->item(records - 1, 1)->text(), QString("00000"));
+    model->sort(2);
+    QElapsedTimer clock;
+    QElapsedTimer whole;
+    clock.start();
+    whole.start();
+    model->deleteInSlices();
+    QVERIFY(model);
+    qint64 longest = clock.restart();
+    int turns = 0;
+    while (model && turns < 1000) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        longest = qMax(longest, clock.restart());
+        ++turns;
+    }
+    QVERIFY(!model);
+    // A slice a turn.
+    QCOMPARE(turns, records / YVQDtoModel::DeleteSliceRows);
+    // A slice of 2,000 rows takes milliseconds, the whole list well under a second; a cell that
+    // lost its place in a sort makes each look-up search the list (seconds in all).
+    QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
+    QVERIFY2(whole.elapsed() < 2000, qPrintable(QString::number(whole.elapsed())));
+
+    QPointer<YVQDtoModel> shortList = new YVQDtoModel(nullptr, &prototype);
+    QVariant few = json(R"([{"shipNo": "1"}, {"shipNo": "2"}])");
+    QVERIFY(shortList->fillDataToList(&few));
+    shortList->deleteInSlices();
+    QVERIFY(!shortList);
+}
+
+// A long list made on a worker in the order the view will sort it by: the same rows in the same
+// order as the list sorted once made, equal values keeping the order they came in.
+void TestDtoModel::longListMadeInTheOrderItIsShown()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName", "crewCount", "built"});
+    QVariantList list;
+    for (int i = 0; i < 3 * YVQDtoModel::FillAsideRecords; ++i) {
+        list.append(
+            QVariantMap{{"shipNo", QString::number(i)},
+                        {"shipName", i % 5 == 0 ? QString() : QStringLiteral("Ship %1").arg(i * 7 % 13)},
+                        {"crewCount", i * 31 % 17},
+                        {"built", QDate(2020, 1, 1).addDays(i % 29).toString(Qt::ISODate)}});
+    }
+    for (int by : {1, 2, 3}) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            YVQDtoModel made(nullptr, &prototype);
+            made.setFillOrder(by, order);
+            bool filled = false;
+            made.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
+            QTRY_VERIFY_WITH_TIMEOUT(filled, 10000);
+            YVQDtoModel sorted(nullptr, &prototype);
+            QVariant data = list;
+            QVERIFY(sorted.fillDataToList(&data));
+            sorted.sort(by, order);
+            QCOMPARE(column(made, 0), column(sorted, 0));
+        }
+    }
 }
 
 void TestDtoModel::modelOwnsItsPrototype()

@@ -31,6 +31,7 @@ private slots:
     void jsonParseCutsAtNulAndDecodesUtf8();
     void jsonParseMatchesDocument_data();
     void jsonParseMatchesDocument();
+    void jsonShortTextsShared();
     void dateTextsConvertLikeVariants();
     void replyRecords();
     void treeNodeRecord();
@@ -364,6 +365,15 @@ void TestDtoObject::jsonParseMatchesDocument_data()
     QTest::newRow("integers") << QByteArray(
         "[0, -0, 7, -12, 9007199254740993, 9223372036854775807, -9223372036854775808, 9223372036854775808,"
         " 123456789012345678901234567890]");
+    // Short texts are shared between records, up to a bound on how many distinct ones are kept:
+    // past it, and at the longest shared and the shortest not, each is still its own text.
+    QByteArray records = "[";
+    for (int i = 0; i < 10000; ++i)
+        records += "{\"n\":\"" + QByteArray::number(i % 5000) + "\",\"s\":\"Ship " +
+                   QByteArray::number(i % 3) + "\",\"l\":\"" + QByteArray(24 + i % 2, char('a' + i % 4)) +
+                   "\",\"e\":\"\"},";
+    records.chop(1);
+    QTest::newRow("short texts of many records") << records + "]";
     QTest::newRow("fractions") << QByteArray(
         "[1.0, 1.5, -0.0, 1e2, 1E-2, 2.5e+3, 0.1, 1e308, 5e-324, 1e400]");
     QTest::newRow("texts") << QByteArray(
@@ -400,6 +410,25 @@ void TestDtoObject::jsonParseMatchesDocument()
     const QVariant parsed = YVQJson::parse(json, &ok);
     QCOMPARE(ok, !document.isNull());
     QVERIFY2(sameVariant(parsed, expected), qPrintable(QJsonDocument::fromVariant(parsed).toJson()));
+}
+
+// A short text that many records hold is one text, not a copy per record.
+void TestDtoObject::jsonShortTextsShared()
+{
+    bool ok = false;
+    const QVariantList list =
+        YVQJson::parse(R"([{"status": "Delay", "remark": "a remark that is longer than a status"},
+                           {"status": "Delay", "remark": "a remark that is longer than a status"}])",
+                       &ok)
+            .toList();
+    QVERIFY(ok);
+    const auto text = [&](int record, const char *name) {
+        return list.at(record).toMap().value(name).toString();
+    };
+    QCOMPARE(text(1, "status"), QString("Delay"));
+    QCOMPARE(text(0, "status").constData(), text(1, "status").constData());
+    QCOMPARE(text(0, "remark"), text(1, "remark"));
+    QVERIFY(text(0, "remark").constData() != text(1, "remark").constData());
 }
 
 // Dates are read without the general conversion where they can be: the result must not differ.

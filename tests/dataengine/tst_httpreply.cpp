@@ -239,7 +239,9 @@ void TestHttpReply::framings()
     QNetworkReply *reply = access.get(QNetworkRequest(peer.url()));
     QVERIFY(finish(reply));
     QCOMPARE(int(reply->error()), error);
-    QCOMPARE(reply->readAll(), body);
+    // Taken whole after a first byte read: what readAll() would give.
+    QCOMPARE(reply->read(1) + dynamic_cast<YVQHttpReply *>(reply)->takeAll(), body);
+    QCOMPARE(reply->bytesAvailable(), 0);
     // Only a connection whose answer was read whole, and that the server leaves open, is kept.
     QTRY_COMPARE_WITH_TIMEOUT(access.idleCount(), kept ? 1 : 0, YVTestWaitMs);
 }

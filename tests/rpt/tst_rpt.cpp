@@ -40,7 +40,9 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QUrlQuery>
+#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -85,6 +87,7 @@ private slots:
     void windowSlotsReachTheReport();
     void exportIsSavedWhereChosen();
     void exportNotSaved();
+    void secondExportWhileOneDownloadsIsSaid();
     void pageFileOfferedForSaving_data();
     void pageFileOfferedForSaving();
     void endedSessionLogsInAgainAndShowsThePage();
@@ -509,6 +512,68 @@ void TstRpt::exportNotSaved()
         YVQDialogSeam::lastShown().text.startsWith(QLatin1String("The report file could not be saved as ")),
         qPrintable(YVQDialogSeam::lastShown().text));
     QVERIFY(!QFile::exists(m_out.filePath(QStringLiteral("no-such-folder/week.pdf"))));
+}
+
+// A second file asked for while the first is still coming: the user is told, and the first file is
+// offered for saving once it has come, the second never. The first is a long file of the report's
+// server (a report's own file comes whole at once over the loopback), held by the test while the
+// second is asked for.
+void TstRpt::secondExportWhileOneDownloadsIsSaid()
+{
+    QVERIFY(shipReportInFront(QStringLiteral("S001")));
+    const QUrl exportUrl = view()->url().resolved(
+        QUrl(script(QStringLiteral("document.getElementById('exportPdf').getAttribute('href')"))));
+    QByteArray content(32 * 1024 * 1024, 'p');
+    content.prepend("%PDF-1.4\n");
+    QString error;
+    QVERIFY2(m_env.server()->publishUpdate(QStringLiteral("9"), QStringLiteral("9.0"),
+                                           {{"long.pdf", content}}, &error),
+             qPrintable(error));
+    const QList<QVariantMap> published = m_env.rowsOf(QStringLiteral("sys_change_file"),
+                                                      QStringLiteral("fileName"), QStringLiteral("long.pdf"));
+    QCOMPARE(published.size(), 1);
+    const QUrl longUrl = exportUrl.resolved(
+        QUrl(QUrl(published.first().value("downLoadPath").toString()).path(QUrl::FullyEncoded)));
+
+    QPointer<QWebEngineDownloadRequest> first;
+    int requested = 0;
+    const QMetaObject::Connection held =
+        connect(view()->page()->profile(), &QWebEngineProfile::downloadRequested, this,
+                [&](QWebEngineDownloadRequest *download) {
+                    if (++requested == 1) {
+                        first = download;
+                        download->pause();
+                    }
+                });
+    const QString target = m_out.filePath(QStringLiteral("long.pdf"));
+    YVQDialogSeam::pushFile(target);
+    const auto ask = [this](const QUrl &url) {
+        PageReply file(url, QStringLiteral("application/pdf"));
+        return QMetaObject::invokeMethod(reportWindow(), "networkReplyFinishedEvent",
+                                         Q_ARG(QNetworkReply *, &file));
+    };
+    QVERIFY(ask(longUrl));
+    QTRY_VERIFY_WITH_TIMEOUT(first, YVTestWaitMs);
+    QVERIFY(!first->isFinished());
+    QVERIFY(ask(exportUrl));
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 1, YVTestWaitMs);
+    disconnect(held);
+    QCOMPARE(requested, 2);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Information"));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("A report file is still being downloaded. It is offered for saving when it has "
+                            "come; ask for the other one then."));
+    QVERIFY(first);
+    first->resume();
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 2, YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::lastShown().title, QStringLiteral("Save As"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() == content.size(), YVTestWaitMs);
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == content);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QDir(YVQDataEngine::downloadFolder()).entryList({"report-*"}, QDir::Dirs).isEmpty(), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), 2);
 }
 
 // The window's networkReplyFinishedEvent, as callers name it: a resource of the report's page whose

@@ -1,7 +1,7 @@
 // Run by hand (not a test): how long "Wos. Management" holds the client's event loop over a ship
 // with many work orders.
 //
-//   bench_wosmanage [orders]
+//   bench_wosmanage [orders] [folder for pictures] [zh]
 //
 // Writes that many open work orders (20,000 by default) of the demo ship S001 into the in-process
 // stand-in's store, in every open status, with names of every length, logs in (the work station
@@ -10,8 +10,11 @@
 // loop (the longest the window could not answer) and the step's time: "All" loaded, coloured and
 // its rows fitted; a column sorted; a column border dragged in twenty steps; a column moved; the
 // list scrolled to its end; one work order arranged (the window and the work station brought up to
-// date). Last, the process's resident size. Run it under a display of the screen's size
-// (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows fewer.
+// date). Last, the process's resident size. With a folder, it also saves pictures of the main window
+// there: the work station after the log-in, "All" loaded, and the list refused twice (the server
+// stopped, "Month" then "All" asked), with "zh" the window in Chinese. Run it under a display of
+// the screen's size (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows
+// fewer.
 #include "YVTestEnv.h"
 #include "YVTestMemory.h"
 #include "YVTestPanes.h"
@@ -34,7 +37,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,7 +68,7 @@ public:
         m_timer.setInterval(0);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_longest = qMax(m_longest, now - m_last);
+            note(now);
             m_last = now;
         });
         m_clock.start();
@@ -79,19 +84,32 @@ public:
     void report(const char *step)
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = qMax(m_longest, now - m_last);
+        note(now);
         m_timer.stop();
-        std::printf("%-44s longest block %6lld ms, in all %6lld ms\n", step, m_longest / 1000000,
-                    (now - m_began) / 1000000);
+        // When the longest block began, on the system's monotonic clock (as a profiler's samples
+        // are stamped with perf record -k CLOCK_MONOTONIC), to find what the loop was doing.
+        std::printf("%-44s longest block %6lld ms, in all %6lld ms (block from %.3f s), resident %lld MB\n",
+                    step, m_longest / 1000000, (now - m_began) / 1000000,
+                    (m_clock.msecsSinceReference() + m_longestFrom / 1000000) / 1000.0,
+                    yvTestStatusBytes(0, "VmRSS") / (1024 * 1024));
         std::fflush(stdout);
     }
 
 private:
+    void note(qint64 now)
+    {
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestFrom = m_last;
+        }
+    }
+
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_began = 0;
     qint64 m_longest = 0;
+    qint64 m_longestFrom = 0;
 };
 
 // Lets the loop come round for a while (a user's pause between two moves).
@@ -142,6 +160,16 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int orders = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
+    const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const bool chinese = argc > 3 && QByteArray(argv[3]) == "zh";
+    const auto picture = [&](QWidget *window, const char *name) {
+        if (pictures.isEmpty())
+            return;
+        const QString file = QStringLiteral("%1/%2-%3.png")
+                                 .arg(pictures, QLatin1String(name), QLatin1String(chinese ? "zh" : "en"));
+        if (!window->grab().save(file))
+            std::fprintf(stderr, "%s not saved\n", qPrintable(file));
+    };
 
     YVTestEnv env(yvTestPath(YV_WOS_PLUGIN), QStringLiteral("Yorvan.TivApp.Wos"));
     env.addPlugin(yvTestPath(YV_WOS_TEST_EQU));
@@ -152,11 +180,20 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no start: %s\n", qPrintable(error));
         return 1;
     }
+    if (chinese) {
+        // The installation's Chinese sets, as a Chinese installation holds them.
+        const QDir from(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"));
+        const QString to = env.root() + QStringLiteral("/data/translation/chn");
+        QDir().mkpath(to);
+        for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QFile::copy(from.filePath(file), to + QLatin1Char('/') + file);
+    }
     if (!writeOrders(env, orders)) {
         std::fprintf(stderr, "the work orders could not be written\n");
         return 1;
     }
-    std::printf("%d work orders of S001 besides the demo's\n", orders);
+    std::printf("%d work orders of S001 besides the demo's, resident %lld MB\n", orders,
+                yvTestStatusBytes(0, "VmRSS") / (1024 * 1024));
     LoopWatch watch;
 
     // Through the log-in window, as a user: the main window, its menus and the work station.
@@ -181,9 +218,18 @@ int main(int argc, char **argv)
     yvTestWaitFor([&] { return stationWos->model() && stationWos->model()->rowCount() > orders; }, 120000);
     serve(300);
     watch.report("log-in, the work station's pending orders");
+    // The windows opened from now on speak Chinese (the main window stays as it was made).
+    if (chinese)
+        YVQWorkbench::instance()->setLanguage(QStringLiteral("chn"));
+    picture(main, "station");
 
     env.open(QStringLiteral("WOS_WosManagementInfo"));
     QPointer<YVQAppMainWin> win = qobject_cast<YVQAppMainWin *>(env.window(kTitle));
+    // In Chinese the window has its Chinese title: the one the call opened.
+    for (YVQAppMainWin *open : main->findChildren<YVQAppMainWin *>()) {
+        if (!win && open->findChild<QWidget *>(QStringLiteral("wosInfoList")))
+            win = open;
+    }
     if (!win) {
         std::fprintf(stderr, "no window\n");
         return 1;
@@ -200,6 +246,7 @@ int main(int argc, char **argv)
     serve(300);
     watch.report("\"All\": loaded, coloured, rows fitted");
     std::printf("  rows %d\n", rows(list));
+    picture(main, "all");
 
     QTableView *table = list->getTableView();
     QHeaderView *header = table->horizontalHeader();
@@ -271,6 +318,18 @@ int main(int argc, char **argv)
 
     std::printf("resident %lld MB (peak %lld MB)\n", yvTestStatusBytes(0, "VmRSS") / (1024 * 1024),
                 yvTestPeakResident() / (1024 * 1024));
+
+    if (!pictures.isEmpty()) {
+        // The list refused each time it is asked for while the server is away.
+        env.stopServer();
+        int refused = 0;
+        for (const char *choice : {"wosMonth", "wosAll"}) {
+            find<YVQRadioButton>(panel, choice)->setChecked(true);
+            yvTestWaitFor([&] { return !win->isPending(kListGet); }, 120000);
+            serve(500);
+            picture(main, ++refused == 1 ? "refused-once" : "refused-twice");
+        }
+    }
     delete win.data();
     env.stop();
     return 0;

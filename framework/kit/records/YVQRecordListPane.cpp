@@ -594,6 +594,7 @@ void YVQRecordListPane::getListReply(YVQReply *reply)
     dropPendingFill();
     model->setParent(this);
     d->filling = model;
+    prepareFill(model);
     model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) { showFilled(model, filled); });
 }
 
