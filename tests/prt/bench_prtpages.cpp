@@ -1,12 +1,12 @@
 // Run by hand (not a test): "Part Information" paging over a company with many spare parts, for
 // looking at under a display of the screen's size.
 //
-//   bench_prtpages [parts] [folder for pictures]
+//   bench_prtpages [parts] [folder for pictures] [zh]
 //
 // Writes a generated fleet of ten ships with that many spare parts (21,000 by default) into the
 // in-process stand-in's store, opens the window and times its first page, the next one and the
 // last one (each until its rows are in); with a folder, it saves a picture of the main window after
-// each there. Run it under Xvfb at 1366x768 (QT_QPA_PLATFORM=xcb).
+// each there; with "zh" the window speaks Chinese. Run it under Xvfb at 1366x768 (QT_QPA_PLATFORM=xcb).
 #include "YVTestEnv.h"
 #include "YVTestFleetStock.h"
 #include "YVTestPanes.h"
@@ -21,7 +21,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 #include <QTreeView>
 
@@ -34,6 +36,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int parts = argc > 1 ? QByteArray(argv[1]).toInt() : 21000;
     const QString pictures = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const bool chinese = argc > 3 && QByteArray(argv[3]) == "zh";
 
     YVTestEnv env(yvTestPath(YV_PRT_PLUGIN), QStringLiteral("Yorvan.TivApp.Prt"));
     QString error;
@@ -42,8 +45,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no start or no parts: %s\n", qPrintable(error));
         return 1;
     }
+    if (chinese) {
+        // The installation's Chinese sets, as a Chinese installation holds them.
+        const QDir from(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"));
+        const QString to = env.root() + QStringLiteral("/data/translation/chn");
+        QDir().mkpath(to);
+        for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QFile::copy(from.filePath(file), to + QLatin1Char('/') + file);
+    }
     if (!env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()))
         return 1;
+    if (chinese)
+        YVQWorkbench::instance()->setLanguage(QStringLiteral("chn"));
     YVQMainWindow *main = YVQWorkbench::instance()->mainWin();
     main->resize(1366, 768);
     main->show();
@@ -71,12 +84,13 @@ int main(int argc, char **argv)
                     qPrintable(list->pageCount()), rows(list));
         std::fflush(stdout);
         if (!pictures.isEmpty())
-            main->grab().save(QStringLiteral("%1/parts-%2.png").arg(pictures, QLatin1String(step)));
+            main->grab().save(QStringLiteral("%1/parts-%2-%3.png")
+                                  .arg(pictures, QLatin1String(step), QLatin1String(chinese ? "zh" : "en")));
     };
     shot("first");
     for (const char *name : {"Next", "Last"}) {
         for (QAction *action : list->findChildren<QAction *>()) {
-            if (action->toolTip() == QLatin1String(name)) {
+            if (action->toolTip() == QCoreApplication::translate("YVQDataListView", name)) {
                 clock.restart();
                 action->trigger();
                 break;

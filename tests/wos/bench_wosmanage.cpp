@@ -46,6 +46,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -221,6 +222,12 @@ int main(int argc, char **argv)
     // The windows opened from now on speak Chinese (the main window stays as it was made).
     if (chinese)
         YVQWorkbench::instance()->setLanguage(QStringLiteral("chn"));
+    // The work station's page of pending orders in front, as a user opens it.
+    for (QWidget *w = stationWos; w && w != main; w = w->parentWidget()) {
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+            stack->setCurrentWidget(w);
+    }
+    serve(300);
     picture(main, "station");
 
     env.open(QStringLiteral("WOS_WosManagementInfo"));
