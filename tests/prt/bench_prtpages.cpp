@@ -63,7 +63,8 @@ int main(int argc, char **argv)
     const QString listGet = QStringLiteral("YVPrtInfoList_GetPrtInfoList");
     QElapsedTimer clock;
     clock.start();
-    YVQAppMainWin *win = env.openGranted(QStringLiteral("PRT_BasicInfo"), QStringLiteral("Part Information"));
+    YVQAppMainWin *win = env.openGranted(QStringLiteral("PRT_BasicInfo"),
+                                         chinese ? QStringLiteral("备件信息") : QStringLiteral("Part Information"));
     if (!win)
         return 1;
     auto *list = find<YVQRecordListPane>(win, "prtInfoList");
@@ -74,8 +75,12 @@ int main(int argc, char **argv)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                       tree->visualRect(tree->model()->index(0, 0)).center());
     yvTestWaitFor([&] { return win->isPending(listGet) || rows(list) > 0; }, 120000);
+    // A page is in once its answer came and its rows were put in, a turn of the event loop later.
+    QString shownPage;
     const auto shot = [&](const char *step) {
-        yvTestWaitFor([&] { return !win->isPending(listGet); }, 120000);
+        yvTestWaitFor([&] { return !win->isPending(listGet) && rows(list) > 0 && list->currentPage() != shownPage; },
+                      120000);
+        shownPage = list->currentPage();
         const qint64 listed = clock.elapsed();
         // The detail of the row now current, before the picture.
         yvTestWaitFor([&] { return !win->isPending(QStringLiteral("YVPrtInfoDetail_GetPrtInfoDetail")); },
