@@ -999,14 +999,18 @@ void StandinPipeline::sendPiece(const Job &job)
     job->sliceAsked = false;
     if (job->stream->gone())
         return endStream(job);
+    // Once put, a piece may be taken at once and the next slice asked for: that slice is read on a
+    // reader while this goes on, writing into the job. What this slice made is read before.
     QByteArray piece;
     std::swap(piece, job->piece);
-    // The last piece asks for nothing more once taken.
-    if (job->pieceEnds)
+    const bool ends = job->pieceEnds;
+    if (ends) {
+        // The last piece asks for nothing more once taken.
         m_streams.remove(job.get());
-    job->stream->put(piece);
-    if (job->pieceEnds) {
         logAnswer(job->request, job->outcome);
+    }
+    job->stream->put(piece);
+    if (ends) {
         job->stream->end();
     } else if (!first && !job->sliceAsked && job->stream->unsent() < kStreamAhead) {
         // The client keeps up: its next slice is read while this one goes.

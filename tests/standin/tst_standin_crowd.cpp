@@ -200,8 +200,10 @@ private:
 class Renewer
 {
 public:
-    Renewer(int index, quint16 port, const QByteArray &request)
+    // `keep`: every answer taken whole is kept in `answers`, its head and body (chunks joined).
+    Renewer(int index, quint16 port, const QByteArray &request, bool keep = false)
         : m_request(request)
+        , m_keep(keep)
     {
         socket.bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + index % kAddresses)));
         QObject::connect(&socket, &QTcpSocket::connected, &socket, [this] { socket.write(m_request); });
@@ -212,14 +214,18 @@ public:
     QTcpSocket socket;
     int answered = 0; // lists answered whole
     int refused = 0;  // 503
+    QByteArrayList answers;
 
 private:
     void take()
     {
         m_reply += socket.readAll();
         qsizetype taken = 0;
-        if (wholeAnswer(m_reply, &taken).isEmpty())
+        const QByteArray answer = wholeAnswer(m_reply, &taken);
+        if (answer.isEmpty())
             return;
+        if (m_keep)
+            answers.append(answer);
         const bool busy = m_reply.startsWith("HTTP/1.1 503 ");
         int pause = 0;
         if (busy) {
@@ -236,6 +242,7 @@ private:
 
     QByteArray m_request;
     QByteArray m_reply;
+    bool m_keep = false;
 };
 
 using Renewers = std::vector<std::unique_ptr<Renewer>>;
@@ -328,6 +335,7 @@ private slots:
     void recordOverTheAnswerBoundIsRefused_data();
     void recordOverTheAnswerBoundIsRefused();
     void shortListBesideLongOnesIsAnsweredWhole();
+    void shortListsSentAsReadComeWhole();
     void longListsOfOneUserLeaveRoomForALogIn();
     void longListComesWholePastTheAnswerBound();
     void longListsOfSeveralUsersTakeTurns();
@@ -683,6 +691,56 @@ void TestStandinCrowd::shortListBesideLongOnesIsAnsweredWhole()
     for (auto &asker : askers) {
         asker->takeAll();
         QVERIFY(asker->firstAnswer().isEmpty());
+    }
+}
+
+// The work station's shortage lists are sent as they are read, a ship's rows a slice and the ships
+// short of nothing the last, each slice read while the one before goes out. Asked again and again
+// by several users on several places at once, every answer comes whole: its rows, then the envelope
+// whose page record counts them.
+void TestStandinCrowd::shortListsSentAsReadComeWhole()
+{
+    QString error;
+    QVERIFY2(m_standin->start(&error), qPrintable(error));
+    // Two ships after the demo's, short of nothing: the last slice has no rows, only the envelope.
+    QVERIFY(yvTestWriteFleet(m_standin->settings().storePath, 2));
+    const QList<QByteArray> cookies = crowdSessions(4);
+    QCOMPARE(cookies.size(), 4);
+    const QList<QPair<QByteArray, QString>> lists = {
+        {"/sys/YVTivGetMyAlarm_GetShipPrtAlarm", QStringLiteral("prtShipPartAlarmList")},
+        {"/sys/YVTivGetMyAlarm_GetShipMtrAlarm", QStringLiteral("mtrShipMtrAlarmList")}};
+    Renewers renewers;
+    for (const QByteArray &cookie : cookies) {
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray &path = lists.at(i % 2).first;
+            renewers.push_back(std::make_unique<Renewer>(int(renewers.size()), m_standin->server()->port(),
+                                                         formRequest(path, QByteArray(), cookie), true));
+        }
+    }
+    YV_TRY_VERIFY(answeredBy(renewers) >= 1500, 45000);
+    for (std::size_t r = 0; r < renewers.size(); ++r) {
+        const QString listKey = lists.at(int(r % 2)).second;
+        for (const QByteArray &answer : std::as_const(renewers.at(r)->answers)) {
+            if (answer.startsWith("HTTP/1.1 503 "))
+                continue;
+            const qsizetype headEnd = answer.indexOf("\r\n\r\n");
+            QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(200).constData());
+            // Sent as it is read, not made whole first.
+            QVERIFY(answer.left(headEnd).contains("Transfer-Encoding: chunked"));
+            QJsonParseError parsed;
+            const QJsonObject envelope = QJsonDocument::fromJson(answer.mid(headEnd + 4), &parsed).object();
+            QVERIFY2(parsed.error == QJsonParseError::NoError,
+                     qPrintable(parsed.errorString() + ": ..." + answer.right(200)));
+            QCOMPARE(envelope.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+            const QJsonArray rows = envelope.value(listKey).toArray();
+            QCOMPARE(QString::number(rows.size()),
+                     envelope.value("page").toObject().value("totalCnt").toString());
+            // Rows of more than one ship: more than one slice.
+            QSet<QString> ships;
+            for (const QJsonValue &row : rows)
+                ships.insert(row.toObject().value("shipNo").toString());
+            QVERIFY2(ships.size() > 1, qPrintable(QString::number(ships.size())));
+        }
     }
 }
 
