@@ -19,8 +19,8 @@ YVQTableView::YVQTableView(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A column fitted to its texts reads those of the rows on show and a few more, not of every
-    // row of a long list.
-    verticalHeader()->setResizeContentsPrecision(RowsMeasured);
+    // row of a long list: how many rows a column reads is the horizontal header's precision.
+    horizontalHeader()->setResizeContentsPrecision(RowsMeasured);
     connect(this, &QTableView::clicked, this, &YVQTableView::itemClicked);
 }
 

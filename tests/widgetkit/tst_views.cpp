@@ -46,6 +46,7 @@ private slots:
     void treeViewExpandsOnClickOnly();
     void treeViewReturnActsAsClick();
     void tableViewSettingsAndSignals();
+    void tableColumnFitsTheRowsNearTheTop();
     void tabWidgetHidesItsBar();
     void searchBarFieldsAndSignal();
     void searchEditWaitsForPause();
@@ -152,6 +153,30 @@ void TestViews::tableViewSettingsAndSignals()
     QVERIFY(menu);
     QCOMPARE(menu->actions(), QList<QAction *>({&third, &first}));
     menu->close();
+}
+
+// A column fitted to its texts reads the rows on show and some more, not the rows far below them:
+// over a long list that would hold the window.
+void TestViews::tableColumnFitsTheRowsNearTheTop()
+{
+    YVQTableView table(nullptr);
+    table.resize(300, 200);
+    QStandardItemModel model(2000, 1);
+    const int near = YVQTableView::RowsMeasured - 10;
+    const int far = YVQTableView::RowsMeasured * 5;
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.setItem(row, 0, new QStandardItem(QStringLiteral("x")));
+    table.setModel(&model);
+    table.resizeColumnToContents(0);
+    const int narrow = table.columnWidth(0);
+
+    model.item(far, 0)->setText(QString(80, QLatin1Char('W')));
+    table.resizeColumnToContents(0);
+    QCOMPARE(table.columnWidth(0), narrow);
+
+    model.item(near, 0)->setText(QString(80, QLatin1Char('W')));
+    table.resizeColumnToContents(0);
+    QVERIFY2(table.columnWidth(0) > narrow * 4, qPrintable(QString::number(table.columnWidth(0))));
 }
 
 void TestViews::tabWidgetHidesItsBar()
