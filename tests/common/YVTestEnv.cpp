@@ -62,6 +62,19 @@ QString YVTestEnv::root() const
     return m_dir.filePath(QStringLiteral("tree"));
 }
 
+bool YVTestEnv::installTranslations(const QString &fromFolder, const QString &language) const
+{
+    const QDir from(fromFolder);
+    const QString to = root() + QStringLiteral("/data/translation/") + language;
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+        if (!QFile::copy(from.filePath(file), to + QLatin1Char('/') + file))
+            return false;
+    }
+    return true;
+}
+
 QString YVTestEnv::storePath() const
 {
     return m_dir.filePath(QStringLiteral("store.sqlite"));

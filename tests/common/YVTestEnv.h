@@ -65,6 +65,9 @@ public:
 
     // The installation tree the workbench runs from; files may be written there before start().
     QString root() const;
+    // Copies the translation sets (*.qm) of a folder into the tree's data/translation/<language>,
+    // as an installation holds them; false when one could not be copied.
+    bool installTranslations(const QString &fromFolder, const QString &language) const;
     YVStandinServer *server() const;
     // The stand-in's store file (rows may be written there past the routes, YVTestStoreRows.h).
     QString storePath() const;

@@ -385,11 +385,7 @@ void TstKitChinese::initTestCase()
 {
     YVQDialogSeam::setScripted(true);
     // The installation in Chinese: the tree's Chinese sets and every module plug-in.
-    const QDir from(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"));
-    const QString to = m_env.root() + QStringLiteral("/data/translation/chn");
-    QVERIFY(QDir().mkpath(to));
-    for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
-        QVERIFY(QFile::copy(from.filePath(file), to + QLatin1Char('/') + file));
+    QVERIFY(m_env.installTranslations(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"), QStringLiteral("chn")));
     // And the skin the program starts with and its icons, which set the widths of bars and buttons.
     const QDir res(yvTestPath(YV_CHINESE_RESOURCES));
     for (const QString &folder : {QStringLiteral("images"), QStringLiteral("skin/default")}) {

@@ -257,13 +257,9 @@ void TstChangeUser::startIn(const QString &language)
     m_env = std::make_unique<YVTestEnv>();
     m_language.clear();
     // The tree's translation sets, as an installation has them.
-    for (const char *folder : {"chn", "eng"}) {
-        const QDir from(yvTestPath(YV_TREE_TRANSLATIONS "/") + folder);
-        const QString to = m_env->root() + QStringLiteral("/data/translation/") + folder;
-        QVERIFY(QDir().mkpath(to));
-        for (const QString &file : from.entryList({"*.qm"}, QDir::Files))
-            QVERIFY(QFile::copy(from.filePath(file), to + QLatin1Char('/') + file));
-    }
+    for (const char *folder : {"chn", "eng"})
+        QVERIFY(
+            m_env->installTranslations(yvTestPath(YV_TREE_TRANSLATIONS "/") + folder, QLatin1String(folder)));
     // And the skin the program starts with (the selected tab's title in bold, so the work station
     // is as wide as the group in front needs).
     const QString skin = QStringLiteral("/res/skin/default/style.qss");
@@ -282,7 +278,9 @@ YVQMainWindow *TstChangeUser::startAtRow()
     QFETCH(QString, language);
     QFETCH(QSize, size);
     if (!noDisplay().isEmpty()) {
-        [] { QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay())); }();
+        [] {
+            QSKIP(qPrintable(QStringLiteral("no X display for the window sizes: ") + noDisplay()));
+        }();
         return nullptr;
     }
     startIn(language);
@@ -291,7 +289,9 @@ YVQMainWindow *TstChangeUser::startAtRow()
     YVQMainWindow *main = mainWin();
     main->setWindowState(Qt::WindowNoState);
     main->setGeometry(QRect(QPoint(0, 0), size));
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs); }();
+    [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(main->size(), size, YVTestWaitMs);
+    }();
     return QTest::currentTestFailed() ? nullptr : main;
 }
 
@@ -536,7 +536,8 @@ void TstChangeUser::menusReadableInBothRows_data()
     // English menus take two rows on both screens.
     for (const char *language : {"eng", "chn"}) {
         for (const QSize &size : {QSize(1366, 768), QSize(1600, 1000)})
-            QTest::addRow("%s %dx%d", language, size.width(), size.height()) << QString::fromLatin1(language) << size;
+            QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                << QString::fromLatin1(language) << size;
     }
 }
 

@@ -59,13 +59,9 @@ private:
 void TstWorkStation::initTestCase()
 {
     // The tree's translation sets, as an installation has them.
-    for (const char *language : {"chn", "eng"}) {
-        const QDir from(yvTestPath(YV_TREE_TRANSLATIONS "/") + language);
-        const QString to = m_env.root() + QStringLiteral("/data/translation/") + language;
-        QVERIFY(QDir().mkpath(to));
-        for (const QString &file : from.entryList({"*.qm"}, QDir::Files))
-            QVERIFY(QFile::copy(from.filePath(file), to + QLatin1Char('/') + file));
-    }
+    for (const char *language : {"chn", "eng"})
+        QVERIFY(m_env.installTranslations(yvTestPath(YV_TREE_TRANSLATIONS "/") + language,
+                                          QLatin1String(language)));
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
 }

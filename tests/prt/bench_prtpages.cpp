@@ -45,13 +45,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no start or no parts: %s\n", qPrintable(error));
         return 1;
     }
-    if (chinese) {
-        // The installation's Chinese sets, as a Chinese installation holds them.
-        const QDir from(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"));
-        const QString to = env.root() + QStringLiteral("/data/translation/chn");
-        QDir().mkpath(to);
-        for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QFile::copy(from.filePath(file), to + QLatin1Char('/') + file);
+    // The installation's Chinese sets, as a Chinese installation holds them.
+    if (chinese &&
+        !env.installTranslations(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"), QStringLiteral("chn"))) {
+        std::fprintf(stderr, "the Chinese translations could not be installed\n");
+        return 1;
     }
     if (!env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()))
         return 1;
@@ -63,8 +61,9 @@ int main(int argc, char **argv)
     const QString listGet = QStringLiteral("YVPrtInfoList_GetPrtInfoList");
     QElapsedTimer clock;
     clock.start();
-    YVQAppMainWin *win = env.openGranted(QStringLiteral("PRT_BasicInfo"),
-                                         chinese ? QStringLiteral("备件信息") : QStringLiteral("Part Information"));
+    YVQAppMainWin *win =
+        env.openGranted(QStringLiteral("PRT_BasicInfo"),
+                        chinese ? QStringLiteral("备件信息") : QStringLiteral("Part Information"));
     if (!win)
         return 1;
     auto *list = find<YVQRecordListPane>(win, "prtInfoList");
@@ -78,8 +77,9 @@ int main(int argc, char **argv)
     // A page is in once its answer came and its rows were put in, a turn of the event loop later.
     QString shownPage;
     const auto shot = [&](const char *step) {
-        yvTestWaitFor([&] { return !win->isPending(listGet) && rows(list) > 0 && list->currentPage() != shownPage; },
-                      120000);
+        yvTestWaitFor(
+            [&] { return !win->isPending(listGet) && rows(list) > 0 && list->currentPage() != shownPage; },
+            120000);
         shownPage = list->currentPage();
         const qint64 listed = clock.elapsed();
         // The detail of the row now current, before the picture.

@@ -181,13 +181,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no start: %s\n", qPrintable(error));
         return 1;
     }
-    if (chinese) {
-        // The installation's Chinese sets, as a Chinese installation holds them.
-        const QDir from(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"));
-        const QString to = env.root() + QStringLiteral("/data/translation/chn");
-        QDir().mkpath(to);
-        for (const QString &file : from.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QFile::copy(from.filePath(file), to + QLatin1Char('/') + file);
+    // The installation's Chinese sets, as a Chinese installation holds them.
+    if (chinese &&
+        !env.installTranslations(yvTestPath(YV_CHINESE_TRANSLATIONS "/chn"), QStringLiteral("chn"))) {
+        std::fprintf(stderr, "the Chinese translations could not be installed\n");
+        return 1;
     }
     if (!writeOrders(env, orders)) {
         std::fprintf(stderr, "the work orders could not be written\n");
