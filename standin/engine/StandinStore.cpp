@@ -50,6 +50,8 @@ QList<QVariantMap> rowsRead(QSqlQuery &select)
 }
 // Prepared statements kept for their next use.
 constexpr qsizetype kStatementsKept = 200;
+// Rows a long read reads by their keys in one statement.
+constexpr qsizetype kKeysAtOnce = 100;
 
 QString q(const QString &identifier)
 {
@@ -921,7 +923,39 @@ QList<QVariantMap> StandinStore::selectNext(const Query &query, int rows, Cursor
     Query next = query;
     next.offset = 0;
     next.limit = qMax(1, rows);
-    return select(next, nullptr, false, {}, cursor);
+    if (!cursor->fixed) {
+        // The first rows, and the keys of those after them, read in the same state of the store
+        // (the caller's transaction): the rows it listed and those it is to list make one list.
+        QList<QVariantMap> first = select(next, nullptr, false, {}, cursor);
+        cursor->fixed = true;
+        if (first.size() == next.limit) {
+            next.limit = -1;
+            select(next, nullptr, false, {}, cursor, &cursor->keys);
+        }
+        return first;
+    }
+    next.limit = -1;
+    QList<QVariantMap> out;
+    while (out.size() < rows && cursor->next < cursor->keys.size()) {
+        const QList<qint64> some = cursor->keys.mid(cursor->next, qMin<qsizetype>(kKeysAtOnce, rows - out.size()));
+        cursor->next += some.size();
+        QHash<qint64, QVariantMap> found;
+        for (QVariantMap &row : select(next, nullptr, true, {}, nullptr, nullptr, &some)) {
+            const qint64 key = row.take(kRowId).toLongLong();
+            found.insert(key, std::move(row));
+        }
+        // In the order of the keys; a row gone meanwhile, or no longer within the query, is left out.
+        for (const qint64 key : some) {
+            const auto row = found.find(key);
+            if (row != found.end())
+                out.append(std::move(*row));
+        }
+    }
+    if (cursor->next >= cursor->keys.size()) {
+        cursor->keys = QList<qint64>();
+        cursor->next = 0;
+    }
+    return out;
 }
 
 void StandinStore::keepRow(sqlite3_context *context, int count, sqlite3_value **values)
@@ -972,7 +1006,8 @@ bool StandinStore::keepCondition(const Query &query, QStringList *conditions, QV
 }
 
 QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId,
-                                        const QStringList &columns, Cursor *cursor)
+                                        const QStringList &columns, Cursor *cursor, QList<qint64> *keysOut,
+                                        const QList<qint64> *onlyKeys)
 {
     QList<QVariantMap> rows;
     const StandinTable *t = table(query.table);
@@ -1033,6 +1068,15 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
             conditions << date + (r.toExcluded ? QStringLiteral(" < ?") : QStringLiteral(" <= ?"));
             binds << r.to;
         }
+    }
+    if (onlyKeys) {
+        // As many marks each time (the keys missing are nulls), so that the statement is prepared once.
+        QStringList marks;
+        for (qsizetype i = 0; i < qMax<qsizetype>(kKeysAtOnce, onlyKeys->size()); ++i) {
+            marks << QStringLiteral("?");
+            binds << (i < onlyKeys->size() ? QVariant(onlyKeys->at(i)) : QVariant());
+        }
+        conditions << QStringLiteral("rowid IN (%1)").arg(marks.join(", "));
     }
     // Whatever a rule of code is run over is read before the statement ends.
     const qint64 keepId = m_nextKeep + 1;
@@ -1133,11 +1177,11 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         const Term &term = terms.at(i);
         order << term.sql + (term.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
         orderBinds << term.binds;
-        if (cursor)
+        if (cursor && !keysOut)
             read << term.sql + QStringLiteral(" AS ") + q(QStringLiteral("standin_order_%1").arg(i));
     }
     QVariantList readBinds;
-    if (cursor) {
+    if (cursor && !keysOut) {
         for (const Term &term : terms)
             readBinds << term.binds;
     }
@@ -1148,7 +1192,9 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     }
     if (withRowId)
         read.prepend(QStringLiteral("rowid AS %1").arg(kRowId));
-    if (columns.isEmpty())
+    if (keysOut)
+        read = QStringList{QStringLiteral("rowid")};
+    else if (columns.isEmpty())
         read << QStringLiteral("*");
     QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
                       .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
@@ -1160,6 +1206,12 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     const std::shared_ptr<QSqlQuery> select = prepared(sql, all);
     if (!select)
         return rows;
+    if (keysOut) {
+        while (select->next())
+            keysOut->append(select->value(0).toLongLong());
+        select->finish();
+        return rows;
+    }
     rows = rowsRead(*select);
     if (cursor && !rows.isEmpty()) {
         QVariantMap &last = rows.last();
