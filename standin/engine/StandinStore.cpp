@@ -29,7 +29,7 @@ constexpr qsizetype kBindsPerStatement = 500;
 
 // The rows a statement answers, each a map of its columns by name. The columns are sorted once, with
 // the first row, so that each row's map is filled in its own order; the statement is finished.
-QList<QVariantMap> rowsRead(QSqlQuery &select)
+QList<QVariantMap> readRows(QSqlQuery &select)
 {
     QList<QVariantMap> rows;
     QList<QPair<QString, int>> byName;
@@ -64,6 +64,7 @@ struct StandinStore::Shared
     mutable QMutex mutex;
     QHash<QString, quint64> count;
     std::atomic<QThread *> forbidden{nullptr};
+    std::atomic<quint64> rowsRead{0};
 };
 
 StandinStore::StandinStore()
@@ -168,6 +169,11 @@ bool StandinStore::threadAllowed(const QString &sql)
     qCritical("standin: the store was asked from the event thread, and refused: %s",
               qPrintable(sql.left(120)));
     return false;
+}
+
+quint64 StandinStore::rowsRead() const
+{
+    return m_changes->rowsRead.load();
 }
 
 quint64 StandinStore::changes(const QString &table) const
@@ -1207,12 +1213,15 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     if (!select)
         return rows;
     if (keysOut) {
+        const qsizetype before = keysOut->size();
         while (select->next())
             keysOut->append(select->value(0).toLongLong());
         select->finish();
+        m_changes->rowsRead += keysOut->size() - before;
         return rows;
     }
-    rows = rowsRead(*select);
+    rows = readRows(*select);
+    m_changes->rowsRead += rows.size();
     if (cursor && !rows.isEmpty()) {
         QVariantMap &last = rows.last();
         cursor->started = true;
@@ -2001,5 +2010,7 @@ QList<QVariantMap> StandinStore::select(const Join &join, int *total)
     const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
-    return rowsRead(*select);
+    rows = readRows(*select);
+    m_changes->rowsRead += rows.size();
+    return rows;
 }

@@ -270,6 +270,9 @@ public:
     quint64 changes(const QString &table) const;
     // Rows written by any statement since the store was opened (rolled-back ones too).
     qint64 totalChanges();
+    // Rows (or keys) the store's reads (select, selectNext, a join) handed back since it was opened,
+    // through any connection of it: what requests read, whatever the time it took.
+    quint64 rowsRead() const;
 
 private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.

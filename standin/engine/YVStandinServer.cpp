@@ -649,6 +649,11 @@ quint64 YVStandinServer::tableChanges(const QString &table) const
     return d->store.changes(table);
 }
 
+quint64 YVStandinServer::rowsRead() const
+{
+    return d->store.rowsRead();
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);

@@ -93,6 +93,9 @@ public:
     // Writes to one declared table, counted by whichever worker made them: unchanged means the
     // table was not written. Touches no connection.
     quint64 tableChanges(const QString &table) const;
+    // Rows the store's reads handed back, by any worker, since it was opened (StandinStore::rowsRead).
+    // Touches no connection.
+    quint64 rowsRead() const;
     // Writes columns of one row as they are given, past every route's rule: a test puts a record
     // into the state its case needs. False when no row has the key.
     bool writeRecord(const QString &table, const QString &key, const QVariantMap &values);

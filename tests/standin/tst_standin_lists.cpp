@@ -450,8 +450,9 @@ void TestStandinLists::pagesOfLongListsAreReadAlone_data()
 }
 
 // Over a fleet of 20,000 parts, a page of ten of a list thousands of rows long (its whole answer far
-// past the answer bound) is answered within a fraction of a second with the count of all: its rows
-// are those the whole list holds at its place.
+// past the answer bound) is read alone, with the count of all: the store hands back its rows and
+// what they name, not the list (how long it takes is bench_lists'), and its rows are those the
+// whole list holds at its place.
 void TestStandinLists::pagesOfLongListsAreReadAlone()
 {
     QFETCH(QString, route);
@@ -480,23 +481,26 @@ void TestStandinLists::pagesOfLongListsAreReadAlone()
                                             [&](const QVariantMap &r) { return r.value(column) == value; }));
     }
     const int last = int((keys.size() - 1) / 10) + 1;
-    qint64 slowest = 0;
+    quint64 most = 0;
     for (const int page : {1, 3, last}) {
         Params paged = params;
         paged.insert(QStringLiteral("curPage"), QString::number(page));
         paged.insert(QStringLiteral("pageSize"), QStringLiteral("10"));
-        QElapsedTimer clock;
-        clock.start();
+        const quint64 before = m_standin->rowsRead();
         const Answer a = m_standin.post(group, service, listKey, paged);
-        const qint64 ms = clock.elapsed();
+        const quint64 read = m_standin->rowsRead() - before;
         QVERIFY2(a.ok(), qPrintable(a.errorCode + " " + a.message));
-        slowest = qMax(slowest, ms);
-        QVERIFY2(ms < 500, qPrintable(QStringLiteral("page %1 took %2 ms").arg(page).arg(ms)));
+        most = qMax(most, read);
+        // The page's rows, the names they look up, the session's rights, the tree's nodes and the
+        // ship's warehouses: a tenth of the list at most, where a page cut from the whole would read
+        // all of it.
+        QVERIFY2(read < quint64(keys.size()) / 10,
+                 qPrintable(QStringLiteral("page %1 read %2 rows of the store").arg(page).arg(read)));
         QCOMPARE(a.totalCnt, QString::number(keys.size()));
         QCOMPARE(a.curPage, QString::number(page));
         QCOMPARE(a.column(key), keys.mid((page - 1) * 10, 10));
     }
-    qInfo("pages of ten of %lld rows: at most %lld ms", qint64(keys.size()), slowest);
+    qInfo("pages of ten of %lld rows: at most %llu rows of the store read", qint64(keys.size()), most);
 }
 
 void TestStandinLists::aWholeListIsTheListAtItsFirstRead_data()
