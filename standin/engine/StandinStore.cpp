@@ -1,6 +1,7 @@
 #include "StandinStore.h"
 
 #include "StandinDecimalSql.h"
+#include "YVQQuantity.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ constexpr qsizetype kBindsPerStatement = 500;
 
 // The rows a statement answers, each a map of its columns by name. The columns are sorted once, with
 // the first row, so that each row's map is filled in its own order; the statement is finished.
-QList<QVariantMap> readRows(QSqlQuery &select)
+QList<QVariantMap> readRows(QSqlQuery &select, QSqlError *error)
 {
     QList<QVariantMap> rows;
     QList<QPair<QString, int>> byName;
@@ -45,6 +46,8 @@ QList<QVariantMap> readRows(QSqlQuery &select)
             row.insert(row.cend(), c.first, select.value(c.second));
         rows.append(row);
     }
+    // A row's step may fail as well (a sum past the bound): it ends the rows as their end would.
+    *error = select.lastError();
     select.finish();
     return rows;
 }
@@ -254,11 +257,18 @@ std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVar
     for (int i = 0; i < binds.size(); ++i)
         query->bindValue(i, binds.at(i));
     if (!query->exec()) {
-        m_error = query->lastError().text();
+        failed(query->lastError());
         query->finish();
         return nullptr;
     }
     return query;
+}
+
+void StandinStore::failed(const QSqlError &error)
+{
+    m_error = error.text();
+    if (error.databaseText().contains(QLatin1String(StandinDecimalSql::pastBound())))
+        m_sumPastBound = true;
 }
 
 bool StandinStore::exec(const QString &sql, const QVariantList &binds)
@@ -307,6 +317,10 @@ bool StandinStore::declare(const StandinTable &table)
         for (const QString &column : table.money) {
             if (!merged.money.contains(column))
                 merged.money.append(column);
+        }
+        for (const QString &column : table.quantities) {
+            if (!merged.quantities.contains(column))
+                merged.quantities.append(column);
         }
         for (auto it = table.timeCounts.cbegin(); it != table.timeCounts.cend(); ++it)
             merged.timeCounts.insert(it.key(), it.value());
@@ -485,6 +499,8 @@ void StandinStore::setCompany(const QString &companyNo)
     m_choices.clear();
     m_heldBy.clear();
     m_badMoney.clear();
+    m_badQuantity.clear();
+    m_sumPastBound = false;
     m_brokenRule = StandinResult();
     m_inUse.clear();
     m_kept.clear();
@@ -507,6 +523,22 @@ bool StandinStore::amountsOfMoney(const StandinTable &t, const QVariantMap &valu
         if (values.contains(column) && !value.trimmed().isEmpty() && !StandinTable::isMoney(value)) {
             m_badMoney = column;
             m_error = QStringLiteral("%1 is no amount of money").arg(column);
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a request writes into a column of quantities is a quantity.
+bool StandinStore::quantitiesAsRuled(const StandinTable &t, const QVariantMap &values)
+{
+    if (m_company.isEmpty())
+        return true;
+    for (const QString &column : t.quantities) {
+        const QString value = values.value(column).toString();
+        if (values.contains(column) && !value.trimmed().isEmpty() && !YVQQuantity::read(value)) {
+            m_badQuantity = column;
+            m_error = QStringLiteral("%1 is no quantity").arg(column);
             return false;
         }
     }
@@ -1220,8 +1252,13 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         m_changes->rowsRead += keysOut->size() - before;
         return rows;
     }
-    rows = readRows(*select);
+    QSqlError error;
+    rows = readRows(*select, &error);
     m_changes->rowsRead += rows.size();
+    if (error.isValid()) {
+        failed(error);
+        return {};
+    }
     if (cursor && !rows.isEmpty()) {
         QVariantMap &last = rows.last();
         cursor->started = true;
@@ -1259,7 +1296,8 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
     if (!t || values.isEmpty() || !writable())
         return false;
     // The system's own rule first: it says more of a value than that it names nothing.
-    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values))
+    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values) ||
+        !quantitiesAsRuled(*t, values))
         return false;
     QStringList cols;
     QStringList marks;
@@ -1284,7 +1322,7 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
 {
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !keepsWriteRule(*t, values, where) ||
-        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) ||
+        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) || !quantitiesAsRuled(*t, values) ||
         !keepsWhatIsNamed(*t, values, where))
         return -1;
     if (!keepsNeededRows(*t, values, where) || !keepsGroups(*t, values, where))
@@ -2010,7 +2048,12 @@ QList<QVariantMap> StandinStore::select(const Join &join, int *total)
     const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
-    rows = readRows(*select);
+    QSqlError error;
+    rows = readRows(*select, &error);
     m_changes->rowsRead += rows.size();
+    if (error.isValid()) {
+        failed(error);
+        return {};
+    }
     return rows;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 class QThread;
 
@@ -130,6 +131,10 @@ public:
     QStringList heldBy() const { return m_heldBy; }
     // The column of money a write was refused for (it held no amount), since setCompany.
     QString badMoney() const { return m_badMoney; }
+    // The column of quantities a write was refused for (it held no quantity), since setCompany.
+    QString badQuantity() const { return m_badQuantity; }
+    // Whether a read's sum passed the largest amount (its statement failed), since setCompany.
+    bool sumPastBound() const { return m_sumPastBound; }
     // The tables (each once, in name order) whose rows kept a remove from happening, since
     // setCompany: they still name a row it would have taken.
     QStringList inUseBy() const { return m_inUse; }
@@ -318,6 +323,10 @@ private:
     // namedColumns(), by table; made again when a table is declared.
     QHash<QString, QSet<QString>> m_namedColumns;
     QString m_badMoney;
+    QString m_badQuantity;
+    bool m_sumPastBound = false;
+    // Keeps the reason of a failed statement (and whether it was a sum past the bound).
+    void failed(const QSqlError &error);
     QStringList m_inUse;
     QList<Kept> m_kept;
     QHash<QString, Keeper> m_keepers;
@@ -410,6 +419,7 @@ private:
     // Whether the value names a row the company may name by that column of the table (empty: its key).
     bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
+    bool quantitiesAsRuled(const StandinTable &t, const QVariantMap &values);
     bool keepsWriteRule(const StandinTable &t, const QVariantMap &values,
                         const QList<QPair<QString, QString>> &where);
 

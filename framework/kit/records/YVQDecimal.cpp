@@ -9,6 +9,20 @@ constexpr int kMostDigits = 36;
 // Exponents beyond this say nothing an amount could be.
 constexpr int kMostExponent = 99;
 
+__extension__ using Wide = __int128;
+
+// The largest number of billionths an amount holds: as many nines as it has digits at most.
+Wide mostUnits()
+{
+    static const Wide most = [] {
+        Wide units = 0;
+        for (int i = 0; i < kMostDigits; ++i)
+            units = units * 10 + 9;
+        return units;
+    }();
+    return most;
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -152,14 +166,29 @@ YVQDecimal YVQDecimal::operator-() const
     return negated;
 }
 
+bool YVQDecimal::add(const YVQDecimal &other)
+{
+    // Both lie within the bound, far within 128 bits: their sum cannot overflow.
+    const Wide sum = m_units + other.m_units;
+    if (sum > mostUnits() || sum < -mostUnits())
+        return false;
+    m_units = sum;
+    return true;
+}
+
+bool YVQDecimal::subtract(const YVQDecimal &other)
+{
+    return add(-other);
+}
+
 YVQDecimal &YVQDecimal::operator+=(const YVQDecimal &other)
 {
-    m_units += other.m_units;
+    if (!add(other))
+        m_units = other.m_units > 0 ? mostUnits() : -mostUnits();
     return *this;
 }
 
 YVQDecimal &YVQDecimal::operator-=(const YVQDecimal &other)
 {
-    m_units -= other.m_units;
-    return *this;
+    return *this += -other;
 }

@@ -45,6 +45,13 @@ public:
     int sign() const { return m_units < 0 ? -1 : m_units > 0 ? 1 : 0; }
 
     YVQDecimal operator-() const;
+    // Adds the other amount, or takes it away: false, the amount left as it was, when the result
+    // would lie past the largest amount (below the smallest), 27 digits before the point, as fromText
+    // reads at most. A sum of many amounts (a column summed over its rows) is made so and refused
+    // past that bound: it never wraps round.
+    [[nodiscard]] bool add(const YVQDecimal &other);
+    [[nodiscard]] bool subtract(const YVQDecimal &other);
+    // The same for a pair of amounts: past the bound the result stays at it.
     YVQDecimal &operator+=(const YVQDecimal &other);
     YVQDecimal &operator-=(const YVQDecimal &other);
     friend YVQDecimal operator+(YVQDecimal a, const YVQDecimal &b) { return a += b; }
