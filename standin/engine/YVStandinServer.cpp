@@ -800,6 +800,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"quantities", table ? table->quantities : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},

@@ -440,9 +440,11 @@ void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite()
         candidates = {QVariantMap()};
     QVERIFY2(!candidates.isEmpty(), qPrintable("no row of " + table + " to send"));
     // A form carrying none of the route's own fields is refused whole: the forged columns come with
-    // one it writes, naming no row and holding no money (on an edit, the value the record holds).
+    // one it writes, naming no row and holding no money nor quantity (on an edit, the value the
+    // record holds).
     QString plain;
-    const QStringList named = route.value("references").toStringList() + route.value("money").toStringList();
+    const QStringList named = route.value("references").toStringList() + route.value("money").toStringList() +
+                              route.value("quantities").toStringList();
     for (const QString &column : route.value("writes").toStringList()) {
         if (!guarded.contains(column) && !named.contains(column) && !of.contains(column) &&
             column != route.value("key").toString() && column != companyColumn) {
