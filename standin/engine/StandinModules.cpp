@@ -343,11 +343,12 @@ QStringList StandinModules::ownActions(const QString &code) const
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t, {"key",           "keyPrefix", "record",      "columns",   "hidden",     "publicFiles",
-                       "publicWhile",   "files",     "uploads",     "addedAt",   "references", "onDelete",
-                       "notReferences", "money",     "quantities", "owned",       "indexes",   "required",   "title",
-                       "titleChn",      "needed",    "meaning",     "notNeeded", "groups",     "notGroups",
-                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "comment"},
+    if (!knownKeys(t,
+                   {"key",           "keyPrefix",  "record",     "columns",     "hidden",     "publicFiles",
+                    "publicWhile",   "files",      "uploads",    "addedAt",     "references", "onDelete",
+                    "notReferences", "money",      "quantities", "owned",       "indexes",    "required",
+                    "title",         "titleChn",   "needed",     "meaning",     "notNeeded",  "groups",
+                    "notGroups",     "timeCounts", "cycles",     "companyRows", "shipRows",   "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;

@@ -796,8 +796,8 @@ QByteArray StandinPipeline::listEnd(StandinJob &job, const StandinResult &result
 }
 
 // The next slice of a long list, on this reader, a transaction of its own: its next rows, of those
-// its first read fixed. Before it, the answer ends with a refusal when the user's session has ended or his right
-// to the list was taken away meanwhile.
+// its first read fixed. Before it, the answer ends with a refusal when the user's session has ended or his
+// right to the list was taken away meanwhile.
 void StandinPipeline::readSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;

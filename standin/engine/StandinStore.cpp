@@ -975,7 +975,8 @@ QList<QVariantMap> StandinStore::selectNext(const Query &query, int rows, Cursor
     next.limit = -1;
     QList<QVariantMap> out;
     while (out.size() < rows && cursor->next < cursor->keys.size()) {
-        const QList<qint64> some = cursor->keys.mid(cursor->next, qMin<qsizetype>(kKeysAtOnce, rows - out.size()));
+        const QList<qint64> some =
+            cursor->keys.mid(cursor->next, qMin<qsizetype>(kKeysAtOnce, rows - out.size()));
         cursor->next += some.size();
         QHash<qint64, QVariantMap> found;
         for (QVariantMap &row : select(next, nullptr, true, {}, nullptr, nullptr, &some)) {

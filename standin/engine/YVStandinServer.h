@@ -107,11 +107,10 @@ public:
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables, and those choosing which table a column names), "money" (its columns of
-    // amounts), "quantities" (its columns of quantities), "public", "listKey", "prefix", "keyParam", "clientKey", "operation", "belongsTo"
-    // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
-    // a constant), "filters" (the columns a list takes from parameters of the same name), "writes"
-    // (an add's or edit's columns the request writes), "session" (column ->
-    // session field),
+    // amounts), "quantities" (its columns of quantities), "public", "listKey", "prefix", "keyParam",
+    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "fixed" (the columns the
+    // route writes or filters by a constant), "filters" (the columns a list takes from parameters of the same
+    // name), "writes" (an add's or edit's columns the request writes), "session" (column -> session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
     // "workflow", "status"} with, for a lock, "of" and "ofTable" (where "of" is read: empty, the
     // route's table), and for a transition's move, "choose", "when"

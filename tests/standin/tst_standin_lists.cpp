@@ -520,8 +520,8 @@ void TestStandinLists::aWholeListIsTheListAtItsFirstRead_data()
 // A list of 20,000 work orders asked whole is read and sent a slice at a time as its client takes
 // it. Its client stops taking it after the first thousand rows; meanwhile 50 orders it was sent move
 // behind every other (their plan dates put late), the last 50 in front of every other, and 10 it
-// was not sent yet are deleted, and one is added in front of all. Taken to its end, the list holds the orders of its first read, each
-// once, in the order they had then, less those deleted, and says it is whole.
+// was not sent yet are deleted, and one is added in front of all. Taken to its end, the list holds the orders
+// of its first read, each once, in the order they had then, less those deleted, and says it is whole.
 void TestStandinLists::aWholeListIsTheListAtItsFirstRead()
 {
     QFETCH(QString, route);
@@ -529,7 +529,9 @@ void TestStandinLists::aWholeListIsTheListAtItsFirstRead()
     QFETCH(Params, params);
     const QString store = m_standin.settings().storePath;
     const int orders = 20000;
-    const auto keyOf = [](int i) { return QStringLiteral("WOSNAP%1").arg(i, 5, 10, QLatin1Char('0')); };
+    const auto keyOf = [](int i) {
+        return QStringLiteral("WOSNAP%1").arg(i, 5, 10, QLatin1Char('0'));
+    };
     // Eight orders a day from 2027 on: the list's order by plan date is the order of their numbers.
     QVERIFY(yvTestInsertRows(
         store,
@@ -580,8 +582,11 @@ void TestStandinLists::aWholeListIsTheListAtItsFirstRead()
     for (int i = orders - 100; i < orders - 90; ++i)
         gone << keyOf(i);
     const auto setDate = [&](const QStringList &keys, const QString &date) {
-        return yvTestInsertRows(store, QStringLiteral("UPDATE wos_work_order SET woPlanDate = ? WHERE woNo = ?"),
-                                int(keys.size()), [&](int i) { return QVariantList{date, keys.at(i)}; });
+        return yvTestInsertRows(store,
+                                QStringLiteral("UPDATE wos_work_order SET woPlanDate = ? WHERE woNo = ?"),
+                                int(keys.size()), [&](int i) {
+                                    return QVariantList{date, keys.at(i)};
+                                });
     };
     QVERIFY(setDate(sent, QStringLiteral("2099-01-01")));
     QVERIFY(setDate(last, QStringLiteral("2000-01-01")));

@@ -741,10 +741,10 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
-                params.insert(prefix + it.key(),
-                              kept.contains(it.key())         ? it.value().toString()
-                              : quantities.contains(it.key()) ? QString::number(it.value().toString().size() + 7)
-                                                              : tag + kind + "-" + it.value().toString().left(20));
+                params.insert(prefix + it.key(), kept.contains(it.key()) ? it.value().toString()
+                                                 : quantities.contains(it.key())
+                                                     ? QString::number(it.value().toString().size() + 7)
+                                                     : tag + kind + "-" + it.value().toString().left(20));
         }
         params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
     } else if (operation == "auth.rights") {

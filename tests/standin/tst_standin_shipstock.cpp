@@ -627,15 +627,16 @@ void TestStandinShipStock::stockIsSummedExactly()
     QList<QStringList> huge;
     for (int i = 0; i < 190; ++i)
         huge << QStringList{QStringLiteral("XH%1").arg(i), "XE1", "XWA", "9e26", "C001"};
-    QVERIFY(insert(QStringLiteral("whs_stock"), {"stockNo", "entityNo", "whsNo", "stockQuantity", "companyNo"},
-                   huge));
+    QVERIFY(insert(QStringLiteral("whs_stock"),
+                   {"stockNo", "entityNo", "whsNo", "stockQuantity", "companyNo"}, huge));
     for (const auto &[service, params] :
          QList<QPair<QString, Params>>{{"prt/YVPrtStockAlarmList_GetAlarmList",
                                         {{"shipNo", "TS3"}, {"curPage", "1"}, {"pageSize", "10"}}},
                                        {"sys/YVTivGetMyAlarm_GetShipPrtAlarm", {}}}) {
         a = post(service.section('/', 0, 0), service.section('/', 1), "prtShipPartAlarmList", params);
         QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-sum-tooLarge"));
-        QCOMPARE(a.message, QStringLiteral("The sum of these amounts passes the largest amount that can be counted."));
+        QCOMPARE(a.message,
+                 QStringLiteral("The sum of these amounts passes the largest amount that can be counted."));
     }
 }
 

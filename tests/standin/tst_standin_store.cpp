@@ -194,12 +194,14 @@ void TestStandinStore::totalsAreExact_data()
         << "999999999999999999999999999.999999999" << false;
     QTest::newRow("a billionth past the largest amount")
         << QStringList{"999999999999999999999999999.999999999", "0.000000001"} << "1" << QString() << false;
-    QTest::newRow("190 of the largest exponent form") << QStringList(190, "9e26") << "1" << QString() << false;
+    QTest::newRow("190 of the largest exponent form")
+        << QStringList(190, "9e26") << "1" << QString() << false;
     QTest::newRow("below the smallest amount")
         << QStringList{"-999999999999999999999999999", "-1"} << "1" << QString() << false;
     QStringList alternate;
     for (int i = 0; i < 95; ++i)
-        alternate << "9e26" << "-9e26";
+        alternate << "9e26"
+                  << "-9e26";
     QTest::newRow("large amounts taking each other away in turn") << alternate << "1"
                                                                   << "0" << true;
 }
@@ -286,13 +288,16 @@ void TestStandinStore::amountsAddWithinTheirBound_data()
     QTest::addColumn<bool>("subtract");
     QTest::addColumn<QString>("result"); // null: refused
     const QString largest = QStringLiteral("999999999999999999999999999.999999999");
-    QTest::newRow("to the largest") << "999999999999999999999999999" << "0.999999999" << false << largest;
+    QTest::newRow("to the largest") << "999999999999999999999999999"
+                                    << "0.999999999" << false << largest;
     QTest::newRow("a billionth past the largest") << largest << "0.000000001" << false << QString();
     QTest::newRow("the largest twice") << largest << largest << false << QString();
-    QTest::newRow("the smallest less one") << "-999999999999999999999999999" << "1" << true << QString();
+    QTest::newRow("the smallest less one") << "-999999999999999999999999999"
+                                           << "1" << true << QString();
     QTest::newRow("the smallest less the largest") << QString("-" + largest) << largest << true << QString();
     QTest::newRow("the largest less the largest") << largest << largest << true << "0";
-    QTest::newRow("small amounts") << "0.2" << "0.7" << false << "0.9";
+    QTest::newRow("small amounts") << "0.2"
+                                   << "0.7" << false << "0.9";
 }
 
 // Adding or taking away an amount is refused past the largest amount, the amount left as it was; the
