@@ -1235,9 +1235,17 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         read = QStringList{QStringLiteral("rowid")};
     else if (columns.isEmpty())
         read << QStringLiteral("*");
-    QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                      .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
-    QVariantList all = readBinds + binds + orderBinds;
+    QString sql;
+    QVariantList all = readBinds + binds;
+    if (onlyKeys) {
+        // Each row found by its key, whatever index the other conditions could use (the company's
+        // would scan all its rows for each slice); the caller puts them in the keys' order.
+        sql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED%3").arg(read.join(", "), q(t->name), whereSql(conditions));
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                  .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
+        all << orderBinds;
+    }
     if (query.limit >= 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         all << query.limit << qMax(0, query.offset);
