@@ -45,6 +45,9 @@ const int kLogRestartWaitMs = 300;
 // above it, only once the client has taken what was sent.
 const qint64 kStreamAhead = 1024 * 1024;
 
+// How long after the last long list of a burst ended what they held is given back.
+const int kTrimAfterMs = 200;
+
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
 
@@ -249,6 +252,14 @@ StandinPipeline::StandinPipeline(const Setup &setup, QObject *parent)
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(m_settings.walIdleMs);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { emptyLogWhenIdle(); });
+    m_trimTimer.setSingleShot(true);
+    m_trimTimer.setInterval(kTrimAfterMs);
+    connect(&m_trimTimer, &QTimer::timeout, this, [] {
+#ifdef __GLIBC__
+        // Off this thread: giving back a few hundred megabytes takes a while.
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+    });
 }
 
 StandinPipeline::~StandinPipeline()
@@ -344,9 +355,10 @@ StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, 
 {
     StandinHttp::BodyPolicy policy;
     const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now());
-    // Whatever it asks for, a request of a user counts among his connections.
-    policy.owner = user;
+    // Whatever it asks for, a request of a user counts among his connections, and one without a
+    // session among its address's.
     policy.share = user.isEmpty() ? QLatin1Char('@') + head.peer : user;
+    policy.owner = policy.share;
     if (head.method != "POST")
         return policy;
     // Only a logged-in user's upload may be large; everything else is a small form.
@@ -1008,6 +1020,7 @@ void StandinPipeline::sendPiece(const Job &job)
         // The last piece asks for nothing more once taken.
         m_streams.remove(job.get());
         logAnswer(job->request, job->outcome);
+        trimSoon();
     }
     job->stream->put(piece);
     if (ends) {
@@ -1047,6 +1060,13 @@ void StandinPipeline::endStream(const Job &job)
         return;
     m_longReads->removeIf([&job](const Job &waiting) { return waiting == job; });
     logAnswer(job->request, QStringLiteral("dropped: the client has gone"));
+    trimSoon();
+}
+
+void StandinPipeline::trimSoon()
+{
+    if (!m_trimTimer.isActive())
+        m_trimTimer.start();
 }
 
 void StandinPipeline::startLongReads()

@@ -106,6 +106,9 @@ private:
     void startLongReads();
     void sendPiece(const Job &job);
     void endStream(const Job &job);
+    // What long lists held, freed as they end (their slices, their connections' buffers), is given
+    // back to the system a moment after they end.
+    void trimSoon();
     void makeDocument(const Job &job);
     void emptyLogWhenIdle();
     void sendDownload(const Job &job);
@@ -124,6 +127,7 @@ private:
     std::deque<Job> m_paced; // log-ins waiting for their turn to be checked
     QTimer m_pacedTimer;
     QTimer m_idleTimer; // started whenever a worker is done: the server has been idle since
+    QTimer m_trimTimer; // started when a long list ends
     quint64 m_order = 0;
     quint64 m_storedBytesChanges = ~quint64(0); // the writer's: when it last counted them
 };

@@ -58,14 +58,25 @@ StandinThrottle::Ticket StandinThrottle::arrive(const QString &name, const QStri
     Ticket ticket;
     ticket.name = name;
     ticket.address = address;
-    ticket.turn = qMax(turnOf(byName, m_nameFree, now), turnOf(byAddress, m_addressFree, now));
+    const qint64 nameTurn = turnOf(byName, m_nameFree, now);
+    const qint64 addressTurn = turnOf(byAddress, m_addressFree, now);
+    // Every local client shares its address: a name nobody is guessing waits for the address's
+    // flood at most the ceiling, outside the address's order, so that the flood neither refuses it
+    // nor pushes it further off. It is counted all the same, so the flood stays paced.
+    const bool outside = byName.count < m_nameFree && addressTurn - now > m_maxDelay;
+    ticket.turn = outside ? qMax(nameTurn, now + m_maxDelay) : qMax(nameTurn, addressTurn);
     // Beyond this, waiting would only serve a flood; the attempt is not counted, as it tells nothing.
     if (ticket.turn - now > 2 * m_maxDelay) {
         ticket.refused = true;
         return ticket;
     }
     take(byName, m_nameFree, ticket.turn);
-    take(byAddress, m_addressFree, ticket.turn);
+    if (outside) {
+        ++byAddress.count;
+        ++byAddress.pending;
+    } else {
+        take(byAddress, m_addressFree, ticket.turn);
+    }
     byName.last = byAddress.last = now;
     ticket.nameEpoch = byName.epoch;
     ticket.addressEpoch = byAddress.epoch;

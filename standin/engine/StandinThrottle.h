@@ -18,6 +18,11 @@
 // - Turns go in order of arrival. Someone who guesses one attempt at a time has at most one turn
 //   ahead of anyone else's attempt, so his guesses delay a user who knows his password by at most
 //   twice the ceiling, whether he guesses that user's name or invented names from a shared address.
+// - An attempt of a name within its free attempts is never refused for its address's flood, however
+//   many guess from it at once: it waits for the address at most the ceiling, outside the address's
+//   order (it takes no turn of the address from the attempts after it), and is counted all the same.
+//   So a user who knows his password gets in within twice the ceiling whatever others send from his
+//   address, while each guess of the flood still waits its turn or the ceiling.
 // - A success forgets its name's count and takes its own attempt off its address's count.
 class StandinThrottle
 {
