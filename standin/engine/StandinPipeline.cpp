@@ -4,6 +4,7 @@
 #include "StandinDocuments.h"
 #include "StandinFiles.h"
 #include "StandinJob.h"
+#include "StandinListing.h"
 #include "StandinLocks.h"
 #include "StandinLongReads.h"
 #include "StandinMessages.h"
@@ -53,6 +54,11 @@ const QString kFileUse = QStringLiteral("standin_file_use");
 
 // The route of what has none of its own (a download, the front page).
 const StandinRoute kNoRoute;
+
+QString routeKey(const StandinRoute &route)
+{
+    return route.group + QLatin1Char('/') + route.service;
+}
 
 StandinResponse json(const QJsonObject &envelope, int status = 200)
 {
@@ -439,6 +445,8 @@ StandinPipeline::Job StandinPipeline::makeJob(const StandinRequest &request, con
     job->user = QLatin1Char('@') + request.peer;
     job->writes = !route.group.isEmpty() && !m_setup.services.modules->reads(route);
     job->login = route.operation == QLatin1String("auth.login");
+    job->longLane =
+        !job->writes && m_longRoutes.contains(routeKey(route)) && !StandinListing::pageAsked(job->ctx);
     return job;
 }
 
@@ -596,7 +604,10 @@ bool StandinPipeline::refusedAtTurn(const Job &job)
 
 void StandinPipeline::runOn(int worker, const Job &job)
 {
-    m_queue.started(job->user, job->writes);
+    // A long read's slice has its place among the long reads (StandinLongReads), not among its
+    // user's requests.
+    if (job->stage != StandinJob::Stage::LongRead)
+        m_queue.started(job->user, job->writes, job->longLane);
     m_workers->run(worker, [this, job, worker](StandinPlace &place) {
         work(*job, place);
         QMetaObject::invokeMethod(
@@ -947,7 +958,8 @@ void StandinPipeline::finished(const Job &job, int worker)
     }
     // Only now, so that a long write's next slice waits as one of a user just served, behind
     // everyone else's writes.
-    m_queue.ended(job->user, job->writes);
+    if (!slice)
+        m_queue.ended(job->user, job->writes, job->longLane);
     // A list read ahead asks for its turn before the next slices are given theirs.
     if (slice)
         startLongReads();
@@ -1000,6 +1012,7 @@ void StandinPipeline::sendPiece(const Job &job)
 {
     const bool first = !job->stream;
     if (first) {
+        m_longRoutes.insert(routeKey(job->ctx.route));
         if (!stillWanted(job))
             return;
         job->stream = std::make_shared<StandinStream>();

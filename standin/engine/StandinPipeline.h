@@ -7,6 +7,7 @@
 #include "StandinWorkers.h"
 
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<StandinLongReads> m_longReads;
     std::deque<Job> m_longReady;        // long reads' slices whose turn is given, for the next readers
     QHash<StandinJob *, Job> m_streams; // long lists whose answers are under way
+    QSet<QString> m_longRoutes;         // "group/service" of the routes that answered a long list
     std::unique_ptr<StandinDocuments> m_documents;
     std::unique_ptr<StandinTransfers> m_transfers;
     QThreadPool m_hashing;

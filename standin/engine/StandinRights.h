@@ -70,7 +70,6 @@ public:
     // own refusal or failure, which undoes it too.
     StandinResult takeAway(const QString &companyNo, const std::function<StandinResult()> &change);
 
-
 private:
     quint64 stamp() const;
     void forget();

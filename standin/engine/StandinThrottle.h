@@ -54,7 +54,7 @@ private:
         qint64 next = 0;   // earliest turn of the next attempt past the free ones
         quint64 epoch = 0; // changes whenever the entry starts afresh
     };
-    Entry &entry(QHash<QString, Entry> &table, const QString &key, qint64 now);
+    Entry &entry(QHash<QString, Entry> &table, int freeAttempts, const QString &key, qint64 now);
     qint64 turnOf(const Entry &e, int freeAttempts, qint64 now) const;
     void take(Entry &e, int freeAttempts, qint64 turn);
 
@@ -66,6 +66,7 @@ private:
     int m_addressFree = 20;
     qint64 m_maxDelay = 15;
     quint64 m_nextEpoch = 1;
+    qint64 m_searchAgain = 0; // a full table is searched for entries to forget from then on
 };
 
 #endif
