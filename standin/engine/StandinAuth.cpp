@@ -175,8 +175,9 @@ StandinResult rights(StandinContext &ctx)
     // showed, so they would only send refused reads. (A window made of lent panes alone reads
     // through its lenders' rights.)
     const QStringList own = ctx.services.modules->ownActions(code);
-    const bool readsOfItsOwn =
-        std::any_of(own.cbegin(), own.cend(), [](const QString &a) { return !StandinModules::isPrint(a); });
+    const bool readsOfItsOwn = std::any_of(own.cbegin(), own.cend(), [](const QString &a) {
+        return !StandinModules::isPrint(a);
+    });
     const bool offered = !readsOfItsOwn || ctx.services.rights->holdsWindow(g, code);
     for (const QString &a : actions) {
         if (!offered || !ctx.services.rights->holdsAction(g, a))
@@ -338,8 +339,7 @@ bool StandinAuth::ensurePasswords(StandinServices &services, QList<NewPassword> 
         QString password;
         if (stored.isEmpty())
             password = wanted.isEmpty() ? StandinPassword::generate() : wanted;
-        else if (!wanted.isEmpty() &&
-                 !StandinPassword::verify(wanted, stored, services.settings->passwordIterations))
+        else if (!wanted.isEmpty() && !StandinPassword::verify(wanted, stored, services.settings->passwordIterations))
             password = wanted;
         if (password.isEmpty())
             continue;

@@ -27,7 +27,7 @@ struct StandinServices
     StandinRights *rights = nullptr;
     const StandinOperations *operations = nullptr;
     const YVStandinSettings *settings = nullptr;
-    std::function<qint64()> now; // seconds since the epoch on the server's clock
+    std::function<qint64()> now;      // seconds since the epoch on the server's clock
     // The server's clock in the server's zone. Its date is "today" for the server and, given to the
     // client at log-in, for the client too: every date check and default date on either side.
     std::function<QDateTime()> time;

@@ -202,8 +202,7 @@ bool StandinDemoFiles::write(const QString &filesDir, QString *error)
         return images.at(i);
     };
     for (int i = 0; i < int(std::size(kFiles)); ++i) {
-        if (!writeOnce(
-                filesDir, kFiles[i].path, [&image, i] { return image(i); }, error))
+        if (!writeOnce(filesDir, kFiles[i].path, [&image, i] { return image(i); }, error))
             return false;
     }
     return writeOnce(

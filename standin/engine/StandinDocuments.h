@@ -26,9 +26,9 @@ class StandinDocuments
 public:
     struct Limits
     {
-        int threads = 2;              // documents made at once
-        int waiting = 4;              // documents read or waiting for a thread
-        int perUser = 2;              // documents of one user asked for, read, waiting or made
+        int threads = 2; // documents made at once
+        int waiting = 4; // documents read or waiting for a thread
+        int perUser = 2; // documents of one user asked for, read, waiting or made
         std::function<void()> before; // called on the thread before each document is made, if set
     };
     using Work = std::function<QVariant()>;

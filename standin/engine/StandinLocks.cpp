@@ -78,30 +78,27 @@ QStringList recordKeys(StandinContext &ctx, const StandinLock &lock)
 {
     const StandinWorkflow &w = *lock.workflow;
     if (lock.of.isEmpty()) {
-        const QString key =
-            firstParam(ctx, lock.key.isEmpty() ? paramNames(ctx, w.keyParam) : QStringList{lock.key});
+        const QString key = firstParam(ctx, lock.key.isEmpty() ? paramNames(ctx, w.keyParam) : QStringList{lock.key});
         return key.isEmpty() ? QStringList() : QStringList{key};
     }
     QStringList keys;
     // The record the route's stored row belongs to.
-    const StandinTable *table =
-        ctx.services.store->table(lock.table.isEmpty() ? ctx.route.table : lock.table);
+    const StandinTable *table = ctx.services.store->table(lock.table.isEmpty() ? ctx.route.table : lock.table);
     if (table) {
         const QString rowKey = firstParam(
-            ctx, paramNames(ctx, ctx.route.keyParam.isEmpty() || !lock.table.isEmpty() ? table->key
-                                                                                       : ctx.route.keyParam));
-        const QString stored =
-            rowKey.isEmpty()
-                ? QString()
-                : ctx.services.store->selectOne(table->name, table->key, rowKey).value(lock.of).toString();
+            ctx, paramNames(ctx, ctx.route.keyParam.isEmpty() || !lock.table.isEmpty() ? table->key : ctx.route.keyParam));
+        const QString stored = rowKey.isEmpty()
+                                   ? QString()
+                                   : ctx.services.store->selectOne(table->name, table->key, rowKey)
+                                         .value(lock.of)
+                                         .toString();
         // A line is the session's only through its record: one of another company's is answered
         // as one that does not exist, never with the number of the record it belongs to.
         if (!stored.isEmpty() && !record(ctx, w, stored).isEmpty())
             keys << stored;
     }
     // And the one the request names (a new line's sheet, or where an edit would move it).
-    const QString named =
-        firstParam(ctx, lock.key.isEmpty() ? paramNames(ctx, lock.of) : QStringList{lock.key});
+    const QString named = firstParam(ctx, lock.key.isEmpty() ? paramNames(ctx, lock.of) : QStringList{lock.key});
     if (!named.isEmpty() && !keys.contains(named))
         keys << named;
     return keys;
@@ -202,16 +199,12 @@ bool StandinLocks::validate(const StandinLock &lock, const QString &routeTable,
     const StandinWorkflow &w = *lock.workflow;
     // A reader's record is what the client reads: its status need be no stored column.
     if (w.reader.isEmpty() && !hasColumn(w.table, w.status))
-        return fail(error,
-                    where +
-                        QStringLiteral(": onlyWhile reads unknown column %1 of %2").arg(w.status, w.table));
+        return fail(error, where + QStringLiteral(": onlyWhile reads unknown column %1 of %2").arg(w.status, w.table));
     const QString table = lock.table.isEmpty() ? routeTable : lock.table;
     if (!lock.of.isEmpty() && !hasColumn(table, lock.of))
-        return fail(error,
-                    where + QStringLiteral(": onlyWhile names unknown column %1 of %2").arg(lock.of, table));
+        return fail(error, where + QStringLiteral(": onlyWhile names unknown column %1 of %2").arg(lock.of, table));
     if (!lock.holderWhile.isEmpty() && w.holder.isEmpty())
-        return fail(error,
-                    where + QStringLiteral(": onlyWhile: holderWhile needs a workflow with a work item"));
+        return fail(error, where + QStringLiteral(": onlyWhile: holderWhile needs a workflow with a work item"));
     for (const StandinLock::Allowed &a : lock.allowed) {
         if (!a.right.isEmpty() && !knownRight(a.right))
             return fail(error, where + QStringLiteral(": onlyWhile names unknown right %1").arg(a.right));
@@ -257,8 +250,7 @@ StandinResult StandinLocks::check(StandinContext &ctx, const StandinLock &lock)
     for (const QString &key : keys) {
         const QVariantMap row = record(ctx, w, key);
         if (row.isEmpty())
-            return refuse(QStringLiteral("notFound"),
-                          QStringLiteral("%1 %2 does not exist.").arg(w.noun, key));
+            return refuse(QStringLiteral("notFound"), QStringLiteral("%1 %2 does not exist.").arg(w.noun, key));
         QString status = row.value(w.status).toString();
         if (status.isEmpty())
             status = w.initial;

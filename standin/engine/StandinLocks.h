@@ -26,14 +26,14 @@ struct StandinLock
         QStringList statuses;
     };
     QList<Allowed> allowed;
-    QString of;      // the column naming the workflow's record, of the route's table or of "table"
-    QString table;   // where "of" is read (empty: the route's table)
-    QString key;     // the request parameter naming the record (empty: the workflow's key, or "of",
-                     // each with the route's prefix or without)
-    QString verb;    // what refusals say could not be done ("deleted")
+    QString of;    // the column naming the workflow's record, of the route's table or of "table"
+    QString table; // where "of" is read (empty: the route's table)
+    QString key;   // the request parameter naming the record (empty: the workflow's key, or "of",
+                   // each with the route's prefix or without)
+    QString verb;  // what refusals say could not be done ("deleted")
     QString message; // the refusal's text (empty: one naming the record and its status)
     QMap<QString, QString> messages; // the refusal's text for a status ("messages"), before `message`
-    QStringList holderWhile;         // statuses in which only the holder of the record's work item passes
+    QStringList holderWhile; // statuses in which only the holder of the record's work item passes
 };
 
 namespace StandinLocks {

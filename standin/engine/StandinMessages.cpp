@@ -864,9 +864,8 @@ struct Table
                 const QString fixedText = english.mid(at, match.capturedStart() - at);
                 p.fixed += fixedText.size();
                 re += QRegularExpression::escape(fixedText) +
-                      (QByteArray(m.termPlaces).contains(match.captured(1).toLatin1())
-                           ? term
-                           : QStringLiteral("(.*)"));
+                      (QByteArray(m.termPlaces).contains(match.captured(1).toLatin1()) ? term
+                                                                                       : QStringLiteral("(.*)"));
                 p.places.append(match.captured(1).toInt());
                 at = match.capturedEnd();
             }
@@ -886,7 +885,10 @@ struct Table
             statuses.insert(QString::fromUtf8(t.english), QString::fromUtf8(t.chinese));
     }
 
-    QString term(const QString &value) const { return terms.value(value.trimmed().toLower(), value); }
+    QString term(const QString &value) const
+    {
+        return terms.value(value.trimmed().toLower(), value);
+    }
 };
 
 const Table &table()
@@ -961,8 +963,7 @@ QString StandinMessages::text(const QString &english, bool chinese)
 
 StandinResponse StandinMessages::page(bool chinese, int status, const QString &title, const QString &text)
 {
-    return StandinResponse::page(status, StandinMessages::text(title, chinese),
-                                 StandinMessages::text(text, chinese));
+    return StandinResponse::page(status, StandinMessages::text(title, chinese), StandinMessages::text(text, chinese));
 }
 
 StandinResult StandinMessages::inLanguage(StandinResult result, bool chinese)

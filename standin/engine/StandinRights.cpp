@@ -274,8 +274,7 @@ bool StandinRights::mayGiveRole(const Grants &g, const QString &roleNo)
 bool StandinRights::companyHasAdministrator(const QString &companyNo)
 {
     for (const QVariantMap &role :
-         rowsWhere(m_store, kRoles,
-                   {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("allRights"), "1"}})) {
+         rowsWhere(m_store, kRoles, {{QStringLiteral("companyNo"), companyNo}, {QStringLiteral("allRights"), "1"}})) {
         for (const QVariantMap &link :
              rowsWhere(m_store, kUserRoles, {{QStringLiteral("roleNo"), role.value("roleNo").toString()}})) {
             const QVariantMap user =
@@ -297,8 +296,7 @@ bool StandinRights::someoneHoldsEverySystemRight()
         for (const QVariantMap &link :
              rowsWhere(m_store, kUserRoles, {{QStringLiteral("roleNo"), grant.value("roleNo").toString()}})) {
             const QString userNo = link.value("userNo").toString();
-            if (m_store.selectOne(kUsers, QStringLiteral("userNo"), userNo).value("enabled").toString() !=
-                    "0" &&
+            if (m_store.selectOne(kUsers, QStringLiteral("userNo"), userNo).value("enabled").toString() != "0" &&
                 holdsEverySystemRight(of(userNo)))
                 return true;
         }

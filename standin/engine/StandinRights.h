@@ -70,6 +70,7 @@ public:
     // own refusal or failure, which undoes it too.
     StandinResult takeAway(const QString &companyNo, const std::function<StandinResult()> &change);
 
+
 private:
     quint64 stamp() const;
     void forget();

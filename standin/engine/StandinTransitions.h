@@ -128,7 +128,7 @@ struct StandinTransitionSpec
     // where the source is no unit, the walk up starts at the parent of the unit naming it.
     QString assignUpEntity;
     QString assignUnit; // the column that keeps the unit whose approver got the work item
-    QString check;      // a registered check with logic of its own
+    QString check; // a registered check with logic of its own
 };
 
 // The route kind "transition": the declared status changes of a module's records (see

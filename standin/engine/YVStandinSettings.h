@@ -49,8 +49,7 @@ struct YVSTANDIN_EXPORT YVStandinSettings
     // it is copied into the store whole and its file emptied.
     qint64 walLimit = 16 * 1024 * 1024;
     int walIdleMs = 2000;
-    int downloadStallMs =
-        5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
+    int downloadStallMs = 5000; // a download stalled this long (the client takes nothing) may make room for a newcomer
     // Bytes a second a download keeps up at least: one without a session that has fallen behind this
     // pace (after downloadStallMs), or taken nothing for downloadStallMs, may be closed for another
     // download without a session when their share is full. One that keeps up finishes.
