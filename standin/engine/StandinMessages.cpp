@@ -392,6 +392,12 @@ const Message kMessages[] = {
      "单位长度超出日历范围：一个时间单位最多一千年。"},
     {"The unit is a base unit of time: its standard is its own number and its exchange 1.",
      "该单位是时间的基本单位：其标准单位是它自己的编号，换算值为1。"},
+    {"The unit %1 is of another kind than %2: give the amount in a unit measured against %3.",
+     "单位“%1”与“%2”不是同一类：请使用以“%3”为基准换算的单位。"},
+    {"The unit %1 cannot be counted in another: its standards and exchanges lead to no unit that is its "
+     "own standard.",
+     "单位“%1”无法换算为其他单位：其标准单位和换算值不能归结到一个以自身为标准单位的单位。"},
+    {"The amount is too large to count in %1.", "数量过大，无法以“%1”计算。"},
     {"The unit is a length of time to %1 (%2): saved so, it would give none.",
      "%1（%2）以该单位计时：如此保存，该单位将没有时间长度。", "1"},
     {"The plans' given values could not be stored.", "无法保存计划工单的生成值。"},
