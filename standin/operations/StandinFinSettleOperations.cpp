@@ -405,12 +405,10 @@ StandinResult settle(StandinContext &ctx)
         if (o.expense)
             line.disbursed += o.amount;
     }
-    // A bill of the period (by its account date, else its business date) not paid by the end.
+    // A bill of the period (by its account date) not paid by the end.
     for (const QVariantMap &bill :
          rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
-        const QString account = dayOf(bill, "accountDate").isEmpty() ? dayOf(bill, "businessDate")
-                                                                     : dayOf(bill, "accountDate");
-        if (!within(account, start, end) ||
+        if (!within(dayOf(bill, "accountDate"), start, end) ||
             (StandinFinSettled::isPaid(bill) && StandinFinSettled::paidOn(bill) <= end))
             continue;
         YVQDecimal cost;

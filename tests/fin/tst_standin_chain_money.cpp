@@ -80,6 +80,8 @@ private:
     bool posted(const QString &request, const QString &params, const QString &listKey = QString(),
                 QVariantMap *record = nullptr);
     void login(const QString &user, const QString &password);
+    // The stand-in's day moves on; the session of the days before has ended.
+    void dayIs(const QDate &day);
     bool makeCompany(QString *ship, QString *itemA, QString *itemB);
     // An amount in fen of yuan, at the rates the test set.
     Fen inYuan(const QVariant &amount, const QString &unitNo) const;
@@ -117,6 +119,12 @@ bool TstStandinChainMoney::posted(const QString &request, const QString &params,
 void TstStandinChainMoney::login(const QString &user, const QString &password)
 {
     QVERIFY2(m_standin->login(user, password).ok(), qPrintable(user));
+}
+
+void TstStandinChainMoney::dayIs(const QDate &day)
+{
+    m_now = QDateTime(day, QTime(10, 0), Qt::UTC);
+    login(m_user, m_password);
 }
 
 Fen TstStandinChainMoney::inYuan(const QVariant &amount, const QString &unitNo) const
@@ -163,9 +171,7 @@ QMap<QString, Line> TstStandinChainMoney::expected(const QString &start, const Q
         const QString item = bill.value(QStringLiteral("stdNo")).toString();
         if (isPaid)
             paid.append({item, paidOn, cost, false});
-        const QString account =
-            dayOf(bill, "accountDate").isEmpty() ? dayOf(bill, "businessDate") : dayOf(bill, "accountDate");
-        if (within(account, start, end) && !(isPaid && paidOn <= end))
+        if (within(dayOf(bill, "accountDate"), start, end) && !(isPaid && paidOn <= end))
             lines[item].unpaid += cost;
     }
     QList<Paid> unbudgeted;
@@ -394,7 +400,7 @@ void TstStandinChainMoney::chain()
     const QString ship = QStringLiteral("TDto.orgNo=") + m_ship;
 
     // The first half: 1,000 dollars paid out on B, 250.50 yuan on A, a bill of 100 dollars paid.
-    m_now = QDateTime(QDate(2026, 3, 10), QTime(10, 0), Qt::UTC);
+    dayIs(QDate(2026, 3, 10));
     QVariantMap dollars;
     QVERIFY(posted("fin/YVFinExpenseAdd_AddExpense",
                    ship + ";TDto.stdNo=" + itemB + ";TDto.disburseCost=1000;TDto.disburseDate=2026-03-01;TDto.unitNo=" + kDollar,
@@ -412,7 +418,7 @@ void TstStandinChainMoney::chain()
     QCOMPARE(detail.record().value("disburseCostYuan").toString(), QStringLiteral("7100"));
 
     // The first settlement, to the end of June.
-    m_now = QDateTime(QDate(2026, 7, 10), QTime(10, 0), Qt::UTC);
+    dayIs(QDate(2026, 7, 10));
     QCOMPARE(post("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-07-11").errorCode,
              QStringLiteral("tiv-standin-fin-date"));
     QVERIFY(posted("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-06-30;prtPriceType=1;mtrPriceType=1"));
@@ -452,7 +458,7 @@ void TstStandinChainMoney::chain()
 
     // The second half: 500 dollars on B; a bill of May paid in August; a paid bill without an account
     // date; in the demo, the approved bill of March paid in August (unpaid on the first settlement).
-    m_now = QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC);
+    dayIs(QDate(2026, 12, 17));
     QVERIFY(posted("fin/YVFinExpenseAdd_AddExpense",
                    ship + ";TDto.stdNo=" + itemB + ";TDto.disburseCost=500;TDto.disburseDate=2026-09-01;TDto.unitNo=" + kDollar));
     QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill", paidBill.arg(itemA, "CH-2", "300", kYuan, "2026-05-20", "2026-08-01")));
@@ -473,8 +479,11 @@ void TstStandinChainMoney::chain()
         QCOMPARE(year.value(itemB).remain, Fen(2000000 - 720000 - 360000 - 4000));
         QCOMPARE(year.value(itemA).remain, Fen(720000 - 25050 - 72000 - 30000));
     } else {
-        QCOMPARE(year.value(QStringLiteral("7121")).settled, Fen(4500000));
-        QCOMPARE(year.value(QStringLiteral("7121")).remain, Fen(8000000 - 9800000 - 4500000));
+        // Repairs: the bill of March paid in August, 500 dollars at 7.2 and 40 yuan; left of its
+        // 80,000: less the 98,000 paid in April and the 1,000 dollars of March, now at 7.2.
+        QCOMPARE(year.value(QStringLiteral("7121")).settled, Fen(4500000 + 360000 + 4000));
+        QCOMPARE(year.value(QStringLiteral("7121")).remain,
+                 Fen(8000000 - 9800000 - 720000 - 4500000 - 360000 - 4000));
     }
     m_standin->stop();
 }

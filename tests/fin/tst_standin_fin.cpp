@@ -487,9 +487,16 @@ void TstStandinFin::settlementOncePerShipThenRun()
     }
     QCOMPARE(lines.keys(), QStringList({"7111", "7112", "7121", "7211"}));
     // Port charges: the expense of 10 February and the filed bill settled, the submitted bill
-    // unpaid, what the passed budget of 2026 leaves.
+    // unpaid, what the passed budget of 2026 leaves; and the bills entered as paid above (on 2 April,
+    // without an account date), settled by the day they were paid.
+    double paidHere = 0;
+    for (const QVariantMap &bill : m_standin->records(kBills)) {
+        if (bill.value(QStringLiteral("accountCd")).toString().startsWith(QLatin1String("BILL-S-")) &&
+            bill.value(QStringLiteral("accountStatusCd")) == QLatin1String("050001"))
+            paidHere += bill.value(QStringLiteral("accountCost")).toDouble();
+    }
     const QVariantMap port = lines.value(QStringLiteral("7111"));
-    QCOMPARE(port.value(QStringLiteral("settleAccountSum")).toDouble(), 1840.5);
+    QCOMPARE(port.value(QStringLiteral("settleAccountSum")).toDouble(), 1840.5 + paidHere);
     QCOMPARE(port.value(QStringLiteral("disburseSum")).toDouble(), 1200.5);
     QCOMPARE(port.value(QStringLiteral("unpaidAccount")).toDouble(), 15800.5);
     QCOMPARE(port.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
@@ -529,7 +536,7 @@ void TstStandinFin::settlementOncePerShipThenRun()
     QCOMPARE(m_standin->record(QStringLiteral("fin_settle_account"), settlement.value(QStringLiteral("settleAccountNo")).toString())
                  .value(QStringLiteral("sum"))
                  .toDouble(),
-             total - 1840.5 + 2000);
+             total - 1840.5 - paidHere + 2000);
 }
 
 QTEST_MAIN(TstStandinFin)
