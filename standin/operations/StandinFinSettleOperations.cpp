@@ -202,19 +202,25 @@ StandinResult deleteExpense(StandinContext &ctx)
     return StandinResult();
 }
 
-// One expense as the detail shows it, with its amount in yuan beside its own currency's.
-StandinResult expense(StandinContext &ctx)
+// One expense or bill as its detail shows it, with its amount in yuan ("disburseCostYuan",
+// "accountCostYuan") beside its own currency's, as the settlements count it.
+StandinResult withYuan(StandinContext &ctx)
 {
-    QVariantMap row =
-        ownRow(ctx, kExpenses, QStringLiteral("disburseNo"), ctx.param(QStringLiteral("disburseNo")).trimmed());
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"),
+                                      QStringLiteral("The route is broken."));
+    const QString cost =
+        ctx.route.table == kExpenses ? QStringLiteral("disburseCost") : QStringLiteral("accountCost");
+    QVariantMap row = ownRow(ctx, ctx.route.table, table->key, ctx.param(table->key).trimmed());
     if (row.isEmpty())
-        return answerList(ctx, *ctx.services.store->table(kExpenses), {});
+        return answerList(ctx, *table, {});
     YVQDecimal inYuan;
-    if (StandinFinSettled::inLineCurrency(*ctx.services.store, row.value(QStringLiteral("disburseCost")).toString(),
+    if (StandinFinSettled::inLineCurrency(*ctx.services.store, row.value(cost).toString(),
                                           row.value(QStringLiteral("unitNo")).toString(), &inYuan)
             .ok)
-        row.insert(QStringLiteral("disburseCostYuan"), inYuan.text());
-    return answerList(ctx, *ctx.services.store->table(kExpenses), {row});
+        row.insert(cost + QStringLiteral("Yuan"), inYuan.text());
+    return answerList(ctx, *table, {row});
 }
 
 // The budget item tree of one ship ("orgNo"): the items it is given with the groups above them up
@@ -551,7 +557,7 @@ void StandinFinSettleOperations::registerOperations(StandinOperations &operation
     operations.add("fin.addExpense", addExpense);
     operations.add("fin.editExpense", editExpense);
     operations.add("fin.deleteExpense", deleteExpense);
-    operations.addReader("fin.expense", expense);
+    operations.addReader("fin.withYuan", withYuan);
     operations.add("fin.initSettlement", initSettlement);
     operations.add("fin.settle", settle);
     operations.add("fin.editSettleLine", editSettleLine);

@@ -410,12 +410,23 @@ void TstStandinChainMoney::chain()
     const QString paidBill = ship + ";TDto.stdNo=%1;TDto.accountCd=%2;TDto.accountCost=%3;TDto.unitNo=%4;"
                                     "TDto.businessDate=%5;TDto.accountDate=%5;TDto.paymentDate=%6;TDto.payee=Agent;"
                                     "TDto.paymentPsn=Purser;optType=paid";
-    QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill", paidBill.arg(itemA, "CH-1", "100", kDollar, "2026-03-03", "2026-03-05")));
-    // The expense detail shows it in dollars and in yuan.
+    QVariantMap bill;
+    QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill", paidBill.arg(itemA, "CH-1", "100", kDollar, "2026-03-03", "2026-03-05"),
+                   "finAccountInfo", &bill));
+    // The details show them in dollars and in yuan.
     const YVTestAnswer detail = post("fin/YVFinExpenseDetail_GetFinExpenseInfo",
                                      "disburseNo=" + dollars.value("disburseNo").toString(), "finDisburseInfoList");
     QCOMPARE(detail.record().value("unitName").toString(), QStringLiteral("US Dollar"));
     QCOMPARE(detail.record().value("disburseCostYuan").toString(), QStringLiteral("7100"));
+    const YVTestAnswer billDetail = post("fin/YVFinBillInfoDetail_GetBillDetail",
+                                         "accountNo=" + bill.value("accountNo").toString(), "finAccountInfoDetailList");
+    QCOMPARE(billDetail.record().value("unitName").toString(), QStringLiteral("US Dollar"));
+    QCOMPARE(billDetail.record().value("accountCostYuan").toString(), QStringLiteral("710"));
+    // An amount in a unit that is no currency is not taken: no settlement could count it in yuan.
+    QCOMPARE(post("fin/YVFinExpenseAdd_AddExpense",
+                  ship + ";TDto.stdNo=" + itemA + ";TDto.disburseCost=5;TDto.disburseDate=2026-03-02;TDto.unitNo=100010")
+                 .errorCode,
+             QStringLiteral("tiv-standin-unit-otherKind"));
 
     // The first settlement, to the end of June.
     dayIs(QDate(2026, 7, 10));
@@ -465,9 +476,22 @@ void TstStandinChainMoney::chain()
     QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill",
                    QString(paidBill).replace(QStringLiteral("TDto.accountDate=%5;"), QString()).arg(itemB, "CH-3", "40", kYuan, "2026-04-01", "2026-10-01")));
     if (!wizard) {
+        // The approved bill of March, unpaid on the first settlement, is paid on a day still open;
+        // the paid bill of April, which the first settlement took, is not sent back as a check error.
         QCOMPARE(half.value(QStringLiteral("7121")).unpaid, Fen(4500000));
+        QCOMPARE(post("fin/YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo",
+                      "accountNo=ACC003;payee=Yard;paymentPsn=Purser;paymentDate=2026-05-15")
+                     .errorCode,
+                 kSettledPeriod);
         QVERIFY(posted("fin/YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo",
                        "accountNo=ACC003;payee=Yard;paymentPsn=Purser;paymentDate=2026-08-15"));
+        QCOMPARE(post("fin/YVFinBillCheckEdit_ErrorBillCheckOption", "accountNo=ACC005;collateOpinion=Wrong payee")
+                     .errorCode,
+                 kSettledPeriod);
+        QCOMPARE((*m_standin)->record(QStringLiteral("fin_account_info"), QStringLiteral("ACC005"))
+                     .value("accountStatusCd")
+                     .toString(),
+                 QStringLiteral("050001"));
     }
     QVERIFY(posted("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-12-17;prtPriceType=1;mtrPriceType=1"));
     reconcile(QStringLiteral("2026-12-17"));

@@ -452,6 +452,17 @@ void TstStandinFin::settlementOncePerShipThenRun()
     QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;"
                         "TDto.settleAccountDate=2026-01-02;TDto.sum="),
              QStringLiteral("tiv-standin-fin-money"));
+    // A first settlement closes days gone by only: one ending tomorrow would close days to come.
+    const QString tomorrow = YVTestClock::today().addDays(1).toString(Qt::ISODate);
+    QCOMPARE(m_standin
+                 .post(QStringLiteral("fin"), QLatin1String(init), QString(),
+                       {{QStringLiteral("TDto.orgNo"), QStringLiteral("S002")},
+                        {QStringLiteral("TDto.startDate"), QStringLiteral("2026-01-01")},
+                        {QStringLiteral("TDto.endDate"), tomorrow},
+                        {QStringLiteral("TDto.settleAccountDate"), QStringLiteral("2026-01-02")},
+                        {QStringLiteral("TDto.sum"), QStringLiteral("1")}})
+                 .errorCode,
+             QStringLiteral("tiv-standin-fin-date"));
     QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;"
                         "TDto.settleAccountDate=2026-01-02;TDto.sum=100.5"),
              QString());
@@ -462,7 +473,6 @@ void TstStandinFin::settlementOncePerShipThenRun()
     // S001, settled up to the end of 2025: a run up to a date after today, an unknown price type
     // and a period already settled are refused; a run makes a settlement from 1 January with a line
     // per budget item of the ship.
-    const QString tomorrow = YVTestClock::today().addDays(1).toString(Qt::ISODate);
     QCOMPARE(m_standin
                  .post(QStringLiteral("fin"), QLatin1String(run), QString(),
                        {{QStringLiteral("TDto.orgNo"), QStringLiteral("S001")}, {QStringLiteral("TDto.endDate"), tomorrow}})
