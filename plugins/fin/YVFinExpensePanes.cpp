@@ -177,7 +177,8 @@ void YVFinExpenseDetail::fillFields(const YVQDtoObject &record)
     YVQRecordDetailPane::fillFields(record);
     const QString unit = record.getPropertyValue(QStringLiteral("unitNo")).toString();
     const QString unitName = record.getPropertyValue(QStringLiteral("unitName")).toString();
-    m_costCurrency->setText(unit.isEmpty() || unit == kExpenseYuan || unitName.isEmpty() ? tr("Yuan") : unitName);
+    m_costCurrency->setText(unit.isEmpty() || unit == kExpenseYuan || unitName.isEmpty() ? tr("Yuan")
+                                                                                         : unitName);
     // Counted in yuan: an amount in another currency at its exchange, as the settlements count it.
     const QString inYuan = record.getPropertyValue(QStringLiteral("disburseCostYuan")).toString();
     const double cost = inYuan.isEmpty() ? record.getPropertyValue(QStringLiteral("disburseCost")).toDouble()

@@ -78,7 +78,8 @@ StandinResult answer(StandinContext &ctx, const QString &table, const QVariantMa
 }
 
 // A budget's amount of 0 yuan for an item.
-QVariantMap zeroLine(StandinStore &store, const QString &budgetNo, const QString &stdNo, const QString &companyNo)
+QVariantMap zeroLine(StandinStore &store, const QString &budgetNo, const QString &stdNo,
+                     const QString &companyNo)
 {
     return {{QStringLiteral("budgetDetailNo"), store.nextKey(kLines)},
             {QStringLiteral("budgetNo"), budgetNo},
@@ -133,9 +134,10 @@ StandinResult addBudget(StandinContext &ctx)
     const QList<QVariantMap> given = rowsWhere(
         store, kGiven, {{QStringLiteral("orgNo"), ship}, {QStringLiteral("companyNo"), ctx.session.companyNo}});
     for (const QVariantMap &item : given) {
-        stored = stored && store.insert(kLines, zeroLine(store, budget.value(QStringLiteral("budgetNo")).toString(),
-                                                         item.value(QStringLiteral("stdNo")).toString(),
-                                                         ctx.session.companyNo));
+        stored = stored &&
+                 store.insert(kLines, zeroLine(store, budget.value(QStringLiteral("budgetNo")).toString(),
+                                               item.value(QStringLiteral("stdNo")).toString(),
+                                               ctx.session.companyNo));
     }
     if (!stored || !store.commit()) {
         store.rollback();
@@ -217,9 +219,9 @@ StandinResult editBudgetItem(StandinContext &ctx)
     // The sum in yuan: each amount at its currency's exchange.
     YVQDecimal sum;
     for (const QVariantMap &row : rowsWhere(store, kLines, {{QStringLiteral("budgetNo"), budgetNo}})) {
-        const StandinResult inSum = StandinFinSettled::inLineCurrency(
-            store, row.value(QStringLiteral("budgetAmount")).toString(), row.value(QStringLiteral("unitNo")).toString(),
-            &inYuan);
+        const StandinResult inSum =
+            StandinFinSettled::inLineCurrency(store, row.value(QStringLiteral("budgetAmount")).toString(),
+                                              row.value(QStringLiteral("unitNo")).toString(), &inYuan);
         if (!inSum.ok) {
             store.rollback();
             return inSum;
@@ -256,11 +258,14 @@ StandinResult giveBudgetItem(StandinContext &ctx)
                                         {QStringLiteral("companyNo"), ctx.session.companyNo}});
     // The ship's budgets still being drawn up take the item too, at 0, as a new budget does.
     for (const QVariantMap &budget :
-         rowsWhere(store, kBudgets, {{QStringLiteral("orgNo"), ship}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+         rowsWhere(store, kBudgets,
+                   {{QStringLiteral("orgNo"), ship}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         const QString status = statusOf(budget);
         const QString budgetNo = budget.value(QStringLiteral("budgetNo")).toString();
         if (!stored || (status != kEntered && status != kRejected) ||
-            !rowsWhere(store, kLines, {{QStringLiteral("budgetNo"), budgetNo}, {QStringLiteral("stdNo"), stdNo}}).isEmpty())
+            !rowsWhere(store, kLines,
+                       {{QStringLiteral("budgetNo"), budgetNo}, {QStringLiteral("stdNo"), stdNo}})
+                 .isEmpty())
             continue;
         stored = store.insert(kLines, zeroLine(store, budgetNo, stdNo, ctx.session.companyNo));
     }

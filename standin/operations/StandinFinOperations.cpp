@@ -66,8 +66,8 @@ StandinResult checkBill(StandinContext &ctx, const QVariantMap &values)
                       StandinTable::moneyRefusal(cost, QStringLiteral("Please input the money of the account.")));
     // A bill is settled in yuan: its currency is one the settlements count so.
     YVQDecimal inYuan;
-    return StandinFinSettled::inLineCurrency(*ctx.services.store, cost, values.value(QStringLiteral("unitNo")).toString(),
-                                             &inYuan);
+    return StandinFinSettled::inLineCurrency(*ctx.services.store, cost,
+                                             values.value(QStringLiteral("unitNo")).toString(), &inYuan);
 }
 
 QString statusName(StandinContext &ctx, const QString &code)
@@ -113,8 +113,9 @@ StandinResult addBill(StandinContext &ctx)
         if (bill.value(QStringLiteral("paymentDate")).toString().isEmpty())
             return refuse(QStringLiteral("paymentDate"),
                           QStringLiteral("Please select payment date of the account."));
-        const StandinResult open = StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo, ship,
-                                                           bill.value(QStringLiteral("paymentDate")).toString());
+        const StandinResult open =
+            StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo, ship,
+                                    bill.value(QStringLiteral("paymentDate")).toString());
         if (!open.ok)
             return open;
         status = kPaid;
@@ -210,14 +211,16 @@ StandinResult bills(StandinContext &ctx)
 // A bill is paid on a day its ship's settlements have not closed: the next settlement takes it.
 StandinResult paymentOpen(StandinContext &ctx, const QVariantMap &bill, QVariantMap &values)
 {
-    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo, bill.value(QStringLiteral("orgNo")).toString(),
+    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo,
+                                   bill.value(QStringLiteral("orgNo")).toString(),
                                    values.value(QStringLiteral("paymentDate")).toString());
 }
 
 // A payment a settlement took stays: its bill is not sent back to be paid again.
 StandinResult paymentNotSettled(StandinContext &ctx, const QVariantMap &bill, QVariantMap &)
 {
-    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo, bill.value(QStringLiteral("orgNo")).toString(),
+    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo,
+                                   bill.value(QStringLiteral("orgNo")).toString(),
                                    StandinFinSettled::paidOn(bill));
 }
 

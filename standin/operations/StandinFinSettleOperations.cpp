@@ -2,9 +2,9 @@
 
 #include "StandinFinSettled.h"
 #include "StandinListing.h"
-#include "StandinUnits.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "YVQDecimal.h"
 
 #include <QDate>
@@ -156,7 +156,8 @@ StandinResult addExpense(StandinContext &ctx)
 // The expense of that number, when neither it is gone nor a settlement took it.
 StandinResult expenseOpen(StandinContext &ctx, QVariantMap *stored)
 {
-    *stored = ownRow(ctx, kExpenses, QStringLiteral("disburseNo"), ctx.param(QStringLiteral("disburseNo")).trimmed());
+    *stored = ownRow(ctx, kExpenses, QStringLiteral("disburseNo"),
+                     ctx.param(QStringLiteral("disburseNo")).trimmed());
     if (stored->isEmpty())
         return notFound(QStringLiteral("The expense does not exist."));
     return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo,
@@ -196,8 +197,8 @@ StandinResult deleteExpense(StandinContext &ctx)
     const StandinResult open = expenseOpen(ctx, &stored);
     if (!open.ok)
         return open;
-    if (ctx.services.store->remove(
-            kExpenses, {{QStringLiteral("disburseNo"), stored.value(QStringLiteral("disburseNo")).toString()}}) != 1)
+    if (ctx.services.store->remove(kExpenses, {{QStringLiteral("disburseNo"),
+                                                stored.value(QStringLiteral("disburseNo")).toString()}}) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The expense could not be deleted."));
     return StandinResult();
 }
@@ -337,7 +338,8 @@ StandinResult outgoingOf(StandinContext &ctx, const QString &ship, QList<Outgoin
 {
     StandinStore &store = *ctx.services.store;
     for (const QVariantMap &expense : rowsWhere(ctx, kExpenses, {{QStringLiteral("orgNo"), ship}})) {
-        Outgoing o{expense.value(QStringLiteral("stdNo")).toString(), dayOf(expense, "disburseDate"), {}, true};
+        Outgoing o{
+            expense.value(QStringLiteral("stdNo")).toString(), dayOf(expense, "disburseDate"), {}, true};
         const StandinResult counted =
             StandinFinSettled::inLineCurrency(store, expense.value(QStringLiteral("disburseCost")).toString(),
                                               expense.value(QStringLiteral("unitNo")).toString(), &o.amount);
@@ -349,7 +351,8 @@ StandinResult outgoingOf(StandinContext &ctx, const QString &ship, QList<Outgoin
          rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
         if (!StandinFinSettled::isPaid(bill))
             continue;
-        Outgoing o{bill.value(QStringLiteral("stdNo")).toString(), StandinFinSettled::paidOn(bill), {}, false};
+        Outgoing o{
+            bill.value(QStringLiteral("stdNo")).toString(), StandinFinSettled::paidOn(bill), {}, false};
         const StandinResult counted =
             StandinFinSettled::inLineCurrency(store, bill.value(QStringLiteral("accountCost")).toString(),
                                               bill.value(QStringLiteral("unitNo")).toString(), &o.amount);

@@ -76,8 +76,8 @@ QString StandinFinSettled::lineUnit()
     return kYuan;
 }
 
-StandinResult StandinFinSettled::inLineCurrency(StandinStore &store, const QString &amount, const QString &unitNo,
-                                                YVQDecimal *inYuan)
+StandinResult StandinFinSettled::inLineCurrency(StandinStore &store, const QString &amount,
+                                                const QString &unitNo, YVQDecimal *inYuan)
 {
     const YVQDecimal given = YVQDecimal::fromText(amount);
     const QString unit = unitNo.trimmed().isEmpty() ? kYuan : unitNo.trimmed();

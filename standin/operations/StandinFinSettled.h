@@ -29,7 +29,8 @@ QString lineUnit();
 // `amount` given in the currency `unitNo` (none: the yuan) in the yuan, at the unit's exchange as
 // it stands, kept to the fen; the refusal of a unit that gives none (of another kind, or a broken
 // chain of standards), naming it.
-StandinResult inLineCurrency(StandinStore &store, const QString &amount, const QString &unitNo, YVQDecimal *inYuan);
+StandinResult inLineCurrency(StandinStore &store, const QString &amount, const QString &unitNo,
+                             YVQDecimal *inYuan);
 } // namespace StandinFinSettled
 
 #endif

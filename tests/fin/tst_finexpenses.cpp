@@ -229,8 +229,8 @@ void TstFinExpenses::dollarsShownWithTheirValueInYuan()
     QVariantMap dollars = m_env.server()->record(QStringLiteral("fin_disburse"), QStringLiteral("DIS003"));
     dollars.insert(QStringLiteral("unitNo"), QStringLiteral("100014"));
     dollars.insert(QStringLiteral("disburseCost"), QStringLiteral("1000"));
-    QVERIFY(yvTestCopyRow(m_env.storePath(), QStringLiteral("fin_disburse"), QStringLiteral("disburseNo"), dollars,
-                          {QStringLiteral("DISUSD")}));
+    QVERIFY(yvTestCopyRow(m_env.storePath(), QStringLiteral("fin_disburse"), QStringLiteral("disburseNo"),
+                          dollars, {QStringLiteral("DISUSD")}));
     YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finExpenseList");
@@ -240,12 +240,14 @@ void TstFinExpenses::dollarsShownWithTheirValueInYuan()
     named<QDateEdit>(list, "endDate")->setDate(QDate(2026, 12, 31));
     QVERIFY(waitForRows(list, 3));
     QVERIFY(selectKey(list, QStringLiteral("DISUSD")));
-    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("unitName")), QStringLiteral("US Dollar"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("unitName")), QStringLiteral("US Dollar"),
+                              YVTestWaitMs);
     QCOMPARE(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("1000.00"));
     QCOMPARE(named<QLabel>(detail, "costCurrency")->text(), QStringLiteral("US Dollar"));
     QCOMPARE(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("0.71"));
     QVERIFY(selectKey(list, QStringLiteral("DIS003")));
-    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("4.2"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("4.2"),
+                              YVTestWaitMs);
     QCOMPARE(named<QLabel>(detail, "costCurrency")->text(), QStringLiteral("Yuan"));
     QVERIFY(closeAll());
     QVERIFY(yvTestDeleteRows(m_env.storePath(), QStringLiteral("fin_disburse"), QStringLiteral("disburseNo"),

@@ -159,15 +159,19 @@ QMap<QString, Line> TstStandinChainMoney::expected(const QString &start, const Q
     for (const QVariantMap &given : rowsOfShip(QStringLiteral("fin_org_budget_item")))
         lines[given.value(QStringLiteral("stdNo")).toString()];
     for (const QVariantMap &e : rowsOfShip(QStringLiteral("fin_disburse")))
-        paid.append({e.value(QStringLiteral("stdNo")).toString(), dayOf(e, "disburseDate"),
-                     inYuan(e.value(QStringLiteral("disburseCost")), e.value(QStringLiteral("unitNo")).toString()), true});
+        paid.append(
+            {e.value(QStringLiteral("stdNo")).toString(), dayOf(e, "disburseDate"),
+             inYuan(e.value(QStringLiteral("disburseCost")), e.value(QStringLiteral("unitNo")).toString()),
+             true});
     for (const QVariantMap &bill : rowsOfShip(QStringLiteral("fin_account_info"))) {
         const QString status = bill.value(QStringLiteral("accountStatusCd")).toString();
         const bool isPaid = status == QLatin1String("050001") || status == QLatin1String("060001");
         QString paidOn = dayOf(bill, "paymentDate");
         if (paidOn.isEmpty())
-            paidOn = dayOf(bill, "accountDate").isEmpty() ? dayOf(bill, "businessDate") : dayOf(bill, "accountDate");
-        const Fen cost = inYuan(bill.value(QStringLiteral("accountCost")), bill.value(QStringLiteral("unitNo")).toString());
+            paidOn = dayOf(bill, "accountDate").isEmpty() ? dayOf(bill, "businessDate")
+                                                          : dayOf(bill, "accountDate");
+        const Fen cost = inYuan(bill.value(QStringLiteral("accountCost")),
+                                bill.value(QStringLiteral("unitNo")).toString());
         const QString item = bill.value(QStringLiteral("stdNo")).toString();
         if (isPaid)
             paid.append({item, paidOn, cost, false});
@@ -192,7 +196,8 @@ QMap<QString, Line> TstStandinChainMoney::expected(const QString &start, const Q
         for (const QVariantMap &amount : (*m_standin)->records(QStringLiteral("fin_budget_detail"))) {
             if (amount.value(QStringLiteral("budgetNo")) == budget.value(QStringLiteral("budgetNo")))
                 lines[amount.value(QStringLiteral("stdNo")).toString()].remain +=
-                    inYuan(amount.value(QStringLiteral("budgetAmount")), amount.value(QStringLiteral("unitNo")).toString());
+                    inYuan(amount.value(QStringLiteral("budgetAmount")),
+                           amount.value(QStringLiteral("unitNo")).toString());
         }
         for (const Paid &p : std::as_const(paid)) {
             if (within(p.day, from, to))
@@ -213,11 +218,14 @@ QMap<QString, Line> TstStandinChainMoney::settled(const QString &end, QVariantMa
     }
     QMap<QString, Line> lines;
     for (const QVariantMap &row : (*m_standin)->records(QStringLiteral("fin_settle_account_detail"))) {
-        if (header->isEmpty() || row.value(QStringLiteral("settleAccountNo")) != header->value(QStringLiteral("settleAccountNo")))
+        if (header->isEmpty() ||
+            row.value(QStringLiteral("settleAccountNo")) != header->value(QStringLiteral("settleAccountNo")))
             continue;
         lines.insert(row.value(QStringLiteral("stdNo")).toString(),
-                     {fenOf(row.value(QStringLiteral("settleAccountSum"))), fenOf(row.value(QStringLiteral("disburseSum"))),
-                      fenOf(row.value(QStringLiteral("unpaidAccount"))), fenOf(row.value(QStringLiteral("budgetRemain")))});
+                     {fenOf(row.value(QStringLiteral("settleAccountSum"))),
+                      fenOf(row.value(QStringLiteral("disburseSum"))),
+                      fenOf(row.value(QStringLiteral("unpaidAccount"))),
+                      fenOf(row.value(QStringLiteral("budgetRemain")))});
     }
     return lines;
 }
@@ -256,11 +264,13 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
                 "loginName=C078-boss;password=B0ss-of-C078"))
         return false;
     for (const char *tree : {"100000", "200000", "300000"}) {
-        const YVTestAnswer nodes = post("auth/YVCompanyResourceConfig_GetAllList",
-                                        QStringLiteral("stdRootNo=") + QLatin1String(tree), "authUiResourceList");
+        const YVTestAnswer nodes =
+            post("auth/YVCompanyResourceConfig_GetAllList",
+                 QStringLiteral("stdRootNo=") + QLatin1String(tree), "authUiResourceList");
         for (const QVariant &node : nodes.list()) {
             if (!posted("auth/YVCompanyResourceConfig_AddAuthRes",
-                        QStringLiteral("TDto.companyNo=%1;TDto.stdNo=%2").arg(company, node.toMap().value("stdNo").toString())))
+                        QStringLiteral("TDto.companyNo=%1;TDto.stdNo=%2")
+                            .arg(company, node.toMap().value("stdNo").toString())))
                 return false;
         }
     }
@@ -268,8 +278,8 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
     m_password = QStringLiteral("B0ss-of-C078");
     if (!m_standin->login(m_user, m_password).ok())
         return false;
-    const auto pick = [this](const char *request, const char *listKey, const QString &column, const QString &value,
-                             const char *wanted) {
+    const auto pick = [this](const char *request, const char *listKey, const QString &column,
+                             const QString &value, const char *wanted) {
         for (const QVariant &row : post(QLatin1String(request), QString(), QLatin1String(listKey)).list()) {
             if (column.isEmpty() || row.toMap().value(column).toString() == value)
                 return row.toMap().value(QLatin1String(wanted)).toString();
@@ -278,26 +288,33 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
     };
     const QString root = pick("psn/YVQDeptTree_GetDeptList", "orgInfoList", "stdLevel", "0", "stdNo");
     QVariantMap fleet, made;
-    if (!posted("psn/YVPsnFleetDeptAdd_AddFleet", "TDto.StdParent=" + root + ";TDto.fleetName=Coasters", "orgFleet", &fleet))
+    if (!posted("psn/YVPsnFleetDeptAdd_AddFleet", "TDto.StdParent=" + root + ";TDto.fleetName=Coasters",
+                "orgFleet", &fleet))
         return false;
-    const QString fleetNode =
-        pick("psn/YVQDeptTree_GetDeptList", "orgInfoList", "orgEntityNo", fleet.value("fleetNo").toString(), "stdNo");
+    const QString fleetNode = pick("psn/YVQDeptTree_GetDeptList", "orgInfoList", "orgEntityNo",
+                                   fleet.value("fleetNo").toString(), "stdNo");
     if (!posted("psn/YVPsnShipAdd_AddShipInfo",
-                "TDto.StdParent=" + fleetNode + ";TDto.shipNameCn=Chain Star;TDto.shipNameEn=Chain Star;TDto.shipTypeCd=BULK",
+                "TDto.StdParent=" + fleetNode +
+                    ";TDto.shipNameCn=Chain Star;TDto.shipNameEn=Chain Star;TDto.shipTypeCd=BULK",
                 "orgShip", &made) ||
         !posted("psn/YVPsnCorpDeptAdd_AddCurInfo", "TDto.StdParent=" + root + ";TDto.deptName=Accounts"))
         return false;
     *ship = made.value("shipNo").toString();
     const QString dept = pick("psn/YVQDeptTree_GetDeptList", "orgInfoList", "stdName", "Accounts", "stdNo");
-    const QString duty = pick("psn/YVPsnInfoAdd_GetEmpDuties", "cmnDutiesList", QString(), QString(), "dutiesNo");
+    const QString duty =
+        pick("psn/YVPsnInfoAdd_GetEmpDuties", "cmnDutiesList", QString(), QString(), "dutiesNo");
     QVariantMap employee;
-    if (!posted("psn/YVPsnInfoAdd_AddPsnInfo", "TDto.empName=Clerk;TDto.deptNo=" + dept + ";TDto.empDuties=" + duty,
-                "psnEmployee", &employee) ||
+    if (!posted("psn/YVPsnInfoAdd_AddPsnInfo",
+                "TDto.empName=Clerk;TDto.deptNo=" + dept + ";TDto.empDuties=" + duty, "psnEmployee",
+                &employee) ||
         !posted("auth/YVAuthUserAdd_AddUser",
-                "TDto.loginName=C078-clerk;TDto.empNo=" + employee.value("empNo").toString() + ";TDto.password=Clerk-of-C078"))
+                "TDto.loginName=C078-clerk;TDto.empNo=" + employee.value("empNo").toString() +
+                    ";TDto.password=Clerk-of-C078"))
         return false;
-    const QString adminRole = pick("auth/YVAuthRoleList_GetRoleList", "authRoleList", QString(), QString(), "roleNo");
-    if (!posted("auth/YVAuthUserRoleUpdateList_AddUserRole", "TDto.loginName=C078-clerk;TDto.roleNo=" + adminRole) ||
+    const QString adminRole =
+        pick("auth/YVAuthRoleList_GetRoleList", "authRoleList", QString(), QString(), "roleNo");
+    if (!posted("auth/YVAuthUserRoleUpdateList_AddUserRole",
+                "TDto.loginName=C078-clerk;TDto.roleNo=" + adminRole) ||
         !posted("auth/YVAuthDeptUpdateList_AddAuthDept", "TDto.loginName=C078-clerk;TDto.stdNo=" + dept))
         return false;
 
@@ -306,8 +323,8 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
     if (!m_standin->login(QStringLiteral("C078-clerk"), QStringLiteral("Clerk-of-C078")).ok())
         return false;
     QVariantMap budget;
-    if (!posted("fin/YVFinBudgetAdd_AddFinBudget", "TDto.orgNo=" + *ship + ";TDto.endDate=2026-12-31", "finBudgetInfo",
-                &budget))
+    if (!posted("fin/YVFinBudgetAdd_AddFinBudget", "TDto.orgNo=" + *ship + ";TDto.endDate=2026-12-31",
+                "finBudgetInfo", &budget))
         return false;
     const QString budgetNo = budget.value("budgetNo").toString();
     const auto linesOf = [this, &budgetNo] {
@@ -321,7 +338,8 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
     if (!linesOf().isEmpty() || !m_standin->login(m_user, m_password).ok())
         return false;
     QStringList leaves;
-    for (const QVariant &row : post("fin/YVFinShipBudgetUpdateList_GetAllList", QString(), "finBudgetItemList").list()) {
+    for (const QVariant &row :
+         post("fin/YVFinShipBudgetUpdateList_GetAllList", QString(), "finBudgetItemList").list()) {
         if (row.toMap().value("stdLeaf").toString() == QLatin1String("1"))
             leaves << row.toMap().value("stdNo").toString();
     }
@@ -330,7 +348,8 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
     *itemA = leaves.at(0);
     *itemB = leaves.at(1);
     for (const QString &item : {*itemA, *itemB}) {
-        if (!posted("fin/YVFinShipBudgetUpdateList_AddShipBudget", "TDto.orgNo=" + *ship + ";TDto.stdNo=" + item))
+        if (!posted("fin/YVFinShipBudgetUpdateList_AddShipBudget",
+                    "TDto.orgNo=" + *ship + ";TDto.stdNo=" + item))
             return false;
     }
     const QMap<QString, QString> lines = linesOf();
@@ -343,7 +362,8 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
         !posted("fin/YVFinBudgetDetailEdit_EditFinBudgetDetailInfo",
                 "budgetDetailNo=" + lines.value(*itemB) + ";budgetAmount=20000;unitNo=" + kYuan))
         return false;
-    if ((*m_standin)->record(QStringLiteral("fin_budget_info"), budgetNo).value("sum").toString() != QLatin1String("27100")) {
+    if ((*m_standin)->record(QStringLiteral("fin_budget_info"), budgetNo).value("sum").toString() !=
+        QLatin1String("27100")) {
         qWarning() << "budget sum" << (*m_standin)->record(QStringLiteral("fin_budget_info"), budgetNo);
         return false;
     }
@@ -352,15 +372,17 @@ bool TstStandinChainMoney::makeCompany(QString *ship, QString *itemA, QString *i
         return false;
     QString workItem;
     for (const QVariant &row :
-         post("fin/YVFinBudgetApprovalList_GetAllBudgetApprovalList", QString(), "finBudgetApproveList").list()) {
+         post("fin/YVFinBudgetApprovalList_GetAllBudgetApprovalList", QString(), "finBudgetApproveList")
+             .list()) {
         if (row.toMap().value("budgetNo").toString() == budgetNo)
             workItem = row.toMap().value("workItemId").toString();
     }
     return posted("fin/YVFinBudgetApprovalEdit_AddBudgetApproval",
                   "budgetNo=" + budgetNo + ";approveFlag=true;workItemId=" + workItem + ";comment=Agreed") &&
-           posted("fin/YVFinSettleInitAdd_InitSettleInfo", "TDto.orgNo=" + *ship +
-                                                               ";TDto.startDate=2025-01-01;TDto.endDate=2026-01-04;"
-                                                               "TDto.settleAccountDate=2026-01-05;TDto.sum=0");
+           posted("fin/YVFinSettleInitAdd_InitSettleInfo",
+                  "TDto.orgNo=" + *ship +
+                      ";TDto.startDate=2025-01-01;TDto.endDate=2026-01-04;"
+                      "TDto.settleAccountDate=2026-01-05;TDto.sum=0");
 }
 
 void TstStandinChainMoney::chain_data()
@@ -393,7 +415,10 @@ void TstStandinChainMoney::chain()
         // A budget still drawn up counts an amount in dollars at 7.1 in its sum.
         QVERIFY(posted("fin/YVFinBudgetDetailEdit_EditFinBudgetDetailInfo",
                        "budgetDetailNo=BDT015;budgetAmount=1000;unitNo=" + kDollar));
-        QCOMPARE((*m_standin)->record(QStringLiteral("fin_budget_info"), QStringLiteral("BUD005")).value("sum").toString(),
+        QCOMPARE((*m_standin)
+                     ->record(QStringLiteral("fin_budget_info"), QStringLiteral("BUD005"))
+                     .value("sum")
+                     .toString(),
                  QStringLiteral("572100.5"));
     }
     login(m_user, m_password);
@@ -403,36 +428,45 @@ void TstStandinChainMoney::chain()
     dayIs(QDate(2026, 3, 10));
     QVariantMap dollars;
     QVERIFY(posted("fin/YVFinExpenseAdd_AddExpense",
-                   ship + ";TDto.stdNo=" + itemB + ";TDto.disburseCost=1000;TDto.disburseDate=2026-03-01;TDto.unitNo=" + kDollar,
+                   ship + ";TDto.stdNo=" + itemB +
+                       ";TDto.disburseCost=1000;TDto.disburseDate=2026-03-01;TDto.unitNo=" + kDollar,
                    "finDisburse", &dollars));
     QVERIFY(posted("fin/YVFinExpenseAdd_AddExpense",
-                   ship + ";TDto.stdNo=" + itemA + ";TDto.disburseCost=250.5;TDto.disburseDate=2026-03-02;TDto.unitNo=" + kYuan));
-    const QString paidBill = ship + ";TDto.stdNo=%1;TDto.accountCd=%2;TDto.accountCost=%3;TDto.unitNo=%4;"
-                                    "TDto.businessDate=%5;TDto.accountDate=%5;TDto.paymentDate=%6;TDto.payee=Agent;"
-                                    "TDto.paymentPsn=Purser;optType=paid";
+                   ship + ";TDto.stdNo=" + itemA +
+                       ";TDto.disburseCost=250.5;TDto.disburseDate=2026-03-02;TDto.unitNo=" + kYuan));
+    const QString paidBill = ship +
+                             ";TDto.stdNo=%1;TDto.accountCd=%2;TDto.accountCost=%3;TDto.unitNo=%4;"
+                             "TDto.businessDate=%5;TDto.accountDate=%5;TDto.paymentDate=%6;TDto.payee=Agent;"
+                             "TDto.paymentPsn=Purser;optType=paid";
     QVariantMap bill;
-    QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill", paidBill.arg(itemA, "CH-1", "100", kDollar, "2026-03-03", "2026-03-05"),
-                   "finAccountInfo", &bill));
+    QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill",
+                   paidBill.arg(itemA, "CH-1", "100", kDollar, "2026-03-03", "2026-03-05"), "finAccountInfo",
+                   &bill));
     // The details show them in dollars and in yuan.
-    const YVTestAnswer detail = post("fin/YVFinExpenseDetail_GetFinExpenseInfo",
-                                     "disburseNo=" + dollars.value("disburseNo").toString(), "finDisburseInfoList");
+    const YVTestAnswer detail =
+        post("fin/YVFinExpenseDetail_GetFinExpenseInfo",
+             "disburseNo=" + dollars.value("disburseNo").toString(), "finDisburseInfoList");
     QCOMPARE(detail.record().value("unitName").toString(), QStringLiteral("US Dollar"));
     QCOMPARE(detail.record().value("disburseCostYuan").toString(), QStringLiteral("7100"));
-    const YVTestAnswer billDetail = post("fin/YVFinBillInfoDetail_GetBillDetail",
-                                         "accountNo=" + bill.value("accountNo").toString(), "finAccountInfoDetailList");
+    const YVTestAnswer billDetail =
+        post("fin/YVFinBillInfoDetail_GetBillDetail", "accountNo=" + bill.value("accountNo").toString(),
+             "finAccountInfoDetailList");
     QCOMPARE(billDetail.record().value("unitName").toString(), QStringLiteral("US Dollar"));
     QCOMPARE(billDetail.record().value("accountCostYuan").toString(), QStringLiteral("710"));
     // An amount in a unit that is no currency is not taken: no settlement could count it in yuan.
     QCOMPARE(post("fin/YVFinExpenseAdd_AddExpense",
-                  ship + ";TDto.stdNo=" + itemA + ";TDto.disburseCost=5;TDto.disburseDate=2026-03-02;TDto.unitNo=100010")
+                  ship + ";TDto.stdNo=" + itemA +
+                      ";TDto.disburseCost=5;TDto.disburseDate=2026-03-02;TDto.unitNo=100010")
                  .errorCode,
              QStringLiteral("tiv-standin-unit-otherKind"));
 
     // The first settlement, to the end of June.
     dayIs(QDate(2026, 7, 10));
-    QCOMPARE(post("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-07-11").errorCode,
-             QStringLiteral("tiv-standin-fin-date"));
-    QVERIFY(posted("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-06-30;prtPriceType=1;mtrPriceType=1"));
+    QCOMPARE(
+        post("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-07-11").errorCode,
+        QStringLiteral("tiv-standin-fin-date"));
+    QVERIFY(posted("fin/YVFinSettlementSetting_AddSettlementSetting",
+                   ship + ";TDto.endDate=2026-06-30;prtPriceType=1;mtrPriceType=1"));
     reconcile(QStringLiteral("2026-06-30"));
     if (QTest::currentTestFailed())
         return;
@@ -447,19 +481,25 @@ void TstStandinChainMoney::chain()
 
     // What the settlement took stays: no entry dated into it, no change nor delete of one in it, no
     // payment dated into it; the refusal names the settlement.
-    const QString late = ship + ";TDto.stdNo=" + itemA + ";TDto.disburseCost=5;TDto.disburseDate=2026-06-15;TDto.unitNo=" + kYuan;
+    const QString late = ship + ";TDto.stdNo=" + itemA +
+                         ";TDto.disburseCost=5;TDto.disburseDate=2026-06-15;TDto.unitNo=" + kYuan;
     const YVTestAnswer refused = post("fin/YVFinExpenseAdd_AddExpense", late);
     QCOMPARE(refused.errorCode, kSettledPeriod);
     QVERIFY2(refused.message.contains(QStringLiteral(" to 2026-06-30")), qPrintable(refused.message));
     const QString number = dollars.value("disburseNo").toString();
-    QCOMPARE(post("fin/YVFinExpenseAdd_EditExpense", "disburseNo=" + number + ";disburseCost=2000").errorCode, kSettledPeriod);
-    QCOMPARE(post("fin/YVFinExpenseAdd_EditExpense", "disburseNo=" + number + ";disburseDate=2026-07-02").errorCode,
+    QCOMPARE(post("fin/YVFinExpenseAdd_EditExpense", "disburseNo=" + number + ";disburseCost=2000").errorCode,
+             kSettledPeriod);
+    QCOMPARE(post("fin/YVFinExpenseAdd_EditExpense", "disburseNo=" + number + ";disburseDate=2026-07-02")
+                 .errorCode,
              kSettledPeriod);
     QCOMPARE(post("fin/YVFinExpenseList_DelFinExpense", "disburseNo=" + number).errorCode, kSettledPeriod);
-    QCOMPARE(post("fin/YVFinBillInfoAdd_AddBill", paidBill.arg(itemA, "CH-X", "1", kYuan, "2026-06-01", "2026-06-20")).errorCode,
+    QCOMPARE(post("fin/YVFinBillInfoAdd_AddBill",
+                  paidBill.arg(itemA, "CH-X", "1", kYuan, "2026-06-01", "2026-06-20"))
+                 .errorCode,
              kSettledPeriod);
-    QCOMPARE(post("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-06-30").errorCode,
-             QStringLiteral("tiv-standin-fin-settled"));
+    QCOMPARE(
+        post("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-06-30").errorCode,
+        QStringLiteral("tiv-standin-fin-settled"));
 
     // The dollar goes up to 7.2: what is counted from now on counts so.
     login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword());
@@ -471,10 +511,14 @@ void TstStandinChainMoney::chain()
     // date; in the demo, the approved bill of March paid in August (unpaid on the first settlement).
     dayIs(QDate(2026, 12, 17));
     QVERIFY(posted("fin/YVFinExpenseAdd_AddExpense",
-                   ship + ";TDto.stdNo=" + itemB + ";TDto.disburseCost=500;TDto.disburseDate=2026-09-01;TDto.unitNo=" + kDollar));
-    QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill", paidBill.arg(itemA, "CH-2", "300", kYuan, "2026-05-20", "2026-08-01")));
+                   ship + ";TDto.stdNo=" + itemB +
+                       ";TDto.disburseCost=500;TDto.disburseDate=2026-09-01;TDto.unitNo=" + kDollar));
     QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill",
-                   QString(paidBill).replace(QStringLiteral("TDto.accountDate=%5;"), QString()).arg(itemB, "CH-3", "40", kYuan, "2026-04-01", "2026-10-01")));
+                   paidBill.arg(itemA, "CH-2", "300", kYuan, "2026-05-20", "2026-08-01")));
+    QVERIFY(posted("fin/YVFinBillInfoAdd_AddBill",
+                   QString(paidBill)
+                       .replace(QStringLiteral("TDto.accountDate=%5;"), QString())
+                       .arg(itemB, "CH-3", "40", kYuan, "2026-04-01", "2026-10-01")));
     if (!wizard) {
         // The approved bill of March, unpaid on the first settlement, is paid on a day still open;
         // the paid bill of April, which the first settlement took, is not sent back as a check error.
@@ -485,15 +529,18 @@ void TstStandinChainMoney::chain()
                  kSettledPeriod);
         QVERIFY(posted("fin/YVFinBillPaymentInfoAdd_EditYVFinBillPaymentInfo",
                        "accountNo=ACC003;payee=Yard;paymentPsn=Purser;paymentDate=2026-08-15"));
-        QCOMPARE(post("fin/YVFinBillCheckEdit_ErrorBillCheckOption", "accountNo=ACC005;collateOpinion=Wrong payee")
-                     .errorCode,
-                 kSettledPeriod);
-        QCOMPARE((*m_standin)->record(QStringLiteral("fin_account_info"), QStringLiteral("ACC005"))
+        QCOMPARE(
+            post("fin/YVFinBillCheckEdit_ErrorBillCheckOption", "accountNo=ACC005;collateOpinion=Wrong payee")
+                .errorCode,
+            kSettledPeriod);
+        QCOMPARE((*m_standin)
+                     ->record(QStringLiteral("fin_account_info"), QStringLiteral("ACC005"))
                      .value("accountStatusCd")
                      .toString(),
                  QStringLiteral("050001"));
     }
-    QVERIFY(posted("fin/YVFinSettlementSetting_AddSettlementSetting", ship + ";TDto.endDate=2026-12-17;prtPriceType=1;mtrPriceType=1"));
+    QVERIFY(posted("fin/YVFinSettlementSetting_AddSettlementSetting",
+                   ship + ";TDto.endDate=2026-12-17;prtPriceType=1;mtrPriceType=1"));
     reconcile(QStringLiteral("2026-12-17"));
     QVariantMap second;
     const QMap<QString, Line> year = settled(QStringLiteral("2026-12-17"), &second);

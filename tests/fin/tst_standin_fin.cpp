@@ -543,7 +543,9 @@ void TstStandinFin::settlementOncePerShipThenRun()
     const QVariantMap edited = m_standin->record(QStringLiteral("fin_settle_account_detail"), sad);
     QCOMPARE(edited.value(QStringLiteral("stockSum")).toString(), QStringLiteral("10"));
     QCOMPARE(edited.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
-    QCOMPARE(m_standin->record(QStringLiteral("fin_settle_account"), settlement.value(QStringLiteral("settleAccountNo")).toString())
+    QCOMPARE(m_standin
+                 ->record(QStringLiteral("fin_settle_account"),
+                          settlement.value(QStringLiteral("settleAccountNo")).toString())
                  .value(QStringLiteral("sum"))
                  .toDouble(),
              total - 1840.5 - paidHere + 2000);

@@ -340,13 +340,20 @@ void TestUnitExchange::roundedToTheFen_data()
 {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("fen");
-    QTest::newRow("held already") << "7100.07" << "7100.07";
-    QTest::newRow("below half") << "7.1049" << "7.1";
-    QTest::newRow("half, up") << "0.005" << "0.01";
-    QTest::newRow("half below 0, down") << "-0.005" << "-0.01";
-    QTest::newRow("below half below 0") << "-2.004999999" << "-2";
-    QTest::newRow("carried into the wholes") << "99.995" << "100";
-    QTest::newRow("a billionth") << "0.000000001" << "0";
+    QTest::newRow("held already") << "7100.07"
+                                  << "7100.07";
+    QTest::newRow("below half") << "7.1049"
+                                << "7.1";
+    QTest::newRow("half, up") << "0.005"
+                              << "0.01";
+    QTest::newRow("half below 0, down") << "-0.005"
+                                        << "-0.01";
+    QTest::newRow("below half below 0") << "-2.004999999"
+                                        << "-2";
+    QTest::newRow("carried into the wholes") << "99.995"
+                                             << "100";
+    QTest::newRow("a billionth") << "0.000000001"
+                                 << "0";
 }
 
 void TestUnitExchange::roundedToTheFen()
