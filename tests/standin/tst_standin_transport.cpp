@@ -653,11 +653,18 @@ void TestStandinTransport::slowLoginOutlastsATrickleFlood()
     QTcpSocket honest;
     QByteArray reply;
     QObject::connect(&honest, &QTcpSocket::readyRead, &honest, [&] { reply += honest.readAll(); });
+    // 200 bytes a second by the clock, sent every 0.2 s: a turn of the event loop come late on a busy
+    // machine sends what is due by then, so that the log-in keeps its rate however late the turns.
+    QElapsedTimer since;
+    qint64 sent = 0;
     const auto send = [&] {
-        honest.write(slowLogin.left(40));
-        slowLogin.remove(0, 40);
+        const qint64 due = qMax<qint64>(40, since.elapsed() / 5) - sent;
+        honest.write(slowLogin.left(due));
+        slowLogin.remove(0, due);
+        sent += due;
     };
     honest.connectToHost(QHostAddress::LocalHost, port);
+    since.start();
     send();
     QTimer drip;
     drip.setInterval(200);
@@ -780,7 +787,8 @@ void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
 
 // Nine addresses ask four update files each, without a session, and each takes a little of them now
 // and then, so that none stalls: thirty-two fill the share of downloads without a session, the rest
-// are refused. Once they have taken longer than their size allows at the least rate, a tenth
+// are refused (their size allows them 8 s at the least rate, so that none is overdue before all are
+// answered, however busy the machine). Once they have taken longer than that, a tenth
 // address's download takes the place of the most overdue one and comes whole (the one closed may
 // still get what the system had buffered for it, so its end is not waited for here).
 void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
@@ -788,7 +796,7 @@ void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
     const qint64 size = 16 * kMiB;
     YVStandinSettings &settings = m_standin->settings();
     settings.downloadStallMs = 300;
-    settings.downloadMinRate = 16 * kMiB; // a download may take 1.3 s
+    settings.downloadMinRate = 2 * kMiB; // a download may take 8.3 s
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     YVStandinServer *server = m_standin->server();
