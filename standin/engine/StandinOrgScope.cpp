@@ -75,12 +75,11 @@ QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, c
 }
 
 StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const QString &node,
-                              const QString &queryType)
+                              const QString &queryType, StandinStore::Query narrow)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return StandinListing::notFound(QStringLiteral("No such table."));
-    StandinStore::Query narrow;
     narrow.among = {{column, filedUnder(ctx, node, queryType)}};
     return StandinListing::answerInSlices(ctx, *table, {}, narrow);
 }

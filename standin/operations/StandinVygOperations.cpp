@@ -1,6 +1,7 @@
 #include "StandinVygOperations.h"
 
 #include "StandinListing.h"
+#include "StandinOnBoard.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -210,6 +211,22 @@ StandinResult arrivalAfterDeparture(StandinContext &, const QVariantMap &voyage,
     return StandinResult();
 }
 
+// A ship makes one voyage at a time: another of hers under way keeps this one from starting.
+StandinResult oneUnderWay(StandinContext &ctx, const QVariantMap &voyage, QVariantMap &)
+{
+    const QString shipNo = voyage.value(QStringLiteral("shipNo")).toString();
+    const QVariantMap underWay = StandinOnBoard::voyageUnderWay(
+        *ctx.services.store, ctx.session.companyNo, shipNo, voyage.value(QStringLiteral("voyageNo")).toString());
+    if (underWay.isEmpty())
+        return StandinResult();
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-transition-refused"),
+        QStringLiteral("%1 is under way on the voyage %2: finish it before another voyage starts.")
+            .arg(StandinOnBoard::shipName(ctx, shipNo),
+                 StandinOnBoard::voyageName(*ctx.services.store,
+                                            underWay.value(QStringLiteral("voyageNo")).toString())));
+}
+
 // The execution records of a finished item stay as they are: the routes' lock.
 // An execution record's values; its item and voyage stay.
 StandinResult editExecution(StandinContext &ctx)
@@ -274,5 +291,6 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.add("vyg.editExecution", editExecution);
     operations.add("vyg.editPrepare", [](StandinContext &ctx) { return editOpen(ctx, kPrepare); });
     operations.addCheck("vyg.arrivalAfterDeparture", arrivalAfterDeparture);
+    operations.addCheck("vyg.oneUnderWay", oneUnderWay);
     operations.add("vyg.editItem", [](StandinContext &ctx) { return editOpen(ctx, kItem); });
 }
