@@ -89,8 +89,7 @@ QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, con
     QSet<QString> employees;
     if (node.trimmed().isEmpty())
         return employees;
-    const QSet<QString> under =
-        nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"));
+    const QSet<QString> under = nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"));
     if (under.isEmpty())
         return employees;
     StandinStore::Query query;

@@ -381,7 +381,8 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
 void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
 {
     if (ctx.services.operations) {
-        if (const StandinOperations::Derivation *derive = ctx.services.operations->findDerivation(ctx.route.table))
+        if (const StandinOperations::Derivation *derive =
+                ctx.services.operations->findDerivation(ctx.route.table))
             (*derive)(ctx, row);
     }
     applyLookups(ctx, ctx.route.lookups, row);

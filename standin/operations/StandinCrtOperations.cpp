@@ -270,12 +270,12 @@ StandinResult dueChecks(StandinContext &ctx)
         return notFound(QStringLiteral("The request has no table to list."));
     const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
     StandinStore::Query narrow;
-    narrow.keep = {{QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"), QStringLiteral("dictId"),
-                    QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit"), QStringLiteral("crtNo")},
-                   [lengths = unitLengths(ctx), valid = validCertificates(ctx), now](const QVariantMap &row) {
-                       return valid.contains(row.value(QStringLiteral("crtNo")).toString()) &&
-                              due(lengths, row, now);
-                   }};
+    narrow.keep = {
+        {QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"), QStringLiteral("dictId"),
+         QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit"), QStringLiteral("crtNo")},
+        [lengths = unitLengths(ctx), valid = validCertificates(ctx), now](const QVariantMap &row) {
+            return valid.contains(row.value(QStringLiteral("crtNo")).toString()) && due(lengths, row, now);
+        }};
     return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
@@ -382,9 +382,11 @@ QVariantMap recordedAlready(const StandinContext &ctx, const QVariantMap &check,
                     {QStringLiteral("crtChkTypeNo"), check.value(QStringLiteral("crtChkTypeNo")).toString()}};
     const QString scheduled = check.value(QStringLiteral("crtChkNextDate")).toString().left(10);
     for (const QVariantMap &other : ctx.services.store->select(query)) {
-        if (!done(other) || other.value(QStringLiteral("crtChkInfoNo")) == check.value(QStringLiteral("crtChkInfoNo")))
+        if (!done(other) ||
+            other.value(QStringLiteral("crtChkInfoNo")) == check.value(QStringLiteral("crtChkInfoNo")))
             continue;
-        if ((!scheduled.isEmpty() && other.value(QStringLiteral("crtChkNextDate")).toString().left(10) == scheduled) ||
+        if ((!scheduled.isEmpty() &&
+             other.value(QStringLiteral("crtChkNextDate")).toString().left(10) == scheduled) ||
             other.value(QStringLiteral("crtChkDate")).toString().left(10) == date.toString(Qt::ISODate))
             return other;
     }
@@ -420,22 +422,25 @@ StandinResult recordCheck(StandinContext &ctx)
             QStringLiteral("tiv-standin-request-refused"),
             QStringLiteral("A check needs its result, its date and its organisation."));
     if (date > ctx.services.today())
-        return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"),
-                                      QStringLiteral("The check date %1 is after today (%2): a check is recorded "
-                                                     "once it has been carried out.")
-                                          .arg(date.toString(Qt::ISODate), today(ctx)));
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-request-refused"),
+            QStringLiteral("The check date %1 is after today (%2): a check is recorded "
+                           "once it has been carried out.")
+                .arg(date.toString(Qt::ISODate), today(ctx)));
     const QVariantMap twice = recordedAlready(ctx, check, date);
     if (!twice.isEmpty())
         return StandinResult::failure(
             QStringLiteral("tiv-standin-request-refused"),
             QStringLiteral("This check of the certificate %1 was recorded already on %2 (check %3).")
-                .arg(certificateCode(ctx, check), twice.value(QStringLiteral("crtChkDate")).toString().left(10),
+                .arg(certificateCode(ctx, check),
+                     twice.value(QStringLiteral("crtChkDate")).toString().left(10),
                      twice.value(QStringLiteral("crtChkInfoNo")).toString()));
     // An invalid (renewed) certificate's open check is closed, and no next one planned: its renewal
     // carries the checks on.
-    const bool valid = own(ctx, kCertificates, QStringLiteral("crtNo"), check.value(QStringLiteral("crtNo")).toString())
-                           .value(QStringLiteral("crtStatusNo"))
-                           .toString() == kValid;
+    const bool valid =
+        own(ctx, kCertificates, QStringLiteral("crtNo"), check.value(QStringLiteral("crtNo")).toString())
+            .value(QStringLiteral("crtStatusNo"))
+            .toString() == kValid;
     QVariantMap values{{QStringLiteral("crtChkStatusNo"), kCheckDone},
                        {QStringLiteral("dictId"), result},
                        {QStringLiteral("crtChkDate"), date.toString(Qt::ISODate)}};

@@ -28,8 +28,8 @@ QList<QVariantMap> openAssignments(StandinStore &store, const QString &companyNo
     return store.select(query);
 }
 
-QString inLanguage(const StandinContext &ctx, const QVariantMap &row, const QString &english,
-                   const QString &chinese)
+QString nameInLanguage(const StandinContext &ctx, const QVariantMap &row, const QString &english,
+                       const QString &chinese)
 {
     const QString shown = row.value(ctx.chinese() ? chinese : english).toString();
     return shown.isEmpty() ? row.value(ctx.chinese() ? english : chinese).toString() : shown;
@@ -70,7 +70,8 @@ QString shipName(const StandinContext &ctx, const QString &shipNo)
 {
     const QVariantMap ship =
         ctx.services.store->selectOne(QStringLiteral("org_ship"), QStringLiteral("shipNo"), shipNo);
-    const QString name = inLanguage(ctx, ship, QStringLiteral("shipNameEn"), QStringLiteral("shipNameCn"));
+    const QString name =
+        nameInLanguage(ctx, ship, QStringLiteral("shipNameEn"), QStringLiteral("shipNameCn"));
     return name.isEmpty() ? shipNo : name;
 }
 

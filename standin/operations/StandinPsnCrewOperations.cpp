@@ -64,8 +64,8 @@ StandinResult certificateAlarms(StandinContext &ctx)
         const YVQUnitLength unit =
             StandinUnits::lengthOf(store, type.value(QStringLiteral("unitNo")).toString());
         // An alarm of 0 is no warning ahead: what has ended or ends today.
-        const QDate until = !ok           ? now.addMonths(kCertAlarmMonths)
-                            : period <= 0 ? now
+        const QDate until = !ok                ? now.addMonths(kCertAlarmMonths)
+                            : period <= 0      ? now
                             : unit.hasLength() ? unit.after(now, period)
                                                : now.addMonths(int(qMin(period, 1e6)));
         last.insert(type.value(QStringLiteral("certTypeNo")).toString(), until);

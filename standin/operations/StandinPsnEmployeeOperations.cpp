@@ -13,7 +13,7 @@ const QString kStatus = QStringLiteral("empStatCd");
 // Where a request keeps the company's men on board, once worked out (ctx.lookedUp).
 const QString kOnBoardKept = QStringLiteral("\x01onBoard");
 
-StandinResult refused(const QString &message)
+StandinResult refusedStatus(const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
 }
@@ -35,8 +35,9 @@ void deriveStatus(const StandinContext &ctx, QVariantMap &row)
 {
     if (!row.contains(kStatus) || !ctx.hasSession)
         return;
-    row.insert(kStatus, StandinOnBoard::statusOf(row.value(kStatus).toString(),
-                                                 onBoard(ctx).contains(row.value(QStringLiteral("empNo")).toString())));
+    row.insert(kStatus, StandinOnBoard::statusOf(
+                            row.value(kStatus).toString(),
+                            onBoard(ctx).contains(row.value(QStringLiteral("empNo")).toString())));
 }
 
 // The employees of a unit who may go on board: neither on board now nor gone from the company.
@@ -48,7 +49,8 @@ StandinResult toBoard(StandinContext &ctx)
                        return !aboard.contains(row.value(QStringLiteral("empNo")).toString()) &&
                               row.value(kStatus).toString() != StandinOnBoard::kLeft;
                    }};
-    return StandinOrgScope::answerRowsUnder(ctx, QStringLiteral("deptNo"), ctx.param(QStringLiteral("deptNo")),
+    return StandinOrgScope::answerRowsUnder(ctx, QStringLiteral("deptNo"),
+                                            ctx.param(QStringLiteral("deptNo")),
                                             ctx.param(QStringLiteral("queryType")), narrow);
 }
 
@@ -60,18 +62,21 @@ QString nameOf(const QVariantMap &employee, const QString &fallback)
 
 // A status the dialog sends that his assignments contradict: "on board" of a man ashore, or
 // anything else of a man on board.
-StandinResult statusHeld(StandinContext &ctx, const QString &empNo, const QString &name, const QString &status)
+StandinResult statusHeld(StandinContext &ctx, const QString &empNo, const QString &name,
+                         const QString &status)
 {
-    const QVariantMap aboard = StandinOnBoard::openAssignment(*ctx.services.store, ctx.session.companyNo, empNo);
+    const QVariantMap aboard =
+        StandinOnBoard::openAssignment(*ctx.services.store, ctx.session.companyNo, empNo);
     if (status == StandinOnBoard::kOnBoard && aboard.isEmpty())
-        return refused(QStringLiteral("%1 is not on board: a man goes on board by signing on for a voyage.")
-                           .arg(name));
+        return refusedStatus(
+            QStringLiteral("%1 is not on board: a man goes on board by signing on for a voyage.").arg(name));
     if (!aboard.isEmpty() && !status.isEmpty() && status != StandinOnBoard::kOnBoard) {
         StandinStore &store = *ctx.services.store;
         const QString voyageNo = aboard.value(QStringLiteral("voyageNo")).toString();
-        return refused(QStringLiteral("%1 is on board %2 on the voyage %3: his status changes when he signs off.")
-                           .arg(name, StandinOnBoard::shipName(ctx, StandinOnBoard::shipOfVoyage(store, voyageNo)),
-                                StandinOnBoard::voyageName(store, voyageNo)));
+        return refusedStatus(
+            QStringLiteral("%1 is on board %2 on the voyage %3: his status changes when he signs off.")
+                .arg(name, StandinOnBoard::shipName(ctx, StandinOnBoard::shipOfVoyage(store, voyageNo)),
+                     StandinOnBoard::voyageName(store, voyageNo)));
     }
     return StandinResult();
 }
@@ -80,8 +85,9 @@ StandinResult addEmployee(StandinContext &ctx)
 {
     const QString prefix = ctx.route.prefix;
     if (ctx.param(prefix + kStatus).trimmed() == StandinOnBoard::kOnBoard)
-        return refused(QStringLiteral("%1 is not on board: a man goes on board by signing on for a voyage.")
-                           .arg(ctx.param(prefix + QStringLiteral("empName")).trimmed()));
+        return refusedStatus(
+            QStringLiteral("%1 is not on board: a man goes on board by signing on for a voyage.")
+                .arg(ctx.param(prefix + QStringLiteral("empName")).trimmed()));
     return StandinRoutes::runAs(ctx, QStringLiteral("add"), ctx.request);
 }
 
@@ -92,7 +98,8 @@ StandinResult editEmployee(StandinContext &ctx)
     if (ctx.hasParam(prefix + kStatus)) {
         const QVariantMap stored = ctx.services.store->selectOne(kEmployees, QStringLiteral("empNo"), empNo);
         if (stored.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo) {
-            const StandinResult held = statusHeld(ctx, empNo, nameOf(stored, empNo), ctx.param(prefix + kStatus).trimmed());
+            const StandinResult held =
+                statusHeld(ctx, empNo, nameOf(stored, empNo), ctx.param(prefix + kStatus).trimmed());
             if (!held.ok)
                 return held;
         }

@@ -80,9 +80,10 @@ QString named(StandinContext &ctx, const QVariantMap &assignment)
 QString personOf(StandinContext &ctx, const QVariantMap &assignment)
 {
     const QString empNo = assignment.value(QStringLiteral("empNo")).toString();
-    const QString name = ctx.services.store->selectOne(QStringLiteral("psn_employee"), QStringLiteral("empNo"), empNo)
-                             .value(QStringLiteral("empName"))
-                             .toString();
+    const QString name =
+        ctx.services.store->selectOne(QStringLiteral("psn_employee"), QStringLiteral("empNo"), empNo)
+            .value(QStringLiteral("empName"))
+            .toString();
     return name.isEmpty() ? empNo : name;
 }
 
@@ -124,11 +125,12 @@ StandinResult signOn(StandinContext &ctx)
         store, ctx.session.companyNo, assignment.value(QStringLiteral("empNo")).toString());
     if (!aboard.isEmpty()) {
         const QString voyageNo = aboard.value(QStringLiteral("voyageNo")).toString();
-        return refused(QStringLiteral("%1 is on board %2 on the voyage %3: he signs off there before he signs "
-                                      "on again.")
-                           .arg(personOf(ctx, assignment),
-                                StandinOnBoard::shipName(ctx, StandinOnBoard::shipOfVoyage(store, voyageNo)),
-                                StandinOnBoard::voyageName(store, voyageNo)));
+        return refused(
+            QStringLiteral("%1 is on board %2 on the voyage %3: he signs off there before he signs "
+                           "on again.")
+                .arg(personOf(ctx, assignment),
+                     StandinOnBoard::shipName(ctx, StandinOnBoard::shipOfVoyage(store, voyageNo)),
+                     StandinOnBoard::voyageName(store, voyageNo)));
     }
     const QString date = ctx.param(kRealUp).trimmed();
     const QString port = ctx.param(QStringLiteral("realUpPort")).trimmed();

@@ -32,9 +32,10 @@ StandinResult refused(const QString &message)
 // A voyage of the session's company, or nothing.
 QVariantMap ownVoyage(const StandinContext &ctx, const QString &voyageNo)
 {
-    const QVariantMap row = voyageNo.trimmed().isEmpty()
-                                ? QVariantMap()
-                                : ctx.services.store->selectOne(kVoyages, QStringLiteral("voyageNo"), voyageNo.trimmed());
+    const QVariantMap row =
+        voyageNo.trimmed().isEmpty()
+            ? QVariantMap()
+            : ctx.services.store->selectOne(kVoyages, QStringLiteral("voyageNo"), voyageNo.trimmed());
     return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
 }
 
@@ -62,7 +63,8 @@ StandinResult addVoyage(StandinContext &ctx)
         const QString voyageNo = added.data.toObject().value(QStringLiteral("voyageNo")).toString();
         StandinStore::Query query;
         query.table = kPrepares;
-        query.equals = {{QStringLiteral("voyageNo"), from}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+        query.equals = {{QStringLiteral("voyageNo"), from},
+                        {QStringLiteral("companyNo"), ctx.session.companyNo}};
         for (QVariantMap item : store.select(query)) {
             item.insert(QStringLiteral("voyagePrepareNo"), store.nextKey(kPrepares));
             item.insert(QStringLiteral("voyageNo"), voyageNo);
@@ -134,13 +136,14 @@ StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVarian
 // window shows it, by the person and the voyage ("Liu Yang (VY003)"): its own number no window shows.
 QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
 {
-    QVariantMap row = ctx.services.store->selectOne(QStringLiteral("psn_employee_on_ship"), QStringLiteral("eosNo"),
-                                                    eosNo.trimmed());
-    if (eosNo.trimmed().isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+    QVariantMap row = ctx.services.store->selectOne(QStringLiteral("psn_employee_on_ship"),
+                                                    QStringLiteral("eosNo"), eosNo.trimmed());
+    if (eosNo.trimmed().isEmpty() ||
+        row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
         return QVariantMap();
     const QString voyageStatus =
         ownVoyage(ctx, row.value(QStringLiteral("voyageNo")).toString()).value(kStatus).toString();
-    QString status = signedOff(row) ? QStringLiteral("signedOff")
+    QString status = signedOff(row)  ? QStringLiteral("signedOff")
                      : signedOn(row) ? QStringLiteral("onBoard")
                                      : QStringLiteral("planned");
     if (voyageStatus == QLatin1String("100030") || voyageStatus == QLatin1String("100040"))
@@ -155,8 +158,8 @@ QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
 StandinResult editAssignment(StandinContext &ctx)
 {
     StandinRequest request = ctx.request;
-    for (const char *kept : {"voyageNo", "realUpDate", "realUpPort", "realDownDate", "realDownPort", "downCause",
-                             "workAppraise"})
+    for (const char *kept : {"voyageNo", "realUpDate", "realUpPort", "realDownDate", "realDownPort",
+                             "downCause", "workAppraise"})
         request.params.remove(ctx.route.prefix + QLatin1String(kept));
     return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request);
 }
@@ -168,7 +171,8 @@ QDateTime plannedTime(const QString &text)
     if (!time.isValid())
         time = QDateTime::fromString(text.trimmed().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!time.isValid())
-        time = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+        time =
+            QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
     return time;
 }
 
@@ -215,8 +219,9 @@ StandinResult arrivalAfterDeparture(StandinContext &, const QVariantMap &voyage,
 StandinResult oneUnderWay(StandinContext &ctx, const QVariantMap &voyage, QVariantMap &)
 {
     const QString shipNo = voyage.value(QStringLiteral("shipNo")).toString();
-    const QVariantMap underWay = StandinOnBoard::voyageUnderWay(
-        *ctx.services.store, ctx.session.companyNo, shipNo, voyage.value(QStringLiteral("voyageNo")).toString());
+    const QVariantMap underWay =
+        StandinOnBoard::voyageUnderWay(*ctx.services.store, ctx.session.companyNo, shipNo,
+                                       voyage.value(QStringLiteral("voyageNo")).toString());
     if (underWay.isEmpty())
         return StandinResult();
     return StandinResult::failure(
