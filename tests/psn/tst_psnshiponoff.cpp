@@ -402,7 +402,7 @@ void TstPsnShipOnOff::dialogChecks()
                 {QStringLiteral("realDownDate"), QStringLiteral("2026-12-09")}});
     save(form);
     QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("The real up date can't be later than the disembark date."));
+             QStringLiteral("realUpDate date can't be later than realDownDate."));
     QCOMPARE(state(form), 2);
     // No port planned, none chosen: the sign-off goes without one.
     QCOMPARE(value(form, QStringLiteral("realDownPort")), QString());

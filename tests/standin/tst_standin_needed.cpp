@@ -1184,14 +1184,20 @@ void TestStandinNeeded::noSignOnForAVoyageThatIsOver()
     const YVTestAnswer assigned =
         m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                        QStringLiteral("psnEmployeeOnShip"),
-                       {{"TDto.voyageNo", voyageNo}, {"TDto.empNo", "E103"}, {"TDto.shipDutiesNo", "COOK"}});
+                       {{"TDto.voyageNo", voyageNo}, {"TDto.empNo", "E008"}, {"TDto.shipDutiesNo", "COOK"}});
     QVERIFY2(assigned.ok(), qPrintable(assigned.message));
     const QString eosNo = assigned.record().value(QStringLiteral("eosNo")).toString();
-    // The ship makes one voyage at a time: the one she is on ends first.
-    if (!moves.isEmpty()) {
-        const YVTestAnswer arrived = m_standin.post(
-            QStringLiteral("vyg"), QStringLiteral("YVVygFinishEdit_EditRealInfo"), QString(),
-            {{"voyageNo", "VY002"}, {"realArrivePort", "100004"}, {"realArriveTime", "2026-12-15 06:00:00"}});
+    // The ship makes one voyage at a time: the one she is on (the demo's, or an earlier row's) ends
+    // first.
+    for (const QVariantMap &other : m_standin->records(kVoyages)) {
+        if (moves.isEmpty() || other.value(QStringLiteral("shipNo")) != QLatin1String("S001") ||
+            other.value(QStringLiteral("voyageStatusCd")) != QLatin1String("100020"))
+            continue;
+        const YVTestAnswer arrived =
+            m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygFinishEdit_EditRealInfo"), QString(),
+                           {{"voyageNo", other.value(QStringLiteral("voyageNo")).toString()},
+                            {"realArrivePort", "100004"},
+                            {"realArriveTime", "2027-02-08 06:00:00"}});
         QVERIFY2(arrived.ok(), qPrintable(arrived.message));
     }
     for (const QString &move : std::as_const(moves)) {
@@ -1211,6 +1217,11 @@ void TestStandinNeeded::noSignOnForAVoyageThatIsOver()
         QVERIFY2(a.ok(), qPrintable(a.message));
         QCOMPARE(m_standin->record(kCrew, eosNo).value(QStringLiteral("realUpDate")).toString(),
                  QStringLiteral("2027-01-04"));
+        // Ashore again for the next row.
+        const YVTestAnswer off =
+            m_standin.post(QStringLiteral("psn"), QStringLiteral("YVPsnDisembarkAdd_EditDsb"), QString(),
+                           {{"eosNo", eosNo}, {"realDownDate", "2027-01-05"}, {"downCause", "130003"}});
+        QVERIFY2(off.ok(), qPrintable(off.message));
         return;
     }
     const QString problem = refusedByStatus(a, refusal, before, m_standin);

@@ -906,24 +906,26 @@ void TstVyg::personPickerGoesWithTheForm()
     QPointer<QWidget> picker = form->pickWindow(QStringLiteral("empName"));
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QStringLiteral("Select Person"));
-    // It offers only those free to go on board: the employees on shore, none of those aboard.
+    // It offers only those free to go on board: nobody on board now (Wang Hai and Marco Rossi have
+    // signed on), whatever the status his record keeps.
     auto *persons = qobject_cast<YVQPickerWin *>(picker.data());
     QVERIFY(persons);
     QCOMPARE(persons->list()->listGet().id, QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList"));
     const QStringList listed = pickerCodes(persons);
     QCOMPARE(listed, onShore(m_env.server()));
-    for (const char *aboard : {"EMP101", "EMP102", "EMP103"})
+    for (const char *aboard : {"EMP101", "EMP104"})
         QVERIFY2(!listed.contains(QLatin1String(aboard)), aboard);
     QVERIFY(form->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     QVERIFY(!m_plan->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     // The person chosen stays chosen in a unit with nobody free to go on board: OK hands him to
     // the form.
-    QVERIFY(selectRow(persons->list(), QStringLiteral("EMP104")));
-    QVERIFY(clickTreeNode(persons, QStringLiteral("stdNo"), QStringLiteral("511")));
+    QVERIFY(listed.contains(QStringLiteral("EMP102")));
+    QVERIFY(selectRow(persons->list(), QStringLiteral("EMP102")));
+    QVERIFY(clickTreeNode(persons, QStringLiteral("stdNo"), QStringLiteral("521")));
     QVERIFY(waitForRows(persons->list(), 0));
     QVERIFY(persons->okAction()->isEnabled());
     persons->okAction()->trigger();
-    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Olga Petrova"));
     QVERIFY(!picker->isVisible());
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
@@ -973,13 +975,13 @@ void TstVyg::plannerWithoutCrewRightsPicks()
     QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("empName")));
     QVERIFY(picker);
     QCOMPARE(pickerCodes(picker), onShore(m_env.server()));
-    QVERIFY(selectRow(picker->list(), QStringLiteral("EMP104")));
+    QVERIFY(selectRow(picker->list(), QStringLiteral("EMP102")));
     auto *card = picker->findChild<QWidget *>(QStringLiteral("psnInfoDetail"));
-    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Marco Rossi"),
+    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Olga Petrova"),
                               YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
     picker->okAction()->trigger();
-    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Olga Petrova"));
     fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("CHENG"));
     const int before = m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size();
     save(form);
@@ -989,7 +991,7 @@ void TstVyg::plannerWithoutCrewRightsPicks()
                                                    QStringLiteral("voyageNo"), QStringLiteral("VY003"));
     bool assigned = false;
     for (const QVariantMap &row : stored)
-        assigned = assigned || (row.value("empNo").toString() == QLatin1String("E104") &&
+        assigned = assigned || (row.value("empNo").toString() == QLatin1String("E102") &&
                                 row.value("shipDutiesNo").toString() == QLatin1String("CHENG"));
     QVERIFY(assigned);
 #endif
