@@ -592,6 +592,11 @@ void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit_data()
     QTest::newRow("30 days on 1 February, 31 left")
         << 30 << QStringLiteral("100305") << february << 31 << false;
     QTest::newRow("one day on 1 February, 1 left") << 1 << QStringLiteral("100305") << february << 1 << true;
+    // An alarm of 0 warns of nothing ahead: what ends today or has ended.
+    QTest::newRow("0, ends today") << 0 << QStringLiteral("100003") << december << 0 << true;
+    QTest::newRow("0, ended yesterday") << 0 << QStringLiteral("100003") << december << -1 << true;
+    QTest::newRow("0, ends tomorrow") << 0 << QStringLiteral("100003") << december << 1 << false;
+    QTest::newRow("0 days, ends in a week") << 0 << QStringLiteral("100305") << february << 7 << false;
     // As many as the field takes: past the calendar for months, every certificate is due.
     QTest::newRow("8 digits of days, 10,000 left")
         << 99999999 << QStringLiteral("100305") << february << 10000 << true;
