@@ -18,7 +18,7 @@ StandinResult refusedStatus(const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), message);
 }
 
-// The session company's men on board (employee number -> voyage number), read once a request.
+// The session company's men on board (by employee number), read once a request.
 QVariantMap onBoard(const StandinContext &ctx)
 {
     const auto kept = ctx.lookedUp.constFind(kOnBoardKept);

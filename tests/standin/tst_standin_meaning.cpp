@@ -859,6 +859,9 @@ void TestStandinMeaning::checkSeriesKeepsItsDayOfTheMonth()
                                                       {"companyNo", "C001"}}));
     QString open = QStringLiteral("CHKSER");
     for (int i = 0; i < done.size(); ++i) {
+        // Recorded once carried out: on the day of the check.
+        m_today = QDate::fromString(done.at(i), Qt::ISODate).toJulianDay();
+        QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
         const Answer recorded = post("crt", "YVCrtCheckCrt_SaveCrtChkInfo", QString(),
                                      {{"crtChkInfoNo", open},
                                       {"dictId", "020001"},
