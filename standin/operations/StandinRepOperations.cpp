@@ -4,13 +4,12 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinWhsSheetOperations.h"
 #include "YVQDecimal.h"
 
 #include <QJsonArray>
 #include <QSet>
-
-#include <algorithm>
 
 namespace {
 
@@ -69,26 +68,8 @@ StandinResult deletePlan(StandinContext &ctx)
     return StandinResult();
 }
 
-// An amount of money in the standard unit its unit is measured by (the unit's exchange, followed
-// through its standard units); the amount itself where the unit names no way there.
-double inStandard(StandinStore &store, double amount, QString unitNo)
-{
-    QSet<QString> passed;
-    while (!unitNo.isEmpty() && !passed.contains(unitNo)) {
-        passed.insert(unitNo);
-        const QVariantMap unit =
-            store.selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo);
-        const QString standard = unit.value(QStringLiteral("unitStd")).toString();
-        if (unit.isEmpty() || standard.isEmpty() || standard == unitNo)
-            break;
-        amount *= unit.value(QStringLiteral("unitExchange")).toString().toDouble();
-        unitNo = standard;
-    }
-    return amount;
-}
-
 // The arrangements of a plan share its budget: with this one's budget (in its unit) in place of
-// what `arrangeNo` held, they stay within the plan's. Exact where they are all in the plan's unit.
+// what `arrangeNo` held, they stay within the plan's, each counted in the plan's unit.
 StandinResult withinPlan(StandinContext &ctx, const QVariantMap &plan, const QString &arrangeNo,
                          const QString &budget, const QString &unit)
 {
@@ -104,20 +85,21 @@ StandinResult withinPlan(StandinContext &ctx, const QVariantMap &plan, const QSt
             amounts.append({other.value(QStringLiteral("budget")).toString(),
                             other.value(QStringLiteral("budgetUnit")).toString()});
     }
-    bool over = false;
-    if (std::all_of(amounts.cbegin(), amounts.cend(), [&](const auto &a) { return a.second == planUnit; })) {
-        YVQDecimal total;
-        for (const auto &a : amounts)
-            total += YVQDecimal::fromText(a.first);
-        over = total > YVQDecimal::fromText(plan.value(QStringLiteral("budget")).toString());
-    } else {
-        double total = 0;
-        for (const auto &a : amounts)
-            total += inStandard(store, a.first.toDouble(), a.second);
-        over =
-            total >
-            inStandard(store, plan.value(QStringLiteral("budget")).toString().toDouble(), planUnit) + 0.005;
+    // Each counted in the plan's unit, at its unit's exchange.
+    YVQDecimal total;
+    for (const auto &a : amounts) {
+        const YVQDecimal amount = YVQDecimal::fromText(a.first);
+        if (amount.sign() == 0 || a.second.isEmpty() || a.second == planUnit || planUnit.isEmpty()) {
+            total += amount;
+            continue;
+        }
+        YVQDecimal converted;
+        const StandinResult counted = StandinUnits::convert(store, amount, a.second, planUnit, &converted);
+        if (!counted.ok)
+            return counted;
+        total += converted;
     }
+    const bool over = total > YVQDecimal::fromText(plan.value(QStringLiteral("budget")).toString());
     if (!over)
         return StandinResult();
     return refuse(QStringLiteral("overPlan"),
