@@ -61,6 +61,9 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
     connect(m_command->commands(), &YVQWorkflowCommands::transitionDone, this, &YVWosInfoList::refreshRow);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
+    // The calendar shows what the list holds: a whole answer, and each record read again alone
+    // (changed, added, or gone from the list as a cancelled order is).
+    connect(this, &YVQRecordListPane::rowsChanged, this, [this] { changeColor(getTableView()->model()); });
     // Long names, equipment and departments wrap within their columns and each row on show grows
     // to its text, again whenever a column is made narrower or wider.
     if (auto *table = qobject_cast<YVQTableView *>(getTableView()))
@@ -111,7 +114,7 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
                                   QStringLiteral("woPlanDate"),  QStringLiteral("woContent"),
                                   QStringLiteral("jobClassName")};
     QList<QVariantMap> entries;
-    const int rows = m_open ? model->rowCount() : 0;
+    const int rows = m_open && model ? model->rowCount() : 0;
     entries.reserve(rows);
     for (int row = 0; row < rows; ++row) {
         const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
@@ -125,8 +128,6 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
 
 void YVWosInfoList::updateModel(YVQDtoModel *model)
 {
-    if (model)
-        changeColor(model);
     YVQRecordListPane::updateModel(model);
     emit selectedItemChangedShipSignal(m_shipNo);
 }
