@@ -499,6 +499,9 @@ void YVQDataListView::setPageFromPlugin(QMap<QString, QString> page)
     d->pageCount = page.value(QStringLiteral("pageCnt"));
     if (!d->pageCount.isEmpty() && d->pageCount != QLatin1String("0"))
         d->pageLabel->setText(d->currentPage + QLatin1Char('/') + d->pageCount);
+    else if (d->pageCount == QLatin1String("0"))
+        d->pageLabel->clear(); // no page: an earlier answer's "1/2" is not this one's
+
     if (d->allDisplayBox->isChecked()) {
         d->setActionsEnabled(false, false, false, false, false);
         d->pageEdit->setReadOnly(true);

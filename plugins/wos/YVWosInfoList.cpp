@@ -12,6 +12,7 @@
 #include <YVQDtoModel.h>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 
 #include "WosWorkOrderList.h"
 
@@ -89,6 +90,14 @@ void YVWosInfoList::changeByKey(QString woNo, int mode, QString range, QString d
     m_shipNo = shipNo;
     m_optType = optType;
     reloadSelecting(woNo, mode);
+}
+
+void YVWosInfoList::refreshList()
+{
+    YVQRecordListPane::refreshList();
+    // Nothing is listed without a ship, and the list says so rather than stand empty.
+    if (m_shipNo.isEmpty())
+        notRead(QCoreApplication::translate("YVWosCommandSelect", "Please select a ship at first."));
 }
 
 bool YVWosInfoList::readyToLoad() const

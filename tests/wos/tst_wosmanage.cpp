@@ -30,6 +30,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 #include "YVQRadioButton.h"
 #include "YVQToolBar.h"
 #include "ZQPreviewDialog.h"
@@ -94,6 +95,8 @@ private slots:
     void partListColumnsAtTheirWidths();
     void removedPlansLeaveTheList();
     void rowReadForAnotherPeriodIsDropped();
+    void opensOnTheUsersShip_data();
+    void opensOnTheUsersShip();
     void legendWholeInANarrowWindow();
     void oneTodayWhereverClientAndServerStand_data();
     void oneTodayWhereverClientAndServerStand();
@@ -1200,6 +1203,54 @@ void TstWosManage::rowReadForAnotherPeriodIsDropped()
     QTRY_VERIFY_WITH_TIMEOUT(detail()->currentKey() == list()->currentKey(), YVTestWaitMs);
     find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
     QVERIFY(waitForList());
+}
+
+void TstWosManage::opensOnTheUsersShip_data()
+{
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("ship");
+    QTest::newRow("of a ship's engine department") << "512"
+                                                   << "S001";
+    QTest::newRow("ashore") << "100"
+                            << "";
+}
+
+// Opened before any ship is chosen (after a fresh log-in ashore), the window opens on the ship of
+// the user's department; a user ashore is told that a ship is to be chosen, by the list and by
+// Refresh.
+void TstWosManage::opensOnTheUsersShip()
+{
+    QFETCH(QString, department);
+    QFETCH(QString, ship);
+    QVERIFY(m_env.closeWindows({kTitle}));
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    wb->setShipNo(QString(), false);
+    wb->setShipName(QString());
+    wb->setAppSession(QStringLiteral("DEPART_NO"), department);
+    const auto restore = qScopeGuard([wb] { wb->setAppSession(QStringLiteral("DEPART_NO"), QString()); });
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QStringLiteral("YVQDeptTree_GetDeptList")) &&
+                                 !m_win->isPending(kListGet),
+                             YVTestWaitMs);
+    QCOMPARE(shipSelect()->getShipNo(), ship);
+    if (!ship.isEmpty()) {
+        QCOMPARE(shipSelect()->findChild<QLineEdit *>()->text(), QStringLiteral("Northern Star"));
+        QTRY_VERIFY_WITH_TIMEOUT(rows(list()) > 0, YVTestWaitMs);
+        QVERIFY(list()->noticeLine()->isHidden());
+        QCOMPARE(wb->getShipNo(), ship);
+        return;
+    }
+    QVERIFY(rows(list()) <= 0);
+    QCOMPARE(list()->noticeLine()->text(), QStringLiteral("Please select a ship at first."));
+    QVERIFY(!list()->noticeLine()->isHidden());
+    command("REFRESH")->trigger();
+    QVERIFY(dialogShown(QStringLiteral("Please select a ship at first.")));
+    // Chosen, the ship's orders come.
+    QVERIFY(showShip(QStringLiteral("S001")));
+    QVERIFY(rows(list()) > 0);
+    QVERIFY(list()->noticeLine()->isHidden());
 }
 
 void TstWosManage::removedPlansLeaveTheList()
