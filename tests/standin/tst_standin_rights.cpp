@@ -178,6 +178,7 @@ const QMap<QString, QMap<QString, QString>> kFinParams = {
       {"TDto.disburseDate", "2026-05-01"},
       {"TDto.unitNo", "100801"}}},
     {"YVFinExpenseAdd_EditExpense", {{"disburseNo", "DIS003"}, {"disburseCost", "20"}}},
+    {"YVFinExpenseList_DelFinExpense", {{"disburseNo", "DIS004"}}},
     {"YVFinSettleInitAdd_InitSettleInfo",
      {{"TDto.orgNo", "S002"},
       {"TDto.startDate", "2025-01-01"},
