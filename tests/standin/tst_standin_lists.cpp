@@ -9,6 +9,7 @@
 #include "YVStandinServer.h"
 #include "YVTestFleetStock.h"
 #include "YVTestPath.h"
+#include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
 
@@ -180,19 +181,23 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked_data()
 {
     QTest::addColumn<QVariantMap>("route");
     QStringList found;
+    QList<QVariantMap> reads;
     for (const QVariantMap &route : m_standin->routes()) {
         const QString kind = route.value("kind").toString();
         if (!route.value("reads").toBool() || route.value("public").toBool() ||
             kind == QLatin1String("page") || route.value("listKey").toString().isEmpty() ||
             route.value("group").toString() == kPlantedGroup)
             continue;
-        const QString name =
-            route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
-        found << name;
-        QTest::newRow(qPrintable(name)) << route;
+        found << route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
+        reads << route;
     }
     for (const QString &name : kMustList)
         QVERIFY2(found.contains(name), qPrintable(name + " is no list route"));
+    // Each row makes its copies and takes them away again: the rows hold up in shares.
+    for (int i = 0; i < reads.size(); ++i) {
+        if (YVTestShare::takes(i, int(reads.size())))
+            QTest::newRow(qPrintable(found.at(i))) << reads.at(i);
+    }
 }
 
 // A read asked for without a page answers every row, on one page (or with no page record at all);
