@@ -323,7 +323,7 @@ void TestStandinWrites::quantitiesKeepOneRule_data()
          "YVRepPrtConsumptionAdd_EditComPrt",
          {{"usedPartNo", "RUP0001"}, {"usedPartQty", "?"}},
          "9999999999.99999",
-         {}},
+         {"tiv-rep-quantity"}},
         // The setting dialog's own bound is eight digits.
         {"ship's part setting",
          "prt",
