@@ -653,18 +653,11 @@ void TestStandinTransport::slowLoginOutlastsATrickleFlood()
     QTcpSocket honest;
     QByteArray reply;
     QObject::connect(&honest, &QTcpSocket::readyRead, &honest, [&] { reply += honest.readAll(); });
-    // 200 bytes a second by the clock, sent every 0.2 s: a turn of the event loop come late on a busy
-    // machine sends what is due by then, so that the log-in keeps its rate however late the turns.
-    QElapsedTimer since;
-    qint64 sent = 0;
     const auto send = [&] {
-        const qint64 due = qMax<qint64>(40, since.elapsed() / 5) - sent;
-        honest.write(slowLogin.left(due));
-        slowLogin.remove(0, due);
-        sent += due;
+        honest.write(slowLogin.left(40));
+        slowLogin.remove(0, 40);
     };
     honest.connectToHost(QHostAddress::LocalHost, port);
-    since.start();
     send();
     QTimer drip;
     drip.setInterval(200);
