@@ -6,6 +6,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
@@ -178,7 +179,12 @@ int YVTestPanes::rowOf(YVQDataListView *list, const QString &firstColumn)
 
 bool YVTestPanes::waitForRows(YVQDataListView *list, int count)
 {
-    return QTest::qWaitFor([&] { return rows(list) == count; }, YVTestWaitMs);
+    auto *records = qobject_cast<YVQRecordListPane *>(list);
+    return QTest::qWaitFor(
+        [&] {
+            return rows(list) == count && !(records && records->requests()->isWaiting(records->listGet().id));
+        },
+        YVTestWaitMs);
 }
 
 bool YVTestPanes::selectRow(YVQDataListView *list, const QString &firstColumn)
