@@ -101,10 +101,11 @@ public:
     // Rows a slice reads (0: StandinListing::kSliceRows). The first, which tells a short list from
     // a long one, reads few.
     int sliceRows = 0;
-    // Of slices that write: what the writer does, on the next turn, instead of the next slice once
-    // the client has gone, so that what the slices wrote is left whole (a generation run takes back
-    // the orders it made). Without it, the write stops before its next slice.
-    std::function<void(StandinContext &)> abandon;
+    // Slices that write are one unit all the same: once their client has gone, or the write ends in
+    // a failure or a slice could not be stored, it is taken back, a slice a turn: `abandon` takes back
+    // what the slices made (a generation run's orders), called again and again until it gives true,
+    // then the rows they removed, kept aside meanwhile, are put back (StandinStore::keepRemovedFor).
+    std::function<bool(StandinContext &)> abandon;
 };
 
 #endif

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
+#include <QUuid>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -151,15 +152,21 @@ QByteArray cookie(const QByteArray &value, bool expire)
     return c;
 }
 
-// The refusal of an answer of `size` bytes, larger than `answerLimit`; `outcome` is given its code.
-StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
+// The refusal of an answer of `size` bytes, larger than `answerLimit`.
+StandinResult tooLargeResult(qint64 size, qint64 answerLimit)
 {
-    const StandinResult refused = StandinResult::failure(
+    return StandinResult::failure(
         QStringLiteral("tiv-standin-answer-tooLarge"),
         QStringLiteral(
             "The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
             .arg(QString::number(size / 1048576.0, 'f', 1),
                  QString::number(answerLimit / 1048576.0, 'f', 1)));
+}
+
+// The same as an answer; `outcome` is given its code.
+StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
+{
+    const StandinResult refused = tooLargeResult(size, answerLimit);
     *outcome = refused.errorCode;
     return json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
 }
@@ -232,6 +239,28 @@ StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &resul
         return ctx.services.store->brokenRule();
     return result;
 }
+
+// What a write whose transaction could not be stored answers (its disk full, an I/O error): nothing
+// of it was kept.
+StandinResult storeFailed()
+{
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-store-failed"),
+        QStringLiteral("The server could not store this (its disk may be full, or its store could not be "
+                       "written): nothing of it was saved. Ask the server's administrator, then try again."));
+}
+
+// Ends the transactions of a worker's connection, the outermost last: whether all were stored.
+bool endTransactions(StandinStore &store)
+{
+    bool stored = true;
+    while (store.inTransaction())
+        stored = store.commit() && stored;
+    return stored;
+}
+
+// Rows a long write's slice puts back a turn when it is taken back.
+const int kRestoreRows = 2000;
 
 } // namespace
 
@@ -318,24 +347,34 @@ void StandinPipeline::setHttp(StandinHttp *http)
     m_http = http;
 }
 
-void StandinPipeline::onWriter(const StandinWorkers::Task &task)
+bool StandinPipeline::onWriter(const StandinWorkers::Task &task)
 {
-    m_workers->runOnWriter([&task](StandinPlace &place) {
+    bool stored = false;
+    m_workers->runOnWriter([&task, &stored](StandinPlace &place) {
         place.store.transaction();
         task(place);
-        while (place.store.inTransaction())
-            place.store.commit();
+        stored = endTransactions(place.store);
+        if (!stored)
+            qWarning("standin: the server's own change could not be stored: %s",
+                     qPrintable(place.store.lastError()));
     });
+    return stored;
 }
 
-void StandinPipeline::onWriterLater(StandinWorkers::Task task)
+void StandinPipeline::onWriterLater(StandinWorkers::Task task, std::function<void()> notStored)
 {
-    m_workers->runOnWriterLater([task = std::move(task)](StandinPlace &place) {
-        place.store.transaction();
-        task(place);
-        while (place.store.inTransaction())
-            place.store.commit();
-    });
+    QPointer<StandinPipeline> self(this);
+    m_workers->runOnWriterLater(
+        [self, task = std::move(task), notStored = std::move(notStored)](StandinPlace &place) {
+            place.store.transaction();
+            task(place);
+            if (endTransactions(place.store))
+                return;
+            qWarning("standin: the server's own change could not be stored: %s",
+                     qPrintable(place.store.lastError()));
+            if (self && notStored)
+                QMetaObject::invokeMethod(self, notStored, Qt::QueuedConnection);
+        });
 }
 
 // ---- The server's thread: a request taken in ----
@@ -542,10 +581,8 @@ void StandinPipeline::dispatch()
         const Job job = m_queue.take(true);
         if (!job)
             break;
-        // A long write whose client has gone takes one more turn when it has something to leave
-        // whole (StandinContext::abandon), else stops before its next slice.
-        if ((job->stage == StandinJob::Stage::Slice && job->ctx.abandon) ||
-            (stillWanted(job) && !refusedAtTurn(job)))
+        // A long write whose client has gone takes its turns still: it is taken back, a slice a turn.
+        if (job->stage == StandinJob::Stage::Slice || (stillWanted(job) && !refusedAtTurn(job)))
             runOn(m_workers->writer(), job);
     }
 }
@@ -613,7 +650,14 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
 {
     job.services = place.services;
     StandinStore &store = place.store;
-    store.transaction();
+    // A write runs within its transaction or not at all: one begun outside it would be stored
+    // statement by statement, and half of it might stay.
+    if (!store.transaction() && place.writes) {
+        notStored(job, store.lastError());
+        if (job.answers)
+            makeAnswer(job);
+        return;
+    }
     switch (job.stage) {
     case StandinJob::Stage::Run:
         runRoute(job);
@@ -634,11 +678,16 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
         writeSlice(job);
         break;
     }
-    // What an operation left open ends with the request.
-    while (store.inTransaction())
-        store.commit();
+    // What an operation left open ends with the request; only then is its answer made, so that a
+    // change answered as done is one the store kept.
+    const bool stored = endTransactions(store);
+    store.keepRemovedFor(QString());
     store.setReadOnly(false);
     store.setCompany(QString());
+    if (place.writes && !stored)
+        notStored(job, store.lastError());
+    if (job.answers)
+        makeAnswer(job);
     if (place.writes) {
         publishStoredBytes(place);
         // Between two turns of the writer: the log begins again once it has grown past its limit,
@@ -748,7 +797,50 @@ StandinResult StandinPipeline::run(StandinContext &ctx)
 
 void StandinPipeline::answer(StandinJob &job, const StandinResult &result)
 {
+    job.result = result;
+    job.answers = true;
+    job.next = StandinJob::Next::Answer;
+}
+
+// A write whose transaction was not stored: refused as such in the user's language, and logged. A long
+// write is taken back first (its earlier slices were stored); one whose taking back was not stored
+// either leaves the rest to the next start, which puts back what it removed.
+void StandinPipeline::notStored(StandinJob &job, const QString &reason)
+{
     StandinContext &ctx = job.ctx;
+    qWarning("standin: %s/%s could not be stored: %s", qPrintable(job.request.group),
+             qPrintable(job.request.service), qPrintable(reason));
+    if (!job.keptFor.isEmpty() && !job.undoing) {
+        job.undoing = true;
+        job.undone = storeFailed();
+        job.answers = false;
+        job.stage = StandinJob::Stage::Slice;
+        job.next = StandinJob::Next::Slice;
+        return;
+    }
+    if (job.undoing)
+        qWarning("standin: %s/%s is left part-way; the next start puts back what it removed",
+                 qPrintable(job.request.group), qPrintable(job.request.service));
+    // A session its log-in opened is not given: the log-in was not stored.
+    if (!ctx.newSessionId.isEmpty()) {
+        ctx.services.sessions->close(ctx.newSessionId);
+        ctx.newSessionId.clear();
+    }
+    ctx.endSession = false;
+    if (job.dropped) {
+        job.answers = false;
+        job.next = StandinJob::Next::Answer;
+        return;
+    }
+    answer(job, storeFailed());
+}
+
+// The answer of the result, in the client's language, once its transaction is stored.
+void StandinPipeline::makeAnswer(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    const StandinResult &result = job.result;
+    job.answers = false;
     job.response = resultAnswer(result, ctx.chinese(), ctx.route.listKey,
                                 ctx.services.modules->reads(ctx.route), m_settings.answerLimit, &job.outcome);
     if (!ctx.newSessionId.isEmpty()) {
@@ -842,32 +934,69 @@ void StandinPipeline::readSlice(StandinJob &job)
 }
 
 // One slice of a long write (a long run of rows removed, a generation run's orders made), a
-// transaction of its own; the writer serves others' writes between two slices. Once its client has
-// gone, the write leaves what it wrote whole instead (StandinContext::abandon).
+// transaction of its own; the writer serves others' writes between two slices. The write is one unit
+// all the same: the rows it removes are kept aside until it is done, and once its client has gone, or
+// it ends in a failure, it is taken back instead, a slice a turn (undoSlice).
 void StandinPipeline::writeSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
     StandinStore &store = *ctx.services.store;
     store.setReadOnly(false);
     store.setCompany(ctx.session.companyNo);
-    if (job.stage == StandinJob::Stage::Slice && ctx.abandon && job.request.clientGone()) {
-        ctx.abandon(ctx);
+    if (job.keptFor.isEmpty())
+        job.keptFor = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!job.undoing && job.stage == StandinJob::Stage::Slice && job.request.clientGone()) {
+        job.undoing = true;
         job.dropped = true;
-        job.next = StandinJob::Next::Answer;
-        return;
     }
+    if (job.undoing)
+        return undoSlice(job);
+    store.keepRemovedFor(job.keptFor);
     const bool done = ctx.slice(ctx);
+    job.stage = StandinJob::Stage::Slice;
+    job.next = StandinJob::Next::Slice;
     if (ctx.gathered > m_settings.answerLimit) {
-        job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
+        job.undoing = true;
+        job.undone = tooLargeResult(ctx.gathered, m_settings.answerLimit);
+        return;
+    }
+    if (!done)
+        return;
+    const StandinResult result = ctx.away();
+    if (!result.ok) {
+        job.undoing = true;
+        job.undone = result;
+        return;
+    }
+    // Done: what it kept aside goes, in the transaction of its last slice.
+    store.forgetKept(job.keptFor);
+    answer(job, result);
+}
+
+// A slice of taking back a long write: first what it made (its abandon, until that says it is done),
+// then the rows it removed, put back a bounded number a turn. Once all is back, it answers what
+// stopped it (nothing when its client has gone).
+void StandinPipeline::undoSlice(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    StandinStore &store = *ctx.services.store;
+    store.keepRemovedFor(QString());
+    job.stage = StandinJob::Stage::Slice;
+    job.next = StandinJob::Next::Slice;
+    if (ctx.abandon) {
+        if (!ctx.abandon(ctx))
+            return;
+        ctx.abandon = nullptr;
+    }
+    const int restored = store.restoreKept(job.keptFor, kRestoreRows);
+    if (restored != 0)
+        return;
+    store.forgetKept(job.keptFor);
+    if (job.dropped) {
         job.next = StandinJob::Next::Answer;
         return;
     }
-    if (!done) {
-        job.stage = StandinJob::Stage::Slice;
-        job.next = StandinJob::Next::Slice;
-        return;
-    }
-    answer(job, ctx.away());
+    answer(job, job.undone);
 }
 
 void StandinPipeline::runPage(StandinJob &job)

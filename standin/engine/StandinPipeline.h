@@ -58,11 +58,13 @@ public:
     // One of the share's requests waiting for their turn gives its place to a newcomer.
     bool giveWay(const QString &share);
 
-    // Runs the task on the writer, between two requests, and waits for it: the server's own use
-    // of the store once it serves.
-    void onWriter(const StandinWorkers::Task &task);
-    // The same without waiting for it: the thread asking goes on at once.
-    void onWriterLater(StandinWorkers::Task task);
+    // Runs the task on the writer, between two requests, within a transaction, and waits for it:
+    // the server's own use of the store once it serves. Whether what it wrote was stored (logged
+    // when not).
+    bool onWriter(const StandinWorkers::Task &task);
+    // The same without waiting for it: the thread asking goes on at once, and `notStored` is called
+    // on it later when what the task wrote could not be stored.
+    void onWriterLater(StandinWorkers::Task task, std::function<void()> notStored = {});
     bool serving() const { return m_workers != nullptr; }
     // Requests whose slow part waits for its turn (paced log-ins).
     int waitingRequests() const { return int(m_paced.size()); }
@@ -93,9 +95,12 @@ private:
     StandinResult listResult(StandinContext &ctx);
     QByteArray listEnd(StandinJob &job, const StandinResult &result);
     void writeSlice(StandinJob &job);
+    void undoSlice(StandinJob &job);
+    void notStored(StandinJob &job, const QString &reason);
     StandinResult run(StandinContext &ctx);
     bool rightsRefused(StandinJob &job);
     void answer(StandinJob &job, const StandinResult &result);
+    void makeAnswer(StandinJob &job);
     void publishStoredBytes(StandinPlace &place);
 
     // On the server's thread once the worker is done.

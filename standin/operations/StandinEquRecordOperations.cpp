@@ -61,10 +61,11 @@ StandinResult refusal(StandinContext &ctx, const QString &failed)
     return inUse.ok ? refused(failed) : inUse;
 }
 
-// One slice of a long delete; true once it is answered. It is all or nothing for the user: every
-// slice of plans is planned, and the record's delete found not refused without them, before the
-// first is removed. A plan somebody works on meanwhile stays, and then refuses the record's delete
-// in the last transaction; the plans removed before it stay removed (nobody worked on them).
+// One slice of a long delete; true once it is answered. It is all or nothing: every slice of plans
+// is planned, and the record's delete found not refused without them, before the first is removed.
+// A plan somebody works on meanwhile stays, and then refuses the record's delete in the last
+// transaction; the server then puts back the plans removed before it (as it does when the client
+// goes part-way), which it kept aside meanwhile.
 bool deleteSlice(StandinContext &ctx, LongDelete &d)
 {
     StandinStore &store = *ctx.services.store;
