@@ -56,6 +56,10 @@ public:
     StandinSession session;
     bool hasSession = false;
 
+    // The files the request stored in the file store (StandinFiles::save): those no row of the store
+    // records once it is refused, or not stored, are removed again.
+    QStringList savedFiles;
+
     // Set by operations that open or end a session; the server writes the cookie.
     QByteArray newSessionId;
     bool endSession = false;

@@ -686,6 +686,13 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
     store.setCompany(QString());
     if (place.writes && !stored)
         notStored(job, store.lastError());
+    // A file stored for a request refused, or not stored, that no row records is not kept.
+    if (place.writes && (!stored || (job.answers && !job.result.ok))) {
+        for (const QString &file : std::exchange(job.ctx.savedFiles, {})) {
+            if (store.fileCompany(file).isEmpty())
+                job.ctx.services.files->remove(file);
+        }
+    }
     if (job.answers)
         makeAnswer(job);
     if (place.writes) {

@@ -1645,28 +1645,7 @@ int StandinStore::restoreKept(const QString &work, int rows)
         return -1;
     int restored = 0;
     for (const QString &table : keptTables(work)) {
-        if (restored >= rows)
-            break;
         const StandinTable *t = this->table(table);
-        QVariantList ids;
-        QStringList marks;
-        if (const std::shared_ptr<QSqlQuery> query = prepared(
-                QStringLiteral("SELECT rowid FROM %1 WHERE standin_work = ? ORDER BY rowid LIMIT ?")
-                    .arg(q(keptTable(table))),
-                {work, qMin(rows - restored, int(kBindsPerStatement))})) {
-            while (query->next()) {
-                ids << query->value(0);
-                marks << QStringLiteral("?");
-            }
-            query->finish();
-        } else {
-            return -1;
-        }
-        if (ids.isEmpty()) {
-            if (!exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ? AND tbl = ?"), {work, table}))
-                return -1;
-            continue;
-        }
         // Back as they were, in the columns both still have; a row whose key was taken meanwhile
         // stays out (none is given twice).
         QStringList columns;
@@ -1676,16 +1655,39 @@ int StandinStore::restoreKept(const QString &work, int rows)
                 columns << q(c.name);
         }
         const QString list = columns.join(", ");
-        if ((!list.isEmpty() &&
-             !exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3 WHERE rowid IN (%4) ORDER BY rowid")
-                       .arg(q(table), list, q(keptTable(table)), marks.join(", ")),
-                   ids)) ||
-            !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(keptTable(table)), marks.join(", ")),
-                  ids))
-            return -1;
-        if (t)
-            changed(table);
-        restored += int(ids.size());
+        while (restored < rows) {
+            QVariantList ids;
+            QStringList marks;
+            const std::shared_ptr<QSqlQuery> query =
+                prepared(QStringLiteral("SELECT rowid FROM %1 WHERE standin_work = ? ORDER BY rowid LIMIT ?")
+                             .arg(q(keptTable(table))),
+                         {work, qMin(rows - restored, int(kBindsPerStatement))});
+            if (!query)
+                return -1;
+            while (query->next()) {
+                ids << query->value(0);
+                marks << QStringLiteral("?");
+            }
+            query->finish();
+            if (ids.isEmpty()) {
+                if (!exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ? AND tbl = ?"), {work, table}))
+                    return -1;
+                break;
+            }
+            if ((!list.isEmpty() &&
+                 !exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3 WHERE rowid IN (%4) "
+                                      "ORDER BY rowid")
+                           .arg(q(table), list, q(keptTable(table)), marks.join(", ")),
+                       ids)) ||
+                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(keptTable(table)), marks.join(", ")),
+                      ids))
+                return -1;
+            if (t)
+                changed(table);
+            restored += int(ids.size());
+        }
+        if (restored >= rows)
+            break;
     }
     return restored;
 }
@@ -1900,12 +1902,18 @@ bool StandinStore::commit()
             m_error = m_failure;
             return false;
         }
-        return exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
+        if (!exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth)))
+            return false;
+        for (auto &done : m_afterCommit)
+            done.first = qMin(done.first, m_depth);
+        return true;
     }
     // What a failure of the store may have kept of the transaction is not committed, though a
     // statement after it passed.
     const bool ok = m_failure.isEmpty() && exec(QStringLiteral("COMMIT"));
     if (!ok) {
+        // A table of kept rows made in the transaction is gone with it.
+        m_keptColumns.clear();
         // A transaction left open would take every later request into it.
         const QString error = m_failure.isEmpty() ? m_error : m_failure;
         exec(QStringLiteral("ROLLBACK"));
@@ -1915,15 +1923,30 @@ bool StandinStore::commit()
     m_failure.clear();
     for (const QString &table : std::exchange(m_touched, {}))
         changed(table);
+    for (const auto &done : std::exchange(m_afterCommit, {})) {
+        if (ok)
+            done.second();
+    }
     return ok;
+}
+
+void StandinStore::afterCommit(std::function<void()> done)
+{
+    if (m_depth == 0)
+        return done();
+    m_afterCommit.append({m_depth, std::move(done)});
 }
 
 bool StandinStore::rollback()
 {
     m_found.clear();
+    m_keptColumns.clear();
     if (m_depth == 0)
         return false;
     --m_depth;
+    m_afterCommit.erase(std::remove_if(m_afterCommit.begin(), m_afterCommit.end(),
+                                       [this](const auto &done) { return done.first > m_depth; }),
+                        m_afterCommit.end());
     if (m_depth > 0)
         return exec(QStringLiteral("ROLLBACK TO standin_tx%1").arg(m_depth)) &&
                exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));

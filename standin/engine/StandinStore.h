@@ -249,6 +249,10 @@ public:
     bool rollback();
     // Why the store failed within the transaction under way; empty while it has not.
     QString failure() const { return m_failure; }
+    // What is done only once the transaction under way is stored (a file removed from disk with the
+    // last row naming it): run when the outermost transaction commits, dropped when what it belongs
+    // to is rolled back or not stored; at once outside a transaction.
+    void afterCommit(std::function<void()> done);
     // Whether a transaction is under way.
     bool inTransaction() const { return m_depth > 0; }
     // Ends the read under way (a read-only connection's outermost transaction) and begins another,
@@ -300,6 +304,8 @@ private:
     // Once the store has failed within the transaction, a statement that writes is refused.
     bool writesAfterFailure(const QString &sql);
     QString m_failure;
+    // afterCommit's, with the depth of the transaction each came in.
+    QList<QPair<int, std::function<void()>>> m_afterCommit;
     bool exec(const QString &sql, const QVariantList &binds = {});
     QStringList nextNumbers(const QString &prefix, int count);
     // Runs the text's statement, prepared once and kept, with the values in order: the caller reads

@@ -32,13 +32,15 @@ bool refused(const File *file)
 {
     if (!(file->flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_JOURNAL)))
         return false;
-    int next = s_failNext.load();
+    const bool log = file->flags & SQLITE_OPEN_WAL;
     bool refuse = s_full.load();
-    while (!refuse && next > 0) {
+    // Only a commit's writes to the log count for failNextWrites (a checkpoint writes the database).
+    int next = s_failNext.load();
+    while (!refuse && log && next > 0) {
         if (s_failNext.compare_exchange_weak(next, next - 1))
             refuse = true;
     }
-    if (refuse && (file->flags & SQLITE_OPEN_WAL))
+    if (refuse && log)
         ++s_refusedLog;
     return refuse;
 }
