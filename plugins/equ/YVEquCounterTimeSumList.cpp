@@ -185,7 +185,8 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
             auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
             auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
             auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
-            return YVQTimeSums::endsLate({start->dateTime(), end->dateTime(), 0}, YVQClock::today()) == nullptr;
+            return YVQTimeSums::endsLate({start->dateTime(), end->dateTime(), 0}, YVQClock::today()) ==
+                   nullptr;
         });
     f.checks = {dateOrder, timeOrder, notAhead, value, notMore};
     // The counter's total so far, before the dialog is ready: the sum shown adds the typed value.

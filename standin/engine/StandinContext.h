@@ -4,6 +4,7 @@
 #include "StandinTypes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QVariant>
 
 class StandinStore;
@@ -89,6 +90,13 @@ public:
     // The slices write (each a bounded transaction of its own, a turn of the writer, removing a
     // long run of rows, say); else the store is read-only while they run.
     bool sliceWrites = false;
+    // A slice that writes works for about kWriteSliceMs, a small batch of rows at a time, then gives
+    // the writer back to the others waiting for it (whatever the machine's pace, a save waits for a
+    // few such turns at most): it goes on to the next batch while sliceTimeLeft(). The server starts
+    // the clock as each slice begins; at least one batch is done each turn.
+    static constexpr int kWriteSliceMs = 50;
+    QElapsedTimer sliceClock;
+    bool sliceTimeLeft() const { return !sliceClock.isValid() || sliceClock.elapsed() < kWriteSliceMs; }
     // What a list's slices wrote (StandinListing::readList): the JSON of its rows, separated by
     // commas, which the server takes away as they come (a long list's go to its connection a slice at
     // a time, the next slice read once the client has taken the last), and how many rows they were.

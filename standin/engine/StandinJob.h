@@ -66,13 +66,15 @@ struct StandinJob
     QByteArray piece;
     bool pieceEnds = false;
     bool sliceAsked = false; // its next slice is asked for: it waits for its turn or is read
-    QVariant made; // what the slow part made
+    QVariant made;           // what the slow part made
     // A long write (slices that write): the name the rows it removes are kept aside under until it is
     // done (StandinStore::keepRemovedFor), and whether it is being taken back, a slice a turn (its
     // client gone, a failure, a slice not stored), answering `undone` once it is.
     QString keptFor;
     bool undoing = false;
     StandinResult undone;
+    // The bytes of the store's write-ahead log once a write's turn was done.
+    qint64 logBytes = 0;
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;
     quint64 ticket = 0;

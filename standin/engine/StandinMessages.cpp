@@ -61,7 +61,8 @@ const Message kMessages[] = {
      "服务器磁盘已满，无法保存上传的文件。请让服务器管理员释放空间后再发送该文件。"},
     {"The server could not store this (its disk may be full, or its store could not be written): nothing "
      "of it was saved. Ask the server's administrator, then try again.",
-     "服务器无法保存此操作（其磁盘可能已满，或其数据库无法写入）：什么也没有保存。请联系服务器管理员，然后再试一次。"},
+     "服务器无法保存此操作（其磁盘可能已满，或其数据库无法写入）：什么也没有保存。请联系服务器管理员，然后再"
+     "试一次。"},
     {"Too many downloads at once; ask again when another has finished.",
      "同时下载的文件过多；请等其他下载完成后再请求。"},
     {"Only POST requests are served here.", "此处只接受 POST 请求。"},

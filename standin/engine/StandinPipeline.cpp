@@ -1,6 +1,7 @@
 #include "StandinPipeline.h"
 
 #include "StandinAuth.h"
+#include "StandinCheckpointer.h"
 #include "StandinDocuments.h"
 #include "StandinFiles.h"
 #include "StandinJob.h"
@@ -38,10 +39,14 @@ const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
 // whose answer goes out as it is read, each further slice a turn among the long reads.
 const int kFirstSliceRows = 1000;
 
-// How long the writer waits, between two of its turns, for the reads that keep the write-ahead
-// log from beginning again: those still seeing an older state end their slices, then those begun
-// before the log was copied whole (about two slices of a long read on a busy machine).
-const int kLogRestartWaitMs = 300;
+// How long the writer waits, between two of its turns, for the write-ahead log to begin again once it
+// has grown past its limit: never for a read (the readers are held until those under way are done,
+// restartLog), at most this long for a copy of the log under way beside (StandinCheckpointer).
+const int kLogRestartWaitMs = 100;
+// Past this many times its limit, the log keeps the writer too from its next turn until the reads
+// under way are done and it has begun again: its file stays within about this many times the limit
+// and a turn of the writer, however long the reads beside take (a machine short of processors).
+const int kLogLimitsAhead = 4;
 // While less than this of a long list waits unsent for its client, its next slice is read at once;
 // above it, only once the client has taken what was sent.
 const qint64 kStreamAhead = 1024 * 1024;
@@ -259,8 +264,9 @@ bool endTransactions(StandinStore &store)
     return stored;
 }
 
-// Rows a long write's slice puts back a turn when it is taken back.
-const int kRestoreRows = 2000;
+// Rows a long write's slice puts back at a time when it is taken back (as many times as a slice's time
+// allows).
+const int kRestoreRows = 250;
 
 } // namespace
 
@@ -290,6 +296,7 @@ StandinPipeline::~StandinPipeline()
     for (const Job &job : std::as_const(m_streams))
         job->stream->setWanted(nullptr);
     m_workers.reset();
+    m_checkpointer.reset();
     m_documents.reset();
 }
 
@@ -305,35 +312,42 @@ bool StandinPipeline::start(QString *error)
                                  m_settings.reportPdfsPerUser, m_settings.beforeReportPdf},
         this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
+    m_logRestartAbove = m_settings.walLimit;
     StandinStore *source = m_setup.store;
     // What the start wrote (demo rows, a store made before) goes into the store, and the log
     // begins empty.
     const qint64 walLimit = m_settings.walLimit;
     source->setLogLimit(walLimit);
     source->truncateLog();
+    // The log is copied into the store beside the requests, on a connection of its own.
+    m_checkpointer = std::make_unique<StandinCheckpointer>(*source);
+    if (!m_checkpointer->start(error)) {
+        m_checkpointer.reset();
+        return false;
+    }
     const Setup setup = m_setup;
-    m_workers = std::make_unique<StandinWorkers>(
-        readers, [source, setup, walLimit](StandinPlace &place, QString *error) {
-            place.services = setup.services;
-            if (!place.store.openLike(*source, !place.writes, error) ||
-                (place.writes && !place.store.setLogLimit(walLimit)))
+    m_workers = std::make_unique<StandinWorkers>(readers, [source, setup, walLimit](StandinPlace &place,
+                                                                                    QString *error) {
+        place.services = setup.services;
+        if (!place.store.openLike(*source, !place.writes, error) ||
+            (place.writes && (!place.store.setLogLimit(walLimit) || !place.store.setCommitsCopyLog(false))))
+            return false;
+        place.services.store = &place.store;
+        StandinStore *rightsStore = &place.store;
+        if (!place.writes) {
+            // A reader's transaction sees the store as it was when its request began; the rights are
+            // read outside it, so that a grant taken away meanwhile counts at once.
+            place.rightsStore = std::make_unique<StandinStore>();
+            if (!place.rightsStore->openLike(*source, true, error))
                 return false;
-            place.services.store = &place.store;
-            StandinStore *rightsStore = &place.store;
-            if (!place.writes) {
-                // A reader's transaction sees the store as it was when its request began; the rights are
-                // read outside it, so that a grant taken away meanwhile counts at once.
-                place.rightsStore = std::make_unique<StandinStore>();
-                if (!place.rightsStore->openLike(*source, true, error))
-                    return false;
-                rightsStore = place.rightsStore.get();
-            }
-            place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
-            place.services.rights = place.rights.get();
-            if (place.writes)
-                setup.keepRows(place.store, place.services);
-            return true;
-        });
+            rightsStore = place.rightsStore.get();
+        }
+        place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
+        place.services.rights = place.rights.get();
+        if (place.writes)
+            setup.keepRows(place.store, place.services);
+        return true;
+    });
     if (!m_workers->start(error)) {
         m_workers.reset();
         return false;
@@ -557,7 +571,8 @@ void StandinPipeline::dispatch()
 {
     if (!m_workers)
         return;
-    for (int reader = 0; reader < m_workers->readers(); ++reader) {
+    // While the log is to begin again, no read begins: those under way end their slices.
+    for (int reader = 0; reader < m_workers->readers() && m_logRestart == LogRestart::None; ++reader) {
         while (m_workers->idle(reader)) {
             Job job;
             if (!m_longReady.empty()) {
@@ -577,7 +592,8 @@ void StandinPipeline::dispatch()
             runOn(reader, job);
         }
     }
-    while (m_workers->idle(m_workers->writer())) {
+    while (m_workers->idle(m_workers->writer()) && !restartLog() &&
+           !(m_logRestart == LogRestart::Wanted && m_logBytes > kLogLimitsAhead * m_settings.walLimit)) {
         const Job job = m_queue.take(true);
         if (!job)
             break;
@@ -696,10 +712,9 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
     if (job.answers)
         makeAnswer(job);
     if (place.writes) {
+        m_checkpointer->request();
         publishStoredBytes(place);
-        // Between two turns of the writer: the log begins again once it has grown past its limit,
-        // the reads still seeing an older state given a moment to end their slices.
-        store.restartLogIfLarge(kLogRestartWaitMs);
+        job.logBytes = store.logBytes();
     }
 }
 
@@ -956,6 +971,7 @@ void StandinPipeline::writeSlice(StandinJob &job)
         job.undoing = true;
         job.dropped = true;
     }
+    ctx.sliceClock.start();
     if (job.undoing)
         return undoSlice(job);
     store.keepRemovedFor(job.keptFor);
@@ -995,7 +1011,10 @@ void StandinPipeline::undoSlice(StandinJob &job)
             return;
         ctx.abandon = nullptr;
     }
-    const int restored = store.restoreKept(job.keptFor, kRestoreRows);
+    int restored = 0;
+    do {
+        restored = store.restoreKept(job.keptFor, kRestoreRows);
+    } while (restored > 0 && ctx.sliceTimeLeft());
     if (restored != 0)
         return;
     store.forgetKept(job.keptFor);
@@ -1072,11 +1091,46 @@ void StandinPipeline::finished(const Job &job, int worker)
     // Only now, so that a long write's next slice waits as one of a user just served, behind
     // everyone else's writes.
     m_queue.ended(job->user, job->writes);
+    if (job->writes) {
+        m_logBytes = job->logBytes;
+        if (m_logBytes > m_logRestartAbove && m_logRestart == LogRestart::None)
+            m_logRestart = LogRestart::Wanted;
+    }
     // A list read ahead asks for its turn before the next slices are given theirs.
     if (slice)
         startLongReads();
     dispatch();
     m_idleTimer.start();
+}
+
+// The write-ahead log grown past its limit begins again at its start, between two turns of the
+// writer, once no read sees a state in it: the readers are held meanwhile (reads renew their state at
+// each slice, so those under way are done soon), and the writer waits for none of them. Whether the
+// writer was handed it (it is busy until that is done).
+bool StandinPipeline::restartLog()
+{
+    if (m_logRestart != LogRestart::Wanted)
+        return false;
+    for (int reader = 0; reader < m_workers->readers(); ++reader) {
+        if (!m_workers->idle(reader))
+            return false;
+    }
+    m_logRestart = LogRestart::Running;
+    const int writer = m_workers->writer();
+    m_workers->run(writer, [this, writer](StandinPlace &place) {
+        place.store.restartLogIfLarge(kLogRestartWaitMs);
+        const qint64 above = place.store.logRestartAbove();
+        QMetaObject::invokeMethod(
+            this,
+            [this, writer, above] {
+                m_workers->done(writer);
+                m_logRestartAbove = above;
+                m_logRestart = LogRestart::None;
+                dispatch();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
 }
 
 // Once nothing has been asked for a while, the writer copies the whole log into the store and
@@ -1091,12 +1145,14 @@ void StandinPipeline::emptyLogWhenIdle()
     }
     const int writer = m_workers->writer();
     m_workers->run(writer, [this, writer](StandinPlace &place) {
-        if (place.store.logBytes() > 0)
-            place.store.truncateLog();
+        // A copy of the log under way beside keeps it from being emptied now: it is tried again.
+        const bool emptied = place.store.logBytes() == 0 || place.store.truncateLog();
         QMetaObject::invokeMethod(
             this,
-            [this, writer] {
+            [this, writer, emptied] {
                 m_workers->done(writer);
+                if (!emptied)
+                    m_idleTimer.start();
                 dispatch();
             },
             Qt::QueuedConnection);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class StandinCheckpointer;
 class StandinDocuments;
 class StandinLongReads;
 class StandinTransfers;
@@ -113,11 +114,13 @@ private:
     void endStream(const Job &job);
     void makeDocument(const Job &job);
     void emptyLogWhenIdle();
+    bool restartLog();
     void sendDownload(const Job &job);
 
     Setup m_setup;
     const YVStandinSettings &m_settings;
     StandinHttp *m_http = nullptr;
+    std::unique_ptr<StandinCheckpointer> m_checkpointer;
     std::unique_ptr<StandinWorkers> m_workers;
     StandinQueue m_queue;
     std::unique_ptr<StandinLongReads> m_longReads;
@@ -129,6 +132,12 @@ private:
     std::deque<Job> m_paced; // log-ins waiting for their turn to be checked
     QTimer m_pacedTimer;
     QTimer m_idleTimer; // started whenever a worker is done: the server has been idle since
+    // The write-ahead log past the size at which it should begin again (restartLog): the readers are
+    // held while Wanted, until those under way are done, and while the writer has it begin again.
+    enum class LogRestart { None, Wanted, Running };
+    LogRestart m_logRestart = LogRestart::None;
+    qint64 m_logRestartAbove = 0;
+    qint64 m_logBytes = 0; // as the writer's last turn left it
     quint64 m_order = 0;
     quint64 m_storedBytesChanges = ~quint64(0); // the writer's: when it last counted them
 };

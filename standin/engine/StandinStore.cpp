@@ -1594,7 +1594,8 @@ bool StandinStore::keepAside(const QString &table, const QString &marks, const Q
         QStringList defs{QStringLiteral("standin_work TEXT NOT NULL")};
         for (const StandinColumn &c : t->columns)
             defs << q(c.name) + QStringLiteral(" TEXT");
-        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(q(keptTable(table)), defs.join(", "))))
+        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                      .arg(q(keptTable(table)), defs.join(", "))))
             return false;
         m_keptColumns.remove(table);
         have = keptColumns(table);
@@ -1602,14 +1603,16 @@ bool StandinStore::keepAside(const QString &table, const QString &marks, const Q
     QStringList columns;
     for (const StandinColumn &c : t->columns) {
         if (!have.contains(c.name)) {
-            if (!exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(keptTable(table)), q(c.name))))
+            if (!exec(
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(keptTable(table)), q(c.name))))
                 return false;
             m_keptColumns.remove(table);
         }
         columns << q(c.name);
     }
     const QString list = columns.join(", ");
-    return exec(QStringLiteral("INSERT OR IGNORE INTO standin_kept (work, tbl) VALUES (?, ?)"), {m_keptFor, table}) &&
+    return exec(QStringLiteral("INSERT OR IGNORE INTO standin_kept (work, tbl) VALUES (?, ?)"),
+                {m_keptFor, table}) &&
            exec(QStringLiteral("INSERT INTO %1 (standin_work, %2) SELECT ?, %2 FROM %3 WHERE rowid IN (%4)")
                     .arg(q(keptTable(table)), list, q(table), marks),
                 QVariantList{m_keptFor} + ids);
@@ -1670,7 +1673,8 @@ int StandinStore::restoreKept(const QString &work, int rows)
             }
             query->finish();
             if (ids.isEmpty()) {
-                if (!exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ? AND tbl = ?"), {work, table}))
+                if (!exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ? AND tbl = ?"),
+                          {work, table}))
                     return -1;
                 break;
             }
@@ -1679,7 +1683,8 @@ int StandinStore::restoreKept(const QString &work, int rows)
                                       "ORDER BY rowid")
                            .arg(q(table), list, q(keptTable(table)), marks.join(", ")),
                        ids)) ||
-                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(keptTable(table)), marks.join(", ")),
+                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)")
+                          .arg(q(keptTable(table)), marks.join(", ")),
                       ids))
                 return -1;
             if (t)
@@ -1700,16 +1705,18 @@ bool StandinStore::forgetKept(const QString &work)
         // Alone in its table of kept rows (as a run mostly is), the work's rows go at once, their
         // pages freed whole, not row by row.
         bool alone = false;
-        if (const std::shared_ptr<QSqlQuery> others = prepared(
-                QStringLiteral("SELECT 1 FROM standin_kept WHERE tbl = ? AND work <> ? LIMIT 1"), {table, work})) {
+        if (const std::shared_ptr<QSqlQuery> others =
+                prepared(QStringLiteral("SELECT 1 FROM standin_kept WHERE tbl = ? AND work <> ? LIMIT 1"),
+                         {table, work})) {
             alone = !others->next();
             others->finish();
         } else {
             return false;
         }
-        const bool gone = alone ? exec(QStringLiteral("DELETE FROM %1").arg(q(keptTable(table))))
-                                : exec(QStringLiteral("DELETE FROM %1 WHERE standin_work = ?").arg(q(keptTable(table))),
-                                       {work});
+        const bool gone =
+            alone ? exec(QStringLiteral("DELETE FROM %1").arg(q(keptTable(table))))
+                  : exec(QStringLiteral("DELETE FROM %1 WHERE standin_work = ?").arg(q(keptTable(table))),
+                         {work});
         if (!gone)
             return false;
     }
@@ -2007,6 +2014,18 @@ bool StandinStore::restartLogIfLarge(int waitMs)
 bool StandinStore::truncateLog()
 {
     return m_depth == 0 && checkpoint(QStringLiteral("TRUNCATE"), 0);
+}
+
+bool StandinStore::copyLog()
+{
+    // A passive checkpoint never calls the busy handler: it copies what no read keeps it from.
+    return m_depth == 0 && checkpoint(QStringLiteral("PASSIVE"), 0);
+}
+
+bool StandinStore::setCommitsCopyLog(bool copy)
+{
+    // SQLite's default: a commit copies the log once it holds 1000 pages.
+    return exec(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(copy ? 1000 : 0));
 }
 
 // Reads over several tables at once.

@@ -273,9 +273,17 @@ public:
     // older state to end. False when they kept it; it is then tried again only once the file has
     // grown by another quarter of the limit, so that reads that hold on cost the writer little.
     bool restartLogIfLarge(int waitMs);
+    // The size of the log's file past which restartLogIfLarge tries it (again).
+    qint64 logRestartAbove() const { return qMax(m_logLimit, m_retryAbove); }
     // Copies the whole log into the store and empties its file, when no read is under way (at start,
     // and when the server has nothing to do). False when one kept it.
     bool truncateLog();
+    // Copies as much of the log into the store as the reads under way allow, waiting for nobody and
+    // keeping no writer waiting (StandinCheckpointer's): whether it was copied whole.
+    bool copyLog();
+    // Whether the connection's commits copy the log into the store themselves once it has grown
+    // (SQLite's own checkpoints); off on the writer, whose log StandinCheckpointer copies.
+    bool setCommitsCopyLog(bool copy);
     // Bytes of the stored files each user keeps (for the upload quota).
     QHash<QString, qint64> fileBytesByUser();
 

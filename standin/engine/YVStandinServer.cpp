@@ -494,7 +494,8 @@ bool YVStandinServer::prepare(QString *error)
         if (restored < 0 || !d->store.forgetKept(work) || !d->store.commit()) {
             const QString keptError = d->store.lastError();
             d->store.rollback();
-            return fail(QStringLiteral("the rows an unfinished work removed could not be put back: %1").arg(keptError));
+            return fail(QStringLiteral("the rows an unfinished work removed could not be put back: %1")
+                            .arg(keptError));
         }
         qInfo("standin: %d rows an unfinished piece of work removed were put back", restored);
     }
@@ -698,8 +699,9 @@ bool YVStandinServer::writeRecord(const QString &table, const QString &key, cons
 bool YVStandinServer::insertRecord(const QString &table, const QVariantMap &values)
 {
     bool inserted = false;
-    return d->withStore([&](StandinStore &store, StandinServices &) { inserted = store.insert(table, values); }) &&
-           inserted;
+    return d->withStore([&](StandinStore &store, StandinServices &) {
+        inserted = store.insert(table, values);
+    }) && inserted;
 }
 
 QStringList YVStandinServer::tables() const

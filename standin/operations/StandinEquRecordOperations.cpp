@@ -37,7 +37,10 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
 }
 
 // Plans a delete takes along in one transaction; more go a slice of this many at a time.
+// Past this many plans a delete goes a slice a turn, each a batch of plans at a time for as long as
+// a slice's time allows (StandinContext::sliceTimeLeft).
 constexpr int kPlanSlice = 2000;
+constexpr int kPlanBatch = 100;
 
 // A delete taking thousands of plans along, as its slices go.
 struct LongDelete
@@ -72,10 +75,12 @@ bool deleteSlice(StandinContext &ctx, LongDelete &d)
     const QString orders = QStringLiteral("wos_work_order");
     const QString number = QStringLiteral("woNo");
     if (d.sorted < d.orders.size()) {
-        const QStringList going = StandinWorkOrders::goingWith(store, d.orders.mid(d.sorted, kPlanSlice));
-        d.sorted += kPlanSlice;
-        store.planUnused(orders, number, going, d.gone);
-        d.plans += going;
+        do {
+            const QStringList going = StandinWorkOrders::goingWith(store, d.orders.mid(d.sorted, kPlanBatch));
+            d.sorted += kPlanBatch;
+            store.planUnused(orders, number, going, d.gone);
+            d.plans += going;
+        } while (d.sorted < d.orders.size() && ctx.sliceTimeLeft());
         return false;
     }
     if (!d.cleared) {
@@ -89,11 +94,17 @@ bool deleteSlice(StandinContext &ctx, LongDelete &d)
     }
     store.transaction();
     if (d.removed < d.plans.size()) {
-        const QStringList slice = d.plans.mid(d.removed, kPlanSlice);
-        d.removed += kPlanSlice;
-        if (store.removeUnused(orders, number, StandinWorkOrders::goingWith(store, slice)) >= 0 &&
-            store.commit())
+        qsizetype next = d.removed;
+        bool removed = true;
+        do {
+            const QStringList batch = d.plans.mid(next, kPlanBatch);
+            next += kPlanBatch;
+            removed = store.removeUnused(orders, number, StandinWorkOrders::goingWith(store, batch)) >= 0;
+        } while (removed && next < d.plans.size() && ctx.sliceTimeLeft());
+        if (removed && store.commit()) {
+            d.removed = next;
             return false;
+        }
         store.rollback();
         d.result = refused(d.failed);
         return true;

@@ -1319,9 +1319,12 @@ struct Run
 };
 
 // Work orders a run removes, and rows (orders and their parts) it makes, in one transaction when
-// there are too many to write at once: the server answers everyone else between two such slices.
+// there are no more; past them it writes a slice a turn, a batch at a time for as long as a slice's
+// time allows (StandinContext::sliceTimeLeft), the server answering everyone else between two slices.
 constexpr int kRemoveSlice = 2000;
 constexpr int kMakeSlice = 2000;
+constexpr int kRemoveBatch = 100;
+constexpr int kMakeBatch = 100;
 
 // The runs being made a slice at a time, in the store's own state: one the server stopped making
 // part-way is undone at the next start.
@@ -1491,7 +1494,8 @@ bool undoRun(StandinStore &s, const QString &wihNo, const QStringList &orders, b
 {
     s.transaction();
     if (removePlans(s, orders) < 0 ||
-        (last && (s.removeUnused(kRuns, QStringLiteral("wihNo"), {wihNo}) < 0 || !noteUnderWay(s, wihNo, false))) ||
+        (last &&
+         (s.removeUnused(kRuns, QStringLiteral("wihNo"), {wihNo}) < 0 || !noteUnderWay(s, wihNo, false))) ||
         !s.commit()) {
         s.rollback();
         return false;
@@ -1499,18 +1503,29 @@ bool undoRun(StandinStore &s, const QString &wihNo, const QStringList &orders, b
     return true;
 }
 
-// Removes the next slice of the plans the run replaces in a transaction of its own.
+// Removes the next plans the run replaces, a batch at a time while the slice's time allows, in a
+// transaction of its own.
 bool removeSlice(StandinContext &ctx, Run &run)
 {
     StandinStore &s = *ctx.services.store;
-    const QStringList slice = run.replaced.mid(run.next, kRemoveSlice);
     s.transaction();
-    const int removed = removePlans(s, slice);
-    if (removed < 0 || !s.commit()) {
+    qsizetype next = run.next;
+    int removed = 0;
+    do {
+        const QStringList batch = run.replaced.mid(next, kRemoveBatch);
+        const int gone = removePlans(s, batch);
+        if (gone < 0) {
+            s.rollback();
+            return false;
+        }
+        next += batch.size();
+        removed += gone;
+    } while (next < run.replaced.size() && ctx.sliceTimeLeft());
+    if (!s.commit()) {
         s.rollback();
         return false;
     }
-    run.next += slice.size();
+    run.next = next;
     run.removed += removed;
     return true;
 }
@@ -1526,8 +1541,8 @@ bool flag(const StandinContext &ctx, const char *name)
 // it in the period that no order of the job holds gets one: "isRegular" fills what is missing.
 // "isResetAll" first removes the untouched plans runs made of those jobs in the period, and remakes
 // them around those kept ("isClearHistory": every untouched plan runs made of those jobs but those
-// due, and the ship's earlier runs no order names any more). The run is recorded with its counts; the answer is the first page of its orders,
-// and says how many it made, removed and kept.
+// due, and the ship's earlier runs no order names any more). The run is recorded with its counts; the answer
+// is the first page of its orders, and says how many it made, removed and kept.
 StandinResult generate(StandinContext &ctx)
 {
     StandinStore &s = *ctx.services.store;
@@ -1649,12 +1664,16 @@ StandinResult generate(StandinContext &ctx)
             run->made = ordersOfRun(s, run->wihNo);
             run->undoNext = 0;
         }
-        const QStringList slice = run->made.mid(run->undoNext, kRemoveSlice);
-        const bool last = run->undoNext + slice.size() >= run->made.size();
-        if (!undoRun(s, run->wihNo, slice, last))
-            return false;
-        run->undoNext += slice.size();
-        return last;
+        do {
+            const QStringList batch = run->made.mid(run->undoNext, kRemoveBatch);
+            const bool last = run->undoNext + batch.size() >= run->made.size();
+            if (!undoRun(s, run->wihNo, batch, last))
+                return false;
+            run->undoNext += batch.size();
+            if (last)
+                return true;
+        } while (ctx.sliceTimeLeft());
+        return false;
     };
     ctx.slice = [run](StandinContext &ctx) {
         if (!run->result.ok || run->finished)
@@ -1668,7 +1687,14 @@ StandinResult generate(StandinContext &ctx)
         }
         StandinStore &s = *ctx.services.store;
         s.transaction();
-        const bool ok = run->wihNo.isEmpty() ? recordRun(ctx, *run) : makeSome(ctx, *run, kMakeSlice);
+        bool ok = true;
+        if (run->wihNo.isEmpty()) {
+            ok = recordRun(ctx, *run);
+        } else {
+            do {
+                ok = makeSome(ctx, *run, kMakeBatch);
+            } while (ok && !run->finished && ctx.sliceTimeLeft());
+        }
         if (!ok || !s.commit()) {
             s.rollback();
             run->result = saveFailed();

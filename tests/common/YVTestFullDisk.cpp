@@ -138,10 +138,25 @@ int unfetch(sqlite3_file *f, sqlite3_int64 offset, void *page)
     return real->pMethods->xUnfetch(real, offset, page);
 }
 
-const sqlite3_io_methods kMethods = {3,           close,    read,          write,        truncate,
-                                     sync,        fileSize, lock,          unlock,       checkReservedLock,
-                                     fileControl, sectorSize, deviceCharacteristics, shmMap, shmLock,
-                                     shmBarrier,  shmUnmap, fetch,         unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     close,
+                                     read,
+                                     write,
+                                     truncate,
+                                     sync,
+                                     fileSize,
+                                     lock,
+                                     unlock,
+                                     checkReservedLock,
+                                     fileControl,
+                                     sectorSize,
+                                     deviceCharacteristics,
+                                     shmMap,
+                                     shmLock,
+                                     shmBarrier,
+                                     shmUnmap,
+                                     fetch,
+                                     unfetch};
 
 int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
 {

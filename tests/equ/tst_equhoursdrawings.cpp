@@ -138,16 +138,19 @@ void TstEquHoursDrawings::timeSumHoursAndChecks_data()
     QTest::newRow("end a day before") << at.addDays(1) << at << "" << "24"
                                       << "Begin date must be earlier than end date.";
     QTest::newRow("equal times") << at << at << "" << "0" << "Begin time must be earlier than end time.";
-    QTest::newRow("12345.67 h keeps its digits")
-        << longAgo << longAgo.addSecs(44444412) << "" << "12345.67" << earlier;
-    QTest::newRow("a million hours, no exponent")
-        << longAgo << longAgo.addSecs(3600000000LL) << "" << "1000000" << earlier;
+    QTest::newRow("12345.67 h keeps its digits") << longAgo << longAgo.addSecs(44444412) << ""
+                                                 << "12345.67" << earlier;
+    QTest::newRow("a million hours, no exponent") << longAgo << longAgo.addSecs(3600000000LL) << ""
+                                                  << "1000000" << earlier;
     // Hours are booked once they have run: a sum ending after today is refused, as the server does.
-    QTest::newRow("ending after today") << at.addDays(11) << at.addDays(13) << "" << "48"
-                                        << "The end time lies after today: running hours are booked once they "
-                                           "have run.";
+    QTest::newRow("ending after today")
+        << at.addDays(11) << at.addDays(13) << ""
+        << "48"
+        << "The end time lies after today: running hours are booked once they "
+           "have run.";
     QTest::newRow("a year mistyped") << QDateTime(QDate(2062, 12, 1), QTime(0, 0))
-                                     << QDateTime(QDate(2062, 12, 2), QTime(0, 0)) << "" << "24"
+                                     << QDateTime(QDate(2062, 12, 2), QTime(0, 0)) << ""
+                                     << "24"
                                      << "The end time lies after today: running hours are booked once they "
                                         "have run.";
     QTest::newRow("typed zero") << at << at.addSecs(3600) << "0" << "0"

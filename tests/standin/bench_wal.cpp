@@ -205,13 +205,11 @@ int main(int argc, char **argv)
     std::printf("%d lists and %d runs answered; log's file at most %.1f MiB\n", lists, runs,
                 largest / double(kMiB));
     std::printf("%lld saves (%d failed): %s; over 2 s: %lld\n", qint64(saves.size()), failed,
-                spread(saves).constData(), qint64(std::count_if(saves.cbegin(), saves.cend(), [](qint64 t) {
-                    return t > 2000;
-                })));
+                spread(saves).constData(),
+                qint64(std::count_if(saves.cbegin(), saves.cend(), [](qint64 t) { return t > 2000; })));
     std::printf("%lld log-ins (%d failed): %s; over 2 s: %lld\n", qint64(logins.size()), failedLogins,
-                spread(logins).constData(), qint64(std::count_if(logins.cbegin(), logins.cend(), [](qint64 t) {
-                    return t > 2000;
-                })));
+                spread(logins).constData(),
+                qint64(std::count_if(logins.cbegin(), logins.cend(), [](qint64 t) { return t > 2000; })));
     // The load's last answers come; then nothing is asked.
     clock.restart();
     yvTestWaitFor([&] { return QFileInfo(log.filePath()).size() == 0; }, 120000);

@@ -909,8 +909,8 @@ void TestStandinRights::changesOnAFullDiskAreNeverAnsweredAsDone()
     YVTestFullDisk::setFull(true);
     for (const QVariantMap &route : m_server->routes()) {
         const QString kind = route.value("kind").toString();
-        if (route.value("reads").toBool() || route.value("public").toBool() || kind == QLatin1String("page") ||
-            route.value("operation") == QLatin1String("auth.logout"))
+        if (route.value("reads").toBool() || route.value("public").toBool() ||
+            kind == QLatin1String("page") || route.value("operation") == QLatin1String("auth.logout"))
             continue;
         const QString name = route.value("group").toString() + '/' + route.value("service").toString();
         const QVariantMap demoRow = demoRowOf(route.value("table").toString(), before);
@@ -931,15 +931,16 @@ void TestStandinRights::changesOnAFullDiskAreNeverAnsweredAsDone()
             refusedAsNotStored << name;
     }
     YVTestFullDisk::setFull(false);
-    QVERIFY2(answeredAsDone.isEmpty(), qPrintable("answered as done, not stored: " + answeredAsDone.join(", ")));
+    QVERIFY2(answeredAsDone.isEmpty(),
+             qPrintable("answered as done, not stored: " + answeredAsDone.join(", ")));
     QVERIFY(snapshot() == before);
     QCOMPARE(files.entryList(QDir::Dirs | QDir::NoDotAndDotDot), filesBefore);
     // They did try to store: a declared add, edit, delete and an operation's change among them, and
     // an upload.
     for (const char *route :
          {"sys/YVSysDictAdd_AddDict", "sys/YVSysDictAdd_EditDict", "sys/YVSysCmnUnitList_DeleteUnitInfo",
-          "equ/YVEquCounterTimeSumAdd_AddData", "wos/YVWosInitWidget_SaveInitWos", "whs/YVWhsStockSheetIn_submit",
-          "sys/YVFileUpload", "psn/YVPsnContractInfoList_DelContract"})
+          "equ/YVEquCounterTimeSumAdd_AddData", "wos/YVWosInitWidget_SaveInitWos",
+          "whs/YVWhsStockSheetIn_submit", "sys/YVFileUpload", "psn/YVPsnContractInfoList_DelContract"})
         QVERIFY2(refusedAsNotStored.contains(QLatin1String(route)), route);
 }
 

@@ -40,8 +40,8 @@ const QStringList kRunTables = {"wos_work_order", "wos_wo_part_order", "wos_wo_i
 // cleared.
 YVTestStandin::Params clearingRun(const QString &start, const QString &end)
 {
-    return {{"shipNo", "S009"},   {"startDate", start},  {"endDate", end},        {"typeRule1", "1"},
-            {"typeRule2", "1"},   {"isRegular", "0"},    {"isResetAll", "1"},     {"isClearHistory", "1"}};
+    return {{"shipNo", "S009"}, {"startDate", start}, {"endDate", end},    {"typeRule1", "1"},
+            {"typeRule2", "1"}, {"isRegular", "0"},   {"isResetAll", "1"}, {"isClearHistory", "1"}};
 }
 
 } // namespace
@@ -126,8 +126,8 @@ QMap<QString, QList<QVariantMap>> TestStandinRuns::rowsOf(const QStringList &tab
         if (db.open()) {
             for (const QString &table : tables) {
                 QSqlQuery query(db);
-                query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                               .arg(table, m_server->tableKey(table)));
+                query.exec(
+                    QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, m_server->tableKey(table)));
                 QList<QVariantMap> &rows = out[table];
                 while (query.next()) {
                     QVariantMap row;
@@ -176,16 +176,16 @@ bool TestStandinRuns::longRunOfTheTestShip() const
                                 first.addDays(i % 2500).toString(Qt::ISODate)};
         });
     return plans &&
-           yvTestInsertRows(m_standin->settings().storePath,
-                            QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, "
-                                           "jobClassCd, jobTypeCd, shipDutiesNo, jobDept, jobStartDate, "
-                                           "jobCycle, jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily "
-                                           "round', 'A', '100001', '100003', 'D901', '2027-01-01', '1', "
-                                           "'100008')"),
-                            8, [](int i) {
-                                return QVariantList{QStringLiteral("JDAY%1").arg(i),
-                                                    QStringLiteral("DAY%1").arg(i)};
-                            });
+           yvTestInsertRows(
+               m_standin->settings().storePath,
+               QStringLiteral("INSERT INTO equ_job (jobNo, compNo, shipNo, jobCd, jobName, "
+                              "jobClassCd, jobTypeCd, shipDutiesNo, jobDept, jobStartDate, "
+                              "jobCycle, jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily "
+                              "round', 'A', '100001', '100003', 'D901', '2027-01-01', '1', "
+                              "'100008')"),
+               8, [](int i) {
+                   return QVariantList{QStringLiteral("JDAY%1").arg(i), QStringLiteral("DAY%1").arg(i)};
+               });
 }
 
 void TestStandinRuns::initTestCase()
@@ -220,24 +220,29 @@ void TestStandinRuns::changesOnAFullDiskAreRefused_data()
     QTest::addColumn<QString>("message");
 
     const YVTestStandin::Params entry = {{"TDto.dictId", "FULL1"}, {"TDto.dictName", "On a full disk"}};
-    QTest::newRow("a declared add") << "sys" << "YVSysDictAdd_AddDict" << entry << false << kStoreFailedText;
+    QTest::newRow("a declared add") << "sys"
+                                    << "YVSysDictAdd_AddDict" << entry << false << kStoreFailedText;
     YVTestStandin::Params chinese = entry;
     chinese.insert("language", "chn");
-    QTest::newRow("a declared add, in Chinese")
-        << "sys" << "YVSysDictAdd_AddDict" << chinese << false
-        << "服务器无法保存此操作（其磁盘可能已满，或其数据库无法写入）：什么也没有保存。请联系服务器管理员，然后再试一次。";
+    QTest::newRow("a declared add, in Chinese") << "sys"
+                                                << "YVSysDictAdd_AddDict" << chinese << false
+                                                << "服务器无法保存此操作（其磁盘可能已满，或其数据库无法写入"
+                                                   "）：什么也没有保存。请联系服务器管理员，然后再试一次。";
     QTest::newRow("an operation (a time sum)")
-        << "equ" << "YVEquCounterTimeSumAdd_AddData"
+        << "equ"
+        << "YVEquCounterTimeSumAdd_AddData"
         << YVTestStandin::Params{{"ctgNo", "100001"},
                                  {"wclStartDate", "2026-12-01 00:00:00"},
                                  {"wclEndDate", "2026-12-02 00:00:00"},
                                  {"wclValue", "20"}}
         << false << kStoreFailedText;
     QTest::newRow("a small generation run")
-        << "wos" << "YVWosInitWidget_SaveInitWos" << clearingRun("2027-01-01", "2027-03-31") << false
+        << "wos"
+        << "YVWosInitWidget_SaveInitWos" << clearingRun("2027-01-01", "2027-03-31") << false
         << kStoreFailedText;
     QTest::newRow("a generation run in slices")
-        << "wos" << "YVWosInitWidget_SaveInitWos" << clearingRun("2027-01-01", "2031-12-31") << true
+        << "wos"
+        << "YVWosInitWidget_SaveInitWos" << clearingRun("2027-01-01", "2031-12-31") << true
         << kStoreFailedText;
 }
 
@@ -283,12 +288,18 @@ void TestStandinRuns::runCutPartWayLeavesThePlansAsBefore_data()
 
     const QString run = QStringLiteral("/wos/YVWosInitWidget_SaveInitWos");
     const YVTestStandin::Params years = clearingRun("2027-01-01", "2031-12-31");
-    QTest::newRow("client gone while plans are removed") << run << years << "removing" << "client";
-    QTest::newRow("client gone once the run is recorded") << run << years << "recorded" << "client";
-    QTest::newRow("client gone while orders are made") << run << years << "making" << "client";
-    QTest::newRow("a slice not stored while orders are made") << run << years << "making" << "disk";
-    QTest::newRow("server stopped while plans are removed") << run << years << "removing" << "server";
-    QTest::newRow("server stopped while orders are made") << run << years << "making" << "server";
+    QTest::newRow("client gone while plans are removed") << run << years << "removing"
+                                                         << "client";
+    QTest::newRow("client gone once the run is recorded") << run << years << "recorded"
+                                                          << "client";
+    QTest::newRow("client gone while orders are made") << run << years << "making"
+                                                       << "client";
+    QTest::newRow("a slice not stored while orders are made") << run << years << "making"
+                                                              << "disk";
+    QTest::newRow("server stopped while plans are removed") << run << years << "removing"
+                                                            << "server";
+    QTest::newRow("server stopped while orders are made") << run << years << "making"
+                                                          << "server";
     QTest::newRow("equipment delete, client gone while plans are removed")
         << "/equ/YVEquInfoList_DelInfoList" << YVTestStandin::Params{{"compNo", "TC1"}} << "removing"
         << "client";
@@ -320,7 +331,8 @@ void TestStandinRuns::runCutPartWayLeavesThePlansAsBefore()
             return readSql(QStringLiteral("SELECT count(*) FROM wos_wo_init_history WHERE shipNo = 'S009' "
                                           "AND wihNo <> 'WIHBULK'"))
                        .toInt() > 0;
-        return readSql(QStringLiteral("SELECT count(*) FROM wos_work_order WHERE jobNo LIKE 'JDAY%'")).toInt() > 0;
+        return readSql(QStringLiteral("SELECT count(*) FROM wos_work_order WHERE jobNo LIKE 'JDAY%'"))
+                   .toInt() > 0;
     };
     YV_TRY_VERIFY(reached(), YVTestWaitMs);
     QVERIFY2(!reply->isFinished(), "the run was done before it could be cut");
@@ -354,11 +366,16 @@ void TestStandinRuns::timeSumEndingAfterTodayIsRefused_data()
     QTest::addColumn<QString>("refusal");
     const QString english =
         QStringLiteral("The end time lies after today: running hours are booked once they have run.");
-    QTest::newRow("a year mistyped") << "2062-12-01 00:00" << "2062-12-13 00:00" << QString() << english;
-    QTest::newRow("a year mistyped, in Chinese")
-        << "2062-12-01 00:00" << "2062-12-13 00:00" << "chn" << "结束时间晚于今天：运行时间只能在运行之后登记。";
-    QTest::newRow("from today to tomorrow") << "2026-12-13 00:00" << "2026-12-14 00:00" << QString() << english;
-    QTest::newRow("up to today") << "2026-12-12 00:00" << "2026-12-13 00:00" << QString() << QString();
+    QTest::newRow("a year mistyped") << "2062-12-01 00:00"
+                                     << "2062-12-13 00:00" << QString() << english;
+    QTest::newRow("a year mistyped, in Chinese") << "2062-12-01 00:00"
+                                                 << "2062-12-13 00:00"
+                                                 << "chn"
+                                                 << "结束时间晚于今天：运行时间只能在运行之后登记。";
+    QTest::newRow("from today to tomorrow") << "2026-12-13 00:00"
+                                            << "2026-12-14 00:00" << QString() << english;
+    QTest::newRow("up to today") << "2026-12-12 00:00"
+                                 << "2026-12-13 00:00" << QString() << QString();
 }
 
 // The stand-in's day is 13 December 2026: hours are booked up to it, none ahead.
@@ -369,7 +386,8 @@ void TestStandinRuns::timeSumEndingAfterTodayIsRefused()
     QFETCH(QString, language);
     QFETCH(QString, refusal);
     const YVTestStandin::Snapshot before = m_standin->snapshot();
-    YVTestStandin::Params params{{"ctgNo", "100001"}, {"wclStartDate", start}, {"wclEndDate", end}, {"wclValue", "2"}};
+    YVTestStandin::Params params{
+        {"ctgNo", "100001"}, {"wclStartDate", start}, {"wclEndDate", end}, {"wclValue", "2"}};
     if (!language.isEmpty())
         params.insert("language", language);
     const Answer booked = post("equ", "YVEquCounterTimeSumAdd_AddData", QString(), params);
@@ -390,7 +408,8 @@ void TestStandinRuns::jobARunCannotPlanKeepsItsPlansAndIsNamed_data()
         << "JT2"
         << "Not planned, their running-hour counter having booked no hours; their plans are kept: HOURS.";
     QTest::newRow("a job whose cycle unit gives no length")
-        << "JT1" << "Not planned, their cycle unit giving no length of time: MONTHLY.";
+        << "JT1"
+        << "Not planned, their cycle unit giving no length of time: MONTHLY.";
 }
 
 // The test ship's two jobs planned for 2027; then one of them can no longer be planned. "All New"
@@ -412,7 +431,8 @@ void TestStandinRuns::jobARunCannotPlanKeepsItsPlansAndIsNamed()
         return plans;
     };
     const QStringList kept = plansOf(jobNo);
-    const QStringList other = plansOf(jobNo == QLatin1String("JT1") ? QStringLiteral("JT2") : QStringLiteral("JT1"));
+    const QStringList other =
+        plansOf(jobNo == QLatin1String("JT1") ? QStringLiteral("JT2") : QStringLiteral("JT1"));
     QVERIFY(!kept.isEmpty() && !other.isEmpty());
     if (jobNo == QLatin1String("JT2")) {
         // A laid-up pump: its counter has a reading, of no hours.
@@ -434,7 +454,8 @@ void TestStandinRuns::jobARunCannotPlanKeepsItsPlansAndIsNamed()
     QVERIFY2(again.message.contains(said), qPrintable(again.message));
     QCOMPARE(plansOf(jobNo), kept);
     // The other job's plans are made anew.
-    const QStringList remade = plansOf(jobNo == QLatin1String("JT1") ? QStringLiteral("JT2") : QStringLiteral("JT1"));
+    const QStringList remade =
+        plansOf(jobNo == QLatin1String("JT1") ? QStringLiteral("JT2") : QStringLiteral("JT1"));
     QCOMPARE(remade.size(), other.size());
     QVERIFY(remade != other);
 }
@@ -445,14 +466,17 @@ void TestStandinRuns::clearingTheHistoryKeepsDuePlans()
 {
     QVERIFY(execSql(QStringLiteral("INSERT INTO wos_wo_init_history (wihNo, shipNo, companyNo) "
                                    "VALUES ('WIHOLD', 'S009', 'C001')")));
-    QVERIFY(execSql(QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, "
-                                   "companyNo, compNo, jobNo, woPlanDate, wihNo) VALUES (?, ?, '1', ?, 'S009', "
-                                   "'C001', 'TC1', 'JT1', ?, 'WIHOLD')"),
-                    {{"WODUE", "MONTHLY-20261010", "100003", "2026-10-10"},
-                     {"WOLATER", "MONTHLY-20280110", "100001", "2028-01-10"}}));
-    const Answer run = post("wos", "YVWosInitWidget_SaveInitWos", QString(), clearingRun("2027-01-01", "2027-12-31"));
+    QVERIFY(
+        execSql(QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, "
+                               "companyNo, compNo, jobNo, woPlanDate, wihNo) VALUES (?, ?, '1', ?, 'S009', "
+                               "'C001', 'TC1', 'JT1', ?, 'WIHOLD')"),
+                {{"WODUE", "MONTHLY-20261010", "100003", "2026-10-10"},
+                 {"WOLATER", "MONTHLY-20280110", "100001", "2028-01-10"}}));
+    const Answer run =
+        post("wos", "YVWosInitWidget_SaveInitWos", QString(), clearingRun("2027-01-01", "2027-12-31"));
     QVERIFY2(run.ok(), qPrintable(run.message));
-    QCOMPARE(m_server->record("wos_work_order", "WODUE").value("woStatusCd").toString(), QStringLiteral("100003"));
+    QCOMPARE(m_server->record("wos_work_order", "WODUE").value("woStatusCd").toString(),
+             QStringLiteral("100003"));
     QVERIFY(m_server->record("wos_work_order", "WOLATER").isEmpty());
     QVERIFY(!m_server->record("wos_wo_init_history", "WIHOLD").isEmpty());
 }
