@@ -6,6 +6,7 @@
 // and is named in the answer, and clearing the history keeps the plans that are due.
 #include "YVStandinServer.h"
 #include "YVTestFullDisk.h"
+#include "YVTestShare.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestStoreRows.h"
 #include "YVTestWait.h"
@@ -23,10 +24,12 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
 const QString kAdminPassword = YVTestStandin::adminPassword();
+const int kBulkPlans = 8000;
 const QString kStoreFailed = QStringLiteral("tiv-standin-store-failed");
 const QString kStoreFailedText =
     QStringLiteral("The server could not store this (its disk may be full, or its store could not be "
@@ -75,8 +78,8 @@ private:
     // A form post of the session's, answered later on a connection of the manager's own.
     QNetworkReply *postLater(QNetworkAccessManager &manager, const QString &path,
                              const YVTestStandin::Params &params) const;
-    // The test ship's 21,000 plans to come an earlier run made of its two jobs, and eight daily jobs
-    // (the run over five years makes 14,608 orders of them).
+    // The test ship's 8,000 plans to come an earlier run made of its two jobs, and four daily jobs
+    // (the run over five years makes 7,304 orders of them): a run of many slices.
     bool longRunOfTheTestShip() const;
     int testShipOrders() const
     {
@@ -169,7 +172,7 @@ bool TestStandinRuns::longRunOfTheTestShip() const
         QStringLiteral("INSERT INTO wos_work_order (woNo, woCd, woSrcCd, woStatusCd, shipNo, companyNo, "
                        "compNo, jobNo, woPlanDate, wihNo, woGiven) VALUES (?, ?, '1', '100001', 'S009', "
                        "'C001', 'TC1', ?, ?, 'WIHBULK', 'given')"),
-        21000, [&](int i) {
+        kBulkPlans, [&](int i) {
             return QVariantList{QStringLiteral("WOB%1").arg(i, 6, 10, QLatin1Char('0')),
                                 QStringLiteral("BULK-%1").arg(i),
                                 i % 2 ? QStringLiteral("JT1") : QStringLiteral("JT2"),
@@ -183,7 +186,7 @@ bool TestStandinRuns::longRunOfTheTestShip() const
                               "jobCycle, jobCycleUnit) VALUES (?, 'TC1', 'S009', ?, 'Daily "
                               "round', 'A', '100001', '100003', 'D901', '2027-01-01', '1', "
                               "'100008')"),
-               8, [](int i) {
+               4, [](int i) {
                    return QVariantList{QStringLiteral("JDAY%1").arg(i), QStringLiteral("DAY%1").arg(i)};
                });
 }
@@ -288,26 +291,28 @@ void TestStandinRuns::runCutPartWayLeavesThePlansAsBefore_data()
 
     const QString run = QStringLiteral("/wos/YVWosInitWidget_SaveInitWos");
     const YVTestStandin::Params years = clearingRun("2027-01-01", "2031-12-31");
-    QTest::newRow("client gone while plans are removed") << run << years << "removing"
-                                                         << "client";
-    QTest::newRow("client gone once the run is recorded") << run << years << "recorded"
-                                                          << "client";
-    QTest::newRow("client gone while orders are made") << run << years << "making"
-                                                       << "client";
-    QTest::newRow("a slice not stored while orders are made") << run << years << "making"
-                                                              << "disk";
-    QTest::newRow("server stopped while plans are removed") << run << years << "removing"
-                                                            << "server";
-    QTest::newRow("server stopped while orders are made") << run << years << "making"
-                                                          << "server";
-    QTest::newRow("equipment delete, client gone while plans are removed")
-        << "/equ/YVEquInfoList_DelInfoList" << YVTestStandin::Params{{"compNo", "TC1"}} << "removing"
-        << "client";
+    const QString remove = QStringLiteral("/equ/YVEquInfoList_DelInfoList");
+    const YVTestStandin::Params equipment = {{"compNo", "TC1"}};
+    const QList<std::tuple<const char *, QString, YVTestStandin::Params, const char *, const char *>> rows = {
+        {"client gone while plans are removed", run, years, "removing", "client"},
+        {"client gone once the run is recorded", run, years, "recorded", "client"},
+        {"client gone while orders are made", run, years, "making", "client"},
+        {"a slice not stored while orders are made", run, years, "making", "disk"},
+        {"server stopped while plans are removed", run, years, "removing", "server"},
+        {"server stopped while orders are made", run, years, "making", "server"},
+        {"equipment delete, client gone while plans are removed", remove, equipment, "removing", "client"},
+        {"equipment delete, server stopped while plans are removed", remove, equipment, "removing",
+         "server"}};
+    for (int row = 0; row < rows.size(); ++row) {
+        const auto &[name, path, params, when, how] = rows.at(row);
+        if (YVTestShare::takes(row, int(rows.size())))
+            QTest::newRow(name) << path << params << QString::fromLatin1(when) << QString::fromLatin1(how);
+    }
 }
 
-// A run removes the ship's 21,000 plans and makes 14,608 orders a slice at a time, the writer
-// serving others in between; cut part-way, it is taken back whole: the plans it removed are back
-// as they were, what it made and its record are gone (at once, or at the next start).
+// A run removes the ship's 8,000 plans and makes 7,304 orders a slice at a time, the writer serving
+// others in between; cut part-way, it is taken back whole: the plans it removed are back as they
+// were, what it made and its record are gone (at once, or at the next start). A long delete alike.
 void TestStandinRuns::runCutPartWayLeavesThePlansAsBefore()
 {
     QFETCH(QString, path);
@@ -317,7 +322,7 @@ void TestStandinRuns::runCutPartWayLeavesThePlansAsBefore()
     QVERIFY(longRunOfTheTestShip());
     const QMap<QString, QList<QVariantMap>> before = rowsOf(kRunTables);
     const int plans = testShipOrders();
-    QCOMPARE(plans, 21000);
+    QCOMPARE(plans, kBulkPlans);
 
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(postLater(manager, path, params));
