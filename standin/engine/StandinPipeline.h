@@ -7,6 +7,7 @@
 #include "StandinWorkers.h"
 
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -112,6 +113,9 @@ private:
     void startLongReads();
     void sendPiece(const Job &job);
     void endStream(const Job &job);
+    // What long lists held, freed as they end (their slices, their connections' buffers), is given
+    // back to the system a moment after they end.
+    void trimSoon();
     void makeDocument(const Job &job);
     void emptyLogWhenIdle();
     bool restartLog();
@@ -126,6 +130,7 @@ private:
     std::unique_ptr<StandinLongReads> m_longReads;
     std::deque<Job> m_longReady;        // long reads' slices whose turn is given, for the next readers
     QHash<StandinJob *, Job> m_streams; // long lists whose answers are under way
+    QSet<QString> m_longRoutes;         // "group/service" of the routes that answered a long list
     std::unique_ptr<StandinDocuments> m_documents;
     std::unique_ptr<StandinTransfers> m_transfers;
     QThreadPool m_hashing;
@@ -138,6 +143,7 @@ private:
     LogRestart m_logRestart = LogRestart::None;
     qint64 m_logRestartAbove = 0;
     qint64 m_logBytes = 0; // as the writer's last turn left it
+    QTimer m_trimTimer; // started when a long list ends
     quint64 m_order = 0;
     quint64 m_storedBytesChanges = ~quint64(0); // the writer's: when it last counted them
 };

@@ -745,7 +745,11 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap timeCounts;
     for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
         timeCounts.insert(it.key(), it.value());
+    QVariantMap onDelete;
+    for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
+        onDelete.insert(it.key(), it.value());
     return {{"key", t->key},
+            {"onDelete", onDelete},
             {"columns", columns},
             {"timeCounts", timeCounts},
             {"references", references},
@@ -804,6 +808,18 @@ QStringList referringColumns(const StandinTable &t)
     return columns;
 }
 } // namespace
+
+QMap<QString, QVariantMap> YVStandinServer::workflows() const
+{
+    QMap<QString, QVariantMap> out;
+    const auto &all = d->modules.workflows();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        out.insert(it.key(), {{"table", (*it)->table},
+                              {"key", (*it)->key},
+                              {"status", (*it)->status},
+                              {"history", (*it)->historyTable}});
+    return out;
+}
 
 QList<QVariantMap> YVStandinServer::routes() const
 {

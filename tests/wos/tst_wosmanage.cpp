@@ -5,6 +5,7 @@
 // The client and the stand-in in zones either side of a date line keep one today: the stand-in's.
 #include "YVTestClock.h"
 #include "YVTestEnv.h"
+#include "YVTestHeldAnswer.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -29,6 +30,7 @@
 #include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 #include "YVQRadioButton.h"
 #include "YVQToolBar.h"
 #include "ZQPreviewDialog.h"
@@ -93,6 +95,9 @@ private slots:
     void partListColumnsAtTheirWidths_data();
     void partListColumnsAtTheirWidths();
     void removedPlansLeaveTheList();
+    void rowReadForAnotherPeriodIsDropped();
+    void opensOnTheUsersShip_data();
+    void opensOnTheUsersShip();
     void legendWholeInANarrowWindow();
     void oneTodayWhereverClientAndServerStand_data();
     void oneTodayWhereverClientAndServerStand();
@@ -1168,6 +1173,99 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
 // Plans "All New" removed: a run of the generation dialog reads the open list again, so its plans
 // are the run's; plans removed by a run from elsewhere stay listed until the list is read again,
 // and choosing one says once that it is gone and takes it off the list.
+// A work order read again alone after a command belongs to the list it was read for: the user
+// chooses another period meanwhile, and the list of that period comes without it (it is no order of
+// the week), nor is it made current or shown in the detail.
+void TstWosManage::rowReadForAnotherPeriodIsDropped()
+{
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    // An order like the ship's others, planned months away: in "All", in no week.
+    QVariantMap later = m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO101"));
+    later.insert("woNo", "WO-LATER");
+    later.insert("woCd", "WO-LATER");
+    later.insert("woPlanDate", "2027-04-01");
+    later.insert("woStatusCd", "100001");
+    later.insert("woArrangeDate", QString());
+    QVERIFY(m_env.server()->insertRecord("wos_work_order", later));
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    shipSelect()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    QTRY_VERIFY_WITH_TIMEOUT(waitForList() && rows(list()) > 0, YVTestWaitMs);
+    QVERIFY(choose(QStringLiteral("WO-LATER")));
+    YVQRecordDialog *dialog = trigger("ARRANGE");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    fill(dialog, {{"memo", "Crew of three"}});
+    save(dialog);
+    const QString rowRead = kListGet + QStringLiteral("/row");
+    QVERIFY2(QTest::qWaitFor([&] { return m_win->isPending(rowRead); }, YVTestWaitMs),
+             qPrintable(YVQDialogSeam::lastShown().text));
+    YVTestHeldAnswer held(m_win, rowRead);
+    QVERIFY(held.waitForArrival());
+    QCOMPARE(status("WO-LATER"), QStringLiteral("100004"));
+
+    find<YVQRadioButton>(panel(), "wosWeek")->setChecked(true);
+    QVERIFY2(!held.release(), "the order's answer went to the week's list");
+    QVERIFY(waitForList());
+    QCOMPARE(rowOf(list(), QStringLiteral("WO-LATER")), -1);
+    QVERIFY(rows(list()) > 0);
+    QVERIFY(list()->currentKey() != QLatin1String("WO-LATER"));
+    QTRY_VERIFY_WITH_TIMEOUT(detail()->currentKey() == list()->currentKey(), YVTestWaitMs);
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    QVERIFY(waitForList());
+}
+
+void TstWosManage::opensOnTheUsersShip_data()
+{
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("ship");
+    QTest::newRow("of a ship's engine department") << "512"
+                                                   << "S001";
+    QTest::newRow("ashore") << "100"
+                            << "";
+}
+
+// Opened before any ship is chosen (after a fresh log-in ashore), the window opens on the ship of
+// the user's department; a user ashore is told that a ship is to be chosen, by the list and by
+// Refresh.
+void TstWosManage::opensOnTheUsersShip()
+{
+    QFETCH(QString, department);
+    QFETCH(QString, ship);
+    QVERIFY(m_env.closeWindows({kTitle}));
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    wb->setShipNo(QString(), false);
+    wb->setShipName(QString());
+    wb->setAppSession(QStringLiteral("DEPART_NO"), department);
+    const auto restore = qScopeGuard([wb] { wb->setAppSession(QStringLiteral("DEPART_NO"), QString()); });
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QStringLiteral("YVQDeptTree_GetDeptList")) &&
+                                 !m_win->isPending(kListGet),
+                             YVTestWaitMs);
+    QCOMPARE(shipSelect()->getShipNo(), ship);
+    if (!ship.isEmpty()) {
+        QCOMPARE(shipSelect()->findChild<QLineEdit *>()->text(), QStringLiteral("Northern Star"));
+        QTRY_VERIFY_WITH_TIMEOUT(rows(list()) > 0, YVTestWaitMs);
+        QVERIFY(list()->noticeLine()->isHidden());
+        QCOMPARE(wb->getShipNo(), ship);
+        return;
+    }
+    QVERIFY(rows(list()) <= 0);
+    QCOMPARE(list()->noticeLine()->text(), QStringLiteral("Please select a ship at first."));
+    QVERIFY(!list()->noticeLine()->isHidden());
+    command("REFRESH")->trigger();
+    QVERIFY(dialogShown(QStringLiteral("Please select a ship at first.")));
+    // Chosen, the ship's orders come.
+    QVERIFY(showShip(QStringLiteral("S001")));
+    QVERIFY(rows(list()) > 0);
+    QVERIFY(list()->noticeLine()->isHidden());
+}
+
 void TstWosManage::removedPlansLeaveTheList()
 {
     // The administrator's window, on every work order of the ship.
