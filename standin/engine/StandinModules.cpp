@@ -343,11 +343,12 @@ QStringList StandinModules::ownActions(const QString &code) const
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t, {"key",           "keyPrefix", "record",      "columns",   "hidden",     "publicFiles",
-                       "publicWhile",   "files",     "uploads",     "addedAt",   "references", "onDelete",
-                       "notReferences", "money",     "owned",       "indexes",   "required",   "title",
-                       "titleChn",      "needed",    "meaning",     "notNeeded", "groups",     "notGroups",
-                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "comment"},
+    if (!knownKeys(t,
+                   {"key",           "keyPrefix",  "record",     "columns",     "hidden",     "publicFiles",
+                    "publicWhile",   "files",      "uploads",    "addedAt",     "references", "onDelete",
+                    "notReferences", "money",      "quantities", "owned",       "indexes",    "required",
+                    "title",         "titleChn",   "needed",     "meaning",     "notNeeded",  "groups",
+                    "notGroups",     "timeCounts", "cycles",     "companyRows", "shipRows",   "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -423,6 +424,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         table.indexes.append(columns);
     }
     table.money = stringList(t.value("money"));
+    table.quantities = stringList(t.value("quantities"));
     // "timeCounts": {"<count>": "<its unit>"}: counts of time in a unit of "cmn_unit"; "cycles": those
     // of them that, given, are above 0.
     const QJsonObject timeCounts = t.value("timeCounts").toObject();
@@ -1077,7 +1079,8 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
     QStringList indexed;
     for (const QStringList &index : t.indexes)
         indexed += index;
-    for (const QString &column : t.money + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
+    for (const QString &column :
+         t.money + t.quantities + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
         if (!declared(t.name, column))
             return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
     }

@@ -675,6 +675,11 @@ quint64 YVStandinServer::tableChanges(const QString &table) const
     return d->store.changes(table);
 }
 
+quint64 YVStandinServer::rowsRead() const
+{
+    return d->store.rowsRead();
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);
@@ -838,6 +843,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"quantities", table ? table->quantities : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
