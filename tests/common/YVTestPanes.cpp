@@ -177,14 +177,15 @@ int YVTestPanes::rowOf(YVQDataListView *list, const QString &firstColumn)
     return -1;
 }
 
-bool YVTestPanes::waitForRows(YVQDataListView *list, int count)
+bool YVTestPanes::asking(YVQDataListView *list)
 {
     auto *records = qobject_cast<YVQRecordListPane *>(list);
-    return QTest::qWaitFor(
-        [&] {
-            return rows(list) == count && !(records && records->requests()->isWaiting(records->listGet().id));
-        },
-        YVTestWaitMs);
+    return records && records->requests()->isWaiting(records->listGet().id);
+}
+
+bool YVTestPanes::waitForRows(YVQDataListView *list, int count)
+{
+    return QTest::qWaitFor([&] { return rows(list) == count && !asking(list); }, YVTestWaitMs);
 }
 
 bool YVTestPanes::selectRow(YVQDataListView *list, const QString &firstColumn)

@@ -62,6 +62,8 @@ bool ready(QWidget *dialog);
 int rows(YVQDataListView *list);
 QString cell(YVQDataListView *list, int row, int column);
 int rowOf(YVQDataListView *list, const QString &firstColumn);
+// Whether the list waits for the answer to its list question.
+bool asking(YVQDataListView *list);
 // Waits until the list shows that many rows, answering the question it asked last: while a new
 // question is out (another ship, another range), the rows of the one before still show and may be
 // as many.
