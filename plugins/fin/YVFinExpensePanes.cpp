@@ -166,10 +166,10 @@ YVFinExpenseDetail::YVFinExpenseDetail(YVQAppWinBase *owner, QWidget *parent)
     grid()->addWidget(new YVQLabel(false, tr("Wan Yuan"), this), 2, 5);
 }
 
-void YVFinExpenseDetail::changeByKey(QString key)
+void YVFinExpenseDetail::clearDetail(bool warn)
 {
     m_costCurrency->setText(tr("Yuan"));
-    YVQRecordDetailPane::changeByKey(key);
+    YVQRecordDetailPane::clearDetail(warn);
 }
 
 void YVFinExpenseDetail::fillFields(const YVQDtoObject &record)
