@@ -718,9 +718,15 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap timeCounts;
     for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
         timeCounts.insert(it.key(), it.value());
+    QVariantMap quantities;
+    for (auto it = t->quantities.cbegin(); it != t->quantities.cend(); ++it)
+        quantities.insert(it.key(), it.value());
     return {{"key", t->key},
             {"columns", columns},
             {"timeCounts", timeCounts},
+            {"quantities", quantities},
+            {"quantityOf", t->quantityOf},
+            {"goesWith", QStringList(t->goesWith.keys())},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
@@ -796,6 +802,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
+                    {"required", table ? table->required : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},

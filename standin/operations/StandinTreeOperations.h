@@ -1,6 +1,8 @@
 #ifndef STANDINTREEOPERATIONS_H
 #define STANDINTREEOPERATIONS_H
 
+#include "StandinListing.h"
+
 class StandinOperations;
 
 // Lists that a declared list route cannot express: rows filed under a tree node and the nodes
@@ -8,6 +10,12 @@ class StandinOperations;
 // and the general dictionary entries of one group.
 namespace StandinTreeOperations {
 void registerOperations(StandinOperations &operations);
+// What "tree.rowsUnderNode" lists, of the rows `keep` keeps.
+StandinResult keptUnderNode(StandinContext &ctx, const StandinStore::Query::Keep &keep);
+// What "list.anyOf" lists, of the rows `keep` keeps, each made by `json` (none: as the route
+// answers it).
+StandinResult keptAmong(StandinContext &ctx, const StandinStore::Query::Keep &keep,
+                        const StandinListing::RowJson &json);
 } // namespace StandinTreeOperations
 
 #endif
