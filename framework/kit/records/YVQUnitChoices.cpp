@@ -1,0 +1,62 @@
+#include "YVQUnitChoices.h"
+
+#include "YVQUnitExchange.h"
+
+#include <YVQDtoModel.h>
+
+#include <QComboBox>
+#include <QHash>
+#include <QListView>
+
+namespace {
+
+const char *const kUnits = "yvUnitsOfOneKind";
+const char *const kKey = "yvUnitsKey";
+const char *const kKept = "yvUnitsKept";
+
+QString keyOf(const QComboBox *box, int row)
+{
+    return box->model() ? box->model()->index(row, 0).data(YVQDtoModel::KeyRole).toString() : QString();
+}
+
+void narrow(QComboBox *box)
+{
+    auto *view = qobject_cast<QListView *>(box->view());
+    if (!view)
+        return;
+    QHash<QString, QVariantMap> units;
+    const QString key = box->property(kKey).toString();
+    for (const QVariant &unit : box->property(kUnits).toList())
+        units.insert(unit.toMap().value(key).toString(), unit.toMap());
+    const YVQUnitLength::Rows rows = [&units](const QString &unitNo) {
+        return units.value(unitNo);
+    };
+    const YVQUnitExchange chosen = box->currentIndex() >= 0
+                                       ? YVQUnitExchange::of(keyOf(box, box->currentIndex()), rows)
+                                       : YVQUnitExchange();
+    for (int row = 0; row < box->count(); ++row) {
+        const YVQUnitExchange unit = YVQUnitExchange::of(keyOf(box, row), rows);
+        view->setRowHidden(row, chosen.isValid() && unit.isValid() && unit.root() != chosen.root());
+    }
+}
+
+} // namespace
+
+void YVQUnitChoices::keepToOneKind(QComboBox *box, const QVariant &answer, const QString &keyProperty)
+{
+    if (!box)
+        return;
+    box->setProperty(kUnits, answer);
+    box->setProperty(kKey, keyProperty);
+    if (!box->property(kKept).toBool()) {
+        box->setProperty(kKept, true);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { narrow(box); });
+    }
+    narrow(box);
+}
+
+bool YVQUnitChoices::offered(const QComboBox *box, int row)
+{
+    const auto *view = box ? qobject_cast<const QListView *>(box->view()) : nullptr;
+    return view && row >= 0 && row < box->count() && !view->isRowHidden(row);
+}
