@@ -721,12 +721,17 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap quantities;
     for (auto it = t->quantities.cbegin(); it != t->quantities.cend(); ++it)
         quantities.insert(it.key(), it.value());
+    QVariantMap onDelete;
+    for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
+        onDelete.insert(it.key(), it.value());
     return {{"key", t->key},
             {"columns", columns},
             {"timeCounts", timeCounts},
             {"quantities", quantities},
             {"quantityOf", t->quantityOf},
             {"goesWith", QStringList(t->goesWith.keys())},
+            {"money", t->money},
+            {"onDelete", onDelete},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},

@@ -129,7 +129,9 @@ QString itemUnit(StandinStore &store, const StandinTable &t, const QString &colu
 QString entityUnit(StandinStore &store, const QString &entityNo)
 {
     const StandinTable *entities = store.table(QStringLiteral("cmn_entity"));
-    return entities ? itemUnit(store, *entities, entities->key, {{entities->key, entityNo}}) : QString();
+    const QVariantMap entity =
+        entities ? store.selectOne(entities->name, entities->key, entityNo) : QVariantMap();
+    return entity.isEmpty() ? QString() : itemUnit(store, *entities, entities->countedIn, entity);
 }
 
 StandinResult inItemUnit(StandinStore &store, const YVQDecimal &amount, const QString &unitNo,
