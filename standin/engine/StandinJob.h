@@ -48,6 +48,10 @@ struct StandinJob
     StandinHttp::Respond respond;
     // Whose turn it takes: the session's user, or "@" and the address without one.
     QString user;
+    // A request for a list, asked whole, of a route that answered a long list before: it waits in
+    // a lane of its own among the user's requests (StandinQueue), so that his other reads do not
+    // wait behind his lists.
+    bool longLane = false;
     bool writes = false;
     bool login = false; // a log-in's own work: before every other write
     quint64 order = 0;  // when it began to wait (smaller: sooner)
@@ -62,7 +66,7 @@ struct StandinJob
     QByteArray piece;
     bool pieceEnds = false;
     bool sliceAsked = false; // its next slice is asked for: it waits for its turn or is read
-    QVariant made; // what the slow part made
+    QVariant made;           // what the slow part made
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;
     quint64 ticket = 0;

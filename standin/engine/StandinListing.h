@@ -14,7 +14,8 @@ namespace StandinListing {
 QList<QPair<QString, QString>> routeScope(const StandinContext &ctx);
 // Every row of the route's table within routeScope() and the extra equalities.
 QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QString, QString>> &extra = {});
-// The rows in the order the request asks ("<column>Aod") or else the route's "sort".
+// The rows in the order the request asks ("<column>Aod" of the route's "orders") or else the
+// route's "sort".
 void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows);
 // The rows with the route's lookups applied, as the client reads them.
 QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
@@ -60,7 +61,8 @@ StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
                              const QList<QPair<QString, QString>> &extra,
                              const StandinStore::Query &narrow = StandinStore::Query(),
                              const RowJson &json = {});
-// The order a request asks for ("<column>Aod" of declared columns), else the route's "sort".
+// The order a request asks for ("<column>Aod" of the columns the route's "orders" names), else the
+// route's "sort": never the paging bar's sort by its record's key, on whatever column.
 QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);
 // Rows read in one slice: some tens of milliseconds of the server's thread.
 constexpr int kSliceRows = 1000;

@@ -606,10 +606,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                                const QJsonObject *pane, QString *error)
 {
     static const QStringList known = {
-        "group",      "service",    "kind",       "table",   "listKey",   "prefix",    "keyParam",
-        "filters",    "search",     "fixed",      "session", "set",       "sort",      "public",
-        "operation",  "nameColumn", "pathColumn", "lookups", "clientKey", "unique",    "right",
-        "transition", "comment",    "upload",     "among",   "onlyWhile", "belongsTo", "writes"};
+        "group",      "service",   "kind",      "table",  "listKey", "prefix",     "keyParam",  "filters",
+        "search",     "fixed",     "session",   "set",    "sort",    "public",     "operation", "nameColumn",
+        "pathColumn", "lookups",   "clientKey", "unique", "right",   "transition", "comment",   "upload",
+        "among",      "onlyWhile", "belongsTo", "writes", "orders"};
     static const QStringList knownInPane = known + QStringList{QStringLiteral("action")};
     if (!knownKeys(o, pane ? knownInPane : known, origin + ": route " + o.value("service").toString(), error))
         return false;
@@ -635,6 +635,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         r.session = stringMap(pane->value("session"));
     r.set = stringMap(o.value("set"));
     r.defaultSort = o.value("sort").toString();
+    r.orders = stringList(o.value("orders"));
     r.clientKey = o.value("clientKey").toBool(false);
     // A code is a column, or several held together.
     for (const QJsonValue &code : o.value("unique").toArray())
@@ -840,6 +841,15 @@ bool StandinModules::validate(QString *error) const
                                                       "column %5, which they require")
                                            .arg(r.origin, r.group, r.service, r.table, column));
             }
+        }
+        // A list is ordered by the request only on columns its table has.
+        for (const QString &column : r.orders) {
+            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                return t.name == r.table && t.writable(column);
+            });
+            if (!declared)
+                return fail(error, QStringLiteral("%1: route %2/%3 is ordered by unknown column %4 of %5")
+                                       .arg(r.origin, r.group, r.service, column, r.table));
         }
         // A route writes what the client's dialog sends, never what a workflow or an operation keeps.
         const QSet<QString> moved = workflowColumns(r.table);

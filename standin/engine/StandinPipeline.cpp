@@ -4,6 +4,7 @@
 #include "StandinDocuments.h"
 #include "StandinFiles.h"
 #include "StandinJob.h"
+#include "StandinListing.h"
 #include "StandinLocks.h"
 #include "StandinLongReads.h"
 #include "StandinMessages.h"
@@ -45,11 +46,19 @@ const int kLogRestartWaitMs = 300;
 // above it, only once the client has taken what was sent.
 const qint64 kStreamAhead = 1024 * 1024;
 
+// How long after the last long list of a burst ended what they held is given back.
+const int kTrimAfterMs = 200;
+
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
 
 // The route of what has none of its own (a download, the front page).
 const StandinRoute kNoRoute;
+
+QString routeKey(const StandinRoute &route)
+{
+    return route.group + QLatin1Char('/') + route.service;
+}
 
 StandinResponse json(const QJsonObject &envelope, int status = 200)
 {
@@ -249,6 +258,14 @@ StandinPipeline::StandinPipeline(const Setup &setup, QObject *parent)
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(m_settings.walIdleMs);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { emptyLogWhenIdle(); });
+    m_trimTimer.setSingleShot(true);
+    m_trimTimer.setInterval(kTrimAfterMs);
+    connect(&m_trimTimer, &QTimer::timeout, this, [] {
+#ifdef __GLIBC__
+        // Off this thread: giving back a few hundred megabytes takes a while.
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+    });
 }
 
 StandinPipeline::~StandinPipeline()
@@ -344,9 +361,10 @@ StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, 
 {
     StandinHttp::BodyPolicy policy;
     const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now());
-    // Whatever it asks for, a request of a user counts among his connections.
-    policy.owner = user;
+    // Whatever it asks for, a request of a user counts among his connections, and one without a
+    // session among its address's.
     policy.share = user.isEmpty() ? QLatin1Char('@') + head.peer : user;
+    policy.owner = policy.share;
     if (head.method != "POST")
         return policy;
     // Only a logged-in user's upload may be large; everything else is a small form.
@@ -427,6 +445,8 @@ StandinPipeline::Job StandinPipeline::makeJob(const StandinRequest &request, con
     job->user = QLatin1Char('@') + request.peer;
     job->writes = !route.group.isEmpty() && !m_setup.services.modules->reads(route);
     job->login = route.operation == QLatin1String("auth.login");
+    job->longLane =
+        !job->writes && m_longRoutes.contains(routeKey(route)) && !StandinListing::pageAsked(job->ctx);
     return job;
 }
 
@@ -584,7 +604,10 @@ bool StandinPipeline::refusedAtTurn(const Job &job)
 
 void StandinPipeline::runOn(int worker, const Job &job)
 {
-    m_queue.started(job->user, job->writes);
+    // A long read's slice has its place among the long reads (StandinLongReads), not among its
+    // user's requests.
+    if (job->stage != StandinJob::Stage::LongRead)
+        m_queue.started(job->user, job->writes, job->longLane);
     m_workers->run(worker, [this, job, worker](StandinPlace &place) {
         work(*job, place);
         QMetaObject::invokeMethod(
@@ -935,7 +958,8 @@ void StandinPipeline::finished(const Job &job, int worker)
     }
     // Only now, so that a long write's next slice waits as one of a user just served, behind
     // everyone else's writes.
-    m_queue.ended(job->user, job->writes);
+    if (!slice)
+        m_queue.ended(job->user, job->writes, job->longLane);
     // A list read ahead asks for its turn before the next slices are given theirs.
     if (slice)
         startLongReads();
@@ -988,6 +1012,7 @@ void StandinPipeline::sendPiece(const Job &job)
 {
     const bool first = !job->stream;
     if (first) {
+        m_longRoutes.insert(routeKey(job->ctx.route));
         if (!stillWanted(job))
             return;
         job->stream = std::make_shared<StandinStream>();
@@ -1008,6 +1033,7 @@ void StandinPipeline::sendPiece(const Job &job)
         // The last piece asks for nothing more once taken.
         m_streams.remove(job.get());
         logAnswer(job->request, job->outcome);
+        trimSoon();
     }
     job->stream->put(piece);
     if (ends) {
@@ -1047,6 +1073,13 @@ void StandinPipeline::endStream(const Job &job)
         return;
     m_longReads->removeIf([&job](const Job &waiting) { return waiting == job; });
     logAnswer(job->request, QStringLiteral("dropped: the client has gone"));
+    trimSoon();
+}
+
+void StandinPipeline::trimSoon()
+{
+    if (!m_trimTimer.isActive())
+        m_trimTimer.start();
 }
 
 void StandinPipeline::startLongReads()

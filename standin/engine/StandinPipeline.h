@@ -7,6 +7,7 @@
 #include "StandinWorkers.h"
 
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -106,6 +107,9 @@ private:
     void startLongReads();
     void sendPiece(const Job &job);
     void endStream(const Job &job);
+    // What long lists held, freed as they end (their slices, their connections' buffers), is given
+    // back to the system a moment after they end.
+    void trimSoon();
     void makeDocument(const Job &job);
     void emptyLogWhenIdle();
     void sendDownload(const Job &job);
@@ -118,12 +122,14 @@ private:
     std::unique_ptr<StandinLongReads> m_longReads;
     std::deque<Job> m_longReady;        // long reads' slices whose turn is given, for the next readers
     QHash<StandinJob *, Job> m_streams; // long lists whose answers are under way
+    QSet<QString> m_longRoutes;         // "group/service" of the routes that answered a long list
     std::unique_ptr<StandinDocuments> m_documents;
     std::unique_ptr<StandinTransfers> m_transfers;
     QThreadPool m_hashing;
     std::deque<Job> m_paced; // log-ins waiting for their turn to be checked
     QTimer m_pacedTimer;
     QTimer m_idleTimer; // started whenever a worker is done: the server has been idle since
+    QTimer m_trimTimer; // started when a long list ends
     quint64 m_order = 0;
     quint64 m_storedBytesChanges = ~quint64(0); // the writer's: when it last counted them
 };

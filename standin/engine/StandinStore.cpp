@@ -1859,6 +1859,15 @@ bool joinTables(const StandinStore &store, const QList<StandinStore::Join::Table
                                ? QStringLiteral("0")
                                : narrow + column + QStringLiteral(" IN (%1)").arg(marks.join(", ")));
         }
+        for (const auto &w : j.after) {
+            bool number = false;
+            const QString column = joinedColumn(tables, j.as + QLatin1Char('.') + w.first, &number);
+            if (column.isEmpty())
+                return false;
+            conditions << (number ? QStringLiteral("CAST(%1 AS REAL) > CAST(? AS REAL)").arg(column)
+                                  : column + QStringLiteral(" > ?"));
+            binds << w.second;
+        }
         const QString table = q(t->name) + QStringLiteral(" AS ") + q(j.as);
         if (first) {
             sql.from = table;

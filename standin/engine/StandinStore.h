@@ -420,6 +420,7 @@ public:
             bool optional = false;
             QList<QPair<QString, QString>> equals;
             QList<QPair<QString, QStringList>> among; // the column holds one of the values (none: no row)
+            QList<QPair<QString, QString>> after;     // the column sorts after the value, as `sort` orders it
         };
         QList<Table> tables;
         // The columns read, each answered under its name.

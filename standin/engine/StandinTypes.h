@@ -321,6 +321,9 @@ struct StandinRoute
     QMap<QString, QString> session;   // column -> session field (companyNo, userNo, loginName)
     QMap<QString, QString> set;       // column -> value written by a "set" route
     QString defaultSort;              // column, optionally followed by " DESC"
+    // list: the columns a request may order the list by ("<column>Aod"): the sorts a pane chooses.
+    // Any other "<column>Aod" (the paging bar's by its record's key) leaves the server's order.
+    QStringList orders;
     bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
     bool isPublic = false;  // answered without a session (log-in only)
     QString operation;      // custom: the registered operation's name

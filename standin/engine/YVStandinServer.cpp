@@ -725,13 +725,13 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
         onDelete.insert(it.key(), it.value());
     return {{"key", t->key},
+            {"onDelete", onDelete},
             {"columns", columns},
             {"timeCounts", timeCounts},
             {"quantities", quantities},
             {"quantityOf", t->quantityOf},
             {"goesWith", QStringList(t->goesWith.keys())},
             {"money", t->money},
-            {"onDelete", onDelete},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
@@ -788,6 +788,18 @@ QStringList referringColumns(const StandinTable &t)
     return columns;
 }
 } // namespace
+
+QMap<QString, QVariantMap> YVStandinServer::workflows() const
+{
+    QMap<QString, QVariantMap> out;
+    const auto &all = d->modules.workflows();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        out.insert(it.key(), {{"table", (*it)->table},
+                              {"key", (*it)->key},
+                              {"status", (*it)->status},
+                              {"history", (*it)->historyTable}});
+    return out;
+}
 
 QList<QVariantMap> YVStandinServer::routes() const
 {

@@ -81,8 +81,9 @@ public:
     // the table whose row it names, "<table>.<column>" when it names the row by another column
     // than its key), "referencesBy" (column -> {"by": the column choosing the table, "to": its
     // value -> the table, as under "references"}), "notReferences", "companyColumn", "title",
-    // "titleChn" (what its rows are, for messages naming it), "needed" (the keys of the rows the
-    // system needs, which stay), "groups" (each {"name", "column", "prefix", "value"}: rows the code
+    // "titleChn" (what its rows are, for messages naming it), "onDelete" (column -> "cascade" or
+    // "keep": what a remove of the row it names does to this table's rows), "needed" (the keys of the rows
+    // the system needs, which stay), "groups" (each {"name", "column", "prefix", "value"}: rows the code
     // reads together, the last of which stays), "notGroups" (columns the code reads rows by that
     // make no group), "timeCounts" and "quantities" (count -> the column of its unit), "quantityOf",
     // "money", "onDelete" (column -> "cascade" or "keep") and "goesWith" (the cascading columns that
@@ -116,6 +117,9 @@ public:
     // route's table), and for a transition's move, "choose", "when"
     // and "refuseWhen" [{"column", "equals"}]).
     QList<QVariantMap> routes() const;
+    // The status workflows of the module files by name: "table", "key", "status" (its column) and
+    // "history" (the table its moves write a row into, if any).
+    QMap<QString, QVariantMap> workflows() const;
     // Each window code with the actions its windows declare (its own and those lent to it).
     QMap<QString, QStringList> windows() const;
     // Each window code with the actions other windows lend it.

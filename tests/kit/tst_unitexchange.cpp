@@ -72,6 +72,8 @@ private slots:
     void worth();
     void conversions_data();
     void conversions();
+    void roundedToTheFen_data();
+    void roundedToTheFen();
 };
 
 void TestUnitExchange::products_data()
@@ -331,6 +333,34 @@ void TestUnitExchange::conversions()
     if (!result.ok())
         QCOMPARE(result.unitNo, unitNamed);
     QCOMPARE(result.amount.text(), converted);
+}
+
+// Money counted from another currency is kept to the fen, half away from 0.
+void TestUnitExchange::roundedToTheFen_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("fen");
+    QTest::newRow("held already") << "7100.07"
+                                  << "7100.07";
+    QTest::newRow("below half") << "7.1049"
+                                << "7.1";
+    QTest::newRow("half, up") << "0.005"
+                              << "0.01";
+    QTest::newRow("half below 0, down") << "-0.005"
+                                        << "-0.01";
+    QTest::newRow("below half below 0") << "-2.004999999"
+                                        << "-2";
+    QTest::newRow("carried into the wholes") << "99.995"
+                                             << "100";
+    QTest::newRow("a billionth") << "0.000000001"
+                                 << "0";
+}
+
+void TestUnitExchange::roundedToTheFen()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, fen);
+    QCOMPARE(number(amount).rounded(2).text(), fen);
 }
 
 QTEST_APPLESS_MAIN(TestUnitExchange)

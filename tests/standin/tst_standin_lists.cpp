@@ -1,18 +1,32 @@
 // Lists and the forms that add to them, on the stand-in's own module files. Every route that reads,
 // declared list or operation, answers a list asked for without a page whole (one page of every row,
 // however many: the pickers and a list's "All Display" ask so and page no further), and the page a
-// request names when it names one, in one order however it is read (paged, whole, sorted by the
-// paging bar or not). An add or edit carrying none of its route's fields, or leaving
-// blank a column its table requires, is refused with nothing stored, and an alarm rule is one a
-// warehouse and item.
+// request names when it names one, in one order however it is read: paged or whole, with or without
+// the sort the client's paging bar adds by its record's key (the keys are the client's own, read
+// from its families and record classes, not from the stand-in). An add or edit carrying none of its
+// route's fields, or leaving blank a column its table requires, is refused with nothing stored, and
+// an alarm rule is one a warehouse and item.
 #include "YVStandinServer.h"
 #include "YVTestFleetStock.h"
+#include "YVTestPath.h"
+#include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
 
+#include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
+#include "YVQRecordListPane.h"
+#include "YVTivRecordCatalog.h"
+
+#include <YVQDtoObject.h>
+
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPluginLoader>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -51,6 +65,10 @@ const QStringList kMustList = {
 // The reads under a list key that answer one text, not a list: over the answer bound they are refused.
 const QStringList kOneText = {"auth/YVQMainMenu_GetMenu"};
 
+// The self-test's route (tests/standin/ordermodules): the users' list, but ordered by the paging
+// bar's key when asked, as a stand-in that followed that sort would be.
+const QString kPlantedGroup = QStringLiteral("tstorder");
+
 } // namespace
 
 class TestStandinLists : public QObject
@@ -68,6 +86,7 @@ private slots:
     void aCompleteAlarmRuleIsStored();
     void pagesOfLongListsAreReadAlone_data();
     void pagesOfLongListsAreReadAlone();
+    void followingThePagingBarsSortIsCaught();
 
 private:
     // Adds kCopies copies of the table's row `key`, new keys (copyKeys()) and all else alike; false
@@ -75,17 +94,60 @@ private:
     static QStringList copyKeys();
     bool copyRow(const QString &table, const QString &key);
     void dropCopies(const QString &table);
-    void oneOrder(const QString &name, const QString &group, const QString &service, const QString &listKey,
-                  const Params &params, const QString &key, int rows);
+    // What the list answers asked for in pages (the first without a sort, the later ones, and the
+    // whole list, with "<sortKey>Aod" = "DESC" as the paging bar adds it; none with an empty key)
+    // that it does not answer asked for whole: empty when the pages joined are the whole list.
+    QString oneOrder(const QString &group, const QString &service, const QString &listKey,
+                     const Params &params, const QString &sortKey, int rows);
+    // The keys the client's paging bars add a sort by on the route ("group/service").
+    QStringList pagingKeys(const QVariantMap &route) const;
 
     YVTestStandin m_standin;
+    QList<std::shared_ptr<QPluginLoader>> m_plugins;
+    // By route ("group/service"): the record keys of the client's paged lists reading it.
+    QHash<QString, QStringList> m_pagedKeys;
+    // By list key: the keys of the client's record classes carried under it.
+    QHash<QString, QStringList> m_recordKeys;
 };
 
 void TestStandinLists::initTestCase()
 {
+    // What the client's paged lists send: each list pane is a family of the kit, and the paging bar
+    // sorts by the key of the record its family shows. The families join as their plug-ins load.
+    const QDir pluginDir(yvTestPath(YV_CLIENT_PLUGINS));
+    const QStringList files = pluginDir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), YV_CLIENT_PLUGINS);
+    for (const QString &file : files) {
+        auto loader = std::make_shared<QPluginLoader>(pluginDir.filePath(file));
+        QVERIFY2(loader->load(), qPrintable(loader->errorString()));
+        m_plugins.append(loader);
+    }
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        const YVQRecordFamily f = entry.family();
+        if (!f.has(YVQRecordFamily::Paged))
+            continue;
+        const std::unique_ptr<YVQDtoObject> shown(
+            YVQRecordListPane::prototypeOf(f, [](const QString &text) { return text; }));
+        if (!shown)
+            continue;
+        for (const YVQRequestSpec &get : QList<YVQRequestSpec>{f.listGet} + f.otherListGets) {
+            const QString route =
+                f.moduleOf(get) + QLatin1Char('/') + (get.service.isEmpty() ? get.id : get.service);
+            if (!m_pagedKeys.value(route).contains(shown->getKeyProperty()))
+                m_pagedKeys[route].append(shown->getKeyProperty());
+        }
+    }
+    QVERIFY(m_pagedKeys.contains(QStringLiteral("auth/YVAuthUserList_GetUserList")));
+    for (const QString &name : YVTivRecordCatalog::classNames()) {
+        const QString key = YVTivRecordCatalog::keyProperty(name);
+        if (!key.isEmpty() && !m_recordKeys.value(YVTivRecordCatalog::listKey(name)).contains(key))
+            m_recordKeys[YVTivRecordCatalog::listKey(name)].append(key);
+    }
+
     // Every whole list below is longer than one answer may be: lists are sent whatever their size,
     // pages are read alone.
     m_standin.settings().answerLimit = 2048;
+    m_standin.addModuleDir(yvTestPath(YV_ORDER_TEST_MODULES));
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
@@ -119,18 +181,23 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked_data()
 {
     QTest::addColumn<QVariantMap>("route");
     QStringList found;
+    QList<QVariantMap> reads;
     for (const QVariantMap &route : m_standin->routes()) {
         const QString kind = route.value("kind").toString();
         if (!route.value("reads").toBool() || route.value("public").toBool() ||
-            kind == QLatin1String("page") || route.value("listKey").toString().isEmpty())
+            kind == QLatin1String("page") || route.value("listKey").toString().isEmpty() ||
+            route.value("group").toString() == kPlantedGroup)
             continue;
-        const QString name =
-            route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
-        found << name;
-        QTest::newRow(qPrintable(name)) << route;
+        found << route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
+        reads << route;
     }
     for (const QString &name : kMustList)
         QVERIFY2(found.contains(name), qPrintable(name + " is no list route"));
+    // Each row makes its copies and takes them away again: the rows hold up in shares.
+    for (int i = 0; i < reads.size(); ++i) {
+        if (YVTestShare::takes(i, int(reads.size())))
+            QTest::newRow(qPrintable(found.at(i))) << reads.at(i);
+    }
 }
 
 // A read asked for without a page answers every row, on one page (or with no page record at all);
@@ -202,15 +269,34 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked()
     paged.insert(QStringLiteral("curPage"), QStringLiteral("2"));
     paged.insert(QStringLiteral("pageSize"), QStringLiteral("1"));
     const Answer page = m_standin.post(group, service, listKey, paged);
-    oneOrder(name, group, service, listKey, params, key, rows);
+    // Read as the client reads it: without a sort, and with each sort its paging bars add.
+    QString disorder;
+    for (const QString &sortKey : QStringList{QString()} + pagingKeys(route)) {
+        disorder = oneOrder(group, service, listKey, params, sortKey, rows);
+        if (!disorder.isEmpty())
+            break;
+    }
     if (!copied.isEmpty())
         dropCopies(table);
+    QVERIFY2(disorder.isEmpty(), qPrintable(name + ": " + disorder));
     QVERIFY2(page.ok(), qPrintable(name + ": " + page.errorCode + " " + page.message));
     QVERIFY2(page.list().size() == 1,
              qPrintable(name + ": a page of one holds " + QString::number(page.list().size())));
     QCOMPARE(page.pageSize, QStringLiteral("1"));
     QCOMPARE(page.curPage, QStringLiteral("2"));
     QCOMPARE(page.totalCnt, QString::number(rows));
+}
+
+QStringList TestStandinLists::pagingKeys(const QVariantMap &route) const
+{
+    const QString name =
+        route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
+    QStringList keys = m_pagedKeys.value(name);
+    for (const QString &key : m_recordKeys.value(route.value("listKey").toString())) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    return keys;
 }
 
 // Rows as they are told apart in an order: each whole.
@@ -226,18 +312,23 @@ static QStringList rowTexts(const Answer &answer)
 // a list is shown, with no sort), its later pages and the whole list ("All Display", both sent
 // with its record's key sorted "<key>Aod" = "DESC"), and a picker's whole list (no sort). Pages
 // of three, so that the lists of a few rows take several.
-void TestStandinLists::oneOrder(const QString &name, const QString &group, const QString &service,
-                                const QString &listKey, const Params &params, const QString &key, int rows)
+QString TestStandinLists::oneOrder(const QString &group, const QString &service, const QString &listKey,
+                                   const Params &params, const QString &sortKey, int rows)
 {
     Params sorted = params;
-    sorted.insert((key.isEmpty() ? QStringLiteral("rowNo") : key) + QStringLiteral("Aod"),
-                  QStringLiteral("DESC"));
+    if (!sortKey.isEmpty())
+        sorted.insert(sortKey + QStringLiteral("Aod"), QStringLiteral("DESC"));
+    const QString sent = sortKey.isEmpty() ? QStringLiteral("without a sort")
+                                           : QStringLiteral("with \"%1Aod\" = \"DESC\"").arg(sortKey);
     const Answer all = m_standin.post(group, service, listKey, sorted);
     const Answer picked = m_standin.post(group, service, listKey, params);
-    QVERIFY2(all.ok() && picked.ok(), qPrintable(name + ": " + all.message + picked.message));
+    if (!all.ok() || !picked.ok())
+        return all.message + picked.message;
     const QStringList whole = rowTexts(all);
-    QCOMPARE(whole.size(), rows);
-    QVERIFY2(rowTexts(picked) == whole, qPrintable(name + ": picked in another order than \"All Display\""));
+    if (whole.size() != rows)
+        return QStringLiteral("%1 rows of %2 %3").arg(whole.size()).arg(rows).arg(sent);
+    if (rowTexts(picked) != whole)
+        return QStringLiteral("picked in another order than \"All Display\" %1").arg(sent);
     constexpr int kPage = 3;
     QStringList joined;
     for (int p = 1; (p - 1) * kPage < rows; ++p) {
@@ -245,16 +336,40 @@ void TestStandinLists::oneOrder(const QString &name, const QString &group, const
         page.insert(QStringLiteral("curPage"), QString::number(p));
         page.insert(QStringLiteral("pageSize"), QString::number(kPage));
         const Answer a = m_standin.post(group, service, listKey, page);
-        QVERIFY2(a.ok(), qPrintable(name + ": " + a.message));
+        if (!a.ok())
+            return a.message;
         joined << rowTexts(a);
     }
-    for (int i = 0; i < rows; ++i)
-        QVERIFY2(joined.value(i) == whole.at(i),
-                 qPrintable(QStringLiteral("%1: row %2 of the pages joined is not the whole list's:\n%3\n%4")
-                                .arg(name)
-                                .arg(i + 1)
-                                .arg(joined.value(i), whole.at(i))));
-    QCOMPARE(joined.size(), rows);
+    for (int i = 0; i < rows; ++i) {
+        if (joined.value(i) != whole.at(i))
+            return QStringLiteral("row %1 of the pages joined %2 is not the whole list's:\n%3\n%4")
+                .arg(i + 1)
+                .arg(sent, joined.value(i), whole.at(i));
+    }
+    if (joined.size() != rows)
+        return QStringLiteral("the pages joined %1 hold %2 rows of %3")
+            .arg(sent)
+            .arg(joined.size())
+            .arg(rows);
+    return QString();
+}
+
+// The check above finds a stand-in that follows the paging bar's sort: the planted route orders the
+// users of the company by their login name, and asked so, by the name "DESC" (as the paging bar
+// asks from its second page on), while the users' own route keeps one order.
+void TestStandinLists::followingThePagingBarsSortIsCaught()
+{
+    const Params everyone{{"stdNo", "1"}, {"queryType", "1"}};
+    const Answer users = m_standin.post("auth", "YVAuthUserList_GetUserList", "authUserDetailList", everyone);
+    QVERIFY2(users.list().size() > 3, qPrintable(QString::number(users.list().size())));
+    const int rows = int(users.list().size());
+    QVERIFY(pagingKeys({{"group", "auth"}, {"service", "YVAuthUserList_GetUserList"}}).contains("loginName"));
+    QCOMPARE(
+        oneOrder("auth", "YVAuthUserList_GetUserList", "authUserDetailList", everyone, "loginName", rows),
+        QString());
+    const QString caught = oneOrder(kPlantedGroup, "YVTstUserList_GetUserList", "authUserDetailList",
+                                    everyone, "loginName", rows);
+    QVERIFY2(!caught.isEmpty(), "the paging bar's sort followed went unseen");
 }
 
 // The warehouse's stock in alarm pages as the stock beside it does: a page asked for is that page.

@@ -133,6 +133,13 @@ void TestStandinWrites::initTestCase()
              QStringLiteral("success"));
     QVERIFY(m_standin.login("C001-keeper", "Fixture-pass-1").ok());
     m_standin.as("C001-admin");
+    // A project with no work open, which may be completed (the demo's have work open).
+    QVERIFY(m_standin->insertRecord("rep_project", {{"projectNo", "RP0901"},
+                                                    {"projectCd", "PRO-901"},
+                                                    {"projectName", "Nothing open"},
+                                                    {"shipNo", "S002"},
+                                                    {"projectStatCd", "100010"},
+                                                    {"companyNo", "C001"}}));
 }
 
 void TestStandinWrites::cleanupTestCase()
@@ -182,7 +189,7 @@ void TestStandinWrites::moneyIsAnAmount_data()
         {"repair project cost",
          "rep",
          "YVRepProjectAdd_CompleteProject",
-         {{"projectNo", "RP0003"}, {"cost", "?"}},
+         {{"projectNo", "RP0901"}, {"cost", "?"}},
          {}},
         {"repair work cost", "rep", "YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "?"}}, {}},
         {"annual plan budget",

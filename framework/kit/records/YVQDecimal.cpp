@@ -176,6 +176,19 @@ double YVQDecimal::toDouble() const
     return text().toDouble();
 }
 
+YVQDecimal YVQDecimal::rounded(int decimals) const
+{
+    Units step = 1;
+    for (int i = qBound(0, decimals, int(kDecimals)); i < kDecimals; ++i)
+        step *= 10;
+    const Units rest = m_units % step; // of the sign of m_units
+    YVQDecimal result;
+    result.m_units = m_units - rest;
+    if ((rest < 0 ? -rest : rest) * 2 >= step)
+        result.m_units += rest < 0 ? -step : step;
+    return result;
+}
+
 YVQDecimal YVQDecimal::operator-() const
 {
     YVQDecimal negated;

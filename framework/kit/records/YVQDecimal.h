@@ -45,6 +45,9 @@ public:
 
     bool isZero() const { return m_units == 0; }
     int sign() const { return m_units < 0 ? -1 : m_units > 0 ? 1 : 0; }
+    // The amount to `decimals` decimals (0 to kDecimals), half away from 0: money counted from
+    // another currency is kept to the fen.
+    YVQDecimal rounded(int decimals) const;
 
     YVQDecimal operator-() const;
     YVQDecimal &operator+=(const YVQDecimal &other);
