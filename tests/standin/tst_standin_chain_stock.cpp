@@ -102,6 +102,7 @@ private slots:
     void stockBalance();
     void unitsOfAnotherKindAreRefused_data();
     void unitsOfAnotherKindAreRefused();
+    void unitsStayWhileQuantitiesCountInThem();
     void everyCascadeTakingAmountsIsOneThisTestLetsGo();
     void moduleFilesSayWhatCountsQuantities_data();
     void moduleFilesSayWhatCountsQuantities();
@@ -711,6 +712,44 @@ void TestStandinChainStock::unitsOfAnotherKindAreRefused()
     QCOMPARE(answer.errorCode, kOtherKind);
     QCOMPARE(answer.message, message);
     QVERIFY(m_standin->records(table) == before);
+}
+
+// What counts quantities keeps its kind: a part whose stock counts in pieces keeps its unit, and a
+// unit quantities are counted in is not measured against a unit of another kind; another unit of
+// the kind may still change its exchange.
+void TestStandinChainStock::unitsStayWhileQuantitiesCountInThem()
+{
+    Company &c = m_companies.at(QStringLiteral("demo company"));
+    QVERIFY(as(c, false));
+    // Stock of the part, taken in in boxes of ten.
+    const QString part = c.vars.value("part2");
+    c.vars.insert("box", m_box);
+    const QString fault =
+        run(c, {{"whs/YVWhsStockSheetIn_AddIn", "whsStockSheetIn",
+                 "whsStockSheetIn.whsNo=${whs2};whsStockSheetIn.handler=Chief;whsStockSheetIn.ssiType=WIO101",
+                 "held=ssiNo"},
+                {"whs/YVWhsIOEntityAdd_AddData", "",
+                 "WhsStockInout.optType=in;WhsStockInout.wssIoNo=${held};WhsStockInout.UnitNo=${box};"
+                 "WhsStockInout.wsioQuantity=3;entityRealNo=${part2};entityType=030001"},
+                {"whs/YVWhsStockSheetIn_submit", "", "wssIoNo=${held};optType=in"}});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const YVTestAnswer part2 = post(c, "prt/YVPrtInfoAdd_EditPart", "prtNo=${part2};unitNo=100007");
+    QCOMPARE(part2.errorCode, QStringLiteral("tiv-standin-unit-itemHeld"));
+    QCOMPARE(part2.message,
+             QStringLiteral("Quantities of this item are counted in Piece by warehouse stock: its unit "
+                            "cannot change while they are."));
+    QCOMPARE(m_standin->record("prt_part_info", part).value("unitNo").toString(), kPiece);
+
+    // The box of ten counts the chains' lines: measured against the kilogram it would count them as
+    // another kind; at twelve pieces it stays of the piece's kind.
+    QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
+    const QString unit = QStringLiteral("unitNo=%1;unitTypeCd=100005;unitName=Box of ten;unitSymbol=box10;"
+                                        "memo=;unitStd=%2;unitExchange=%3");
+    const YVTestAnswer kilograms = post(c, "sys/YVSysCmnUnitAdd_EditUnit", unit.arg(m_box, "100002", "10"));
+    QCOMPARE(kilograms.errorCode, QStringLiteral("tiv-standin-unit-held"));
+    QCOMPARE(m_standin->record("cmn_unit", m_box).value("unitStd").toString(), kPiece);
+    QVERIFY(post(c, "sys/YVSysCmnUnitAdd_EditUnit", unit.arg(m_box, kPiece, "12")).ok());
+    QVERIFY(post(c, "sys/YVSysCmnUnitAdd_EditUnit", unit.arg(m_box, kPiece, "10")).ok());
 }
 
 // Every cascade of the module files that would take quantities or money along (rows of a table
