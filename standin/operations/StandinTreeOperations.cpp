@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -240,6 +241,29 @@ StandinResult anyOf(StandinContext &ctx)
     return anyOfKept(ctx, {}, {});
 }
 
+// The units of the route's table that its filters given name (all where none is given), each with
+// "unitRoot", the unit its kind is counted in (StandinUnits::exchangeOf; empty where its way breaks),
+// so that a dialog offers only the units of a part's kind whatever units it was not given.
+StandinResult unitsWithRoots(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table || !table->hasColumn(QStringLiteral("unitStd")))
+        return brokenRoute();
+    QList<QPair<QString, QString>> equals;
+    for (const QString &f : ctx.route.filters) {
+        const QString v = ctx.param(f).trimmed();
+        if (!v.isEmpty() && table->writable(f))
+            equals.append({f, v});
+    }
+    return answerInSlices(ctx, *table, equals, {}, [table](StandinContext &ctx, QVariantMap &row) {
+        row.insert(
+            QStringLiteral("unitRoot"),
+            StandinUnits::exchangeOf(*ctx.services.store, row.value(QStringLiteral("unitNo")).toString())
+                .root());
+        return tableRowJson(ctx, *table, row);
+    });
+}
+
 // The general dictionary entries of the group whose code begins with "dictIdAlk" (job statuses are
 // "11xxxx"), as the module files declare it; none without a group. The group is compared as text,
 // never put into SQL.
@@ -292,4 +316,5 @@ void StandinTreeOperations::registerOperations(StandinOperations &operations)
     operations.addReader("list.givenFilters", givenFilters);
     operations.addReader("list.anyOf", anyOf);
     operations.addReader("cmn.dictGroup", dictionaryGroup);
+    operations.addReader("units.withRoots", unitsWithRoots);
 }

@@ -7,7 +7,7 @@ class StandinOperations;
 
 // Lists that a declared list route cannot express: rows filed under a tree node and the nodes
 // below it, the organisation tree with each node's root, lists whose filters must all be given,
-// and the general dictionary entries of one group.
+// the general dictionary entries of one group, and units with the root of their kind.
 namespace StandinTreeOperations {
 void registerOperations(StandinOperations &operations);
 // What "tree.rowsUnderNode" lists, of the rows `keep` keeps.

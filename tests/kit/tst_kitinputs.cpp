@@ -812,15 +812,18 @@ private slots:
     }
 
     // Units of one kind: once a unit is chosen (handed in, or by the user), the box offers only the
-    // units measured against its root; with none chosen, all; a unit whose way leaves the answer is
-    // offered whatever is chosen; a refill keeps the rule.
+    // units measured against its root, as the answer's units lead to it or the answer gives it; with
+    // none chosen, all; a unit whose root neither tells is offered whatever is chosen; a refill keeps
+    // the rule.
     void unitChoicesKeepToOneKind()
     {
         const auto unit = [](const char *no, const char *standard, const char *exchange) {
             return QVariantMap{{"unitCd", no}, {"unitName", no}, {"unitStd", standard}, {"unitExchange", exchange}};
         };
-        const QVariantList units = {unit("PCS", "PCS", "1"), unit("BOX", "PCS", "10"), unit("CTN", "BOX", "12"),
-                                    unit("YEAR", "YEAR", "1"), unit("USD", "CNY", "7.1")};
+        QVariantMap sack = unit("SACK", "KG", "25");
+        sack.insert(QStringLiteral("unitRoot"), QStringLiteral("KG"));
+        const QVariantList units = {unit("PCS", "PCS", "1"),  unit("BOX", "PCS", "10"), unit("CTN", "BOX", "12"),
+                                    unit("YEAR", "YEAR", "1"), unit("USD", "CNY", "7.1"), sack};
         YVQLookupSpec lookup;
         lookup.of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName")).ofOneKind();
         YVQComboBox box;
@@ -834,12 +837,15 @@ private slots:
             }
             return keys;
         };
-        const QStringList all = {"PCS", "BOX", "CTN", "YEAR", "USD"};
+        const QStringList all = {"PCS", "BOX", "CTN", "YEAR", "USD", "SACK"};
         QCOMPARE(offered(), all);
         QVERIFY(box.selectItem(QStringLiteral("BOX")) >= 0);
         QCOMPARE(offered(), (QStringList{"PCS", "BOX", "CTN", "USD"}));
         QVERIFY(box.selectItem(QStringLiteral("YEAR")) >= 0);
         QCOMPARE(offered(), (QStringList{"YEAR", "USD"}));
+        // The root the answer gives: the sack goes with the kilogram, not left to the server.
+        QVERIFY(box.selectItem(QStringLiteral("SACK")) >= 0);
+        QCOMPARE(offered(), (QStringList{"USD", "SACK"}));
         QVERIFY(YVQComboInput::fill(&box, lookup, units));
         YVQUnitChoices::keepToOneKind(&box, units, QStringLiteral("unitCd"));
         QCOMPARE(offered(), all);

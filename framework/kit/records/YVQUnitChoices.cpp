@@ -31,12 +31,16 @@ void narrow(QComboBox *box)
     const YVQUnitLength::Rows rows = [&units](const QString &unitNo) {
         return units.value(unitNo);
     };
-    const YVQUnitExchange chosen = box->currentIndex() >= 0
-                                       ? YVQUnitExchange::of(keyOf(box, box->currentIndex()), rows)
-                                       : YVQUnitExchange();
+    // The root the answer gives with a unit (the server's, which holds every unit), else the one its
+    // units lead to.
+    const auto rootOf = [&](const QString &unitNo) {
+        const QString given = units.value(unitNo).value(QStringLiteral("unitRoot")).toString();
+        return given.isEmpty() ? YVQUnitExchange::of(unitNo, rows).root() : given;
+    };
+    const QString chosen = box->currentIndex() >= 0 ? rootOf(keyOf(box, box->currentIndex())) : QString();
     for (int row = 0; row < box->count(); ++row) {
-        const YVQUnitExchange unit = YVQUnitExchange::of(keyOf(box, row), rows);
-        view->setRowHidden(row, chosen.isValid() && unit.isValid() && unit.root() != chosen.root());
+        const QString root = rootOf(keyOf(box, row));
+        view->setRowHidden(row, !chosen.isEmpty() && !root.isEmpty() && root != chosen);
     }
 }
 

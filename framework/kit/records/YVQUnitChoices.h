@@ -10,9 +10,10 @@ class QComboBox;
 
 // The choices of a combo box of units kept to one kind (YVQLookupSpec::ofOneKind()): once a unit is
 // chosen, whether handed in (the unit of a part picked, a loaded record's) or chosen by the user,
-// its list shows only the units measured against the same root as it (YVQUnitExchange over the
-// units of the answer); with none chosen it shows them all. A unit whose way to its root leaves the
-// answer stays offered: the server, holding every unit, judges it.
+// its list shows only the units measured against the same root as it: the root the answer gives with
+// each unit ("unitRoot", the server's, which holds every unit), else the one YVQUnitExchange finds
+// over the units of the answer; with none chosen it shows them all. A unit whose root neither tells
+// stays offered: the server judges it.
 namespace YVQUnitChoices {
 // The answer's units (records with "unitStd" and "unitExchange", keyed by `keyProperty`) as the
 // box's choices stand now; again after each refill.
