@@ -46,10 +46,10 @@ StandinResult answerList(const StandinContext &ctx, const StandinTable &table, Q
 using RowJson = std::function<QByteArray(StandinContext &, QVariantMap &)>;
 // The query's rows as the request asks for them, ordered by the query's sort (then its key), each
 // made by `json`: the page the request names (pageAsked), read alone with the count of all, or every
-// row, read a slice at a time (StandinContext::slice), each slice from after the row read last, in
-// the answer's order, its JSON handed on as it is made. The store runs every condition, the order,
-// the page and the count: no row outside the answer is read. Every list the stand-in answers that
-// may hold thousands of rows is read so.
+// row, read a slice at a time (StandinContext::slice) as StandinStore::selectNext reads it (the list
+// of its first read, each row once), its JSON handed on as it is made. The store runs every condition, the
+// order, the page and the count: no row outside the answer is read. Every list the stand-in answers that may
+// hold thousands of rows is read so.
 void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJson &json);
 // The row as a list of the table answers it: its lookups applied, its JSON made.
 QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariantMap &row);

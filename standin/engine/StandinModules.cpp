@@ -344,12 +344,13 @@ QStringList StandinModules::ownActions(const QString &code) const
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t, {"key",           "keyPrefix", "record",      "columns",   "hidden",     "publicFiles",
-                       "publicWhile",   "files",     "uploads",     "addedAt",   "references", "onDelete",
-                       "notReferences", "money",     "owned",       "indexes",   "required",   "title",
-                       "titleChn",      "needed",    "meaning",     "notNeeded", "groups",     "notGroups",
-                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "comment",
-                       "quantities",    "countedIn", "goesWith"},
+    if (!knownKeys(t,
+                   {"key",           "keyPrefix",  "record",     "columns",       "hidden",     "publicFiles",
+                    "publicWhile",   "files",      "uploads",    "addedAt",       "references", "onDelete",
+                    "notReferences", "money",      "quantities", "quantityUnits", "countedIn",  "goesWith",
+                    "owned",         "indexes",    "required",   "title",         "titleChn",   "needed",
+                    "meaning",       "notNeeded",  "groups",     "notGroups",     "timeCounts", "cycles",
+                    "companyRows",   "shipRows",   "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -425,21 +426,22 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         table.indexes.append(columns);
     }
     table.money = stringList(t.value("money"));
+    table.quantities = stringList(t.value("quantities"));
     // "timeCounts": {"<count>": "<its unit>"}: counts of time in a unit of "cmn_unit"; "cycles": those
     // of them that, given, are above 0.
     const QJsonObject timeCounts = t.value("timeCounts").toObject();
     for (auto it = timeCounts.begin(); it != timeCounts.end(); ++it)
         table.timeCounts.insert(it.key(), it.value().toString());
     table.cycles = stringList(t.value("cycles"));
-    // "quantities": {"of": "<the item's column>", "counts": {"<quantity>": "<its unit>"}}; "countedIn":
+    // "quantityUnits": {"of": "<the item's column>", "counts": {"<quantity>": "<its unit>"}}; "countedIn":
     // the column of an item's table giving the unit (or the item) its quantities are counted in;
     // "goesWith": {"<cascading column>": "<why the quantities or money may go along>"}.
-    const QJsonObject quantities = t.value("quantities").toObject();
-    if (!knownKeys(quantities, {"of", "counts", "comment"}, origin + ": table " + name + ": quantities", error))
+    const QJsonObject quantities = t.value("quantityUnits").toObject();
+    if (!knownKeys(quantities, {"of", "counts", "comment"}, origin + ": table " + name + ": quantityUnits", error))
         return false;
     table.quantityOf = quantities.value("of").toString();
-    table.quantities = stringMap(quantities.value("counts"));
-    if (!table.quantities.isEmpty() && table.quantityOf.isEmpty())
+    table.quantityUnits = stringMap(quantities.value("counts"));
+    if (!table.quantityUnits.isEmpty() && table.quantityOf.isEmpty())
         return fail(error, QStringLiteral("%1: table %2: quantities name no column of their item (\"of\")")
                                .arg(origin, name));
     table.countedIn = t.value("countedIn").toString();
@@ -1092,7 +1094,8 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
     QStringList indexed;
     for (const QStringList &index : t.indexes)
         indexed += index;
-    for (const QString &column : t.money + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
+    for (const QString &column :
+         t.money + t.quantities + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
         if (!declared(t.name, column))
             return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
     }

@@ -18,7 +18,7 @@ struct Declared
     QMap<QString, QString> onDelete;
     QStringList money;
     QMap<QString, QString> timeCounts;
-    QMap<QString, QString> quantities;
+    QMap<QString, QString> quantityUnits;
     QString quantityOf;
     QString countedIn;
     QMap<QString, QString> goesWith;
@@ -62,8 +62,8 @@ QMap<QString, Declared> merged(const QList<StandinTable> &declarations)
         }
         for (auto it = t.timeCounts.cbegin(); it != t.timeCounts.cend(); ++it)
             d.timeCounts.insert(it.key(), it.value());
-        for (auto it = t.quantities.cbegin(); it != t.quantities.cend(); ++it)
-            d.quantities.insert(it.key(), it.value());
+        for (auto it = t.quantityUnits.cbegin(); it != t.quantityUnits.cend(); ++it)
+            d.quantityUnits.insert(it.key(), it.value());
         if (d.quantityOf.isEmpty())
             d.quantityOf = t.quantityOf;
         if (d.countedIn.isEmpty())
@@ -109,7 +109,7 @@ bool namesItem(const QMap<QString, Declared> &tables, const Declared &d, const Q
 QString takesAmounts(const QMap<QString, Declared> &tables, const QString &table, QSet<QString> &passed)
 {
     const Declared d = tables.value(table);
-    if (!d.quantities.isEmpty() || !d.money.isEmpty())
+    if (!d.quantityUnits.isEmpty() || !d.money.isEmpty())
         return table;
     if (passed.contains(table))
         return {};
@@ -134,7 +134,7 @@ bool StandinQuantities::check(const QList<StandinTable> &declarations, QString *
     for (auto t = tables.cbegin(); t != tables.cend(); ++t) {
         const Declared &d = t.value();
         const QString where = QStringLiteral("%1: table %2").arg(d.origin, t.key());
-        for (auto it = d.quantities.cbegin(); it != d.quantities.cend(); ++it) {
+        for (auto it = d.quantityUnits.cbegin(); it != d.quantityUnits.cend(); ++it) {
             if (!d.columns.contains(it.key()))
                 return fail(error, where + QStringLiteral(": quantity %1 is no column").arg(it.key()));
             // No unit column: counted in the item's own unit.
@@ -143,7 +143,7 @@ bool StandinQuantities::check(const QList<StandinTable> &declarations, QString *
                                                           "reference to a unit")
                                                .arg(it.key(), it.value()));
         }
-        if (!d.quantities.isEmpty() && (!namesItem(tables, d, d.quantityOf) ||
+        if (!d.quantityUnits.isEmpty() && (!namesItem(tables, d, d.quantityOf) ||
                                         !countedInUnit(tables, d.referred(d.quantityOf).value(0))))
             return fail(error,
                         where + QStringLiteral(": the quantities' item, %1, names no table whose items "
@@ -158,11 +158,11 @@ bool StandinQuantities::check(const QList<StandinTable> &declarations, QString *
                                         [&](const QString &c) { return namesItem(tables, d, c); });
         for (const QString &column : d.columns) {
             if (!ofItem || !d.namesUnit(column) || column == d.countedIn ||
-                d.timeCounts.values().contains(column) || d.quantities.values().contains(column))
+                d.timeCounts.values().contains(column) || d.quantityUnits.values().contains(column))
                 continue;
             return fail(error,
                         where + QStringLiteral(": column %1 names the unit of something beside an item: "
-                                               "declare the quantity counted in it under \"quantities\"")
+                                               "declare the quantity counted in it under \"quantityUnits\"")
                                     .arg(column));
         }
         for (auto it = d.onDelete.cbegin(); it != d.onDelete.cend(); ++it) {

@@ -7,7 +7,7 @@
 #include <QString>
 
 // What the module files declare of quantities, checked when they are read: a quantity of an item
-// ("quantities") is counted in a unit column and names its item, whose table says what its
+// ("quantityUnits") is counted in a unit column and names its item, whose table says what its
 // quantities are counted in ("countedIn"); every column naming a unit beside an item is the unit of
 // a declared quantity (or of a count of time); and a cascade that would take quantities or money
 // along, however deep, says why they may go ("goesWith"), so that no row holding stock or amounts

@@ -210,6 +210,9 @@ struct StandinTable
     // Columns holding amounts of money: what a request writes there is blank or an amount of at
     // most twelve digits and two decimals, not below zero (as bills are checked).
     QStringList money;
+    // Columns holding quantities of stock: what a request writes there is blank or a quantity as
+    // YVQQuantity reads one (ten digits, five decimals, no sign), whatever road the write took.
+    QStringList quantities;
     // Counts of time (a job's cycle, a check's period), each with the column naming its unit: what a
     // request writes there is a count in a unit that gives a length of time (StandinUnits).
     QMap<QString, QString> timeCounts;
@@ -218,7 +221,7 @@ struct StandinTable
     // Quantities of an item (a part, a material, its stock entity), each with the column naming the
     // unit it is counted in (none: the item's own unit): what a write puts there is counted in a unit
     // of the item's kind, reached by standards and exchanges (StandinItemUnits).
-    QMap<QString, QString> quantities;
+    QMap<QString, QString> quantityUnits;
     // The column naming that item.
     QString quantityOf;
     // Of an item's own table: the column giving the unit its quantities are counted in, or the
@@ -275,6 +278,10 @@ struct StandinTable
     static QString moneyRefusal(const QString &text, const QString &missing);
     // What an amount of money may hold, as a refusal says it.
     static QString moneyRule();
+    // What a quantity may hold, as a refusal says it.
+    static QString quantityRule();
+    // What a sum past the largest amount is refused with (StandinDecimalSql::pastBound()).
+    static QString sumRule();
     bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
     const StandinGroup *group(const QString &name) const;
     // The column of the referred table that the referring column holds: its key unless declared.

@@ -649,6 +649,11 @@ quint64 YVStandinServer::tableChanges(const QString &table) const
     return d->store.changes(table);
 }
 
+quint64 YVStandinServer::rowsRead() const
+{
+    return d->store.rowsRead();
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);
@@ -718,9 +723,9 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap timeCounts;
     for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
         timeCounts.insert(it.key(), it.value());
-    QVariantMap quantities;
-    for (auto it = t->quantities.cbegin(); it != t->quantities.cend(); ++it)
-        quantities.insert(it.key(), it.value());
+    QVariantMap quantityUnits;
+    for (auto it = t->quantityUnits.cbegin(); it != t->quantityUnits.cend(); ++it)
+        quantityUnits.insert(it.key(), it.value());
     QVariantMap onDelete;
     for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
         onDelete.insert(it.key(), it.value());
@@ -728,7 +733,8 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"onDelete", onDelete},
             {"columns", columns},
             {"timeCounts", timeCounts},
-            {"quantities", quantities},
+            {"quantities", t->quantities},
+            {"quantityUnits", quantityUnits},
             {"quantityOf", t->quantityOf},
             {"goesWith", QStringList(t->goesWith.keys())},
             {"money", t->money},
@@ -818,6 +824,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"quantities", table ? table->quantities : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"required", table ? table->required : QStringList()},
                     {"service", r.service},

@@ -96,6 +96,9 @@ public:
     // Writes to one declared table, counted by whichever worker made them: unchanged means the
     // table was not written. Touches no connection.
     quint64 tableChanges(const QString &table) const;
+    // Rows the store's reads handed back, by any worker, since it was opened (StandinStore::rowsRead).
+    // Touches no connection.
+    quint64 rowsRead() const;
     // Writes columns of one row as they are given, past every route's rule: a test puts a record
     // into the state its case needs. False when no row has the key.
     bool writeRecord(const QString &table, const QString &key, const QVariantMap &values);
@@ -107,11 +110,10 @@ public:
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables, and those choosing which table a column names), "money" (its columns of
-    // amounts), "public", "listKey", "prefix", "keyParam", "clientKey", "operation", "belongsTo"
-    // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
-    // a constant), "filters" (the columns a list takes from parameters of the same name), "writes"
-    // (an add's or edit's columns the request writes), "session" (column ->
-    // session field),
+    // amounts), "quantities" (its columns of quantities), "public", "listKey", "prefix", "keyParam",
+    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "fixed" (the columns the
+    // route writes or filters by a constant), "filters" (the columns a list takes from parameters of the same
+    // name), "writes" (an add's or edit's columns the request writes), "session" (column -> session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
     // "workflow", "status"} with, for a lock, "of" and "ofTable" (where "of" is read: empty, the
     // route's table), and for a transition's move, "choose", "when"

@@ -67,7 +67,7 @@ QStringList holders(StandinStore &store, const StandinTable &t, const QVariantMa
         const StandinTable *other = store.table(name);
         if (!other)
             continue;
-        const QString column = !other->quantities.isEmpty() ? other->quantityOf : other->countedIn;
+        const QString column = !other->quantityUnits.isEmpty() ? other->quantityOf : other->countedIn;
         if (column.isEmpty())
             continue;
         const QList<StandinReference> references = other->allReferences();
@@ -84,7 +84,7 @@ QStringList holders(StandinStore &store, const StandinTable &t, const QVariantMa
             const QList<QVariantMap> rows = store.select(naming);
             if (rows.isEmpty())
                 continue;
-            if (!other->quantities.isEmpty()) {
+            if (!other->quantityUnits.isEmpty()) {
                 const QString title = other->title.isEmpty() ? name : other->title;
                 if (!titles.contains(title))
                     titles << title;
@@ -147,10 +147,10 @@ StandinResult inItemUnit(StandinStore &store, const YVQDecimal &amount, const QS
 StandinResult quantitiesKept(StandinStore &store, const StandinTable &t, const QVariantMap &values,
                              const QList<QPair<QString, QString>> &where)
 {
-    if (t.quantities.isEmpty())
+    if (t.quantityUnits.isEmpty())
         return {};
     QStringList units;
-    for (auto it = t.quantities.cbegin(); it != t.quantities.cend(); ++it) {
+    for (auto it = t.quantityUnits.cbegin(); it != t.quantityUnits.cend(); ++it) {
         if (!it.value().isEmpty() && !units.contains(it.value()) &&
             (values.contains(it.key()) || values.contains(it.value()) || values.contains(t.quantityOf)))
             units << it.value();
@@ -222,9 +222,9 @@ StandinResult unitKindKept(StandinStore &store, const QHash<QString, QVariantMap
         return {};
     for (const QString &name : store.tableNames()) {
         const StandinTable *holder = store.table(name);
-        if (!holder || holder->quantities.isEmpty())
+        if (!holder || holder->quantityUnits.isEmpty())
             continue;
-        for (const QString &column : QSet<QString>(holder->quantities.cbegin(), holder->quantities.cend())) {
+        for (const QString &column : QSet<QString>(holder->quantityUnits.cbegin(), holder->quantityUnits.cend())) {
             if (column.isEmpty())
                 continue;
             StandinStore::Query held;

@@ -7,6 +7,7 @@
 #include "StandinUnits.h"
 #include "StandinWhsSheetOperations.h"
 #include "YVQDecimal.h"
+#include "YVQQuantity.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -202,7 +203,7 @@ StandinResult savedUsedPart(StandinContext &ctx, const QString &kind)
     const QString name = ctx.route.prefix + QStringLiteral("usedPartQty");
     YVQDecimal quantity;
     if ((kind == QLatin1String("add") || ctx.hasParam(name)) &&
-        !(StandinWhsSheetOperations::quantityOf(ctx.param(name), false, &quantity) && quantity.sign() > 0))
+        !(YVQQuantity::read(ctx.param(name), &quantity) && quantity.sign() > 0))
         return refuse(
             QStringLiteral("quantity"),
             QStringLiteral("The consumed quantity must be a number above 0 with at most five decimals."));

@@ -8,12 +8,12 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "StandinUnits.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
 
@@ -92,16 +92,6 @@ QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QStrin
     if (row.isEmpty() || row.value(companyColumn).toString() != ctx.session.companyNo)
         return {};
     return row;
-}
-
-bool quantityOf(const QString &text, bool signedValue, YVQDecimal *value)
-{
-    static const QRegularExpression count(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    static const QRegularExpression difference(QStringLiteral("^-?[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    if (!(signedValue ? difference : count).match(text.trimmed()).hasMatch())
-        return false;
-    *value = YVQDecimal::fromText(text);
-    return true;
 }
 
 StandinResult knownUnit(const StandinContext &ctx, const QString &unitNo)
@@ -310,7 +300,7 @@ StandinResult openSheetForLines(StandinContext &ctx, const SheetKind &kind, cons
 // A count of a sheet's line: a quantity above zero. The text itself is what the store keeps.
 bool countOf(const QString &text, YVQDecimal *value)
 {
-    return StandinWhsSheetOperations::quantityOf(text, false, value) && value->sign() > 0;
+    return YVQQuantity::read(text, value) && value->sign() > 0;
 }
 
 StandinResult badQuantity()

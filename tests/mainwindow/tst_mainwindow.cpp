@@ -1203,8 +1203,10 @@ void TstMainWindow::logoutWaitIsBounded()
         QElapsedTimer timer;
         timer.start();
         QVERIFY(other.close());
+        // It waited for the answer its setting allows, and then no longer (a wait without end would
+        // hold the close: the bound is for that only).
         QVERIFY(timer.elapsed() >= 300);
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < YVTestWaitMs);
         QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(0));
     }
     YVQMainWindow::setLogoutWaitMs(3000);

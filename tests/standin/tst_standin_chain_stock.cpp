@@ -392,7 +392,10 @@ void TestStandinChainStock::supplyChain()
     };
     QVERIFY(sheet("first") && sheet("second") && sheet("third"));
     // A box of ten and 25 pieces are more than the 30 approved.
-    QVERIFY(line("first", "1", m_box).ok());
+    {
+        const YVTestAnswer a = line("first", "1", m_box);
+        QVERIFY2(a.ok(), qPrintable(a.errorCode + " " + a.message));
+    }
     YVTestAnswer refused = line("first", "25", kPiece);
     QCOMPARE(refused.errorCode, QStringLiteral("tiv-prt-sentOnce"));
     const QString aps = m_standin->record("prt_apply_sheet", c.vars.value("aps")).value("apsCd").toString();
@@ -799,7 +802,7 @@ void TestStandinChainStock::everyCascadeTakingAmountsIsOneThisTestLetsGo()
     std::function<bool(const QString &, QSet<QString> &)> holdsAmounts = [&](const QString &table,
                                                                              QSet<QString> &passed) {
         const QVariantMap d = declarations.value(table);
-        if (!d.value("quantities").toMap().isEmpty() || !d.value("money").toStringList().isEmpty())
+        if (!d.value("quantityUnits").toMap().isEmpty() || !d.value("money").toStringList().isEmpty())
             return true;
         if (passed.contains(table))
             return false;
@@ -852,28 +855,28 @@ void TestStandinChainStock::moduleFilesSayWhatCountsQuantities_data()
            "qty_box": {"key": "boxNo", "columns": ["boxNo", "binNo", "prtNo", "unitNo", {"name": "count", "type": "number"}],
                        "references": {"binNo": "qty_bin", "prtNo": "prt_part_info", "unitNo": "cmn_unit"}%1})");
     QTest::newRow("quantities declared")
-        << tables.arg(QStringLiteral(R"(, "quantities": {"of": "prtNo", "counts": {"count": "unitNo"}})"))
+        << tables.arg(QStringLiteral(R"(, "quantityUnits": {"of": "prtNo", "counts": {"count": "unitNo"}})"))
         << QString();
     QTest::newRow("a unit beside an item, undeclared")
         << tables.arg(QString())
         << QStringLiteral("column unitNo names the unit of something beside an item");
     QTest::newRow("quantities of no item")
-        << tables.arg(QStringLiteral(R"(, "quantities": {"of": "binNo", "counts": {"count": "unitNo"}})"))
+        << tables.arg(QStringLiteral(R"(, "quantityUnits": {"of": "binNo", "counts": {"count": "unitNo"}})"))
         << QStringLiteral("the quantities' item, binNo, names no table whose items are counted in a unit");
     QTest::newRow("a quantity's unit naming no unit")
-        << tables.arg(QStringLiteral(R"(, "quantities": {"of": "prtNo", "counts": {"count": "binNo"}})"))
+        << tables.arg(QStringLiteral(R"(, "quantityUnits": {"of": "prtNo", "counts": {"count": "binNo"}})"))
         << QStringLiteral("the unit of quantity count, binNo, declares no reference to a unit");
     QTest::newRow("a cascade taking quantities, unsaid")
         << tables.arg(QStringLiteral(
-               R"(, "quantities": {"of": "prtNo", "counts": {"count": "unitNo"}}, "onDelete": {"binNo": "cascade"})"))
+               R"(, "quantityUnits": {"of": "prtNo", "counts": {"count": "unitNo"}}, "onDelete": {"binNo": "cascade"})"))
         << QStringLiteral("its rows go with the row column binNo names and take the quantities or money of "
                           "qty_box along");
     QTest::newRow("a cascade taking quantities, said why")
-        << tables.arg(QStringLiteral(R"(, "quantities": {"of": "prtNo", "counts": {"count": "unitNo"}},
+        << tables.arg(QStringLiteral(R"(, "quantityUnits": {"of": "prtNo", "counts": {"count": "unitNo"}},
                                         "onDelete": {"binNo": "cascade"}, "goesWith": {"binNo": "A bin's boxes are the bin."})"))
         << QString();
     QTest::newRow("a reason for no cascade")
-        << tables.arg(QStringLiteral(R"(, "quantities": {"of": "prtNo", "counts": {"count": "unitNo"}},
+        << tables.arg(QStringLiteral(R"(, "quantityUnits": {"of": "prtNo", "counts": {"count": "unitNo"}},
                                         "goesWith": {"binNo": "A bin's boxes are the bin."})"))
         << QStringLiteral("\"goesWith\" names column binNo, which does not cascade");
 }

@@ -3,7 +3,8 @@
 // however many: the pickers and a list's "All Display" ask so and page no further), and the page a
 // request names when it names one, in one order however it is read: paged or whole, with or without
 // the sort the client's paging bar adds by its record's key (the keys are the client's own, read
-// from its families and record classes, not from the stand-in). An add or edit carrying none of its
+// from its families and record classes, not from the stand-in); a list asked whole is the list of its
+// first read, each row once, whatever moves while it is sent. An add or edit carrying none of its
 // route's fields, or leaving blank a column its table requires, is refused with nothing stored, and
 // an alarm rule is one a warehouse and item.
 #include "YVStandinServer.h"
@@ -12,6 +13,7 @@
 #include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
+#include "YVTestWait.h"
 
 #include "YVQFamilyRegistry.h"
 #include "YVQRecordFamily.h"
@@ -21,9 +23,13 @@
 #include <YVQDtoObject.h>
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPluginLoader>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -87,6 +93,8 @@ private slots:
     void pagesOfLongListsAreReadAlone_data();
     void pagesOfLongListsAreReadAlone();
     void followingThePagingBarsSortIsCaught();
+    void aWholeListIsTheListAtItsFirstRead_data();
+    void aWholeListIsTheListAtItsFirstRead();
 
 private:
     // Adds kCopies copies of the table's row `key`, new keys (copyKeys()) and all else alike; false
@@ -557,8 +565,9 @@ void TestStandinLists::pagesOfLongListsAreReadAlone_data()
 }
 
 // Over a fleet of 20,000 parts, a page of ten of a list thousands of rows long (its whole answer far
-// past the answer bound) is answered within a fraction of a second with the count of all: its rows
-// are those the whole list holds at its place.
+// past the answer bound) is read alone, with the count of all: the store hands back its rows and
+// what they name, not the list (how long it takes is bench_lists'), and its rows are those the
+// whole list holds at its place.
 void TestStandinLists::pagesOfLongListsAreReadAlone()
 {
     QFETCH(QString, route);
@@ -587,23 +596,144 @@ void TestStandinLists::pagesOfLongListsAreReadAlone()
                                             [&](const QVariantMap &r) { return r.value(column) == value; }));
     }
     const int last = int((keys.size() - 1) / 10) + 1;
-    qint64 slowest = 0;
+    quint64 most = 0;
     for (const int page : {1, 3, last}) {
         Params paged = params;
         paged.insert(QStringLiteral("curPage"), QString::number(page));
         paged.insert(QStringLiteral("pageSize"), QStringLiteral("10"));
-        QElapsedTimer clock;
-        clock.start();
+        const quint64 before = m_standin->rowsRead();
         const Answer a = m_standin.post(group, service, listKey, paged);
-        const qint64 ms = clock.elapsed();
+        const quint64 read = m_standin->rowsRead() - before;
         QVERIFY2(a.ok(), qPrintable(a.errorCode + " " + a.message));
-        slowest = qMax(slowest, ms);
-        QVERIFY2(ms < 500, qPrintable(QStringLiteral("page %1 took %2 ms").arg(page).arg(ms)));
+        most = qMax(most, read);
+        // The page's rows, the names they look up, the session's rights, the tree's nodes and the
+        // ship's warehouses: a tenth of the list at most, where a page cut from the whole would read
+        // all of it.
+        QVERIFY2(read < quint64(keys.size()) / 10,
+                 qPrintable(QStringLiteral("page %1 read %2 rows of the store").arg(page).arg(read)));
         QCOMPARE(a.totalCnt, QString::number(keys.size()));
         QCOMPARE(a.curPage, QString::number(page));
         QCOMPARE(a.column(key), keys.mid((page - 1) * 10, 10));
     }
-    qInfo("pages of ten of %lld rows: at most %lld ms", qint64(keys.size()), slowest);
+    qInfo("pages of ten of %lld rows: at most %llu rows of the store read", qint64(keys.size()), most);
+}
+
+void TestStandinLists::aWholeListIsTheListAtItsFirstRead_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<Params>("params");
+    QTest::newRow("the work station's pending orders (a declared list)")
+        << "sys/YVTivGetMyWos_GetWos"
+        << "wosWorkOrderListList" << Params();
+    QTest::newRow("Wos. Management's \"All\" of the ship (an operation's own list)")
+        << "wos/YVWosInfoList_GetInfoList"
+        << "wosWorkOrderListList"
+        << Params{{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}, {"woPlanDateAod", "ASC"}};
+}
+
+// A list of 20,000 work orders asked whole is read and sent a slice at a time as its client takes
+// it. Its client stops taking it after the first thousand rows; meanwhile 50 orders it was sent move
+// behind every other (their plan dates put late), the last 50 in front of every other, and 10 it
+// was not sent yet are deleted, and one is added in front of all. Taken to its end, the list holds the orders
+// of its first read, each once, in the order they had then, less those deleted, and says it is whole.
+void TestStandinLists::aWholeListIsTheListAtItsFirstRead()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, listKey);
+    QFETCH(Params, params);
+    const QString store = m_standin.settings().storePath;
+    const int orders = 20000;
+    const auto keyOf = [](int i) {
+        return QStringLiteral("WOSNAP%1").arg(i, 5, 10, QLatin1Char('0'));
+    };
+    // Eight orders a day from 2027 on: the list's order by plan date is the order of their numbers.
+    QVERIFY(yvTestInsertRows(
+        store,
+        QStringLiteral(
+            "INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
+            "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
+            "woContent) VALUES (?, ?, 'Daily round', 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
+            "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.')"),
+        orders, [&](int i) {
+            return QVariantList{keyOf(i), keyOf(i), QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
+        }));
+    const auto cleanUp = qScopeGuard([&] {
+        QStringList keys;
+        for (int i = 0; i <= orders; ++i)
+            keys << keyOf(i);
+        yvTestDeleteRows(store, QStringLiteral("wos_work_order"), QStringLiteral("woNo"), keys);
+    });
+
+    const QString group = route.section(QLatin1Char('/'), 0, 0);
+    const QString service = route.section(QLatin1Char('/'), 1);
+    QNetworkRequest request(QUrl(m_standin.url(group, service)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("X-Yorvan-Client", "1");
+    const QNetworkCookie cookie = YVTestStandin::sessionCookie();
+    request.setRawHeader("Cookie", cookie.name() + '=' + cookie.value());
+    QUrlQuery form;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        form.addQueryItem(it.key(), it.value());
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8()));
+    // The client takes what it reads only: the server sends no faster.
+    reply->setReadBufferSize(64 * 1024);
+    QByteArray body;
+    QVERIFY(yvTestWaitFor([&] {
+        body += reply->readAll();
+        return body.count("\"woNo\":\"WOSNAP") >= 1000 || reply->isFinished();
+    }));
+    QVERIFY2(!reply->isFinished(), "the list was sent whole before it was taken");
+
+    // The first 50 orders sent go behind all; the last 50 in front of all; ten not sent yet go.
+    QStringList sent;
+    for (qsizetype at = body.indexOf("\"woNo\":\"WOSNAP"); at >= 0 && sent.size() < 50;
+         at = body.indexOf("\"woNo\":\"WOSNAP", at + 1))
+        sent << QString::fromLatin1(body.mid(at + 8, 11));
+    QStringList last, gone;
+    for (int i = orders - 50; i < orders; ++i)
+        last << keyOf(i);
+    for (int i = orders - 100; i < orders - 90; ++i)
+        gone << keyOf(i);
+    const auto setDate = [&](const QStringList &keys, const QString &date) {
+        return yvTestInsertRows(store,
+                                QStringLiteral("UPDATE wos_work_order SET woPlanDate = ? WHERE woNo = ?"),
+                                int(keys.size()), [&](int i) {
+                                    return QVariantList{date, keys.at(i)};
+                                });
+    };
+    QVERIFY(setDate(sent, QStringLiteral("2099-01-01")));
+    QVERIFY(setDate(last, QStringLiteral("2000-01-01")));
+    QVERIFY(yvTestDeleteRows(store, QStringLiteral("wos_work_order"), QStringLiteral("woNo"), gone));
+    // One added meanwhile, in front of all, is not one of the list's.
+    const QString added = keyOf(orders);
+    QVERIFY(yvTestCopyRow(store, QStringLiteral("wos_work_order"), QStringLiteral("woNo"),
+                          m_standin->record(QStringLiteral("wos_work_order"), keyOf(orders - 1)), {added}));
+
+    QVERIFY(yvTestWaitFor([&] {
+        body += reply->readAll();
+        return reply->isFinished();
+    }));
+    body += reply->readAll();
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    QCOMPARE(answer.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+    QStringList listed;
+    for (const QJsonValue &row : answer.value(listKey).toArray()) {
+        const QString key = row.toObject().value("woNo").toString();
+        if (key.startsWith(QLatin1String("WOSNAP")))
+            listed << key;
+    }
+    QStringList expected;
+    for (int i = 0; i < orders; ++i) {
+        if (!gone.contains(keyOf(i)))
+            expected << keyOf(i);
+    }
+    QCOMPARE(listed.size(), expected.size());
+    QCOMPARE(listed, expected);
+    QCOMPARE(answer.value("page").toObject().value("totalCnt").toVariant().toString(),
+             QString::number(answer.value(listKey).toArray().size()));
 }
 
 QTEST_MAIN(TestStandinLists)

@@ -285,7 +285,7 @@ QStringList TestStandinReferences::nameable(const QString &table, const QString 
     QString kind;
     const QVariantMap declaration = m_standin->tableDeclaration(table);
     if (declaration.value("timeCounts").toMap().values().contains(column) ||
-        declaration.value("quantities").toMap().values().contains(column)) {
+        declaration.value("quantityUnits").toMap().values().contains(column)) {
         for (const QVariantMap &row : m_standin->records(table)) {
             if (kind.isEmpty())
                 kind =

@@ -785,15 +785,17 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
             params.insert(owner, demoRow.value(owner).toString());
     } else if (kind == "edit" || kind == "add") {
         // A column naming another record keeps the demo company's record it names; an amount of
-        // money stays an amount, a count of time a count.
+        // money stays an amount, a count of time a count; a quantity is another quantity.
+        const QStringList quantities = route.value("quantities").toStringList();
         const QStringList kept = route.value("references").toStringList() +
                                  route.value("money").toStringList() +
                                  route.value("timeCounts").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
-                params.insert(prefix + it.key(), kept.contains(it.key())
-                                                     ? it.value().toString()
+                params.insert(prefix + it.key(), kept.contains(it.key()) ? it.value().toString()
+                                                 : quantities.contains(it.key())
+                                                     ? QString::number(it.value().toString().size() + 7)
                                                      : tag + kind + "-" + it.value().toString().left(20));
         }
         params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
