@@ -35,6 +35,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstdlib>
+
 namespace {
 // A dialog whose save parameters a test reads without a server.
 class Form : public YVQRecordDialog
@@ -133,58 +135,128 @@ class TstKitInputs : public QObject
 {
     Q_OBJECT
 private slots:
-    // The clock shows the server's wall clock from the time it gave at log-in, going on by this
-    // computer's clock, in zones either side of a date line, at a leap day and a year's end.
-    void clockShowsTheServersDay_data()
+    // The clock shows the server's instant, from the time it gave at log-in on by this computer's
+    // clock, in the server's zone: either side of a date line, at a leap day and a year's end, across
+    // both daylight-saving changes of New York on either side, and while this computer's own zone
+    // (New York here) skips the hour the server's clock shows. The time is a valid one each time,
+    // and the default document number carries it.
+    void clockShowsTheServersTime_data()
     {
-        QTest::addColumn<QDateTime>("own");  // this computer's clock, in its zone
-        QTest::addColumn<QString>("server"); // what the server gave
-        QTest::addColumn<QString>("shown");  // what the clock shows then
+        QTest::addColumn<QDateTime>("own");  // this computer's clock at log-in
+        QTest::addColumn<QString>("server"); // what the server gave: its time and its zone
+        QTest::addColumn<QString>("zone");
         QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("shown"); // what the clock shows then, with its offset in hours
+        QTest::addColumn<int>("laterSecs"); // this computer's clock goes on so many seconds
+        QTest::addColumn<QString>("later"); // what the clock shows then
+        const QTimeZone newYork("America/New_York");
         const auto at = [](const char *iso) {
             return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
         };
         QTest::newRow("server at UTC+8, a day ahead")
             << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00.000+08:00"
-            << "2027-03-01 09:00:00" << true;
+            << "Asia/Shanghai" << true << "2027-03-01 09:00:00 +8" << 3600 << "2027-03-01 10:00:00 +8";
         QTest::newRow("server at UTC-5, on the leap day still")
             << at("2028-03-01T00:30:00+08:00") << "2028-02-29T11:30:00-05:00"
-            << "2028-02-29 11:30:00" << true;
-        QTest::newRow("server in UTC, the old year still")
+            << "America/New_York" << true << "2028-02-29 11:30:00 -5" << 60 << "2028-02-29 11:31:00 -5";
+        QTest::newRow("server in UTC, the old year still, no zone named")
             << at("2027-01-01T00:00:10+01:00") << "2026-12-31T23:00:10Z"
-            << "2026-12-31 23:00:10" << true;
+            << "" << true << "2026-12-31 23:00:10 +0" << 3600 << "2027-01-01 00:00:10 +0";
         QTest::newRow("server's clock slow by two minutes")
             << at("2027-01-01T00:01:00+00:00") << "2026-12-31T23:59:00+00:00"
-            << "2026-12-31 23:59:00" << true;
+            << "Europe/London" << true << "2026-12-31 23:59:00 +0" << 60 << "2027-01-01 00:00:00 +0";
         QTest::newRow("seconds apart: the same clock")
             << at("2027-01-31T23:59:58+00:00") << "2027-01-31T23:59:55+00:00"
-            << "2027-01-31 23:59:58" << true;
-        QTest::newRow("a time that says no offset")
+            << "UTC" << true << "2027-01-31 23:59:58 +0" << 2 << "2027-02-01 00:00:00 +0";
+        QTest::newRow("server in New York, across its spring change")
+            << at("2026-03-08T06:30:00Z") << "2026-03-08T01:30:00.000-05:00"
+            << "America/New_York" << true << "2026-03-08 01:30:00 -5" << 3600 << "2026-03-08 03:30:00 -4";
+        QTest::newRow("server in New York, across its autumn change")
+            << at("2026-11-01T05:30:00Z") << "2026-11-01T01:30:00.000-04:00"
+            << "America/New_York" << true << "2026-11-01 01:30:00 -4" << 3600 << "2026-11-01 01:30:00 -5";
+        QTest::newRow("client in New York across its spring change, server at UTC+8")
+            << QDateTime(QDate(2026, 3, 7), QTime(23, 30), newYork) << "2026-03-08T12:30:00.000+08:00"
+            << "Asia/Shanghai" << true << "2026-03-08 12:30:00 +8" << 3 * 3600 << "2026-03-08 15:30:00 +8";
+        QTest::newRow("client in New York across its autumn change, server at UTC+8")
+            << QDateTime(QDate(2026, 11, 1), QTime(0, 30), newYork) << "2026-11-01T12:30:00.000+08:00"
+            << "Asia/Shanghai" << true << "2026-11-01 12:30:00 +8" << 2 * 3600 << "2026-11-01 14:30:00 +8";
+        QTest::newRow("server's hour is one New York skips")
+            << QDateTime(QDate(2026, 3, 8), QTime(1, 30), newYork) << "2026-03-08T02:30:00.000Z"
+            << "UTC" << true << "2026-03-08 02:30:00 +0" << 1800 << "2026-03-08 03:00:00 +0";
+        QTest::newRow("a zone whose offset is not the one given: the offset stands")
+            << at("2026-07-01T00:00:00-04:00") << "2026-07-01T12:00:00.000+08:00"
+            << "America/New_York" << true << "2026-07-01 12:00:00 +8" << 3600 << "2026-07-01 13:00:00 +8";
+        QTest::newRow("a time that says no offset: this computer's clock")
             << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00"
-            << "2027-02-28 20:00:00" << false;
+            << "Asia/Shanghai" << false << "2027-02-28 20:00:00 -5" << 3600 << "2027-02-28 21:00:00 -5";
     }
-    void clockShowsTheServersDay()
+    void clockShowsTheServersTime()
     {
         QFETCH(QDateTime, own);
         QFETCH(QString, server);
-        QFETCH(QString, shown);
+        QFETCH(QString, zone);
         QFETCH(bool, taken);
-        const auto back = qScopeGuard([] {
-            // A server showing this computer's time: the clock is this computer's again.
+        QFETCH(QString, shown);
+        QFETCH(int, laterSecs);
+        QFETCH(QString, later);
+        // This computer stands in New York.
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", "America/New_York");
+        const auto back = qScopeGuard([&] {
+            if (zoneBefore.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zoneBefore);
+            // A server showing this computer's time in its zone: the clock is this computer's again.
             YVQClock::setNow(QDateTime());
-            const QDateTime local = QDateTime::currentDateTime();
-            QVERIFY(
-                YVQClock::setServerTime(local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)));
+            QVERIFY(YVQClock::setServerTime(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+                                            QString::fromUtf8(QTimeZone::systemTimeZoneId())));
         });
-        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("America/New_York"));
+        // Before this log-in: a server in New York showing this computer's time.
         YVQClock::setNow(own);
-        QCOMPARE(YVQClock::setServerTime(server), taken);
-        QCOMPARE(YVQClock::now().toString(format), shown);
+        QVERIFY(YVQClock::setServerTime(own.toOffsetFromUtc(own.offsetFromUtc()).toString(Qt::ISODate),
+                                        QStringLiteral("America/New_York")));
+        const auto read = [] {
+            const QDateTime now = YVQClock::now();
+            return QStringLiteral("%1 %2%3")
+                .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     now.offsetFromUtc() < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                .arg(std::abs(now.offsetFromUtc()) / 3600);
+        };
+        QCOMPARE(YVQClock::setServerTime(server, zone), taken);
+        QVERIFY(YVQClock::now().isValid());
+        QCOMPARE(read(), shown);
         QCOMPARE(YVQClock::today().toString(Qt::ISODate), shown.left(10));
-        // This computer's clock goes on an hour: so does the server's.
-        YVQClock::setNow(own.addSecs(3600));
-        QCOMPARE(YVQClock::now().toString(format),
-                 QDateTime::fromString(shown, format).addSecs(3600).toString(format));
+        YVQClock::setNow(own.addSecs(laterSecs));
+        QVERIFY(YVQClock::now().isValid());
+        QCOMPARE(read(), later);
+        QString stamp = later.left(19);
+        stamp.remove(QRegularExpression(QStringLiteral("[- :]")));
+        QCOMPARE(YVQClock::documentNumber(QStringLiteral("WSC-")), QStringLiteral("WSC-") + stamp);
+    }
+
+    // A date and time of the server's wall clock is an instant of its zone; one its clocks skipped
+    // (a spring gap) lands as far past the gap, so that a span over it counts its real hours.
+    void serverTimesAreInstants()
+    {
+        const auto back = qScopeGuard([] {
+            YVQClock::setNow(QDateTime());
+            QVERIFY(YVQClock::setServerTime(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+                                            QString::fromUtf8(QTimeZone::systemTimeZoneId())));
+        });
+        YVQClock::setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+        QVERIFY(YVQClock::setServerTime(QStringLiteral("2026-03-01T07:00:00-05:00"),
+                                        QStringLiteral("America/New_York")));
+        const auto at = [](int month, int day, int hour, int minute) {
+            return YVQClock::atServer(QDate(2026, month, day), QTime(hour, minute));
+        };
+        QCOMPARE(at(3, 8, 0, 0).secsTo(at(3, 9, 0, 0)), 23 * 3600);
+        QCOMPARE(at(11, 1, 0, 0).secsTo(at(11, 2, 0, 0)), 25 * 3600);
+        QVERIFY(at(3, 8, 2, 30).isValid());
+        QCOMPARE(at(3, 8, 2, 30), at(3, 8, 3, 30));
+        QCOMPARE(at(3, 8, 1, 30).secsTo(at(3, 8, 2, 30)), 3600);
+        QCOMPARE(at(7, 1, 12, 0).offsetFromUtc(), -4 * 3600);
     }
 
     // A clock set to run from a time (the tests' demo day) goes on with the time that passes; a time

@@ -42,12 +42,11 @@ bool notForTheClient(const QString &statement)
     return log.match(statement).hasMatch();
 }
 
-// Sources that send nothing a client reads as a message: the program's command line, the transport
-// (its refusals come before a request is read, in the protocol's own words), the publisher of
-// update versions (its errors go to the console), and the table itself.
-// (StandinResourceNames.cpp holds names, each with its Chinese beside it.)
-const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp",
-                                        "StandinMessages.cpp", "StandinResourceNames.cpp"};
+// Sources that send nothing a client reads as a message: the program's command line, the publisher
+// of update versions (its errors go to the console), and the table itself. (StandinResourceNames.cpp
+// holds names, each with its Chinese beside it.) The transport's refusals are messages like any.
+const QStringList kNotMessageSources = {"main.cpp", "StandinUpdates.cpp", "StandinMessages.cpp",
+                                        "StandinResourceNames.cpp"};
 
 // Texts that look like messages and are not sent as such: a report's scope labels, which carry
 // their Chinese beside them (the ship's and the company's own Chinese names), and the PDF export's
