@@ -236,29 +236,6 @@ private slots:
         QCOMPARE(YVQClock::documentNumber(QStringLiteral("WSC-")), QStringLiteral("WSC-") + stamp);
     }
 
-    // A date and time of the server's wall clock is an instant of its zone; one its clocks skipped
-    // (a spring gap) lands as far past the gap, so that a span over it counts its real hours.
-    void serverTimesAreInstants()
-    {
-        const auto back = qScopeGuard([] {
-            YVQClock::setNow(QDateTime());
-            QVERIFY(YVQClock::setServerTime(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
-                                            QString::fromUtf8(QTimeZone::systemTimeZoneId())));
-        });
-        YVQClock::setNow(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
-        QVERIFY(YVQClock::setServerTime(QStringLiteral("2026-03-01T07:00:00-05:00"),
-                                        QStringLiteral("America/New_York")));
-        const auto at = [](int month, int day, int hour, int minute) {
-            return YVQClock::atServer(QDate(2026, month, day), QTime(hour, minute));
-        };
-        QCOMPARE(at(3, 8, 0, 0).secsTo(at(3, 9, 0, 0)), 23 * 3600);
-        QCOMPARE(at(11, 1, 0, 0).secsTo(at(11, 2, 0, 0)), 25 * 3600);
-        QVERIFY(at(3, 8, 2, 30).isValid());
-        QCOMPARE(at(3, 8, 2, 30), at(3, 8, 3, 30));
-        QCOMPARE(at(3, 8, 1, 30).secsTo(at(3, 8, 2, 30)), 3600);
-        QCOMPARE(at(7, 1, 12, 0).offsetFromUtc(), -4 * 3600);
-    }
-
     // A clock set to run from a time (the tests' demo day) goes on with the time that passes; a time
     // fixed stands over it and gives it back; the widgets' fill-in date is the clock's today.
     void clockRunsFromATime()

@@ -19,11 +19,7 @@
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
 
-#include "YVLoginWin.h"
 #include "YVQClock.h"
-#include "YVQComboBox.h"
-#include "YVQLineEdit.h"
-#include "YVQPushButton.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -1220,13 +1216,7 @@ void TstWosManage::legendWholeInANarrowWindow()
 
 bool TstWosManage::loginThroughTheForm()
 {
-    YVLoginWin login;
-    QSignalSpy userInfo(&login, &YVLoginWin::receivedUserInfo);
-    login.findChild<YVQLineEdit *>(QStringLiteral("userNameEdit"))->setText(QStringLiteral("admin"));
-    login.findChild<YVQLineEdit *>(QStringLiteral("passwordEdit"))->setText(YVTestEnv::adminPassword());
-    login.findChild<YVQComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(1);
-    login.findChild<YVQPushButton *>(QStringLiteral("loginButton"))->click();
-    return userInfo.wait(YVTestWaitMs);
+    return m_env.loginThroughTheForm(QStringLiteral("admin"), YVTestEnv::adminPassword());
 }
 
 // One instant, 01:00 UTC on 1 March 2027: 28 February at UTC-5, 1 March at UTC+8. Whichever side is

@@ -11,7 +11,6 @@ namespace {
 
 // A difference of the two clocks within what the server's answer takes on its way is none.
 constexpr qint64 kSameClockMs = 5000;
-constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
 struct Clock
 {
@@ -64,18 +63,6 @@ QTimeZone YVQClock::zone()
     Clock &c = theClock();
     QMutexLocker lock(&c.mutex);
     return c.zone.isValid() ? c.zone : own(c).timeZone();
-}
-
-QDateTime YVQClock::atServer(const QDate &date, const QTime &time)
-{
-    const QTimeZone z = zone();
-    const QDateTime t(date, time, z);
-    if (t.isValid() || !date.isValid() || !time.isValid())
-        return t;
-    // Skipped there: read with the offset that held before the gap, which lands as far past it.
-    const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-    const int before = z.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall - kDayMs, Qt::UTC));
-    return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000, z);
 }
 
 bool YVQClock::setServerTime(const QString &isoTime, const QString &zoneId)

@@ -24,10 +24,6 @@ YVQTCORE_EXPORT QDate today();
 // The zone the server's dates and times are of: its own zone where it named one this computer
 // knows, else its offset at log-in; this computer's zone before a log-in.
 YVQTCORE_EXPORT QTimeZone zone();
-// A date and time of the server's wall clock (a time typed, a time of a record) as the instant it
-// is in the server's zone. A time the clocks skipped there (a spring gap) is the instant they went
-// on at, as far on as the gap is long: every time gives an instant, and no two a wrong order.
-YVQTCORE_EXPORT QDateTime atServer(const QDate &date, const QTime &time);
 // The server's time as it gave it ("yyyy-MM-ddTHH:mm:ss[.zzz]" with its offset, "+08:00" or "Z"),
 // taken at the moment it arrives, and the name of its zone ("Asia/Shanghai"; empty or unknown
 // here: the offset stands for it). A text that is no such time changes nothing and gives false;
