@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 
 #include "YVQAction.h"
+#include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 
 #include <YVQDtoModel.h>
@@ -370,32 +371,113 @@ private slots:
         YVQClock::setNow(QDateTime());
     }
 
-    // A blank date field takes a date typed in whole, as one showing a date does.
+    // A date typed into each kind of the kit's date fields, from its start, is the date typed: with
+    // or without separators, as the user's locale writes one, a year or a year and a month over the
+    // date the field held (today's where it held none), a time after the date where the field has
+    // one. Characters no date has are refused as they are typed; a text that is no date is refused
+    // when the field is left, with a tip, and the field keeps what it held.
     void typedDate_data()
     {
-        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("kind"); // "date", "time" (yyyy-M-d H:mm), "seconds" (yyyy-M-d H:mm:ss)
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("start"); // empty: the field shows no date
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("sent");
-        QTest::newRow("blank") << "" << "20270305" << "2027-03-05";
-        QTest::newRow("showing a date") << "2020-01-02" << "20270305" << "2027-03-05";
+        QTest::addColumn<QString>("sent"); // empty: none
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("blank, with hyphens") << "date" << "en_US" << "" << "2026-03-20" << "2026-03-20" << false;
+        QTest::newRow("blank, another month") << "date" << "en_US" << "" << "2026-01-15" << "2026-01-15" << false;
+        QTest::newRow("blank, digits alone") << "date" << "en_US" << "" << "20260320" << "2026-03-20" << false;
+        QTest::newRow("blank, slashes, no zeros") << "date" << "en_US" << "" << "2026/3/5" << "2026-03-05" << false;
+        QTest::newRow("blank, dots") << "date" << "en_US" << "" << "2026.03.20" << "2026-03-20" << false;
+        QTest::newRow("blank, as English writes it") << "date" << "en_US" << "" << "3/20/2026" << "2026-03-20" << false;
+        QTest::newRow("blank, as Chinese writes it") << "date" << "zh_CN" << "" << "2026/3/20" << "2026-03-20" << false;
+        QTest::newRow("blank, a year alone: today's day of it")
+            << "date" << "en_US" << "" << "2031" << "2031-12-14" << false;
+        QTest::newRow("blank, a letter refused as typed")
+            << "date" << "en_US" << "" << "2026-0x3-20" << "2026-03-20" << false;
+        QTest::newRow("blank, a character taken back") << "date" << "en_US" << "" << "2026-03-21\b0" << "2026-03-20"
+                                                       << false;
+        QTest::newRow("blank, no such month") << "date" << "en_US" << "" << "2026-13-05" << "" << true;
+        QTest::newRow("blank, a digit too many") << "date" << "en_US" << "" << "202603201" << "" << true;
+        QTest::newRow("showing a date, typed over") << "date" << "en_US" << "2020-01-02" << "2026-03-20"
+                                                    << "2026-03-20" << false;
+        QTest::newRow("showing a date, a year and a month")
+            << "date" << "en_US" << "2020-01-31" << "2024-02" << "2024-02-29" << false;
+        QTest::newRow("showing a date, no such day")
+            << "date" << "en_US" << "2020-01-02" << "2026-02-30" << "2020-01-02" << true;
+        QTest::newRow("date and time, both") << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20 14:05"
+                                             << "2026-03-20 14:05:00" << false;
+        QTest::newRow("date and time, the date alone keeps the time")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20" << "2026-03-20 03:04:00" << false;
+        QTest::newRow("date and time, an hour alone")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20 7" << "2026-03-20 07:00:00" << false;
+        QTest::newRow("date and time, as English writes the date")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "3/20/2026 14:05" << "2026-03-20 14:05:00" << false;
+        QTest::newRow("date and time, no such hour")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20 25:00" << "2020-01-02 03:04:00" << true;
+        QTest::newRow("date and time to the second") << "seconds" << "zh_CN" << "2020-01-02 03:04:05"
+                                                     << "20260320 14:05:30" << "2026-03-20 14:05:30" << false;
     }
 
     void typedDate()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, locale);
         QFETCH(QString, start);
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        SpentAtForm<QDateEdit> spent(YVQFieldSpec::date("spentAt", "Spent"));
+        QFETCH(bool, refused);
+        const bool scripted = YVQDialogSeam::isScripted();
+        const auto back = qScopeGuard([scripted] {
+            QLocale::setDefault(QLocale::c());
+            YVQClock::setNow(QDateTime());
+            YVQDialogSeam::setScripted(scripted);
+        });
+        YVQDialogSeam::setScripted(true);
+        YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
+        // Widgets take the locale of their making.
+        QLocale::setDefault(QLocale(locale));
+        const YVQFieldSpec field =
+            kind == QLatin1String("date")
+                ? YVQFieldSpec::date("spentAt", "Spent")
+                : YVQFieldSpec::dateTime("spentAt", "Spent")
+                      .shownAs(kind == QLatin1String("time") ? QStringLiteral("yyyy-M-d H:mm")
+                                                             : QStringLiteral("yyyy-M-d H:mm:ss"));
+        SpentAtForm<QDateTimeEdit> spent(field);
         spent.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&spent.form));
-        QDateEdit *date = spent.input;
-        QVERIFY(date);
-        YVQFieldBinding::setValue(date, start);
-        date->setFocus();
-        date->setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(date, typed);
-        QCOMPARE(YVQFieldBinding::value(date), sent);
-        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), sent);
+        QVERIFY(QTest::qWaitForWindowActive(&spent.form));
+        QDateTimeEdit *edit = spent.input;
+        QVERIFY(edit);
+        YVQFieldBinding::setValue(edit, start);
+        const QString held = spent.form.sent().value(QStringLiteral("TDto.spentAt"));
+        QCOMPARE(held, start);
+        // Into the field from its start, as after Tab.
+        edit->setFocus();
+        edit->setSelectedSection(QDateTimeEdit::YearSection);
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(c));
+        }
+        // Held as typed at once (a save by its shortcut reads it), what it held while no date reads.
+        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), refused ? held : sent);
+        YVQDialogSeam::reset();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), refused ? held : sent);
+        if (refused) {
+            // Said where it was typed, which has the focus back for the date to be typed again.
+            QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+            QVERIFY2(YVQDialogSeam::lastShown().text.contains(QLatin1Char('"') + typed + QLatin1Char('"')),
+                     qPrintable(YVQDialogSeam::lastShown().text));
+            QTRY_COMPARE(QApplication::focusWidget(), edit);
+        } else {
+            QCOMPARE(YVQDialogSeam::shownCount(), 0);
+        }
+        // The field shows what it holds, as it shows any.
+        const QString shownNow = edit->text();
+        YVQFieldBinding::setValue(edit, spent.form.sent().value(QStringLiteral("TDto.spentAt")));
+        QCOMPARE(edit->text(), shownNow);
     }
 
     // A date or date-time typed where the user clicked: the section clicked is typed over (as after
