@@ -8,11 +8,11 @@
 #include "StandinStore.h"
 #include "StandinUnits.h"
 #include "StandinWorkOrders.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -644,12 +644,6 @@ StandinResult addTemporary(StandinContext &ctx)
 
 // ---- planned and consumed parts ---------------------------------------------------------------
 
-bool validQuantity(const QString &q)
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    return re.match(q).hasMatch();
-}
-
 // Checks the part, the quantity and the unit of a part row; fills in the part's name.
 StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString &qty, const QString &unit,
                         QString *prtName)
@@ -657,7 +651,7 @@ StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString
     StandinStore &s = *ctx.services.store;
     if (prtNo.isEmpty())
         return refuse(QStringLiteral("noPart"), QStringLiteral("Please select a part"));
-    if (!validQuantity(qty))
+    if (!YVQQuantity::read(qty))
         return refuse(QStringLiteral("badQuantity"),
                       QStringLiteral("The quantity must be a number of up to ten digits and five decimals."));
     if (unit.isEmpty() || valueOf(s, kUnits, "unitNo", unit, "unitNo").isEmpty())
