@@ -39,8 +39,8 @@ struct StandinHttp::Connection
     bool login = false;     // the request under way, or last answered, is a log-in (BodyPolicy::login)
     QString owner;          // the user of the request under way, or last answered (BodyPolicy::owner)
     QString share;          // whose share of the places it takes (BodyPolicy::share)
-    // The language its refusals are said in: its user's (BodyPolicy::chinese), else what its request
-    // under way, or the last one, asks for.
+    // The language its refusals are said in: its user's (BodyPolicy::chinese: what its request asks
+    // for, else his session's), else what its request under way, or the last one, asks for.
     bool chinese = false;
     // Set once the request handed over will never be answered here (its client gone): work for it
     // on another thread stops.

@@ -90,7 +90,7 @@ public:
         qint64 limit = 0;           // the largest body taken; a longer one is answered 413
         int refuse = 0;             // an HTTP status to answer at once instead (0: none)
         QString reason;             // the sentence of that answer (or of a 413), in English
-        // The language the request's refusals are said in: its session's, else the request's own
+        // The language the request's refusals are said in: the one it asks in, else its session's
         // (unset: the request's).
         std::optional<bool> chinese;
         std::shared_ptr<void> hold; // kept while the request is under way (see StandinRequest::hold)

@@ -969,6 +969,12 @@ bool StandinMessages::chinese(const StandinRequest &request)
            request.language.trimmed().toLower().startsWith("zh");
 }
 
+bool StandinMessages::namesLanguage(const StandinRequest &request)
+{
+    return !request.params.value(QStringLiteral("language")).isEmpty() ||
+           !request.language.trimmed().isEmpty();
+}
+
 bool StandinContext::chinese() const
 {
     return StandinMessages::chinese(request);

@@ -368,8 +368,10 @@ StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, 
     StandinHttp::BodyPolicy policy;
     bool sessionChinese = false;
     const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now(), &sessionChinese);
-    // Refused before it is read, it is told so in its user's language.
-    policy.chinese = user.isEmpty() ? StandinMessages::chinese(head) : sessionChinese;
+    // Refused before it is read, it is told so in its user's language: the one it asks in, as every
+    // answer of the pipeline is, else the one its user logged in in.
+    policy.chinese = user.isEmpty() || StandinMessages::namesLanguage(head) ? StandinMessages::chinese(head)
+                                                                            : sessionChinese;
     // Whatever it asks for, a request of a user counts among his connections, and one without a
     // session among its address's.
     policy.share = user.isEmpty() ? QLatin1Char('@') + head.peer : user;

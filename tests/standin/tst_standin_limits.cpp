@@ -238,9 +238,9 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
     QVERIFY2(reply.startsWith("HTTP/1.1 200 "), reply.constData());
 }
 
-// The transport's own refusals, before a request is read, are said in the user's language: his
-// session's, or what the request asks for where it has none (the client's data engine shows the
-// sentence beside its own words).
+// The transport's own refusals, before a request is read, are said in the user's language: the one
+// the request asks in, as the pipeline's answers are, else the one its session logged in in (the
+// client's data engine shows the sentence beside its own words).
 void TestStandinLimits::transportRefusalsInTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("session"); // the language logged in in ("eng", "chn"); empty: none
@@ -255,7 +255,10 @@ void TestStandinLimits::transportRefusalsInTheUsersLanguage_data()
     QTest::newRow("too large, asked in Chinese, no session") << "" << QByteArray("zh-CN,zh;q=0.9") << 413 << largeChn;
     QTest::newRow("too large, asked in English, no session") << "" << QByteArray("en-US") << 413 << large;
     QTest::newRow("too large, a Chinese session, nothing asked") << "chn" << QByteArray() << 413 << largeChn;
-    QTest::newRow("too large, an English session asking Chinese") << "eng" << QByteArray("zh-CN") << 413 << large;
+    QTest::newRow("too large, an English session asking Chinese")
+        << "eng" << QByteArray("zh-CN") << 413 << largeChn;
+    QTest::newRow("too large, a Chinese session asking English")
+        << "chn" << QByteArray("en-US") << 413 << large;
     QTest::newRow("too many of his, a Chinese session") << "chn" << QByteArray("zh-CN") << 503 << manyChn;
     QTest::newRow("too many of his, an English session") << "eng" << QByteArray("en-US") << 503 << many;
 }
