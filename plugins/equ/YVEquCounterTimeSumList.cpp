@@ -193,7 +193,14 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
             return YVQTimeSums::refusal({inputTime(dialog, "wclStartDate"), inputTime(dialog, "wclEndDate"), typed},
                                         {}) == nullptr;
         });
-    f.checks = {dateOrder, timeOrder, value, notMore};
+    // The server's rule too: hours are booked once they have run, up to today (the server's day).
+    const YVQCheckSpec notAhead =
+        YVQCheckSpec::custom("wclEndDate", YVQTimeSums::afterToday(), [](QWidget *dialog) {
+            return YVQTimeSums::endsLate(
+                       {inputTime(dialog, "wclStartDate"), inputTime(dialog, "wclEndDate"), 0},
+                       YVQClock::today()) == nullptr;
+        });
+    f.checks = {dateOrder, timeOrder, notAhead, value, notMore};
     // The counter's total so far, before the dialog is ready: the sum shown adds the typed value.
     f.reads = {YVQFormRead(YVQRequestSpec(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"),
                                           QStringLiteral("equCompCtgList"))

@@ -36,6 +36,7 @@
 #include "YVStandinServer.h"
 
 #include "YVTestPath.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
@@ -96,6 +97,7 @@ private slots:
     void legendWholeInANarrowWindow();
     void oneTodayWhereverClientAndServerStand_data();
     void oneTodayWhereverClientAndServerStand();
+    void serversRefusalOfADateIsShown();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -566,6 +568,18 @@ void TstWosManage::generationAndHistory()
     ok->trigger();
     QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("2027-03-01")));
     QVERIFY(!init->isPending(generate));
+    // All New clearing the history: the question says what goes and what stays.
+    form->findChild<QAbstractButton *>(QStringLiteral("allNew"))->setChecked(true);
+    form->findChild<QAbstractButton *>(QStringLiteral("clearHistory"))->setChecked(true);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    ok->trigger();
+    QVERIFY2(YVQDialogSeam::lastShown().text.contains(
+                 QStringLiteral("but for the overdue ones (Delay), which stay")) &&
+                 YVQDialogSeam::lastShown().text.contains(
+                     QStringLiteral("A job the run cannot plan keeps its work orders.")),
+             qPrintable(YVQDialogSeam::lastShown().text));
+    QVERIFY(!init->isPending(generate));
+    form->findChild<QAbstractButton *>(QStringLiteral("common"))->setChecked(true);
 
     // Refused by the server (a period of more than ten years): the form is usable again.
     end->setDate(QDate(2040, 3, 31));
@@ -1429,6 +1443,40 @@ void TstWosManage::oneTodayWhereverClientAndServerStand()
     QVERIFY(saveAndWait(dialog));
     QCOMPARE(status(woNo), after);
     QCOMPARE(m_env.stored(QStringLiteral("wos_work_order"), woNo, dateField), today);
+}
+
+// A client whose day lags the stand-in's (its clock set wrong) proposes and passes its own today;
+// the stand-in refuses that date, and its refusal is shown over the dialog, which stays open with
+// nothing stored.
+void TstWosManage::serversRefusalOfADateIsShown()
+{
+    const QString woNo = QStringLiteral("WO114");
+    YVQClock::setNow(YVTestClock::now().addDays(-1));
+    const auto back = qScopeGuard([this] {
+        YVQClock::setNow(QDateTime());
+        QVERIFY(showShip(QStringLiteral("S001")));
+    });
+    QVERIFY(showShip(QStringLiteral("S002")));
+    QVERIFY(choose(woNo));
+    const QString before = status(woNo);
+    const QString arranged =
+        m_env.stored(QStringLiteral("wos_work_order"), woNo, QStringLiteral("woArrangeDate"));
+    YVQRecordDialog *dialog = trigger("ARRANGE");
+    QVERIFY(dialog);
+    QPointer<YVQRecordDialog> guard(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(YVQFieldBinding::value(dialog->input(QStringLiteral("woArrangeDate"))),
+             YVTestClock::today().addDays(-1).toString(Qt::ISODate));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 2, YVTestWaitMs);
+    // The dialog's own checks passed (it asked to go on); the refusal is the stand-in's.
+    QCOMPARE(YVQDialogSeam::shown().first().text,
+             QStringLiteral("Are you sure to change the wos's status to arrange?"));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Arrange date can not be earlier than today."));
+    QVERIFY(guard);
+    QCOMPARE(status(woNo), before);
+    QCOMPARE(m_env.stored(QStringLiteral("wos_work_order"), woNo, QStringLiteral("woArrangeDate")), arranged);
 }
 
 QTEST_MAIN(TstWosManage)
