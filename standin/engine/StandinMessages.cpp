@@ -76,6 +76,12 @@ const Message kMessages[] = {
     {"Too many of your requests are under way; ask again when one has been answered.",
      "您正在处理的请求过多；请在其中一个得到答复后再试。"},
     {"The server is busy; ask again shortly.", "服务器繁忙；请稍后再试。"},
+    {"The request is too large.", "请求过大。"},
+    {"The request head is too large.", "请求头过大。"},
+    {"Malformed request.", "请求格式有误。"},
+    {"Malformed header.", "请求头格式有误。"},
+    {"Bad content length.", "内容长度有误。"},
+    {"A body needs a content length.", "请求体需要注明内容长度。"},
     // Passwords, users, roles and rights.
     {"The new password is empty.", "新密码为空。"},
     {"The new password consists of blanks only.", "新密码只由空格组成。"},
@@ -982,6 +988,12 @@ bool StandinMessages::chinese(const StandinRequest &request)
 {
     return request.params.value(QStringLiteral("language")) == QLatin1String("chn") ||
            request.language.trimmed().toLower().startsWith("zh");
+}
+
+bool StandinMessages::namesLanguage(const StandinRequest &request)
+{
+    return !request.params.value(QStringLiteral("language")).isEmpty() ||
+           !request.language.trimmed().isEmpty();
 }
 
 bool StandinContext::chinese() const

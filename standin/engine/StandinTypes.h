@@ -97,6 +97,7 @@ struct StandinSession
     QString loginIp;
     qint64 lastUse = 0; // seconds since the epoch, on the server's clock
     bool superseded = false;
+    bool chinese = false; // the user logged in asking for Chinese: his language
 };
 
 struct StandinColumn
