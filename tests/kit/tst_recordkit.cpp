@@ -469,12 +469,26 @@ void TstRecordKit::addEditCopyDelete()
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P105")).value("partName").toString(),
              QStringLiteral("Valve five"));
 
-    // Delete.
-    QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(), QStringLiteral("P105B")), YVTestWaitMs);
+    // Delete, pressed before the detail's read of the row is in: once the delete is answered the
+    // detail lets the deleted record go with its read, which would otherwise show the record after
+    // it is gone (or, read after the delete, say "not found" as a failure).
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(), QStringLiteral("P105")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    QVERIFY(selectRow(list(), QStringLiteral("P105B")));
+    YVTestHeldAnswer read(m_win, kDetailGet);
+    QVERIFY(read.waitForArrival());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTable, QStringLiteral("P105B")).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The part has been deleted.")), YVTestWaitMs);
+    YVTestHeldAnswer deleted(m_win, QStringLiteral("YVKitPartList_Delete"));
+    QVERIFY(deleted.waitForArrival());
+    QVERIFY(m_env.server()->record(kTable, QStringLiteral("P105B")).isEmpty());
+    QVERIFY(deleted.release());
+    QVERIFY(dialogShown(QStringLiteral("The part has been deleted.")));
+    const int shown = YVQDialogSeam::shownCount();
+    QVERIFY(!read.release());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), shown);
+    QVERIFY(value(detail(), QStringLiteral("partNo")) != QStringLiteral("P105B"));
     YVQClock::setNow(QDateTime());
 }
 

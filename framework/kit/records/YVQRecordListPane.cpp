@@ -91,6 +91,7 @@ public:
     YVQSelectionSource *selection = nullptr;
     // The key a dialog has just saved: the next load makes its row current instead of row 0.
     QString savedKey;
+    QString deletedKey; // the record a delete on its way was asked for
     bool waitingForSaved = false;
     QPointer<YVQRecordDialog> lastDialog;
     QByteArray textContext;
@@ -757,6 +758,13 @@ void YVQRecordListPane::deleteReply(YVQReply *reply)
                             QMessageBox::Ok);
         return;
     }
+    // The panes following the deleted record let it go now: a read of it still on its way would
+    // only come back "not found" and be said as a failure.
+    if (!d->deletedKey.isEmpty() && currentKey() == d->deletedKey) {
+        getTableView()->setCurrentIndex(QModelIndex());
+        announceSelection();
+    }
+    d->deletedKey.clear();
     const QString deleted = text(d->family.deleted);
     YVQMessageBox::show(this, tr("Information"), deleted, deleted, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
@@ -949,8 +957,9 @@ void YVQRecordListPane::deleteBaseList()
     if (answer != QMessageBox::Yes)
         return;
     QMap<QString, QString> params;
+    d->deletedKey = currentKey();
     params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam,
-                  currentKey());
+                  d->deletedKey);
     for (const QString &name : std::as_const(d->family.deleteParams))
         params.insert(name, listParam(name));
     sendRequest(d->family.listDelete.id, params);
