@@ -176,6 +176,7 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void treeNodeClickedByName();
+    void nodeChosenWhileTheTreeIsReadStays();
     void treeOpensOnFirstChoosableWhereAsked_data();
     void treeOpensOnFirstChoosableWhereAsked();
     void detailRefreshedByName();
@@ -1565,6 +1566,68 @@ void TstRecordKit::treeNodeClickedByName()
     QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, node)));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
+}
+
+// A node the user chooses while the tree is being read again (on a slow link, or just after a save
+// asked for it) stays chosen once the tree's answer lands, and the list below shows its rows: the
+// answer was asked before the choice. A node chosen before the tree was asked again, or one the
+// new tree no longer holds, gives way to the load's first node.
+void TstRecordKit::nodeChosenWhileTheTreeIsReadStays()
+{
+    auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    QVERIFY(tree);
+    const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+    const auto chosen = [tree] {
+        const QVariant node = tree->currentNodeData();
+        return node.typeId() == QMetaType::QVariantMap
+                   ? node.toMap().value(QStringLiteral("stdNo")).toString()
+                   : node.toString();
+    };
+    QVERIFY(showGroup(101));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+
+    // Chosen while the answer is out: it stays, and the filters' list is the one shown.
+    tree->refreshTree();
+    {
+        YVTestHeldAnswer held(m_win, treeGet);
+        QVERIFY(held.waitForArrival());
+        QVERIFY(clickTreeNode(tree, 102));
+        QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+        QVERIFY(held.release());
+    }
+    QCOMPARE(chosen(), QStringLiteral("102"));
+    QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+    int filters = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        filters += part.value(QStringLiteral("groupNo")) == QLatin1String("102") ? 1 : 0;
+    QVERIFY(filters > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == filters, YVTestWaitMs);
+
+    // Chosen before the tree was asked again: the load's first node.
+    QVERIFY(showGroup(101));
+    tree->refreshTree();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet) && chosen() == QLatin1String("100"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) &&
+                                 list()->listParam(QStringLiteral("groupNo")) == QLatin1String("100"),
+                             YVTestWaitMs);
+
+    // Chosen while the answer is out, but gone from the tree it brings: the load's first node.
+    tree->refreshTree();
+    YVTestHeldAnswer held(m_win, treeGet);
+    QVERIFY(held.waitForArrival());
+    QVERIFY(clickTreeNode(tree, 102));
+    YVQReply without;
+    without.setRtnStatus(YVQReplySuccess);
+    without.setBodyData(QVariantList{
+        QVariantMap{{"stdNo", "100"}, {"stdName", "All parts"}, {"stdParent", ""}, {"stdLevel", "0"}},
+        QVariantMap{{"stdNo", "101"}, {"stdName", "Valves"}, {"stdParent", "100"}, {"stdLevel", "1"}}});
+    m_win->requestFinished(treeGet, &without);
+    QCOMPARE(chosen(), QStringLiteral("100"));
+    QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("100"));
+    // (The stand-in's own answer, handed on now, is no longer the tree's.)
+    QVERIFY(held.release());
+    QCOMPARE(chosen(), QStringLiteral("100"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == 0, YVTestWaitMs);
 }
 
 namespace {
