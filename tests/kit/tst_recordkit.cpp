@@ -146,6 +146,7 @@ private slots:
 
     void treeListDetailAndPaging();
     void answersBelongToTheirQuestion();
+    void rowChosenWhileTheListIsReadStays();
     void listAsksItsQuestionAfterANewLogIn();
     void addEditCopyDelete();
     void faultCases_data();
@@ -375,6 +376,35 @@ void TstRecordKit::answersBelongToTheirQuestion()
 // The session ends (the user logged in elsewhere); the list's refresh is refused, the user ticks
 // "All Display" meanwhile and logs in again: the list asks its question then, the whole list, and
 // shows it (not the first page asked before).
+// A row the user chooses while the list is read again (a Refresh on a slow link) stays current once
+// the list lands, and the detail shows its record: the answer was asked before the choice. Without
+// a choice meanwhile, the list lands on its first row.
+void TstRecordKit::rowChosenWhileTheListIsReadStays()
+{
+    QVERIFY(showGroup(101));
+    const QString first = cell(list(), 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), first, YVTestWaitMs);
+    const QString other = cell(list(), 5, 0);
+    QVERIFY(other != first);
+
+    pressRefreshAndWaitForRequest();
+    {
+        YVTestHeldAnswer held(m_win, kListGet);
+        QVERIFY(held.waitForArrival());
+        QVERIFY(selectRow(list(), other));
+        QVERIFY(held.release());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(rows(list()), 10);
+    QCOMPARE(list()->currentKey(), other);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), other);
+
+    pressRefreshAndWaitForRequest();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(list()->currentKey(), first);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), first);
+}
+
 void TstRecordKit::listAsksItsQuestionAfterANewLogIn()
 {
     QVERIFY(showGroup(101));
