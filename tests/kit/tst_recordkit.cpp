@@ -146,6 +146,7 @@ private slots:
 
     void treeListDetailAndPaging();
     void answersBelongToTheirQuestion();
+    void rowChosenWhileTheListIsReadStays();
     void listAsksItsQuestionAfterANewLogIn();
     void addEditCopyDelete();
     void faultCases_data();
@@ -176,6 +177,7 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void treeNodeClickedByName();
+    void nodeChosenWhileTheTreeIsReadStays();
     void treeOpensOnFirstChoosableWhereAsked_data();
     void treeOpensOnFirstChoosableWhereAsked();
     void detailRefreshedByName();
@@ -374,6 +376,35 @@ void TstRecordKit::answersBelongToTheirQuestion()
 // The session ends (the user logged in elsewhere); the list's refresh is refused, the user ticks
 // "All Display" meanwhile and logs in again: the list asks its question then, the whole list, and
 // shows it (not the first page asked before).
+// A row the user chooses while the list is read again (a Refresh on a slow link) stays current once
+// the list lands, and the detail shows its record: the answer was asked before the choice. Without
+// a choice meanwhile, the list lands on its first row.
+void TstRecordKit::rowChosenWhileTheListIsReadStays()
+{
+    QVERIFY(showGroup(101));
+    const QString first = cell(list(), 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), first, YVTestWaitMs);
+    const QString other = cell(list(), 5, 0);
+    QVERIFY(other != first);
+
+    pressRefreshAndWaitForRequest();
+    {
+        YVTestHeldAnswer held(m_win, kListGet);
+        QVERIFY(held.waitForArrival());
+        QVERIFY(selectRow(list(), other));
+        QVERIFY(held.release());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(rows(list()), 10);
+    QCOMPARE(list()->currentKey(), other);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), other);
+
+    pressRefreshAndWaitForRequest();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(list()->currentKey(), first);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), first);
+}
+
 void TstRecordKit::listAsksItsQuestionAfterANewLogIn()
 {
     QVERIFY(showGroup(101));
@@ -1579,6 +1610,68 @@ void TstRecordKit::treeNodeClickedByName()
     QVERIFY(QMetaObject::invokeMethod(tree, "nodeItemClicked", Q_ARG(QModelIndex, node)));
     QCOMPARE(announced.count(), 1);
     QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
+}
+
+// A node the user chooses while the tree is being read again (on a slow link, or just after a save
+// asked for it) stays chosen once the tree's answer lands, and the list below shows its rows: the
+// answer was asked before the choice. A node chosen before the tree was asked again, or one the
+// new tree no longer holds, gives way to the load's first node.
+void TstRecordKit::nodeChosenWhileTheTreeIsReadStays()
+{
+    auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    QVERIFY(tree);
+    const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+    const auto chosen = [tree] {
+        const QVariant node = tree->currentNodeData();
+        return node.typeId() == QMetaType::QVariantMap
+                   ? node.toMap().value(QStringLiteral("stdNo")).toString()
+                   : node.toString();
+    };
+    QVERIFY(showGroup(101));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+
+    // Chosen while the answer is out: it stays, and the filters' list is the one shown.
+    tree->refreshTree();
+    {
+        YVTestHeldAnswer held(m_win, treeGet);
+        QVERIFY(held.waitForArrival());
+        QVERIFY(clickTreeNode(tree, 102));
+        QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+        QVERIFY(held.release());
+    }
+    QCOMPARE(chosen(), QStringLiteral("102"));
+    QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+    int filters = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        filters += part.value(QStringLiteral("groupNo")) == QLatin1String("102") ? 1 : 0;
+    QVERIFY(filters > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == filters, YVTestWaitMs);
+
+    // Chosen before the tree was asked again: the load's first node.
+    QVERIFY(showGroup(101));
+    tree->refreshTree();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet) && chosen() == QLatin1String("100"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) &&
+                                 list()->listParam(QStringLiteral("groupNo")) == QLatin1String("100"),
+                             YVTestWaitMs);
+
+    // Chosen while the answer is out, but gone from the tree it brings: the load's first node.
+    tree->refreshTree();
+    YVTestHeldAnswer held(m_win, treeGet);
+    QVERIFY(held.waitForArrival());
+    QVERIFY(clickTreeNode(tree, 102));
+    YVQReply without;
+    without.setRtnStatus(YVQReplySuccess);
+    without.setBodyData(QVariantList{
+        QVariantMap{{"stdNo", "100"}, {"stdName", "All parts"}, {"stdParent", ""}, {"stdLevel", "0"}},
+        QVariantMap{{"stdNo", "101"}, {"stdName", "Valves"}, {"stdParent", "100"}, {"stdLevel", "1"}}});
+    m_win->requestFinished(treeGet, &without);
+    QCOMPARE(chosen(), QStringLiteral("100"));
+    QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("100"));
+    // (The stand-in's own answer, handed on now, is no longer the tree's.)
+    QVERIFY(held.release());
+    QCOMPARE(chosen(), QStringLiteral("100"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == 0, YVTestWaitMs);
 }
 
 namespace {

@@ -93,6 +93,10 @@ public:
     QString savedKey;
     QString deletedKey; // the record a delete on its way was asked for
     bool waitingForSaved = false;
+    // Whether the list on its way renews the rows on show (a refresh of the same question), and the
+    // row current when it was asked: a row chosen since was chosen after the question.
+    bool renewsShown = false;
+    QString currentWhenAsked;
     QPointer<YVQRecordDialog> lastDialog;
     QByteArray textContext;
     // While an edit of a key given by name makes its dialog: the row its context is read from.
@@ -562,8 +566,10 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
         d->rowsToRead.clear();
         d->changedMeanwhile.clear();
         d->requests->send(*get, d->family.moduleOf(*get), params);
+        d->renewsShown = d->shown.number != 0 && d->shownId == requestId && d->shown.params == params;
+        d->currentWhenAsked = currentKey();
         // Rows of another question (another node, period or page) are not this one's answer.
-        if (d->shown.number != 0 && (d->shownId != requestId || d->shown.params != params))
+        if (d->shown.number != 0 && !d->renewsShown)
             d->waiting->start();
     } else if (requestId == d->family.listDelete.id)
         d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
@@ -731,8 +737,18 @@ void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
     if (d->family.has(YVQRecordFamily::Paged))
         setPageFromPlugin(d->fillingPage);
     d->waiting->stop();
-    d->waitingForSaved = !d->savedKey.isEmpty();
+    // A row the user chose while this answer renewing the rows on show was on its way stays current
+    // where the answer holds it: the answer was asked before the choice.
+    const QString chosen = d->renewsShown && d->savedKey.isEmpty() ? currentKey() : QString();
+    const bool keepsChoice = !chosen.isEmpty() && chosen != d->currentWhenAsked;
+    d->waitingForSaved = !d->savedKey.isEmpty() || keepsChoice;
     updateModel(model);
+    if (keepsChoice) {
+        d->waitingForSaved = false;
+        const int row = getTableModel() == model ? model->rowOfKey(chosen) : -1;
+        if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+            getTableView()->setCurrentIndex(getTableView()->model()->index(row >= 0 ? row : 0, 0));
+    }
     if (d->waitingForSaved) {
         d->waitingForSaved = false;
         setTableRow();
