@@ -31,17 +31,9 @@ const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
 // one, nothing the company's users submit finds anybody to decide on it.
 bool addRootApprovers(StandinServices &services, const QString &rootNo, const QString &userNo)
 {
-    StandinStore &store = *services.store;
-    QSet<QString> tables;
-    for (const StandinRoute &route : services.modules->routes()) {
-        const StandinTransitionSpec *spec = route.transition.get();
-        if (!spec || !spec->assigns || !spec->assignByLookup || !spec->assignGoesUp ||
-            spec->assignUp.table != kNodes || tables.contains(spec->assignLookup.table) ||
-            !store.table(spec->assignLookup.table))
-            continue;
-        tables.insert(spec->assignLookup.table);
-        if (!store.insert(spec->assignLookup.table,
-                          {{spec->assignLookup.key, rootNo}, {spec->assignLookup.value, userNo}}))
+    for (const StandinTransitionSpec *spec : StandinTransitions::unitAssignments(services)) {
+        if (!services.store->insert(spec->assignLookup.table,
+                                    {{spec->assignLookup.key, rootNo}, {spec->assignLookup.value, userNo}}))
             return false;
     }
     return true;
@@ -50,6 +42,31 @@ bool addRootApprovers(StandinServices &services, const QString &rootNo, const QS
 StandinResult refuse(const QString &code, const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-sys-initCompany-") + code, message);
+}
+
+// What rows naming the company `companyNo` are stored already (a company's rows left behind, say),
+// as the client's language names them; empty where none is. A new company of that number would be
+// given them.
+QString rowsNaming(const StandinContext &ctx, const QString &companyNo)
+{
+    StandinStore &store = *ctx.services.store;
+    for (const QString &name : store.tableNames()) {
+        const StandinTable *t = store.table(name);
+        if (!t || t->companyColumn.isEmpty() || !t->hasColumn(t->companyColumn))
+            continue;
+        // A company number is told apart from the others as its users read it ("c001" is "C001").
+        for (const QString &number : QSet<QString>{companyNo, companyNo.toUpper(), companyNo.toLower()}) {
+            StandinStore::Query query;
+            query.table = name;
+            query.equals = {{t->companyColumn, number}};
+            query.limit = 1;
+            if (store.select(query, QStringList{t->key}).isEmpty())
+                continue;
+            const QString title = ctx.chinese() ? t->titleChn : t->title;
+            return title.isEmpty() ? name : title;
+        }
+    }
+    return QString();
 }
 
 // "YVSysInitCompany_InitCompany": the company from the "TDto." fields with the root of its
@@ -78,6 +95,12 @@ StandinResult initCompany(StandinContext &ctx)
         StandinRoutes::codeTaken(ctx, *companies, {}, QStringLiteral("companyNo"), companyNo, QString()))
         return refuse(QStringLiteral("exists"),
                       QStringLiteral("The company %1 exists already.").arg(companyNo));
+    const QString stored = rowsNaming(ctx, companyNo);
+    if (!stored.isEmpty())
+        return refuse(QStringLiteral("numberInUse"),
+                      QStringLiteral("Records of a company %1 are stored already (%2): choose another company "
+                                     "number.")
+                          .arg(companyNo, stored));
 
     const QString loginName = ctx.param("loginName");
     const QString prefix = companyNo + QLatin1Char('-');

@@ -436,9 +436,9 @@ void TestStandinSettings::recordStillUsedIsNotDeleted()
 void TestStandinSettings::vendorsKeepToTheCompany()
 {
     // The demo store holds one vendor of another company, with a code one of ours uses too.
-    QCOMPARE(m_server->record("cmn_vendor", "100004").value("companyNo").toString(), QStringLiteral("C002"));
+    QCOMPARE(m_server->record("cmn_vendor", "100004").value("companyNo").toString(), QStringLiteral("C009"));
     const Answer list =
-        post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C002"}});
+        post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C009"}});
     QCOMPARE(list.status, QStringLiteral("success"));
     QVERIFY(list.list().isEmpty());
     const Answer own =
