@@ -347,7 +347,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                        "publicWhile",   "files",     "uploads",     "addedAt",   "references", "onDelete",
                        "notReferences", "money",     "owned",       "indexes",   "required",   "title",
                        "titleChn",      "needed",    "meaning",     "notNeeded", "groups",     "notGroups",
-                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "comment"},
+                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "madeIn",     "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -440,6 +440,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         notReferences.isObject() ? notReferences.toObject().keys() : stringList(notReferences);
     table.title = t.value("title").toString();
     table.titleChn = t.value("titleChn").toString();
+    table.madeIn = t.value("madeIn").toString();
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
     table.publicWhileTable = publicWhile.value("table").toString();
     table.publicWhileColumn = publicWhile.value("column").toString();
@@ -1276,6 +1277,12 @@ bool StandinModules::checkReferences(QString *error) const
 
 bool StandinModules::checkStartRows(QString *error)
 {
+    // Where a table's rows are made is a window the menus open.
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        if (!t.madeIn.isEmpty() && !action(t.madeIn))
+            return fail(error, QStringLiteral("%1: table %2: \"madeIn\" names %3, no menu entry")
+                                   .arg(t.origin, t.name, t.madeIn));
+    }
     const QMap<QString, StandinTable> merged = mergedTables();
     const QString company = demoCompany();
     for (const bool ship : {false, true}) {

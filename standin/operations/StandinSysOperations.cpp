@@ -193,9 +193,41 @@ StandinResult initCompany(StandinContext &ctx)
     return {};
 }
 
+// "YVSysCmnUnitAdd_AddUnit": the unit as an add stores it. One given as its own standard ("TDto.ownStandard"
+// "1": the first unit of a kind, which the user cannot name by a number the server has not given yet)
+// is numbered first, and that number is its standard; its exchange must then be 1 (the units' rule).
+StandinResult addUnit(StandinContext &ctx)
+{
+    const QString prefix = ctx.route.prefix;
+    if (ctx.param(prefix + QStringLiteral("ownStandard")).trimmed() != QLatin1String("1"))
+        return StandinRoutes::runAs(ctx, QStringLiteral("add"));
+    StandinStore &store = *ctx.services.store;
+    const StandinTable *units = store.table(ctx.route.table);
+    const StandinResult failed = StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                                        QStringLiteral("The record could not be saved."));
+    if (!units || !store.transaction())
+        return failed;
+    const QString unitNo = store.nextKey(units->name);
+    StandinRequest request = ctx.request;
+    request.params.insert(prefix + units->key, unitNo);
+    request.params.insert(prefix + QStringLiteral("unitStd"), unitNo);
+    StandinRoute route = ctx.route;
+    route.kind = QStringLiteral("add");
+    route.clientKey = true;
+    StandinContext numbered(ctx.services, request, route);
+    numbered.session = ctx.session;
+    numbered.hasSession = ctx.hasSession;
+    const StandinResult added = unitNo.isEmpty() ? failed : StandinRoutes::run(numbered);
+    if (added.ok && store.commit())
+        return added;
+    store.rollback();
+    return added.ok ? failed : added;
+}
+
 } // namespace
 
 void StandinSysOperations::registerOperations(StandinOperations &operations)
 {
     operations.add("sys.initCompany", initCompany);
+    operations.add("sys.addUnit", addUnit);
 }

@@ -266,6 +266,7 @@ private slots:
     void initTestCase();
     void newCompanyWorksAsTheDemos();
     void everyAddOfACompanysRecordsIsSwept();
+    void everyChoiceHoldsRowsOrIsMadeInAWindow();
     void typeWhoseLastChildGoesIsALeafAgain();
     void certificateGoesWithItsCheckHistory();
     void companyAndShipMadeBeforeGetTheirRowsAtStart();
@@ -409,6 +410,51 @@ void TestStandinNewCompany::everyAddOfACompanysRecordsIsSwept()
     for (const QString &request : std::as_const(missing))
         qWarning("not swept: %s", qPrintable(request));
     QVERIFY2(missing.isEmpty(), "each add of a company's records is a step of the sweep");
+}
+
+// Every table a dialog chooses from (what its lookups and pick lists, the lists "...Add_Get..." and
+// "...Edit_Get...", read) holds rows of a new company with a ship, as the demo company's does: the
+// wizard and the ship give them. Or its rows are the company's users' own, made in a window its module
+// file names ("madeIn"), which a dialog offering none of them names.
+void TestStandinNewCompany::everyChoiceHoldsRowsOrIsMadeInAWindow()
+{
+    QVERIFY(m_standin.login(kAdmin, kAdminPassword).ok());
+    QString root;
+    for (const QVariant &node : m_standin.post("psn", "YVQDeptTree_GetDeptList", "orgInfoList", {}).list()) {
+        if (node.toMap().value("stdLevel").toString() == QLatin1String("0"))
+            root = node.toMap().value("stdNo").toString();
+    }
+    QVERIFY(!root.isEmpty());
+    const YVTestAnswer ship = m_standin.post(
+        "psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
+        {{"TDto.StdParent", root}, {"TDto.shipNameCn", "Choice Star"}, {"TDto.shipNameEn", "Choice Star"}});
+    QVERIFY2(ship.ok(), qPrintable(ship.message));
+
+    static const QRegularExpression choice(QStringLiteral("^YV\\w+(Add|Edit)_Get"));
+    QSet<QString> tables;
+    for (const QVariantMap &route : m_standin->routes()) {
+        // A list: a dialog's load of its own record is a "get" (or an operation reading one).
+        if (route.value("kind") == QLatin1String("list") &&
+            choice.match(route.value("service").toString()).hasMatch())
+            tables.insert(route.value("table").toString());
+    }
+    tables.remove(QString());
+    QVERIFY(tables.contains(QStringLiteral("whs_warehouse_type")));
+    QVERIFY(tables.contains(QStringLiteral("equ_counter_group")));
+    QStringList empty;
+    for (const QString &table : std::as_const(tables)) {
+        const QVariantMap declared = m_standin->tableDeclaration(table);
+        const QString company = declared.value("companyColumn").toString();
+        const QList<QVariantMap> rows = m_standin->records(table);
+        const bool held = std::any_of(rows.cbegin(), rows.cend(), [&](const QVariantMap &row) {
+            return company.isEmpty() || row.value(company).toString() == kCompany;
+        });
+        if (!held && declared.value("madeIn").toString().isEmpty())
+            empty << table;
+    }
+    empty.sort();
+    QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("a new company chooses among none of: ") +
+                                         empty.join(QStringLiteral(", "))));
 }
 
 // The type window adds types under the root only; a tree of more levels (as the demo's) is its

@@ -43,6 +43,11 @@ public:
     // A followed parameter came empty: nothing is asked until it has a value.
     bool missing = false;
     bool opensOnChoosable = false;
+    // What the notice line says of a node that may not be chosen, and of a tree without one.
+    QString notChoosableText;
+    QString noneChoosableText;
+    bool anyChoosable = true;
+    bool choiceSaid = false;
 };
 
 YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
@@ -162,6 +167,7 @@ void YVQRecordTreePane::refreshTree()
         return;
     // Asked again: what the last answer said goes, so that a refusal is said anew.
     d->notice->clear();
+    d->choiceSaid = false;
     d->requests->send(d->request, d->module, d->params);
 }
 
@@ -199,6 +205,8 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     d->view->fitWidthToNames(120, 420);
     if (model->rowCount() == 0) {
         announceNode(QVariant());
+        d->anyChoosable = false;
+        sayOfChosen(QVariant());
         return;
     }
     // The first node that can be chosen, in the order the tree shows them (a company root that is
@@ -214,12 +222,38 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
         }
         return QModelIndex();
     };
-    const QModelIndex found = d->opensOnChoosable ? firstChoosable(QModelIndex()) : QModelIndex();
-    const QModelIndex first = found.isValid() ? found : model->index(0, 0);
+    const bool sayOfChoice = !d->notChoosableText.isEmpty() || !d->noneChoosableText.isEmpty();
+    const QModelIndex found =
+        d->opensOnChoosable || sayOfChoice ? firstChoosable(QModelIndex()) : QModelIndex();
+    d->anyChoosable = found.isValid();
+    const QModelIndex first = found.isValid() && d->opensOnChoosable ? found : model->index(0, 0);
     for (QModelIndex up = first; up.isValid(); up = up.parent())
         d->view->expand(up);
     d->view->setCurrentIndex(first);
     announceLoaded(first.data(YVQDtoModel::KeyRole));
+    sayOfChosen(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::setChoiceNotices(const QString &notChoosable, const QString &noneChoosable)
+{
+    d->notChoosableText = notChoosable;
+    d->noneChoosableText = noneChoosable;
+}
+
+void YVQRecordTreePane::sayOfChosen(const QVariant &node)
+{
+    QString text;
+    if (!d->anyChoosable)
+        text = d->noneChoosableText;
+    else if (node.isValid() && !choosable(node))
+        text = d->notChoosableText;
+    if (!text.isEmpty()) {
+        d->notice->say(text);
+        d->choiceSaid = true;
+    } else if (d->choiceSaid) {
+        d->notice->clear();
+        d->choiceSaid = false;
+    }
 }
 
 void YVQRecordTreePane::setOpensOnFirstChoosable(bool on)
@@ -245,8 +279,10 @@ bool YVQRecordTreePane::announcesLoaded(const QVariant &) const
 
 void YVQRecordTreePane::nodeItemClicked(QModelIndex index)
 {
-    if (index.isValid())
-        announceNode(index.data(YVQDtoModel::KeyRole));
+    if (!index.isValid())
+        return;
+    announceNode(index.data(YVQDtoModel::KeyRole));
+    sayOfChosen(index.data(YVQDtoModel::KeyRole));
 }
 
 void YVQRecordTreePane::announceNode(const QVariant &node)
