@@ -285,7 +285,10 @@ QStringList FamilyContract::requestProblems(const YVQFamilyRegistry::Entry &entr
     };
     const bool listed = std::any_of(entry.panes.cbegin(), entry.panes.cend(),
                                     [](const QMetaObject *pane) { return roleOf(pane) == Role::List; });
-    if (listed && !f.listGet.isEmpty()) {
+    const bool listRoute = !f.listGet.isEmpty() &&
+                           m_routes.contains(f.moduleOf(f.listGet) + QLatin1Char('/') +
+                                             (f.listGet.service.isEmpty() ? f.listGet.id : f.listGet.service));
+    if (listed && listRoute) {
         bool systemChanges = false;
         for (const YVQRequestSpec &change : {f.dialogAdd, f.dialogEdit, f.listDelete})
             systemChanges = systemChanges || (!change.isEmpty() && routeOf(change).systemRight);
