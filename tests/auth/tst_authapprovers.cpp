@@ -6,6 +6,7 @@
 #include "YVTestPath.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
+#include "YVTestWizardCompany.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQRecordListPane.h"
@@ -58,23 +59,8 @@ void TstAuthApprovers::initTestCase()
     QString error;
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
-    const YVTestAnswer made = call("sys", "YVSysInitCompany_InitCompany", QString(),
-                                   {{"TDto.companyNo", kCompany},
-                                    {"TDto.companyName", "Sixty One Lines"},
-                                    {"TDto.companyLegalPerson", "S. One"},
-                                    {"loginName", kBoss},
-                                    {"password", kBossPassword}});
-    QVERIFY2(made.ok(), qPrintable(made.message));
-    // Its menus and windows, as "Company Resource Win" gives them: every node of both trees.
-    for (const QString &tree : {QStringLiteral("100000"), QStringLiteral("200000")}) {
-        const YVTestAnswer nodes =
-            call("auth", "YVCompanyResourceConfig_GetAllList", "authUiResourceList", {{"stdRootNo", tree}});
-        QVERIFY(nodes.ok() && !nodes.list().isEmpty());
-        for (const QVariant &node : nodes.list())
-            QVERIFY(call("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                         {{"TDto.companyNo", kCompany}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
-                        .ok());
-    }
+    QVERIFY2(YVTestWizardCompany::make(m_env.server(), kCompany, QStringLiteral("Sixty One Lines"), kBoss, kBossPassword, &error),
+             qPrintable(error));
 
     // The second user, of the administrator's role.
     const QList<QVariantMap> roles = rowsWhere("auth_role", "companyNo", kCompany);
@@ -119,7 +105,7 @@ void TstAuthApprovers::init()
 YVTestAnswer TstAuthApprovers::call(const QString &module, const QString &service, const QString &listKey,
                                     const QMap<QString, QString> &params)
 {
-    return YVTestStandin::send(YVQWorkbench::instance()->getRequestUrl(module, service), listKey, params);
+    return YVTestWizardCompany::call(module, service, listKey, params);
 }
 
 QList<QVariantMap> TstAuthApprovers::rowsWhere(const QString &table, const QString &column,
