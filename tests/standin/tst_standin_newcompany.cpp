@@ -267,6 +267,7 @@ private slots:
     void newCompanyWorksAsTheDemos();
     void everyAddOfACompanysRecordsIsSwept();
     void everyChoiceHoldsRowsOrIsMadeInAWindow();
+    void demoRowsNameOnlyCompaniesThatExist();
     void typeWhoseLastChildGoesIsALeafAgain();
     void certificateGoesWithItsCheckHistory();
     void companyAndShipMadeBeforeGetTheirRowsAtStart();
@@ -455,6 +456,29 @@ void TestStandinNewCompany::everyChoiceHoldsRowsOrIsMadeInAWindow()
     empty.sort();
     QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("a new company chooses among none of: ") +
                                          empty.join(QStringLiteral(", "))));
+}
+
+// Every row of the store (the demo's, and what the wizard made) names in its table's company column a
+// company the store holds: a company the wizard makes is given no rows of another.
+void TestStandinNewCompany::demoRowsNameOnlyCompaniesThatExist()
+{
+    QSet<QString> companies;
+    for (const QVariantMap &company : m_standin->records(QStringLiteral("org_company")))
+        companies.insert(company.value("companyNo").toString());
+    QVERIFY(companies.contains(QStringLiteral("C001")));
+    QStringList strays;
+    for (const QString &table : m_standin->tables()) {
+        const QString column = m_standin->tableDeclaration(table).value("companyColumn").toString();
+        if (column.isEmpty())
+            continue;
+        for (const QVariantMap &row : m_standin->records(table)) {
+            const QString company = row.value(column).toString();
+            if (!company.isEmpty() && !companies.contains(company))
+                strays << QStringLiteral("%1 of %2").arg(table, company);
+        }
+    }
+    strays.removeDuplicates();
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
 }
 
 // The type window adds types under the root only; a tree of more levels (as the demo's) is its
