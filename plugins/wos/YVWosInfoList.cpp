@@ -12,6 +12,7 @@
 #include <YVQDtoModel.h>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 
 #include "WosWorkOrderList.h"
 
@@ -61,6 +62,9 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
     connect(m_command->commands(), &YVQWorkflowCommands::transitionDone, this, &YVWosInfoList::refreshRow);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
+    // The calendar shows what the list holds: a whole answer, and each record read again alone
+    // (changed, added, or gone from the list as a cancelled order is).
+    connect(this, &YVQRecordListPane::rowsChanged, this, [this] { changeColor(getTableView()->model()); });
     // Long names, equipment and departments wrap within their columns and each row on show grows
     // to its text, again whenever a column is made narrower or wider.
     if (auto *table = qobject_cast<YVQTableView *>(getTableView()))
@@ -88,6 +92,14 @@ void YVWosInfoList::changeByKey(QString woNo, int mode, QString range, QString d
     reloadSelecting(woNo, mode);
 }
 
+void YVWosInfoList::refreshList()
+{
+    YVQRecordListPane::refreshList();
+    // Nothing is listed without a ship, and the list says so rather than stand empty.
+    if (m_shipNo.isEmpty())
+        notRead(QCoreApplication::translate("YVWosCommandSelect", "Please select a ship at first."));
+}
+
 bool YVWosInfoList::readyToLoad() const
 {
     // No period and no date: every work order of the view (the closed view's first search).
@@ -111,7 +123,7 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
                                   QStringLiteral("woPlanDate"),  QStringLiteral("woContent"),
                                   QStringLiteral("jobClassName")};
     QList<QVariantMap> entries;
-    const int rows = m_open ? model->rowCount() : 0;
+    const int rows = m_open && model ? model->rowCount() : 0;
     entries.reserve(rows);
     for (int row = 0; row < rows; ++row) {
         const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
@@ -125,8 +137,6 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
 
 void YVWosInfoList::updateModel(YVQDtoModel *model)
 {
-    if (model)
-        changeColor(model);
     YVQRecordListPane::updateModel(model);
     emit selectedItemChangedShipSignal(m_shipNo);
 }

@@ -225,8 +225,9 @@ bool isPublicFile(StandinStore &store, const QString &stored)
 }
 
 // A write the store refused for a reference naming no record of the company, or for a column of
-// money, whatever road it took there (a declared route or an operation's own writes): a request one
-// of whose writes was refused never answers success.
+// money or of quantities, whatever road it took there (a declared route or an operation's own
+// writes): a request one of whose writes was refused never answers success. Nor does one whose
+// read summed amounts past the largest (its statement failed, whatever the operation made of it).
 StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result)
 {
     // An operation that refused a remove itself has said more (how to free the record).
@@ -237,6 +238,11 @@ StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &resul
         return reference;
     if (!result.ok && !ctx.services.store->badMoney().isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
+    if (!result.ok && !ctx.services.store->badQuantity().isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-quantity-invalid"),
+                                      StandinTable::quantityRule());
+    if (ctx.services.store->sumPastBound())
+        return StandinResult::failure(QStringLiteral("tiv-standin-sum-tooLarge"), StandinTable::sumRule());
     if (!result.ok && !ctx.services.store->brokenRule().ok)
         return ctx.services.store->brokenRule();
     return result;
@@ -812,9 +818,9 @@ QByteArray StandinPipeline::listEnd(StandinJob &job, const StandinResult &result
     return "]," + envelope.mid(1);
 }
 
-// The next slice of a long list, on this reader, a transaction of its own: the rows after the last
-// one sent. Before it, the answer ends with a refusal when the user's session has ended or his right
-// to the list was taken away meanwhile.
+// The next slice of a long list, on this reader, a transaction of its own: its next rows, of those
+// its first read fixed. Before it, the answer ends with a refusal when the user's session has ended or his
+// right to the list was taken away meanwhile.
 void StandinPipeline::readSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
@@ -847,12 +853,14 @@ void StandinPipeline::readSlice(StandinJob &job)
     StandinStore &store = *ctx.services.store;
     store.setReadOnly(true);
     store.setCompany(ctx.session.companyNo);
-    const bool done = ctx.slice(ctx);
+    bool done = ctx.slice(ctx);
     job.piece = std::move(ctx.listOut);
     ctx.listOut.clear();
+    const StandinResult refused = storeRefusal(ctx, StandinResult());
+    done = done || !refused.ok;
     job.pieceEnds = done;
     if (done) {
-        job.piece += listEnd(job, ctx.away());
+        job.piece += listEnd(job, refused.ok ? ctx.away() : refused);
         ctx.slice = nullptr;
         ctx.away = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinMessages.h"
 #include "StandinModules.h"
+#include "StandinOperations.h"
 #include "StandinStore.h"
 #include "StandinStoredFiles.h"
 #include "StandinTransitions.h"
@@ -379,6 +380,11 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
 
 void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
 {
+    if (ctx.services.operations) {
+        if (const StandinOperations::Derivation *derive =
+                ctx.services.operations->findDerivation(ctx.route.table))
+            (*derive)(ctx, row);
+    }
     applyLookups(ctx, ctx.route.lookups, row);
 }
 

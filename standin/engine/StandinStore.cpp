@@ -1,6 +1,7 @@
 #include "StandinStore.h"
 
 #include "StandinDecimalSql.h"
+#include "YVQQuantity.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ constexpr qsizetype kBindsPerStatement = 500;
 
 // The rows a statement answers, each a map of its columns by name. The columns are sorted once, with
 // the first row, so that each row's map is filled in its own order; the statement is finished.
-QList<QVariantMap> rowsRead(QSqlQuery &select)
+QList<QVariantMap> readRows(QSqlQuery &select, QSqlError *error)
 {
     QList<QVariantMap> rows;
     QList<QPair<QString, int>> byName;
@@ -45,11 +46,15 @@ QList<QVariantMap> rowsRead(QSqlQuery &select)
             row.insert(row.cend(), c.first, select.value(c.second));
         rows.append(row);
     }
+    // A row's step may fail as well (a sum past the bound): it ends the rows as their end would.
+    *error = select.lastError();
     select.finish();
     return rows;
 }
 // Prepared statements kept for their next use.
 constexpr qsizetype kStatementsKept = 200;
+// Rows a long read reads by their keys in one statement.
+constexpr qsizetype kKeysAtOnce = 100;
 
 QString q(const QString &identifier)
 {
@@ -62,6 +67,7 @@ struct StandinStore::Shared
     mutable QMutex mutex;
     QHash<QString, quint64> count;
     std::atomic<QThread *> forbidden{nullptr};
+    std::atomic<quint64> rowsRead{0};
 };
 
 StandinStore::StandinStore()
@@ -168,6 +174,11 @@ bool StandinStore::threadAllowed(const QString &sql)
     return false;
 }
 
+quint64 StandinStore::rowsRead() const
+{
+    return m_changes->rowsRead.load();
+}
+
 quint64 StandinStore::changes(const QString &table) const
 {
     QMutexLocker lock(&m_changes->mutex);
@@ -246,11 +257,18 @@ std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVar
     for (int i = 0; i < binds.size(); ++i)
         query->bindValue(i, binds.at(i));
     if (!query->exec()) {
-        m_error = query->lastError().text();
+        failed(query->lastError());
         query->finish();
         return nullptr;
     }
     return query;
+}
+
+void StandinStore::failed(const QSqlError &error)
+{
+    m_error = error.text();
+    if (error.databaseText().contains(QLatin1String(StandinDecimalSql::pastBound())))
+        m_sumPastBound = true;
 }
 
 bool StandinStore::exec(const QString &sql, const QVariantList &binds)
@@ -299,6 +317,10 @@ bool StandinStore::declare(const StandinTable &table)
         for (const QString &column : table.money) {
             if (!merged.money.contains(column))
                 merged.money.append(column);
+        }
+        for (const QString &column : table.quantities) {
+            if (!merged.quantities.contains(column))
+                merged.quantities.append(column);
         }
         for (auto it = table.timeCounts.cbegin(); it != table.timeCounts.cend(); ++it)
             merged.timeCounts.insert(it.key(), it.value());
@@ -479,6 +501,8 @@ void StandinStore::setCompany(const QString &companyNo)
     m_choices.clear();
     m_heldBy.clear();
     m_badMoney.clear();
+    m_badQuantity.clear();
+    m_sumPastBound = false;
     m_brokenRule = StandinResult();
     m_inUse.clear();
     m_kept.clear();
@@ -501,6 +525,22 @@ bool StandinStore::amountsOfMoney(const StandinTable &t, const QVariantMap &valu
         if (values.contains(column) && !value.trimmed().isEmpty() && !StandinTable::isMoney(value)) {
             m_badMoney = column;
             m_error = QStringLiteral("%1 is no amount of money").arg(column);
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a request writes into a column of quantities is a quantity.
+bool StandinStore::quantitiesAsRuled(const StandinTable &t, const QVariantMap &values)
+{
+    if (m_company.isEmpty())
+        return true;
+    for (const QString &column : t.quantities) {
+        const QString value = values.value(column).toString();
+        if (values.contains(column) && !value.trimmed().isEmpty() && !YVQQuantity::read(value)) {
+            m_badQuantity = column;
+            m_error = QStringLiteral("%1 is no quantity").arg(column);
             return false;
         }
     }
@@ -926,7 +966,40 @@ QList<QVariantMap> StandinStore::selectNext(const Query &query, int rows, Cursor
     Query next = query;
     next.offset = 0;
     next.limit = qMax(1, rows);
-    return select(next, nullptr, false, {}, cursor);
+    if (!cursor->fixed) {
+        // The first rows, and the keys of those after them, read in the same state of the store
+        // (the caller's transaction): the rows it listed and those it is to list make one list.
+        QList<QVariantMap> first = select(next, nullptr, false, {}, cursor);
+        cursor->fixed = true;
+        if (first.size() == next.limit) {
+            next.limit = -1;
+            select(next, nullptr, false, {}, cursor, &cursor->keys);
+        }
+        return first;
+    }
+    next.limit = -1;
+    QList<QVariantMap> out;
+    while (out.size() < rows && cursor->next < cursor->keys.size()) {
+        const QList<qint64> some =
+            cursor->keys.mid(cursor->next, qMin<qsizetype>(kKeysAtOnce, rows - out.size()));
+        cursor->next += some.size();
+        QHash<qint64, QVariantMap> found;
+        for (QVariantMap &row : select(next, nullptr, true, {}, nullptr, nullptr, &some)) {
+            const qint64 key = row.take(kRowId).toLongLong();
+            found.insert(key, std::move(row));
+        }
+        // In the order of the keys; a row gone meanwhile, or no longer within the query, is left out.
+        for (const qint64 key : some) {
+            const auto row = found.find(key);
+            if (row != found.end())
+                out.append(std::move(*row));
+        }
+    }
+    if (cursor->next >= cursor->keys.size()) {
+        cursor->keys = QList<qint64>();
+        cursor->next = 0;
+    }
+    return out;
 }
 
 void StandinStore::keepRow(sqlite3_context *context, int count, sqlite3_value **values)
@@ -977,7 +1050,8 @@ bool StandinStore::keepCondition(const Query &query, QStringList *conditions, QV
 }
 
 QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId,
-                                        const QStringList &columns, Cursor *cursor)
+                                        const QStringList &columns, Cursor *cursor, QList<qint64> *keysOut,
+                                        const QList<qint64> *onlyKeys)
 {
     QList<QVariantMap> rows;
     const StandinTable *t = table(query.table);
@@ -1038,6 +1112,15 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
             conditions << date + (r.toExcluded ? QStringLiteral(" < ?") : QStringLiteral(" <= ?"));
             binds << r.to;
         }
+    }
+    if (onlyKeys) {
+        // As many marks each time (the keys missing are nulls), so that the statement is prepared once.
+        QStringList marks;
+        for (qsizetype i = 0; i < qMax<qsizetype>(kKeysAtOnce, onlyKeys->size()); ++i) {
+            marks << QStringLiteral("?");
+            binds << (i < onlyKeys->size() ? QVariant(onlyKeys->at(i)) : QVariant());
+        }
+        conditions << QStringLiteral("rowid IN (%1)").arg(marks.join(", "));
     }
     // Whatever a rule of code is run over is read before the statement ends.
     const qint64 keepId = m_nextKeep + 1;
@@ -1138,11 +1221,11 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         const Term &term = terms.at(i);
         order << term.sql + (term.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
         orderBinds << term.binds;
-        if (cursor)
+        if (cursor && !keysOut)
             read << term.sql + QStringLiteral(" AS ") + q(QStringLiteral("standin_order_%1").arg(i));
     }
     QVariantList readBinds;
-    if (cursor) {
+    if (cursor && !keysOut) {
         for (const Term &term : terms)
             readBinds << term.binds;
     }
@@ -1153,11 +1236,21 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     }
     if (withRowId)
         read.prepend(QStringLiteral("rowid AS %1").arg(kRowId));
-    if (columns.isEmpty())
+    if (keysOut)
+        read = QStringList{QStringLiteral("rowid")};
+    else if (columns.isEmpty())
         read << QStringLiteral("*");
-    QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                      .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
-    QVariantList all = readBinds + binds + orderBinds;
+    QString sql;
+    QVariantList all = readBinds + binds;
+    if (onlyKeys) {
+        // Each row found by its key, whatever index the other conditions could use (the company's
+        // would scan all its rows for each slice); the caller puts them in the keys' order.
+        sql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED%3").arg(read.join(", "), q(t->name), whereSql(conditions));
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                  .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
+        all << orderBinds;
+    }
     if (query.limit >= 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         all << query.limit << qMax(0, query.offset);
@@ -1165,7 +1258,21 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     const std::shared_ptr<QSqlQuery> select = prepared(sql, all);
     if (!select)
         return rows;
-    rows = rowsRead(*select);
+    if (keysOut) {
+        const qsizetype before = keysOut->size();
+        while (select->next())
+            keysOut->append(select->value(0).toLongLong());
+        select->finish();
+        m_changes->rowsRead += keysOut->size() - before;
+        return rows;
+    }
+    QSqlError error;
+    rows = readRows(*select, &error);
+    m_changes->rowsRead += rows.size();
+    if (error.isValid()) {
+        failed(error);
+        return {};
+    }
     if (cursor && !rows.isEmpty()) {
         QVariantMap &last = rows.last();
         cursor->started = true;
@@ -1203,7 +1310,8 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
     if (!t || values.isEmpty() || !writable())
         return false;
     // The system's own rule first: it says more of a value than that it names nothing.
-    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values))
+    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values) ||
+        !quantitiesAsRuled(*t, values))
         return false;
     QStringList cols;
     QStringList marks;
@@ -1228,7 +1336,7 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
 {
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !keepsWriteRule(*t, values, where) ||
-        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) ||
+        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) || !quantitiesAsRuled(*t, values) ||
         !keepsWhatIsNamed(*t, values, where))
         return -1;
     if (!keepsNeededRows(*t, values, where) || !keepsGroups(*t, values, where))
@@ -1963,5 +2071,12 @@ QList<QVariantMap> StandinStore::select(const Join &join, int *total)
     const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
-    return rowsRead(*select);
+    QSqlError error;
+    rows = readRows(*select, &error);
+    m_changes->rowsRead += rows.size();
+    if (error.isValid()) {
+        failed(error);
+        return {};
+    }
+    return rows;
 }

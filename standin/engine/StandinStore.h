@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 class QThread;
 
@@ -54,11 +55,16 @@ public:
         // among them last): the order in which a request named them.
         QPair<QString, QStringList> placeAmong;
     };
-    // Where a read a slice at a time stands: after the last row it read, in the query's order.
+    // Where a read a slice at a time stands. Its first rows are read in the query's order; should
+    // more follow, the keys of all the others are read with them, in that order, and every later
+    // slice reads the rows of its next keys: the list is the one the store held at its first read.
     struct Cursor
     {
         bool started = false;
-        QVariantList last;
+        QVariantList last; // the first rows' last, in the query's order
+        bool fixed = false;
+        QList<qint64> keys; // the rows (rowids) still to come, in order, once fixed
+        qsizetype next = 0;
     };
 
     StandinStore();
@@ -125,6 +131,10 @@ public:
     QStringList heldBy() const { return m_heldBy; }
     // The column of money a write was refused for (it held no amount), since setCompany.
     QString badMoney() const { return m_badMoney; }
+    // The column of quantities a write was refused for (it held no quantity), since setCompany.
+    QString badQuantity() const { return m_badQuantity; }
+    // Whether a read's sum passed the largest amount (its statement failed), since setCompany.
+    bool sumPastBound() const { return m_sumPastBound; }
     // The tables (each once, in name order) whose rows kept a remove from happening, since
     // setCompany: they still name a row it would have taken.
     QStringList inUseBy() const { return m_inUse; }
@@ -163,10 +173,12 @@ public:
     bool inGroup(const QString &table, const QString &group, const QString &key);
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
-    // The next rows of the query (at most `rows`, its own offset and limit aside) in its order: its
-    // sort, then its key, then the order the rows were written in, each read from after the cursor's
-    // row, which moves on past them. A row added or removed between two slices leaves the others
-    // listed once each, however the order falls.
+    // The next rows of the query (at most `rows`, fewer only at its end; its own offset and limit
+    // aside) in its order: its sort, then its key, then the order the rows were written in. The
+    // members and their order are those of the store at the first call (with the rows it reads
+    // there, the keys of every row after them, all in one statement's state; only keys are held):
+    // a row added later is not listed, one removed, or no longer within the query's conditions,
+    // is left out, and one whose sort column changed keeps its place. Each row comes once.
     QList<QVariantMap> selectNext(const Query &query, int rows, Cursor *cursor);
     // The rows with the columns named only.
     QList<QVariantMap> select(const Query &query, const QStringList &columns);
@@ -263,6 +275,9 @@ public:
     quint64 changes(const QString &table) const;
     // Rows written by any statement since the store was opened (rolled-back ones too).
     qint64 totalChanges();
+    // Rows (or keys) the store's reads (select, selectNext, a join) handed back since it was opened,
+    // through any connection of it: what requests read, whatever the time it took.
+    quint64 rowsRead() const;
 
 private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
@@ -308,6 +323,10 @@ private:
     // namedColumns(), by table; made again when a table is declared.
     QHash<QString, QSet<QString>> m_namedColumns;
     QString m_badMoney;
+    QString m_badQuantity;
+    bool m_sumPastBound = false;
+    // Keeps the reason of a failed statement (and whether it was a sum past the bound).
+    void failed(const QSqlError &error);
     QStringList m_inUse;
     QList<Kept> m_kept;
     QHash<QString, Keeper> m_keepers;
@@ -351,8 +370,11 @@ private:
     Removal unusedRemoval(const StandinTable &t, const QString &column, const QStringList &values);
     // Removes what the plan takes, all or nothing: the rows asked, -1 on a failure.
     int carryOut(const Removal &removal);
+    // With `cursor`, the rows after its row; with `keysOut`, only the rowids of the rows, in order,
+    // into it; with `onlyKeys`, only the rows of these rowids.
     QList<QVariantMap> select(const Query &query, int *total, bool withRowId, const QStringList &columns = {},
-                              Cursor *cursor = nullptr);
+                              Cursor *cursor = nullptr, QList<qint64> *keysOut = nullptr,
+                              const QList<qint64> *onlyKeys = nullptr);
     // The rules of the queries under way (Query::keep), by the number their statements bind.
     QHash<qint64, const Query::Keep *> m_keeps;
     qint64 m_nextKeep = 0;
@@ -397,6 +419,7 @@ private:
     // Whether the value names a row the company may name by that column of the table (empty: its key).
     bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
+    bool quantitiesAsRuled(const StandinTable &t, const QVariantMap &values);
     bool keepsWriteRule(const StandinTable &t, const QVariantMap &values,
                         const QList<QPair<QString, QString>> &where);
 

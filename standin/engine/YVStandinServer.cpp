@@ -649,6 +649,11 @@ quint64 YVStandinServer::tableChanges(const QString &table) const
     return d->store.changes(table);
 }
 
+quint64 YVStandinServer::rowsRead() const
+{
+    return d->store.rowsRead();
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);
@@ -718,7 +723,11 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap timeCounts;
     for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
         timeCounts.insert(it.key(), it.value());
+    QVariantMap onDelete;
+    for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
+        onDelete.insert(it.key(), it.value());
     return {{"key", t->key},
+            {"onDelete", onDelete},
             {"columns", columns},
             {"timeCounts", timeCounts},
             {"references", references},
@@ -779,6 +788,18 @@ QStringList referringColumns(const StandinTable &t)
 }
 } // namespace
 
+QMap<QString, QVariantMap> YVStandinServer::workflows() const
+{
+    QMap<QString, QVariantMap> out;
+    const auto &all = d->modules.workflows();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        out.insert(it.key(), {{"table", (*it)->table},
+                              {"key", (*it)->key},
+                              {"status", (*it)->status},
+                              {"history", (*it)->historyTable}});
+    return out;
+}
+
 QList<QVariantMap> YVStandinServer::routes() const
 {
     QList<QVariantMap> out;
@@ -796,6 +817,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"quantities", table ? table->quantities : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},

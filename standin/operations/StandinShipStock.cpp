@@ -6,6 +6,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "YVQDecimal.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -344,12 +345,10 @@ StandinResult shipSetting(const Kind &k, StandinContext &ctx)
     return shipSettings(k, ctx);
 }
 
-// An amount is a number above 0 of at most eight digits; "00" is no amount.
+// An amount is a quantity (YVQQuantity) above 0 of at most eight digits; "00" is no amount.
 bool validAmount(const QString &text, YVQDecimal *value)
 {
-    bool ok = false;
-    *value = YVQDecimal::fromText(text, &ok);
-    return ok && value->sign() > 0 && *value <= kMaxAmount;
+    return YVQQuantity::read(text, value) && value->sign() > 0 && *value <= kMaxAmount;
 }
 
 StandinResult checkAmounts(const Kind &k, const QString &wanted, const QString &minimum)

@@ -8,10 +8,10 @@
 #include "StandinStore.h"
 #include "StandinUnits.h"
 #include "StandinWorkOrders.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -643,12 +643,6 @@ StandinResult addTemporary(StandinContext &ctx)
 
 // ---- planned and consumed parts ---------------------------------------------------------------
 
-bool validQuantity(const QString &q)
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    return re.match(q).hasMatch();
-}
-
 // Checks the part, the quantity and the unit of a part row; fills in the part's name.
 StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString &qty, const QString &unit,
                         QString *prtName)
@@ -656,7 +650,7 @@ StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString
     StandinStore &s = *ctx.services.store;
     if (prtNo.isEmpty())
         return refuse(QStringLiteral("noPart"), QStringLiteral("Please select a part"));
-    if (!validQuantity(qty))
+    if (!YVQQuantity::read(qty))
         return refuse(QStringLiteral("badQuantity"),
                       QStringLiteral("The quantity must be a number of up to ten digits and five decimals."));
     if (unit.isEmpty() || valueOf(s, kUnits, "unitNo", unit, "unitNo").isEmpty())

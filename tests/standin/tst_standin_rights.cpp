@@ -66,7 +66,8 @@ const QMap<QString, QMap<QString, QString>> kVygParams = {
      {{"TDto.shipNo", "S001"}, {"TDto.comPassgaeNo", "CP001"}, {"TDto.voyageName", "Rights probe"}}},
     {"YVVygPlanInfoAdd_EditPlanInfo", {{"voyageNo", "VY003"}, {"memo", "Rights probe"}}},
     {"YVVygPlanInfoList_DelPlanInfo", {{"voyageNo", "VY007"}}},
-    {"YVVygPlanInfoList_StartNavigation", {{"voyageNo", "VY003"}}},
+    // A ship makes one voyage at a time: VY909, of a ship whose voyage is over (initTestCase).
+    {"YVVygPlanInfoList_StartNavigation", {{"voyageNo", "VY909"}}},
     {"YVVygPlanInfoList_filedNavigation", {{"voyageNo", "VY001"}}},
     {"YVVygFinishEdit_EditRealInfo",
      {{"voyageNo", "VY002"}, {"realArrivePort", "100001"}, {"realArriveTime", "2026-12-12 6:00:00"}}},
@@ -293,14 +294,30 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepAnnualPlanArrangeList_Arrange", {{"arrangeNo", "RA0003"}}},
     {"YVRepAnnualPlanArrangeList_DeleteArrange", {{"arrangeNo", "RA0004"}}},
     {"YVRepProjectAdd_EditProject", {{"projectNo", "RP0001"}, {"projectName", "edited"}}},
-    {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0003"}, {"cost", "1"}}},
+    // A project with nothing open (initTestCase): the demo's have works and orders open.
+    {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0909"}, {"cost", "1"}}},
     {"YVRepWorkAdd_EditWork", {{"workNo", "RW0004"}, {"workName", "edited"}}},
     {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}},
     {"YVRepInfoList_DelRepInfo", {{"repairNo", "RR0004"}}},
     {"YVRepInfoAdd_EditRepire", {{"repairNo", "RR0001"}, {"memo", "edited"}}},
     {"YVRepInfoAdd_FinishRepire", {{"repairNo", "RR0001"}, {"repairStartDate", "2027-03-02"}}},
     {"YVRepInfoAdd_Confirm", {{"repairNo", "RR0002"}}},
-    {"YVRepEffectWosUpdateList_AddEffectWos", {{"TDto.repairNo", "RR0002"}, {"TDto.woNo", "WO110"}}}};
+    // A confirmed order's parts and work orders are locked with it (RR0002 is confirmed above):
+    // those of RR0001, finished, change; the consumed parts initTestCase adds to it.
+    {"YVRepEffectWosUpdateList_AddEffectWos", {{"TDto.repairNo", "RR0001"}, {"TDto.woNo", "WO110"}}},
+    {"YVRepScheduledPrtAdd_AddShdPart",
+     {{"TDto.repairNo", "RR0001"},
+      {"TDto.prtNo", "100003"},
+      {"TDto.neededPartQty", "1"},
+      {"TDto.qtyUnit", "100005"}}},
+    {"YVRepScheduledPrtAdd_EditShdPart", {{"neededPartNo", "RNP0909"}, {"neededPartQty", "3"}}},
+    {"YVRepPrtConsumptionList_DeletePrtCmp", {{"usedPartNo", "RUP0908"}}},
+    {"YVRepPrtConsumptionAdd_AddComPrt",
+     {{"TDto.repairNo", "RR0001"},
+      {"TDto.prtNo", "100003"},
+      {"TDto.usedPartQty", "1"},
+      {"TDto.qtyUnit", "100005"}}},
+    {"YVRepPrtConsumptionAdd_EditComPrt", {{"usedPartNo", "RUP0909"}, {"usedPartQty", "2"}}}};
 
 // The material application and send sheets, as the spare-part ones.
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
@@ -423,6 +440,10 @@ const QMap<QString, QMap<QString, QString>> kPsnApplyParams = {
 };
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
+    // An employee ashore, added and edited (his status follows his sign-on).
+    {"YVPsnInfoAdd_AddPsnInfo",
+     {{"TDto.empName", "Rights probe"}, {"TDto.deptNo", "200"}, {"TDto.empDuties", "DU01"}}},
+    {"YVPsnInfoAdd_EditPsnInfo", {{"empNo", "E003"}, {"empAddr", "Rights probe"}}},
     // An employee's contract.
     {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT102"}, {"empNo", "E102"}}},
     // A voyage's crew: one still to sign on signed on, one aboard signed off.
@@ -579,6 +600,35 @@ void TestStandinRights::initTestCase()
         }
     }
 
+    // What the routes aimed at records need and the demo lacks: a ship whose voyage is over with a
+    // planned one, a project with nothing open, and parts of an order that is not confirmed.
+    QVERIFY(m_server->writeRecord("vyg_voyage", "VY006", {{"voyageStatusCd", "100030"}}));
+    QVERIFY(m_server->insertRecord("vyg_voyage", {{"voyageNo", "VY909"},
+                                                  {"voyageCd", "VYG-S002-909"},
+                                                  {"voyageName", "Rights probe"},
+                                                  {"shipNo", "S002"},
+                                                  {"voyageStatusCd", "100010"},
+                                                  {"companyNo", "C001"}}));
+    QVERIFY(m_server->insertRecord("rep_project", {{"projectNo", "RP0909"},
+                                                   {"projectCd", "PRO-909"},
+                                                   {"projectName", "Nothing open"},
+                                                   {"shipNo", "S002"},
+                                                   {"projectStatCd", "100010"},
+                                                   {"companyNo", "C001"}}));
+    QVERIFY(m_server->insertRecord("rep_needed_part", {{"neededPartNo", "RNP0909"},
+                                                       {"repairNo", "RR0001"},
+                                                       {"prtNo", "100003"},
+                                                       {"neededPartQty", "1"},
+                                                       {"qtyUnit", "100005"},
+                                                       {"companyNo", "C001"}}));
+    for (const char *part : {"RUP0908", "RUP0909"})
+        QVERIFY(m_server->insertRecord("rep_used_part", {{"usedPartNo", part},
+                                                         {"repairNo", "RR0001"},
+                                                         {"prtNo", "100003"},
+                                                         {"usedPartQty", "1"},
+                                                         {"qtyUnit", "100005"},
+                                                         {"companyNo", "C001"}}));
+
     // The other company and its administrator, made by the demo administrator with the wizard.
     QVERIFY(login("C001-admin", kAdminPassword));
     QCOMPARE(m_standin
@@ -734,15 +784,17 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
             params.insert(owner, demoRow.value(owner).toString());
     } else if (kind == "edit" || kind == "add") {
         // A column naming another record keeps the demo company's record it names; an amount of
-        // money stays an amount, a count of time a count.
+        // money stays an amount, a count of time a count; a quantity is another quantity.
+        const QStringList quantities = route.value("quantities").toStringList();
         const QStringList kept = route.value("references").toStringList() +
                                  route.value("money").toStringList() +
                                  route.value("timeCounts").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
-                params.insert(prefix + it.key(), kept.contains(it.key())
-                                                     ? it.value().toString()
+                params.insert(prefix + it.key(), kept.contains(it.key()) ? it.value().toString()
+                                                 : quantities.contains(it.key())
+                                                     ? QString::number(it.value().toString().size() + 7)
                                                      : tag + kind + "-" + it.value().toString().left(20));
         }
         params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));

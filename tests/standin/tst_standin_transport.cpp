@@ -780,15 +780,16 @@ void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
 
 // Nine addresses ask four update files each, without a session, and each takes a little of them now
 // and then, so that none stalls: thirty-two fill the share of downloads without a session, the rest
-// are refused. Once they have taken longer than their size allows at the least rate, a tenth
+// are refused (none may be closed for another in its first 5 s, so that none is before all are
+// answered, however busy the machine). Once they have taken longer than their size allows, a tenth
 // address's download takes the place of the most overdue one and comes whole (the one closed may
 // still get what the system had buffered for it, so its end is not waited for here).
 void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
 {
     const qint64 size = 16 * kMiB;
     YVStandinSettings &settings = m_standin->settings();
-    settings.downloadStallMs = 300;
-    settings.downloadMinRate = 16 * kMiB; // a download may take 1.3 s
+    settings.downloadStallMs = 5000;
+    settings.downloadMinRate = 16 * kMiB; // a download may take 6 s
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     YVStandinServer *server = m_standin->server();

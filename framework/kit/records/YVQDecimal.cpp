@@ -196,16 +196,31 @@ YVQDecimal YVQDecimal::operator-() const
     return negated;
 }
 
+bool YVQDecimal::add(const YVQDecimal &other)
+{
+    // Both lie within the bound, far within 128 bits: their sum cannot overflow.
+    const Units sum = m_units + other.m_units;
+    if (sum > Units(kMost) || sum < -Units(kMost))
+        return false;
+    m_units = sum;
+    return true;
+}
+
+bool YVQDecimal::subtract(const YVQDecimal &other)
+{
+    return add(-other);
+}
+
 YVQDecimal &YVQDecimal::operator+=(const YVQDecimal &other)
 {
-    m_units += other.m_units;
+    if (!add(other))
+        m_units = other.m_units > 0 ? Units(kMost) : -Units(kMost);
     return *this;
 }
 
 YVQDecimal &YVQDecimal::operator-=(const YVQDecimal &other)
 {
-    m_units -= other.m_units;
-    return *this;
+    return *this += -other;
 }
 
 std::optional<YVQDecimal> YVQDecimal::times(const YVQDecimal &factor) const

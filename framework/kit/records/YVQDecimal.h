@@ -50,6 +50,13 @@ public:
     YVQDecimal rounded(int decimals) const;
 
     YVQDecimal operator-() const;
+    // Adds the other amount, or takes it away: false, the amount left as it was, when the result
+    // would lie past the largest amount (below the smallest), 27 digits before the point, as fromText
+    // reads at most. A sum of many amounts (a column summed over its rows) is made so and refused
+    // past that bound: it never wraps round.
+    [[nodiscard]] bool add(const YVQDecimal &other);
+    [[nodiscard]] bool subtract(const YVQDecimal &other);
+    // The same for a pair of amounts: past the bound the result stays at it.
     YVQDecimal &operator+=(const YVQDecimal &other);
     YVQDecimal &operator-=(const YVQDecimal &other);
     // The product and the quotient, rounded half away from 0 to the last decimal held (a billionth):
