@@ -277,20 +277,40 @@ StandinResult nameOne(StandinContext &ctx)
     return {};
 }
 
+// Whether the unit is a node, or a ship, of another company than the session's.
+bool anotherCompanys(StandinContext &ctx, const QString &unit)
+{
+    StandinStore &store = *ctx.services.store;
+    for (const auto &[table, column] : {std::pair<QString, QString>{kNodes, QStringLiteral("stdNo")},
+                                        std::pair<QString, QString>{kNodes, QStringLiteral("orgEntityNo")},
+                                        std::pair<QString, QString>{QStringLiteral("org_ship"), QStringLiteral("shipNo")}}) {
+        StandinStore::Query query;
+        query.table = table;
+        query.equals = {{column, unit}};
+        for (const QVariantMap &row : store.select(query)) {
+            if (row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+                return true;
+        }
+    }
+    return false;
+}
+
 // "approverKey": nobody is named there any more; what is submitted from there goes to the approver
-// above it.
+// above it. An approver named at no unit of any company (his unit gone) may go too.
 StandinResult takeAway(StandinContext &ctx)
 {
-    Kind kind;
-    QVariantMap node;
-    if (!place(ctx, kinds(ctx), &kind, &node))
+    const QString key = ctx.param(QStringLiteral("approverKey")).trimmed();
+    const QString unit = key.section(QLatin1Char(':'), 1);
+    const QList<Kind> all = kinds(ctx);
+    const auto kind = std::find_if(all.cbegin(), all.cend(),
+                                   [&](const Kind &k) { return k.table == key.section(QLatin1Char(':'), 0, 0); });
+    if (kind == all.cend() || unit.isEmpty() || anotherCompanys(ctx, unit))
         return notFound();
     StandinStore &store = *ctx.services.store;
-    const QString unit = unitKey(ctx, kind, node);
-    if (store.selectOne(kind.table, kind.spec->assignLookup.key, unit).isEmpty())
+    if (store.selectOne(kind->table, kind->spec->assignLookup.key, unit).isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-record-notFound"),
-                                      QStringLiteral("Nobody is named here to decide on %1.").arg(kind.title.toLower()));
-    if (store.remove(kind.table, {{kind.spec->assignLookup.key, unit}}) != 1)
+                                      QStringLiteral("Nobody is named here to decide on %1.").arg(kind->title.toLower()));
+    if (store.remove(kind->table, {{kind->spec->assignLookup.key, unit}}) != 1)
         return StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
                                       QStringLiteral("The record could not be saved."));
     return {};
