@@ -58,6 +58,10 @@ struct StandinJob
     Stage stage = Stage::Run;
     Next next = Next::Answer;
     StandinResponse response;
+    // What its work answers, made into `response` only once the transaction it ran in is stored
+    // (a change answered as done is a change kept).
+    StandinResult result;
+    bool answers = false;
     QString outcome;      // what is logged of the answer
     bool dropped = false; // its client went while it ran: nothing is sent
     // A long list's answer, sent as it is read: what the last slice made of it (the answer's head
@@ -67,6 +71,14 @@ struct StandinJob
     bool pieceEnds = false;
     bool sliceAsked = false; // its next slice is asked for: it waits for its turn or is read
     QVariant made;           // what the slow part made
+    // A long write (slices that write): the name the rows it removes are kept aside under until it is
+    // done (StandinStore::keepRemovedFor), and whether it is being taken back, a slice a turn (its
+    // client gone, a failure, a slice not stored), answering `undone` once it is.
+    QString keptFor;
+    bool undoing = false;
+    StandinResult undone;
+    // The bytes of the store's write-ahead log once a write's turn was done.
+    qint64 logBytes = 0;
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;
     quint64 ticket = 0;

@@ -30,6 +30,8 @@ const Message kMessages[] = {
     {"sum time can not large than count time.", "累计时间不能大于区间时间。"},
     {"These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.",
      "这段时间与 %1 至 %2 的运行时间记录重叠：同一段时间不能计算两次。"},
+    {"The end time lies after today: running hours are booked once they have run.",
+     "结束时间晚于今天：运行时间只能在运行之后登记。"},
     {"Session timeout, or the user has already logged in elsewhere.", "会话已超时，或该用户已在别处登录。"},
     {"No session could be opened.", "无法建立会话。"},
     {"You may not do this: it needs the right %1.", "您无权执行此操作：需要“%1”权限。"},
@@ -57,6 +59,10 @@ const Message kMessages[] = {
     {"The server's disk is full: the upload could not be stored. Ask the server's administrator to free "
      "space, then send the file again.",
      "服务器磁盘已满，无法保存上传的文件。请让服务器管理员释放空间后再发送该文件。"},
+    {"The server could not store this (its disk may be full, or its store could not be written): nothing "
+     "of it was saved. Ask the server's administrator, then try again.",
+     "服务器无法保存此操作（其磁盘可能已满，或其数据库无法写入）：什么也没有保存。请联系服务器管理员，然后再"
+     "试一次。"},
     {"Too many downloads at once; ask again when another has finished.",
      "同时下载的文件过多；请等其他下载完成后再请求。"},
     {"Only POST requests are served here.", "此处只接受 POST 请求。"},
@@ -391,6 +397,8 @@ const Message kMessages[] = {
     {"Not planned, their cycle unit giving no length of time: %1.",
      "周期单位没有时间长度、未生成工单的保养工作：%1。"},
     {"Not planned, their cycle not being above 0: %1.", "周期不大于0、未生成工单的保养工作：%1。"},
+    {"Not planned, their running-hour counter having booked no hours; their plans are kept: %1.",
+     "运行时间计数器未记录任何运行时间、未生成工单（其计划工单保留）的保养工作：%1。"},
     {"The chosen unit gives no length of time: choose a unit whose standard and exchange say how long it is.",
      "所选单位没有时间长度：请选择其标准单位和换算值能说明时长的单位。"},
     {"A cycle must be a number above 0.", "周期必须是大于0的数。"},

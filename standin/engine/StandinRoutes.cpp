@@ -347,6 +347,7 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
     if (stored.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-upload-failed"),
                                       QStringLiteral("The file could not be stored."));
+    ctx.savedFiles << stored;
     // Counted against the user's quota of stored bytes.
     ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.session.companyNo, ctx.request.uploadSize);
     const QString name = StandinFiles::safeName(ctx.request.uploadName);

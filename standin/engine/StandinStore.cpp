@@ -122,6 +122,8 @@ bool StandinStore::open(const QString &path, QString *error)
                             "value TEXT NOT NULL)")) &&
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_file_use (storedPath TEXT PRIMARY KEY, "
                             "userNo TEXT NOT NULL, bytes INTEGER NOT NULL, companyNo TEXT)")) &&
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_kept (work TEXT NOT NULL, tbl TEXT NOT NULL, "
+                            "PRIMARY KEY (work, tbl))")) &&
         (hasColumn(QStringLiteral("standin_file_use"), QStringLiteral("companyNo")) ||
          exec(QStringLiteral("ALTER TABLE standin_file_use ADD COLUMN companyNo TEXT")));
     if (!ok && error)
@@ -216,26 +218,65 @@ qint64 StandinStore::totalChanges()
     return query.value(0).toLongLong();
 }
 
+bool StandinStore::writesAfterFailure(const QString &sql)
+{
+    if (m_failure.isEmpty())
+        return false;
+    // SQLite may have rolled the transaction back already: a write now would be stored on its own.
+    static const QStringList writes = {"INSERT", "UPDATE", "DELETE", "REPLACE", "CREATE", "ALTER", "DROP"};
+    const QString head = sql.left(8).trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    if (!writes.contains(head))
+        return false;
+    m_error = m_failure;
+    return true;
+}
+
 bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
-    if (!threadAllowed(sql))
+    if (!threadAllowed(sql) || writesAfterFailure(sql))
         return false;
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        failed(query.lastError());
         return false;
     }
     for (const QVariant &b : binds)
         query.addBindValue(b);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        failed(query.lastError());
         return false;
     }
     return true;
 }
 
+void StandinStore::failed(const QSqlError &error)
+{
+    m_error = error.text();
+    if (error.databaseText().contains(QLatin1String(StandinDecimalSql::pastBound())))
+        m_sumPastBound = true;
+    // What says the store itself could not be written or read (its disk full, an I/O error, a
+    // damaged file), as against a statement refused for what it asked: SQLite may have rolled the
+    // whole transaction back, and a write that seemed to pass may be lost at its commit.
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        if (m_depth > 0 && m_failure.isEmpty())
+            m_failure = m_error;
+        break;
+    default:
+        break;
+    }
+}
+
 std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVariantList &binds)
 {
-    if (!threadAllowed(sql))
+    if (!threadAllowed(sql) || writesAfterFailure(sql))
         return nullptr;
     std::shared_ptr<QSqlQuery> &held = m_statements[sql];
     if (!held) {
@@ -248,7 +289,7 @@ std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVar
         // Read once, row after row: no cache of rows to go back to, made anew at every run.
         held->setForwardOnly(true);
         if (!held->prepare(sql)) {
-            m_error = held->lastError().text();
+            failed(held->lastError());
             m_statements.remove(sql);
             return nullptr;
         }
@@ -262,13 +303,6 @@ std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVar
         return nullptr;
     }
     return query;
-}
-
-void StandinStore::failed(const QSqlError &error)
-{
-    m_error = error.text();
-    if (error.databaseText().contains(QLatin1String(StandinDecimalSql::pastBound())))
-        m_sumPastBound = true;
 }
 
 bool StandinStore::exec(const QString &sql, const QVariantList &binds)
@@ -1301,7 +1335,9 @@ bool StandinStore::writable()
 {
     if (m_readOnly)
         m_error = QStringLiteral("the store is read-only here");
-    return !m_readOnly;
+    else if (!m_failure.isEmpty())
+        m_error = m_failure;
+    return !m_readOnly && m_failure.isEmpty();
 }
 
 bool StandinStore::insert(const QString &table, const QVariantMap &values)
@@ -1612,7 +1648,8 @@ int StandinStore::carryOut(const Removal &removal)
                 idBinds << id;
                 marks << QStringLiteral("?");
             }
-            if (!exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(it.key()), marks.join(", ")),
+            if (!keepAside(it.key(), marks.join(", "), idBinds) ||
+                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(it.key()), marks.join(", ")),
                       idBinds)) {
                 const QString error = m_error;
                 exec(QStringLiteral("ROLLBACK TO standin_remove"));
@@ -1626,6 +1663,172 @@ int StandinStore::carryOut(const Removal &removal)
     if (!exec(QStringLiteral("RELEASE standin_remove")))
         return -1;
     return removal.asked;
+}
+
+// Rows kept aside for a long piece of work: "standin_kept_<table>" holds a removed row of the table
+// with the work's name, and "standin_kept" notes which of those tables hold a work's rows.
+
+QString StandinStore::keptTable(const QString &table)
+{
+    return QStringLiteral("standin_kept_") + table;
+}
+
+QStringList StandinStore::keptColumns(const QString &table)
+{
+    const auto found = m_keptColumns.constFind(table);
+    if (found != m_keptColumns.cend())
+        return *found;
+    QStringList columns;
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {keptTable(table)}))
+        return columns;
+    while (query.next())
+        columns << query.value(0).toString();
+    query.finish();
+    m_keptColumns.insert(table, columns);
+    return columns;
+}
+
+bool StandinStore::keepAside(const QString &table, const QString &marks, const QVariantList &ids)
+{
+    if (m_keptFor.isEmpty())
+        return true;
+    const StandinTable *t = this->table(table);
+    if (!t)
+        return false;
+    // The table of kept rows has every column the table declares (one declared since is added).
+    QStringList have = keptColumns(table);
+    if (have.isEmpty()) {
+        QStringList defs{QStringLiteral("standin_work TEXT NOT NULL")};
+        for (const StandinColumn &c : t->columns)
+            defs << q(c.name) + QStringLiteral(" TEXT");
+        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                      .arg(q(keptTable(table)), defs.join(", "))))
+            return false;
+        m_keptColumns.remove(table);
+        have = keptColumns(table);
+    }
+    QStringList columns;
+    for (const StandinColumn &c : t->columns) {
+        if (!have.contains(c.name)) {
+            if (!exec(
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(keptTable(table)), q(c.name))))
+                return false;
+            m_keptColumns.remove(table);
+        }
+        columns << q(c.name);
+    }
+    const QString list = columns.join(", ");
+    return exec(QStringLiteral("INSERT OR IGNORE INTO standin_kept (work, tbl) VALUES (?, ?)"),
+                {m_keptFor, table}) &&
+           exec(QStringLiteral("INSERT INTO %1 (standin_work, %2) SELECT ?, %2 FROM %3 WHERE rowid IN (%4)")
+                    .arg(q(keptTable(table)), list, q(table), marks),
+                QVariantList{m_keptFor} + ids);
+}
+
+QStringList StandinStore::keptTables(const QString &work)
+{
+    QStringList tables;
+    if (const std::shared_ptr<QSqlQuery> query =
+            prepared(QStringLiteral("SELECT tbl FROM standin_kept WHERE work = ? ORDER BY tbl"), {work})) {
+        while (query->next())
+            tables << query->value(0).toString();
+        query->finish();
+    }
+    return tables;
+}
+
+QStringList StandinStore::keptWorks()
+{
+    QStringList works;
+    if (const std::shared_ptr<QSqlQuery> query =
+            prepared(QStringLiteral("SELECT DISTINCT work FROM standin_kept ORDER BY work"), {})) {
+        while (query->next())
+            works << query->value(0).toString();
+        query->finish();
+    }
+    return works;
+}
+
+int StandinStore::restoreKept(const QString &work, int rows)
+{
+    if (!writable())
+        return -1;
+    int restored = 0;
+    for (const QString &table : keptTables(work)) {
+        const StandinTable *t = this->table(table);
+        // Back as they were, in the columns both still have; a row whose key was taken meanwhile
+        // stays out (none is given twice).
+        QStringList columns;
+        const QStringList kept = keptColumns(table);
+        for (const StandinColumn &c : t ? t->columns : QList<StandinColumn>()) {
+            if (kept.contains(c.name))
+                columns << q(c.name);
+        }
+        const QString list = columns.join(", ");
+        while (restored < rows) {
+            QVariantList ids;
+            QStringList marks;
+            const std::shared_ptr<QSqlQuery> query =
+                prepared(QStringLiteral("SELECT rowid FROM %1 WHERE standin_work = ? ORDER BY rowid LIMIT ?")
+                             .arg(q(keptTable(table))),
+                         {work, qMin(rows - restored, int(kBindsPerStatement))});
+            if (!query)
+                return -1;
+            while (query->next()) {
+                ids << query->value(0);
+                marks << QStringLiteral("?");
+            }
+            query->finish();
+            if (ids.isEmpty()) {
+                if (!exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ? AND tbl = ?"),
+                          {work, table}))
+                    return -1;
+                break;
+            }
+            if ((!list.isEmpty() &&
+                 !exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3 WHERE rowid IN (%4) "
+                                      "ORDER BY rowid")
+                           .arg(q(table), list, q(keptTable(table)), marks.join(", ")),
+                       ids)) ||
+                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)")
+                          .arg(q(keptTable(table)), marks.join(", ")),
+                      ids))
+                return -1;
+            if (t)
+                changed(table);
+            restored += int(ids.size());
+        }
+        if (restored >= rows)
+            break;
+    }
+    return restored;
+}
+
+bool StandinStore::forgetKept(const QString &work)
+{
+    if (!writable())
+        return false;
+    for (const QString &table : keptTables(work)) {
+        // Alone in its table of kept rows (as a run mostly is), the work's rows go at once, their
+        // pages freed whole, not row by row.
+        bool alone = false;
+        if (const std::shared_ptr<QSqlQuery> others =
+                prepared(QStringLiteral("SELECT 1 FROM standin_kept WHERE tbl = ? AND work <> ? LIMIT 1"),
+                         {table, work})) {
+            alone = !others->next();
+            others->finish();
+        } else {
+            return false;
+        }
+        const bool gone =
+            alone ? exec(QStringLiteral("DELETE FROM %1").arg(q(keptTable(table))))
+                  : exec(QStringLiteral("DELETE FROM %1 WHERE standin_work = ?").arg(q(keptTable(table))),
+                         {work});
+        if (!gone)
+            return false;
+    }
+    return exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ?"), {work});
 }
 
 int StandinStore::count(const QString &table)
@@ -1808,31 +2011,62 @@ bool StandinStore::commit()
     if (m_depth == 0)
         return false;
     --m_depth;
-    if (m_depth > 0)
-        return exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
-    const bool ok = exec(QStringLiteral("COMMIT"));
+    if (m_depth > 0) {
+        // Once the store has failed, nothing of the transaction is kept: a part of it is no success.
+        if (!m_failure.isEmpty()) {
+            m_error = m_failure;
+            return false;
+        }
+        if (!exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth)))
+            return false;
+        for (auto &done : m_afterCommit)
+            done.first = qMin(done.first, m_depth);
+        return true;
+    }
+    // What a failure of the store may have kept of the transaction is not committed, though a
+    // statement after it passed.
+    const bool ok = m_failure.isEmpty() && exec(QStringLiteral("COMMIT"));
     if (!ok) {
+        // A table of kept rows made in the transaction is gone with it.
+        m_keptColumns.clear();
         // A transaction left open would take every later request into it.
-        const QString error = m_error;
+        const QString error = m_failure.isEmpty() ? m_error : m_failure;
         exec(QStringLiteral("ROLLBACK"));
         m_error = error;
         m_found.clear();
     }
+    m_failure.clear();
     for (const QString &table : std::exchange(m_touched, {}))
         changed(table);
+    for (const auto &done : std::exchange(m_afterCommit, {})) {
+        if (ok)
+            done.second();
+    }
     return ok;
+}
+
+void StandinStore::afterCommit(std::function<void()> done)
+{
+    if (m_depth == 0)
+        return done();
+    m_afterCommit.append({m_depth, std::move(done)});
 }
 
 bool StandinStore::rollback()
 {
     m_found.clear();
+    m_keptColumns.clear();
     if (m_depth == 0)
         return false;
     --m_depth;
+    m_afterCommit.erase(std::remove_if(m_afterCommit.begin(), m_afterCommit.end(),
+                                       [this](const auto &done) { return done.first > m_depth; }),
+                        m_afterCommit.end());
     if (m_depth > 0)
         return exec(QStringLiteral("ROLLBACK TO standin_tx%1").arg(m_depth)) &&
                exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
     const bool ok = exec(QStringLiteral("ROLLBACK"));
+    m_failure.clear();
     for (const QString &table : std::exchange(m_touched, {}))
         changed(table);
     return ok;
@@ -1888,6 +2122,18 @@ bool StandinStore::restartLogIfLarge(int waitMs)
 bool StandinStore::truncateLog()
 {
     return m_depth == 0 && checkpoint(QStringLiteral("TRUNCATE"), 0);
+}
+
+bool StandinStore::copyLog()
+{
+    // A passive checkpoint never calls the busy handler: it copies what no read keeps it from.
+    return m_depth == 0 && checkpoint(QStringLiteral("PASSIVE"), 0);
+}
+
+bool StandinStore::setCommitsCopyLog(bool copy)
+{
+    // SQLite's default: a commit copies the log once it holds 1000 pages.
+    return exec(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(copy ? 1000 : 0));
 }
 
 // Reads over several tables at once.

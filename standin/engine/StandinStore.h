@@ -206,6 +206,21 @@ public:
     // The rows the query names (its offset and limit aside).
     int count(const Query &query);
 
+    // A long piece of work writes a slice a turn (a generation run removing thousands of plans, a
+    // long delete), others' writes between two; it stays one unit all the same: while the work's name
+    // is set here, every row a remove takes is kept aside under it, in the same transaction, until
+    // the work ends. Finished, it forgets them (forgetKept); stopped part-way (its client gone, a
+    // failure, the server killed), they are put back (restoreKept; a start puts back what every
+    // unfinished work kept). Empty: removed rows go for good.
+    void keepRemovedFor(const QString &work) { m_keptFor = work; }
+    // Puts back at most `rows` of the rows kept for the work, each as it was (one whose key was
+    // taken meanwhile stays out): how many, 0 once none is left, -1 when the store failed.
+    int restoreKept(const QString &work, int rows);
+    // The work is done: what it kept aside goes for good.
+    bool forgetKept(const QString &work);
+    // The works rows are kept aside for.
+    QStringList keptWorks();
+
     // A new record number: prefix followed by a counter kept per prefix.
     QString nextNumber(const QString &prefix);
     // A new key of a declared table: its keyPrefix (else "<table>_") and the counter; empty when the
@@ -237,10 +252,18 @@ public:
 
     // Transactions nest: one begun inside another is a savepoint of it, which its commit keeps
     // and its rollback undoes alone. The outermost one of a connection that writes takes the store's
-    // write lock at once.
+    // write lock at once. Once the store itself has failed within a transaction (its disk full, an
+    // I/O error: failure()), every later write of it is refused and no commit keeps any of it: the
+    // outermost commit rolls it back and answers false, as it does when the commit itself fails.
     bool transaction();
     bool commit();
     bool rollback();
+    // Why the store failed within the transaction under way; empty while it has not.
+    QString failure() const { return m_failure; }
+    // What is done only once the transaction under way is stored (a file removed from disk with the
+    // last row naming it): run when the outermost transaction commits, dropped when what it belongs
+    // to is rolled back or not stored; at once outside a transaction.
+    void afterCommit(std::function<void()> done);
     // Whether a transaction is under way.
     bool inTransaction() const { return m_depth > 0; }
     // Ends the read under way (a read-only connection's outermost transaction) and begins another,
@@ -261,9 +284,17 @@ public:
     // older state to end. False when they kept it; it is then tried again only once the file has
     // grown by another quarter of the limit, so that reads that hold on cost the writer little.
     bool restartLogIfLarge(int waitMs);
+    // The size of the log's file past which restartLogIfLarge tries it (again).
+    qint64 logRestartAbove() const { return qMax(m_logLimit, m_retryAbove); }
     // Copies the whole log into the store and empties its file, when no read is under way (at start,
     // and when the server has nothing to do). False when one kept it.
     bool truncateLog();
+    // Copies as much of the log into the store as the reads under way allow, waiting for nobody and
+    // keeping no writer waiting (StandinCheckpointer's): whether it was copied whole.
+    bool copyLog();
+    // Whether the connection's commits copy the log into the store themselves once it has grown
+    // (SQLite's own checkpoints); off on the writer, whose log StandinCheckpointer copies.
+    bool setCommitsCopyLog(bool copy);
     // Bytes of the stored files each user keeps (for the upload quota).
     QHash<QString, qint64> fileBytesByUser();
 
@@ -282,6 +313,22 @@ public:
 private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &binds = {});
+    // The kept rows (keepRemovedFor): the work they are kept for now, the table keeping a table's
+    // rows, its columns (read once), keeping the rows a remove takes, and the tables keeping a work's.
+    QString m_keptFor;
+    QHash<QString, QStringList> m_keptColumns;
+    static QString keptTable(const QString &table);
+    QStringList keptColumns(const QString &table);
+    bool keepAside(const QString &table, const QString &marks, const QVariantList &ids);
+    QStringList keptTables(const QString &work);
+    // Keeps a failed statement's reason (and whether it was a sum past the bound), and notes in
+    // m_failure a failure of the store itself.
+    void failed(const QSqlError &error);
+    // Once the store has failed within the transaction, a statement that writes is refused.
+    bool writesAfterFailure(const QString &sql);
+    QString m_failure;
+    // afterCommit's, with the depth of the transaction each came in.
+    QList<QPair<int, std::function<void()>>> m_afterCommit;
     bool exec(const QString &sql, const QVariantList &binds = {});
     QStringList nextNumbers(const QString &prefix, int count);
     // Runs the text's statement, prepared once and kept, with the values in order: the caller reads
@@ -325,8 +372,6 @@ private:
     QString m_badMoney;
     QString m_badQuantity;
     bool m_sumPastBound = false;
-    // Keeps the reason of a failed statement (and whether it was a sum past the bound).
-    void failed(const QSqlError &error);
     QStringList m_inUse;
     QList<Kept> m_kept;
     QHash<QString, Keeper> m_keepers;

@@ -2,8 +2,11 @@
 // route's right, one without a session, and another company's administrator (every right of that
 // company, made by the company wizard). Only the demo administrator gets through, and nobody else
 // reads or changes anything of the demo company. And every window code of every module file, with
-// a user holding exactly one of its actions: every route that needs another is refused.
+// a user holding exactly one of its actions: every route that needs another is refused. And every
+// route that changes data, sent by the administrator with the store's disk full: none is answered
+// as done once a write of it was refused, and nothing of any is kept (a file it stored included).
 #include "YVStandinServer.h"
+#include "YVTestFullDisk.h"
 #include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
@@ -46,8 +49,8 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
     {"equ.unbindCounter", {{"equNo", "100002"}, {"ctgNo", "100001"}}},
     {"equ.addTimeSum",
      {{"ctgNo", "100001"},
-      {"wclStartDate", "2026-12-01 00:00:00"},
-      {"wclEndDate", "2026-12-02 00:00:00"},
+      {"wclStartDate", "2025-05-01 00:00:00"},
+      {"wclEndDate", "2025-05-02 00:00:00"},
       {"wclValue", "24"}}},
     {"equ.deleteTimeSum", {{"wclNo", "100002"}}},
     {"equ.insertDrawing",
@@ -544,6 +547,7 @@ private slots:
     void oneActionOpensNothingElse();
     void oneRightsActionTakesNothingFromTheAdministrator_data();
     void oneRightsActionTakesNothingFromTheAdministrator();
+    void changesOnAFullDiskAreNeverAnsweredAsDone();
 
 private:
     // The first record of the demo company in the table.
@@ -586,6 +590,8 @@ private:
 
 void TestStandinRights::initTestCase()
 {
+    // The store's connections go through a disk that fills up when a test says so.
+    YVTestFullDisk::install();
     const QString tree = m_standin.folder() + QStringLiteral("/tree");
     qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
     QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
@@ -952,6 +958,51 @@ void TestStandinRights::routesNeedTheirRights()
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")
         QVERIFY(snapshot() != beforeAdmin);
+}
+
+void TestStandinRights::changesOnAFullDiskAreNeverAnsweredAsDone()
+{
+    const Snapshot before = snapshot();
+    const QDir files(m_standin.settings().filesDir);
+    const QStringList filesBefore = files.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList answeredAsDone;
+    QStringList refusedAsNotStored;
+    YVTestFullDisk::setFull(true);
+    for (const QVariantMap &route : m_server->routes()) {
+        const QString kind = route.value("kind").toString();
+        if (route.value("reads").toBool() || route.value("public").toBool() ||
+            kind == QLatin1String("page") || route.value("operation") == QLatin1String("auth.logout"))
+            continue;
+        const QString name = route.value("group").toString() + '/' + route.value("service").toString();
+        const QVariantMap demoRow = demoRowOf(route.value("table").toString(), before);
+        as("C001-admin");
+        const int refusedWrites = YVTestFullDisk::refusedLogWrites();
+        Answer answer = send(route, "full", demoRow);
+        // A session a route ended on its way (a user's lock) is opened again for the next.
+        if (answer.errorCode.startsWith(QLatin1String("tiv-auth-authSecurity"))) {
+            YVTestFullDisk::setFull(false);
+            QVERIFY(login("C001-admin", kAdminPassword));
+            YVTestFullDisk::setFull(true);
+            answer = send(route, "full", demoRow);
+        }
+        const bool wrote = YVTestFullDisk::refusedLogWrites() != refusedWrites;
+        if (wrote && answer.ok())
+            answeredAsDone << name;
+        if (wrote && answer.errorCode == QLatin1String("tiv-standin-store-failed"))
+            refusedAsNotStored << name;
+    }
+    YVTestFullDisk::setFull(false);
+    QVERIFY2(answeredAsDone.isEmpty(),
+             qPrintable("answered as done, not stored: " + answeredAsDone.join(", ")));
+    QVERIFY(snapshot() == before);
+    QCOMPARE(files.entryList(QDir::Dirs | QDir::NoDotAndDotDot), filesBefore);
+    // They did try to store: a declared add, edit, delete and an operation's change among them, and
+    // an upload.
+    for (const char *route :
+         {"sys/YVSysDictAdd_AddDict", "sys/YVSysDictAdd_EditDict", "sys/YVSysCmnUnitList_DeleteUnitInfo",
+          "equ/YVEquCounterTimeSumAdd_AddData", "wos/YVWosInitWidget_SaveInitWos",
+          "whs/YVWhsStockSheetIn_submit", "sys/YVFileUpload", "psn/YVPsnContractInfoList_DelContract"})
+        QVERIFY2(refusedAsNotStored.contains(QLatin1String(route)), route);
 }
 
 bool TestStandinRights::passes(const QVariantMap &route, const QString &action) const

@@ -1079,11 +1079,11 @@ void TestStandinWos::allNewTakesOnlyWhatItRemakes()
         QCOMPARE(remade.value(date) == monthly.value(date), date > QLatin1String("2027-03-31"));
     QVERIFY(!m_server->record("wos_work_order", "WONOJOB").isEmpty());
 
-    // Clear History of the same: every untouched plan of the ship goes, the quarter's dated ones
-    // are made again, the order no job made stays.
+    // Clear History of the same: every untouched plan of the dated jobs goes, the quarter's are made
+    // again; the running-hour job, not of the run, keeps its plans, and the order no job made stays.
     quarter.insert("isClearHistory", "1");
     QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", quarter).ok());
-    QVERIFY(ordersOfJob("JT2").isEmpty());
+    QCOMPARE(ordersOfJob("JT2"), hours);
     QCOMPARE(ordersOfJob("JT1").keys(), (QStringList{"2027-01-10", "2027-02-10", "2027-03-10"}));
     QVERIFY(!m_server->record("wos_work_order", "WONOJOB").isEmpty());
 }

@@ -40,6 +40,7 @@
 #include "YVStandinServer.h"
 
 #include "YVTestPath.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
@@ -570,6 +571,18 @@ void TstWosManage::generationAndHistory()
     ok->trigger();
     QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("2027-03-01")));
     QVERIFY(!init->isPending(generate));
+    // All New clearing the history: the question says what goes and what stays.
+    form->findChild<QAbstractButton *>(QStringLiteral("allNew"))->setChecked(true);
+    form->findChild<QAbstractButton *>(QStringLiteral("clearHistory"))->setChecked(true);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    ok->trigger();
+    QVERIFY2(YVQDialogSeam::lastShown().text.contains(
+                 QStringLiteral("but for the overdue ones (Delay), which stay")) &&
+                 YVQDialogSeam::lastShown().text.contains(
+                     QStringLiteral("A job the run cannot plan keeps its work orders.")),
+             qPrintable(YVQDialogSeam::lastShown().text));
+    QVERIFY(!init->isPending(generate));
+    form->findChild<QAbstractButton *>(QStringLiteral("common"))->setChecked(true);
 
     // Refused by the server (a period of more than ten years): the form is usable again.
     end->setDate(QDate(2040, 3, 31));
