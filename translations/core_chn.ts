@@ -1362,6 +1362,10 @@ Do you want to save your changes?</source>
         <source>Apply sheet detail is empty.</source>
         <translation>没有可用的申请明细。</translation>
     </message>
+    <message>
+        <source>Left to Send</source>
+        <translation>尚余待发数量</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>

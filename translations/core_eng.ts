@@ -1362,6 +1362,10 @@ Do you want to save your changes?</translation>
         <source>Apply sheet detail is empty.</source>
         <translation>Apply sheet detail is empty.</translation>
     </message>
+    <message>
+        <source>Left to Send</source>
+        <translation>Left to Send</translation>
+    </message>
 </context>
 <context>
     <name>YVQShipList</name>

@@ -1,8 +1,10 @@
 // Inputs of the kit's forms: the department field is an input like the others (its value is the
 // number behind the name it shows), the date-time, department and money kinds, numbers as panes
 // show and send them, an empty date's calendar, an input shown only is never sent by a save, and an
-// input of a kind the kit does not have.
+// input of a kind the kit does not have; a combo of units kept to the kind of the unit chosen.
 #include "YVQClock.h"
+#include "YVQComboBox.h"
+#include "YVQComboInput.h"
 #include "YVQDateEdit.h"
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
@@ -13,6 +15,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include "YVQUnitChoices.h"
 #include "YVQWidgetClock.h"
 #include <QScopeGuard>
 
@@ -807,6 +810,48 @@ private slots:
         detail.fillFields(part);
         QCOMPARE(detail.fieldText(QStringLiteral("partNo")), QStringLiteral("P7"));
         QCOMPARE(detail.fieldText(QStringLiteral("partName")), QStringLiteral("C001-Valve"));
+    }
+
+    // Units of one kind: once a unit is chosen (handed in, or by the user), the box offers only the
+    // units measured against its root, as the answer's units lead to it or the answer gives it; with
+    // none chosen, all; a unit whose root neither tells is offered whatever is chosen; a refill keeps
+    // the rule.
+    void unitChoicesKeepToOneKind()
+    {
+        const auto unit = [](const char *no, const char *standard, const char *exchange) {
+            return QVariantMap{{"unitCd", no}, {"unitName", no}, {"unitStd", standard}, {"unitExchange", exchange}};
+        };
+        QVariantMap sack = unit("SACK", "KG", "25");
+        sack.insert(QStringLiteral("unitRoot"), QStringLiteral("KG"));
+        const QVariantList units = {unit("PCS", "PCS", "1"),  unit("BOX", "PCS", "10"), unit("CTN", "BOX", "12"),
+                                    unit("YEAR", "YEAR", "1"), unit("USD", "CNY", "7.1"), sack};
+        YVQLookupSpec lookup;
+        lookup.of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName")).ofOneKind();
+        YVQComboBox box;
+        QVERIFY(YVQComboInput::fill(&box, lookup, units));
+        YVQUnitChoices::keepToOneKind(&box, units, QStringLiteral("unitCd"));
+        const auto offered = [&box] {
+            QStringList keys;
+            for (int row = 0; row < box.count(); ++row) {
+                if (YVQUnitChoices::offered(&box, row))
+                    keys << box.itemText(row);
+            }
+            return keys;
+        };
+        const QStringList all = {"PCS", "BOX", "CTN", "YEAR", "USD", "SACK"};
+        QCOMPARE(offered(), all);
+        QVERIFY(box.selectItem(QStringLiteral("BOX")) >= 0);
+        QCOMPARE(offered(), (QStringList{"PCS", "BOX", "CTN", "USD"}));
+        QVERIFY(box.selectItem(QStringLiteral("YEAR")) >= 0);
+        QCOMPARE(offered(), (QStringList{"YEAR", "USD"}));
+        // The root the answer gives: the sack goes with the kilogram, not left to the server.
+        QVERIFY(box.selectItem(QStringLiteral("SACK")) >= 0);
+        QCOMPARE(offered(), (QStringList{"USD", "SACK"}));
+        QVERIFY(YVQComboInput::fill(&box, lookup, units));
+        YVQUnitChoices::keepToOneKind(&box, units, QStringLiteral("unitCd"));
+        QCOMPARE(offered(), all);
+        QVERIFY(box.selectItem(QStringLiteral("CTN")) >= 0);
+        QCOMPARE(offered(), (QStringList{"PCS", "BOX", "CTN", "USD"}));
     }
 };
 
