@@ -180,11 +180,13 @@ private slots:
     void nodeChosenWhileTheTreeIsReadStays();
     void treeOpensOnFirstChoosableWhereAsked_data();
     void treeOpensOnFirstChoosableWhereAsked();
+    void treeSaysWhatMayBeChosen();
     void detailRefreshedByName();
     void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
     void storedChoiceKept_data();
     void storedChoiceKept();
+    void emptyChoicesSayWhereTheyAreMade();
     void formReadsBeforeReady_data();
     void formReadsBeforeReady();
     void savedFirstThenLines_data();
@@ -1740,6 +1742,39 @@ void TstRecordKit::treeOpensOnFirstChoosableWhereAsked()
     }
 }
 
+// A tree says which nodes may be chosen while another is current, and where they are made while it
+// holds none.
+void TstRecordKit::treeSaysWhatMayBeChosen()
+{
+    auto *shown = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    const QAbstractItemModel *model = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((model = shown->treeView()->model()) && model->rowCount() > 0, YVTestWaitMs);
+    QModelIndex deep = model->index(model->rowCount() - 1, 0);
+    while (model->rowCount(deep) > 0)
+        deep = model->index(model->rowCount(deep) - 1, 0, deep);
+    const QString choose = QStringLiteral("Choose a unit.");
+    const QString none = QStringLiteral("There is no unit yet.");
+    for (const QVariant &choosable : {deep.data(YVQDtoModel::KeyRole), QVariant(QStringLiteral("nowhere"))}) {
+        KitChoosingTree tree(m_win, choosable);
+        tree.setOpensOnFirstChoosable(true);
+        tree.setChoiceNotices(choose, none);
+        tree.show();
+        QSignalSpy announced(&tree, &YVQRecordTreePane::nodeSelected);
+        QVERIFY(announced.wait(YVTestWaitMs));
+        const bool any = choosable != QVariant(QStringLiteral("nowhere"));
+        // Opened on the node that may be chosen, or on the top one of a tree without one.
+        QCOMPARE(tree.noticeLine()->text(), any ? QString() : none);
+        const QModelIndex opened = tree.treeView()->currentIndex();
+        tree.nodeItemClicked(tree.treeView()->model()->index(0, 0));
+        QCOMPARE(tree.noticeLine()->text(), any ? choose : none);
+        QVERIFY(tree.noticeLine()->isVisible());
+        if (any) {
+            tree.nodeItemClicked(opened);
+            QVERIFY(tree.noticeLine()->isHidden());
+        }
+    }
+}
+
 // A caller that asks the detail pane by name to refresh reads the record on show again.
 void TstRecordKit::detailRefreshedByName()
 {
@@ -1873,6 +1908,36 @@ void TstRecordKit::storedChoiceKept()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(comboKeys(dialog, QStringLiteral("unitCd")), adding);
     delete dialog;
+}
+
+// A combo whose lookup offers none of its choices says where they are made, above the form and in
+// its tooltip; offered some, it says nothing.
+void TstRecordKit::emptyChoicesSayWhereTheyAreMade()
+{
+    const QString where = QStringLiteral("Units are made in the units window.");
+    for (const QString &only : {QStringLiteral("NONE"), QStringLiteral("KG")}) {
+        YVQRecordFamily family = KitFormFamily::make();
+        family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+        family.inputs.append(YVQFieldSpec::combo("unitCd", "Unit")
+                                 .at(2, 0)
+                                 .choices(YVQLookupSpec({QStringLiteral("YVKitPartAdd_GetUnits"),
+                                                         QStringLiteral("kitUnitList")})
+                                              .of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName"))
+                                              .onlyWhere(QStringLiteral("unitCd"), only)
+                                              .madeIn(where)));
+        const std::unique_ptr<YVQRecordDialog> dialog(
+            new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family));
+        dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog.get()), 2, YVTestWaitMs);
+        const bool none = only == QLatin1String("NONE");
+        auto *notice = dialog->findChild<QLabel *>(QStringLiteral("yvNoChoices"));
+        auto *combo = dialog->findChild<YVQComboBox *>(QStringLiteral("unitCd"));
+        QVERIFY(notice && combo);
+        QCOMPARE(combo->count(), none ? 0 : 1);
+        QCOMPARE(notice->isVisible(), none);
+        QCOMPARE(notice->text(), none ? where : QString());
+        QCOMPARE(combo->toolTip(), none ? where : QString());
+    }
 }
 
 void TstRecordKit::formReadsBeforeReady_data()

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
@@ -118,6 +119,8 @@ public:
     QStringList rowsToRead;
     QStringList changedMeanwhile;
     YVQWaitingMark *waiting = nullptr;
+    // Says why a list shared by all companies offers its user nothing to change.
+    YVQNoticeLine *sharedNotice = nullptr;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
@@ -153,6 +156,16 @@ YVQRecordListPane::YVQRecordListPane(const QMetaObject &texts, const QString &na
     for (const auto &slot : wiring) {
         if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(slot.first)))
             connect(action, &QAction::triggered, this, slot.second);
+    }
+    if (family.has(YVQRecordFamily::SharedByAllCompanies)) {
+        d->sharedNotice = new YVQNoticeLine(this);
+        d->sharedNotice->setObjectName(QStringLiteral("yvSharedNotice"));
+        insertAboveToolBarRow(d->sharedNotice);
+        // The rights show and hide the toolbar's actions, whenever their answer comes.
+        for (QAction *action : getToolbar()->actions())
+            connect(action, &QAction::visibleChanged, this, &YVQRecordListPane::saySharedWhenUnchangeable);
+        if (auto *window = qobject_cast<YVQAppMainWin *>(owner))
+            connect(window, &YVQAppMainWin::rightsApplied, this, &YVQRecordListPane::saySharedWhenUnchangeable);
     }
     // Loaded once the family's class is whole, so its hooks take part in the first load.
     if (!family.has(YVQRecordFamily::NoFirstLoad))
@@ -459,6 +472,25 @@ bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap 
     }
     warn(message, refusal->detail.isEmpty() ? message : say(refusal->detail));
     return false;
+}
+
+void YVQRecordListPane::saySharedWhenUnchangeable()
+{
+    auto *window = qobject_cast<YVQAppMainWin *>(d->owner.data());
+    if (!d->sharedNotice || !window)
+        return;
+    // Until the rights have answered, every action is hidden: that says nothing yet.
+    bool changes = window->rightsState() != YVQAppMainWin::RightsGranted;
+    for (const QString &entry : d->family.toolbarLayout()) {
+        if (entry == QLatin1String(Separator) || entry == QLatin1String("YVQSYSACTION_REFRESH") ||
+            entry == QLatin1String("YVQSYSACTION_PRINT"))
+            continue;
+        const YVQAction *action = getToolbar()->findActionByName(entry);
+        changes = changes || (action && action->isVisible());
+    }
+    d->sharedNotice->say(changes ? QString()
+                                 : tr("This list is shared by all companies: only a user holding the "
+                                      "system's own rights may change it."));
 }
 
 void YVQRecordListPane::initActions()

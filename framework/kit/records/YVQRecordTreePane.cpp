@@ -46,6 +46,11 @@ public:
     bool missing = false;
     YVQWaitingMark *waiting = nullptr;
     bool opensOnChoosable = false;
+    // What the notice line says of a node that may not be chosen, and of a tree without one.
+    QString notChoosableText;
+    QString noneChoosableText;
+    bool anyChoosable = true;
+    bool choiceSaid = false;
     // The node the user chose while the tree's answer was on its way, and what was announced for
     // it: the answer, asked before the choice, does not take it back.
     QVariant chosenWhileAsked;
@@ -199,6 +204,7 @@ void YVQRecordTreePane::refreshTree()
     d->notice->clear();
     // A node chosen before this question is the answer's to keep or not.
     d->chosenWhileAsked = QVariant();
+    d->choiceSaid = false;
     d->requests->send(d->request, d->module, d->params);
     // The nodes of another question (another ship, say) are not this one's answer.
     if (d->model && d->shownParams != d->params)
@@ -246,6 +252,8 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     d->view->fitWidthToNames(120, 420);
     if (model->rowCount() == 0) {
         announceNode(QVariant());
+        d->anyChoosable = false;
+        sayOfChosen(QVariant());
         return;
     }
     // The user's choice, made while this answer was on its way, stays where the tree still holds
@@ -272,12 +280,38 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
         }
         return QModelIndex();
     };
-    const QModelIndex found = d->opensOnChoosable ? firstChoosable(QModelIndex()) : QModelIndex();
-    const QModelIndex first = found.isValid() ? found : model->index(0, 0);
+    const bool sayOfChoice = !d->notChoosableText.isEmpty() || !d->noneChoosableText.isEmpty();
+    const QModelIndex found =
+        d->opensOnChoosable || sayOfChoice ? firstChoosable(QModelIndex()) : QModelIndex();
+    d->anyChoosable = found.isValid();
+    const QModelIndex first = found.isValid() && d->opensOnChoosable ? found : model->index(0, 0);
     for (QModelIndex up = first; up.isValid(); up = up.parent())
         d->view->expand(up);
     d->view->setCurrentIndex(first);
     announceLoaded(first.data(YVQDtoModel::KeyRole));
+    sayOfChosen(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::setChoiceNotices(const QString &notChoosable, const QString &noneChoosable)
+{
+    d->notChoosableText = notChoosable;
+    d->noneChoosableText = noneChoosable;
+}
+
+void YVQRecordTreePane::sayOfChosen(const QVariant &node)
+{
+    QString text;
+    if (!d->anyChoosable)
+        text = d->noneChoosableText;
+    else if (node.isValid() && !choosable(node))
+        text = d->notChoosableText;
+    if (!text.isEmpty()) {
+        d->notice->say(text);
+        d->choiceSaid = true;
+    } else if (d->choiceSaid) {
+        d->notice->clear();
+        d->choiceSaid = false;
+    }
 }
 
 void YVQRecordTreePane::setOpensOnFirstChoosable(bool on)
@@ -311,6 +345,7 @@ void YVQRecordTreePane::nodeItemClicked(QModelIndex index)
         d->announcedWhileAsked = selectionOf(node);
     }
     announceNode(node);
+    sayOfChosen(node);
 }
 
 void YVQRecordTreePane::announceNode(const QVariant &node)

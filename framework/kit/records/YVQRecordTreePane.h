@@ -74,6 +74,10 @@ public:
     // Each load makes the first choosable node current instead of the first top node (a window
     // whose list shows nothing for a company root that is no unit).
     void setOpensOnFirstChoosable(bool on);
+    // What the notice line says while the current node may not be chosen (a company where only
+    // departments hold what the window shows: say which to choose), and while the tree holds no
+    // node that may be (say where such nodes are made); empty: nothing.
+    void setChoiceNotices(const QString &notChoosable, const QString &noneChoosable);
     void follow(const QVariantMap &params) override;
 
 signals:
@@ -104,6 +108,9 @@ protected:
     void clearTree();
 
 private:
+    // What the notice line says of the node now current (setChoiceNotices()).
+    void sayOfChosen(const QVariant &node);
+
     class Private;
     Private *d;
 };
