@@ -328,6 +328,10 @@ Do you want to save your changes?</source>
         <source>Vendor Name</source>
         <translation>供应商名称</translation>
     </message>
+    <message>
+        <source>Vendors are made in System Settings: Vendors.</source>
+        <translation>供应商在“系统设置 &gt; 供应商”中添加。</translation>
+    </message>
 </context>
 <context>
     <name>YVQDataList</name>
@@ -380,6 +384,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQDateSections</name>
+    <message>
+        <source>&quot;%1&quot; is not a date: type it as %2 or %3.</source>
+        <translation>“%1”不是日期：请按 %2 或 %3 的格式输入。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>YVQDeptTree</name>
     <message>
         <source>OK</source>
@@ -400,6 +415,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Please select a Dept</source>
         <translation>请选择一个部门</translation>
+    </message>
+    <message>
+        <source>Only a department can be taken: a company, fleet or ship is none. Departments are made in Crew Management: Organization.</source>
+        <translation>只能选择部门：公司、船队或船舶都不是部门。部门在“船员管理 &gt; 组织机构”中添加。</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1033,10 @@ Do you want to save your changes?</source>
         <source>This cannot be done while the status is &quot;%1&quot;.</source>
         <translation>状态为“%1”时不能进行此操作。</translation>
     </message>
+    <message>
+        <source>This list is shared by all companies: only a user holding the system&apos;s own rights may change it.</source>
+        <translation>此列表由所有公司共用：只有拥有系统权限的用户才能修改。</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordWizard</name>
@@ -1349,6 +1372,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Apply sheet detail is empty.</source>
         <translation>没有可用的申请明细。</translation>
+    </message>
+    <message>
+        <source>Left to Send</source>
+        <translation>尚余待发数量</translation>
     </message>
 </context>
 <context>

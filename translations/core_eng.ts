@@ -328,6 +328,10 @@ Do you want to save your changes?</translation>
         <source>Vendor Name</source>
         <translation>Vendor Name</translation>
     </message>
+    <message>
+        <source>Vendors are made in System Settings: Vendors.</source>
+        <translation>Vendors are made in System Settings: Vendors.</translation>
+    </message>
 </context>
 <context>
     <name>YVQDataList</name>
@@ -380,6 +384,17 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQDateSections</name>
+    <message>
+        <source>&quot;%1&quot; is not a date: type it as %2 or %3.</source>
+        <translation>&quot;%1&quot; is not a date: type it as %2 or %3.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>YVQDeptTree</name>
     <message>
         <source>OK</source>
@@ -400,6 +415,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>Please select a Dept</source>
         <translation>Please select a Dept</translation>
+    </message>
+    <message>
+        <source>Only a department can be taken: a company, fleet or ship is none. Departments are made in Crew Management: Organization.</source>
+        <translation>Only a department can be taken: a company, fleet or ship is none. Departments are made in Crew Management: Organization.</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1033,10 @@ Do you want to save your changes?</translation>
         <source>This cannot be done while the status is &quot;%1&quot;.</source>
         <translation>This cannot be done while the status is &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This list is shared by all companies: only a user holding the system&apos;s own rights may change it.</source>
+        <translation>This list is shared by all companies: only a user holding the system&apos;s own rights may change it.</translation>
+    </message>
 </context>
 <context>
     <name>YVQRecordWizard</name>
@@ -1349,6 +1372,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>Apply sheet detail is empty.</source>
         <translation>Apply sheet detail is empty.</translation>
+    </message>
+    <message>
+        <source>Left to Send</source>
+        <translation>Left to Send</translation>
     </message>
 </context>
 <context>

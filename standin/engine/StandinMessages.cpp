@@ -76,6 +76,12 @@ const Message kMessages[] = {
     {"Too many of your requests are under way; ask again when one has been answered.",
      "您正在处理的请求过多；请在其中一个得到答复后再试。"},
     {"The server is busy; ask again shortly.", "服务器繁忙；请稍后再试。"},
+    {"The request is too large.", "请求过大。"},
+    {"The request head is too large.", "请求头过大。"},
+    {"Malformed request.", "请求格式有误。"},
+    {"Malformed header.", "请求头格式有误。"},
+    {"Bad content length.", "内容长度有误。"},
+    {"A body needs a content length.", "请求体需要注明内容长度。"},
     // Passwords, users, roles and rights.
     {"The new password is empty.", "新密码为空。"},
     {"The new password consists of blanks only.", "新密码只由空格组成。"},
@@ -133,6 +139,8 @@ const Message kMessages[] = {
     {"No employee table.", "没有员工数据表。"},
     // Companies and the organisation.
     {"The company %1 exists already.", "公司 %1 已存在。"},
+    {"Records of a company %1 are stored already (%2): choose another company number.",
+     "已存有公司 %1 的记录（%2）：请另选公司编号。"},
     {"The company could not be saved.", "无法保存公司。"},
     {"The company number, name and legal person are required.", "公司编号、名称和法人为必填项。"},
     {"A company number may not contain \"-\".", "公司编号不能包含\"-\"。"},
@@ -321,8 +329,14 @@ const Message kMessages[] = {
     {"\"%1\" must be one of %2.", "\"%1\" 必须是 %2 之一。"},
     {"This waits for another user's decision.", "此事项正等待其他用户处理。"},
     {"Nobody is named to decide on %1 %2: no approver is set up for its department or ship. Ask your "
-     "administrator to name one.",
-     "没有指定处理%1 %2 的人：其部门或船舶尚未设置审批人。请联系管理员指定。", "1"},
+     "administrator to name one in %3.",
+     "没有指定处理%1 %2 的人：其部门或船舶尚未设置审批人。请联系管理员在“%3”中指定。", "1"},
+    {"No such place of an approver in your company.", "贵公司没有此审批位置。"},
+    {"Please choose the approver.", "请选择审批人。"},
+    {"The approver is no user of your company.", "该审批人不是贵公司的用户。"},
+    {"%1 is locked: a locked user decides on nothing.", "%1 已被锁定：被锁定的用户不能审批任何记录。"},
+    {"%1 may not decide on %2: give him the right %3 first.", "%1 无权审批%2：请先授予其“%3”权限。"},
+    {"Nobody is named here to decide on %1.", "此处没有指定%1的审批人。"},
     // Equipment, counters and drawings.
     {"The equipment was not found.", "未找到该设备。"},
     {"Choose a node of the ship's code tree first: an equipment is filed under one.",
@@ -410,6 +424,10 @@ const Message kMessages[] = {
      "own standard.",
      "单位“%1”无法换算为其他单位：其标准单位和换算值不能归结到一个以自身为标准单位的单位。"},
     {"The amount is too large to count in %1.", "数量过大，无法以“%1”计算。"},
+    {"Quantities of this item are counted in %1 by %2: its unit cannot change while they are.",
+     "%2以“%1”计该物品的数量：在此期间其单位不能更改。", "2"},
+    {"The unit counts quantities of %1: saved so, it would count them as another kind.",
+     "%1以该单位计数量：如此保存，这些数量将变为另一类。", "1"},
     {"The unit is a length of time to %1 (%2): saved so, it would give none.",
      "%1（%2）以该单位计时：如此保存，该单位将没有时间长度。", "1"},
     {"The plans' given values could not be stored.", "无法保存计划工单的生成值。"},
@@ -464,6 +482,10 @@ const Message kMessages[] = {
     {"The piece of sds has already start.you can not delete.", "该发送单已启动，不能删除。"},
     {"There are no detail ,you can not commit.", "没有明细，不能提交。"},
     {"The send sheet has been started; its lines cannot be changed.", "该发送单已启动，其明细不能修改。"},
+    {"The application line %1 is no approved application line of this part or material.",
+     "申请明细 %1 不是该备件或物料已审批的申请明细。"},
+    {"Of %1 on application %2, %3 %4 are left to send: the send sheet would send %5 %4.",
+     "申请单 %2 中的%1尚余 %3 %4 可发送：该发送单将发送 %5 %4。"},
     {"Retain amount should pass 0.", "保有数量必须大于0。"},
     {"Min amount should pass 0.", "最低数量必须大于0。"},
     {"The Min Amount can not large than Retain Amount.", "最低数量不能大于保有数量。"},
@@ -486,6 +508,11 @@ const Message kMessages[] = {
     {"The warehouse holds %1 of %2, less than the %3 takes out (%4).",
      "仓库中 %2 的库存为 %1，少于该%3要出库的数量（%4）。", "3"},
     {"The stock could not be booked.", "无法记入库存。"},
+    {"Please select a stock in way", "请选择入库方式"},
+    {"Please select a stock out way", "请选择出库方式"},
+    {"The record is still used by %1: it cannot be deleted. Stock leaves a warehouse only by the sheets and "
+     "checks that move it, and its stock checks stay as its record.",
+     "该记录仍被%1使用，无法删除。库存只能通过出入库单和盘点移出仓库，仓库的盘点单作为其记录保留。"},
     {"The stock sheet was not found.", "未找到该出入库单。"},
     {"The stock sheet %1 has been submitted and cannot be changed.", "出入库单 %1 已提交，不能修改。"},
     {"The stock sheet could not be deleted.", "无法删除该出入库单。"},
@@ -707,8 +734,8 @@ const Message kMessages[] = {
      "此操作将使公司失去管理员：没有人能再授回这些权限。"},
     {"This would leave nobody holding every system right: nobody could give them back.",
      "此操作将使没有任何用户拥有全部系统权限：没有人能再授回这些权限。"},
-    {"This record is your own: nobody else is named to decide on it.",
-     "这是您自己的记录：没有指定其他人审批。"},
+    {"This record is your own: nobody else is named to decide on it. Name another approver in %1.",
+     "这是您自己的记录：没有指定其他人审批。请在“%1”中指定另一位审批人。"},
     {"You cannot decide on your own record.", "您不能审批自己的记录。"},
     {"Nobody may take over the work items of this user.", "没有人能接手该用户的待办事项。"},
     // Amounts of money, and settlements of one currency.
@@ -969,6 +996,12 @@ bool StandinMessages::chinese(const StandinRequest &request)
 {
     return request.params.value(QStringLiteral("language")) == QLatin1String("chn") ||
            request.language.trimmed().toLower().startsWith("zh");
+}
+
+bool StandinMessages::namesLanguage(const StandinRequest &request)
+{
+    return !request.params.value(QStringLiteral("language")).isEmpty() ||
+           !request.language.trimmed().isEmpty();
 }
 
 bool StandinContext::chinese() const

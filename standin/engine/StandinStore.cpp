@@ -362,6 +362,14 @@ bool StandinStore::declare(const StandinTable &table)
             if (!merged.cycles.contains(column))
                 merged.cycles.append(column);
         }
+        for (auto it = table.quantityUnits.cbegin(); it != table.quantityUnits.cend(); ++it)
+            merged.quantityUnits.insert(it.key(), it.value());
+        if (merged.quantityOf.isEmpty())
+            merged.quantityOf = table.quantityOf;
+        if (merged.countedIn.isEmpty())
+            merged.countedIn = table.countedIn;
+        for (auto it = table.goesWith.cbegin(); it != table.goesWith.cend(); ++it)
+            merged.goesWith.insert(it.key(), it.value());
         for (const QStringList &index : table.indexes) {
             if (!merged.indexes.contains(index))
                 merged.indexes.append(index);
@@ -393,6 +401,8 @@ bool StandinStore::declare(const StandinTable &table)
         }
         if (merged.companyColumn.isEmpty())
             merged.companyColumn = table.companyColumn;
+        if (merged.madeIn.isEmpty())
+            merged.madeIn = table.madeIn;
         merged.keyPerCompany = merged.keyPerCompany || table.keyPerCompany;
         if (merged.publicFiles.isEmpty()) {
             merged.publicFiles = table.publicFiles;
@@ -642,6 +652,9 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
     for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
         const QString value = values.value(it.key()).toString();
         if (!values.contains(it.key()) || mayRefer(t, it.key(), value))
+            continue;
+        // A new row may name itself (a unit that is its own standard).
+        if (where.isEmpty() && it.value() == t.name && value == values.value(t.key).toString())
             continue;
         if (!where.isEmpty()) {
             Query held;

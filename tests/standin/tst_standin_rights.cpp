@@ -386,13 +386,14 @@ const QMap<QString, QMap<QString, QString>> kSyncParams = {
 const QMap<QString, QMap<QString, QString>> kWhsParams = {
     {"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}},
     // New sheets name a warehouse still there once WH001 is gone.
-    {"YVWhsStockSheetIn_AddIn", {{"whsStockSheetIn.whsNo", "WH002"}, {"whsStockSheetIn.handler", "Probe"}}},
+    {"YVWhsStockSheetIn_AddIn",
+     {{"whsStockSheetIn.whsNo", "WH002"}, {"whsStockSheetIn.handler", "Probe"}, {"whsStockSheetIn.ssiType", "WIO101"}}},
     {"YVWhsStockSheetOut_AddOut",
-     {{"whsStockSheetOut.whsNo", "WH002"}, {"whsStockSheetOut.handler", "Probe"}}},
-    {"YVWhsStockSheetIn_EditIn", {{"ssiNo", "SI003"}, {"handler", "Probe"}}},
+     {{"whsStockSheetOut.whsNo", "WH002"}, {"whsStockSheetOut.handler", "Probe"}, {"whsStockSheetOut.ssoType", "WIO201"}}},
+    {"YVWhsStockSheetIn_EditIn", {{"ssiNo", "SI003"}, {"handler", "Probe"}, {"ssiType", "WIO101"}}},
     {"YVWhsStockSheetIn_DeleteSheet", {{"ssiNo", "SI002"}}},
     {"YVWhsStockSheetIn_submit", {{"wssIoNo", "SI003"}, {"optType", "in"}}},
-    {"YVWhsStockSheetOut_EditOut", {{"ssoNo", "SO003"}, {"handler", "Probe"}}},
+    {"YVWhsStockSheetOut_EditOut", {{"ssoNo", "SO003"}, {"handler", "Probe"}, {"ssoType", "WIO201"}}},
     {"YVWhsStockSheetOut_DeleteSheet", {{"ssoNo", "SO002"}}},
     {"YVWhsStockSheetOut_submit", {{"wssIoNo", "SO003"}, {"optType", "out"}}},
     {"YVWhsIORecordList_DelEntity", {{"wsioNo", "IO007"}}},
@@ -475,6 +476,12 @@ const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
 // User administration names the demo company's users it acts on.
 const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthUserDetail_GetUserInfo", {{"loginName", "C001-jchen"}}},
+    // The spare-part approver of the finance department, whose sheets no other route submits.
+    {"YVAuthApproverList_GetApproverList", {{"stdNo", "300"}}},
+    {"YVAuthApproverAdd_GetApproverInfo", {{"approverKey", "prt_approver:300"}}},
+    {"YVAuthApproverAdd_GetUsers", {{"approverKey", "prt_approver:300"}}},
+    {"YVAuthApproverAdd_SaveApprover", {{"approverKey", "prt_approver:300"}, {"userNo", "U001"}}},
+    {"YVAuthApproverList_DelApprover", {{"approverKey", "prt_approver:300"}}},
     {"YVAuthUserAdd_GetUserInfo", {{"loginName", "C001-jchen"}}},
     {"YVAuthUserAdd_AddUser",
      {{"TDto.loginName", "C001-newuser"}, {"TDto.empNo", "E007"}, {"TDto.password", "New-user-pass1"}}},
@@ -834,6 +841,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kPsnApplyParams.value(service);
     } else if (kWhsParams.contains(service)) {
         params = kWhsParams.value(service);
+    } else if (kUnitParams.contains(service)) {
+        params = kUnitParams.value(service);
     } else if (operation == "sys.initCompany") {
         params = {{"TDto.companyNo", "C3" + tag},
                   {"TDto.companyName", "Third Shipping"},

@@ -5,6 +5,7 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWizardCompany.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -21,6 +22,7 @@
 #include "YVQEditToolBar.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 
 #include "YVStandinServer.h"
 
@@ -28,6 +30,7 @@
 
 #include "YVTestPath.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -96,6 +99,7 @@ private slots:
     void alarmRuleChecks();
     void lendWarehouseList();
     void rightsHideAndRefuse();
+    void newCompanysFirstWarehouse();
 
 private:
     YVQAppMainWin *open(const QString &function, const QString &title);
@@ -210,11 +214,17 @@ void TstWhs::warehousesFollowTheTree()
     QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("1"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), (QStringList{QStringLiteral("WH001"), QStringLiteral("WH002")}),
                               YVTestWaitMs);
-    // A ship is no department; its own departments hold its stores.
+    // A ship is no department; its own departments hold its stores. The tree says so.
+    auto *notice = qobject_cast<YVQRecordTreePane *>(tree())->noticeLine();
+    QVERIFY(notice->isHidden());
     QVERIFY(showDept(QStringLiteral("510")));
     QCOMPARE(rows(infoList()), 0);
     QVERIFY(!infoList()->getToolbar()->isEnabled());
+    QCOMPARE(notice->text(), QStringLiteral("Choose a department: a warehouse belongs to a department, not to a "
+                                            "company, fleet or ship."));
+    QVERIFY(!notice->isHidden());
     QVERIFY(showDept(QStringLiteral("511")));
+    QVERIFY(notice->isHidden());
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH004")});
     box->click();
     QVERIFY(showDept(QStringLiteral("100")));
@@ -273,42 +283,43 @@ void TstWhs::addEditDeleteWarehouse()
     QCOMPARE(stored.value("whsLocation").toString(), QStringLiteral("Dock 7"));
     QCOMPARE(stored.value("whsName").toString(), QStringLiteral(" Paint Store "));
 
-    // Delete: No sends nothing; Yes takes the warehouse with its stock and alarm rules.
+    // Delete: No sends nothing.
     QVERIFY(showDept(QStringLiteral("110")));
     QVERIFY(selectRow(infoList(), QStringLiteral("WH002")));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral(
-                 "Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted "
-                 "together)"));
+             QStringLiteral("Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse "
+                            "holding stock or stock checks is not deleted)"));
     QVERIFY(!m_info->isPending(QStringLiteral("YVWhsAdd_DelWhs")));
-    QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
-    // Yes while stock sheets still name it: it stays, with its stock, and the user is told why.
+    // Yes on a warehouse holding stock and checks, that sheets name: it stays, with its stock, and the
+    // user is told what holds it.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
-        dialogShown(QStringLiteral(
-            "The record is still used by stock-in sheets, stock-out sheets: it cannot be deleted.")),
+        dialogShown(QStringLiteral("The record is still used by stock-in sheets, stock-out sheets, warehouse "
+                                   "stock, stock checks: it cannot be deleted. Stock leaves a warehouse only by "
+                                   "the sheets and checks that move it, and its stock checks stay as its record.")),
         YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty());
     QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
-    // Its open sheets gone, Yes takes it.
-    for (const char *sheet : {"SI003", "SI004"})
-        QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_DeleteSheet"),
-                           {{QStringLiteral("ssiNo"), QLatin1String(sheet)}})
-                    .isEmpty());
-    QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetOut_DeleteSheet"),
-                       {{QStringLiteral("ssoNo"), QStringLiteral("SO003")}})
+    // The warehouse added above holds nothing: Yes takes it, with its alarm rule.
+    QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsAlertAdd_AddAlert"),
+                       {{QStringLiteral("WhsAlarm.whsNo"), added},
+                        {QStringLiteral("WhsAlarm.entityNo"), QStringLiteral("100101")},
+                        {QStringLiteral("WhsAlarm.unitNo"), QStringLiteral("100005")},
+                        {QStringLiteral("WhsAlarm.alarmHi"), QStringLiteral("9")},
+                        {QStringLiteral("WhsAlarm.alarmLo"), QStringLiteral("1")}})
                 .isEmpty());
+    QCOMPARE(m_env.rowsOf(kAlarms, QStringLiteral("whsNo"), added).size(), 1);
+    QVERIFY(selectRow(infoList(), added));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty(),
-                             YVTestWaitMs);
-    QVERIFY(m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, added).isEmpty(), YVTestWaitMs);
+    QVERIFY(m_env.rowsOf(kAlarms, QStringLiteral("whsNo"), added).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A warehouse has been deleted successfully.")),
                              YVTestWaitMs);
-    QVERIFY(waitForRows(infoList(), 1));
+    QVERIFY(!m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty());
 }
 
 void TstWhs::warehouseDialogChecks_data()
@@ -709,6 +720,78 @@ void TstWhs::rightsHideAndRefuse()
     QVERIFY(!m_env.server()->record(kAlarms, QStringLiteral("WA003")).isEmpty());
     QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+// A company the wizard made has no department yet: the window says where departments are made. Once
+// it has one, its first warehouse is added in the dialog with the warehouse types the company starts
+// with.
+void TstWhs::newCompanysFirstWarehouse()
+{
+    QString error;
+    QVERIFY2(YVTestWizardCompany::make(m_env.server(), QStringLiteral("C062"), QStringLiteral("Sixty Two Lines"),
+                                       QStringLiteral("C062-boss"), QStringLiteral("Boss-of-C062"), &error),
+             qPrintable(error));
+    QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle}));
+    const auto back = qScopeGuard([this] {
+        m_env.closeWindows({kInfoTitle});
+        m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword());
+        YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
+        m_info = open(QStringLiteral("WHS_BasicInfo"), kInfoTitle);
+    });
+    QVERIFY(m_env.login(QStringLiteral("C062-boss"), QStringLiteral("Boss-of-C062")));
+    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C062"));
+    m_info = open(QStringLiteral("WHS_BasicInfo"), kInfoTitle);
+    QVERIFY(m_info);
+    QVERIFY(treeLoaded(tree()));
+    auto *notice = qobject_cast<YVQRecordTreePane *>(tree())->noticeLine();
+    QTRY_COMPARE_WITH_TIMEOUT(notice->text(),
+                              QStringLiteral("A warehouse belongs to a department, and there is none yet: "
+                                             "departments are made in Crew Management: Organization."),
+                              YVTestWaitMs);
+    QVERIFY(!infoList()->getToolbar()->isEnabled());
+
+    QString root;
+    for (const QVariantMap &node : m_env.rowsOf(QStringLiteral("org_info"), QStringLiteral("companyNo"),
+                                                QStringLiteral("C062")))
+        root = node.value("stdNo").toString();
+    QVERIFY(YVTestWizardCompany::call(QStringLiteral("psn"), QStringLiteral("YVPsnCorpDeptAdd_AddCurInfo"),
+                                      QStringLiteral("orgDept"),
+                                      {{QStringLiteral("TDto.StdParent"), root},
+                                       {QStringLiteral("TDto.deptName"), QStringLiteral("Stores")}})
+                .ok());
+    QString dept;
+    for (const QVariantMap &node : m_env.rowsOf(QStringLiteral("org_info"), QStringLiteral("stdName"),
+                                                QStringLiteral("Stores")))
+        dept = node.value("stdNo").toString();
+    QVERIFY(!dept.isEmpty());
+    find<YVQRecordTreePane>(m_info, "whsTree")->refreshTree();
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("orgNo")), dept, YVTestWaitMs);
+    QVERIFY(notice->isHidden());
+
+    QPointer<YVQRecordDialog> dialog = openWarehouseAdd(dept);
+    QVERIFY(dialog);
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("whsTypeNo"));
+    QVERIFY(types);
+    QStringList offered;
+    for (int i = 0; i < types->count(); ++i)
+        offered << types->itemText(i);
+    QVERIFY2(offered.contains("Spare-part warehouse") && offered.contains("Material warehouse"),
+             qPrintable(offered.join(", ")));
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("yvNoChoices"))->isHidden());
+    fill(dialog, {{QStringLiteral("whsTypeNo"), types->itemData(0, YVQDtoModel::KeyRole).toString()},
+                  {QStringLiteral("whsName"), QStringLiteral("Main store")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> stored =
+        m_env.rowsOf(kWarehouses, QStringLiteral("whsName"), QStringLiteral("Main store"));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value("orgNo").toString(), dept);
+    QCOMPARE(stored.first().value("companyNo").toString(), QStringLiteral("C062"));
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("whs_warehouse_type"), stored.first().value("whsTypeNo").toString())
+                 .value("whsCompanyNo")
+                 .toString(),
+             QStringLiteral("C062"));
 }
 
 QTEST_MAIN(TstWhs)

@@ -6,6 +6,7 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
@@ -95,6 +96,13 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
     }
     model->setParent(this);
     updateModel(model);
+    if (model->rowCount() == 0)
+        noticeLine()->say(m_emptyText);
+}
+
+void YVQSelectList::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
 }
 
 void YVQSelectList::updateModel(YVQDtoModel *model)

@@ -25,6 +25,9 @@ public:
     ~YVQSelectList() override;
 
     void updateModel(YVQDtoModel *model) override;
+    // What the list says, in its notice line, while an answer offers no row (where such records are
+    // made).
+    void setEmptyText(const QString &text);
 
 public slots:
     void refresh() override;
@@ -52,6 +55,7 @@ private:
     QMap<QString, QString> m_requestParams;
     QMap<QString, int> m_colWidths;
     YVQDtoModel *m_model = nullptr;
+    QString m_emptyText;
 };
 
 #endif

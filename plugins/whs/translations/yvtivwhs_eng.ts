@@ -95,6 +95,14 @@
         <source>Alarm low can&apos;t higher than alarm high.</source>
         <translation>Alarm low can&apos;t higher than alarm high.</translation>
     </message>
+    <message>
+        <source>Warehouses are made in Warehouse Management: Warehouse Info.</source>
+        <translation>Warehouses are made in Warehouse Management: Warehouse Info.</translation>
+    </message>
+    <message>
+        <source>Warehouse entities are made in System Settings: Warehouse Entities.</source>
+        <translation>Warehouse entities are made in System Settings: Warehouse Entities.</translation>
+    </message>
 </context>
 <context>
     <name>YVWhsAlertList</name>
@@ -333,6 +341,10 @@
     <message>
         <source>Please save check record at first,then you can edit the entity info.</source>
         <translation>Please save check record at first,then you can edit the entity info.</translation>
+    </message>
+    <message>
+        <source>Warehouses are made in Warehouse Management: Warehouse Info.</source>
+        <translation>Warehouses are made in Warehouse Management: Warehouse Info.</translation>
     </message>
 </context>
 <context>
@@ -738,6 +750,10 @@
         <source>A warehouse name can&apos;t be null,length limited in 100 characters.</source>
         <translation>A warehouse name can&apos;t be null,length limited in 100 characters.</translation>
     </message>
+    <message>
+        <source>Warehouse types are made in Warehouse Management: Warehouse Type.</source>
+        <translation>Warehouse types are made in Warehouse Management: Warehouse Type.</translation>
+    </message>
 </context>
 <context>
     <name>YVWhsInfoList</name>
@@ -774,10 +790,6 @@
         <translation>Please select a warehouse to delete.</translation>
     </message>
     <message>
-        <source>Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted together)</source>
-        <translation>Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted together)</translation>
-    </message>
-    <message>
         <source>A warehouse has been deleted successfully.</source>
         <translation>A warehouse has been deleted successfully.</translation>
     </message>
@@ -788,6 +800,10 @@
     <message>
         <source>YVWhsInfoList</source>
         <translation>Warehouse Information</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse holding stock or stock checks is not deleted)</source>
+        <translation>Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse holding stock or stock checks is not deleted)</translation>
     </message>
 </context>
 <context>
@@ -803,6 +819,14 @@
     <message>
         <source>Info List</source>
         <translation>Info List</translation>
+    </message>
+    <message>
+        <source>Choose a department: a warehouse belongs to a department, not to a company, fleet or ship.</source>
+        <translation>Choose a department: a warehouse belongs to a department, not to a company, fleet or ship.</translation>
+    </message>
+    <message>
+        <source>A warehouse belongs to a department, and there is none yet: departments are made in Crew Management: Organization.</source>
+        <translation>A warehouse belongs to a department, and there is none yet: departments are made in Crew Management: Organization.</translation>
     </message>
 </context>
 <context>
