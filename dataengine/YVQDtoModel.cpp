@@ -5,10 +5,12 @@
 #include "YVQDtoObject.h"
 #include "YVQMetaCache_p.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
 
 #include <QDataStream>
@@ -263,17 +265,29 @@ struct RowMaker
     }
 };
 
-// The rows of a list made on a worker, until the model takes them; those it never takes go with it.
+// The rows of a list made on a worker, until the model takes them; those it never takes (a fill
+// given up, its model deleted) go with it, on a worker: a long list's cells take long to free.
 struct MadeRows
 {
-    QList<QList<QStandardItem *>> rows;
+    using Rows = QList<QList<QStandardItem *>>;
+    Rows rows;
     unsigned long records = 0;
     MadeRows() = default;
     MadeRows(const MadeRows &) = delete;
     MadeRows &operator=(const MadeRows &) = delete;
     ~MadeRows()
     {
-        for (const QList<QStandardItem *> &row : std::as_const(rows))
+        if (rows.isEmpty())
+            return;
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            YVQAside::pool()->start([rows = std::exchange(rows, {})] { free(rows); });
+        else
+            free(rows);
+    }
+    static void free(const Rows &rows)
+    {
+        for (const QList<QStandardItem *> &row : rows)
             qDeleteAll(row);
     }
 };
@@ -446,15 +460,9 @@ void YVQDtoModel::setHeaders()
 void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bool)> done)
 {
     ++d->fillsBegun;
-    const bool list = YVQMetaCache::isList(data);
-    if (!d->prototype || !list || data.toList().size() < FillAsideRecords) {
-        QVariant copy = data;
-        done(fillDataToList(&copy));
-        return;
-    }
+    d->data = QVariant();
     auto maker = std::make_shared<RowMaker>();
-    if (!maker->prepare(d->prototype)) {
-        d->data = data;
+    if (!d->prototype || !maker->prepare(d->prototype)) {
         done(false);
         return;
     }
@@ -464,18 +472,27 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
     const quint64 fill = d->fillsBegun;
     const int orderColumn = d->fillColumn;
     const Qt::SortOrder order = d->fillOrder;
+    // The answer is held by the work alone once its reader lets go of it: it is freed on the worker.
     YVQAside::run<std::shared_ptr<MadeRows>>(
         this,
         [maker, factory, data, orderColumn, order] {
             auto made = std::make_shared<MadeRows>();
-            const QVariantList elements = data.toList();
-            made->records = elements.size();
-            made->rows.reserve(elements.size());
-            // Each element fills a fresh record, so no value carries over from the one before.
-            for (const QVariant &element : elements) {
+            // Each record is a fresh one, so no value carries over from the one before; a single
+            // map is one record.
+            const auto place = [&](const QVariant &element) {
                 const std::unique_ptr<YVQDtoObject> record(factory->getInstance());
                 if (record->parse(element))
                     made->rows.append(maker->makeRow(record.get()));
+            };
+            if (YVQMetaCache::isList(data)) {
+                const QVariantList elements = data.toList();
+                made->records = elements.size();
+                made->rows.reserve(elements.size());
+                for (const QVariant &element : elements)
+                    place(element);
+            } else {
+                place(data);
+                made->records = made->rows.size();
             }
             if (orderColumn >= 0 && orderColumn < maker->columns.size()) {
                 // Texts for what only the cells could tell apart: a row out of place here is put
@@ -496,18 +513,17 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             }
             return made;
         },
-        [this, maker, data, fill, done](std::shared_ptr<MadeRows> made) {
-            // Filled again meanwhile: that fill's rows are the model's.
+        [this, maker, fill, done](std::shared_ptr<MadeRows> made) {
+            // Filled again meanwhile: that fill's rows are the model's, these go on a worker.
             if (fill != d->fillsBegun)
                 return;
-            d->data = data;
             d->maker = *maker;
             beginResetModel();
             {
                 const QSignalBlocker blocker(this);
                 setRowCount(0);
                 setColumnCount(d->maker.columns.size());
-                const QList<QList<QStandardItem *>> rows = std::exchange(made->rows, {});
+                const MadeRows::Rows rows = std::exchange(made->rows, {});
                 for (int row = 0; row < rows.size(); ++row)
                     insertRow(row, rows.at(row));
                 setRowCount(rows.size());
@@ -538,6 +554,8 @@ void YVQDtoModel::deleteInSlices()
     }
     // A fill under way is dropped with the model.
     ++d->fillsBegun;
+    // The slices go on whoever held the model, and what is left goes with the application.
+    setParent(QCoreApplication::instance());
     auto data = std::make_shared<QVariantList>();
     if (YVQMetaCache::isList(d->data))
         *data = d->data.toList();
@@ -655,6 +673,15 @@ int YVQDtoModel::rowOfKey(const QString &key) const
                 : value.toString();
         if (text == key)
             return row;
+    }
+    return -1;
+}
+
+int YVQDtoModel::columnOf(const QString &property) const
+{
+    for (int column = 0; column < d->maker.columns.size(); ++column) {
+        if (d->maker.columns.at(column).name == property)
+            return column;
     }
     return -1;
 }

@@ -1,3 +1,4 @@
+#include "BusyWorkers.h"
 #include "TestRecords.h"
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
@@ -72,6 +73,8 @@ private slots:
     void sortMovesRecordsWithTheirMarks();
     void longSortedListGoesInSlices();
     void longListMadeInTheOrderItIsShown();
+    void everyListIsMadeOnAWorker_data();
+    void everyListIsMadeOnAWorker();
     void modelOwnsItsPrototype();
     void oneResetPerFill();
     void filteredFill_data();
@@ -397,7 +400,7 @@ void TestDtoModel::longListMadeInTheOrderItIsShown()
     prototype.setKeyProperty("shipNo");
     prototype.setShowProperties({"shipNo", "shipName", "crewCount", "built"});
     QVariantList list;
-    for (int i = 0; i < 3 * YVQDtoModel::FillAsideRecords; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         list.append(
             QVariantMap{{"shipNo", QString::number(i)},
                         {"shipName", i % 5 == 0 ? QString() : QStringLiteral("Ship %1").arg(i * 7 % 13)},
@@ -418,6 +421,63 @@ void TestDtoModel::longListMadeInTheOrderItIsShown()
             QCOMPARE(column(made, 0), column(sorted, 0));
         }
     }
+}
+
+void TestDtoModel::everyListIsMadeOnAWorker_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<unsigned long>("records");
+    QTest::newRow("two records") << json(R"([{"shipNo": "1"}, {"shipNo": "2"}])") << QStringList{"1", "2"}
+                                 << 2ul;
+    QTest::newRow("a null among them") << json(R"([{"shipNo": "1"}, null])") << QStringList{"1"} << 2ul;
+    QTest::newRow("a single map") << json(R"({"shipNo": "3"})") << QStringList{"3"} << 1ul;
+    QTest::newRow("an empty list") << json("[]") << QStringList{} << 0ul;
+}
+
+// A short list too is made on a worker: while every worker is busy, the model gets no row and done
+// is not called, however often the event loop comes round; once they are free it is filled. The
+// model keeps no copy of the answer.
+void TestDtoModel::everyListIsMadeOnAWorker()
+{
+    QFETCH(QVariant, data);
+    QFETCH(QStringList, rows);
+    QFETCH(unsigned long, records);
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName"});
+    YVQDtoModel model(nullptr, &prototype);
+    int called = 0;
+    bool filled = false;
+    {
+        BusyWorkers busy;
+        model.fillDataToListThen(data, [&](bool ok) {
+            ++called;
+            filled = ok;
+        });
+        BusyWorkers::turns(50);
+        QCOMPARE(called, 0);
+        QCOMPARE(model.rowCount(), 0);
+    }
+    QTRY_COMPARE(called, 1);
+    QVERIFY(filled);
+    QCOMPARE(column(model, 0), rows);
+    QCOMPARE(model.recordCount(), records);
+    QVERIFY(!model.getData()->isValid());
+    QCOMPARE(headers(model), QStringList({"shipNo", "shipName"}));
+
+    // Filled again before the first rows came: only the second fill's rows are put in.
+    YVQDtoModel twice(nullptr, &prototype);
+    int firstCalled = 0;
+    {
+        BusyWorkers busy;
+        twice.fillDataToListThen(json(R"([{"shipNo": "old"}])"), [&firstCalled](bool) { ++firstCalled; });
+        twice.fillDataToListThen(data, [](bool) {});
+    }
+    QTRY_COMPARE(column(twice, 0), rows);
+    BusyWorkers::turns(20);
+    QCOMPARE(firstCalled, 0);
+    QCOMPARE(column(twice, 0), rows);
 }
 
 void TestDtoModel::modelOwnsItsPrototype()

@@ -20,6 +20,7 @@
 #include "YVQRecordTreePane.h"
 #include "YVQNoticeLine.h"
 #include "YVQReply.h"
+#include "YVQSearch.h"
 #include "YVQSelect.h"
 #include "YVQTreeView.h"
 #include "YVQWorkbench.h"
@@ -1194,6 +1195,22 @@ void TstRecordKit::pickerByRequest()
     QCOMPARE(pick->getTableView()->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral("Group Name"));
     QVERIFY(pick->getTableView()->columnWidth(1) >= 160);
+    // Its search shows the rows that hold the text (the first of them current); a sort orders
+    // them; a search cleared shows every row again.
+    YVQSearch *search = pick->getSearchBar();
+    QVERIFY(search->isVisible());
+    auto *text = search->findChild<QLineEdit *>();
+    text->setText(QStringLiteral("AL"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(pick), 2, YVTestWaitMs);
+    QCOMPARE(pick->getTableView()->currentIndex().row(), 0);
+    pick->getTableView()->sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(QStringList({cell(pick, 0, 1), cell(pick, 1, 1)}), QStringList({"All parts", "Valves"}));
+    pick->getTableView()->sortByColumn(1, Qt::DescendingOrder);
+    QCOMPARE(QStringList({cell(pick, 0, 1), cell(pick, 1, 1)}), QStringList({"Valves", "All parts"}));
+    text->clear();
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(pick), 3, YVTestWaitMs);
     QVERIFY(selectRow(pick, QStringLiteral("102")));
     pick->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->trigger();
     // The pick: its key into the field, its name handed back into the record.

@@ -610,8 +610,8 @@ YVQRequestSpec YVQRecordListPane::rowGet() const
 void YVQRecordListPane::refreshRow(QString key)
 {
     YVQDtoModel *rows = getDataModel();
-    if (key.isEmpty() || d->family.has(YVQRecordFamily::Paged) || !rows || getTableModel() != rows ||
-        d->filling || d->requests->isWaiting(listGet().id)) {
+    if (key.isEmpty() || d->family.has(YVQRecordFamily::Paged) || !rows || isFiltered() || d->filling ||
+        d->requests->isWaiting(listGet().id)) {
         reloadSelecting(key, 1);
         return;
     }
@@ -628,7 +628,7 @@ void YVQRecordListPane::rowReply(YVQReply *reply)
     const QString key = std::exchange(d->rowKey, QString());
     YVQDtoModel *rows = getDataModel();
     // Not read, or the list changed meanwhile: the whole list is read again, and says what it meets.
-    if (!d->requests->succeeded(rowGet().id, reply) || !rows || getTableModel() != rows) {
+    if (!d->requests->succeeded(rowGet().id, reply) || !rows || isFiltered()) {
         reloadSelecting(key, 1);
         return;
     }
@@ -642,6 +642,11 @@ void YVQRecordListPane::rowReply(YVQReply *reply)
     } else if (!getTableView()->currentIndex().isValid()) {
         getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
     }
+}
+
+bool YVQRecordListPane::isLoading() const
+{
+    return d->filling || d->requests->isWaiting(listGet().id);
 }
 
 void YVQRecordListPane::dropPendingFill()
@@ -732,8 +737,7 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
 void YVQRecordListPane::clearRows()
 {
     dropPendingFill();
-    if (getTableModel())
-        getTableModel()->removeRows(0, getTableModel()->rowCount());
+    emptyRows();
     if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied)) {
         announceSelection();
         return;
@@ -741,6 +745,13 @@ void YVQRecordListPane::clearRows()
     // The panes that follow keep their record, but the list's own commands have no row any more.
     updateLockedActions();
     emit rowSelected(QVariantMap());
+}
+
+void YVQRecordListPane::showSearched()
+{
+    YVQDataListView::showSearched();
+    if (!getTableView()->currentIndex().isValid())
+        announceSelection();
 }
 
 void YVQRecordListPane::announceSelection()

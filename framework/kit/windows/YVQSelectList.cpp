@@ -32,10 +32,10 @@ YVQSelectList::YVQSelectList(YVQAppWinBase *owner, YVQWidget *parent, const QStr
         YVQDtoObject::copyData(m_prototype, prototype);
     }
     clearAllActions();
-    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
-                             QStringLiteral("ok.png"));
-    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
-                             YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), getToolbar()));
+    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"), QStringLiteral("ok.png"));
+    getToolbar()->addActionByName(
+        QStringLiteral("YVQSYSACTION_REFRESH"),
+        YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), getToolbar()));
     setWindowTitle(tr("Select List"));
     connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
             &YVQSelectList::refresh);
@@ -77,6 +77,8 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
     if (key != m_requestName)
         return;
     qDebug("YVQSelectList: %s request got reply.", qUtf8Printable(m_requestName));
+    // The rows of an earlier answer still being made are not this answer's.
+    delete m_filling.data();
     // A failed answer is no empty list: the rows shown so far stay, and the user is told why.
     if (!acceptReply(int(reply->rtnStatus()), reply->rtn())) {
         qWarning("YVQSelectList_GetTreeList: %s rtnStatus is not successful.", qUtf8Printable(m_requestName));
@@ -86,15 +88,21 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
         qWarning("YVQSelectList: Could not create data model.");
         return;
     }
+    // The rows are made on a worker while the window goes on answering.
     auto *model = new YVQDtoModel(nullptr, m_prototype);
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        delete model;
-        qWarning("YVQSelectList: Could not do fillDataToTree of new data model.");
-        return;
-    }
     model->setParent(this);
-    updateModel(model);
+    m_filling = model;
+    prepareFill(model);
+    model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) {
+        m_filling = nullptr;
+        if (!filled) {
+            // Called by the model itself: it goes once this is over.
+            model->deleteLater();
+            qWarning("YVQSelectList: Could not do fillDataToList of new data model.");
+            return;
+        }
+        updateModel(model);
+    });
 }
 
 void YVQSelectList::updateModel(YVQDtoModel *model)
