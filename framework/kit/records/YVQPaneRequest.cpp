@@ -45,7 +45,7 @@ bool YVQPaneRequest::send(const YVQRequestSpec &request, const QString &module,
     if (request.id.isEmpty())
         return false;
     const Queued queued{request, module, params};
-    if (m_window->isPending(request.id)) {
+    if (m_window->isOut(request.id)) {
         if (mode == Once) {
             warning(request.id + QStringLiteral(" request could not be sent."));
             return false;
@@ -120,7 +120,7 @@ void YVQPaneRequest::requestEnded(const QString &id)
         [this, id] {
             if (!m_queued.contains(id))
                 return;
-            if (m_window && m_window->isPending(id))
+            if (m_window && m_window->isOut(id))
                 return; // still out (another pane asked again first): wait for the next answer
             const Queued queued = m_queued.take(id);
             sendNow(queued);

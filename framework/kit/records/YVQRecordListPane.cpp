@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -547,9 +548,12 @@ void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
         return;
     if (requestId == rowGet().id)
         rowReply(reply);
-    else if (listGetOf(requestId))
+    else if (listGetOf(requestId)) {
         getListReply(reply);
-    else if (requestId == d->family.listDelete.id)
+        // Its rows are made on a worker: the answer is in once they are shown.
+        if (d->filling && d->owner)
+            d->owner->holdAnswer(requestId, d->filling);
+    } else if (requestId == d->family.listDelete.id)
         deleteReply(reply);
     else
         otherReply(requestId, reply);
@@ -657,6 +661,11 @@ void YVQRecordListPane::dropPendingFill()
 void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
 {
     d->filling = nullptr;
+    // The answer is in once this is over, whatever it shows.
+    const auto shown = qScopeGuard([this, model] {
+        if (d->owner)
+            d->owner->releaseAnswer(model);
+    });
     if (!filled) {
         // Called by the model itself: it goes once this is over.
         model->deleteLater();

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QStandardItem>
 #include <QVBoxLayout>
 #include <QWizardPage>
@@ -286,8 +287,15 @@ void YVQRecordWizard::stepReply(int step, YVQReply *reply)
     delete m_filling.value(step).data();
     m_filling[step] = model;
     const int keyColumn = int(shown.indexOf(s.list.keyProperty));
+    // The answer is in once its rows are shown.
+    if (m_owner)
+        m_owner->holdAnswer(s.list.listGet.id, model);
     model->fillDataToListThen(reply->bodyData(), [this, step, model, keyColumn](bool filled) {
         m_filling[step] = nullptr;
+        const auto shown = qScopeGuard([this, model] {
+            if (m_owner)
+                m_owner->releaseAnswer(model);
+        });
         if (!filled) {
             // Called by the model itself: it goes once this is over.
             model->deleteLater();

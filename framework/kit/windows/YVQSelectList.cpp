@@ -8,6 +8,8 @@
 #include "YVQMessageBox.h"
 
 #include <YVQDtoModel.h>
+
+#include <QScopeGuard>
 #include <YVQDtoObject.h>
 
 #include "YVQTableView.h"
@@ -93,8 +95,15 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
     model->setParent(this);
     m_filling = model;
     prepareFill(model);
+    // The answer is in once its rows are shown.
+    if (m_owner)
+        m_owner->holdAnswer(m_requestName, model);
     model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) {
         m_filling = nullptr;
+        const auto shown = qScopeGuard([this, model] {
+            if (m_owner)
+                m_owner->releaseAnswer(model);
+        });
         if (!filled) {
             // Called by the model itself: it goes once this is over.
             model->deleteLater();

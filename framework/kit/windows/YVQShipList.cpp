@@ -10,6 +10,8 @@
 
 #include <YVQDtoModel.h>
 
+#include <QScopeGuard>
+
 #include "YVQTableView.h"
 #include <QHeaderView>
 
@@ -82,8 +84,15 @@ void YVQShipList::reply(const QString &key, YVQReply *reply)
     model->setParent(this);
     m_filling = model;
     prepareFill(model);
+    // The answer is in once its rows are shown.
+    if (m_owner)
+        m_owner->holdAnswer(QLatin1String(kListKey), model);
     model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) {
         m_filling = nullptr;
+        const auto shown = qScopeGuard([this, model] {
+            if (m_owner)
+                m_owner->releaseAnswer(model);
+        });
         if (!filled) {
             // Called by the model itself: it goes once this is over.
             model->deleteLater();
