@@ -49,6 +49,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -88,13 +89,16 @@ void closeWindow(QWidget *window)
         window->close();
 }
 
+// A picture of the whole screen, the window named in front.
 void picture(QWidget *window, const QString &folder, const char *name, bool chinese)
 {
     if (folder.isEmpty())
         return;
+    window->raise();
+    YVTestLoopWatch::serve(300);
     const QString file =
         QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(name), QLatin1String(chinese ? "zh" : "en"));
-    if (!window->grab().save(file))
+    if (!window->screen()->grabWindow(0).save(file))
         std::fprintf(stderr, "%s not saved\n", qPrintable(file));
 }
 
@@ -192,7 +196,7 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.report("its search in every column (\"purifier\")");
     std::printf("  rows %d\n", rows(orderList));
-    picture(main, pictures, "wos-searched", chinese);
+    picture(wos, pictures, "wos-searched", chinese);
     watch.start();
     search(orderList, QStringLiteral("woCd"), QStringLiteral("S001-B-0012"));
     YVTestLoopWatch::serve(300);
@@ -262,8 +266,21 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.start();
     entity->findChild<QToolButton *>()->click();
+    // The pick window stands among the application's windows.
     YVQDataListView *picker = nullptr;
-    yvTestWaitFor([&] { return (picker = find<YVQDataListView>(entity, "YVQSelectList")); }, kWait);
+    yvTestWaitFor(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (!picker && top->isVisible())
+                    picker = find<YVQDataListView>(top, "YVQSelectList");
+            }
+            return picker != nullptr;
+        },
+        kWait);
+    if (!picker) {
+        std::fprintf(stderr, "no stock-entity picker\n");
+        return 1;
+    }
     QPointer<QWidget> pickWin = picker->window();
     yvTestWaitFor([&] { return rows(picker) >= parts; }, kWait);
     YVTestLoopWatch::serve(300);
@@ -275,7 +292,6 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.report("its search in every column (\"Item 42\")");
     std::printf("  rows %d\n", rows(picker));
-    pickWin->resize(600, 400);
     picture(pickWin, pictures, "picker-searched", chinese);
     watch.start();
     search(picker, QStringLiteral("entityNo"), QStringLiteral("EPG0999"));
