@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -43,7 +44,7 @@ constexpr int FlagsRole = Qt::UserRole - 1; // where QStandardItem keeps its fla
 // One cell of a list fill. It holds the property value and the row's key; its text is made from
 // the value only when someone asks for it, so that a fill makes no text for cells that no view
 // shows. A role set through setData afterwards is kept by the base class as usual.
-class DtoCell : public QStandardItem
+class DtoCell final : public QStandardItem
 {
 public:
     DtoCell(QVariant value, const QVariant &key, bool checkable)
@@ -101,6 +102,15 @@ public:
     }
 
     QStandardItem *clone() const override { return new DtoCell(*this); }
+
+    // Known by its type, without a dynamic cast for each of a long list's cells.
+    static constexpr int Type = QStandardItem::UserType + 1;
+    int type() const override { return Type; }
+    static DtoCell *of(QStandardItem *item) { return item && item->type() == Type ? static_cast<DtoCell *>(item) : nullptr; }
+    static const DtoCell *of(const QStandardItem *item)
+    {
+        return item && item->type() == Type ? static_cast<const DtoCell *>(item) : nullptr;
+    }
 
     // Streams (drag and drop) carry every role, as they would for a plain item.
     void write(QDataStream &out) const override
@@ -272,6 +282,9 @@ struct MadeRows
     using Rows = QList<QList<QStandardItem *>>;
     Rows rows;
     unsigned long records = 0;
+    // The column the rows are in the order of, as the model's sort would put them, or -1.
+    int orderedBy = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
     MadeRows() = default;
     MadeRows(const MadeRows &) = delete;
     MadeRows &operator=(const MadeRows &) = delete;
@@ -340,12 +353,18 @@ public:
     quint64 fillsBegun = 0;
     int fillColumn = -1;
     Qt::SortOrder fillOrder = Qt::AscendingOrder;
+    // The column and order the rows stand in since the last sort or fill in order, -1 once the rows
+    // changed: the same sort again moves nothing and is not made.
+    int sortedColumn = -1;
+    Qt::SortOrder sortedOrder = Qt::AscendingOrder;
 };
 
 YVQDtoModel::YVQDtoModel(QObject *parent)
     : QStandardItemModel(parent)
     , d(new Private)
-{}
+{
+    forgetOrderOnChanges();
+}
 
 YVQDtoModel::YVQDtoModel(QObject *parent, YVQDtoObject *prototype)
     : QStandardItemModel(nullptr)
@@ -357,6 +376,27 @@ YVQDtoModel::YVQDtoModel(QObject *parent, YVQDtoObject *prototype)
         YVQDtoObject::copyData(d->prototype, prototype);
     }
     setSortRole(ValueRole);
+    forgetOrderOnChanges();
+}
+
+void YVQDtoModel::forgetOrderOnChanges()
+{
+    const auto forget = [this] { d->sortedColumn = -1; };
+    connect(this, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(this, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::modelReset, this, forget);
+    // A cell put in place of another tells a layout change (sort() sets its own order after it).
+    connect(this, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                // A colour worked out as rows are painted moves no row.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole) ||
+                    roles.contains(sortRole()))
+                    d->sortedColumn = -1;
+            });
 }
 
 YVQDtoModel::~YVQDtoModel()
@@ -496,13 +536,16 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             }
             if (orderColumn >= 0 && orderColumn < maker->columns.size()) {
                 // Texts for what only the cells could tell apart: a row out of place here is put
-                // in place by the view's sort.
-                const auto less = [orderColumn](const QList<QStandardItem *> &a,
-                                                const QList<QStandardItem *> &b) {
+                // in place by the view's sort. Where every value was told apart by its own value,
+                // the rows stand as the model's sort would put them, and it need not be made.
+                bool allDecided = true;
+                const auto less = [orderColumn, &allDecided](const QList<QStandardItem *> &a,
+                                                             const QList<QStandardItem *> &b) {
                     const QVariant left = a.at(orderColumn)->data(ValueRole);
                     const QVariant right = b.at(orderColumn)->data(ValueRole);
                     bool decided = false;
                     const bool before = valueLess(left, right, &decided);
+                    allDecided = allDecided && decided;
                     return decided ? before : left.toString() < right.toString();
                 };
                 if (order == Qt::AscendingOrder)
@@ -510,6 +553,10 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
                 else
                     std::stable_sort(made->rows.begin(), made->rows.end(),
                                      [&less](const auto &a, const auto &b) { return less(b, a); });
+                if (allDecided) {
+                    made->orderedBy = orderColumn;
+                    made->order = order;
+                }
             }
             return made;
         },
@@ -531,6 +578,8 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             }
             endResetModel();
             d->recordCount = made->records;
+            d->sortedColumn = made->orderedBy;
+            d->sortedOrder = made->order;
             // Shown once the event loop has come round again: putting the rows in and showing them
             // are two shorter pauses rather than one.
             QTimer::singleShot(0, this, [this, fill, done] {
@@ -592,11 +641,19 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
     // staying in its place.
     const int rows = rowCount();
     const int columns = columnCount();
+    // Rows that stand in this order already (a list made so, sorted so and not changed since).
+    if (column >= 0 && column == d->sortedColumn && order == d->sortedOrder)
+        return;
+    // Set once sorted: the layout change told to the views changes no value.
+    const auto sortedNow = qScopeGuard([this, column, order] {
+        d->sortedColumn = column;
+        d->sortedOrder = order;
+    });
     std::vector<DtoCell *> cells(size_t(rows) * size_t(columns));
     bool plain = column >= 0 && column < columns;
     for (int row = 0; plain && row < rows; ++row) {
         for (int c = 0; plain && c < columns; ++c) {
-            auto *cell = dynamic_cast<DtoCell *>(item(row, c));
+            DtoCell *cell = DtoCell::of(item(row, c));
             plain = cell && cell->isPlain() && !cell->hasChildren();
             cells[size_t(row) * columns + c] = cell;
         }
@@ -675,6 +732,21 @@ int YVQDtoModel::rowOfKey(const QString &key) const
             return row;
     }
     return -1;
+}
+
+std::vector<QVariant> YVQDtoModel::cellValues(const QList<int> &columns) const
+{
+    std::vector<QVariant> values;
+    const int rows = rowCount();
+    values.reserve(size_t(rows) * size_t(columns.size()));
+    for (int row = 0; row < rows; ++row) {
+        for (int column : columns) {
+            const QStandardItem *cell = item(row, column);
+            const DtoCell *dto = DtoCell::of(cell);
+            values.push_back(dto ? dto->data(ValueRole) : cell ? cell->data(ValueRole) : QVariant());
+        }
+    }
+    return values;
 }
 
 int YVQDtoModel::columnOf(const QString &property) const
@@ -1012,7 +1084,7 @@ QVariant *YVQDtoModel::getData()
 QMap<int, QVariant> YVQDtoModel::itemData(const QModelIndex &index) const
 {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
-    if (const auto *cell = dynamic_cast<const DtoCell *>(itemFromIndex(index)))
+    if (const DtoCell *cell = DtoCell::of(itemFromIndex(index)))
         cell->addOwnRoles(roles, d->rowRoles.keys());
     return roles;
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class YVQDtoObject;
 class YVQDtoHirarchy;
@@ -97,8 +98,13 @@ public:
     void deleteInSlices();
 
     // Sorts by the column's ValueRole as the base class does (rows of equal values keep their
-    // order); the views' current rows and selections follow their records.
+    // order); the views' current rows and selections follow their records. Rows that stand in that
+    // order already (sorted so, or made so on a worker, and not changed since) are left as they are.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The values (ValueRole) of the columns' cells, row after row: what a search reads of the rows,
+    // the values shared, not copied.
+    std::vector<QVariant> cellValues(const QList<int> &columns) const;
 
     // Every role of a cell, including those that list cells make only when asked for.
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;
@@ -112,6 +118,7 @@ public:
 
 private:
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
+    void forgetOrderOnChanges();
     void setHeaders();
     void takeSlice(const std::shared_ptr<QVariantList> &data);
     bool fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,

@@ -279,10 +279,14 @@ void YVQRowFilter::search(int column, const QString &text, const std::function<v
     for (int c = 0; every && c < model->columnCount(); ++c)
         searched.append(c);
     auto values = std::make_shared<std::vector<QVariant>>();
-    values->reserve(size_t(rows) * size_t(searched.size()));
-    for (int row = 0; row < rows; ++row) {
-        for (int c : std::as_const(searched))
-            values->push_back(model->index(row, c).data(YVQDtoModel::ValueRole));
+    if (const auto *records = qobject_cast<const YVQDtoModel *>(model)) {
+        *values = records->cellValues(searched);
+    } else {
+        values->reserve(size_t(rows) * size_t(searched.size()));
+        for (int row = 0; row < rows; ++row) {
+            for (int c : std::as_const(searched))
+                values->push_back(model->index(row, c).data(YVQDtoModel::ValueRole));
+        }
     }
     d->searching = true;
     const quint64 changes = d->changes;

@@ -106,20 +106,14 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
 {
     // The colours are the rows' own, worked out as rows are painted.
     YVWosWorkflow::workflow(m_open).paintRows(model);
-    static const QStringList keys{QStringLiteral("woNo"),        QStringLiteral("woCd"),
-                                  QStringLiteral("woName"),      QStringLiteral("compNo"),
-                                  QStringLiteral("woPlanDate"),  QStringLiteral("woContent"),
-                                  QStringLiteral("jobClassName")};
+    // The calendar's entries are the rows' bound values themselves (the work order's key, code,
+    // name, equipment, plan date, content and job class among them), shared, not copied: a long
+    // list's entries cost no more than a look at each row.
     QList<QVariantMap> entries;
     const int rows = m_open ? model->rowCount() : 0;
     entries.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
-        QVariantMap entry;
-        for (const QString &key : keys)
-            entry.insert(key, values.value(key).toString());
-        entries.append(entry);
-    }
+    for (int row = 0; row < rows; ++row)
+        entries.append(model->index(row, 0).data(YVQDtoModel::KeyRole).toMap());
     emit selectedItemToCalendarSignal(entries, true);
 }
 

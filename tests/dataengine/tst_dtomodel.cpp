@@ -73,6 +73,7 @@ private slots:
     void sortMovesRecordsWithTheirMarks();
     void longSortedListGoesInSlices();
     void longListMadeInTheOrderItIsShown();
+    void listInOrderIsSortedAgainOnceChanged();
     void everyListIsMadeOnAWorker_data();
     void everyListIsMadeOnAWorker();
     void modelOwnsItsPrototype();
@@ -421,6 +422,63 @@ void TestDtoModel::longListMadeInTheOrderItIsShown()
             QCOMPARE(column(made, 0), column(sorted, 0));
         }
     }
+}
+
+// A list made in the order it is shown is not sorted again, but a row changed since, or a value
+// told apart only by its text, is put in its place.
+void TestDtoModel::listInOrderIsSortedAgainOnceChanged()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "crewCount", "updated"});
+    QVariantList list;
+    for (int i = 0; i < 50; ++i)
+        list << QVariantMap{{"shipNo", QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'))},
+                            {"crewCount", (i * 37) % 50},
+                            {"updated", QStringLiteral("2026-12-%1T%2:00:00")
+                                            .arg(1 + (i * 7) % 28, 2, 10, QLatin1Char('0'))
+                                            .arg((i * 13) % 24, 2, 10, QLatin1Char('0'))}};
+    YVQDtoModel model(nullptr, &prototype);
+    model.setFillOrder(1, Qt::DescendingOrder);
+    bool filled = false;
+    model.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
+    QTRY_VERIFY(filled);
+    const auto crews = [&model] {
+        QList<int> values;
+        for (int row = 0; row < model.rowCount(); ++row)
+            values << model.item(row, 1)->data(YVQDtoModel::ValueRole).toInt();
+        return values;
+    };
+    QList<int> expected;
+    for (int crew = 49; crew >= 0; --crew)
+        expected << crew;
+    QCOMPARE(crews(), expected);
+    QSignalSpy moved(&model, &QAbstractItemModel::layoutChanged);
+    model.sort(1, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 0);
+    // The first row's crew (S27's 49) changed to the smallest: sorted again, it goes last.
+    QCOMPARE(model.item(0, 0)->text(), QStringLiteral("S27"));
+    model.updateRecord(QStringLiteral("S27"), QVariantMap{{"shipNo", "S27"}, {"crewCount", -1}});
+    moved.clear();
+    model.sort(1, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 1);
+    expected.removeFirst();
+    expected << -1;
+    QCOMPARE(crews(), expected);
+    QCOMPARE(model.item(model.rowCount() - 1, 0)->text(), QStringLiteral("S27"));
+
+    // Values the worker orders by their texts (times): the model's own sort has the last word.
+    YVQDtoModel times(nullptr, &prototype);
+    times.setFillOrder(2, Qt::DescendingOrder);
+    filled = false;
+    times.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
+    QTRY_VERIFY(filled);
+    YVQDtoModel sorted(nullptr, &prototype);
+    QVariant data = list;
+    QVERIFY(sorted.fillDataToList(&data));
+    sorted.sort(2, Qt::DescendingOrder);
+    times.sort(2, Qt::DescendingOrder);
+    QCOMPARE(column(times, 0), column(sorted, 0));
 }
 
 void TestDtoModel::everyListIsMadeOnAWorker_data()
