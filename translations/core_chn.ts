@@ -59,6 +59,10 @@
         <source>These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.</source>
         <translation>这段时间与 %1 至 %2 的运行时间记录重叠：同一段时间不能计算两次。</translation>
     </message>
+    <message>
+        <source>The end time lies after today: running hours are booked once they have run.</source>
+        <translation>结束时间晚于今天：运行时间只能在运行之后登记。</translation>
+    </message>
 </context>
 <context>
     <name>YVLoginWin</name>

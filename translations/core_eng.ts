@@ -59,6 +59,10 @@ Only one instance can run!</translation>
         <source>These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.</source>
         <translation>These hours overlap the time sum from %1 to %2: the same hours cannot be counted twice.</translation>
     </message>
+    <message>
+        <source>The end time lies after today: running hours are booked once they have run.</source>
+        <translation>The end time lies after today: running hours are booked once they have run.</translation>
+    </message>
 </context>
 <context>
     <name>YVLoginWin</name>

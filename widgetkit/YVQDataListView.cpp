@@ -544,6 +544,9 @@ void YVQDataListView::setPageFromPlugin(QMap<QString, QString> page)
     d->pageCount = page.value(QStringLiteral("pageCnt"));
     if (!d->pageCount.isEmpty() && d->pageCount != QLatin1String("0"))
         d->pageLabel->setText(d->currentPage + QLatin1Char('/') + d->pageCount);
+    else if (d->pageCount == QLatin1String("0"))
+        d->pageLabel->clear(); // no page: an earlier answer's "1/2" is not this one's
+
     if (d->allDisplayBox->isChecked()) {
         d->setActionsEnabled(false, false, false, false, false);
         d->pageEdit->setReadOnly(true);
@@ -562,6 +565,17 @@ void YVQDataListView::setPageFromPlugin(QMap<QString, QString> page)
         d->setActionsEnabled(true, true, false, false, true);
     else
         d->setActionsEnabled(true, true, true, true, true);
+}
+
+void YVQDataListView::clearPage()
+{
+    if (!d->paging)
+        return;
+    d->currentPage = QStringLiteral("1");
+    d->pageCount.clear();
+    d->pageLabel->clear();
+    d->pageEdit->setReadOnly(false);
+    d->setActionsEnabled(false, false, false, false, false);
 }
 
 void YVQDataListView::getModifyKey(QString key, int)
@@ -614,6 +628,7 @@ bool YVQDataListView::acceptReply(int replyStatus, const YVQDtoRtn *rtn)
         return true;
     }
     emptyRows();
+    clearPage();
     notRead(YVQNoticeLine::notReadText(rtn));
     return false;
 }
@@ -719,11 +734,20 @@ constexpr Qt::SortOrder kFirstColumnOrder = Qt::DescendingOrder;
 
 void YVQDataListView::prepareFill(YVQDtoModel *model) const
 {
-    model->setFillOrder(0, kFirstColumnOrder);
+    // A page stays in the server's order (see sortByFirstColumn()).
+    if (!d->paging)
+        model->setFillOrder(0, kFirstColumnOrder);
 }
 
 void YVQDataListView::sortByFirstColumn()
 {
+    // A paged list shows every page, and the whole list, in the server's one order: a page sorted
+    // here would be in another order than the same rows read whole, and its rows would not follow
+    // on from the page before. Only a click on a column title sorts it.
+    if (d->paging) {
+        d->tableView->horizontalHeader()->setSortIndicator(-1, kFirstColumnOrder);
+        return;
+    }
     // Rows and the header's arrow in one order, whatever column the user sorted by before.
     d->tableView->sortByColumn(0, kFirstColumnOrder);
 }

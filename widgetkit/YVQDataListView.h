@@ -46,6 +46,10 @@ public:
     QMap<QString, QString> getPageParams(const QString &curPage, const QString &pageSize);
     // Takes "pageCurrent" and "pageCnt" of a reply and sets the paging bar.
     void setPageFromPlugin(QMap<QString, QString> page);
+    // The paging bar as before any answer (no page shown, no page to move to), for a list whose
+    // read failed: no page record of an earlier answer stays under the question that failed.
+    // "All Display" stays as the user left it.
+    void clearPage();
     // Makes the row of the key passed to getModifyKey() current, once the reply holds it.
     void setTableRow();
     // Forgets the key passed to getModifyKey() (a reload that does not hold it, for example).

@@ -1,4 +1,5 @@
 #include "YVQApplySheets.h"
+#include "YVQQuantity.h"
 
 #include "YVQDecision.h"
 #include "YVQRecordDialog.h"
@@ -400,7 +401,7 @@ YVQRecordFamily YVQApplySheets::lineForm(const YVQApplySheetSpec &spec, const YV
             .at(1, 0)
             .span(3)
             .required()
-            .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
+            .matching(YVQQuantity::pattern())
             .tip(given(t.lineTips[0])),
         // The unit follows the item.
         YVQFieldSpec::combo("asdQtyUnit", QT_TRANSLATE_NOOP("YVQApplySheets", "Quantity Unit"))

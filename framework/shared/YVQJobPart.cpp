@@ -1,4 +1,5 @@
 #include "YVQJobPart.h"
+#include "YVQQuantity.h"
 
 #include "YVQRecordFamily.h"
 
@@ -55,7 +56,7 @@ YVQRecordFamily YVQJobPart::dialogFamily(const YVQFieldPicker &fitted) const
                 YVQFieldSpec::line(quantity, QLatin1String(quantityCaption))
                     .at(1, 0)
                     .required()
-                    .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
+                    .matching(YVQQuantity::pattern())
                     .tip(QLatin1String(quantityTip)),
                 YVQFieldSpec::combo(unit, QLatin1String(unitCaption))
                     .at(1, 2)

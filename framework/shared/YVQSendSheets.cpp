@@ -1,4 +1,5 @@
 #include "YVQSendSheets.h"
+#include "YVQQuantity.h"
 
 #include "YVQCommonPickers.h"
 #include "YVQDeptSelect.h"
@@ -233,7 +234,7 @@ YVQRecordFamily YVQSendSheets::lineForm(const YVQSendSheetSpec &spec)
                 YVQFieldSpec::line("prtQty", QT_TRANSLATE_NOOP("YVQSendSheets", "Count"))
                     .at(1, 0)
                     .required()
-                    .matching(QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$"))
+                    .matching(YVQQuantity::pattern())
                     .tip(spec.countTip),
                 unit,
                 YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVQSendSheets", "Remark"))

@@ -100,8 +100,12 @@ public:
         int againSeconds = 0; // the pause it waits, as the server gave it
         // The model of the last answer while its rows are being made (a long list).
         QPointer<YVQDtoModel> filling;
-        // The key of the record read again alone (refreshOf()).
+        // The key of the record read again alone (refreshOf()), the records still to be read so,
+        // in turn, and those changed while the list itself was on its way: read once it has
+        // landed, its answer having perhaps been read before the change.
         QString rowKey;
+        QStringList rowsToRead;
+        QStringList changedMeanwhile;
     };
 
     // The slot and updater of the list of the name. Declared lists and lists with members that
@@ -198,7 +202,7 @@ YVQWorkStation::YVQWorkStation(QWidget *parent)
         list.again->setSingleShot(true);
         connect(list.again, &QTimer::timeout, this, [this, request = decl.request] {
             const int i = listOfRequest(request);
-            if (i >= 0 && d->lists.at(i).shown && d->lists.at(i).stale)
+            if (i >= 0 && d->lists.at(i).shown && d->lists.at(i).stale && !isPending(request))
                 sendListRequest(request, d->lists.at(i).decl->params);
         });
         d->lists.append(list);
@@ -292,18 +296,24 @@ void YVQWorkStation::refresh()
 
 void YVQWorkStation::refreshOf(const QString &appKey, const QString &key)
 {
-    for (Private::List &list : d->lists) {
+    for (int i = 0; i < d->lists.size(); ++i) {
+        Private::List &list = d->lists[i];
         if (!list.shown || (!appKey.isEmpty() && appKey != list.decl->appKey))
             continue;
         // One record read again where the list can, shows rows and is read whole by nothing else.
-        const QString row = list.decl->request + kRowRead;
-        if (!key.isEmpty() && !list.decl->keyProperty.isEmpty() && list.model && !list.filling &&
-            !isPending(list.decl->request) && !isPending(row)) {
-            QMap<QString, QString> params = list.decl->params;
-            params.insert(list.decl->keyProperty, key);
-            list.rowKey = key;
-            if (request(row, QStringLiteral("sys"), list.decl->request, list.decl->listKey, params))
+        if (!key.isEmpty() && !list.decl->keyProperty.isEmpty()) {
+            if (list.filling || isPending(list.decl->request)) {
+                // The list on its way may have been read before the change.
+                if (!list.changedMeanwhile.contains(key))
+                    list.changedMeanwhile.append(key);
                 continue;
+            }
+            if (list.model) {
+                if (!list.rowsToRead.contains(key))
+                    list.rowsToRead.append(key);
+                readNextRow(i);
+                continue;
+            }
         }
         sendListRequest(list.decl->request, list.decl->params);
     }
@@ -322,6 +332,9 @@ void YVQWorkStation::clearLists()
         if (list.model)
             list.model->deleteLater();
         list.model = nullptr;
+        list.rowKey.clear();
+        list.rowsToRead.clear();
+        list.changedMeanwhile.clear();
         list.stale = false;
         list.failure.clear();
         list.again->stop();
@@ -330,11 +343,27 @@ void YVQWorkStation::clearLists()
     }
 }
 
+void YVQWorkStation::readNextRow(int list)
+{
+    Private::List &state = d->lists[list];
+    const QString row = state.decl->request + kRowRead;
+    if (state.rowsToRead.isEmpty() || isPending(row))
+        return;
+    const QString key = state.rowsToRead.takeFirst();
+    QMap<QString, QString> params = state.decl->params;
+    params.insert(state.decl->keyProperty, key);
+    state.rowKey = key;
+    if (!request(row, QStringLiteral("sys"), state.decl->request, state.decl->listKey, params)) {
+        qWarning("YVQWorkStation: %s request could not be sent.", qUtf8Printable(row));
+        state.rowsToRead.clear();
+        sendListRequest(state.decl->request, state.decl->params);
+    }
+}
+
 void YVQWorkStation::rowReply(int list, YVQReply *reply)
 {
     Private::List &state = d->lists[list];
     const QString key = std::exchange(state.rowKey, QString());
-    qDebug("YVQWorkStation: %s request got reply.", qUtf8Printable(state.decl->request + kRowRead));
     // Not read, or the list changed meanwhile: it is read whole, and says what it meets.
     if (reply->rtnStatus() != YVQReplySuccess || !state.model || state.filling) {
         sendListRequest(state.decl->request, state.decl->params);
@@ -345,6 +374,7 @@ void YVQWorkStation::rowReply(int list, YVQReply *reply)
     if (state.model->rowCount() > before)
         emit trayMessageSignal(tr(state.decl->trayTitle), tr(state.decl->trayMessage));
     updateItemText(list);
+    readNextRow(list);
 }
 
 int YVQWorkStation::listOfRequest(const QString &name) const
@@ -361,18 +391,32 @@ void YVQWorkStation::sendListRequest(const QString &name, const QMap<QString, QS
     const int list = listOfRequest(name);
     if (list < 0)
         return;
-    if (request(name, QStringLiteral("sys"), name, d->lists.at(list).decl->listKey, params))
+    Private::List &state = d->lists[list];
+    // The list asked now holds every record changed before: none is read alone any more, and rows
+    // still being made for an earlier answer are not this question's.
+    withdraw(name + kRowRead);
+    state.rowKey.clear();
+    state.rowsToRead.clear();
+    state.changedMeanwhile.clear();
+    delete state.filling.data();
+    // Asked again while its answer is out, the list's earlier question is withdrawn: its answer is
+    // neither read nor shown.
+    withdraw(name);
+    if (request(name, QStringLiteral("sys"), name, state.decl->listKey, params))
         qDebug("YVQWorkStation: %s request has been sent.", qUtf8Printable(name));
-    else if (!isPending(name))
+    else
         qWarning("YVQWorkStation: %s request could not be sent.", qUtf8Printable(name));
 }
 
 void YVQWorkStation::reply(const QString &name, YVQReply *reply)
 {
+    // Only the question asked last under a name is answered: one asked again was withdrawn.
     if (reply && name.endsWith(kRowRead)) {
         const int list = listOfRequest(name.chopped(kRowRead.size()));
-        if (list >= 0)
+        if (list >= 0) {
+            qDebug("YVQWorkStation: %s request got reply.", qUtf8Printable(name));
             rowReply(list, reply);
+        }
         return;
     }
     const int list = listOfRequest(name);
@@ -391,6 +435,10 @@ void YVQWorkStation::reply(const QString &name, YVQReply *reply)
             state.again->start(state.againSeconds * 1000);
         }
         updateItemText(list);
+        // The rows kept still show the records changed meanwhile as they are now.
+        state.rowsToRead = std::exchange(state.changedMeanwhile, {});
+        if (state.model)
+            readNextRow(list);
         return;
     }
 
@@ -426,12 +474,16 @@ void YVQWorkStation::reply(const QString &name, YVQReply *reply)
             made.stale = true;
             made.failure.clear();
             updateItemText(list);
-            return;
+        } else {
+            made.stale = false;
+            made.failure.clear();
+            made.again->stop();
+            (this->*made.update)(model);
         }
-        made.stale = false;
-        made.failure.clear();
-        made.again->stop();
-        (this->*made.update)(model);
+        // What changed while this list was on its way is read again now, one record at a time.
+        made.rowsToRead = std::exchange(made.changedMeanwhile, {});
+        if (made.model)
+            readNextRow(list);
     });
 }
 

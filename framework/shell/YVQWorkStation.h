@@ -38,7 +38,9 @@ public:
     QStringList shownRequests() const;
     // Asks again for the shown lists whose items the application of the key handles; with a record's
     // key, a list that reads one record by its key (YVQWorkStationLists) reads that one alone and
-    // puts it in place, adds it or lets it go.
+    // puts it in place, adds it or lets it go. A list asked again while its answer is out withdraws
+    // that answer; a record changed while its list is on its way is read alone once the list has
+    // landed (the list may have been read before the change), so no change is lost.
     void refreshOf(const QString &appKey, const QString &key = QString());
     // Forgets what every list shows and every answer still to come: the user is changing.
     void clearLists();
@@ -95,6 +97,8 @@ private:
     void updateItemText(int list);
     void openList(int list);
     int listOfRequest(const QString &name) const;
+    // Reads the list's next record waiting to be read alone, unless one is out.
+    void readNextRow(int list);
     // The answer to a list's read of one record.
     void rowReply(int list, YVQReply *reply);
 

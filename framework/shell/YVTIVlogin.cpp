@@ -18,8 +18,8 @@
 #include "YVQPushButton.h"
 
 #include <YVQDataEngine.h>
-#include <YVQInstallRoot.h>
 #include <YVQDtoRtn.h>
+#include <YVQInstallRoot.h>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -304,6 +304,7 @@ void YVTIVlogin::userInfoArrived(YVQReply *reply)
         wb->setAppSession(QStringLiteral("EMPLOYEE_NAME"), info.getEmpName());
         wb->setAppSession(QStringLiteral("COMPANY_NO"), info.getCompanyNo());
         wb->setAppSession(QStringLiteral("COMPANY_NAME"), info.getCompanyName());
+        wb->setAppSession(QStringLiteral("DEPART_NO"), info.getStdNo());
         wb->setAppSession(QStringLiteral("DEPART_NAME"), info.getStdName());
         wb->setAppSession(QStringLiteral("LOGIN_TIME"), info.getLoginTime());
         wb->setAppSession(QStringLiteral("LOGIN_IP"), info.getLoginIp());

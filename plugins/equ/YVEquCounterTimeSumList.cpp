@@ -179,7 +179,16 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
             const double typed = YVQFieldBinding::value(self->input(QStringLiteral("wclValue"))).toDouble();
             return YVQTimeSums::refusal({start->dateTime(), end->dateTime(), typed}, {}) == nullptr;
         });
-    f.checks = {dateOrder, timeOrder, value, notMore};
+    // The server's rule too: hours are booked once they have run, up to today (the server's day).
+    const YVQCheckSpec notAhead =
+        YVQCheckSpec::custom("wclEndDate", YVQTimeSums::afterToday(), [](QWidget *dialog) {
+            auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
+            auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
+            auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
+            return YVQTimeSums::endsLate({start->dateTime(), end->dateTime(), 0}, YVQClock::today()) ==
+                   nullptr;
+        });
+    f.checks = {dateOrder, timeOrder, notAhead, value, notMore};
     // The counter's total so far, before the dialog is ready: the sum shown adds the typed value.
     f.reads = {YVQFormRead(YVQRequestSpec(QStringLiteral("YVEquCounterTimeSumAdd_getSumTime"),
                                           QStringLiteral("equCompCtgList"))

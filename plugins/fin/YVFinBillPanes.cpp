@@ -11,10 +11,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include <YVQDtoObject.h>
 
 namespace {
+const QString kBillYuan = QStringLiteral("100801");
+
 QString separator()
 {
     return QLatin1String(YVQRecordListPane::Separator);
@@ -46,10 +49,24 @@ YVFinBillInfoDetail::YVFinBillInfoDetail(YVQAppWinBase *owner, QWidget *parent)
     }
 }
 
+void YVFinBillInfoDetail::changeByKey(QString key)
+{
+    if (auto *unit = findChild<QLabel *>(QStringLiteral("accountCostUnit")))
+        unit->setText(tr("Yuan"));
+    YVQRecordDetailPane::changeByKey(key);
+}
+
 void YVFinBillInfoDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
-    const double cost = record.getPropertyValue(QStringLiteral("accountCost")).toDouble();
+    const QString unitNo = record.getPropertyValue(QStringLiteral("unitNo")).toString();
+    const QString unitName = record.getPropertyValue(QStringLiteral("unitName")).toString();
+    if (auto *unit = findChild<QLabel *>(QStringLiteral("accountCostUnit")))
+        unit->setText(unitNo.isEmpty() || unitNo == kBillYuan || unitName.isEmpty() ? tr("Yuan") : unitName);
+    // Counted in yuan: an amount in another currency at its exchange, as the settlements count it.
+    const QString inYuan = record.getPropertyValue(QStringLiteral("accountCostYuan")).toString();
+    const double cost = inYuan.isEmpty() ? record.getPropertyValue(QStringLiteral("accountCost")).toDouble()
+                                         : inYuan.toDouble();
     YVQFieldBinding::setValue(field(QStringLiteral("accountCostWan")),
                               QString::number(cost / 10000.0, 'g', 6));
 }

@@ -14,8 +14,11 @@ class YVFinBillInfoDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     YVFinBillInfoDetail(YVQAppWinBase *owner, QWidget *parent);
+    // The currency beside the amount is the yuan's until a record shows its own.
+    void changeByKey(QString key) override;
 
 protected:
+    // The amount beside its own currency, its count in wan yuan of its value in yuan.
     void fillFields(const YVQDtoObject &record) override;
 };
 

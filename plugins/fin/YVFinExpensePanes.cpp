@@ -160,14 +160,29 @@ YVFinExpenseDetail::YVFinExpenseDetail(YVQAppWinBase *owner, QWidget *parent)
     : YVQRecordDetailPane(staticMetaObject, owner, parent, detailFamily())
 {
     setObjectName(QStringLiteral("finExpenseDetail"));
-    grid()->addWidget(new YVQLabel(false, tr("Yuan"), this), 2, 2);
+    m_costCurrency = new YVQLabel(false, tr("Yuan"), this);
+    m_costCurrency->setObjectName(QStringLiteral("costCurrency"));
+    grid()->addWidget(m_costCurrency, 2, 2);
     grid()->addWidget(new YVQLabel(false, tr("Wan Yuan"), this), 2, 5);
+}
+
+void YVFinExpenseDetail::changeByKey(QString key)
+{
+    m_costCurrency->setText(tr("Yuan"));
+    YVQRecordDetailPane::changeByKey(key);
 }
 
 void YVFinExpenseDetail::fillFields(const YVQDtoObject &record)
 {
     YVQRecordDetailPane::fillFields(record);
-    const double cost = record.getPropertyValue(QStringLiteral("disburseCost")).toDouble();
+    const QString unit = record.getPropertyValue(QStringLiteral("unitNo")).toString();
+    const QString unitName = record.getPropertyValue(QStringLiteral("unitName")).toString();
+    m_costCurrency->setText(unit.isEmpty() || unit == kExpenseYuan || unitName.isEmpty() ? tr("Yuan")
+                                                                                         : unitName);
+    // Counted in yuan: an amount in another currency at its exchange, as the settlements count it.
+    const QString inYuan = record.getPropertyValue(QStringLiteral("disburseCostYuan")).toString();
+    const double cost = inYuan.isEmpty() ? record.getPropertyValue(QStringLiteral("disburseCost")).toDouble()
+                                         : inYuan.toDouble();
     YVQFieldBinding::setValue(field(QStringLiteral("disburseCostWan")),
                               QString::number(cost / 10000.0, 'g', 6));
 }

@@ -9,6 +9,7 @@
 #include <QDate>
 
 class QDateEdit;
+class QLabel;
 
 // The panes of "Fin. Expense": a ship's actual expenses, amounts paid out against one of its
 // budget items.
@@ -46,8 +47,15 @@ public:
 
     static YVQRecordFamily detailFamily();
 
+    // The currency beside the amount is the yuan's until a record shows its own.
+    void changeByKey(QString key) override;
+
 protected:
+    // The amount beside its own currency, its count in wan yuan of its value in yuan.
     void fillFields(const YVQDtoObject &record) override;
+
+private:
+    QLabel *m_costCurrency = nullptr;
 };
 
 // The expense dialog: the budget project from the ship's budget item picker (kept once the expense

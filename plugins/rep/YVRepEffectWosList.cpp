@@ -32,11 +32,15 @@ void YVRepEffectWosList::follow(const QVariantMap &params)
 {
     m_repairName = params.value(QStringLiteral("repairName")).toString();
     m_shipNo = params.value(QStringLiteral("shipNo")).toString();
-    YVQRecordListPane::follow({{QStringLiteral("repairNo"), params.value(QStringLiteral("repairNo"))}});
+    YVQRecordListPane::follow(
+        {{QStringLiteral("repairNo"), params.value(QStringLiteral("repairNo"))},
+         {QStringLiteral("repairStatCd"), params.value(QStringLiteral("repairStatCd"))}});
 }
 
 void YVRepEffectWosList::openUpdateWin()
 {
+    if (!permits(QStringLiteral("CONFIG")))
+        return;
     const QString repairNo = listParam(QStringLiteral("repairNo"));
     if (repairNo.isEmpty() || !owningWindow()) {
         const QString text = tr("Please select a repair receipt to edit.");

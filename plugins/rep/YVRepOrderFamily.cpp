@@ -68,14 +68,16 @@ YVQWorkflow YVRepOrderFamily::workflow()
     // Finished again as often as needed, until it is confirmed.
     YVQTransition finish = orderCommand("ADDFINISH", "complete.png");
     finish.text = QT_TRANSLATE_NOOP("YVRepInfoList", "addfinish");
-    const char *confirmed = QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit.");
+    const char *confirmed =
+        QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit.");
     finish.refusedIn({QLatin1String(Confirmed)}, QLatin1String(confirmed));
     finish.to = QLatin1String(Finished);
     YVQTransition confirm = orderCommand("CONFIRM", "submit.png");
     confirm.text = QT_TRANSLATE_NOOP("YVRepInfoList", "confirm");
     confirm.refusedIn({QLatin1String(Confirmed)}, QLatin1String(confirmed))
-        .onlyWhile({QLatin1String(Finished)},
-                   QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had not been finished,you should finish firstly."));
+        .onlyWhile(
+            {QLatin1String(Finished)},
+            QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had not been finished,you should finish firstly."));
     confirm.to = QLatin1String(Confirmed);
     w.transitions = {finish, confirm};
     return w;
@@ -122,7 +124,9 @@ YVQRecordFamily YVRepOrderFamily::list()
     f.dialogContext = {{QStringLiteral("workNo"), YVQValueSpec::listValue(QStringLiteral("workNo"))},
                        {QStringLiteral("shipNo"), YVQValueSpec::listValue(QStringLiteral("shipNo"))}};
     f.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
-        const Kind kind = mode == YVQRecordDialog::AddMode ? Add : mode == YVQRecordDialog::CopyMode ? Copy : Edit;
+        const Kind kind = mode == YVQRecordDialog::AddMode    ? Add
+                          : mode == YVQRecordDialog::CopyMode ? Copy
+                                                              : Edit;
         return new YVRepInfoAdd(owner, owner, kind, key, context.value(QStringLiteral("workNo")),
                                 context.value(QStringLiteral("shipNo")));
     };
@@ -140,17 +144,21 @@ YVQRecordFamily YVRepOrderFamily::list()
                          "deleted abandoned.");
     f.deleted = QT_TRANSLATE_NOOP("YVRepInfoList", "A repair order has been deleted successfully.");
     // A new order needs its work; a confirmed one changes no more.
-    f.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
-                   .needs(QStringLiteral("workNo"),
-                          QT_TRANSLATE_NOOP("YVRepInfoList",
-                                            "Please select project work at first.If project work is null,Please add project work.")),
-               YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
-                   .refusedIn({QLatin1String(Confirmed)},
-                              QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit."))
-                   .guarding({QStringLiteral("YVRepInfoAdd_EditRepire")}),
-               YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
-                   .refusedIn({QLatin1String(Confirmed)},
-                              QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not delete."))};
+    f.locks = {
+        YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
+            .needs(
+                QStringLiteral("workNo"),
+                QT_TRANSLATE_NOOP(
+                    "YVRepInfoList",
+                    "Please select project work at first.If project work is null,Please add project work.")),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
+            .refusedIn({QLatin1String(Confirmed)},
+                       QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not edit."))
+            .guarding({QStringLiteral("YVRepInfoAdd_EditRepire")}),
+        YVQLock::on(QStringLiteral("YVQSYSACTION_DEL"))
+            .refusedIn(
+                {QLatin1String(Confirmed)},
+                QT_TRANSLATE_NOOP("YVRepInfoList", "This rep had been confirmed,you can not delete."))};
     return f;
 }
 
@@ -432,6 +440,17 @@ YVQRecordFamily YVRepOrderFamily::linkedWorkOrders()
                  QStringLiteral("|"), QStringLiteral("YVQSYSACTION_PRINT")};
     f.listGet = {QStringLiteral("YVRepEffectWosList_GetWosList"), QStringLiteral("wosWorkOrderListList")};
     f.selectToEdit = QT_TRANSLATE_NOOP("YVRepEffectWosList", "Please select a repair receipt to edit.");
+    // A confirmed order's work orders are locked with it.
+    f.contextParams = {QStringLiteral("repairStatCd")};
+    f.locks = {
+        YVQLock::on(QStringLiteral("CONFIG"))
+            .statusOfList(QStringLiteral("repairStatCd"))
+            .refusedIn({QLatin1String(Confirmed)},
+                       QT_TRANSLATE_NOOP(
+                           "YVRepEffectWosList",
+                           "The repair order has been confirmed: its work orders can no longer be changed."))
+            .guarding({QStringLiteral("YVRepEffectWosUpdateList_AddEffectWos")})
+            .guarding({QStringLiteral("YVRepEffectWosUpdateList_DelEffectWos")})};
     return f;
 }
 

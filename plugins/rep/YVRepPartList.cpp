@@ -1,5 +1,6 @@
 #include "YVRepPartList.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQLock.h"
 #include "YVQRecordFamily.h"
 
 #include "YVRepPrtConsumptionAdd.h"
@@ -17,6 +18,16 @@ YVQRecordFamily YVRepPartList::family(const YVRepPartVariant &variant)
                        {QStringLiteral("rowRepairNo"), YVQValueSpec::row(QStringLiteral("repairNo"))},
                        {QStringLiteral("prtNo"), YVQValueSpec::row(QStringLiteral("prtNo"))},
                        {QStringLiteral("prtName"), YVQValueSpec::row(QStringLiteral("prtName"))}};
+    // A confirmed order's parts are locked with it, as the order itself is (a finished one's are not).
+    f.contextParams = {QStringLiteral("repairStatCd")};
+    const char *locked = QT_TRANSLATE_NOOP(
+        "YVRepPartList", "The repair order has been confirmed: its parts can no longer be changed.");
+    for (const char *action : {"YVQSYSACTION_ADD", "YVQSYSACTION_EDIT", "YVQSYSACTION_DEL"})
+        f.locks.append(YVQLock::on(QLatin1String(action))
+                           .statusOfList(QStringLiteral("repairStatCd"))
+                           .refusedIn({QStringLiteral("100040")}, QLatin1String(locked)));
+    f.locks[0].guarding(variant.part.dialogAdd);
+    f.locks[1].guarding(variant.part.dialogEdit);
     const YVRepPartVariant::Kind kind = variant.kind;
     f.dialog = [kind](YVQAppWinBase *owner, int mode, const QString &key,
                       const QMap<QString, QString> &c) -> YVQRecordDialog * {
@@ -26,8 +37,9 @@ YVQRecordFamily YVRepPartList::family(const YVRepPartVariant &variant)
             for (const QString &name : {QStringLiteral("prtNo"), QStringLiteral("prtName")})
                 row.insert(name, c.value(name));
         }
-        const QString repairNo = c.value(kind == YVRepPartVariant::Consumed && !add ? QStringLiteral("rowRepairNo")
-                                                                                    : QStringLiteral("repairNo"));
+        const QString repairNo =
+            c.value(kind == YVRepPartVariant::Consumed && !add ? QStringLiteral("rowRepairNo")
+                                                               : QStringLiteral("repairNo"));
         const QString dialogKey = add ? repairNo : key;
         const QString equipment = add ? c.value(QStringLiteral("repairEqu")) : QString();
         if (kind == YVRepPartVariant::Scheduled)
@@ -49,12 +61,16 @@ YVRepPartList::YVRepPartList(const QMetaObject &texts, YVQAppWinBase *owner, QWi
 void YVRepPartList::follow(const QVariantMap &params)
 {
     setContextValue(QStringLiteral("repairEqu"), params.value(QStringLiteral("repairEqu")).toString());
-    changeByKey(params.value(QStringLiteral("repairNo")).toString());
+    YVQRecordListPane::follow(
+        {{QStringLiteral("repairNo"), params.value(QStringLiteral("repairNo")).toString()},
+         {QStringLiteral("repairStatCd"), params.value(QStringLiteral("repairStatCd")).toString()}});
 }
 
 void YVRepPartList::changeByKey(QString repairNo)
 {
-    YVQRecordListPane::follow({{QStringLiteral("repairNo"), repairNo}});
+    // A key alone tells no status: the server holds the order's lock.
+    YVQRecordListPane::follow(
+        {{QStringLiteral("repairNo"), repairNo}, {QStringLiteral("repairStatCd"), QString()}});
 }
 
 void YVRepPartList::changeByEquKey(QString repairEqu)

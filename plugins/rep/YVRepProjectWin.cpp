@@ -53,21 +53,23 @@ YVQWindowSpec YVRepProjectWin::description()
                                          {QStringLiteral("workStatCd"), QStringLiteral("workStatCd")},
                                          {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
     const QMap<QString, QString> order = {{QStringLiteral("repairNo"), QStringLiteral("repairNo")},
-                                          {QStringLiteral("repairEqu"), QStringLiteral("repairEqu")}};
-    const QMap<QString, QString> affected = {{QStringLiteral("repairNo"), QStringLiteral("repairNo")},
-                                             {QStringLiteral("repairName"), QStringLiteral("repairName")},
-                                             {QStringLiteral("shipNo"), QStringLiteral("shipNo")}};
-    w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("projects")),
-               L::selectionTo(QStringLiteral("projects"), project, compose,
-                              &YVRepWorkComposeList::getProjectID),
-               L::signalTo(compose, &YVRepWorkComposeList::sendProjectID, QStringLiteral("works"),
-                           project),
-               L::follow(QStringLiteral("works"), QStringLiteral("orders"), work),
-               L::follow(QStringLiteral("orders"), QStringLiteral("detail"),
-                         {{QStringLiteral("repairNo"), QStringLiteral("repairNo")}}),
-               L::follow(QStringLiteral("orders"), QStringLiteral("scheduled"), order),
-               L::follow(QStringLiteral("orders"), QStringLiteral("consumed"), order),
-               L::follow(QStringLiteral("orders"), QStringLiteral("effects"), affected)};
+                                          {QStringLiteral("repairEqu"), QStringLiteral("repairEqu")},
+                                          {QStringLiteral("repairStatCd"), QStringLiteral("repairStatCd")}};
+    const QMap<QString, QString> affected = {
+        {QStringLiteral("repairNo"), QStringLiteral("repairNo")},
+        {QStringLiteral("repairName"), QStringLiteral("repairName")},
+        {QStringLiteral("shipNo"), QStringLiteral("shipNo")},
+        {QStringLiteral("repairStatCd"), QStringLiteral("repairStatCd")}};
+    w.links = {
+        L::follow(QStringLiteral("ship"), QStringLiteral("projects")),
+        L::selectionTo(QStringLiteral("projects"), project, compose, &YVRepWorkComposeList::getProjectID),
+        L::signalTo(compose, &YVRepWorkComposeList::sendProjectID, QStringLiteral("works"), project),
+        L::follow(QStringLiteral("works"), QStringLiteral("orders"), work),
+        L::follow(QStringLiteral("orders"), QStringLiteral("detail"),
+                  {{QStringLiteral("repairNo"), QStringLiteral("repairNo")}}),
+        L::follow(QStringLiteral("orders"), QStringLiteral("scheduled"), order),
+        L::follow(QStringLiteral("orders"), QStringLiteral("consumed"), order),
+        L::follow(QStringLiteral("orders"), QStringLiteral("effects"), affected)};
     w.announceShip = true;
     // The right column holds two lists side by side, the left one list: a third of the width each,
     // so that every list's commands stay in view in a window of the screen's width.

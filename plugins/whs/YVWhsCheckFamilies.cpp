@@ -1,4 +1,5 @@
 #include "YVWhsCheckFamilies.h"
+#include "YVQQuantity.h"
 
 #include "YVQRecordFamily.h"
 #include "YVWhsCheckEntityAdd.h"
@@ -343,7 +344,7 @@ YVQRecordFamily lineEdit()
                     QStringLiteral("whsStockCheckDiffList")};
     f.editTitle = QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Edit Check Record");
     f.edited = QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "A check record has been edited successfully.");
-    const QString pattern = QLatin1String(YVWhsSheetFamilies::QuantityPattern);
+    const QString pattern = YVQQuantity::pattern();
     f.inputs = {YVQFieldSpec::line(QStringLiteral("entityName"),
                                    QT_TRANSLATE_NOOP("YVWhsEditCheckRecord", "Entity Name"))
                     .at(0, 0)

@@ -1,4 +1,5 @@
 #include "YVWhsEntityLine.h"
+#include "YVQQuantity.h"
 
 #include "YVQRecordFamily.h"
 #include "YVWhsSheetFamilies.h"
@@ -53,7 +54,7 @@ YVQFieldSpec countField(const QString &property, const QString &caption, const Q
     return YVQFieldSpec::line(property, caption)
         .at(2, 0)
         .required()
-        .matching(QLatin1String(YVWhsSheetFamilies::QuantityPattern))
+        .matching(YVQQuantity::pattern())
         .tip(tip);
 }
 

@@ -1,4 +1,5 @@
 #include "YVWhsFamilies.h"
+#include "YVQQuantity.h"
 
 #include "YVQRecordFamily.h"
 #include "YVWhsAlertAdd.h"
@@ -23,7 +24,6 @@ const QStringList kFullToolbar = {QStringLiteral("YVQSYSACTION_ADD"),     QStrin
                                   QStringLiteral("YVQSYSACTION_PRINT")};
 const QString kLine100 = QStringLiteral("^.{0,100}$");
 // A limit: up to ten digits, up to five decimals, no sign.
-const QString kLimit = QStringLiteral("^([0-9]{1,10})(\\.[0-9]{1,5})?$");
 
 QString inputValue(QWidget *dialog, const QString &property)
 {
@@ -198,12 +198,12 @@ YVQRecordFamily alarmBase()
         YVQFieldSpec::line("alarmHi", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Alarm High"))
             .at(1, 0)
             .required()
-            .matching(kLimit)
+            .matching(YVQQuantity::pattern())
             .tip(QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please input alarm high of the warehouse.")),
         YVQFieldSpec::line("alarmLo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Alarm Low"))
             .at(1, 2)
             .required()
-            .matching(kLimit)
+            .matching(YVQQuantity::pattern())
             .tip(QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Please input alarm low of the warehouse.")),
         YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Remark"))
             .at(2, 0)

@@ -26,7 +26,6 @@ namespace YVWhsSheetFamilies {
 
 const char *const Open = "050001";
 const char *const Submitted = "050002";
-const char *const QuantityPattern = "^([0-9]{1,10})(\\.[0-9]{1,5})?$";
 
 QString quantityText(double value)
 {

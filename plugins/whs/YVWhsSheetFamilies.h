@@ -30,8 +30,6 @@ YVQRecordFamily lineEdit(const YVWhsSheetVariant &variant);
 // What a warehouse holds of one entity type: the stock-out picker's list.
 YVQRecordFamily heldEntities();
 
-// A quantity as the server takes it: up to ten digits and five decimals, no sign.
-extern const char *const QuantityPattern;
 // A number as a quantity input shows it: fixed notation, at most five decimals, no trailing zeros.
 QString quantityText(double value);
 

@@ -8,7 +8,9 @@
 #include "YVQAppWinBase.h"
 #include "YVQBorrow.h"
 #include "YVQFamilyRegistry.h"
+#include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
+#include "YVQReply.h"
 #include "YVQShipSelect.h"
 #include "YVQStatusLegend.h"
 #include "YVQWorkflowCommands.h"
@@ -23,8 +25,19 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+namespace {
+// The organisation's units and departments, each with its parent: the ship a department is part
+// of is the unit of the ship type above it (its number names the ship).
+const YVQRequestSpec kOrganisation =
+    YVQRequestSpec(QStringLiteral("YVQDeptTree_GetDeptList"), QStringLiteral("orgInfoList"))
+        .inModule(QStringLiteral("psn"));
+const QString kShipUnit = QStringLiteral("100004");
+} // namespace
 
 YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bool managementMode)
     : YVQWidget(parent)
@@ -79,9 +92,9 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
     m_all = new YVQRadioButton(group);
     m_all->setObjectName(QStringLiteral("wosAll"));
     m_all->setText(tr("All"));
-    for (QWidget *w : {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month),
-                       static_cast<QWidget *>(m_onDate), static_cast<QWidget *>(m_date),
-                       static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_week), static_cast<QWidget *>(m_month), static_cast<QWidget *>(m_onDate),
+          static_cast<QWidget *>(m_date), static_cast<QWidget *>(m_ago), static_cast<QWidget *>(m_all)})
         groupRow->addWidget(w);
     row->addWidget(group);
     row->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Fixed));
@@ -105,7 +118,12 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
         workflow.runs(QStringLiteral("ADDREPWORKORDER"),
                       [this](const QVariantMap &) { openRepProjectWin(); });
     }
-    workflow.runs(QStringLiteral("REFRESH"), [this](const QVariantMap &) { refreshInfoList(); });
+    workflow.runs(QStringLiteral("REFRESH"), [this](const QVariantMap &) {
+        // Nothing is listed without a ship: the user is told, not left with an empty list.
+        if (m_shipNo.isEmpty())
+            warn(tr("Please select a ship at first."));
+        refreshInfoList();
+    });
     workflow.runs(QStringLiteral("PRINT"), [this](const QVariantMap &) { openSelfPrintDlg(); });
     m_commands = new YVQWorkflowCommands(staticMetaObject, workflow, owner, m_toolBar, this);
     // A changed work order is read again alone, by the list (which selects it again) and by the
@@ -115,13 +133,20 @@ YVWosCommandSelect::YVWosCommandSelect(YVQAppWinBase *owner, QWidget *parent, bo
             session->notifyRecordChanged(QStringLiteral("Yorvan.TivApp.Wos"), woNo);
     });
 
-    connect(m_shipSelect, &YVQShipSelect::shipChanged, this, [this](const QString &shipNo) { changeByShip(shipNo); });
+    connect(m_shipSelect, &YVQShipSelect::shipChanged, this,
+            [this](const QString &shipNo) { changeByShip(shipNo); });
     for (YVQRadioButton *radio : {m_week, m_month, m_onDate, m_all})
         connect(radio, &QRadioButton::toggled, this, &YVWosCommandSelect::reactToToggle);
     connect(m_onDate, &QRadioButton::toggled, m_date, &QWidget::setEnabled);
     connect(m_onDate, &QRadioButton::toggled, m_ago, &QWidget::setEnabled);
     connect(m_date, &QDateEdit::dateChanged, this, &YVWosCommandSelect::dateChangedSlot);
     connect(this, &YVWosCommandSelect::sendShipChangedSignal, this, &YVWosCommandSelect::refreshInfoList);
+    m_requests = new YVQPaneRequest(this, owner);
+    if (owner)
+        connect(owner, &YVQAppWinBase::requestEnd, this, [this](const QString &id, YVQReply *reply) {
+            if (id == kOrganisation.id && m_requests->accept(id, reply))
+                usersShipAnswered(reply);
+        });
 }
 
 YVWosCommandSelect::~YVWosCommandSelect() = default;
@@ -193,8 +218,6 @@ void YVWosCommandSelect::confirmToSearch(QString woNo, int mode)
     if (!woNo.isEmpty())
         if (YVQSession *session = YVQSession::instance())
             session->notifyRecordsChanged(QStringLiteral("Yorvan.TivApp.Wos"));
-    if (m_shipNo.isEmpty())
-        return;
     QString range;
     QString date;
     if (m_all->isChecked())
@@ -210,12 +233,50 @@ void YVWosCommandSelect::confirmToSearch(QString woNo, int mode)
 
 void YVWosCommandSelect::firstSearch()
 {
+    // The search follows once the user's ship is known (or known to be none).
+    if (m_shipNo.isEmpty() && askUsersShip())
+        return;
     // The closed view's first search names no period, so it lists every closed work order at once;
     // the month chosen on the strip counts from the next search on.
     if (m_management)
         confirmToSearch(QString(), 1);
     else if (!m_shipNo.isEmpty())
         emit wosCommandSignal(QString(), 1, QString(), QString(), m_shipNo, m_optType);
+}
+
+bool YVWosCommandSelect::askUsersShip()
+{
+    const YVQSession *session = YVQSession::instance();
+    if (m_usersShipAsked || !session || session->getIsShip() ||
+        YVQSession::sessionValue(QStringLiteral("DEPART_NO")).isEmpty())
+        return false;
+    m_usersShipAsked = true;
+    return m_requests->send(kOrganisation, kOrganisation.module, {});
+}
+
+void YVWosCommandSelect::usersShipAnswered(YVQReply *reply)
+{
+    QHash<QString, QVariantMap> units;
+    if (m_requests->succeeded(kOrganisation.id, reply)) {
+        for (const QVariant &row : reply->bodyData().toList()) {
+            const QVariantMap unit = row.toMap();
+            units.insert(unit.value(QStringLiteral("stdNo")).toString(), unit);
+        }
+    }
+    // Up from the user's department, at most once through each unit.
+    QString at = YVQSession::sessionValue(QStringLiteral("DEPART_NO"));
+    for (qsizetype step = 0; m_shipNo.isEmpty() && units.contains(at) && step < units.size(); ++step) {
+        const QVariantMap unit = units.value(at);
+        const QString ship = unit.value(QStringLiteral("orgEntityNo")).toString();
+        if (unit.value(QStringLiteral("orgTypeCd")).toString() == kShipUnit && !ship.isEmpty()) {
+            // Shown and taken as if picked, the first search to follow.
+            const QSignalBlocker quiet(m_shipSelect);
+            m_shipSelect->changeByKey(ship, unit.value(QStringLiteral("stdName")).toString());
+            m_shipNo = ship;
+        }
+        at = unit.value(QStringLiteral("stdParent")).toString();
+    }
+    firstSearch();
 }
 
 void YVWosCommandSelect::reactToToggle(bool checked)
@@ -238,7 +299,8 @@ void YVWosCommandSelect::openAddWin()
     }
     auto *dialog = new YVWosCurInfoAdd(m_owner, m_owner, m_shipNo);
     // The new work order is selected once the list has it.
-    connect(dialog, &YVQRecordDialog::updatedSignal, this, [this](const QString &woNo) { confirmToSearch(woNo, 1); });
+    connect(dialog, &YVQRecordDialog::updatedSignal, this,
+            [this](const QString &woNo) { confirmToSearch(woNo, 1); });
     if (m_owner)
         m_owner->addChildWin(dialog);
     // Not modal: several dialogs may be open while the list stays usable.
@@ -255,7 +317,8 @@ void YVWosCommandSelect::openRepProjectWin()
 void YVWosCommandSelect::openSelfPrintDlg()
 {
     if (m_shipNo.isEmpty()) {
-        warn(tr("Please select a ship"), tr("In order to print wos information of ship,please select a ship."));
+        warn(tr("Please select a ship"),
+             tr("In order to print wos information of ship,please select a ship."));
         return;
     }
     emit sendPrintSignal(tr("YVWosInfo"));

@@ -12,6 +12,8 @@
 
 class YVQAppWinBase;
 class YVQDateEdit;
+class YVQPaneRequest;
+class YVQReply;
 class YVQLabel;
 class YVQRadioButton;
 class YVQShipSelect;
@@ -23,7 +25,11 @@ class YVQWorkflowCommands;
 // YVWosWorkflow). In management mode it serves the open work orders (status dialogs, temporary and
 // edited work orders); in trace mode the closed ones (arrange again, defect append, filing, a
 // repair project). It sends no list request itself: wosCommandSignal asks the list for a search,
-// also after a command has changed a work order, which the list then selects again.
+// also after a command has changed a work order, which the list then selects again; a search
+// without a ship empties the list, which says that a ship is to be chosen.
+//
+// It opens on the workbench's ship; ashore, before any is chosen, on the ship of the user's own
+// department (the ship unit above it in the organisation), where it has one.
 class YVWosCommandSelect : public YVQWidget
 {
     Q_OBJECT
@@ -47,6 +53,10 @@ public slots:
 
 private:
     void warn(const QString &text, const QString &detail = QString());
+    // Asks for the organisation to find the ship of the user's department, once; false when there
+    // is nothing (more) to ask (asked before, on board, no department of the user).
+    bool askUsersShip();
+    void usersShipAnswered(YVQReply *reply);
 
     QPointer<YVQAppWinBase> m_owner;
     bool m_management;
@@ -63,6 +73,8 @@ private:
     YVQLabel *m_ago = nullptr;
     YVQToolBar *m_toolBar = nullptr;
     YVQWorkflowCommands *m_commands = nullptr;
+    YVQPaneRequest *m_requests = nullptr;
+    bool m_usersShipAsked = false;
 };
 
 #endif

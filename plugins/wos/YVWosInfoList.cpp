@@ -12,6 +12,7 @@
 #include <YVQDtoModel.h>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 
 #include "WosWorkOrderList.h"
 
@@ -61,6 +62,9 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
     connect(m_command->commands(), &YVQWorkflowCommands::transitionDone, this, &YVWosInfoList::refreshRow);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
+    // The calendar shows what the list holds: a whole answer, a search's rows, and each record read
+    // again alone (changed, added, or gone from the list as a cancelled order is).
+    connect(this, &YVQRecordListPane::rowsChanged, this, [this] { changeColor(getTableView()->model()); });
     // Long names, equipment and departments wrap within their columns and each row on show grows
     // to its text, again whenever a column is made narrower or wider.
     if (auto *table = qobject_cast<YVQTableView *>(getTableView()))
@@ -88,6 +92,14 @@ void YVWosInfoList::changeByKey(QString woNo, int mode, QString range, QString d
     reloadSelecting(woNo, mode);
 }
 
+void YVWosInfoList::refreshList()
+{
+    YVQRecordListPane::refreshList();
+    // Nothing is listed without a ship, and the list says so rather than stand empty.
+    if (m_shipNo.isEmpty())
+        notRead(QCoreApplication::translate("YVWosCommandSelect", "Please select a ship at first."));
+}
+
 bool YVWosInfoList::readyToLoad() const
 {
     // No period and no date: every work order of the view (the closed view's first search).
@@ -104,13 +116,14 @@ QMap<QString, QString> YVWosInfoList::listParams() const
 
 void YVWosInfoList::changeColor(QAbstractItemModel *model)
 {
-    // The colours are the rows' own, worked out as rows are painted.
-    YVWosWorkflow::workflow(m_open).paintRows(model);
+    // The colours are the records' own, worked out as rows are painted; the model shown may be a
+    // search's view of them.
+    YVWosWorkflow::workflow(m_open).paintRows(getDataModel());
     // The calendar's entries are the rows' bound values themselves (the work order's key, code,
     // name, equipment, plan date, content and job class among them), shared, not copied: a long
     // list's entries cost no more than a look at each row.
     QList<QVariantMap> entries;
-    const int rows = m_open ? model->rowCount() : 0;
+    const int rows = m_open && model ? model->rowCount() : 0;
     entries.reserve(rows);
     for (int row = 0; row < rows; ++row)
         entries.append(model->index(row, 0).data(YVQDtoModel::KeyRole).toMap());
@@ -119,8 +132,6 @@ void YVWosInfoList::changeColor(QAbstractItemModel *model)
 
 void YVWosInfoList::updateModel(YVQDtoModel *model)
 {
-    if (model)
-        changeColor(model);
     YVQRecordListPane::updateModel(model);
     emit selectedItemChangedShipSignal(m_shipNo);
 }

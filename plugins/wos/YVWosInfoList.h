@@ -23,6 +23,9 @@ public:
     YVWosCommandSelect *commandSelect() const;
     bool isOpenMode() const;
 
+public slots:
+    void refreshList() override;
+
 protected:
     bool readyToLoad() const override;
     QMap<QString, QString> listParams() const override;

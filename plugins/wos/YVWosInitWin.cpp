@@ -205,8 +205,10 @@ void YVWosInitWidget::openSaveWin()
     if (allNew)
         question +=
             QLatin1Char('\n') +
-            (clear ? tr("All untouched generated work orders and the earlier runs of the ship will be "
-                        "cleared; those of the checked kinds from the begin to the end date are made anew.")
+            (clear ? tr("The untouched generated work orders of the checked kinds' jobs, whatever their "
+                        "dates, and the ship's earlier runs will be cleared, but for the overdue ones "
+                        "(Delay), which stay; those from the begin to the end date are made anew. A job "
+                        "the run cannot plan keeps its work orders.")
                    : tr("The untouched generated work orders of the checked kinds from the begin to the "
                         "end date will be made anew; the others stay."));
     if (YVQMessageBox::question(this, tr("Confirm"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=

@@ -4,6 +4,7 @@
 #include "StandinTypes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QVariant>
 
 class StandinStore;
@@ -56,6 +57,10 @@ public:
     StandinSession session;
     bool hasSession = false;
 
+    // The files the request stored in the file store (StandinFiles::save): those no row of the store
+    // records once it is refused, or not stored, are removed again.
+    QStringList savedFiles;
+
     // Set by operations that open or end a session; the server writes the cookie.
     QByteArray newSessionId;
     bool endSession = false;
@@ -85,6 +90,13 @@ public:
     // The slices write (each a bounded transaction of its own, a turn of the writer, removing a
     // long run of rows, say); else the store is read-only while they run.
     bool sliceWrites = false;
+    // A slice that writes works for about kWriteSliceMs, a small batch of rows at a time, then gives
+    // the writer back to the others waiting for it (whatever the machine's pace, a save waits for a
+    // few such turns at most): it goes on to the next batch while sliceTimeLeft(). The server starts
+    // the clock as each slice begins; at least one batch is done each turn.
+    static constexpr int kWriteSliceMs = 50;
+    QElapsedTimer sliceClock;
+    bool sliceTimeLeft() const { return !sliceClock.isValid() || sliceClock.elapsed() < kWriteSliceMs; }
     // What a list's slices wrote (StandinListing::readList): the JSON of its rows, separated by
     // commas, which the server takes away as they come (a long list's go to its connection a slice at
     // a time, the next slice read once the client has taken the last), and how many rows they were.
@@ -101,10 +113,11 @@ public:
     // Rows a slice reads (0: StandinListing::kSliceRows). The first, which tells a short list from
     // a long one, reads few.
     int sliceRows = 0;
-    // Of slices that write: what the writer does, on the next turn, instead of the next slice once
-    // the client has gone, so that what the slices wrote is left whole (a generation run takes back
-    // the orders it made). Without it, the write stops before its next slice.
-    std::function<void(StandinContext &)> abandon;
+    // Slices that write are one unit all the same: once their client has gone, or the write ends in
+    // a failure or a slice could not be stored, it is taken back, a slice a turn: `abandon` takes back
+    // what the slices made (a generation run's orders), called again and again until it gives true,
+    // then the rows they removed, kept aside meanwhile, are put back (StandinStore::keepRemovedFor).
+    std::function<bool(StandinContext &)> abandon;
 };
 
 #endif

@@ -38,7 +38,9 @@ void sumStep(sqlite3_context *context, int, sqlite3_value **values)
         sqlite3_result_error_nomem(context);
         return;
     }
-    **total += amountOf(values[0]);
+    // Past the bound of an amount the statement fails, naming why, rather than answer a wrong sum.
+    if (!(*total)->add(amountOf(values[0])))
+        sqlite3_result_error(context, StandinDecimalSql::pastBound(), -1);
 }
 
 void sumFinal(sqlite3_context *context)
@@ -53,7 +55,9 @@ void sumFinal(sqlite3_context *context)
 
 void compare(sqlite3_context *context, int, sqlite3_value **values)
 {
-    sqlite3_result_int(context, (amountOf(values[0]) - amountOf(values[1])).sign());
+    const YVQDecimal a = amountOf(values[0]);
+    const YVQDecimal b = amountOf(values[1]);
+    sqlite3_result_int(context, a < b ? -1 : (b < a ? 1 : 0));
 }
 
 int addFunctions(sqlite3 *db, char **, const sqlite3_api_routines *)
@@ -67,6 +71,11 @@ int addFunctions(sqlite3 *db, char **, const sqlite3_api_routines *)
 }
 
 } // namespace
+
+const char *StandinDecimalSql::pastBound()
+{
+    return "decimal_sum: the sum lies past the largest amount";
+}
 
 void StandinDecimalSql::declare()
 {

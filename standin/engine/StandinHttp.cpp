@@ -61,6 +61,13 @@ struct StandinHttp::Connection
     // Its share of downloads, and when the answer began.
     QByteArray sendShare;
     QElapsedTimer sendStarted;
+    // The answer under way, of any kind: when it began, the bytes the client has taken of it, and
+    // how long of that time the server owed the client its next piece (an answer made as it goes
+    // waiting for its next slice), which says nothing of the client's pace.
+    QElapsedTimer answerStarted;
+    qint64 answerTaken = 0;
+    qint64 owedMs = 0;
+    QElapsedTimer owedSince; // valid while the server owes it the next piece
     StandinRequest request;
     QElapsedTimer lastActivity; // the client last sent something (or came)
     QElapsedTimer lastTaken;    // the client last took something of an answer (invalid before one)
@@ -474,12 +481,13 @@ void StandinHttp::admit(QTcpSocket *socket)
                 return read(c);
         }
     });
-    connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, id](qint64 bytes) {
         for (Connection *c : std::as_const(m_connections)) {
             if (c->id != id)
                 continue;
             // The client takes its answers: that is what keeps the connection alive meanwhile.
             c->lastTaken.start();
+            c->answerTaken += bytes;
             if (c->sending || c->stream)
                 return sendMore(c);
             if (c->paused && !backedUp(c)) {
@@ -613,30 +621,72 @@ bool StandinHttp::yieldWaiting(const Connection *newcomer, const QString &share)
     return std::any_of(others.cbegin(), others.cend(), [this](const auto &o) { return m_giveWay(o.second); });
 }
 
-StandinHttp::Connection *StandinHttp::yieldingBody(const Connection *newcomer, const QString &share) const
+qint64 StandinHttp::clientMs(const Connection *c) const
+{
+    if (!c->answerStarted.isValid())
+        return 0;
+    const qint64 owed = c->owedMs + (c->owedSince.isValid() ? c->owedSince.elapsed() : 0);
+    return qMax<qint64>(0, c->answerStarted.elapsed() - owed);
+}
+
+qint64 StandinHttp::answerPace(const Connection *c) const
+{
+    return c->answerTaken * 1000 / qMax<qint64>(1, clientMs(c));
+}
+
+StandinHttp::Connection *StandinHttp::yielding(const Connection *newcomer, const QString &share, Yield kind,
+                                               bool within) const
 {
     // The places each share's requests hold now, arriving, handled or answered.
     const QHash<QString, int> held = heldByShare(newcomer);
-    // Only from a user who, after the swap, still holds at least as many as the newcomer's does:
-    // between users one place apart, a swap would only turn them round.
-    const int mine = held.value(share);
+    // From another share only from one that, after the swap, still holds at least as many as the
+    // newcomer's does: between users one place apart, a swap would only turn them round.
     Connection *best = nullptr;
-    int bestHeld = mine + 1;
+    int bestHeld = held.value(share) + 1;
     qint64 bestPace = 0;
     for (Connection *o : std::as_const(m_connections)) {
-        // A body still arriving: never a request being handled or an answer the client takes.
-        if (o == newcomer || o->closing || o->login || o->share.isEmpty() || o->share == share ||
-            !o->inBody || o->waiting || answering(o))
+        if (o == newcomer || o->closing || o->login || o->share.isEmpty() || o->waiting ||
+            (within ? o->share != share : o->share == share))
             continue;
-        const int theirs = held.value(o->share);
-        const qint64 p = pace(o);
-        if (theirs > bestHeld || (best && theirs == bestHeld && p < bestPace)) {
+        qint64 p = 0;
+        if (kind == Yield::Body) {
+            // A body still arriving: never a request being handled or an answer the client takes.
+            if (!o->inBody || answering(o))
+                continue;
+            p = pace(o);
+        } else {
+            // An answer whose pace can be told: the time its client had something to take.
+            if (!answering(o) || clientMs(o) < stalledMs())
+                continue;
+            p = answerPace(o);
+        }
+        const int theirs = within ? bestHeld : held.value(o->share);
+        if (within ? !best || p < bestPace
+                   : theirs > bestHeld || (best && theirs == bestHeld && p < bestPace)) {
             best = o;
             bestHeld = theirs;
             bestPace = p;
         }
     }
     return best;
+}
+
+bool StandinHttp::giveWayTo(const Connection *newcomer, const QString &share, bool within)
+{
+    if (share.isEmpty())
+        return false;
+    if (Connection *body = yielding(newcomer, share, Yield::Body, within)) {
+        refuse(body, 503, "The server is busy; ask again shortly.\n");
+        return true;
+    }
+    if (within ? m_giveWay && m_giveWay(share) : yieldWaiting(newcomer, share))
+        return true;
+    // An answer already begun cannot be refused any more: its connection is closed.
+    if (Connection *answer = yielding(newcomer, share, Yield::Answer, within)) {
+        drop(answer);
+        return true;
+    }
+    return false;
 }
 
 StandinHttp::Connection *StandinHttp::evictable() const
@@ -876,26 +926,25 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             });
         // When they are all taken, a user holding fewer of them takes the place of the slowest
         // body still arriving of the user holding the most, else of his newest request waiting for
-        // its turn: a few accounts cannot keep the others out by holding their shares, whether
-        // their requests arrive at a fair pace or wait behind their own.
-        if (others >= m_limits.maxConnections - kept) {
-            Connection *yielding = policy.share.isEmpty() ? nullptr : yieldingBody(c, policy.share);
-            if (yielding) {
-                refuse(yielding, 503, "The server is busy; ask again shortly.\n");
-            } else if (policy.share.isEmpty() || !yieldWaiting(c, policy.share)) {
-                refuse(c, 503, "The server is busy; ask again shortly.\n");
-                return false;
-            }
+        // its turn, else of his slowest answer being taken: a few accounts cannot keep the others
+        // out by holding their shares, whether their requests arrive at a fair pace, wait behind
+        // their own or take their answers slowly.
+        if (others >= m_limits.maxConnections - kept && !giveWayTo(c, policy.share, false)) {
+            refuse(c, 503, "The server is busy; ask again shortly.\n");
+            return false;
         }
     }
     // And those of one user hold at most a share of the rest, whatever pace their bodies come at:
-    // no account keeps the others out.
+    // no account keeps the others out. Requests without a session count as one user of their
+    // address; as every local client shares it, a newcomer of an address whose share is full takes
+    // the place of the slowest of them rather than being refused.
     if (!policy.login && !policy.owner.isEmpty()) {
         const qsizetype held =
             std::count_if(m_connections.cbegin(), m_connections.cend(), [&](const Connection *o) {
                 return o != c && !o->closing && o->owner == policy.owner && busy(o);
             });
-        if (held >= qMax(1, m_limits.userConnections)) {
+        if (held >= qMax(1, m_limits.userConnections) &&
+            !(policy.owner.startsWith(QLatin1Char('@')) && giveWayTo(c, policy.share, true))) {
             refuse(c, 503,
                    "Too many of your requests are under way; ask again when one has been answered.\n");
             return false;
@@ -1001,6 +1050,10 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
     out += "\r\n";
     c->socket->write(out);
     c->lastTaken.start();
+    c->answerStarted.start();
+    c->answerTaken = 0;
+    c->owedMs = 0;
+    c->owedSince.invalidate();
     if (response.stream) {
         c->stream = response.stream;
         c->closeAfterSend = close;
@@ -1078,15 +1131,23 @@ void StandinHttp::sendStream(Connection *c)
             // Nothing was waiting for the client before this piece: its time to take it starts now.
             if (c->socket->bytesToWrite() == 0)
                 c->lastTaken.start();
+            if (c->owedSince.isValid()) {
+                c->owedMs += c->owedSince.elapsed();
+                c->owedSince.invalidate();
+            }
             const QByteArray piece = c->stream->take();
             c->socket->write(QByteArray::number(piece.size(), 16) + "\r\n");
             c->socket->write(piece);
             c->socket->write("\r\n");
             continue;
         }
-        if (!c->stream->ended())
-            // Everything made so far is on its way: the next piece is made now.
+        if (!c->stream->ended()) {
+            // Everything made so far is on its way: the next piece is made now, and until it comes
+            // the server owes the client.
+            if (!c->owedSince.isValid())
+                c->owedSince.start();
             return c->stream->want();
+        }
         c->socket->write("0\r\n\r\n");
         c->stream.reset();
         return answerSent(c);

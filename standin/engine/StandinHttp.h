@@ -31,10 +31,13 @@ class QTcpSocket;
 // log-ins hold at most all but a few connections (Limits::loginConnections), so that a log-in always
 // finds room, and those of one user at most a share of them (Limits::userConnections); when they
 // are all held, a request of a user holding fewer takes the place of the slowest body still
-// arriving of the user holding the most (yieldingBody), or else of that user's newest request still
-// waiting for the handler's worker (GiveWay), so that a few accounts cannot keep the others out by
-// each holding his share; requests without a session count as one user per address. A file
-// answer of a share that is overdue may be closed for another of its share (closeOverdue).
+// arriving of the user holding the most, or else of that user's newest request still waiting for
+// the handler's worker (GiveWay), or else of his slowest answer being taken (giveWayTo), so that a
+// few accounts cannot keep the others out by each holding his share, however slowly they read.
+// Requests without a session count as one user per address; as every local client shares its
+// address, a newcomer of an address whose share is full takes the place of the slowest of its
+// requests. A file answer of a share that is overdue may be closed for another of its share
+// (closeOverdue).
 class StandinHttp : public QObject
 {
 public:
@@ -93,8 +96,8 @@ public:
         // The request is a log-in: it may take the connections kept for log-ins, and, as one without
         // a session, make room for a newcomer once it has come for a while.
         bool login = false;
-        // The user of the request's live session (empty: none), whose requests hold at most
-        // Limits::userConnections.
+        // Whose requests hold at most Limits::userConnections: the user of the request's live
+        // session, or "@" and the address for a request without one (empty: no bound).
         QString owner;
         // Whose share of the places it takes when they run out: the user, or "@" and the address
         // for a request without a session; empty for a log-in, which has places of its own.
@@ -194,10 +197,17 @@ private:
     // The connection that may be closed for a newcomer (the most expendable, the one that has done
     // nothing longest first); null when none may.
     Connection *evictable() const;
-    // The body still arriving whose place a newcomer's request of `owner` takes when the places
-    // run out: the slowest of the user holding the most, when that user holds at least two more
-    // than `owner`; null when none may give way.
-    Connection *yieldingBody(const Connection *newcomer, const QString &share) const;
+    enum class Yield { Body, Answer };
+    // The body still arriving, or the answer being taken, whose place a newcomer's request of
+    // `share` takes when the places run out: the slowest of the share holding the most, when it
+    // holds at least two more than `share`, or with `within` the slowest of `share` itself; an
+    // answer only once its pace can be told. Null when none may give way.
+    Connection *yielding(const Connection *newcomer, const QString &share, Yield kind, bool within) const;
+    // Has a request of another share (the one holding the most, at least two more than `share`), or
+    // with `within` of the newcomer's own, give its place: the slowest body still arriving, else the
+    // newest request waiting for its turn, else the slowest answer being taken (its connection
+    // closed). False when none does.
+    bool giveWayTo(const Connection *newcomer, const QString &share, bool within);
     // The places each share holds now (requests arriving, handled or answered; log-ins aside).
     QHash<QString, int> heldByShare(const Connection *newcomer) const;
     // Has the share holding the most (at least two more than `share`) give way one of its requests
@@ -207,6 +217,10 @@ private:
     bool trickles(const Connection *c) const;
     // Bytes a second a request keeps coming at, after its first piece.
     qint64 pace(const Connection *c) const;
+    // How long the client has had something of its answer to take, and the bytes a second it has
+    // taken over that time.
+    qint64 clientMs(const Connection *c) const;
+    qint64 answerPace(const Connection *c) const;
     // How long a request may send nothing and still count as arriving.
     qint64 stalledMs() const;
     // How long the connection has done nothing: neither sent nor taken.

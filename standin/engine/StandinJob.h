@@ -48,12 +48,20 @@ struct StandinJob
     StandinHttp::Respond respond;
     // Whose turn it takes: the session's user, or "@" and the address without one.
     QString user;
+    // A request for a list, asked whole, of a route that answered a long list before: it waits in
+    // a lane of its own among the user's requests (StandinQueue), so that his other reads do not
+    // wait behind his lists.
+    bool longLane = false;
     bool writes = false;
     bool login = false; // a log-in's own work: before every other write
     quint64 order = 0;  // when it began to wait (smaller: sooner)
     Stage stage = Stage::Run;
     Next next = Next::Answer;
     StandinResponse response;
+    // What its work answers, made into `response` only once the transaction it ran in is stored
+    // (a change answered as done is a change kept).
+    StandinResult result;
+    bool answers = false;
     QString outcome;      // what is logged of the answer
     bool dropped = false; // its client went while it ran: nothing is sent
     // A long list's answer, sent as it is read: what the last slice made of it (the answer's head
@@ -62,7 +70,15 @@ struct StandinJob
     QByteArray piece;
     bool pieceEnds = false;
     bool sliceAsked = false; // its next slice is asked for: it waits for its turn or is read
-    QVariant made; // what the slow part made
+    QVariant made;           // what the slow part made
+    // A long write (slices that write): the name the rows it removes are kept aside under until it is
+    // done (StandinStore::keepRemovedFor), and whether it is being taken back, a slice a turn (its
+    // client gone, a failure, a slice not stored), answering `undone` once it is.
+    QString keptFor;
+    bool undoing = false;
+    StandinResult undone;
+    // The bytes of the store's write-ahead log once a write's turn was done.
+    qint64 logBytes = 0;
     // A page that makes a document holds a place among the documents (StandinDocuments::Ticket).
     bool document = false;
     quint64 ticket = 0;

@@ -35,16 +35,17 @@ QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QStri
 QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table)
 {
     // A list's order is the server's, the same for every page and for the whole list: the sorts
-    // a pane asks for on columns of its choosing ("woPlanDateAod"), else the route's "sort"; the
-    // store breaks ties by the key. The paging bar asks for its record's key "<key>Aod" = "DESC"
-    // from its second request on, the whole list ("All Display") as well: followed, it would order
-    // the first page one way and every later page, or the whole list, another.
+    // a pane chooses on the columns its route names ("orders"), else the route's "sort"; the store
+    // breaks ties by the key. The paging bar asks for its record's key "<key>Aod" = "DESC" from its
+    // second request on, the whole list ("All Display") as well, whatever column that key is (a
+    // user's login name, a role's number): followed, it would order the first page one way and
+    // every later page, or the whole list, another, repeating rows and skipping others.
     QList<QPair<QString, bool>> order;
     for (auto it = ctx.request.params.cbegin(); it != ctx.request.params.cend(); ++it) {
         if (!it.key().endsWith(QLatin1String("Aod")))
             continue;
         const QString column = it.key().chopped(3);
-        if (table.writable(column) && column != table.key)
+        if (ctx.route.orders.contains(column) && table.writable(column))
             order.append(
                 {column, it.value().trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0});
     }

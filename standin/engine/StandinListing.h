@@ -14,7 +14,8 @@ namespace StandinListing {
 QList<QPair<QString, QString>> routeScope(const StandinContext &ctx);
 // Every row of the route's table within routeScope() and the extra equalities.
 QList<QVariantMap> scopedRows(const StandinContext &ctx, const QList<QPair<QString, QString>> &extra = {});
-// The rows in the order the request asks ("<column>Aod") or else the route's "sort".
+// The rows in the order the request asks ("<column>Aod" of the route's "orders") or else the
+// route's "sort".
 void sortRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> &rows);
 // The rows with the route's lookups applied, as the client reads them.
 QJsonValue answerRows(const StandinContext &ctx, const StandinTable &table, QList<QVariantMap> rows);
@@ -45,10 +46,10 @@ StandinResult answerList(const StandinContext &ctx, const StandinTable &table, Q
 using RowJson = std::function<QByteArray(StandinContext &, QVariantMap &)>;
 // The query's rows as the request asks for them, ordered by the query's sort (then its key), each
 // made by `json`: the page the request names (pageAsked), read alone with the count of all, or every
-// row, read a slice at a time (StandinContext::slice), each slice from after the row read last, in
-// the answer's order, its JSON handed on as it is made. The store runs every condition, the order,
-// the page and the count: no row outside the answer is read. Every list the stand-in answers that
-// may hold thousands of rows is read so.
+// row, read a slice at a time (StandinContext::slice) as StandinStore::selectNext reads it (the list
+// of its first read, each row once), its JSON handed on as it is made. The store runs every condition, the
+// order, the page and the count: no row outside the answer is read. Every list the stand-in answers that may
+// hold thousands of rows is read so.
 void readList(StandinContext &ctx, const StandinStore::Query &query, const RowJson &json);
 // The row as a list of the table answers it: its lookups applied, its JSON made.
 QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariantMap &row);
@@ -58,7 +59,8 @@ QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariant
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
                              const QList<QPair<QString, QString>> &extra,
                              const StandinStore::Query &narrow = StandinStore::Query());
-// The order a request asks for ("<column>Aod" of declared columns), else the route's "sort".
+// The order a request asks for ("<column>Aod" of the columns the route's "orders" names), else the
+// route's "sort": never the paging bar's sort by its record's key, on whatever column.
 QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);
 // Rows read in one slice: some tens of milliseconds of the server's thread.
 constexpr int kSliceRows = 1000;

@@ -343,11 +343,12 @@ QStringList StandinModules::ownActions(const QString &code) const
 bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const QString &origin,
                                QString *error)
 {
-    if (!knownKeys(t, {"key",           "keyPrefix", "record",      "columns",   "hidden",     "publicFiles",
-                       "publicWhile",   "files",     "uploads",     "addedAt",   "references", "onDelete",
-                       "notReferences", "money",     "owned",       "indexes",   "required",   "title",
-                       "titleChn",      "needed",    "meaning",     "notNeeded", "groups",     "notGroups",
-                       "timeCounts",    "cycles",    "companyRows", "shipRows",  "comment"},
+    if (!knownKeys(t,
+                   {"key",           "keyPrefix",  "record",     "columns",     "hidden",     "publicFiles",
+                    "publicWhile",   "files",      "uploads",    "addedAt",     "references", "onDelete",
+                    "notReferences", "money",      "quantities", "owned",       "indexes",    "required",
+                    "title",         "titleChn",   "needed",     "meaning",     "notNeeded",  "groups",
+                    "notGroups",     "timeCounts", "cycles",     "companyRows", "shipRows",   "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -423,6 +424,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         table.indexes.append(columns);
     }
     table.money = stringList(t.value("money"));
+    table.quantities = stringList(t.value("quantities"));
     // "timeCounts": {"<count>": "<its unit>"}: counts of time in a unit of "cmn_unit"; "cycles": those
     // of them that, given, are above 0.
     const QJsonObject timeCounts = t.value("timeCounts").toObject();
@@ -591,10 +593,10 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
                                const QJsonObject *pane, QString *error)
 {
     static const QStringList known = {
-        "group",      "service",    "kind",       "table",   "listKey",   "prefix",    "keyParam",
-        "filters",    "search",     "fixed",      "session", "set",       "sort",      "public",
-        "operation",  "nameColumn", "pathColumn", "lookups", "clientKey", "unique",    "right",
-        "transition", "comment",    "upload",     "among",   "onlyWhile", "belongsTo", "writes"};
+        "group",      "service",   "kind",      "table",  "listKey", "prefix",     "keyParam",  "filters",
+        "search",     "fixed",     "session",   "set",    "sort",    "public",     "operation", "nameColumn",
+        "pathColumn", "lookups",   "clientKey", "unique", "right",   "transition", "comment",   "upload",
+        "among",      "onlyWhile", "belongsTo", "writes", "orders"};
     static const QStringList knownInPane = known + QStringList{QStringLiteral("action")};
     if (!knownKeys(o, pane ? knownInPane : known, origin + ": route " + o.value("service").toString(), error))
         return false;
@@ -620,6 +622,7 @@ bool StandinModules::loadRoute(const QJsonObject &o, const QString &module, cons
         r.session = stringMap(pane->value("session"));
     r.set = stringMap(o.value("set"));
     r.defaultSort = o.value("sort").toString();
+    r.orders = stringList(o.value("orders"));
     r.clientKey = o.value("clientKey").toBool(false);
     // A code is a column, or several held together.
     for (const QJsonValue &code : o.value("unique").toArray())
@@ -825,6 +828,15 @@ bool StandinModules::validate(QString *error) const
                                                       "column %5, which they require")
                                            .arg(r.origin, r.group, r.service, r.table, column));
             }
+        }
+        // A list is ordered by the request only on columns its table has.
+        for (const QString &column : r.orders) {
+            const bool declared = std::any_of(m_tables.cbegin(), m_tables.cend(), [&](const StandinTable &t) {
+                return t.name == r.table && t.writable(column);
+            });
+            if (!declared)
+                return fail(error, QStringLiteral("%1: route %2/%3 is ordered by unknown column %4 of %5")
+                                       .arg(r.origin, r.group, r.service, column, r.table));
         }
         // A route writes what the client's dialog sends, never what a workflow or an operation keeps.
         const QSet<QString> moved = workflowColumns(r.table);
@@ -1067,7 +1079,8 @@ bool StandinModules::checkTableReferences(const StandinTable &t, QString *error)
     QStringList indexed;
     for (const QStringList &index : t.indexes)
         indexed += index;
-    for (const QString &column : t.money + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
+    for (const QString &column :
+         t.money + t.quantities + t.notReferences + t.owned + indexed + t.timeCounts.keys()) {
         if (!declared(t.name, column))
             return fail(error, where + QStringLiteral(" names unknown column %1").arg(column));
     }

@@ -77,6 +77,20 @@ public:
         return it == m_recordReaders.constEnd() ? nullptr : &it.value();
     }
 
+    // A state derived from other rows that every answer of a table's rows carries (an employee's
+    // status from his open assignment), set on each row before the route's lookups read it: the
+    // one place the state is worked out, so that no stored copy can disagree.
+    using Derivation = std::function<void(const StandinContext &, QVariantMap &row)>;
+    void addDerivation(const QString &table, Derivation derivation)
+    {
+        m_derivations.insert(table, std::move(derivation));
+    }
+    const Derivation *findDerivation(const QString &table) const
+    {
+        auto it = m_derivations.constFind(table);
+        return it == m_derivations.constEnd() ? nullptr : &it.value();
+    }
+
     // Work on the store at every start, once it holds the demo rows and passwords (the resource
     // trees the module files declare); false with a reason stops the start.
     using Preparation = std::function<bool(StandinServices &, QString *reason)>;
@@ -103,6 +117,7 @@ private:
     QMap<QString, StandinPageOperation> m_pages;
     QSet<QString> m_documentPages;
     QMap<QString, StandinRecordReader> m_recordReaders;
+    QMap<QString, Derivation> m_derivations;
     QList<Preparation> m_preparations;
     QList<Daily> m_dailies;
 };

@@ -75,12 +75,11 @@ QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, c
 }
 
 StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const QString &node,
-                              const QString &queryType)
+                              const QString &queryType, StandinStore::Query narrow)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table)
         return StandinListing::notFound(QStringLiteral("No such table."));
-    StandinStore::Query narrow;
     narrow.among = {{column, filedUnder(ctx, node, queryType)}};
     return StandinListing::answerInSlices(ctx, *table, {}, narrow);
 }
@@ -90,8 +89,7 @@ QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, con
     QSet<QString> employees;
     if (node.trimmed().isEmpty())
         return employees;
-    const QSet<QString> under =
-        nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"));
+    const QSet<QString> under = nodesUnder(ctx, node.trimmed(), queryType.trimmed() == QLatin1String("1"));
     if (under.isEmpty())
         return employees;
     StandinStore::Query query;

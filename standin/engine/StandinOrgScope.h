@@ -2,6 +2,7 @@
 #define STANDINORGSCOPE_H
 
 #include "StandinContext.h"
+#include "StandinStore.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -17,9 +18,10 @@ QSet<QString> nodesUnder(const StandinContext &ctx, const QString &node, bool wi
 // ("queryType" "1": with the nodes below); a row filed nowhere counts as the root's.
 QList<QVariantMap> rowsUnder(const StandinContext &ctx, const QString &column, const QString &node,
                              const QString &queryType);
-// Those rows answered as a list of the route's table, read a slice at a time.
+// Those rows answered as a list of the route's table, read a slice at a time (those of them that
+// `narrow` keeps besides, where given).
 StandinResult answerRowsUnder(StandinContext &ctx, const QString &column, const QString &node,
-                              const QString &queryType);
+                              const QString &queryType, StandinStore::Query narrow = {});
 // The numbers of the session company's employees filed under the node ("queryType" as above).
 QSet<QString> employeesUnder(const StandinContext &ctx, const QString &node, const QString &queryType);
 } // namespace StandinOrgScope

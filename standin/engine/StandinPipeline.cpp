@@ -1,9 +1,11 @@
 #include "StandinPipeline.h"
 
 #include "StandinAuth.h"
+#include "StandinCheckpointer.h"
 #include "StandinDocuments.h"
 #include "StandinFiles.h"
 #include "StandinJob.h"
+#include "StandinListing.h"
 #include "StandinLocks.h"
 #include "StandinLongReads.h"
 #include "StandinMessages.h"
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
+#include <QUuid>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -37,19 +40,31 @@ const QByteArray kAnonymousShare = QByteArrayLiteral("anonymous");
 // whose answer goes out as it is read, each further slice a turn among the long reads.
 const int kFirstSliceRows = 1000;
 
-// How long the writer waits, between two of its turns, for the reads that keep the write-ahead
-// log from beginning again: those still seeing an older state end their slices, then those begun
-// before the log was copied whole (about two slices of a long read on a busy machine).
-const int kLogRestartWaitMs = 300;
+// How long the writer waits, between two of its turns, for the write-ahead log to begin again once it
+// has grown past its limit: never for a read (the readers are held until those under way are done,
+// restartLog), at most this long for a copy of the log under way beside (StandinCheckpointer).
+const int kLogRestartWaitMs = 100;
+// Past this many times its limit, the log keeps the writer too from its next turn until the reads
+// under way are done and it has begun again: its file stays within about this many times the limit
+// and a turn of the writer, however long the reads beside take (a machine short of processors).
+const int kLogLimitsAhead = 4;
 // While less than this of a long list waits unsent for its client, its next slice is read at once;
 // above it, only once the client has taken what was sent.
 const qint64 kStreamAhead = 1024 * 1024;
+
+// How long after the last long list of a burst ended what they held is given back.
+const int kTrimAfterMs = 200;
 
 // The files table the upload quota counts.
 const QString kFileUse = QStringLiteral("standin_file_use");
 
 // The route of what has none of its own (a download, the front page).
 const StandinRoute kNoRoute;
+
+QString routeKey(const StandinRoute &route)
+{
+    return route.group + QLatin1Char('/') + route.service;
+}
 
 StandinResponse json(const QJsonObject &envelope, int status = 200)
 {
@@ -151,15 +166,21 @@ QByteArray cookie(const QByteArray &value, bool expire)
     return c;
 }
 
-// The refusal of an answer of `size` bytes, larger than `answerLimit`; `outcome` is given its code.
-StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
+// The refusal of an answer of `size` bytes, larger than `answerLimit`.
+StandinResult tooLargeResult(qint64 size, qint64 answerLimit)
 {
-    const StandinResult refused = StandinResult::failure(
+    return StandinResult::failure(
         QStringLiteral("tiv-standin-answer-tooLarge"),
         QStringLiteral(
             "The answer is too large to send (%1 MB, at most %2 MB); ask for fewer records at a time.")
             .arg(QString::number(size / 1048576.0, 'f', 1),
                  QString::number(answerLimit / 1048576.0, 'f', 1)));
+}
+
+// The same as an answer; `outcome` is given its code.
+StandinResponse tooLarge(qint64 size, qint64 answerLimit, bool chinese, QString *outcome)
+{
+    const StandinResult refused = tooLargeResult(size, answerLimit);
     *outcome = refused.errorCode;
     return json(StandinMessages::inLanguage(refused, chinese).envelope(QString()));
 }
@@ -216,8 +237,9 @@ bool isPublicFile(StandinStore &store, const QString &stored)
 }
 
 // A write the store refused for a reference naming no record of the company, or for a column of
-// money, whatever road it took there (a declared route or an operation's own writes): a request one
-// of whose writes was refused never answers success.
+// money or of quantities, whatever road it took there (a declared route or an operation's own
+// writes): a request one of whose writes was refused never answers success. Nor does one whose
+// read summed amounts past the largest (its statement failed, whatever the operation made of it).
 StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &result)
 {
     // An operation that refused a remove itself has said more (how to free the record).
@@ -228,10 +250,38 @@ StandinResult storeRefusal(const StandinContext &ctx, const StandinResult &resul
         return reference;
     if (!result.ok && !ctx.services.store->badMoney().isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-money-invalid"), StandinTable::moneyRule());
+    if (!result.ok && !ctx.services.store->badQuantity().isEmpty())
+        return StandinResult::failure(QStringLiteral("tiv-standin-quantity-invalid"),
+                                      StandinTable::quantityRule());
+    if (ctx.services.store->sumPastBound())
+        return StandinResult::failure(QStringLiteral("tiv-standin-sum-tooLarge"), StandinTable::sumRule());
     if (!result.ok && !ctx.services.store->brokenRule().ok)
         return ctx.services.store->brokenRule();
     return result;
 }
+
+// What a write whose transaction could not be stored answers (its disk full, an I/O error): nothing
+// of it was kept.
+StandinResult storeFailed()
+{
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-store-failed"),
+        QStringLiteral("The server could not store this (its disk may be full, or its store could not be "
+                       "written): nothing of it was saved. Ask the server's administrator, then try again."));
+}
+
+// Ends the transactions of a worker's connection, the outermost last: whether all were stored.
+bool endTransactions(StandinStore &store)
+{
+    bool stored = true;
+    while (store.inTransaction())
+        stored = store.commit() && stored;
+    return stored;
+}
+
+// Rows a long write's slice puts back at a time when it is taken back (as many times as a slice's time
+// allows).
+const int kRestoreRows = 250;
 
 } // namespace
 
@@ -249,6 +299,14 @@ StandinPipeline::StandinPipeline(const Setup &setup, QObject *parent)
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(m_settings.walIdleMs);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] { emptyLogWhenIdle(); });
+    m_trimTimer.setSingleShot(true);
+    m_trimTimer.setInterval(kTrimAfterMs);
+    connect(&m_trimTimer, &QTimer::timeout, this, [] {
+#ifdef __GLIBC__
+        // Off this thread: giving back a few hundred megabytes takes a while.
+        QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+#endif
+    });
 }
 
 StandinPipeline::~StandinPipeline()
@@ -261,6 +319,7 @@ StandinPipeline::~StandinPipeline()
     for (const Job &job : std::as_const(m_streams))
         job->stream->setWanted(nullptr);
     m_workers.reset();
+    m_checkpointer.reset();
     m_documents.reset();
 }
 
@@ -276,35 +335,42 @@ bool StandinPipeline::start(QString *error)
                                  m_settings.reportPdfsPerUser, m_settings.beforeReportPdf},
         this);
     m_transfers->setStoredBytes(m_setup.store->fileBytesByUser());
+    m_logRestartAbove = m_settings.walLimit;
     StandinStore *source = m_setup.store;
     // What the start wrote (demo rows, a store made before) goes into the store, and the log
     // begins empty.
     const qint64 walLimit = m_settings.walLimit;
     source->setLogLimit(walLimit);
     source->truncateLog();
+    // The log is copied into the store beside the requests, on a connection of its own.
+    m_checkpointer = std::make_unique<StandinCheckpointer>(*source);
+    if (!m_checkpointer->start(error)) {
+        m_checkpointer.reset();
+        return false;
+    }
     const Setup setup = m_setup;
-    m_workers = std::make_unique<StandinWorkers>(
-        readers, [source, setup, walLimit](StandinPlace &place, QString *error) {
-            place.services = setup.services;
-            if (!place.store.openLike(*source, !place.writes, error) ||
-                (place.writes && !place.store.setLogLimit(walLimit)))
+    m_workers = std::make_unique<StandinWorkers>(readers, [source, setup, walLimit](StandinPlace &place,
+                                                                                    QString *error) {
+        place.services = setup.services;
+        if (!place.store.openLike(*source, !place.writes, error) ||
+            (place.writes && (!place.store.setLogLimit(walLimit) || !place.store.setCommitsCopyLog(false))))
+            return false;
+        place.services.store = &place.store;
+        StandinStore *rightsStore = &place.store;
+        if (!place.writes) {
+            // A reader's transaction sees the store as it was when its request began; the rights are
+            // read outside it, so that a grant taken away meanwhile counts at once.
+            place.rightsStore = std::make_unique<StandinStore>();
+            if (!place.rightsStore->openLike(*source, true, error))
                 return false;
-            place.services.store = &place.store;
-            StandinStore *rightsStore = &place.store;
-            if (!place.writes) {
-                // A reader's transaction sees the store as it was when its request began; the rights are
-                // read outside it, so that a grant taken away meanwhile counts at once.
-                place.rightsStore = std::make_unique<StandinStore>();
-                if (!place.rightsStore->openLike(*source, true, error))
-                    return false;
-                rightsStore = place.rightsStore.get();
-            }
-            place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
-            place.services.rights = place.rights.get();
-            if (place.writes)
-                setup.keepRows(place.store, place.services);
-            return true;
-        });
+            rightsStore = place.rightsStore.get();
+        }
+        place.rights = std::make_unique<StandinRights>(*rightsStore, *setup.services.modules);
+        place.services.rights = place.rights.get();
+        if (place.writes)
+            setup.keepRows(place.store, place.services);
+        return true;
+    });
     if (!m_workers->start(error)) {
         m_workers.reset();
         return false;
@@ -318,24 +384,34 @@ void StandinPipeline::setHttp(StandinHttp *http)
     m_http = http;
 }
 
-void StandinPipeline::onWriter(const StandinWorkers::Task &task)
+bool StandinPipeline::onWriter(const StandinWorkers::Task &task)
 {
-    m_workers->runOnWriter([&task](StandinPlace &place) {
+    bool stored = false;
+    m_workers->runOnWriter([&task, &stored](StandinPlace &place) {
         place.store.transaction();
         task(place);
-        while (place.store.inTransaction())
-            place.store.commit();
+        stored = endTransactions(place.store);
+        if (!stored)
+            qWarning("standin: the server's own change could not be stored: %s",
+                     qPrintable(place.store.lastError()));
     });
+    return stored;
 }
 
-void StandinPipeline::onWriterLater(StandinWorkers::Task task)
+void StandinPipeline::onWriterLater(StandinWorkers::Task task, std::function<void()> notStored)
 {
-    m_workers->runOnWriterLater([task = std::move(task)](StandinPlace &place) {
-        place.store.transaction();
-        task(place);
-        while (place.store.inTransaction())
-            place.store.commit();
-    });
+    QPointer<StandinPipeline> self(this);
+    m_workers->runOnWriterLater(
+        [self, task = std::move(task), notStored = std::move(notStored)](StandinPlace &place) {
+            place.store.transaction();
+            task(place);
+            if (endTransactions(place.store))
+                return;
+            qWarning("standin: the server's own change could not be stored: %s",
+                     qPrintable(place.store.lastError()));
+            if (self && notStored)
+                QMetaObject::invokeMethod(self, notStored, Qt::QueuedConnection);
+        });
 }
 
 // ---- The server's thread: a request taken in ----
@@ -344,9 +420,10 @@ StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, 
 {
     StandinHttp::BodyPolicy policy;
     const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now());
-    // Whatever it asks for, a request of a user counts among his connections.
-    policy.owner = user;
+    // Whatever it asks for, a request of a user counts among his connections, and one without a
+    // session among its address's.
     policy.share = user.isEmpty() ? QLatin1Char('@') + head.peer : user;
+    policy.owner = policy.share;
     if (head.method != "POST")
         return policy;
     // Only a logged-in user's upload may be large; everything else is a small form.
@@ -427,6 +504,8 @@ StandinPipeline::Job StandinPipeline::makeJob(const StandinRequest &request, con
     job->user = QLatin1Char('@') + request.peer;
     job->writes = !route.group.isEmpty() && !m_setup.services.modules->reads(route);
     job->login = route.operation == QLatin1String("auth.login");
+    job->longLane =
+        !job->writes && m_longRoutes.contains(routeKey(route)) && !StandinListing::pageAsked(job->ctx);
     return job;
 }
 
@@ -518,7 +597,8 @@ void StandinPipeline::dispatch()
 {
     if (!m_workers)
         return;
-    for (int reader = 0; reader < m_workers->readers(); ++reader) {
+    // While the log is to begin again, no read begins: those under way end their slices.
+    for (int reader = 0; reader < m_workers->readers() && m_logRestart == LogRestart::None; ++reader) {
         while (m_workers->idle(reader)) {
             Job job;
             if (!m_longReady.empty()) {
@@ -538,14 +618,13 @@ void StandinPipeline::dispatch()
             runOn(reader, job);
         }
     }
-    while (m_workers->idle(m_workers->writer())) {
+    while (m_workers->idle(m_workers->writer()) && !restartLog() &&
+           !(m_logRestart == LogRestart::Wanted && m_logBytes > kLogLimitsAhead * m_settings.walLimit)) {
         const Job job = m_queue.take(true);
         if (!job)
             break;
-        // A long write whose client has gone takes one more turn when it has something to leave
-        // whole (StandinContext::abandon), else stops before its next slice.
-        if ((job->stage == StandinJob::Stage::Slice && job->ctx.abandon) ||
-            (stillWanted(job) && !refusedAtTurn(job)))
+        // A long write whose client has gone takes its turns still: it is taken back, a slice a turn.
+        if (job->stage == StandinJob::Stage::Slice || (stillWanted(job) && !refusedAtTurn(job)))
             runOn(m_workers->writer(), job);
     }
 }
@@ -584,7 +663,10 @@ bool StandinPipeline::refusedAtTurn(const Job &job)
 
 void StandinPipeline::runOn(int worker, const Job &job)
 {
-    m_queue.started(job->user, job->writes);
+    // A long read's slice has its place among the long reads (StandinLongReads), not among its
+    // user's requests.
+    if (job->stage != StandinJob::Stage::LongRead)
+        m_queue.started(job->user, job->writes, job->longLane);
     m_workers->run(worker, [this, job, worker](StandinPlace &place) {
         work(*job, place);
         QMetaObject::invokeMethod(
@@ -613,7 +695,14 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
 {
     job.services = place.services;
     StandinStore &store = place.store;
-    store.transaction();
+    // A write runs within its transaction or not at all: one begun outside it would be stored
+    // statement by statement, and half of it might stay.
+    if (!store.transaction() && place.writes) {
+        notStored(job, store.lastError());
+        if (job.answers)
+            makeAnswer(job);
+        return;
+    }
     switch (job.stage) {
     case StandinJob::Stage::Run:
         runRoute(job);
@@ -634,16 +723,27 @@ void StandinPipeline::work(StandinJob &job, StandinPlace &place)
         writeSlice(job);
         break;
     }
-    // What an operation left open ends with the request.
-    while (store.inTransaction())
-        store.commit();
+    // What an operation left open ends with the request; only then is its answer made, so that a
+    // change answered as done is one the store kept.
+    const bool stored = endTransactions(store);
+    store.keepRemovedFor(QString());
     store.setReadOnly(false);
     store.setCompany(QString());
+    if (place.writes && !stored)
+        notStored(job, store.lastError());
+    // A file stored for a request refused, or not stored, that no row records is not kept.
+    if (place.writes && (!stored || (job.answers && !job.result.ok))) {
+        for (const QString &file : std::exchange(job.ctx.savedFiles, {})) {
+            if (store.fileCompany(file).isEmpty())
+                job.ctx.services.files->remove(file);
+        }
+    }
+    if (job.answers)
+        makeAnswer(job);
     if (place.writes) {
+        m_checkpointer->request();
         publishStoredBytes(place);
-        // Between two turns of the writer: the log begins again once it has grown past its limit,
-        // the reads still seeing an older state given a moment to end their slices.
-        store.restartLogIfLarge(kLogRestartWaitMs);
+        job.logBytes = store.logBytes();
     }
 }
 
@@ -748,7 +848,50 @@ StandinResult StandinPipeline::run(StandinContext &ctx)
 
 void StandinPipeline::answer(StandinJob &job, const StandinResult &result)
 {
+    job.result = result;
+    job.answers = true;
+    job.next = StandinJob::Next::Answer;
+}
+
+// A write whose transaction was not stored: refused as such in the user's language, and logged. A long
+// write is taken back first (its earlier slices were stored); one whose taking back was not stored
+// either leaves the rest to the next start, which puts back what it removed.
+void StandinPipeline::notStored(StandinJob &job, const QString &reason)
+{
     StandinContext &ctx = job.ctx;
+    qWarning("standin: %s/%s could not be stored: %s", qPrintable(job.request.group),
+             qPrintable(job.request.service), qPrintable(reason));
+    if (!job.keptFor.isEmpty() && !job.undoing) {
+        job.undoing = true;
+        job.undone = storeFailed();
+        job.answers = false;
+        job.stage = StandinJob::Stage::Slice;
+        job.next = StandinJob::Next::Slice;
+        return;
+    }
+    if (job.undoing)
+        qWarning("standin: %s/%s is left part-way; the next start puts back what it removed",
+                 qPrintable(job.request.group), qPrintable(job.request.service));
+    // A session its log-in opened is not given: the log-in was not stored.
+    if (!ctx.newSessionId.isEmpty()) {
+        ctx.services.sessions->close(ctx.newSessionId);
+        ctx.newSessionId.clear();
+    }
+    ctx.endSession = false;
+    if (job.dropped) {
+        job.answers = false;
+        job.next = StandinJob::Next::Answer;
+        return;
+    }
+    answer(job, storeFailed());
+}
+
+// The answer of the result, in the client's language, once its transaction is stored.
+void StandinPipeline::makeAnswer(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    const StandinResult &result = job.result;
+    job.answers = false;
     job.response = resultAnswer(result, ctx.chinese(), ctx.route.listKey,
                                 ctx.services.modules->reads(ctx.route), m_settings.answerLimit, &job.outcome);
     if (!ctx.newSessionId.isEmpty()) {
@@ -789,9 +932,9 @@ QByteArray StandinPipeline::listEnd(StandinJob &job, const StandinResult &result
     return "]," + envelope.mid(1);
 }
 
-// The next slice of a long list, on this reader, a transaction of its own: the rows after the last
-// one sent. Before it, the answer ends with a refusal when the user's session has ended or his right
-// to the list was taken away meanwhile.
+// The next slice of a long list, on this reader, a transaction of its own: its next rows, of those
+// its first read fixed. Before it, the answer ends with a refusal when the user's session has ended or his
+// right to the list was taken away meanwhile.
 void StandinPipeline::readSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
@@ -824,12 +967,14 @@ void StandinPipeline::readSlice(StandinJob &job)
     StandinStore &store = *ctx.services.store;
     store.setReadOnly(true);
     store.setCompany(ctx.session.companyNo);
-    const bool done = ctx.slice(ctx);
+    bool done = ctx.slice(ctx);
     job.piece = std::move(ctx.listOut);
     ctx.listOut.clear();
+    const StandinResult refused = storeRefusal(ctx, StandinResult());
+    done = done || !refused.ok;
     job.pieceEnds = done;
     if (done) {
-        job.piece += listEnd(job, ctx.away());
+        job.piece += listEnd(job, refused.ok ? ctx.away() : refused);
         ctx.slice = nullptr;
         ctx.away = nullptr;
     }
@@ -842,32 +987,73 @@ void StandinPipeline::readSlice(StandinJob &job)
 }
 
 // One slice of a long write (a long run of rows removed, a generation run's orders made), a
-// transaction of its own; the writer serves others' writes between two slices. Once its client has
-// gone, the write leaves what it wrote whole instead (StandinContext::abandon).
+// transaction of its own; the writer serves others' writes between two slices. The write is one unit
+// all the same: the rows it removes are kept aside until it is done, and once its client has gone, or
+// it ends in a failure, it is taken back instead, a slice a turn (undoSlice).
 void StandinPipeline::writeSlice(StandinJob &job)
 {
     StandinContext &ctx = job.ctx;
     StandinStore &store = *ctx.services.store;
     store.setReadOnly(false);
     store.setCompany(ctx.session.companyNo);
-    if (job.stage == StandinJob::Stage::Slice && ctx.abandon && job.request.clientGone()) {
-        ctx.abandon(ctx);
+    if (job.keptFor.isEmpty())
+        job.keptFor = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!job.undoing && job.stage == StandinJob::Stage::Slice && job.request.clientGone()) {
+        job.undoing = true;
         job.dropped = true;
-        job.next = StandinJob::Next::Answer;
-        return;
     }
+    ctx.sliceClock.start();
+    if (job.undoing)
+        return undoSlice(job);
+    store.keepRemovedFor(job.keptFor);
     const bool done = ctx.slice(ctx);
+    job.stage = StandinJob::Stage::Slice;
+    job.next = StandinJob::Next::Slice;
     if (ctx.gathered > m_settings.answerLimit) {
-        job.response = tooLarge(ctx.gathered, m_settings.answerLimit, ctx.chinese(), &job.outcome);
+        job.undoing = true;
+        job.undone = tooLargeResult(ctx.gathered, m_settings.answerLimit);
+        return;
+    }
+    if (!done)
+        return;
+    const StandinResult result = ctx.away();
+    if (!result.ok) {
+        job.undoing = true;
+        job.undone = result;
+        return;
+    }
+    // Done: what it kept aside goes, in the transaction of its last slice.
+    store.forgetKept(job.keptFor);
+    answer(job, result);
+}
+
+// A slice of taking back a long write: first what it made (its abandon, until that says it is done),
+// then the rows it removed, put back a bounded number a turn. Once all is back, it answers what
+// stopped it (nothing when its client has gone).
+void StandinPipeline::undoSlice(StandinJob &job)
+{
+    StandinContext &ctx = job.ctx;
+    StandinStore &store = *ctx.services.store;
+    store.keepRemovedFor(QString());
+    job.stage = StandinJob::Stage::Slice;
+    job.next = StandinJob::Next::Slice;
+    if (ctx.abandon) {
+        if (!ctx.abandon(ctx))
+            return;
+        ctx.abandon = nullptr;
+    }
+    int restored = 0;
+    do {
+        restored = store.restoreKept(job.keptFor, kRestoreRows);
+    } while (restored > 0 && ctx.sliceTimeLeft());
+    if (restored != 0)
+        return;
+    store.forgetKept(job.keptFor);
+    if (job.dropped) {
         job.next = StandinJob::Next::Answer;
         return;
     }
-    if (!done) {
-        job.stage = StandinJob::Stage::Slice;
-        job.next = StandinJob::Next::Slice;
-        return;
-    }
-    answer(job, ctx.away());
+    answer(job, job.undone);
 }
 
 void StandinPipeline::runPage(StandinJob &job)
@@ -935,12 +1121,48 @@ void StandinPipeline::finished(const Job &job, int worker)
     }
     // Only now, so that a long write's next slice waits as one of a user just served, behind
     // everyone else's writes.
-    m_queue.ended(job->user, job->writes);
+    if (!slice)
+        m_queue.ended(job->user, job->writes, job->longLane);
+    if (job->writes) {
+        m_logBytes = job->logBytes;
+        if (m_logBytes > m_logRestartAbove && m_logRestart == LogRestart::None)
+            m_logRestart = LogRestart::Wanted;
+    }
     // A list read ahead asks for its turn before the next slices are given theirs.
     if (slice)
         startLongReads();
     dispatch();
     m_idleTimer.start();
+}
+
+// The write-ahead log grown past its limit begins again at its start, between two turns of the
+// writer, once no read sees a state in it: the readers are held meanwhile (reads renew their state at
+// each slice, so those under way are done soon), and the writer waits for none of them. Whether the
+// writer was handed it (it is busy until that is done).
+bool StandinPipeline::restartLog()
+{
+    if (m_logRestart != LogRestart::Wanted)
+        return false;
+    for (int reader = 0; reader < m_workers->readers(); ++reader) {
+        if (!m_workers->idle(reader))
+            return false;
+    }
+    m_logRestart = LogRestart::Running;
+    const int writer = m_workers->writer();
+    m_workers->run(writer, [this, writer](StandinPlace &place) {
+        place.store.restartLogIfLarge(kLogRestartWaitMs);
+        const qint64 above = place.store.logRestartAbove();
+        QMetaObject::invokeMethod(
+            this,
+            [this, writer, above] {
+                m_workers->done(writer);
+                m_logRestartAbove = above;
+                m_logRestart = LogRestart::None;
+                dispatch();
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
 }
 
 // Once nothing has been asked for a while, the writer copies the whole log into the store and
@@ -955,12 +1177,14 @@ void StandinPipeline::emptyLogWhenIdle()
     }
     const int writer = m_workers->writer();
     m_workers->run(writer, [this, writer](StandinPlace &place) {
-        if (place.store.logBytes() > 0)
-            place.store.truncateLog();
+        // A copy of the log under way beside keeps it from being emptied now: it is tried again.
+        const bool emptied = place.store.logBytes() == 0 || place.store.truncateLog();
         QMetaObject::invokeMethod(
             this,
-            [this, writer] {
+            [this, writer, emptied] {
                 m_workers->done(writer);
+                if (!emptied)
+                    m_idleTimer.start();
                 dispatch();
             },
             Qt::QueuedConnection);
@@ -988,6 +1212,7 @@ void StandinPipeline::sendPiece(const Job &job)
 {
     const bool first = !job->stream;
     if (first) {
+        m_longRoutes.insert(routeKey(job->ctx.route));
         if (!stillWanted(job))
             return;
         job->stream = std::make_shared<StandinStream>();
@@ -1008,6 +1233,7 @@ void StandinPipeline::sendPiece(const Job &job)
         // The last piece asks for nothing more once taken.
         m_streams.remove(job.get());
         logAnswer(job->request, job->outcome);
+        trimSoon();
     }
     job->stream->put(piece);
     if (ends) {
@@ -1047,6 +1273,13 @@ void StandinPipeline::endStream(const Job &job)
         return;
     m_longReads->removeIf([&job](const Job &waiting) { return waiting == job; });
     logAnswer(job->request, QStringLiteral("dropped: the client has gone"));
+    trimSoon();
+}
+
+void StandinPipeline::trimSoon()
+{
+    if (!m_trimTimer.isActive())
+        m_trimTimer.start();
 }
 
 void StandinPipeline::startLongReads()

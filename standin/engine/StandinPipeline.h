@@ -7,6 +7,7 @@
 #include "StandinWorkers.h"
 
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class StandinCheckpointer;
 class StandinDocuments;
 class StandinLongReads;
 class StandinTransfers;
@@ -58,11 +60,13 @@ public:
     // One of the share's requests waiting for their turn gives its place to a newcomer.
     bool giveWay(const QString &share);
 
-    // Runs the task on the writer, between two requests, and waits for it: the server's own use
-    // of the store once it serves.
-    void onWriter(const StandinWorkers::Task &task);
-    // The same without waiting for it: the thread asking goes on at once.
-    void onWriterLater(StandinWorkers::Task task);
+    // Runs the task on the writer, between two requests, within a transaction, and waits for it:
+    // the server's own use of the store once it serves. Whether what it wrote was stored (logged
+    // when not).
+    bool onWriter(const StandinWorkers::Task &task);
+    // The same without waiting for it: the thread asking goes on at once, and `notStored` is called
+    // on it later when what the task wrote could not be stored.
+    void onWriterLater(StandinWorkers::Task task, std::function<void()> notStored = {});
     bool serving() const { return m_workers != nullptr; }
     // Requests whose slow part waits for its turn (paced log-ins).
     int waitingRequests() const { return int(m_paced.size()); }
@@ -93,9 +97,12 @@ private:
     StandinResult listResult(StandinContext &ctx);
     QByteArray listEnd(StandinJob &job, const StandinResult &result);
     void writeSlice(StandinJob &job);
+    void undoSlice(StandinJob &job);
+    void notStored(StandinJob &job, const QString &reason);
     StandinResult run(StandinContext &ctx);
     bool rightsRefused(StandinJob &job);
     void answer(StandinJob &job, const StandinResult &result);
+    void makeAnswer(StandinJob &job);
     void publishStoredBytes(StandinPlace &place);
 
     // On the server's thread once the worker is done.
@@ -106,24 +113,37 @@ private:
     void startLongReads();
     void sendPiece(const Job &job);
     void endStream(const Job &job);
+    // What long lists held, freed as they end (their slices, their connections' buffers), is given
+    // back to the system a moment after they end.
+    void trimSoon();
     void makeDocument(const Job &job);
     void emptyLogWhenIdle();
+    bool restartLog();
     void sendDownload(const Job &job);
 
     Setup m_setup;
     const YVStandinSettings &m_settings;
     StandinHttp *m_http = nullptr;
+    std::unique_ptr<StandinCheckpointer> m_checkpointer;
     std::unique_ptr<StandinWorkers> m_workers;
     StandinQueue m_queue;
     std::unique_ptr<StandinLongReads> m_longReads;
     std::deque<Job> m_longReady;        // long reads' slices whose turn is given, for the next readers
     QHash<StandinJob *, Job> m_streams; // long lists whose answers are under way
+    QSet<QString> m_longRoutes;         // "group/service" of the routes that answered a long list
     std::unique_ptr<StandinDocuments> m_documents;
     std::unique_ptr<StandinTransfers> m_transfers;
     QThreadPool m_hashing;
     std::deque<Job> m_paced; // log-ins waiting for their turn to be checked
     QTimer m_pacedTimer;
     QTimer m_idleTimer; // started whenever a worker is done: the server has been idle since
+    // The write-ahead log past the size at which it should begin again (restartLog): the readers are
+    // held while Wanted, until those under way are done, and while the writer has it begin again.
+    enum class LogRestart { None, Wanted, Running };
+    LogRestart m_logRestart = LogRestart::None;
+    qint64 m_logRestartAbove = 0;
+    qint64 m_logBytes = 0; // as the writer's last turn left it
+    QTimer m_trimTimer; // started when a long list ends
     quint64 m_order = 0;
     quint64 m_storedBytesChanges = ~quint64(0); // the writer's: when it last counted them
 };

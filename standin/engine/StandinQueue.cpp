@@ -6,9 +6,16 @@ StandinQueue::StandinQueue(int readersPerUser)
     : m_readersPerUser(qMax(1, readersPerUser))
 {}
 
+QString StandinQueue::lane(const QString &user, bool longLane)
+{
+    // No user's name holds this character.
+    return longLane ? user + QChar(0x1f) : user;
+}
+
 void StandinQueue::push(const Job &job)
 {
-    Waiting &w = m_waiting[job->user];
+    Waiting &w = m_waiting[lane(job->user, job->longLane)];
+    w.user = job->user;
     (job->writes ? w.writes : w.reads).push_back(job);
     ++m_size;
 }
@@ -28,8 +35,7 @@ StandinQueue::Job StandinQueue::takeFrom(std::deque<Job> Waiting::*side, bool wr
         const std::deque<Job> &jobs = (*it).*side;
         if (jobs.empty())
             continue;
-        const Held held = m_held.value(it.key());
-        if (!writes && held.readers >= m_readersPerUser)
+        if (!writes && m_held.value(it->user).readers >= m_readersPerUser)
             continue;
         // A log-in's work goes first: whoever else waits, a user gets in.
         const Job *candidate = &jobs.front();
@@ -41,7 +47,8 @@ StandinQueue::Job StandinQueue::takeFrom(std::deque<Job> Waiting::*side, bool wr
                 break;
             }
         }
-        const quint64 turn = writes ? held.writeTurn : held.readTurn;
+        const Turns turns = m_turns.value(it.key());
+        const quint64 turn = writes ? turns.write : turns.read;
         const bool better = !best || (login != bestLogin ? login
                                       : turn != bestTurn ? turn < bestTurn
                                                          : (*candidate)->order < (*best)->order);
@@ -63,18 +70,19 @@ StandinQueue::Job StandinQueue::takeFrom(std::deque<Job> Waiting::*side, bool wr
         }
     }
     --m_size;
-    forgetIfIdle(chosen);
+    forgetIfIdle(job->user);
     return job;
 }
 
-void StandinQueue::started(const QString &user, bool writes)
+void StandinQueue::started(const QString &user, bool writes, bool longLane)
 {
     Held &h = m_held[user];
     ++(writes ? h.writer : h.readers);
-    (writes ? h.writeTurn : h.readTurn) = ++m_turns;
+    Turns &t = m_turns[lane(user, longLane)];
+    (writes ? t.write : t.read) = ++m_turn;
 }
 
-void StandinQueue::ended(const QString &user, bool writes)
+void StandinQueue::ended(const QString &user, bool writes, bool /*longLane*/)
 {
     const auto it = m_held.find(user);
     if (it == m_held.end())
@@ -86,18 +94,20 @@ void StandinQueue::ended(const QString &user, bool writes)
 
 StandinQueue::Job StandinQueue::yieldNewest(const QString &user)
 {
-    const auto it = m_waiting.find(user);
-    if (it == m_waiting.end())
-        return nullptr;
     std::deque<Job> *side = nullptr;
     std::deque<Job>::iterator newest;
-    for (std::deque<Job> *jobs : {&it->reads, &it->writes}) {
-        for (auto j = jobs->begin(); j != jobs->end(); ++j) {
-            // A log-in's own work never gives way, nor a request whose work has begun.
-            if ((*j)->login || (*j)->begun() || (side && (*j)->order < (*newest)->order))
-                continue;
-            side = jobs;
-            newest = j;
+    for (const bool longLane : {false, true}) {
+        const auto it = m_waiting.find(lane(user, longLane));
+        if (it == m_waiting.end())
+            continue;
+        for (std::deque<Job> *jobs : {&it->reads, &it->writes}) {
+            for (auto j = jobs->begin(); j != jobs->end(); ++j) {
+                // A log-in's own work never gives way, nor a request whose work has begun.
+                if ((*j)->login || (*j)->begun() || (side && (*j)->order < (*newest)->order))
+                    continue;
+                side = jobs;
+                newest = j;
+            }
         }
     }
     if (!side)
@@ -111,14 +121,24 @@ StandinQueue::Job StandinQueue::yieldNewest(const QString &user)
 
 void StandinQueue::forgetIfIdle(const QString &user)
 {
-    const auto it = m_waiting.find(user);
-    if (it != m_waiting.end()) {
-        if (!it->reads.empty() || !it->writes.empty())
-            return;
-        m_waiting.erase(it);
+    bool waiting = false;
+    for (const bool longLane : {false, true}) {
+        const auto it = m_waiting.find(lane(user, longLane));
+        if (it == m_waiting.end())
+            continue;
+        if (it->reads.empty() && it->writes.empty())
+            m_waiting.erase(it);
+        else
+            waiting = true;
     }
+    if (waiting)
+        return;
     // A user who has nothing to do any more comes back as a newcomer.
     const auto held = m_held.find(user);
-    if (held != m_held.end() && held->readers == 0 && held->writer == 0)
+    if (held != m_held.end() && (held->readers > 0 || held->writer > 0))
+        return;
+    if (held != m_held.end())
         m_held.erase(held);
+    m_turns.remove(lane(user, false));
+    m_turns.remove(lane(user, true));
 }

@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinMessages.h"
 #include "StandinModules.h"
+#include "StandinOperations.h"
 #include "StandinStore.h"
 #include "StandinStoredFiles.h"
 #include "StandinTransitions.h"
@@ -346,6 +347,7 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
     if (stored.isEmpty())
         return StandinResult::failure(QStringLiteral("tiv-standin-upload-failed"),
                                       QStringLiteral("The file could not be stored."));
+    ctx.savedFiles << stored;
     // Counted against the user's quota of stored bytes.
     ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.session.companyNo, ctx.request.uploadSize);
     const QString name = StandinFiles::safeName(ctx.request.uploadName);
@@ -379,6 +381,11 @@ StandinResult upload(StandinContext &ctx, const StandinTable *table)
 
 void StandinRoutes::applyLookups(const StandinContext &ctx, QVariantMap &row)
 {
+    if (ctx.services.operations) {
+        if (const StandinOperations::Derivation *derive =
+                ctx.services.operations->findDerivation(ctx.route.table))
+            (*derive)(ctx, row);
+    }
     applyLookups(ctx, ctx.route.lookups, row);
 }
 

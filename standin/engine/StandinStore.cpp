@@ -1,6 +1,7 @@
 #include "StandinStore.h"
 
 #include "StandinDecimalSql.h"
+#include "YVQQuantity.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ constexpr qsizetype kBindsPerStatement = 500;
 
 // The rows a statement answers, each a map of its columns by name. The columns are sorted once, with
 // the first row, so that each row's map is filled in its own order; the statement is finished.
-QList<QVariantMap> rowsRead(QSqlQuery &select)
+QList<QVariantMap> readRows(QSqlQuery &select, QSqlError *error)
 {
     QList<QVariantMap> rows;
     QList<QPair<QString, int>> byName;
@@ -45,11 +46,15 @@ QList<QVariantMap> rowsRead(QSqlQuery &select)
             row.insert(row.cend(), c.first, select.value(c.second));
         rows.append(row);
     }
+    // A row's step may fail as well (a sum past the bound): it ends the rows as their end would.
+    *error = select.lastError();
     select.finish();
     return rows;
 }
 // Prepared statements kept for their next use.
 constexpr qsizetype kStatementsKept = 200;
+// Rows a long read reads by their keys in one statement.
+constexpr qsizetype kKeysAtOnce = 100;
 
 QString q(const QString &identifier)
 {
@@ -62,6 +67,7 @@ struct StandinStore::Shared
     mutable QMutex mutex;
     QHash<QString, quint64> count;
     std::atomic<QThread *> forbidden{nullptr};
+    std::atomic<quint64> rowsRead{0};
 };
 
 StandinStore::StandinStore()
@@ -116,6 +122,8 @@ bool StandinStore::open(const QString &path, QString *error)
                             "value TEXT NOT NULL)")) &&
         exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_file_use (storedPath TEXT PRIMARY KEY, "
                             "userNo TEXT NOT NULL, bytes INTEGER NOT NULL, companyNo TEXT)")) &&
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS standin_kept (work TEXT NOT NULL, tbl TEXT NOT NULL, "
+                            "PRIMARY KEY (work, tbl))")) &&
         (hasColumn(QStringLiteral("standin_file_use"), QStringLiteral("companyNo")) ||
          exec(QStringLiteral("ALTER TABLE standin_file_use ADD COLUMN companyNo TEXT")));
     if (!ok && error)
@@ -168,6 +176,11 @@ bool StandinStore::threadAllowed(const QString &sql)
     return false;
 }
 
+quint64 StandinStore::rowsRead() const
+{
+    return m_changes->rowsRead.load();
+}
+
 quint64 StandinStore::changes(const QString &table) const
 {
     QMutexLocker lock(&m_changes->mutex);
@@ -205,26 +218,65 @@ qint64 StandinStore::totalChanges()
     return query.value(0).toLongLong();
 }
 
+bool StandinStore::writesAfterFailure(const QString &sql)
+{
+    if (m_failure.isEmpty())
+        return false;
+    // SQLite may have rolled the transaction back already: a write now would be stored on its own.
+    static const QStringList writes = {"INSERT", "UPDATE", "DELETE", "REPLACE", "CREATE", "ALTER", "DROP"};
+    const QString head = sql.left(8).trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    if (!writes.contains(head))
+        return false;
+    m_error = m_failure;
+    return true;
+}
+
 bool StandinStore::run(QSqlQuery &query, const QString &sql, const QVariantList &binds)
 {
-    if (!threadAllowed(sql))
+    if (!threadAllowed(sql) || writesAfterFailure(sql))
         return false;
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        failed(query.lastError());
         return false;
     }
     for (const QVariant &b : binds)
         query.addBindValue(b);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        failed(query.lastError());
         return false;
     }
     return true;
 }
 
+void StandinStore::failed(const QSqlError &error)
+{
+    m_error = error.text();
+    if (error.databaseText().contains(QLatin1String(StandinDecimalSql::pastBound())))
+        m_sumPastBound = true;
+    // What says the store itself could not be written or read (its disk full, an I/O error, a
+    // damaged file), as against a statement refused for what it asked: SQLite may have rolled the
+    // whole transaction back, and a write that seemed to pass may be lost at its commit.
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_READONLY:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+        if (m_depth > 0 && m_failure.isEmpty())
+            m_failure = m_error;
+        break;
+    default:
+        break;
+    }
+}
+
 std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVariantList &binds)
 {
-    if (!threadAllowed(sql))
+    if (!threadAllowed(sql) || writesAfterFailure(sql))
         return nullptr;
     std::shared_ptr<QSqlQuery> &held = m_statements[sql];
     if (!held) {
@@ -237,7 +289,7 @@ std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVar
         // Read once, row after row: no cache of rows to go back to, made anew at every run.
         held->setForwardOnly(true);
         if (!held->prepare(sql)) {
-            m_error = held->lastError().text();
+            failed(held->lastError());
             m_statements.remove(sql);
             return nullptr;
         }
@@ -246,7 +298,7 @@ std::shared_ptr<QSqlQuery> StandinStore::prepared(const QString &sql, const QVar
     for (int i = 0; i < binds.size(); ++i)
         query->bindValue(i, binds.at(i));
     if (!query->exec()) {
-        m_error = query->lastError().text();
+        failed(query->lastError());
         query->finish();
         return nullptr;
     }
@@ -299,6 +351,10 @@ bool StandinStore::declare(const StandinTable &table)
         for (const QString &column : table.money) {
             if (!merged.money.contains(column))
                 merged.money.append(column);
+        }
+        for (const QString &column : table.quantities) {
+            if (!merged.quantities.contains(column))
+                merged.quantities.append(column);
         }
         for (auto it = table.timeCounts.cbegin(); it != table.timeCounts.cend(); ++it)
             merged.timeCounts.insert(it.key(), it.value());
@@ -477,6 +533,8 @@ void StandinStore::setCompany(const QString &companyNo)
     m_choices.clear();
     m_heldBy.clear();
     m_badMoney.clear();
+    m_badQuantity.clear();
+    m_sumPastBound = false;
     m_brokenRule = StandinResult();
     m_inUse.clear();
     m_kept.clear();
@@ -499,6 +557,22 @@ bool StandinStore::amountsOfMoney(const StandinTable &t, const QVariantMap &valu
         if (values.contains(column) && !value.trimmed().isEmpty() && !StandinTable::isMoney(value)) {
             m_badMoney = column;
             m_error = QStringLiteral("%1 is no amount of money").arg(column);
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a request writes into a column of quantities is a quantity.
+bool StandinStore::quantitiesAsRuled(const StandinTable &t, const QVariantMap &values)
+{
+    if (m_company.isEmpty())
+        return true;
+    for (const QString &column : t.quantities) {
+        const QString value = values.value(column).toString();
+        if (values.contains(column) && !value.trimmed().isEmpty() && !YVQQuantity::read(value)) {
+            m_badQuantity = column;
+            m_error = QStringLiteral("%1 is no quantity").arg(column);
             return false;
         }
     }
@@ -921,7 +995,40 @@ QList<QVariantMap> StandinStore::selectNext(const Query &query, int rows, Cursor
     Query next = query;
     next.offset = 0;
     next.limit = qMax(1, rows);
-    return select(next, nullptr, false, {}, cursor);
+    if (!cursor->fixed) {
+        // The first rows, and the keys of those after them, read in the same state of the store
+        // (the caller's transaction): the rows it listed and those it is to list make one list.
+        QList<QVariantMap> first = select(next, nullptr, false, {}, cursor);
+        cursor->fixed = true;
+        if (first.size() == next.limit) {
+            next.limit = -1;
+            select(next, nullptr, false, {}, cursor, &cursor->keys);
+        }
+        return first;
+    }
+    next.limit = -1;
+    QList<QVariantMap> out;
+    while (out.size() < rows && cursor->next < cursor->keys.size()) {
+        const QList<qint64> some =
+            cursor->keys.mid(cursor->next, qMin<qsizetype>(kKeysAtOnce, rows - out.size()));
+        cursor->next += some.size();
+        QHash<qint64, QVariantMap> found;
+        for (QVariantMap &row : select(next, nullptr, true, {}, nullptr, nullptr, &some)) {
+            const qint64 key = row.take(kRowId).toLongLong();
+            found.insert(key, std::move(row));
+        }
+        // In the order of the keys; a row gone meanwhile, or no longer within the query, is left out.
+        for (const qint64 key : some) {
+            const auto row = found.find(key);
+            if (row != found.end())
+                out.append(std::move(*row));
+        }
+    }
+    if (cursor->next >= cursor->keys.size()) {
+        cursor->keys = QList<qint64>();
+        cursor->next = 0;
+    }
+    return out;
 }
 
 void StandinStore::keepRow(sqlite3_context *context, int count, sqlite3_value **values)
@@ -972,7 +1079,8 @@ bool StandinStore::keepCondition(const Query &query, QStringList *conditions, QV
 }
 
 QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool withRowId,
-                                        const QStringList &columns, Cursor *cursor)
+                                        const QStringList &columns, Cursor *cursor, QList<qint64> *keysOut,
+                                        const QList<qint64> *onlyKeys)
 {
     QList<QVariantMap> rows;
     const StandinTable *t = table(query.table);
@@ -1033,6 +1141,15 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
             conditions << date + (r.toExcluded ? QStringLiteral(" < ?") : QStringLiteral(" <= ?"));
             binds << r.to;
         }
+    }
+    if (onlyKeys) {
+        // As many marks each time (the keys missing are nulls), so that the statement is prepared once.
+        QStringList marks;
+        for (qsizetype i = 0; i < qMax<qsizetype>(kKeysAtOnce, onlyKeys->size()); ++i) {
+            marks << QStringLiteral("?");
+            binds << (i < onlyKeys->size() ? QVariant(onlyKeys->at(i)) : QVariant());
+        }
+        conditions << QStringLiteral("rowid IN (%1)").arg(marks.join(", "));
     }
     // Whatever a rule of code is run over is read before the statement ends.
     const qint64 keepId = m_nextKeep + 1;
@@ -1133,11 +1250,11 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
         const Term &term = terms.at(i);
         order << term.sql + (term.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
         orderBinds << term.binds;
-        if (cursor)
+        if (cursor && !keysOut)
             read << term.sql + QStringLiteral(" AS ") + q(QStringLiteral("standin_order_%1").arg(i));
     }
     QVariantList readBinds;
-    if (cursor) {
+    if (cursor && !keysOut) {
         for (const Term &term : terms)
             readBinds << term.binds;
     }
@@ -1148,11 +1265,21 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     }
     if (withRowId)
         read.prepend(QStringLiteral("rowid AS %1").arg(kRowId));
-    if (columns.isEmpty())
+    if (keysOut)
+        read = QStringList{QStringLiteral("rowid")};
+    else if (columns.isEmpty())
         read << QStringLiteral("*");
-    QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                      .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
-    QVariantList all = readBinds + binds + orderBinds;
+    QString sql;
+    QVariantList all = readBinds + binds;
+    if (onlyKeys) {
+        // Each row found by its key, whatever index the other conditions could use (the company's
+        // would scan all its rows for each slice); the caller puts them in the keys' order.
+        sql = QStringLiteral("SELECT %1 FROM %2 NOT INDEXED%3").arg(read.join(", "), q(t->name), whereSql(conditions));
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                  .arg(read.join(", "), q(t->name), whereSql(conditions), order.join(", "));
+        all << orderBinds;
+    }
     if (query.limit >= 0) {
         sql += QStringLiteral(" LIMIT ? OFFSET ?");
         all << query.limit << qMax(0, query.offset);
@@ -1160,7 +1287,21 @@ QList<QVariantMap> StandinStore::select(const Query &query, int *total, bool wit
     const std::shared_ptr<QSqlQuery> select = prepared(sql, all);
     if (!select)
         return rows;
-    rows = rowsRead(*select);
+    if (keysOut) {
+        const qsizetype before = keysOut->size();
+        while (select->next())
+            keysOut->append(select->value(0).toLongLong());
+        select->finish();
+        m_changes->rowsRead += keysOut->size() - before;
+        return rows;
+    }
+    QSqlError error;
+    rows = readRows(*select, &error);
+    m_changes->rowsRead += rows.size();
+    if (error.isValid()) {
+        failed(error);
+        return {};
+    }
     if (cursor && !rows.isEmpty()) {
         QVariantMap &last = rows.last();
         cursor->started = true;
@@ -1189,7 +1330,9 @@ bool StandinStore::writable()
 {
     if (m_readOnly)
         m_error = QStringLiteral("the store is read-only here");
-    return !m_readOnly;
+    else if (!m_failure.isEmpty())
+        m_error = m_failure;
+    return !m_readOnly && m_failure.isEmpty();
 }
 
 bool StandinStore::insert(const QString &table, const QVariantMap &values)
@@ -1198,7 +1341,8 @@ bool StandinStore::insert(const QString &table, const QVariantMap &values)
     if (!t || values.isEmpty() || !writable())
         return false;
     // The system's own rule first: it says more of a value than that it names nothing.
-    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values))
+    if (!keepsWriteRule(*t, values, {}) || !ownReferences(*t, values, {}) || !amountsOfMoney(*t, values) ||
+        !quantitiesAsRuled(*t, values))
         return false;
     QStringList cols;
     QStringList marks;
@@ -1223,7 +1367,7 @@ int StandinStore::update(const QString &table, const QList<QPair<QString, QStrin
 {
     const StandinTable *t = this->table(table);
     if (!t || values.isEmpty() || where.isEmpty() || !writable() || !keepsWriteRule(*t, values, where) ||
-        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) ||
+        !ownReferences(*t, values, where) || !amountsOfMoney(*t, values) || !quantitiesAsRuled(*t, values) ||
         !keepsWhatIsNamed(*t, values, where))
         return -1;
     if (!keepsNeededRows(*t, values, where) || !keepsGroups(*t, values, where))
@@ -1499,7 +1643,8 @@ int StandinStore::carryOut(const Removal &removal)
                 idBinds << id;
                 marks << QStringLiteral("?");
             }
-            if (!exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(it.key()), marks.join(", ")),
+            if (!keepAside(it.key(), marks.join(", "), idBinds) ||
+                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(q(it.key()), marks.join(", ")),
                       idBinds)) {
                 const QString error = m_error;
                 exec(QStringLiteral("ROLLBACK TO standin_remove"));
@@ -1513,6 +1658,172 @@ int StandinStore::carryOut(const Removal &removal)
     if (!exec(QStringLiteral("RELEASE standin_remove")))
         return -1;
     return removal.asked;
+}
+
+// Rows kept aside for a long piece of work: "standin_kept_<table>" holds a removed row of the table
+// with the work's name, and "standin_kept" notes which of those tables hold a work's rows.
+
+QString StandinStore::keptTable(const QString &table)
+{
+    return QStringLiteral("standin_kept_") + table;
+}
+
+QStringList StandinStore::keptColumns(const QString &table)
+{
+    const auto found = m_keptColumns.constFind(table);
+    if (found != m_keptColumns.cend())
+        return *found;
+    QStringList columns;
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {keptTable(table)}))
+        return columns;
+    while (query.next())
+        columns << query.value(0).toString();
+    query.finish();
+    m_keptColumns.insert(table, columns);
+    return columns;
+}
+
+bool StandinStore::keepAside(const QString &table, const QString &marks, const QVariantList &ids)
+{
+    if (m_keptFor.isEmpty())
+        return true;
+    const StandinTable *t = this->table(table);
+    if (!t)
+        return false;
+    // The table of kept rows has every column the table declares (one declared since is added).
+    QStringList have = keptColumns(table);
+    if (have.isEmpty()) {
+        QStringList defs{QStringLiteral("standin_work TEXT NOT NULL")};
+        for (const StandinColumn &c : t->columns)
+            defs << q(c.name) + QStringLiteral(" TEXT");
+        if (!exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                      .arg(q(keptTable(table)), defs.join(", "))))
+            return false;
+        m_keptColumns.remove(table);
+        have = keptColumns(table);
+    }
+    QStringList columns;
+    for (const StandinColumn &c : t->columns) {
+        if (!have.contains(c.name)) {
+            if (!exec(
+                    QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT").arg(q(keptTable(table)), q(c.name))))
+                return false;
+            m_keptColumns.remove(table);
+        }
+        columns << q(c.name);
+    }
+    const QString list = columns.join(", ");
+    return exec(QStringLiteral("INSERT OR IGNORE INTO standin_kept (work, tbl) VALUES (?, ?)"),
+                {m_keptFor, table}) &&
+           exec(QStringLiteral("INSERT INTO %1 (standin_work, %2) SELECT ?, %2 FROM %3 WHERE rowid IN (%4)")
+                    .arg(q(keptTable(table)), list, q(table), marks),
+                QVariantList{m_keptFor} + ids);
+}
+
+QStringList StandinStore::keptTables(const QString &work)
+{
+    QStringList tables;
+    if (const std::shared_ptr<QSqlQuery> query =
+            prepared(QStringLiteral("SELECT tbl FROM standin_kept WHERE work = ? ORDER BY tbl"), {work})) {
+        while (query->next())
+            tables << query->value(0).toString();
+        query->finish();
+    }
+    return tables;
+}
+
+QStringList StandinStore::keptWorks()
+{
+    QStringList works;
+    if (const std::shared_ptr<QSqlQuery> query =
+            prepared(QStringLiteral("SELECT DISTINCT work FROM standin_kept ORDER BY work"), {})) {
+        while (query->next())
+            works << query->value(0).toString();
+        query->finish();
+    }
+    return works;
+}
+
+int StandinStore::restoreKept(const QString &work, int rows)
+{
+    if (!writable())
+        return -1;
+    int restored = 0;
+    for (const QString &table : keptTables(work)) {
+        const StandinTable *t = this->table(table);
+        // Back as they were, in the columns both still have; a row whose key was taken meanwhile
+        // stays out (none is given twice).
+        QStringList columns;
+        const QStringList kept = keptColumns(table);
+        for (const StandinColumn &c : t ? t->columns : QList<StandinColumn>()) {
+            if (kept.contains(c.name))
+                columns << q(c.name);
+        }
+        const QString list = columns.join(", ");
+        while (restored < rows) {
+            QVariantList ids;
+            QStringList marks;
+            const std::shared_ptr<QSqlQuery> query =
+                prepared(QStringLiteral("SELECT rowid FROM %1 WHERE standin_work = ? ORDER BY rowid LIMIT ?")
+                             .arg(q(keptTable(table))),
+                         {work, qMin(rows - restored, int(kBindsPerStatement))});
+            if (!query)
+                return -1;
+            while (query->next()) {
+                ids << query->value(0);
+                marks << QStringLiteral("?");
+            }
+            query->finish();
+            if (ids.isEmpty()) {
+                if (!exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ? AND tbl = ?"),
+                          {work, table}))
+                    return -1;
+                break;
+            }
+            if ((!list.isEmpty() &&
+                 !exec(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %2 FROM %3 WHERE rowid IN (%4) "
+                                      "ORDER BY rowid")
+                           .arg(q(table), list, q(keptTable(table)), marks.join(", ")),
+                       ids)) ||
+                !exec(QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)")
+                          .arg(q(keptTable(table)), marks.join(", ")),
+                      ids))
+                return -1;
+            if (t)
+                changed(table);
+            restored += int(ids.size());
+        }
+        if (restored >= rows)
+            break;
+    }
+    return restored;
+}
+
+bool StandinStore::forgetKept(const QString &work)
+{
+    if (!writable())
+        return false;
+    for (const QString &table : keptTables(work)) {
+        // Alone in its table of kept rows (as a run mostly is), the work's rows go at once, their
+        // pages freed whole, not row by row.
+        bool alone = false;
+        if (const std::shared_ptr<QSqlQuery> others =
+                prepared(QStringLiteral("SELECT 1 FROM standin_kept WHERE tbl = ? AND work <> ? LIMIT 1"),
+                         {table, work})) {
+            alone = !others->next();
+            others->finish();
+        } else {
+            return false;
+        }
+        const bool gone =
+            alone ? exec(QStringLiteral("DELETE FROM %1").arg(q(keptTable(table))))
+                  : exec(QStringLiteral("DELETE FROM %1 WHERE standin_work = ?").arg(q(keptTable(table))),
+                         {work});
+        if (!gone)
+            return false;
+    }
+    return exec(QStringLiteral("DELETE FROM standin_kept WHERE work = ?"), {work});
 }
 
 int StandinStore::count(const QString &table)
@@ -1695,31 +2006,62 @@ bool StandinStore::commit()
     if (m_depth == 0)
         return false;
     --m_depth;
-    if (m_depth > 0)
-        return exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
-    const bool ok = exec(QStringLiteral("COMMIT"));
+    if (m_depth > 0) {
+        // Once the store has failed, nothing of the transaction is kept: a part of it is no success.
+        if (!m_failure.isEmpty()) {
+            m_error = m_failure;
+            return false;
+        }
+        if (!exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth)))
+            return false;
+        for (auto &done : m_afterCommit)
+            done.first = qMin(done.first, m_depth);
+        return true;
+    }
+    // What a failure of the store may have kept of the transaction is not committed, though a
+    // statement after it passed.
+    const bool ok = m_failure.isEmpty() && exec(QStringLiteral("COMMIT"));
     if (!ok) {
+        // A table of kept rows made in the transaction is gone with it.
+        m_keptColumns.clear();
         // A transaction left open would take every later request into it.
-        const QString error = m_error;
+        const QString error = m_failure.isEmpty() ? m_error : m_failure;
         exec(QStringLiteral("ROLLBACK"));
         m_error = error;
         m_found.clear();
     }
+    m_failure.clear();
     for (const QString &table : std::exchange(m_touched, {}))
         changed(table);
+    for (const auto &done : std::exchange(m_afterCommit, {})) {
+        if (ok)
+            done.second();
+    }
     return ok;
+}
+
+void StandinStore::afterCommit(std::function<void()> done)
+{
+    if (m_depth == 0)
+        return done();
+    m_afterCommit.append({m_depth, std::move(done)});
 }
 
 bool StandinStore::rollback()
 {
     m_found.clear();
+    m_keptColumns.clear();
     if (m_depth == 0)
         return false;
     --m_depth;
+    m_afterCommit.erase(std::remove_if(m_afterCommit.begin(), m_afterCommit.end(),
+                                       [this](const auto &done) { return done.first > m_depth; }),
+                        m_afterCommit.end());
     if (m_depth > 0)
         return exec(QStringLiteral("ROLLBACK TO standin_tx%1").arg(m_depth)) &&
                exec(QStringLiteral("RELEASE standin_tx%1").arg(m_depth));
     const bool ok = exec(QStringLiteral("ROLLBACK"));
+    m_failure.clear();
     for (const QString &table : std::exchange(m_touched, {}))
         changed(table);
     return ok;
@@ -1775,6 +2117,18 @@ bool StandinStore::restartLogIfLarge(int waitMs)
 bool StandinStore::truncateLog()
 {
     return m_depth == 0 && checkpoint(QStringLiteral("TRUNCATE"), 0);
+}
+
+bool StandinStore::copyLog()
+{
+    // A passive checkpoint never calls the busy handler: it copies what no read keeps it from.
+    return m_depth == 0 && checkpoint(QStringLiteral("PASSIVE"), 0);
+}
+
+bool StandinStore::setCommitsCopyLog(bool copy)
+{
+    // SQLite's default: a commit copies the log once it holds 1000 pages.
+    return exec(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(copy ? 1000 : 0));
 }
 
 // Reads over several tables at once.
@@ -1850,6 +2204,15 @@ bool joinTables(const StandinStore &store, const QList<StandinStore::Join::Table
             conditions << (marks.isEmpty()
                                ? QStringLiteral("0")
                                : narrow + column + QStringLiteral(" IN (%1)").arg(marks.join(", ")));
+        }
+        for (const auto &w : j.after) {
+            bool number = false;
+            const QString column = joinedColumn(tables, j.as + QLatin1Char('.') + w.first, &number);
+            if (column.isEmpty())
+                return false;
+            conditions << (number ? QStringLiteral("CAST(%1 AS REAL) > CAST(? AS REAL)").arg(column)
+                                  : column + QStringLiteral(" > ?"));
+            binds << w.second;
         }
         const QString table = q(t->name) + QStringLiteral(" AS ") + q(j.as);
         if (first) {
@@ -1949,5 +2312,12 @@ QList<QVariantMap> StandinStore::select(const Join &join, int *total)
     const std::shared_ptr<QSqlQuery> select = prepared(sql, binds);
     if (!select)
         return rows;
-    return rowsRead(*select);
+    QSqlError error;
+    rows = readRows(*select, &error);
+    m_changes->rowsRead += rows.size();
+    if (error.isValid()) {
+        failed(error);
+        return {};
+    }
+    return rows;
 }

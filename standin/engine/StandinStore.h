@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 class QThread;
 
@@ -54,11 +55,16 @@ public:
         // among them last): the order in which a request named them.
         QPair<QString, QStringList> placeAmong;
     };
-    // Where a read a slice at a time stands: after the last row it read, in the query's order.
+    // Where a read a slice at a time stands. Its first rows are read in the query's order; should
+    // more follow, the keys of all the others are read with them, in that order, and every later
+    // slice reads the rows of its next keys: the list is the one the store held at its first read.
     struct Cursor
     {
         bool started = false;
-        QVariantList last;
+        QVariantList last; // the first rows' last, in the query's order
+        bool fixed = false;
+        QList<qint64> keys; // the rows (rowids) still to come, in order, once fixed
+        qsizetype next = 0;
     };
 
     StandinStore();
@@ -125,6 +131,10 @@ public:
     QStringList heldBy() const { return m_heldBy; }
     // The column of money a write was refused for (it held no amount), since setCompany.
     QString badMoney() const { return m_badMoney; }
+    // The column of quantities a write was refused for (it held no quantity), since setCompany.
+    QString badQuantity() const { return m_badQuantity; }
+    // Whether a read's sum passed the largest amount (its statement failed), since setCompany.
+    bool sumPastBound() const { return m_sumPastBound; }
     // The tables (each once, in name order) whose rows kept a remove from happening, since
     // setCompany: they still name a row it would have taken.
     QStringList inUseBy() const { return m_inUse; }
@@ -163,10 +173,12 @@ public:
     bool inGroup(const QString &table, const QString &group, const QString &key);
 
     QList<QVariantMap> select(const Query &query, int *total = nullptr);
-    // The next rows of the query (at most `rows`, its own offset and limit aside) in its order: its
-    // sort, then its key, then the order the rows were written in, each read from after the cursor's
-    // row, which moves on past them. A row added or removed between two slices leaves the others
-    // listed once each, however the order falls.
+    // The next rows of the query (at most `rows`, fewer only at its end; its own offset and limit
+    // aside) in its order: its sort, then its key, then the order the rows were written in. The
+    // members and their order are those of the store at the first call (with the rows it reads
+    // there, the keys of every row after them, all in one statement's state; only keys are held):
+    // a row added later is not listed, one removed, or no longer within the query's conditions,
+    // is left out, and one whose sort column changed keeps its place. Each row comes once.
     QList<QVariantMap> selectNext(const Query &query, int rows, Cursor *cursor);
     // The rows with the columns named only.
     QList<QVariantMap> select(const Query &query, const QStringList &columns);
@@ -193,6 +205,21 @@ public:
     int count(const QString &table);
     // The rows the query names (its offset and limit aside).
     int count(const Query &query);
+
+    // A long piece of work writes a slice a turn (a generation run removing thousands of plans, a
+    // long delete), others' writes between two; it stays one unit all the same: while the work's name
+    // is set here, every row a remove takes is kept aside under it, in the same transaction, until
+    // the work ends. Finished, it forgets them (forgetKept); stopped part-way (its client gone, a
+    // failure, the server killed), they are put back (restoreKept; a start puts back what every
+    // unfinished work kept). Empty: removed rows go for good.
+    void keepRemovedFor(const QString &work) { m_keptFor = work; }
+    // Puts back at most `rows` of the rows kept for the work, each as it was (one whose key was
+    // taken meanwhile stays out): how many, 0 once none is left, -1 when the store failed.
+    int restoreKept(const QString &work, int rows);
+    // The work is done: what it kept aside goes for good.
+    bool forgetKept(const QString &work);
+    // The works rows are kept aside for.
+    QStringList keptWorks();
 
     // A new record number: prefix followed by a counter kept per prefix.
     QString nextNumber(const QString &prefix);
@@ -225,10 +252,18 @@ public:
 
     // Transactions nest: one begun inside another is a savepoint of it, which its commit keeps
     // and its rollback undoes alone. The outermost one of a connection that writes takes the store's
-    // write lock at once.
+    // write lock at once. Once the store itself has failed within a transaction (its disk full, an
+    // I/O error: failure()), every later write of it is refused and no commit keeps any of it: the
+    // outermost commit rolls it back and answers false, as it does when the commit itself fails.
     bool transaction();
     bool commit();
     bool rollback();
+    // Why the store failed within the transaction under way; empty while it has not.
+    QString failure() const { return m_failure; }
+    // What is done only once the transaction under way is stored (a file removed from disk with the
+    // last row naming it): run when the outermost transaction commits, dropped when what it belongs
+    // to is rolled back or not stored; at once outside a transaction.
+    void afterCommit(std::function<void()> done);
     // Whether a transaction is under way.
     bool inTransaction() const { return m_depth > 0; }
     // Ends the read under way (a read-only connection's outermost transaction) and begins another,
@@ -249,9 +284,17 @@ public:
     // older state to end. False when they kept it; it is then tried again only once the file has
     // grown by another quarter of the limit, so that reads that hold on cost the writer little.
     bool restartLogIfLarge(int waitMs);
+    // The size of the log's file past which restartLogIfLarge tries it (again).
+    qint64 logRestartAbove() const { return qMax(m_logLimit, m_retryAbove); }
     // Copies the whole log into the store and empties its file, when no read is under way (at start,
     // and when the server has nothing to do). False when one kept it.
     bool truncateLog();
+    // Copies as much of the log into the store as the reads under way allow, waiting for nobody and
+    // keeping no writer waiting (StandinCheckpointer's): whether it was copied whole.
+    bool copyLog();
+    // Whether the connection's commits copy the log into the store themselves once it has grown
+    // (SQLite's own checkpoints); off on the writer, whose log StandinCheckpointer copies.
+    bool setCommitsCopyLog(bool copy);
     // Bytes of the stored files each user keeps (for the upload quota).
     QHash<QString, qint64> fileBytesByUser();
 
@@ -263,10 +306,29 @@ public:
     quint64 changes(const QString &table) const;
     // Rows written by any statement since the store was opened (rolled-back ones too).
     qint64 totalChanges();
+    // Rows (or keys) the store's reads (select, selectNext, a join) handed back since it was opened,
+    // through any connection of it: what requests read, whatever the time it took.
+    quint64 rowsRead() const;
 
 private:
     // Prepares, binds the values in order and runs; a failure's reason is kept in m_error.
     bool run(QSqlQuery &query, const QString &sql, const QVariantList &binds = {});
+    // The kept rows (keepRemovedFor): the work they are kept for now, the table keeping a table's
+    // rows, its columns (read once), keeping the rows a remove takes, and the tables keeping a work's.
+    QString m_keptFor;
+    QHash<QString, QStringList> m_keptColumns;
+    static QString keptTable(const QString &table);
+    QStringList keptColumns(const QString &table);
+    bool keepAside(const QString &table, const QString &marks, const QVariantList &ids);
+    QStringList keptTables(const QString &work);
+    // Keeps a failed statement's reason (and whether it was a sum past the bound), and notes in
+    // m_failure a failure of the store itself.
+    void failed(const QSqlError &error);
+    // Once the store has failed within the transaction, a statement that writes is refused.
+    bool writesAfterFailure(const QString &sql);
+    QString m_failure;
+    // afterCommit's, with the depth of the transaction each came in.
+    QList<QPair<int, std::function<void()>>> m_afterCommit;
     bool exec(const QString &sql, const QVariantList &binds = {});
     QStringList nextNumbers(const QString &prefix, int count);
     // Runs the text's statement, prepared once and kept, with the values in order: the caller reads
@@ -308,6 +370,8 @@ private:
     // namedColumns(), by table; made again when a table is declared.
     QHash<QString, QSet<QString>> m_namedColumns;
     QString m_badMoney;
+    QString m_badQuantity;
+    bool m_sumPastBound = false;
     QStringList m_inUse;
     QList<Kept> m_kept;
     QHash<QString, Keeper> m_keepers;
@@ -351,8 +415,11 @@ private:
     Removal unusedRemoval(const StandinTable &t, const QString &column, const QStringList &values);
     // Removes what the plan takes, all or nothing: the rows asked, -1 on a failure.
     int carryOut(const Removal &removal);
+    // With `cursor`, the rows after its row; with `keysOut`, only the rowids of the rows, in order,
+    // into it; with `onlyKeys`, only the rows of these rowids.
     QList<QVariantMap> select(const Query &query, int *total, bool withRowId, const QStringList &columns = {},
-                              Cursor *cursor = nullptr);
+                              Cursor *cursor = nullptr, QList<qint64> *keysOut = nullptr,
+                              const QList<qint64> *onlyKeys = nullptr);
     // The rules of the queries under way (Query::keep), by the number their statements bind.
     QHash<qint64, const Query::Keep *> m_keeps;
     qint64 m_nextKeep = 0;
@@ -397,6 +464,7 @@ private:
     // Whether the value names a row the company may name by that column of the table (empty: its key).
     bool mayName(const QString &otherTable, const QString &otherColumn, const QString &value);
     bool amountsOfMoney(const StandinTable &t, const QVariantMap &values);
+    bool quantitiesAsRuled(const StandinTable &t, const QVariantMap &values);
     bool keepsWriteRule(const StandinTable &t, const QVariantMap &values,
                         const QList<QPair<QString, QString>> &where);
 
@@ -420,6 +488,7 @@ public:
             bool optional = false;
             QList<QPair<QString, QString>> equals;
             QList<QPair<QString, QStringList>> among; // the column holds one of the values (none: no row)
+            QList<QPair<QString, QString>> after;     // the column sorts after the value, as `sort` orders it
         };
         QList<Table> tables;
         // The columns read, each answered under its name.

@@ -127,8 +127,12 @@ void StandinStoredFiles::dropUnnamed(StandinServices &services, const QStringLis
             if (store.table(it.key()))
                 recordsGone = store.removeUnused(it.key(), it.value(), {path}) >= 0 && recordsGone;
         }
-        // A file no longer on disk counts for nobody either.
-        if (recordsGone && (services.files->remove(path) || services.files->pathOf(path).isEmpty()))
+        // The file goes from disk once the rows' removal is stored: a removal the store could not
+        // keep leaves the rows naming it, and their file.
+        if (recordsGone) {
             store.forgetFile(path);
+            StandinFiles *onDisk = services.files;
+            store.afterCommit([onDisk, path] { onDisk->remove(path); });
+        }
     }
 }

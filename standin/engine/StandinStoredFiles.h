@@ -20,7 +20,8 @@ namespace StandinStoredFiles {
 QStringList ofRows(StandinServices &services, const QString &table,
                    const QList<QPair<QString, QString>> &where);
 // Of those files, the company's that no row names any more leave the file store and the quota,
-// with the records of their upload.
+// with the records of their upload: the records at once, the files on disk once the transaction
+// under way is stored (StandinStore::afterCommit).
 void dropUnnamed(StandinServices &services, const QStringList &files, const QString &companyNo);
 } // namespace StandinStoredFiles
 

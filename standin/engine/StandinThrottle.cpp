@@ -12,18 +12,26 @@ void StandinThrottle::configure(int nameFreeFailures, int addressFreeFailures, q
     m_maxDelay = qMax<qint64>(1, maxDelaySeconds);
 }
 
-StandinThrottle::Entry &StandinThrottle::entry(QHash<QString, Entry> &table, const QString &key, qint64 now)
+StandinThrottle::Entry &StandinThrottle::entry(QHash<QString, Entry> &table, int freeAttempts,
+                                               const QString &key, qint64 now)
 {
     auto quiet = [now](const Entry &e) {
         return e.pending == 0 && now - e.last > kForgetAfter && now >= e.next;
     };
-    // Guessing many names must not grow the table without end: quiet entries go first.
+    // Guessing many names must not grow the table without end: quiet entries go first, then those
+    // within their free attempts with nothing waiting (what the flood of invented names leaves),
+    // so that a name being guessed keeps its count. One pass frees many; when it frees none, the
+    // table is not searched again for a second.
     if (table.size() >= kMaxEntries && !table.contains(key)) {
-        for (auto it = table.begin(); it != table.end();) {
-            if (quiet(*it))
-                it = table.erase(it);
-            else
-                ++it;
+        if (now >= m_searchAgain) {
+            for (auto it = table.begin(); it != table.end();) {
+                if (quiet(*it) || (it->pending == 0 && it->count < freeAttempts))
+                    it = table.erase(it);
+                else
+                    ++it;
+            }
+            if (table.size() >= kMaxEntries)
+                m_searchAgain = now + 1;
         }
         if (table.size() >= kMaxEntries)
             table.erase(table.begin());
@@ -53,19 +61,30 @@ void StandinThrottle::take(Entry &e, int freeAttempts, qint64 turn)
 StandinThrottle::Ticket StandinThrottle::arrive(const QString &name, const QString &address, qint64 now)
 {
     QMutexLocker lock(&m_mutex);
-    Entry &byName = entry(m_names, name, now);
-    Entry &byAddress = entry(m_addresses, address, now);
+    Entry &byName = entry(m_names, m_nameFree, name, now);
+    Entry &byAddress = entry(m_addresses, m_addressFree, address, now);
     Ticket ticket;
     ticket.name = name;
     ticket.address = address;
-    ticket.turn = qMax(turnOf(byName, m_nameFree, now), turnOf(byAddress, m_addressFree, now));
+    const qint64 nameTurn = turnOf(byName, m_nameFree, now);
+    const qint64 addressTurn = turnOf(byAddress, m_addressFree, now);
+    // Every local client shares its address: a name nobody is guessing waits for the address's
+    // flood at most the ceiling, outside the address's order, so that the flood neither refuses it
+    // nor pushes it further off. It is counted all the same, so the flood stays paced.
+    const bool outside = byName.count < m_nameFree && addressTurn - now > m_maxDelay;
+    ticket.turn = outside ? qMax(nameTurn, now + m_maxDelay) : qMax(nameTurn, addressTurn);
     // Beyond this, waiting would only serve a flood; the attempt is not counted, as it tells nothing.
     if (ticket.turn - now > 2 * m_maxDelay) {
         ticket.refused = true;
         return ticket;
     }
     take(byName, m_nameFree, ticket.turn);
-    take(byAddress, m_addressFree, ticket.turn);
+    if (outside) {
+        ++byAddress.count;
+        ++byAddress.pending;
+    } else {
+        take(byAddress, m_addressFree, ticket.turn);
+    }
     byName.last = byAddress.last = now;
     ticket.nameEpoch = byName.epoch;
     ticket.addressEpoch = byAddress.epoch;

@@ -18,6 +18,11 @@
 // - Turns go in order of arrival. Someone who guesses one attempt at a time has at most one turn
 //   ahead of anyone else's attempt, so his guesses delay a user who knows his password by at most
 //   twice the ceiling, whether he guesses that user's name or invented names from a shared address.
+// - An attempt of a name within its free attempts is never refused for its address's flood, however
+//   many guess from it at once: it waits for the address at most the ceiling, outside the address's
+//   order (it takes no turn of the address from the attempts after it), and is counted all the same.
+//   So a user who knows his password gets in within twice the ceiling whatever others send from his
+//   address, while each guess of the flood still waits its turn or the ceiling.
 // - A success forgets its name's count and takes its own attempt off its address's count.
 class StandinThrottle
 {
@@ -49,7 +54,7 @@ private:
         qint64 next = 0;   // earliest turn of the next attempt past the free ones
         quint64 epoch = 0; // changes whenever the entry starts afresh
     };
-    Entry &entry(QHash<QString, Entry> &table, const QString &key, qint64 now);
+    Entry &entry(QHash<QString, Entry> &table, int freeAttempts, const QString &key, qint64 now);
     qint64 turnOf(const Entry &e, int freeAttempts, qint64 now) const;
     void take(Entry &e, int freeAttempts, qint64 turn);
 
@@ -61,6 +66,7 @@ private:
     int m_addressFree = 20;
     qint64 m_maxDelay = 15;
     quint64 m_nextEpoch = 1;
+    qint64 m_searchAgain = 0; // a full table is searched for entries to forget from then on
 };
 
 #endif

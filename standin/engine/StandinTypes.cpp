@@ -1,5 +1,7 @@
 #include "StandinTypes.h"
 
+#include "YVQQuantity.h"
+
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -51,6 +53,18 @@ bool StandinTable::isMoney(const QString &text)
 QString StandinTable::moneyRefusal(const QString &text, const QString &missing)
 {
     return text.trimmed().isEmpty() ? missing : moneyRule();
+}
+
+QString StandinTable::quantityRule()
+{
+    return QStringLiteral("A quantity takes at most %1 digits before the decimal point and %2 after it.")
+        .arg(YVQQuantity::kDigits)
+        .arg(YVQQuantity::kDecimals);
+}
+
+QString StandinTable::sumRule()
+{
+    return QStringLiteral("The sum of these amounts passes the largest amount that can be counted.");
 }
 
 QString StandinTable::moneyRule()

@@ -210,6 +210,9 @@ struct StandinTable
     // Columns holding amounts of money: what a request writes there is blank or an amount of at
     // most twelve digits and two decimals, not below zero (as bills are checked).
     QStringList money;
+    // Columns holding quantities of stock: what a request writes there is blank or a quantity as
+    // YVQQuantity reads one (ten digits, five decimals, no sign), whatever road the write took.
+    QStringList quantities;
     // Counts of time (a job's cycle, a check's period), each with the column naming its unit: what a
     // request writes there is a count in a unit that gives a length of time (StandinUnits).
     QMap<QString, QString> timeCounts;
@@ -263,6 +266,10 @@ struct StandinTable
     static QString moneyRefusal(const QString &text, const QString &missing);
     // What an amount of money may hold, as a refusal says it.
     static QString moneyRule();
+    // What a quantity may hold, as a refusal says it.
+    static QString quantityRule();
+    // What a sum past the largest amount is refused with (StandinDecimalSql::pastBound()).
+    static QString sumRule();
     bool writable(const QString &c) const { return hasColumn(c) && !hidden.contains(c); }
     const StandinGroup *group(const QString &name) const;
     // The column of the referred table that the referring column holds: its key unless declared.
@@ -309,6 +316,9 @@ struct StandinRoute
     QMap<QString, QString> session;   // column -> session field (companyNo, userNo, loginName)
     QMap<QString, QString> set;       // column -> value written by a "set" route
     QString defaultSort;              // column, optionally followed by " DESC"
+    // list: the columns a request may order the list by ("<column>Aod"): the sorts a pane chooses.
+    // Any other "<column>Aod" (the paging bar's by its record's key) leaves the server's order.
+    QStringList orders;
     bool clientKey = false; // add: the client's key parameter is the new record's key (no numbering)
     bool isPublic = false;  // answered without a session (log-in only)
     QString operation;      // custom: the registered operation's name

@@ -31,6 +31,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <limits>
+
 #include <algorithm>
 
 class YVStandinServer::Private
@@ -86,7 +88,9 @@ public:
     bool restoreNeeded(QString *error);
     // Runs `task` with the store: on the writer once the server serves (the event thread may not
     // touch the store then), else here.
-    void withStore(const std::function<void(StandinStore &, StandinServices &)> &task);
+    // Runs the task on the store (the writer's connection once the server serves), within a
+    // transaction once it serves: whether what it wrote was stored.
+    bool withStore(const std::function<void(StandinStore &, StandinServices &)> &task);
     // The work of the operations that depends on the date (StandinOperations::addDaily), when the
     // server's date is another than at its last run: done before it returns, or (`waits` false,
     // from the server's thread, which may not wait for the writer's turn) queued on the writer.
@@ -122,11 +126,12 @@ namespace {
 const QString kDemoState = QStringLiteral("demoRows");
 } // namespace
 
-void YVStandinServer::Private::withStore(const std::function<void(StandinStore &, StandinServices &)> &task)
+bool YVStandinServer::Private::withStore(const std::function<void(StandinStore &, StandinServices &)> &task)
 {
     if (pipeline && pipeline->serving())
         return pipeline->onWriter([&task](StandinPlace &place) { task(place.store, place.services); });
     task(store, services);
+    return true;
 }
 
 void YVStandinServer::Private::runDailies(bool waits)
@@ -142,9 +147,15 @@ void YVStandinServer::Private::runDailies(bool waits)
                          qUtf8Printable(today.toString(Qt::ISODate)));
         }
     };
+    // Work of the day the store could not keep is done again at the next look.
     if (!waits && pipeline && pipeline->serving())
-        return pipeline->onWriterLater([work](StandinPlace &place) { work(place.services); });
-    withStore([&work](StandinStore &, StandinServices &services) { work(services); });
+        return pipeline->onWriterLater([work](StandinPlace &place) { work(place.services); },
+                                       [this, today] {
+                                           if (dailyDate == today)
+                                               dailyDate = QDate();
+                                       });
+    if (!withStore([&work](StandinStore &, StandinServices &services) { work(services); }))
+        dailyDate = QDate();
 }
 
 // Demo rows are written by key, once each: a row added to a module file reaches an existing store
@@ -475,6 +486,19 @@ bool YVStandinServer::prepare(QString *error)
         return fail(d->store.lastError());
     if (!d->store.keyWithinCompanies())
         return fail(d->store.lastError());
+    // A long piece of work the server stopped making part-way (killed, its disk full) gets back what
+    // it removed; what it made, its operation takes back among the preparations below.
+    for (const QString &work : d->store.keptWorks()) {
+        d->store.transaction();
+        const int restored = d->store.restoreKept(work, std::numeric_limits<int>::max());
+        if (restored < 0 || !d->store.forgetKept(work) || !d->store.commit()) {
+            const QString keptError = d->store.lastError();
+            d->store.rollback();
+            return fail(QStringLiteral("the rows an unfinished work removed could not be put back: %1")
+                            .arg(keptError));
+        }
+        qInfo("standin: %d rows an unfinished piece of work removed were put back", restored);
+    }
     d->keepRows();
     if (d->settings.seedDemo && (!d->seed(&reason) || !d->restoreNeeded(&reason)))
         return fail(reason);
@@ -610,10 +634,12 @@ bool YVStandinServer::publishUpdate(const QString &versionId, const QString &ver
     for (const auto &f : files)
         list.append({f.first, f.second});
     bool published = false;
-    d->withStore([&](StandinStore &, StandinServices &services) {
+    const bool stored = d->withStore([&](StandinStore &, StandinServices &services) {
         published = StandinUpdates::publish(services, versionId, version, list, error);
     });
-    return published;
+    if (published && !stored && error)
+        *error = QStringLiteral("the version could not be stored");
+    return published && stored;
 }
 
 bool YVStandinServer::collectUpdateFiles(const QString &folder, QList<QPair<QString, QByteArray>> *files,
@@ -649,6 +675,11 @@ quint64 YVStandinServer::tableChanges(const QString &table) const
     return d->store.changes(table);
 }
 
+quint64 YVStandinServer::rowsRead() const
+{
+    return d->store.rowsRead();
+}
+
 QVariantMap YVStandinServer::record(const QString &table, const QString &key) const
 {
     const StandinTable *t = d->store.table(table);
@@ -663,18 +694,19 @@ bool YVStandinServer::writeRecord(const QString &table, const QString &key, cons
 {
     const StandinTable *t = d->store.table(table);
     bool written = false;
-    if (t)
-        d->withStore([&](StandinStore &store, StandinServices &) {
+    if (t && !d->withStore([&](StandinStore &store, StandinServices &) {
             written = store.update(table, {{t->key, key}}, values) == 1;
-        });
+        }))
+        return false;
     return written;
 }
 
 bool YVStandinServer::insertRecord(const QString &table, const QVariantMap &values)
 {
     bool inserted = false;
-    d->withStore([&](StandinStore &store, StandinServices &) { inserted = store.insert(table, values); });
-    return inserted;
+    return d->withStore([&](StandinStore &store, StandinServices &) {
+        inserted = store.insert(table, values);
+    }) && inserted;
 }
 
 QStringList YVStandinServer::tables() const
@@ -718,7 +750,11 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap timeCounts;
     for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
         timeCounts.insert(it.key(), it.value());
+    QVariantMap onDelete;
+    for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
+        onDelete.insert(it.key(), it.value());
     return {{"key", t->key},
+            {"onDelete", onDelete},
             {"columns", columns},
             {"timeCounts", timeCounts},
             {"references", references},
@@ -778,6 +814,18 @@ QStringList referringColumns(const StandinTable &t)
 }
 } // namespace
 
+QMap<QString, QVariantMap> YVStandinServer::workflows() const
+{
+    QMap<QString, QVariantMap> out;
+    const auto &all = d->modules.workflows();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        out.insert(it.key(), {{"table", (*it)->table},
+                              {"key", (*it)->key},
+                              {"status", (*it)->status},
+                              {"history", (*it)->historyTable}});
+    return out;
+}
+
 QList<QVariantMap> YVStandinServer::routes() const
 {
     QList<QVariantMap> out;
@@ -795,6 +843,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"reads", d->modules.reads(r)},
                     {"references", table ? referringColumns(*table) : QStringList()},
                     {"money", table ? table->money : QStringList()},
+                    {"quantities", table ? table->quantities : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},

@@ -81,8 +81,9 @@ public:
     // the table whose row it names, "<table>.<column>" when it names the row by another column
     // than its key), "referencesBy" (column -> {"by": the column choosing the table, "to": its
     // value -> the table, as under "references"}), "notReferences", "companyColumn", "title",
-    // "titleChn" (what its rows are, for messages naming it), "needed" (the keys of the rows the
-    // system needs, which stay), "groups" (each {"name", "column", "prefix", "value"}: rows the code
+    // "titleChn" (what its rows are, for messages naming it), "onDelete" (column -> "cascade" or
+    // "keep": what a remove of the row it names does to this table's rows), "needed" (the keys of the rows
+    // the system needs, which stay), "groups" (each {"name", "column", "prefix", "value"}: rows the code
     // reads together, the last of which stays), "notGroups" (columns the code reads rows by that
     // make no group).
     QVariantMap tableDeclaration(const QString &table) const;
@@ -93,6 +94,9 @@ public:
     // Writes to one declared table, counted by whichever worker made them: unchanged means the
     // table was not written. Touches no connection.
     quint64 tableChanges(const QString &table) const;
+    // Rows the store's reads handed back, by any worker, since it was opened (StandinStore::rowsRead).
+    // Touches no connection.
+    quint64 rowsRead() const;
     // Writes columns of one row as they are given, past every route's rule: a test puts a record
     // into the state its case needs. False when no row has the key.
     bool writeRecord(const QString &table, const QString &key, const QVariantMap &values);
@@ -104,16 +108,18 @@ public:
     // "service", "kind", "table", "key" (the table's), "right" (the first), "rights" (any of them),
     // "systemRight", "reads" (changes nothing), "references" (the table's columns naming rows of
     // other tables, and those choosing which table a column names), "money" (its columns of
-    // amounts), "public", "listKey", "prefix", "keyParam", "clientKey", "operation", "belongsTo"
-    // (the columns naming the record's owner), "fixed" (the columns the route writes or filters by
-    // a constant), "filters" (the columns a list takes from parameters of the same name), "writes"
-    // (an add's or edit's columns the request writes), "session" (column ->
-    // session field),
+    // amounts), "quantities" (its columns of quantities), "public", "listKey", "prefix", "keyParam",
+    // "clientKey", "operation", "belongsTo" (the columns naming the record's owner), "fixed" (the columns the
+    // route writes or filters by a constant), "filters" (the columns a list takes from parameters of the same
+    // name), "writes" (an add's or edit's columns the request writes), "session" (column -> session field),
     // "locks" (what the route allows of a workflow's records: each {"right", "statuses",
     // "workflow", "status"} with, for a lock, "of" and "ofTable" (where "of" is read: empty, the
     // route's table), and for a transition's move, "choose", "when"
     // and "refuseWhen" [{"column", "equals"}]).
     QList<QVariantMap> routes() const;
+    // The status workflows of the module files by name: "table", "key", "status" (its column) and
+    // "history" (the table its moves write a row into, if any).
+    QMap<QString, QVariantMap> workflows() const;
     // Each window code with the actions its windows declare (its own and those lent to it).
     QMap<QString, QStringList> windows() const;
     // Each window code with the actions other windows lend it.

@@ -6,6 +6,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "YVQDecimal.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -145,12 +146,11 @@ StandinResult copySheet(const Kind &k, StandinContext &ctx)
     return answerOne(ctx, k.sheets, copy);
 }
 
-// A quantity is a decimal number above 0.
+// A quantity (YVQQuantity) above 0.
 bool validQuantity(const QString &text)
 {
-    bool ok = false;
-    const YVQDecimal quantity = YVQDecimal::fromText(text, &ok);
-    return ok && quantity.sign() > 0;
+    YVQDecimal quantity;
+    return YVQQuantity::read(text, &quantity) && quantity.sign() > 0;
 }
 
 StandinResult checkLine(const Kind &k, StandinContext &ctx, const QVariantMap &values)

@@ -249,7 +249,20 @@ StandinResult checksByType(StandinContext &ctx)
     return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
-// The company's checks due.
+// The company's valid certificates: an invalid one (renewed) has no check due, its renewal has.
+QSet<QString> validCertificates(const StandinContext &ctx)
+{
+    StandinStore::Query query;
+    query.table = kCertificates;
+    query.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo},
+                    {QStringLiteral("crtStatusNo"), kValid}};
+    QSet<QString> valid;
+    for (const QVariantMap &c : ctx.services.store->select(query, QStringList{QStringLiteral("crtNo")}))
+        valid.insert(c.value(QStringLiteral("crtNo")).toString());
+    return valid;
+}
+
+// The company's checks due, of valid certificates.
 StandinResult dueChecks(StandinContext &ctx)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
@@ -257,11 +270,12 @@ StandinResult dueChecks(StandinContext &ctx)
         return notFound(QStringLiteral("The request has no table to list."));
     const QDate now = QDate::fromString(today(ctx), Qt::ISODate);
     StandinStore::Query narrow;
-    narrow.keep = {{QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"),
-                    QStringLiteral("dictId"), QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit")},
-                   [lengths = unitLengths(ctx), now](const QVariantMap &row) {
-                       return due(lengths, row, now);
-                   }};
+    narrow.keep = {
+        {QStringLiteral("crtChkNextDate"), QStringLiteral("crtChkStatusNo"), QStringLiteral("dictId"),
+         QStringLiteral("crtChkFerr"), QStringLiteral("crtChkFerrUnit"), QStringLiteral("crtNo")},
+        [lengths = unitLengths(ctx), valid = validCertificates(ctx), now](const QVariantMap &row) {
+            return valid.contains(row.value(QStringLiteral("crtNo")).toString()) && due(lengths, row, now);
+        }};
     return answerInSlices(ctx, *table, givenFilters(ctx), narrow);
 }
 
@@ -358,6 +372,35 @@ StandinResult editCheck(StandinContext &ctx)
     return runAs(ctx, QStringLiteral("edit"), request);
 }
 
+// The check of the same certificate and check type recorded already for the schedule's date, or
+// on the same day: one check carried out is recorded once.
+QVariantMap recordedAlready(const StandinContext &ctx, const QVariantMap &check, const QDate &date)
+{
+    StandinStore::Query query;
+    query.table = kChecks;
+    query.equals = {{QStringLiteral("crtNo"), check.value(QStringLiteral("crtNo")).toString()},
+                    {QStringLiteral("crtChkTypeNo"), check.value(QStringLiteral("crtChkTypeNo")).toString()}};
+    const QString scheduled = check.value(QStringLiteral("crtChkNextDate")).toString().left(10);
+    for (const QVariantMap &other : ctx.services.store->select(query)) {
+        if (!done(other) ||
+            other.value(QStringLiteral("crtChkInfoNo")) == check.value(QStringLiteral("crtChkInfoNo")))
+            continue;
+        if ((!scheduled.isEmpty() &&
+             other.value(QStringLiteral("crtChkNextDate")).toString().left(10) == scheduled) ||
+            other.value(QStringLiteral("crtChkDate")).toString().left(10) == date.toString(Qt::ISODate))
+            return other;
+    }
+    return {};
+}
+
+QString certificateCode(const StandinContext &ctx, const QVariantMap &check)
+{
+    const QVariantMap certificate =
+        own(ctx, kCertificates, QStringLiteral("crtNo"), check.value(QStringLiteral("crtNo")).toString());
+    const QString code = certificate.value(QStringLiteral("crtCd")).toString();
+    return code.isEmpty() ? check.value(QStringLiteral("crtNo")).toString() : code;
+}
+
 // Records the check carried out on the open schedule "crtChkInfoNo": its result, date, place,
 // person, organisation and remark; the schedule is then done and part of the certificate's
 // history. With "optType" "1" the next check of the same schedule is planned a period after the
@@ -378,6 +421,26 @@ StandinResult recordCheck(StandinContext &ctx)
         return StandinResult::failure(
             QStringLiteral("tiv-standin-request-refused"),
             QStringLiteral("A check needs its result, its date and its organisation."));
+    if (date > ctx.services.today())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-request-refused"),
+            QStringLiteral("The check date %1 is after today (%2): a check is recorded "
+                           "once it has been carried out.")
+                .arg(date.toString(Qt::ISODate), today(ctx)));
+    const QVariantMap twice = recordedAlready(ctx, check, date);
+    if (!twice.isEmpty())
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-request-refused"),
+            QStringLiteral("This check of the certificate %1 was recorded already on %2 (check %3).")
+                .arg(certificateCode(ctx, check),
+                     twice.value(QStringLiteral("crtChkDate")).toString().left(10),
+                     twice.value(QStringLiteral("crtChkInfoNo")).toString()));
+    // An invalid (renewed) certificate's open check is closed, and no next one planned: its renewal
+    // carries the checks on.
+    const bool valid =
+        own(ctx, kCertificates, QStringLiteral("crtNo"), check.value(QStringLiteral("crtNo")).toString())
+            .value(QStringLiteral("crtStatusNo"))
+            .toString() == kValid;
     QVariantMap values{{QStringLiteral("crtChkStatusNo"), kCheckDone},
                        {QStringLiteral("dictId"), result},
                        {QStringLiteral("crtChkDate"), date.toString(Qt::ISODate)}};
@@ -389,7 +452,7 @@ StandinResult recordCheck(StandinContext &ctx)
     bool ok = store.update(kChecks, {{QStringLiteral("crtChkInfoNo"), key}}, values) == 1;
     // A period of 0 is a check done once: nothing follows it.
     const double period = check.value(QStringLiteral("crtChkFrequency")).toString().toDouble();
-    if (ok && period > 0 && ctx.param(QStringLiteral("optType")).trimmed() == QLatin1String("1")) {
+    if (ok && valid && period > 0 && ctx.param(QStringLiteral("optType")).trimmed() == QLatin1String("1")) {
         QVariantMap next = check;
         next.insert(QStringLiteral("crtChkInfoNo"), store.nextKey(kChecks));
         next.insert(QStringLiteral("crtChkStatusNo"), kPlanned);

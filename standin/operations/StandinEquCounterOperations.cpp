@@ -266,6 +266,8 @@ StandinResult addTimeSum(StandinContext &ctx)
         return refused(QStringLiteral("The start and end dates must be date-times (yyyy-MM-dd HH:mm:ss)."));
     if (end < start)
         return refused(QStringLiteral("The end date lies before the start date."));
+    if (const char *late = YVQTimeSums::endsLate({start, end, 0}, ctx.services.today()))
+        return refused(QString::fromLatin1(late));
     static const QRegularExpression hours(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
     const QString value = ctx.param(QStringLiteral("wclValue")).trimmed();
     if (!hours.match(value).hasMatch())

@@ -37,7 +37,10 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
 }
 
 // Plans a delete takes along in one transaction; more go a slice of this many at a time.
+// Past this many plans a delete goes a slice a turn, each a batch of plans at a time for as long as
+// a slice's time allows (StandinContext::sliceTimeLeft).
 constexpr int kPlanSlice = 2000;
+constexpr int kPlanBatch = 100;
 
 // A delete taking thousands of plans along, as its slices go.
 struct LongDelete
@@ -61,20 +64,23 @@ StandinResult refusal(StandinContext &ctx, const QString &failed)
     return inUse.ok ? refused(failed) : inUse;
 }
 
-// One slice of a long delete; true once it is answered. It is all or nothing for the user: every
-// slice of plans is planned, and the record's delete found not refused without them, before the
-// first is removed. A plan somebody works on meanwhile stays, and then refuses the record's delete
-// in the last transaction; the plans removed before it stay removed (nobody worked on them).
+// One slice of a long delete; true once it is answered. It is all or nothing: every slice of plans
+// is planned, and the record's delete found not refused without them, before the first is removed.
+// A plan somebody works on meanwhile stays, and then refuses the record's delete in the last
+// transaction; the server then puts back the plans removed before it (as it does when the client
+// goes part-way), which it kept aside meanwhile.
 bool deleteSlice(StandinContext &ctx, LongDelete &d)
 {
     StandinStore &store = *ctx.services.store;
     const QString orders = QStringLiteral("wos_work_order");
     const QString number = QStringLiteral("woNo");
     if (d.sorted < d.orders.size()) {
-        const QStringList going = StandinWorkOrders::goingWith(store, d.orders.mid(d.sorted, kPlanSlice));
-        d.sorted += kPlanSlice;
-        store.planUnused(orders, number, going, d.gone);
-        d.plans += going;
+        do {
+            const QStringList going = StandinWorkOrders::goingWith(store, d.orders.mid(d.sorted, kPlanBatch));
+            d.sorted += kPlanBatch;
+            store.planUnused(orders, number, going, d.gone);
+            d.plans += going;
+        } while (d.sorted < d.orders.size() && ctx.sliceTimeLeft());
         return false;
     }
     if (!d.cleared) {
@@ -88,11 +94,17 @@ bool deleteSlice(StandinContext &ctx, LongDelete &d)
     }
     store.transaction();
     if (d.removed < d.plans.size()) {
-        const QStringList slice = d.plans.mid(d.removed, kPlanSlice);
-        d.removed += kPlanSlice;
-        if (store.removeUnused(orders, number, StandinWorkOrders::goingWith(store, slice)) >= 0 &&
-            store.commit())
+        qsizetype next = d.removed;
+        bool removed = true;
+        do {
+            const QStringList batch = d.plans.mid(next, kPlanBatch);
+            next += kPlanBatch;
+            removed = store.removeUnused(orders, number, StandinWorkOrders::goingWith(store, batch)) >= 0;
+        } while (removed && next < d.plans.size() && ctx.sliceTimeLeft());
+        if (removed && store.commit()) {
+            d.removed = next;
             return false;
+        }
         store.rollback();
         d.result = refused(d.failed);
         return true;

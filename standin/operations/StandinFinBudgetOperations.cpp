@@ -1,5 +1,6 @@
 #include "StandinFinBudgetOperations.h"
 
+#include "StandinFinSettled.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
@@ -17,6 +18,7 @@ const QString kGiven = QStringLiteral("fin_org_budget_item");
 const QString kItems = QStringLiteral("fin_budget_item");
 const QString kEntered = QStringLiteral("010001");
 const QString kSubmitted = QStringLiteral("020001");
+const QString kRejected = QStringLiteral("040001");
 const QString kYuan = QStringLiteral("100801");
 
 StandinResult refuse(const QString &code, const QString &message)
@@ -75,6 +77,19 @@ StandinResult answer(StandinContext &ctx, const QString &table, const QVariantMa
     return result;
 }
 
+// A budget's amount of 0 yuan for an item.
+QVariantMap zeroLine(StandinStore &store, const QString &budgetNo, const QString &stdNo,
+                     const QString &companyNo)
+{
+    return {{QStringLiteral("budgetDetailNo"), store.nextKey(kLines)},
+            {QStringLiteral("budgetNo"), budgetNo},
+            {QStringLiteral("stdNo"), stdNo},
+            {QStringLiteral("budgetAmount"), QStringLiteral("0")},
+            {QStringLiteral("approveAmount"), QStringLiteral("0")},
+            {QStringLiteral("unitNo"), kYuan},
+            {QStringLiteral("companyNo"), companyNo}};
+}
+
 // A new budget of a ship: it starts the day after the ship's last budget ends (today for its first),
 // ends on the date asked for, not before its start nor before today, and holds an amount of 0 yuan
 // for each budget item the ship is given.
@@ -119,13 +134,10 @@ StandinResult addBudget(StandinContext &ctx)
     const QList<QVariantMap> given = rowsWhere(
         store, kGiven, {{QStringLiteral("orgNo"), ship}, {QStringLiteral("companyNo"), ctx.session.companyNo}});
     for (const QVariantMap &item : given) {
-        stored = stored && store.insert(kLines, {{QStringLiteral("budgetDetailNo"), store.nextKey(kLines)},
-                                                 {QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo"))},
-                                                 {QStringLiteral("stdNo"), item.value(QStringLiteral("stdNo"))},
-                                                 {QStringLiteral("budgetAmount"), QStringLiteral("0")},
-                                                 {QStringLiteral("approveAmount"), QStringLiteral("0")},
-                                                 {QStringLiteral("unitNo"), kYuan},
-                                                 {QStringLiteral("companyNo"), ctx.session.companyNo}});
+        stored = stored &&
+                 store.insert(kLines, zeroLine(store, budget.value(QStringLiteral("budgetNo")).toString(),
+                                               item.value(QStringLiteral("stdNo")).toString(),
+                                               ctx.session.companyNo));
     }
     if (!stored || !store.commit()) {
         store.rollback();
@@ -195,13 +207,27 @@ StandinResult editBudgetItem(StandinContext &ctx)
     if (!unit.isEmpty())
         values.insert(QStringLiteral("unitNo"), unit);
     StandinStore &store = *ctx.services.store;
+    YVQDecimal inYuan;
+    const StandinResult counted = StandinFinSettled::inLineCurrency(
+        store, amount, unit.isEmpty() ? line.value(QStringLiteral("unitNo")).toString() : unit, &inYuan);
+    if (!counted.ok)
+        return counted;
     if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be stored."));
     store.update(kLines, {{QStringLiteral("budgetDetailNo"), line.value(QStringLiteral("budgetDetailNo")).toString()}},
                  values);
+    // The sum in yuan: each amount at its currency's exchange.
     YVQDecimal sum;
-    for (const QVariantMap &row : rowsWhere(store, kLines, {{QStringLiteral("budgetNo"), budgetNo}}))
-        sum += YVQDecimal::fromText(row.value(QStringLiteral("budgetAmount")).toString());
+    for (const QVariantMap &row : rowsWhere(store, kLines, {{QStringLiteral("budgetNo"), budgetNo}})) {
+        const StandinResult inSum =
+            StandinFinSettled::inLineCurrency(store, row.value(QStringLiteral("budgetAmount")).toString(),
+                                              row.value(QStringLiteral("unitNo")).toString(), &inYuan);
+        if (!inSum.ok) {
+            store.rollback();
+            return inSum;
+        }
+        sum += inYuan;
+    }
     store.update(kBudgets, {{QStringLiteral("budgetNo"), budgetNo}}, {{QStringLiteral("sum"), sum.text()}});
     if (!store.commit()) {
         store.rollback();
@@ -224,11 +250,29 @@ StandinResult giveBudgetItem(StandinContext &ctx)
     const QList<QPair<QString, QString>> where = {{QStringLiteral("orgNo"), ship}, {QStringLiteral("stdNo"), stdNo}};
     if (!rowsWhere(store, kGiven, where).isEmpty())
         return refuse(QStringLiteral("given"), QStringLiteral("The ship already has this budget item."));
-    if (!store.insert(kGiven, {{QStringLiteral("orgBudgetItemNo"), store.nextKey(kGiven)},
-                               {QStringLiteral("orgNo"), ship},
-                               {QStringLiteral("stdNo"), stdNo},
-                               {QStringLiteral("companyNo"), ctx.session.companyNo}}))
+    if (!store.transaction())
         return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be given."));
+    bool stored = store.insert(kGiven, {{QStringLiteral("orgBudgetItemNo"), store.nextKey(kGiven)},
+                                        {QStringLiteral("orgNo"), ship},
+                                        {QStringLiteral("stdNo"), stdNo},
+                                        {QStringLiteral("companyNo"), ctx.session.companyNo}});
+    // The ship's budgets still being drawn up take the item too, at 0, as a new budget does.
+    for (const QVariantMap &budget :
+         rowsWhere(store, kBudgets,
+                   {{QStringLiteral("orgNo"), ship}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+        const QString status = statusOf(budget);
+        const QString budgetNo = budget.value(QStringLiteral("budgetNo")).toString();
+        if (!stored || (status != kEntered && status != kRejected) ||
+            !rowsWhere(store, kLines,
+                       {{QStringLiteral("budgetNo"), budgetNo}, {QStringLiteral("stdNo"), stdNo}})
+                 .isEmpty())
+            continue;
+        stored = store.insert(kLines, zeroLine(store, budgetNo, stdNo, ctx.session.companyNo));
+    }
+    if (!stored || !store.commit()) {
+        store.rollback();
+        return refuse(QStringLiteral("store"), QStringLiteral("The budget item could not be given."));
+    }
     return StandinResult();
 }
 

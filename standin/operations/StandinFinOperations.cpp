@@ -1,10 +1,12 @@
 #include "StandinFinOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinFinSettled.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "YVQDecimal.h"
 
 #include <QJsonArray>
 
@@ -62,7 +64,10 @@ StandinResult checkBill(StandinContext &ctx, const QVariantMap &values)
     if (!StandinTable::isMoney(cost))
         return refuse(QStringLiteral("money"),
                       StandinTable::moneyRefusal(cost, QStringLiteral("Please input the money of the account.")));
-    return StandinResult();
+    // A bill is settled in yuan: its currency is one the settlements count so.
+    YVQDecimal inYuan;
+    return StandinFinSettled::inLineCurrency(*ctx.services.store, cost,
+                                             values.value(QStringLiteral("unitNo")).toString(), &inYuan);
 }
 
 QString statusName(StandinContext &ctx, const QString &code)
@@ -108,6 +113,11 @@ StandinResult addBill(StandinContext &ctx)
         if (bill.value(QStringLiteral("paymentDate")).toString().isEmpty())
             return refuse(QStringLiteral("paymentDate"),
                           QStringLiteral("Please select payment date of the account."));
+        const StandinResult open =
+            StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo, ship,
+                                    bill.value(QStringLiteral("paymentDate")).toString());
+        if (!open.ok)
+            return open;
         status = kPaid;
     }
     StandinStore &store = *ctx.services.store;
@@ -198,10 +208,28 @@ StandinResult bills(StandinContext &ctx)
     return answerInSlices(ctx, *table, equals, narrow);
 }
 
+// A bill is paid on a day its ship's settlements have not closed: the next settlement takes it.
+StandinResult paymentOpen(StandinContext &ctx, const QVariantMap &bill, QVariantMap &values)
+{
+    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo,
+                                   bill.value(QStringLiteral("orgNo")).toString(),
+                                   values.value(QStringLiteral("paymentDate")).toString());
+}
+
+// A payment a settlement took stays: its bill is not sent back to be paid again.
+StandinResult paymentNotSettled(StandinContext &ctx, const QVariantMap &bill, QVariantMap &)
+{
+    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo,
+                                   bill.value(QStringLiteral("orgNo")).toString(),
+                                   StandinFinSettled::paidOn(bill));
+}
+
 } // namespace
 
 void StandinFinOperations::registerOperations(StandinOperations &operations)
 {
+    operations.addCheck("fin.paymentOpen", paymentOpen);
+    operations.addCheck("fin.paymentNotSettled", paymentNotSettled);
     operations.addReader("fin.bills", bills);
     operations.add("fin.addBill", addBill);
     operations.add("fin.editBill", editBill);

@@ -1,8 +1,10 @@
 #include "StandinFinSettleOperations.h"
 
+#include "StandinFinSettled.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "YVQDecimal.h"
 
 #include <QDate>
@@ -22,8 +24,6 @@ const QString kItems = QStringLiteral("fin_budget_item");
 // Settlement lines are kept in the company's base currency, the yuan of the bills and expenses.
 const QString kLineUnit = QStringLiteral("100801");
 const QString kLineCurrency = QStringLiteral("CNY001");
-// Bills paid or filed are settled; those still on their way are unpaid.
-const QStringList kPaidBills = {QStringLiteral("050001"), QStringLiteral("060001")};
 const QString kPassedBudget = QStringLiteral("030001");
 
 const QString kRemain = QStringLiteral("budgetRemain");
@@ -100,18 +100,25 @@ StandinResult expenses(StandinContext &ctx)
     return answerInSlices(ctx, *table, {{QStringLiteral("orgNo"), ship}}, narrow);
 }
 
-// What an expense may hold: an amount in yuan (two decimals), a date, a currency.
-StandinResult checkExpense(const QVariantMap &values)
+// What an expense of the ship may hold: an amount (two decimals) in a currency the settlements can
+// count in yuan, a date after the ship's settled period.
+StandinResult checkExpense(StandinContext &ctx, const QString &ship, const QVariantMap &values)
 {
     const QString cost = values.value(QStringLiteral("disburseCost")).toString();
     if (!StandinTable::isMoney(cost))
         return refuse(QStringLiteral("money"),
                       StandinTable::moneyRefusal(cost, QStringLiteral("Please input disburse expense.")));
-    if (dateOf(values.value(QStringLiteral("disburseDate")).toString()).isEmpty())
+    const QString day = dateOf(values.value(QStringLiteral("disburseDate")).toString());
+    if (day.isEmpty())
         return refuse(QStringLiteral("date"), QStringLiteral("Please input the date of disburse."));
-    if (values.value(QStringLiteral("unitNo")).toString().isEmpty())
+    const QString unit = values.value(QStringLiteral("unitNo")).toString();
+    if (unit.isEmpty())
         return refuse(QStringLiteral("currency"), QStringLiteral("Please select currency."));
-    return StandinResult();
+    YVQDecimal inYuan;
+    const StandinResult counted = StandinFinSettled::inLineCurrency(*ctx.services.store, cost, unit, &inYuan);
+    if (!counted.ok)
+        return counted;
+    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo, ship, day);
 }
 
 // A new expense of one of the company's ships, booked on a concrete budget item of the company.
@@ -130,7 +137,7 @@ StandinResult addExpense(StandinContext &ctx)
     for (const char *field : {"disburseCost", "disburseDate", "unitNo", "memo"})
         expense.insert(QLatin1String(field),
                        ctx.param(QStringLiteral("TDto.") + QLatin1String(field)).trimmed());
-    const StandinResult checked = checkExpense(expense);
+    const StandinResult checked = checkExpense(ctx, ship, expense);
     if (!checked.ok)
         return checked;
     StandinStore &store = *ctx.services.store;
@@ -146,19 +153,31 @@ StandinResult addExpense(StandinContext &ctx)
     return answer(ctx, expense);
 }
 
+// The expense of that number, when neither it is gone nor a settlement took it.
+StandinResult expenseOpen(StandinContext &ctx, QVariantMap *stored)
+{
+    *stored = ownRow(ctx, kExpenses, QStringLiteral("disburseNo"),
+                     ctx.param(QStringLiteral("disburseNo")).trimmed());
+    if (stored->isEmpty())
+        return notFound(QStringLiteral("The expense does not exist."));
+    return StandinFinSettled::open(*ctx.services.store, ctx.session.companyNo,
+                                   stored->value(QStringLiteral("orgNo")).toString(),
+                                   stored->value(QStringLiteral("disburseDate")).toString());
+}
+
 // The amount, date, currency and memo of an expense; its ship and budget item stay.
 StandinResult editExpense(StandinContext &ctx)
 {
-    const QVariantMap stored = ownRow(ctx, kExpenses, QStringLiteral("disburseNo"),
-                                      ctx.param(QStringLiteral("disburseNo")).trimmed());
-    if (stored.isEmpty())
-        return notFound(QStringLiteral("The expense does not exist."));
+    QVariantMap stored;
+    const StandinResult open = expenseOpen(ctx, &stored);
+    if (!open.ok)
+        return open;
     QVariantMap values;
     for (const char *field : {"disburseCost", "disburseDate", "unitNo", "memo"})
         values.insert(QLatin1String(field), ctx.hasParam(QLatin1String(field))
                                                 ? ctx.param(QLatin1String(field)).trimmed()
                                                 : stored.value(QLatin1String(field)).toString());
-    const StandinResult checked = checkExpense(values);
+    const StandinResult checked = checkExpense(ctx, stored.value(QStringLiteral("orgNo")).toString(), values);
     if (!checked.ok)
         return checked;
     values.insert(QStringLiteral("disburseDate"),
@@ -169,6 +188,40 @@ StandinResult editExpense(StandinContext &ctx)
             values) != 1)
         return refuse(QStringLiteral("store"), QStringLiteral("The expense could not be stored."));
     return StandinResult();
+}
+
+// An expense goes while no settlement took it.
+StandinResult deleteExpense(StandinContext &ctx)
+{
+    QVariantMap stored;
+    const StandinResult open = expenseOpen(ctx, &stored);
+    if (!open.ok)
+        return open;
+    if (ctx.services.store->remove(kExpenses, {{QStringLiteral("disburseNo"),
+                                                stored.value(QStringLiteral("disburseNo")).toString()}}) != 1)
+        return refuse(QStringLiteral("store"), QStringLiteral("The expense could not be deleted."));
+    return StandinResult();
+}
+
+// One expense or bill as its detail shows it, with its amount in yuan ("disburseCostYuan",
+// "accountCostYuan") beside its own currency's, as the settlements count it.
+StandinResult withYuan(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table)
+        return StandinResult::failure(QStringLiteral("tiv-standin-broken-route"),
+                                      QStringLiteral("The route is broken."));
+    const QString cost =
+        ctx.route.table == kExpenses ? QStringLiteral("disburseCost") : QStringLiteral("accountCost");
+    QVariantMap row = ownRow(ctx, ctx.route.table, table->key, ctx.param(table->key).trimmed());
+    if (row.isEmpty())
+        return answerList(ctx, *table, {});
+    YVQDecimal inYuan;
+    if (StandinFinSettled::inLineCurrency(*ctx.services.store, row.value(cost).toString(),
+                                          row.value(QStringLiteral("unitNo")).toString(), &inYuan)
+            .ok)
+        row.insert(cost + QStringLiteral("Yuan"), inYuan.text());
+    return answerList(ctx, *table, {row});
 }
 
 // The budget item tree of one ship ("orgNo"): the items it is given with the groups above them up
@@ -232,6 +285,9 @@ StandinResult initSettlement(StandinContext &ctx)
         return refuse(QStringLiteral("date"), QStringLiteral("Sttle Account Date can not be null."));
     if (start > end)
         return refuse(QStringLiteral("date"), QStringLiteral("Start Date can not late End Date."));
+    // A settlement closes what was paid out up to its end: a day still to come is not closed yet.
+    if (end > today(ctx))
+        return refuse(QStringLiteral("date"), QStringLiteral("The end date must be earlier than today."));
     const QString sum = ctx.param(QStringLiteral("TDto.sum")).trimmed();
     if (!StandinTable::isMoney(sum))
         return refuse(QStringLiteral("money"), StandinTable::moneyRefusal(sum, QStringLiteral("Please input sum.")));
@@ -258,17 +314,63 @@ struct LineSums
     YVQDecimal budget;
 };
 
-bool within(const QVariantMap &row, const QString &column, const QString &start, const QString &end)
+bool within(const QString &day, const QString &start, const QString &end)
 {
-    const QString date = row.value(column).toString().left(10);
-    return !date.isEmpty() && date >= start && date <= end;
+    return !day.isEmpty() && day >= start && day <= end;
+}
+
+QString dayOf(const QVariantMap &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString().left(10);
+}
+
+// What the ship paid out, each in the settlement's currency, by the day it was settled by: its
+// expenses by the day paid out, its paid bills by the day paid.
+struct Outgoing
+{
+    QString stdNo;
+    QString day;
+    YVQDecimal amount;
+    bool expense = false;
+};
+
+StandinResult outgoingOf(StandinContext &ctx, const QString &ship, QList<Outgoing> *out)
+{
+    StandinStore &store = *ctx.services.store;
+    for (const QVariantMap &expense : rowsWhere(ctx, kExpenses, {{QStringLiteral("orgNo"), ship}})) {
+        Outgoing o{
+            expense.value(QStringLiteral("stdNo")).toString(), dayOf(expense, "disburseDate"), {}, true};
+        const StandinResult counted =
+            StandinFinSettled::inLineCurrency(store, expense.value(QStringLiteral("disburseCost")).toString(),
+                                              expense.value(QStringLiteral("unitNo")).toString(), &o.amount);
+        if (!counted.ok)
+            return counted;
+        out->append(o);
+    }
+    for (const QVariantMap &bill :
+         rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
+        if (!StandinFinSettled::isPaid(bill))
+            continue;
+        Outgoing o{
+            bill.value(QStringLiteral("stdNo")).toString(), StandinFinSettled::paidOn(bill), {}, false};
+        const StandinResult counted =
+            StandinFinSettled::inLineCurrency(store, bill.value(QStringLiteral("accountCost")).toString(),
+                                              bill.value(QStringLiteral("unitNo")).toString(), &o.amount);
+        if (!counted.ok)
+            return counted;
+        out->append(o);
+    }
+    return StandinResult();
 }
 
 // Settles a ship's accounts from the day after its last settlement up to the date asked for (not
-// after today): one line per budget item the ship is given or booked on in the period, with the
-// expenses and paid bills settled, the bills still on their way unpaid, and what is left of the
-// ship's passed budgets for the period. Stock is not valued here: its amount starts at 0 and is
-// entered on the line. A ship is settled only after its first settlement was entered.
+// after today): one line per budget item the ship is given or booked on in the period, each amount
+// counted in the settlement's currency at its unit's exchange. A line holds the expenses and bill
+// payments dated in the period (every one dated earlier was taken by an earlier settlement, and a
+// settled period takes no more: StandinFinSettled), the bills of the period not paid by its end, and
+// what is left of the ship's passed budgets of the period once everything paid out in their time up
+// to the end is set against them, so across settlements. Stock is not valued here: its amount starts
+// at 0 and is entered on the line. A ship is settled only after its first settlement was entered.
 StandinResult settle(StandinContext &ctx)
 {
     const QString ship = ctx.param(QStringLiteral("TDto.orgNo")).trimmed();
@@ -285,9 +387,9 @@ StandinResult settle(StandinContext &ctx)
             type != QLatin1String("2"))
             return refuse(QStringLiteral("priceType"), QStringLiteral("The price type is unknown."));
     }
-    QString last;
-    for (const QVariantMap &row : settlementsOf(ctx, ship))
-        last = qMax(last, row.value(QStringLiteral("endDate")).toString().left(10));
+    StandinStore &store = *ctx.services.store;
+    const QString last =
+        StandinFinSettled::settledUpTo(StandinFinSettled::settlementsOf(store, ctx.session.companyNo, ship));
     if (last.isEmpty())
         return refuse(QStringLiteral("notInitialised"),
                       QStringLiteral("Please init the settlement of this ship first."));
@@ -296,44 +398,70 @@ StandinResult settle(StandinContext &ctx)
                       QStringLiteral("The ship has already been settled up to %1.").arg(last));
     const QString start = QDate::fromString(last, Qt::ISODate).addDays(1).toString(Qt::ISODate);
 
+    QList<Outgoing> outgoing;
+    const StandinResult counted = outgoingOf(ctx, ship, &outgoing);
+    if (!counted.ok)
+        return counted;
     QMap<QString, LineSums> lines;
     for (const QVariantMap &given :
          rowsWhere(ctx, QStringLiteral("fin_org_budget_item"), {{QStringLiteral("orgNo"), ship}}))
         lines[given.value(QStringLiteral("stdNo")).toString()];
-    for (const QVariantMap &expense : rowsWhere(ctx, kExpenses, {{QStringLiteral("orgNo"), ship}})) {
-        if (!within(expense, QStringLiteral("disburseDate"), start, end))
+    for (const Outgoing &o : std::as_const(outgoing)) {
+        if (!within(o.day, start, end))
             continue;
-        LineSums &line = lines[expense.value(QStringLiteral("stdNo")).toString()];
-        const YVQDecimal cost =
-            YVQDecimal::fromText(expense.value(QStringLiteral("disburseCost")).toString());
-        line.disbursed += cost;
-        line.settled += cost;
+        LineSums &line = lines[o.stdNo];
+        line.settled += o.amount;
+        if (o.expense)
+            line.disbursed += o.amount;
     }
+    // A bill of the period (by its account date) not paid by the end.
     for (const QVariantMap &bill :
          rowsWhere(ctx, QStringLiteral("fin_account_info"), {{QStringLiteral("orgNo"), ship}})) {
-        if (!within(bill, QStringLiteral("accountDate"), start, end))
+        if (!within(dayOf(bill, "accountDate"), start, end) ||
+            (StandinFinSettled::isPaid(bill) && StandinFinSettled::paidOn(bill) <= end))
             continue;
-        LineSums &line = lines[bill.value(QStringLiteral("stdNo")).toString()];
-        const YVQDecimal cost = YVQDecimal::fromText(bill.value(QStringLiteral("accountCost")).toString());
-        if (kPaidBills.contains(bill.value(QStringLiteral("accountStatusCd")).toString()))
-            line.settled += cost;
-        else
-            line.unpaid += cost;
+        YVQDecimal cost;
+        const StandinResult unpaid =
+            StandinFinSettled::inLineCurrency(store, bill.value(QStringLiteral("accountCost")).toString(),
+                                              bill.value(QStringLiteral("unitNo")).toString(), &cost);
+        if (!unpaid.ok)
+            return unpaid;
+        lines[bill.value(QStringLiteral("stdNo")).toString()].unpaid += cost;
+    }
+    // Spent in the period outside every passed budget's time is spent of no budget: of 0.
+    QList<Outgoing> unbudgeted;
+    for (const Outgoing &o : std::as_const(outgoing)) {
+        if (within(o.day, start, end))
+            unbudgeted.append(o);
     }
     for (const QVariantMap &budget :
          rowsWhere(ctx, QStringLiteral("fin_budget_info"),
                    {{QStringLiteral("orgNo"), ship}, {QStringLiteral("budgetStatusCd"), kPassedBudget}})) {
-        if (budget.value(QStringLiteral("startDate")).toString().left(10) > end ||
-            budget.value(QStringLiteral("endDate")).toString().left(10) < start)
+        const QString from = dayOf(budget, "startDate");
+        const QString to = qMin(dayOf(budget, "endDate"), end);
+        if (from > end || dayOf(budget, "endDate") < start)
             continue;
+        unbudgeted.removeIf([&](const Outgoing &o) { return within(o.day, from, to); });
         for (const QVariantMap &amount :
              rowsWhere(ctx, QStringLiteral("fin_budget_detail"),
-                       {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}}))
-            lines[amount.value(QStringLiteral("stdNo")).toString()].budget +=
-                YVQDecimal::fromText(amount.value(QStringLiteral("budgetAmount")).toString());
+                       {{QStringLiteral("budgetNo"), budget.value(QStringLiteral("budgetNo")).toString()}})) {
+            YVQDecimal given;
+            const StandinResult inBudget = StandinFinSettled::inLineCurrency(
+                store, amount.value(QStringLiteral("budgetAmount")).toString(),
+                amount.value(QStringLiteral("unitNo")).toString(), &given);
+            if (!inBudget.ok)
+                return inBudget;
+            lines[amount.value(QStringLiteral("stdNo")).toString()].budget += given;
+        }
+        // Everything paid out in the budget's time so far, by this settlement and those before it.
+        for (const Outgoing &o : std::as_const(outgoing)) {
+            if (within(o.day, from, to))
+                lines[o.stdNo].budget -= o.amount;
+        }
     }
+    for (const Outgoing &o : std::as_const(unbudgeted))
+        lines[o.stdNo].budget -= o.amount;
 
-    StandinStore &store = *ctx.services.store;
     YVQDecimal total;
     for (const LineSums &line : std::as_const(lines))
         total += line.settled;
@@ -356,8 +484,9 @@ StandinResult settle(StandinContext &ctx)
                      {QStringLiteral("settleAccountNo"), settlement.value(QStringLiteral("settleAccountNo"))},
                      {QStringLiteral("stdNo"), it.key()},
                      {QStringLiteral("settleAccountSum"), sums.settled.text()},
-                     // An overspent item shows by how much: what is left goes below 0.
-                     {kRemain, (sums.budget - sums.settled).text()},
+                     // What is left of the budget after all paid out in its time; below 0 where
+                     // the item was overspent.
+                     {kRemain, sums.budget.text()},
                      {QStringLiteral("stockSum"), QStringLiteral("0")},
                      {QStringLiteral("disburseSum"), sums.disbursed.text()},
                      {QStringLiteral("unpaidAccount"), sums.unpaid.text()},
@@ -430,6 +559,8 @@ void StandinFinSettleOperations::registerOperations(StandinOperations &operation
     operations.addReader("fin.shipBudgetItems", shipBudgetItems);
     operations.add("fin.addExpense", addExpense);
     operations.add("fin.editExpense", editExpense);
+    operations.add("fin.deleteExpense", deleteExpense);
+    operations.addReader("fin.withYuan", withYuan);
     operations.add("fin.initSettlement", initSettlement);
     operations.add("fin.settle", settle);
     operations.add("fin.editSettleLine", editSettleLine);

@@ -48,7 +48,8 @@ StandinResult alarmsUnder(StandinContext &ctx, StandinStore::Query narrow)
 
 // The certificates of a unit's crew whose validity ends within their type's alarm period
 // (counted in the type's unit, whose length its data gives; in months where the type names no
-// unit of a length, kCertAlarmMonths where it gives no period), or has ended.
+// unit of a length, kCertAlarmMonths where it gives no period, today alone where it gives 0), or
+// has ended.
 StandinResult certificateAlarms(StandinContext &ctx)
 {
     const QDate now = today(ctx);
@@ -59,13 +60,15 @@ StandinResult certificateAlarms(StandinContext &ctx)
     types.table = QStringLiteral("psn_cert_type");
     for (const QVariantMap &type : store.select(types)) {
         bool ok = false;
-        const double period = type.value(QStringLiteral("certTypeAlarm")).toString().toDouble(&ok);
+        const double period = type.value(QStringLiteral("certTypeAlarm")).toString().trimmed().toDouble(&ok);
         const YVQUnitLength unit =
             StandinUnits::lengthOf(store, type.value(QStringLiteral("unitNo")).toString());
-        last.insert(type.value(QStringLiteral("certTypeNo")).toString(),
-                    ok && period > 0 && unit.hasLength()
-                        ? unit.after(now, period)
-                        : now.addMonths(ok && period > 0 ? int(qMin(period, 1e6)) : kCertAlarmMonths));
+        // An alarm of 0 is no warning ahead: what has ended or ends today.
+        const QDate until = !ok                ? now.addMonths(kCertAlarmMonths)
+                            : period <= 0      ? now
+                            : unit.hasLength() ? unit.after(now, period)
+                                               : now.addMonths(int(qMin(period, 1e6)));
+        last.insert(type.value(QStringLiteral("certTypeNo")).toString(), until);
     }
     StandinStore::Query narrow;
     narrow.keep = {{QStringLiteral("validityEdDate"), QStringLiteral("certTypeNo")},

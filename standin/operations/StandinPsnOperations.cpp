@@ -1,5 +1,6 @@
 #include "StandinPsnOperations.h"
 #include "StandinPsnCrewOperations.h"
+#include "StandinPsnEmployeeOperations.h"
 #include "StandinPsnRecordOperations.h"
 #include "StandinPsnShipOnOffOperations.h"
 
@@ -318,4 +319,5 @@ void StandinPsnOperations::registerOperations(StandinOperations &operations)
     StandinPsnRecordOperations::registerOperations(operations);
     StandinPsnCrewOperations::registerOperations(operations);
     StandinPsnShipOnOffOperations::registerOperations(operations);
+    StandinPsnEmployeeOperations::registerOperations(operations);
 }

@@ -2,6 +2,7 @@
 
 #include "StandinListing.h"
 #include "StandinModules.h"
+#include "StandinOnBoard.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
 #include "StandinTransitions.h"
@@ -75,6 +76,17 @@ QString named(StandinContext &ctx, const QVariantMap &assignment)
     return StandinVygOperations::crewOnVoyage(*ctx.services.store, assignment);
 }
 
+// The person of an assignment by his name (his number where the record has none).
+QString personOf(StandinContext &ctx, const QVariantMap &assignment)
+{
+    const QString empNo = assignment.value(QStringLiteral("empNo")).toString();
+    const QString name =
+        ctx.services.store->selectOne(QStringLiteral("psn_employee"), QStringLiteral("empNo"), empNo)
+            .value(QStringLiteral("empName"))
+            .toString();
+    return name.isEmpty() ? empNo : name;
+}
+
 // A date as the dialogs send it ("yyyy-MM-dd"); an invalid date for anything else.
 QDate dayOf(const QString &text)
 {
@@ -107,6 +119,19 @@ StandinResult signOn(StandinContext &ctx)
                                       QStringLiteral("The assignment was not found."));
     if (has(assignment, kRealUp))
         return refused(QStringLiteral("The assignment %1 is signed on already.").arg(named(ctx, assignment)));
+    // One place at a time: a man on board signs off there before he signs on anywhere again.
+    StandinStore &store = *ctx.services.store;
+    const QVariantMap aboard = StandinOnBoard::openAssignment(
+        store, ctx.session.companyNo, assignment.value(QStringLiteral("empNo")).toString());
+    if (!aboard.isEmpty()) {
+        const QString voyageNo = aboard.value(QStringLiteral("voyageNo")).toString();
+        return refused(
+            QStringLiteral("%1 is on board %2 on the voyage %3: he signs off there before he signs "
+                           "on again.")
+                .arg(personOf(ctx, assignment),
+                     StandinOnBoard::shipName(ctx, StandinOnBoard::shipOfVoyage(store, voyageNo)),
+                     StandinOnBoard::voyageName(store, voyageNo)));
+    }
     const QString date = ctx.param(kRealUp).trimmed();
     const QString port = ctx.param(QStringLiteral("realUpPort")).trimmed();
     if (!dayOf(date).isValid())
@@ -136,7 +161,8 @@ StandinResult signOff(StandinContext &ctx)
         return refused(QStringLiteral("Please select date of crew disembark."));
     const QDate up = dayOf(assignment.value(kRealUp).toString());
     if (up.isValid() && down < up)
-        return refused(QStringLiteral("realUpDate date can't be later than realDownDate."));
+        return refused(QStringLiteral("The disembark date %1 is before the real up date %2.")
+                           .arg(down.toString(Qt::ISODate), up.toString(Qt::ISODate)));
     const QString port = ctx.param(QStringLiteral("realDownPort")).trimmed();
     if (!knownPort(ctx, port))
         return refused(QStringLiteral("The port was not found."));

@@ -4,6 +4,10 @@
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
+#include "StandinWhsSheetOperations.h"
+#include "YVQDecimal.h"
+#include "YVQQuantity.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -32,6 +36,17 @@ StandinResult refuse(const QString &code, const QString &message)
     return StandinResult::failure(QStringLiteral("tiv-rep-") + code, message);
 }
 
+// A record as a refusal names it: its code, else its name, else its number.
+QString named(const QVariantMap &row, const char *code, const char *name, const char *key)
+{
+    for (const char *column : {code, name, key}) {
+        const QString text = row.value(QString::fromLatin1(column)).toString().trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
 // The session company's row of that key; empty when there is none.
 QVariantMap ownRow(StandinContext &ctx, const QString &table, const QString &column, const QString &key)
 {
@@ -54,6 +69,47 @@ StandinResult deletePlan(StandinContext &ctx)
     return StandinResult();
 }
 
+// The arrangements of a plan share its budget: with this one's budget (in its unit) in place of
+// what `arrangeNo` held, they stay within the plan's, each counted in the plan's unit.
+StandinResult withinPlan(StandinContext &ctx, const QVariantMap &plan, const QString &arrangeNo,
+                         const QString &budget, const QString &unit)
+{
+    StandinStore &store = *ctx.services.store;
+    const QString planUnit = plan.value(QStringLiteral("budgetUnit")).toString();
+    StandinStore::Query query;
+    query.table = kArranges;
+    query.equals = {{QStringLiteral("annualPlanNo"), plan.value(QStringLiteral("annualPlanNo")).toString()},
+                    {kCompany, ctx.session.companyNo}};
+    QList<QPair<QString, QString>> amounts{{budget, unit}};
+    for (const QVariantMap &other : store.select(query)) {
+        if (other.value(QStringLiteral("arrangeNo")).toString() != arrangeNo)
+            amounts.append({other.value(QStringLiteral("budget")).toString(),
+                            other.value(QStringLiteral("budgetUnit")).toString()});
+    }
+    // Each counted in the plan's unit, at its unit's exchange.
+    YVQDecimal total;
+    for (const auto &a : amounts) {
+        const YVQDecimal amount = YVQDecimal::fromText(a.first);
+        if (amount.sign() == 0 || a.second.isEmpty() || a.second == planUnit || planUnit.isEmpty()) {
+            total += amount;
+            continue;
+        }
+        YVQDecimal converted;
+        const StandinResult counted = StandinUnits::convert(store, amount, a.second, planUnit, &converted);
+        if (!counted.ok)
+            return counted;
+        total += converted;
+    }
+    const bool over = total > YVQDecimal::fromText(plan.value(QStringLiteral("budget")).toString());
+    if (!over)
+        return StandinResult();
+    return refuse(QStringLiteral("overPlan"),
+                  QStringLiteral("The arrangements of the plan %1 would come to more than its budget of %2: "
+                                 "lower this budget, or raise the plan's.")
+                      .arg(named(plan, "annualPlanCd", "annualPlanName", "annualPlanNo"),
+                           plan.value(QStringLiteral("budget")).toString()));
+}
+
 // An arrangement of an approved plan (the route's lock).
 StandinResult addArrange(StandinContext &ctx)
 {
@@ -62,6 +118,10 @@ StandinResult addArrange(StandinContext &ctx)
     const QVariantMap plan = ownRow(ctx, kPlans, QStringLiteral("annualPlanNo"), planNo);
     if (plan.isEmpty())
         return StandinListing::notFound(QStringLiteral("The annual plan does not exist."));
+    const StandinResult room = withinPlan(ctx, plan, QString(), ctx.param(QStringLiteral("TDto.budget")),
+                                          ctx.param(QStringLiteral("TDto.budgetUnit")));
+    if (!room.ok)
+        return room;
     QVariantMap row;
     for (const QString &field : kArrangeFields)
         row.insert(field, ctx.param(QStringLiteral("TDto.") + field));
@@ -137,6 +197,61 @@ StandinResult addRepairWo(StandinContext &ctx)
     return StandinResult();
 }
 
+// A consumed part is a quantity above 0 (a record of use: nothing was used of a part taken 0 times).
+StandinResult savedUsedPart(StandinContext &ctx, const QString &kind)
+{
+    const QString name = ctx.route.prefix + QStringLiteral("usedPartQty");
+    YVQDecimal quantity;
+    if ((kind == QLatin1String("add") || ctx.hasParam(name)) &&
+        !(YVQQuantity::read(ctx.param(name), &quantity) && quantity.sign() > 0))
+        return refuse(
+            QStringLiteral("quantity"),
+            QStringLiteral("The consumed quantity must be a number above 0 with at most five decimals."));
+    return StandinRoutes::runAs(ctx, kind, ctx.request);
+}
+
+const QString kWorks = QStringLiteral("rep_work");
+const QString kWorkCompleted = QStringLiteral("100020");
+const QString kOrderConfirmed = QStringLiteral("100040");
+
+// A project is completed once its works are completed and their repair orders confirmed: what is
+// still open is named.
+StandinResult nothingOpen(StandinContext &ctx, const QVariantMap &project, QVariantMap &)
+{
+    StandinStore &store = *ctx.services.store;
+    StandinStore::Query works;
+    works.table = kWorks;
+    works.equals = {{QStringLiteral("projectNo"), project.value(QStringLiteral("projectNo")).toString()},
+                    {kCompany, ctx.session.companyNo}};
+    works.sort = {{QStringLiteral("workNo"), false}};
+    QStringList openWorks;
+    QStringList openOrders;
+    for (const QVariantMap &work : store.select(works)) {
+        if (work.value(QStringLiteral("workStatCd")).toString() != kWorkCompleted)
+            openWorks << named(work, "workCd", "workName", "workNo");
+        StandinStore::Query orders;
+        orders.table = kOrders;
+        orders.equals = {{QStringLiteral("workNo"), work.value(QStringLiteral("workNo")).toString()},
+                         {kCompany, ctx.session.companyNo}};
+        orders.sort = {{QStringLiteral("repairNo"), false}};
+        for (const QVariantMap &order : store.select(orders)) {
+            if (order.value(QStringLiteral("repairStatCd")).toString() != kOrderConfirmed)
+                openOrders << named(order, "repairCd", "repairName", "repairNo");
+        }
+    }
+    if (openWorks.isEmpty() && openOrders.isEmpty())
+        return StandinResult();
+    const QString none = QStringLiteral("-");
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-transition-refused"),
+        QStringLiteral(
+            "The repair project %1 still has open work: works not completed: %2; repair orders not "
+            "confirmed: %3.")
+            .arg(named(project, "projectCd", "projectName", "projectNo"),
+                 openWorks.isEmpty() ? none : openWorks.join(QStringLiteral(", ")),
+                 openOrders.isEmpty() ? none : openOrders.join(QStringLiteral(", "))));
+}
+
 // The work orders linked to the repair order "repairNo", a page of them.
 StandinResult linkedWorkOrders(StandinContext &ctx)
 {
@@ -172,4 +287,23 @@ void StandinRepOperations::registerOperations(StandinOperations &operations)
     operations.add("rep.deleteRepair", deleteRepair);
     operations.add("rep.addRepairWo", addRepairWo);
     operations.addReader("rep.linkedWorkOrders", linkedWorkOrders);
+    operations.addCheck("rep.nothingOpen", nothingOpen);
+    // An arrangement's edit keeps the plan's arrangements within its budget.
+    operations.addCheck(
+        "rep.withinPlan", [](StandinContext &ctx, const QVariantMap &arrange, QVariantMap &values) {
+            const QVariantMap plan = ownRow(ctx, kPlans, QStringLiteral("annualPlanNo"),
+                                            arrange.value(QStringLiteral("annualPlanNo")).toString());
+            if (plan.isEmpty())
+                return StandinResult();
+            const auto sent = [&](const QString &column) {
+                return values.contains(column) ? values.value(column).toString()
+                                               : arrange.value(column).toString();
+            };
+            return withinPlan(ctx, plan, arrange.value(QStringLiteral("arrangeNo")).toString(),
+                              sent(QStringLiteral("budget")), sent(QStringLiteral("budgetUnit")));
+        });
+    operations.add("rep.addUsedPart",
+                   [](StandinContext &ctx) { return savedUsedPart(ctx, QStringLiteral("add")); });
+    operations.add("rep.editUsedPart",
+                   [](StandinContext &ctx) { return savedUsedPart(ctx, QStringLiteral("edit")); });
 }

@@ -7,6 +7,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "YVQDecimal.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -141,12 +142,11 @@ StandinResult sheetDepartment(StandinContext &ctx, const Kind &kind)
     return StandinResult();
 }
 
-// A count is a decimal number above 0; the part or material is one of the company's.
+// A count is a quantity (YVQQuantity) above 0; the part or material is one of the company's.
 StandinResult checkLine(StandinContext &ctx, const Kind &kind, const QVariantMap &values)
 {
-    bool ok = false;
-    const YVQDecimal count = YVQDecimal::fromText(values.value(QStringLiteral("prtQty")).toString(), &ok);
-    if (!ok || count.sign() <= 0)
+    YVQDecimal count;
+    if (!YVQQuantity::read(values.value(QStringLiteral("prtQty")).toString(), &count) || count.sign() <= 0)
         return refuse(kind, QStringLiteral("count"), kind.countMessage);
     const QString itemNo = values.value(kind.itemColumn).toString();
     if (itemNo.isEmpty() || !ctx.services.store->mayRefer(kind.lines, kind.itemColumn, itemNo))

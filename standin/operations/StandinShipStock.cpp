@@ -6,6 +6,7 @@
 #include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "YVQDecimal.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -344,12 +345,10 @@ StandinResult shipSetting(const Kind &k, StandinContext &ctx)
     return shipSettings(k, ctx);
 }
 
-// An amount is a number above 0 of at most eight digits; "00" is no amount.
+// An amount is a quantity (YVQQuantity) above 0 of at most eight digits; "00" is no amount.
 bool validAmount(const QString &text, YVQDecimal *value)
 {
-    bool ok = false;
-    *value = YVQDecimal::fromText(text, &ok);
-    return ok && value->sign() > 0 && *value <= kMaxAmount;
+    return YVQQuantity::read(text, value) && value->sign() > 0 && *value <= kMaxAmount;
 }
 
 StandinResult checkAmounts(const Kind &k, const QString &wanted, const QString &minimum)
@@ -480,15 +479,19 @@ struct Shortage
 
 // The ship's shortages, in setting order: the store sums up what the warehouses on board hold of
 // each setting's item and keeps the settings whose sum is below the minimum, both as decimals. With
-// `total`, those from `offset` on, at most `limit` of them, and how many there are in all.
+// `total`, those from `offset` on, at most `limit` of them, and how many there are in all; with
+// `after`, only those of settings after that one.
 QList<Shortage> shortagesOf(const Kind &k, StandinContext &ctx, const QString &shipNo, int ship = 0,
-                            qint64 offset = 0, qint64 limit = -1, int *total = nullptr)
+                            qint64 offset = 0, qint64 limit = -1, int *total = nullptr,
+                            const QString &after = QString())
 {
     // The settings alone: what their rows show (the item among it) is read for the page only.
     Join sums;
     Join::Table settings = joined(k.settings, QStringLiteral("c"));
     settings.equals = {{QStringLiteral("companyNo"), ctx.session.companyNo},
                        {QStringLiteral("shipNo"), shipNo}};
+    if (!after.isEmpty())
+        settings.after = {{k.settingKey, after}};
     sums.tables << settings;
     Join::Table entity = joined(QStringLiteral("cmn_entity"), QStringLiteral("e"),
                                 QStringLiteral("entityRealNo"), QStringLiteral("c.") + k.itemColumn);
@@ -572,7 +575,9 @@ StandinResult stockAlarm(const Kind &k, StandinContext &ctx)
 }
 
 // The shortages of every ship of the company (the work station's list). Asked whole, it is read as
-// the long lists are, a slice at a time, ship after ship, each slice's rows made as it is read.
+// the long lists are, a slice at a time, ship after ship, each slice's rows made as it is read; a
+// ship's shortages are read a slice at a time too, after the last setting read, so that what a
+// list under way holds is where it stands, not a ship's list.
 StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
 {
     QList<QVariantMap> ships = rowsWhere(*ctx.services.store, QStringLiteral("org_ship"),
@@ -585,8 +590,8 @@ StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
     struct Read
     {
         QList<QVariantMap> ships;
-        int next = 0;            // the ship whose shortages are read next
-        QList<Shortage> pending; // of the ship read last, not answered yet
+        int next = 0;  // the ship whose shortages are read next
+        QString after; // of that ship, the last setting read (empty: none yet)
         qint64 rows = 0;
     };
     auto read = std::make_shared<Read>();
@@ -596,13 +601,19 @@ StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
     ctx.listRows = 0;
     ctx.slice = [k, read](StandinContext &ctx) {
         const int most = ctx.sliceRows > 0 ? ctx.sliceRows : StandinListing::kSliceRows;
-        while (read->pending.isEmpty() && read->next < read->ships.size()) {
-            const int ship = read->next++;
-            read->pending =
-                shortagesOf(k, ctx, read->ships.at(ship).value(QStringLiteral("shipNo")).toString(), ship);
+        QList<Shortage> slice;
+        while (slice.isEmpty() && read->next < read->ships.size()) {
+            const int ship = read->next;
+            slice = shortagesOf(k, ctx, read->ships.at(ship).value(QStringLiteral("shipNo")).toString(), ship,
+                                0, most, nullptr, read->after);
+            // A slice short of the most asked for ends its ship.
+            if (slice.size() < most) {
+                ++read->next;
+                read->after.clear();
+            } else {
+                read->after = slice.last().setting;
+            }
         }
-        const QList<Shortage> slice = read->pending.mid(0, most);
-        read->pending = read->pending.mid(slice.size());
         const QHash<QString, QVariantMap> settings = shortSettings(k, ctx, slice);
         for (const Shortage &s : slice) {
             if (!settings.contains(s.setting))
@@ -614,7 +625,7 @@ StandinResult companyStockAlarm(const Kind &k, StandinContext &ctx)
             ctx.listOut += QJsonDocument(row).toJson(QJsonDocument::Compact);
         }
         ctx.listRows = read->rows;
-        return read->pending.isEmpty() && read->next >= read->ships.size();
+        return read->next >= read->ships.size();
     };
     ctx.away = [read] {
         StandinResult result;

@@ -117,6 +117,7 @@ QString buildPackage(StandinContext &ctx, const QString &shipNo, const QString &
     const QString stored = ctx.services.files->save(name, data);
     if (stored.isEmpty())
         return QString();
+    ctx.savedFiles << stored;
     // The server's own package: the company's, counted against nobody's quota.
     ctx.services.store->recordFile(stored, QString(), ctx.session.companyNo, 0);
     ctx.services.store->insert(kPackages,
@@ -153,6 +154,7 @@ QString receivePackage(StandinContext &ctx, const QString &shipNo, const QString
                                           QStringLiteral("The file could not be stored."));
         return QString();
     }
+    ctx.savedFiles << stored;
     // The package counts against its sender's upload quota, as every stored upload does.
     ctx.services.store->recordFile(stored, ctx.session.userNo, ctx.session.companyNo, ctx.request.uploadSize);
     ctx.services.store->insert(kPackages,

@@ -9,6 +9,14 @@ namespace {
 const QString kUnits = QStringLiteral("cmn_unit");
 const QString kUnitNo = QStringLiteral("unitNo");
 
+// A unit named in a message: its name, or its number where it has none (or is no unit).
+QString unitName(StandinStore &store, const QString &unitNo)
+{
+    const QVariantMap row = StandinUnits::rowsOf(store)(unitNo);
+    const QString name = row.value(QStringLiteral("unitName")).toString().trimmed();
+    return name.isEmpty() ? unitNo.trimmed() : name;
+}
+
 // The rows a write changes as they stand (none for a new row).
 QList<QVariantMap> stored(StandinStore &store, const StandinTable &t,
                           const QList<QPair<QString, QString>> &where)
@@ -166,4 +174,42 @@ StandinResult StandinUnits::noLength()
 {
     return StandinResult::failure(QStringLiteral("tiv-standin-unit-noLength"),
                                   QString::fromLatin1(YVQUnitLength::noLength()));
+}
+
+YVQUnitExchange StandinUnits::exchangeOf(StandinStore &store, const QString &unitNo)
+{
+    return YVQUnitExchange::of(unitNo, rowsOf(store));
+}
+
+StandinResult StandinUnits::convert(StandinStore &store, const YVQDecimal &amount, const QString &fromUnit,
+                                    const QString &toUnit, YVQDecimal *converted)
+{
+    const YVQUnitExchange::Converted result =
+        YVQUnitExchange::convert(amount, fromUnit, toUnit, rowsOf(store));
+    switch (result.fault) {
+    case YVQUnitExchange::NoFault:
+        if (converted)
+            *converted = result.amount;
+        return {};
+    case YVQUnitExchange::OtherKind:
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-unit-otherKind"),
+            QStringLiteral("The unit %1 is of another kind than %2: give the amount in a unit measured "
+                           "against %3.")
+                .arg(unitName(store, fromUnit), unitName(store, toUnit),
+                     unitName(store, exchangeOf(store, toUnit).root())));
+    case YVQUnitExchange::TooLarge:
+        return StandinResult::failure(
+            QStringLiteral("tiv-standin-unit-tooLarge"),
+            QStringLiteral("The amount is too large to count in %1.").arg(unitName(store, toUnit)));
+    case YVQUnitExchange::NoStandard:
+    case YVQUnitExchange::Circular:
+    case YVQUnitExchange::NoExchange:
+        break;
+    }
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-unit-broken"),
+        QStringLiteral("The unit %1 cannot be counted in another: its standards and "
+                       "exchanges lead to no unit that is its own standard.")
+            .arg(unitName(store, result.unitNo)));
 }

@@ -1,6 +1,7 @@
 #include "StandinVygOperations.h"
 
 #include "StandinListing.h"
+#include "StandinOnBoard.h"
 #include "StandinOperations.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
@@ -31,9 +32,10 @@ StandinResult refused(const QString &message)
 // A voyage of the session's company, or nothing.
 QVariantMap ownVoyage(const StandinContext &ctx, const QString &voyageNo)
 {
-    const QVariantMap row = voyageNo.trimmed().isEmpty()
-                                ? QVariantMap()
-                                : ctx.services.store->selectOne(kVoyages, QStringLiteral("voyageNo"), voyageNo.trimmed());
+    const QVariantMap row =
+        voyageNo.trimmed().isEmpty()
+            ? QVariantMap()
+            : ctx.services.store->selectOne(kVoyages, QStringLiteral("voyageNo"), voyageNo.trimmed());
     return row.value(QStringLiteral("companyNo")).toString() == ctx.session.companyNo ? row : QVariantMap();
 }
 
@@ -61,7 +63,8 @@ StandinResult addVoyage(StandinContext &ctx)
         const QString voyageNo = added.data.toObject().value(QStringLiteral("voyageNo")).toString();
         StandinStore::Query query;
         query.table = kPrepares;
-        query.equals = {{QStringLiteral("voyageNo"), from}, {QStringLiteral("companyNo"), ctx.session.companyNo}};
+        query.equals = {{QStringLiteral("voyageNo"), from},
+                        {QStringLiteral("companyNo"), ctx.session.companyNo}};
         for (QVariantMap item : store.select(query)) {
             item.insert(QStringLiteral("voyagePrepareNo"), store.nextKey(kPrepares));
             item.insert(QStringLiteral("voyageNo"), voyageNo);
@@ -133,13 +136,14 @@ StandinResult crewOf(StandinContext &ctx, const std::function<bool(const QVarian
 // window shows it, by the person and the voyage ("Liu Yang (VY003)"): its own number no window shows.
 QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
 {
-    QVariantMap row = ctx.services.store->selectOne(QStringLiteral("psn_employee_on_ship"), QStringLiteral("eosNo"),
-                                                    eosNo.trimmed());
-    if (eosNo.trimmed().isEmpty() || row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
+    QVariantMap row = ctx.services.store->selectOne(QStringLiteral("psn_employee_on_ship"),
+                                                    QStringLiteral("eosNo"), eosNo.trimmed());
+    if (eosNo.trimmed().isEmpty() ||
+        row.value(QStringLiteral("companyNo")).toString() != ctx.session.companyNo)
         return QVariantMap();
     const QString voyageStatus =
         ownVoyage(ctx, row.value(QStringLiteral("voyageNo")).toString()).value(kStatus).toString();
-    QString status = signedOff(row) ? QStringLiteral("signedOff")
+    QString status = signedOff(row)  ? QStringLiteral("signedOff")
                      : signedOn(row) ? QStringLiteral("onBoard")
                                      : QStringLiteral("planned");
     if (voyageStatus == QLatin1String("100030") || voyageStatus == QLatin1String("100040"))
@@ -154,8 +158,8 @@ QVariantMap assignment(const StandinContext &ctx, const QString &eosNo)
 StandinResult editAssignment(StandinContext &ctx)
 {
     StandinRequest request = ctx.request;
-    for (const char *kept : {"voyageNo", "realUpDate", "realUpPort", "realDownDate", "realDownPort", "downCause",
-                             "workAppraise"})
+    for (const char *kept : {"voyageNo", "realUpDate", "realUpPort", "realDownDate", "realDownPort",
+                             "downCause", "workAppraise"})
         request.params.remove(ctx.route.prefix + QLatin1String(kept));
     return StandinRoutes::runAs(ctx, QStringLiteral("edit"), request);
 }
@@ -167,7 +171,8 @@ QDateTime plannedTime(const QString &text)
     if (!time.isValid())
         time = QDateTime::fromString(text.trimmed().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!time.isValid())
-        time = QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+        time =
+            QDateTime(QDate::fromString(text.trimmed().left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
     return time;
 }
 
@@ -208,6 +213,23 @@ StandinResult arrivalAfterDeparture(StandinContext &, const QVariantMap &voyage,
                 .arg(arrived.toString(kStoredTime), left.toString(kStoredTime)));
     values.insert(QStringLiteral("realArriveTime"), arrived.toString(kStoredTime));
     return StandinResult();
+}
+
+// A ship makes one voyage at a time: another of hers under way keeps this one from starting.
+StandinResult oneUnderWay(StandinContext &ctx, const QVariantMap &voyage, QVariantMap &)
+{
+    const QString shipNo = voyage.value(QStringLiteral("shipNo")).toString();
+    const QVariantMap underWay =
+        StandinOnBoard::voyageUnderWay(*ctx.services.store, ctx.session.companyNo, shipNo,
+                                       voyage.value(QStringLiteral("voyageNo")).toString());
+    if (underWay.isEmpty())
+        return StandinResult();
+    return StandinResult::failure(
+        QStringLiteral("tiv-standin-transition-refused"),
+        QStringLiteral("%1 is under way on the voyage %2: finish it before another voyage starts.")
+            .arg(StandinOnBoard::shipName(ctx, shipNo),
+                 StandinOnBoard::voyageName(*ctx.services.store,
+                                            underWay.value(QStringLiteral("voyageNo")).toString())));
 }
 
 // The execution records of a finished item stay as they are: the routes' lock.
@@ -274,5 +296,6 @@ void StandinVygOperations::registerOperations(StandinOperations &operations)
     operations.add("vyg.editExecution", editExecution);
     operations.add("vyg.editPrepare", [](StandinContext &ctx) { return editOpen(ctx, kPrepare); });
     operations.addCheck("vyg.arrivalAfterDeparture", arrivalAfterDeparture);
+    operations.addCheck("vyg.oneUnderWay", oneUnderWay);
     operations.add("vyg.editItem", [](StandinContext &ctx) { return editOpen(ctx, kItem); });
 }

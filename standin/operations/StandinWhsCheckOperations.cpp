@@ -5,12 +5,12 @@
 #include "StandinOperations.h"
 #include "StandinStore.h"
 #include "StandinWhsSheetOperations.h"
+#include "YVQQuantity.h"
 
 using StandinWhsSheetOperations::entityFor;
 using StandinWhsSheetOperations::insertLine;
 using StandinWhsSheetOperations::knownUnit;
 using StandinWhsSheetOperations::ownRow;
-using StandinWhsSheetOperations::quantityOf;
 using StandinWhsSheetOperations::removeLine;
 using StandinWhsSheetOperations::stockRow;
 
@@ -53,7 +53,7 @@ StandinResult addCheckLine(StandinContext &ctx)
         return r;
     YVQDecimal counted;
     const QString countText = ctx.param(QStringLiteral("WhsStockCheckDiff.scdQuantity")).trimmed();
-    if (!quantityOf(countText, false, &counted))
+    if (!YVQQuantity::read(countText, &counted))
         return refused(QStringLiteral("The count must be a number of at most ten digits and five decimals."));
     const QString unitNo = ctx.param(QStringLiteral("WhsStockCheckDiff.UnitNo")).trimmed();
     r = knownUnit(ctx, unitNo);
@@ -111,7 +111,7 @@ StandinResult editCheckLine(StandinContext &ctx)
         return r;
     YVQDecimal difference;
     const QString text = ctx.param(QStringLiteral("scdQuantity")).trimmed();
-    if (!quantityOf(text, true, &difference))
+    if (!YVQQuantity::read(text, &difference, true))
         return refused(
             QStringLiteral("The difference must be a number of at most ten digits and five decimals."));
     const YVQDecimal counted =

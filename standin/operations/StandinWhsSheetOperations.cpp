@@ -6,12 +6,12 @@
 #include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
 
@@ -85,16 +85,6 @@ QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QStrin
     if (row.isEmpty() || row.value(companyColumn).toString() != ctx.session.companyNo)
         return {};
     return row;
-}
-
-bool quantityOf(const QString &text, bool signedValue, YVQDecimal *value)
-{
-    static const QRegularExpression count(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    static const QRegularExpression difference(QStringLiteral("^-?[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    if (!(signedValue ? difference : count).match(text.trimmed()).hasMatch())
-        return false;
-    *value = YVQDecimal::fromText(text);
-    return true;
 }
 
 StandinResult knownUnit(const StandinContext &ctx, const QString &unitNo)
@@ -290,7 +280,7 @@ StandinResult openSheetForLines(StandinContext &ctx, const SheetKind &kind, cons
 // A count of a sheet's line: a quantity above zero. The text itself is what the store keeps.
 bool countOf(const QString &text, YVQDecimal *value)
 {
-    return StandinWhsSheetOperations::quantityOf(text, false, value) && value->sign() > 0;
+    return YVQQuantity::read(text, value) && value->sign() > 0;
 }
 
 StandinResult badQuantity()

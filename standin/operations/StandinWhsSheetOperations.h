@@ -23,9 +23,6 @@ void registerOperations(StandinOperations &operations);
 // A row of the session company's (the company named in companyColumn), or nothing.
 QVariantMap ownRow(const StandinContext &ctx, const QString &table, const QString &key, const QString &value,
                    const QString &companyColumn = QStringLiteral("companyNo"));
-// A quantity as the line dialogs take it: up to ten digits and five decimals, signed when it is a
-// difference.
-bool quantityOf(const QString &text, bool signedValue, YVQDecimal *value);
 // Refused unless the unit of a new line is one the store knows.
 StandinResult knownUnit(const StandinContext &ctx, const QString &unitNo);
 // Stores a new line inside the caller's open transaction and commits it, answering the stored

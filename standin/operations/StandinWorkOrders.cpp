@@ -68,6 +68,24 @@ QString orderDigest(const QVariantMap &order, const QList<QVariantMap> &parts)
         parts);
 }
 
+// Calls `each` with the orders the query finds, a slice at a time in the order of their numbers,
+// with the columns named: a pass over tens of thousands of orders holds a slice of them. False when
+// `each` is.
+template<class Each>
+bool forEachSlice(StandinStore &store, StandinStore::Query query, const QStringList &columns, Each each)
+{
+    query.sort = {{kNumber, false}};
+    query.limit = kBatch;
+    for (;;) {
+        const QList<QVariantMap> rows = store.select(query, columns);
+        if (!each(rows))
+            return false;
+        if (rows.size() < kBatch)
+            return true;
+        query.after = {{kNumber, text(rows.last(), "woNo")}};
+    }
+}
+
 // The rows of the table whose column holds the value.
 QList<QVariantMap> rowsOf(StandinStore &store, const QString &table, const QString &column,
                           const QString &value)
@@ -131,12 +149,16 @@ bool followToday(StandinStore &store, const QDate &today)
     query.table = kOrders;
     query.among = {{QStringLiteral("woStatusCd"), {kPlan, kOverdue, QString()}}};
     QHash<QString, QStringList> moving; // status -> the plans taking it
-    for (const QVariantMap &row : store.select(query, {kNumber, "woStatusCd", "woPlanDate"})) {
-        const QString status =
-            planStatus(QDate::fromString(text(row, "woPlanDate").left(10), Qt::ISODate), today);
-        if (status != text(row, "woStatusCd"))
-            moving[status] << text(row, "woNo");
-    }
+    // A slice at a time: a store of tens of thousands of plans is not read whole at start.
+    forEachSlice(store, query, {kNumber, "woStatusCd", "woPlanDate"}, [&](const QList<QVariantMap> &rows) {
+        for (const QVariantMap &row : rows) {
+            const QString status =
+                planStatus(QDate::fromString(text(row, "woPlanDate").left(10), Qt::ISODate), today);
+            if (status != text(row, "woStatusCd"))
+                moving[status] << text(row, "woNo");
+        }
+        return true;
+    });
     if (moving.isEmpty())
         return true;
     store.transaction();
@@ -268,32 +290,44 @@ bool keepGiven(StandinStore &store)
     const StandinTable *orders = store.table(kOrders);
     if (!orders || !orders->hasColumn(kGiven) || !store.table(kPlanned))
         return true;
-    QList<QVariantMap> plans;
-    for (const QVariantMap &order : rowsOf(store, kOrders, QStringLiteral("woSrcCd"), kSourcePlanned)) {
-        if (!text(order, "jobNo").isEmpty() && text(order, "woGiven").isEmpty() && untouchedPlan(order))
-            plans << order;
-    }
-    if (plans.isEmpty())
-        return true;
-    QHash<QString, QList<QVariantMap>> parts;
-    for (qsizetype from = 0; from < plans.size(); from += kBatch) {
-        QStringList numbers;
-        for (const QVariantMap &plan : plans.mid(from, kBatch))
-            numbers << plan.value(kNumber).toString();
-        StandinStore::Query query;
-        query.table = kPlanned;
-        query.among = {{kNumber, numbers}};
-        for (const QVariantMap &row : store.select(query))
-            parts[row.value(kNumber).toString()] << row;
-    }
+    // Every start passes over the generated orders: only those that keep nothing yet are read, a
+    // slice at a time, with what makes their digest.
+    StandinStore::Query query;
+    query.table = kOrders;
+    query.equals = {{QStringLiteral("woSrcCd"), kSourcePlanned}};
+    query.among = {{kGiven, {QString()}}};
+    const QStringList columns = {kNumber,         "jobNo",  "woSrcCd", "woStatusCd",   kTouched,
+                                 QString(kGiven), "woName", "woDept",  "shipDutiesNo", "woContent"};
     if (!store.transaction())
         return false;
-    for (const QVariantMap &plan : std::as_const(plans)) {
-        const QString woNo = plan.value(kNumber).toString();
-        if (store.update(kOrders, {{kNumber, woNo}}, {{kGiven, orderDigest(plan, parts.value(woNo))}}) != 1) {
-            store.rollback();
-            return false;
+    const bool kept = forEachSlice(store, query, columns, [&store](const QList<QVariantMap> &orders) {
+        QList<QVariantMap> plans;
+        QStringList numbers;
+        for (const QVariantMap &order : orders) {
+            if (!text(order, "jobNo").isEmpty() && untouchedPlan(order)) {
+                plans << order;
+                numbers << text(order, "woNo");
+            }
         }
+        if (plans.isEmpty())
+            return true;
+        QHash<QString, QList<QVariantMap>> parts;
+        StandinStore::Query planned;
+        planned.table = kPlanned;
+        planned.among = {{kNumber, numbers}};
+        for (const QVariantMap &row : store.select(planned))
+            parts[row.value(kNumber).toString()] << row;
+        for (const QVariantMap &plan : std::as_const(plans)) {
+            const QString woNo = plan.value(kNumber).toString();
+            if (store.update(kOrders, {{kNumber, woNo}}, {{kGiven, orderDigest(plan, parts.value(woNo))}}) !=
+                1)
+                return false;
+        }
+        return true;
+    });
+    if (!kept) {
+        store.rollback();
+        return false;
     }
     return store.commit();
 }

@@ -8,10 +8,10 @@
 #include "StandinStore.h"
 #include "StandinUnits.h"
 #include "StandinWorkOrders.h"
+#include "YVQQuantity.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -643,12 +643,6 @@ StandinResult addTemporary(StandinContext &ctx)
 
 // ---- planned and consumed parts ---------------------------------------------------------------
 
-bool validQuantity(const QString &q)
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,10}(\\.[0-9]{1,5})?$"));
-    return re.match(q).hasMatch();
-}
-
 // Checks the part, the quantity and the unit of a part row; fills in the part's name.
 StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString &qty, const QString &unit,
                         QString *prtName)
@@ -656,7 +650,7 @@ StandinResult checkPart(StandinContext &ctx, const QString &prtNo, const QString
     StandinStore &s = *ctx.services.store;
     if (prtNo.isEmpty())
         return refuse(QStringLiteral("noPart"), QStringLiteral("Please select a part"));
-    if (!validQuantity(qty))
+    if (!YVQQuantity::read(qty))
         return refuse(QStringLiteral("badQuantity"),
                       QStringLiteral("The quantity must be a number of up to ten digits and five decimals."));
     if (unit.isEmpty() || valueOf(s, kUnits, "unitNo", unit, "unitNo").isEmpty())
@@ -1136,19 +1130,21 @@ QDate anchorOf(const QVariantMap &job, const QList<ShipOrder> &orders, const Gen
 }
 
 // What a complete regeneration replaces: the plans runs made of the jobs it remakes within its
-// period, or with the history cleared every plan a run made for the ship. Orders no run made
-// (planned by hand, a job named or not) are never taken. Of these, it replaces the untouched
-// (`untouched`) and keeps the others.
+// period, or with the history cleared every plan runs made of those jobs but the plans that are due
+// ("Delay": clearing the history drops no maintenance owed). A job the run does not remake (of a
+// kind not asked for, or one it cannot plan) keeps its plans; orders no run made (planned by hand, a
+// job named or not) are never taken. Of these, it replaces the untouched (`untouched`) and keeps the
+// others.
 QStringList plansInReach(StandinStore &s, const QList<ShipOrder> &orders, const Generation &g,
                          const QSet<QString> &jobs, QStringList *untouched)
 {
     QStringList plans;
     QList<QVariantMap> unmarked;
     for (const ShipOrder &order : orders) {
-        if (!g.resetAll || !order.generatedPlan)
+        if (!g.resetAll || !order.generatedPlan || !jobs.contains(order.job))
             continue;
-        if (!g.clearHistory && (!jobs.contains(order.job) || !order.plan.isValid() || order.plan < g.start ||
-                                order.plan > g.end))
+        if (g.clearHistory ? text(order.row, "woStatusCd") == kDelay
+                           : !order.plan.isValid() || order.plan < g.start || order.plan > g.end)
             continue;
         plans << order.number;
         if (order.unmarked)
@@ -1297,6 +1293,7 @@ struct Run
     QStringList daily;      // the codes of the jobs planned once a day, their cycle being shorter
     QStringList lengthless; // those of the jobs whose cycle unit gives no length, planned nowhere
     QStringList noCycle;    // those of the jobs whose cycle is not above 0, planned nowhere
+    QStringList noHours;    // those of the running-hour jobs whose counter booked no hours, planned nowhere
     QStringList inReach;    // the generated plans it would replace
     QStringList replaced;   // those untouched, removed
     qsizetype next = 0;     // the first of them not yet removed
@@ -1310,12 +1307,18 @@ struct Run
     int datedCount = 0;
     bool finished = false;
     StandinResult result;
+    // Taken back: the orders it made, read once, and the first of them not yet taken back.
+    QStringList made;
+    qsizetype undoNext = -1;
 };
 
 // Work orders a run removes, and rows (orders and their parts) it makes, in one transaction when
-// there are too many to write at once: the server answers everyone else between two such slices.
+// there are no more; past them it writes a slice a turn, a batch at a time for as long as a slice's
+// time allows (StandinContext::sliceTimeLeft), the server answering everyone else between two slices.
 constexpr int kRemoveSlice = 2000;
 constexpr int kMakeSlice = 2000;
+constexpr int kRemoveBatch = 100;
+constexpr int kMakeBatch = 100;
 
 // The runs being made a slice at a time, in the store's own state: one the server stopped making
 // part-way is undone at the next start.
@@ -1359,6 +1362,10 @@ QString runMessage(const StandinContext &ctx, const Run &run, int made)
     if (!run.noCycle.isEmpty())
         sentences << QStringLiteral("Not planned, their cycle not being above 0: %1.")
                          .arg(run.noCycle.join(QStringLiteral(", ")));
+    if (!run.noHours.isEmpty())
+        sentences << QStringLiteral("Not planned, their running-hour counter having booked no hours; their "
+                                    "plans are kept: %1.")
+                         .arg(run.noHours.join(QStringLiteral(", ")));
     for (QString &sentence : sentences)
         sentence = StandinMessages::text(sentence, chinese);
     return sentences.join(chinese ? QString() : QStringLiteral(" "));
@@ -1461,10 +1468,8 @@ bool makeSome(StandinContext &ctx, Run &run, qsizetype rows)
     return true;
 }
 
-// Takes back what a run made before it could be finished, in a transaction of its own: its orders
-// nobody has worked on meanwhile, and its record when no order names it any more. The plans it
-// replaced stay removed.
-bool undoRun(StandinStore &s, const QString &wihNo)
+// The work orders a run made.
+QStringList ordersOfRun(StandinStore &s, const QString &wihNo)
 {
     StandinStore::Query query;
     query.table = kOrders;
@@ -1472,27 +1477,49 @@ bool undoRun(StandinStore &s, const QString &wihNo)
     QStringList orders;
     for (const QVariantMap &row : s.select(query, QStringList{QStringLiteral("woNo")}))
         orders << text(row, "woNo");
+    return orders;
+}
+
+// Takes back what a run made before it could be finished, in a transaction of its own: of its orders
+// (`orders`, all it made when none are given) those nobody has worked on meanwhile, and, with `last`,
+// its record when no order names it any more. False when the store failed. (The plans it replaced
+// the server puts back: StandinStore::keepRemovedFor.)
+bool undoRun(StandinStore &s, const QString &wihNo, const QStringList &orders, bool last)
+{
     s.transaction();
-    if (removePlans(s, orders) < 0 || s.removeUnused(kRuns, QStringLiteral("wihNo"), {wihNo}) < 0 ||
-        !noteUnderWay(s, wihNo, false) || !s.commit()) {
+    if (removePlans(s, orders) < 0 ||
+        (last &&
+         (s.removeUnused(kRuns, QStringLiteral("wihNo"), {wihNo}) < 0 || !noteUnderWay(s, wihNo, false))) ||
+        !s.commit()) {
         s.rollback();
         return false;
     }
     return true;
 }
 
-// Removes the next slice of the plans the run replaces in a transaction of its own.
+// Removes the next plans the run replaces, a batch at a time while the slice's time allows, in a
+// transaction of its own.
 bool removeSlice(StandinContext &ctx, Run &run)
 {
     StandinStore &s = *ctx.services.store;
-    const QStringList slice = run.replaced.mid(run.next, kRemoveSlice);
     s.transaction();
-    const int removed = removePlans(s, slice);
-    if (removed < 0 || !s.commit()) {
+    qsizetype next = run.next;
+    int removed = 0;
+    do {
+        const QStringList batch = run.replaced.mid(next, kRemoveBatch);
+        const int gone = removePlans(s, batch);
+        if (gone < 0) {
+            s.rollback();
+            return false;
+        }
+        next += batch.size();
+        removed += gone;
+    } while (next < run.replaced.size() && ctx.sliceTimeLeft());
+    if (!s.commit()) {
         s.rollback();
         return false;
     }
-    run.next += slice.size();
+    run.next = next;
     run.removed += removed;
     return true;
 }
@@ -1507,9 +1534,9 @@ bool flag(const StandinContext &ctx, const char *name)
 // from where it begins (its start date, else where its generated orders began), and every date of
 // it in the period that no order of the job holds gets one: "isRegular" fills what is missing.
 // "isResetAll" first removes the untouched plans runs made of those jobs in the period, and remakes
-// them around those kept ("isClearHistory": every untouched plan runs made for the ship, and its
-// earlier runs). The run is recorded with its counts; the answer is the first page of its orders,
-// and says how many it made, removed and kept.
+// them around those kept ("isClearHistory": every untouched plan runs made of those jobs but those
+// due, and the ship's earlier runs no order names any more). The run is recorded with its counts; the answer
+// is the first page of its orders, and says how many it made, removed and kept.
 StandinResult generate(StandinContext &ctx)
 {
     StandinStore &s = *ctx.services.store;
@@ -1555,6 +1582,12 @@ StandinResult generate(StandinContext &ctx)
             }
             if (cycle.timed() ? !g.timed : !g.dated)
                 continue;
+            // A counter that booked no hours (a laid-up generator) says nothing of when the job comes
+            // due: the job keeps the plans it has, and the answer names it.
+            if (cycle.counter && !(cycle.counter->perDay() > 0)) {
+                run->noHours << (text(row, "jobCd").isEmpty() ? text(row, "jobNo") : text(row, "jobCd"));
+                continue;
+            }
             QString compName;
             if (const StandinTable *comps = componentTable(s))
                 compName = valueOf(s, comps->name, "compNo", text(row, "compNo"), "compName");
@@ -1612,29 +1645,52 @@ StandinResult generate(StandinContext &ctx)
     // Many plans go (clearing the history of years, say) or many are made: a slice at a time, each in
     // a transaction of its own, the server answering everyone else in between. The run is recorded
     // once what it replaces is gone, and its orders made a slice at a time; the last slice finishes
-    // it. Should a slice fail or the client go before the run is finished, what the run made is
-    // taken back; should the server stop part-way, it is taken back at the next start
-    // (StandinWosOperations' preparation). The plans it removed stay removed.
+    // it. It is one unit all the same: should a slice fail or the client go before the run is
+    // finished, what the run made is taken back a slice at a time (abandon) and the server puts back
+    // the plans it removed; should the server stop part-way, both are done at the next start (the
+    // preparation below, and the server's kept rows).
     ctx.sliceWrites = true;
     ctx.abandon = [run](StandinContext &ctx) {
-        if (!run->wihNo.isEmpty() && !run->finished)
-            undoRun(*ctx.services.store, run->wihNo);
+        if (run->wihNo.isEmpty())
+            return true;
+        StandinStore &s = *ctx.services.store;
+        if (run->undoNext < 0) {
+            run->made = ordersOfRun(s, run->wihNo);
+            run->undoNext = 0;
+        }
+        do {
+            const QStringList batch = run->made.mid(run->undoNext, kRemoveBatch);
+            const bool last = run->undoNext + batch.size() >= run->made.size();
+            if (!undoRun(s, run->wihNo, batch, last))
+                return false;
+            run->undoNext += batch.size();
+            if (last)
+                return true;
+        } while (ctx.sliceTimeLeft());
+        return false;
     };
     ctx.slice = [run](StandinContext &ctx) {
         if (!run->result.ok || run->finished)
             return true;
         if (run->next < run->replaced.size()) {
-            if (!removeSlice(ctx, *run))
+            if (!removeSlice(ctx, *run)) {
                 run->result = saveFailed();
+                return true;
+            }
             return false;
         }
         StandinStore &s = *ctx.services.store;
         s.transaction();
-        const bool ok = run->wihNo.isEmpty() ? recordRun(ctx, *run) : makeSome(ctx, *run, kMakeSlice);
+        bool ok = true;
+        if (run->wihNo.isEmpty()) {
+            ok = recordRun(ctx, *run);
+        } else {
+            do {
+                ok = makeSome(ctx, *run, kMakeBatch);
+            } while (ok && !run->finished && ctx.sliceTimeLeft());
+        }
         if (!ok || !s.commit()) {
             s.rollback();
-            if (!run->wihNo.isEmpty())
-                undoRun(s, run->wihNo);
             run->result = saveFailed();
             return true;
         }
@@ -1686,7 +1742,7 @@ void StandinWosOperations::registerOperations(StandinOperations &operations)
     operations.addPreparation([](StandinServices &services, QString *reason) {
         StandinStore &s = *services.store;
         for (const QString &wihNo : s.state(kRunsUnderWay).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (!undoRun(s, wihNo)) {
+            if (!undoRun(s, wihNo, ordersOfRun(s, wihNo), true)) {
                 *reason = QStringLiteral("A generation run left unfinished could not be taken back.");
                 return false;
             }

@@ -1,6 +1,7 @@
 // Roles and grants as an administrator makes them: the role window, the role's authorities, a
 // user's roles and departments through the assignment editors; every change checked in the
-// stand-in's store and, for rights, at the user's next log-in.
+// stand-in's store and, for rights, at the user's next log-in. Lists longer than a page, paged
+// through as the user pages them, show every row once, as the whole list does.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestStandin.h"
@@ -14,6 +15,7 @@
 #include "YVQAction.h"
 #include "YVQDataListView.h"
 #include "YVQDialogSeam.h"
+#include "YVQRecordListPane.h"
 
 #include "YVStandinServer.h"
 
@@ -46,6 +48,8 @@ private slots:
     void grantsReachTheNextLogin();
     void editorsKeepLinksTheyDoNotShow();
     void failedAddIsReportedAndEditorStays();
+    void pagesJoinedAreTheWholeList_data();
+    void pagesJoinedAreTheWholeList();
 
 private:
     YVQAppMainWin *window(const QString &title, const QString &function);
@@ -57,6 +61,9 @@ private:
     bool send(const QString &service, const QMap<QString, QString> &params);
     bool logInAs(const QString &loginName, const QString &password);
     void chooseUser(YVQAppMainWin *win, const QString &deptNo, const QString &empNo);
+    // Thirteen of each: users of the finance department ("300", with asilva), roles and
+    // departments of the first of them (rt01), authorities of the first of those roles.
+    bool addThirteens();
 
     YVTestEnv m_env{yvTestPath(YV_AUTH_PLUGIN), QStringLiteral("Yorvan.TivApp.Auth")};
 };
@@ -309,6 +316,126 @@ void TstAuthRoles::failedAddIsReportedAndEditorStays()
     held.sort();
     QCOMPARE(held, (QStringList{"R_CREW", "R_OFFICER"}));
     delete editor.data();
+}
+
+bool TstAuthRoles::addThirteens()
+{
+    const auto fields = [](std::initializer_list<std::pair<const char *, QString>> pairs) {
+        QVariantMap map;
+        for (const auto &pair : pairs)
+            map.insert(QLatin1String(pair.first), pair.second);
+        return map;
+    };
+    static bool added = false;
+    if (added)
+        return true;
+    YVStandinServer *server = m_env.server();
+    bool ok = true;
+    for (int i = 1; i <= 13; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (i <= 12)
+            ok = ok && server->insertRecord("auth_user", fields({{"userNo", "UP" + n},
+                                                                 {"companyNo", "C001"},
+                                                                 {"loginName", "rt" + n},
+                                                                 {"empName", "Paged user " + n},
+                                                                 {"stdNo", "300"},
+                                                                 {"enabled", "1"},
+                                                                 {"isAvailable", "1"},
+                                                                 {"validDate", "2030-12-31"}}));
+        ok = ok && server->insertRecord("auth_role", fields({{"roleNo", "RP" + n},
+                                                             {"roleName", "Paged role " + n},
+                                                             {"roleNameEn", "Paged role " + n},
+                                                             {"allRights", "0"},
+                                                             {"companyNo", "C001"}}));
+        ok = ok && server->insertRecord(
+                       "auth_user_role",
+                       fields({{"userRoleNo", "URP" + n}, {"userNo", "UP01"}, {"roleNo", "RP" + n}}));
+        ok = ok && server->insertRecord("org_info", fields({{"stdNo", "39" + n},
+                                                            {"stdCode", "39" + n},
+                                                            {"stdName", "Paged department " + n},
+                                                            {"stdParent", "300"},
+                                                            {"stdType", "dept"},
+                                                            {"stdLevel", "2"},
+                                                            {"stdIndex", "3" + n},
+                                                            {"companyNo", "C001"},
+                                                            {"orgTypeCd", "100002"},
+                                                            {"stdRootNo", "1"},
+                                                            {"orgEntityNo", "39" + n}}));
+        ok = ok && server->insertRecord(
+                       "auth_user_dept",
+                       fields({{"userDeptNo", "UDP" + n}, {"userNo", "UP01"}, {"stdNo", "39" + n}}));
+        ok = ok && server->insertRecord("auth_authority", fields({{"authNo", "AP" + n},
+                                                                  {"authName", "Paged authority " + n},
+                                                                  {"authNameEn", "Paged authority " + n},
+                                                                  {"companyNo", "C001"}}));
+        ok = ok && server->insertRecord(
+                       "auth_role_auth",
+                       fields({{"roleAuthNo", "RAP" + n}, {"roleNo", "RP01"}, {"authNo", "AP" + n}}));
+    }
+    added = ok;
+    return ok;
+}
+
+void TstAuthRoles::pagesJoinedAreTheWholeList_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("pane");
+    QTest::addColumn<QString>("prefix");   // of the keys listed
+    QTest::addColumn<QStringList>("more"); // keys listed besides the thirteen (or twelve)
+    QTest::newRow("a department's users") << kUsers << "YVAuthUserList"
+                                          << "C001-rt" << QStringList{"C001-asilva"};
+    QTest::newRow("a user's roles") << kUsers << "YVAuthUserRoleList"
+                                    << "RP" << QStringList();
+    QTest::newRow("a user's departments") << kUsers << "YVAuthDeptDataAccessList"
+                                          << "39" << QStringList();
+    QTest::newRow("a role's authorities") << kRoles << "YVAuthRoleAuthList"
+                                          << "AP" << QStringList();
+}
+
+// Thirteen rows, a page of ten: the pages as the paging bar brings them (with the sort it adds by
+// the record's key from the second page on) hold every row once, in the order "All Display" shows
+// the whole list.
+void TstAuthRoles::pagesJoinedAreTheWholeList()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, pane);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, more);
+    QVERIFY(addThirteens());
+    QVERIFY(m_env.closeWindows({kRoles, kUsers}));
+    YVQAppMainWin *win = window == kUsers ? this->window(kUsers, QStringLiteral("AUTH_UserInfo"))
+                                          : this->window(kRoles, QStringLiteral("AUTH_RoleInfo"));
+    QVERIFY(win);
+    if (window == kUsers) {
+        QWidget *tree = find(win, "AuthTestOrgTree");
+        QVERIFY(tree);
+        QVERIFY(announce(
+            tree, {{"stdNo", "300"}, {"includeFlag", "0"}, {"stdName", QString()}, {"stdRootNo", "1"}}));
+        if (pane != QLatin1String("YVAuthUserList"))
+            QVERIFY(waitForKey(find<YVQRecordListPane>(win, "YVAuthUserList"), "C001-rt01"));
+    } else {
+        // The roles are more than a page too.
+        auto *roles = find<YVQRecordListPane>(win, "YVAuthRoleList");
+        const QStringList all = allDisplayed(roles);
+        QVERIFY2(all.contains("RP01"), qPrintable(all.join(",")));
+        QVERIFY(selectKey(roles, "RP01"));
+    }
+    auto *list = find<YVQRecordListPane>(win, qPrintable(pane));
+    QVERIFY(list);
+    QStringList expected = more;
+    for (int i = 1; i <= (pane == QLatin1String("YVAuthUserList") ? 12 : 13); ++i)
+        expected << prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    expected.sort();
+    QVERIFY(QTest::qWaitFor([&] { return list->pageCount() == QLatin1String("2"); }, YVTestWaitMs));
+
+    const QList<QStringList> pages = pageThrough(list);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.first().size(), 10);
+    const QStringList joined = pages.first() + pages.last();
+    QStringList each = joined;
+    each.sort();
+    QCOMPARE(each, expected);
+    QCOMPARE(allDisplayed(list), joined);
 }
 
 QTEST_MAIN(TstAuthRoles)

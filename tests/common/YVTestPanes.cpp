@@ -24,9 +24,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -217,6 +219,66 @@ bool YVTestPanes::selectKey(YVQRecordListPane *list, const QString &key)
 bool YVTestPanes::waitForKey(YVQRecordListPane *list, const QString &key)
 {
     return QTest::qWaitFor([&] { return selectKey(list, key); }, YVTestWaitMs);
+}
+
+QStringList YVTestPanes::shownKeys(YVQRecordListPane *list)
+{
+    QStringList keys;
+    QAbstractItemModel *model = list ? list->getTableView()->model() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QVariant bound = model->index(row, 0).data(YVQDtoModel::KeyRole);
+        keys << (bound.typeId() == QMetaType::QVariantMap
+                     ? bound.toMap().value(list->family().keyProperty).toString()
+                     : bound.toString());
+    }
+    return keys;
+}
+
+namespace {
+
+QString pageLabelOf(YVQDataListView *list)
+{
+    auto *label = list->findChild<QLabel *>(QStringLiteral("pageLabel"));
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+QList<QStringList> YVTestPanes::pageThrough(YVQRecordListPane *list)
+{
+    QList<QStringList> pages;
+    if (!list)
+        return pages;
+    QAction *next = nullptr;
+    for (QAction *action : list->findChildren<QAction *>()) {
+        if (action->isCheckable() && action->toolTip() == QLatin1String("Next"))
+            next = action;
+    }
+    pages << shownKeys(list);
+    while (next && next->isEnabled()) {
+        const QString wanted =
+            QStringLiteral("%1/%2").arg(list->currentPage().toInt() + 1).arg(list->pageCount());
+        QSignalSpy landed(list, &YVQRecordListPane::rowsChanged);
+        next->trigger();
+        if (!yvTestWaitFor([&] { return !landed.isEmpty() && pageLabelOf(list) == wanted; })) {
+            pages << QStringList();
+            break;
+        }
+        pages << shownKeys(list);
+    }
+    return pages;
+}
+
+QStringList YVTestPanes::allDisplayed(YVQRecordListPane *list)
+{
+    auto *box = list ? list->findChild<QCheckBox *>(QStringLiteral("allDisplayBox")) : nullptr;
+    if (!box)
+        return {};
+    QSignalSpy landed(list, &YVQRecordListPane::rowsChanged);
+    box->setChecked(true);
+    if (!yvTestWaitFor([&] { return !landed.isEmpty() && pageLabelOf(list) == QLatin1String("1/1"); }))
+        return {};
+    return shownKeys(list);
 }
 
 QString YVTestPanes::value(QWidget *pane, const QString &property)

@@ -70,6 +70,16 @@ YVQAction *action(YVQDataListView *list, const char *name);
 // shows no such row (waitForKey: not within the wait).
 bool selectKey(YVQRecordListPane *list, const QString &key);
 bool waitForKey(YVQRecordListPane *list, const QString &key);
+// The keys of the rows a list shows, in the order shown.
+QStringList shownKeys(YVQRecordListPane *list);
+// A paged list read as the user pages it: the keys of the page on show, then of each page its
+// paging bar's "Next" brings (as the pane asks for it, with its own paging parameters), until the
+// last page; each page's keys in the order shown. A page that never lands ends it, with an empty
+// page after the last one read.
+QList<QStringList> pageThrough(YVQRecordListPane *list);
+// The keys of its rows once "All Display" is ticked (and the whole list has landed), in the order
+// shown; the box is left ticked.
+QStringList allDisplayed(YVQRecordListPane *list);
 
 // The value of the input or field named after the property under the pane (line edit, memo,
 // combo box, picker, check box, date edit); "<none>" when there is none.

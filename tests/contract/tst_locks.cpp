@@ -27,8 +27,8 @@
 #include <QPluginLoader>
 #include <QtTest>
 
-#include <memory>
 #include "YVTestPath.h"
+#include <memory>
 
 namespace {
 
@@ -79,7 +79,8 @@ QList<Case> refusalCases(const QList<YVQRefusal> &refusals, const QString &statu
         for (const QString &candidate : statuses + QStringList{QStringLiteral("x"), QString()}) {
             const bool refused = std::any_of(refusals.cbegin(), refusals.cend(), [&](const YVQRefusal &o) {
                 const Read other = readOf(o);
-                return other.property == read.property && other.fromList == read.fromList && o.refuses(candidate);
+                return other.property == read.property && other.fromList == read.fromList &&
+                       o.refuses(candidate);
             });
             if (!refused) {
                 passing = candidate;
@@ -104,8 +105,9 @@ QList<Case> refusalCases(const QList<YVQRefusal> &refusals, const QString &statu
         else
             c.row.insert(read.property, refusedValue(r));
         // An earlier refusal of the same value is the one the user meets.
-        if (yvqRefusalFor(refusals, c.row, [&](const QString &n) { return c.listValues.value(n); }, status,
-                          statusFromList) == &r)
+        if (yvqRefusalFor(
+                refusals, c.row, [&](const QString &n) { return c.listValues.value(n); }, status,
+                statusFromList) == &r)
             cases.append(c);
     }
     return cases;
@@ -131,8 +133,8 @@ QList<Case> allCases()
         if (entry.panes.isEmpty())
             continue;
         const YVQRecordFamily f = entry.family();
-        const bool list = entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject) ||
-                          entry.workflow;
+        const bool list =
+            entry.panes.first()->inherits(&YVQRecordListPane::staticMetaObject) || entry.workflow;
         if (!list)
             continue;
         QStringList statuses;
@@ -152,7 +154,8 @@ QList<Case> allCases()
                     none.requests = {t.request.id};
                     cases.append(none);
                 }
-                for (Case c : refusalCases(t.refusals, w.statusProperty, false, w.keyProperty, statuses, t.greys)) {
+                for (Case c :
+                     refusalCases(t.refusals, w.statusProperty, false, w.keyProperty, statuses, t.greys)) {
                     c.command = t.name;
                     c.transition = true;
                     c.requests = {t.request.id};
@@ -260,10 +263,8 @@ void TstLocks::everyRefusalSaysWhyAndSendsNothing_data()
         for (auto it = c.listValues.cbegin(); it != c.listValues.cend(); ++it)
             values << QStringLiteral("list ") + it.key() + QLatin1Char('=') + it.value();
         const QString state = c.noRow ? QStringLiteral("no row") : values.join(QLatin1Char(' '));
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 (%4)")
-                                     .arg(entries.at(c.entry).name, c.command)
-                                     .arg(i)
-                                     .arg(state)))
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1 %2 %3 (%4)").arg(entries.at(c.entry).name, c.command).arg(i).arg(state)))
             << i;
     }
 }
@@ -318,7 +319,9 @@ void TstLocks::everyRefusalSaysWhyAndSendsNothing()
     QVariant rows = c.row.isEmpty() ? QVariantList() : QVariantList{c.row};
     QVERIFY(model->fillDataToList(&rows));
     static_cast<YVQDataListView *>(list)->updateModel(model);
-    QCOMPARE(list->currentKey(), c.row.value(f.keyProperty).toString());
+    // A list without a key (the work orders an order affects) has no current key to compare.
+    if (!f.keyProperty.isEmpty())
+        QCOMPARE(list->currentKey(), c.row.value(f.keyProperty).toString());
 
     YVQDialogSeam::reset();
     const int children = owner->childWins().size();
@@ -333,7 +336,8 @@ void TstLocks::everyRefusalSaysWhyAndSendsNothing()
         auto *workflowList = qobject_cast<YVQWorkflowList *>(list);
         QVERIFY(workflowList);
         workflowList->commands()->trigger(c.command);
-    } else if (action && (c.command.startsWith(QLatin1String("YVQSYSACTION_")) || c.command == QLatin1String("COPY"))) {
+    } else if (action &&
+               (c.command.startsWith(QLatin1String("YVQSYSACTION_")) || c.command == QLatin1String("COPY"))) {
         QVERIFY(action && action->isEnabled());
         action->trigger();
     } else {
@@ -342,13 +346,16 @@ void TstLocks::everyRefusalSaysWhyAndSendsNothing()
 
     const QByteArray context = f.textContext;
     const QString expected =
-        c.warning.isEmpty() ? QString() : QCoreApplication::translate(context.constData(), c.warning.toUtf8().constData());
+        c.warning.isEmpty()
+            ? QString()
+            : QCoreApplication::translate(context.constData(), c.warning.toUtf8().constData());
     Q_UNUSED(action);
     QCOMPARE(YVQDialogSeam::shown().size(), 1);
     if (c.noRow || !expected.isEmpty())
         QCOMPARE(YVQDialogSeam::lastShown().text, expected);
     else
-        QVERIFY2(YVQDialogSeam::lastShown().text.contains(QLatin1Char('"')), qPrintable(YVQDialogSeam::lastShown().text));
+        QVERIFY2(YVQDialogSeam::lastShown().text.contains(QLatin1Char('"')),
+                 qPrintable(YVQDialogSeam::lastShown().text));
     QCOMPARE(owner->childWins().size(), children);
     for (const QString &request : c.requests) {
         if (!request.isEmpty())
@@ -370,8 +377,10 @@ void TstLocks::listsWaitingForTheirParentAnswer_data()
         bool greyed;
     } rows[] = {
         {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
-        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_EDIT", "Please select a bill information to edit.", false},
-        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_DEL", "Please select a bill information to delete.", false},
+        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_EDIT", "Please select a bill information to edit.",
+         false},
+        {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_DEL", "Please select a bill information to delete.",
+         false},
         {"YVFinBillInfoList", "orgNo", "APPLYPAYMENT", "Please select a bill information to apply.", false},
         {"YVFinBillInfoList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
         {"YVFinBillApprovalList", "orgNo", "APPROVE", "Please select a bill of unapproved.", false},
@@ -383,7 +392,8 @@ void TstLocks::listsWaitingForTheirParentAnswer_data()
         {"YVFinBudgetList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
         {"YVFinExpenseList", "orgNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
         {"YVFinExpenseList", "orgNo", "YVQSYSACTION_EDIT", "Please select a expense to edit.", false},
-        {"YVFinExpenseList", "orgNo", "YVQSYSACTION_DEL", "Please select a Fin Expense number to delete.", false},
+        {"YVFinExpenseList", "orgNo", "YVQSYSACTION_DEL", "Please select a Fin Expense number to delete.",
+         false},
         {"YVFinSettleList", "orgNo", "INITSETTLE", "Please select a ship.", false},
         {"YVFinSettleList", "orgNo", "SETTLE", "Please select a ship.", false},
         {"YVFinSettleList", "orgNo", "YVQSYSACTION_REFRESH", "", false},
@@ -396,7 +406,8 @@ void TstLocks::listsWaitingForTheirParentAnswer_data()
         {"YVVygPlanInfoList/plan", "shipNo", "YVQSYSACTION_ADD", "Please select a ship.", false},
     };
     for (const auto &r : rows)
-        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.list), QLatin1String(r.command))))
+        QTest::newRow(
+            qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.list), QLatin1String(r.command))))
             << QString::fromLatin1(r.list) << QString::fromLatin1(r.parent) << QString::fromLatin1(r.command)
             << QString::fromLatin1(r.warning) << r.greyed;
 }

@@ -3,6 +3,7 @@
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
 #include "YVQJson.h"
+#include "YVTestWait.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -364,27 +365,18 @@ void TestDtoModel::longSortedListGoesInSlices()
     QCOMPARE(model->item(0, 1)->text(), QString::number(records - 1));
     QCOMPARE(model->item(records - 1, 1)->text(), QString("00000"));
     model->sort(2);
-    QElapsedTimer clock;
-    QElapsedTimer whole;
-    clock.start();
-    whole.start();
     model->deleteInSlices();
     QVERIFY(model);
-    qint64 longest = clock.restart();
     int turns = 0;
     while (model && turns < 1000) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        longest = qMax(longest, clock.restart());
         ++turns;
     }
     QVERIFY(!model);
-    // A slice a turn.
+    // A slice a turn. (How long a slice of a sorted list takes, where a cell that lost its place in
+    // a sort would make each look-up search the list, is bench_dtomodel's.)
     QCOMPARE(turns, records / YVQDtoModel::DeleteSliceRows);
-    // A slice of 2,000 rows takes milliseconds, the whole list well under a second; a cell that
-    // lost its place in a sort makes each look-up search the list (seconds in all).
-    QVERIFY2(longest < 200, qPrintable(QString::number(longest)));
-    QVERIFY2(whole.elapsed() < 2000, qPrintable(QString::number(whole.elapsed())));
 
     QPointer<YVQDtoModel> shortList = new YVQDtoModel(nullptr, &prototype);
     QVariant few = json(R"([{"shipNo": "1"}, {"shipNo": "2"}])");
@@ -414,7 +406,7 @@ void TestDtoModel::longListMadeInTheOrderItIsShown()
             made.setFillOrder(by, order);
             bool filled = false;
             made.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
-            QTRY_VERIFY_WITH_TIMEOUT(filled, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(filled, YVTestWaitMs);
             YVQDtoModel sorted(nullptr, &prototype);
             QVariant data = list;
             QVERIFY(sorted.fillDataToList(&data));

@@ -971,15 +971,16 @@ void TstEqu::counterBoundSummedAndUnbound()
         save(add);
         QTRY_VERIFY_WITH_TIMEOUT(!add, YVTestWaitMs);
     };
-    book(QDateTime(QDate(2027, 1, 1), QTime(0, 0)), QDateTime(QDate(2028, 3, 1), QTime(0, 0)),
+    // Hours are booked up to today (17 December 2026), none ahead.
+    book(QDateTime(QDate(2023, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
          QStringLiteral("10000"), QStringLiteral("10200"));
     QVERIFY(waitForRows(sumList, 1));
     QTRY_COMPARE_WITH_TIMEOUT(cell(counters, 0, 2), QStringLiteral("10000"), YVTestWaitMs);
-    book(QDateTime(QDate(2028, 3, 1), QTime(0, 0)), QDateTime(QDate(2028, 3, 1), QTime(0, 30)),
+    book(QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 1), QTime(0, 30)),
          QStringLiteral("0.5"), QStringLiteral("0.5"));
     QVERIFY(waitForRows(sumList, 2));
     QTRY_COMPARE_WITH_TIMEOUT(cell(counters, 0, 2), QStringLiteral("10000.5"), YVTestWaitMs);
-    QCOMPARE(cell(sumList, 0, 2), QStringLiteral("2028-03-01 00:30:00"));
+    QCOMPARE(cell(sumList, 0, 2), QStringLiteral("2024-03-01 00:30:00"));
     QCOMPARE(cell(sumList, 0, 4), QStringLiteral("10000.5"));
 
     // An interval of 1 h 20 min is 1.33 h; more hours than the interval are refused.
@@ -988,9 +989,9 @@ void TstEqu::counterBoundSummedAndUnbound()
         add = m_win->childWins().last();
     QTRY_COMPARE_WITH_TIMEOUT(state(add), 2, YVTestWaitMs);
     qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclStartDate")))
-        ->setDateTime(QDateTime(QDate(2028, 3, 5), QTime(8, 0)));
+        ->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
     qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclEndDate")))
-        ->setDateTime(QDateTime(QDate(2028, 3, 5), QTime(9, 20)));
+        ->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(9, 20)));
     QCOMPARE(value(add, QStringLiteral("wclValue")), QStringLiteral("1.33"));
     QCOMPARE(value(add, QStringLiteral("wclSumValue")), QStringLiteral("10001.83"));
     fill(add, QStringLiteral("wclValue"), QStringLiteral("2"));

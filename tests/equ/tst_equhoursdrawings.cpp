@@ -128,16 +128,31 @@ void TstEquHoursDrawings::timeSumHoursAndChecks_data()
     const QString plain = QStringLiteral("Are you sure to save the time sum? it can't be edited after you save.");
     const QString earlier = QStringLiteral("Now start date is earlier than end date last time,Are you sure to save "
                                            "like this?");
-    // After the counter's newest end date (2026-11-30).
-    const QDateTime at(QDate(2027, 3, 5), QTime(8, 0));
+    // After the counter's newest end date (2026-11-30), before today (2026-12-17).
+    const QDateTime at(QDate(2026, 12, 5), QTime(8, 0));
+    // Long before every sum: a long interval ends by today.
+    const QDateTime longAgo(QDate(1900, 1, 1), QTime(8, 0));
     QTest::newRow("1 h 20 min") << at << at.addSecs(4800) << "" << "1.33" << plain;
     QTest::newRow("end before start, same day")
         << at.addSecs(4800) << at << "" << "1.33" << "Begin time must be earlier than end time.";
     QTest::newRow("end a day before") << at.addDays(1) << at << "" << "24"
                                       << "Begin date must be earlier than end date.";
     QTest::newRow("equal times") << at << at << "" << "0" << "Begin time must be earlier than end time.";
-    QTest::newRow("12345.67 h keeps its digits") << at << at.addSecs(44444412) << "" << "12345.67" << plain;
-    QTest::newRow("a million hours, no exponent") << at << at.addSecs(3600000000LL) << "" << "1000000" << plain;
+    QTest::newRow("12345.67 h keeps its digits") << longAgo << longAgo.addSecs(44444412) << ""
+                                                 << "12345.67" << earlier;
+    QTest::newRow("a million hours, no exponent") << longAgo << longAgo.addSecs(3600000000LL) << ""
+                                                  << "1000000" << earlier;
+    // Hours are booked once they have run: a sum ending after today is refused, as the server does.
+    QTest::newRow("ending after today")
+        << at.addDays(11) << at.addDays(13) << ""
+        << "48"
+        << "The end time lies after today: running hours are booked once they "
+           "have run.";
+    QTest::newRow("a year mistyped") << QDateTime(QDate(2062, 12, 1), QTime(0, 0))
+                                     << QDateTime(QDate(2062, 12, 2), QTime(0, 0)) << ""
+                                     << "24"
+                                     << "The end time lies after today: running hours are booked once they "
+                                        "have run.";
     QTest::newRow("typed zero") << at << at.addSecs(3600) << "0" << "0"
                                 << "Please input the accumulated value, accumulated can't be zero.";
     QTest::newRow("typed 0.0 passes the zero check") << at << at.addSecs(3600) << "0.0" << "0.0" << plain;

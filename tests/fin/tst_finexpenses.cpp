@@ -5,6 +5,7 @@
 #include "YVQRecordFamily.h"
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
+#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
 #include "YVTestWindowSuite.h"
 
@@ -95,6 +96,7 @@ private slots:
     void init();
 
     void expenseAddedEditedDeleted();
+    void dollarsShownWithTheirValueInYuan();
     void expenseAmountTyped_data();
     void expenseAmountTyped();
     void dateRange_data();
@@ -218,6 +220,38 @@ void TstFinExpenses::expenseAddedEditedDeleted()
                              YVTestWaitMs);
     QVERIFY(waitForRows(list, 2));
     QVERIFY(closeAll());
+}
+
+// An expense paid in dollars shows its amount beside its currency, and its count in wan yuan at the
+// dollar's exchange (7.1), as the settlements count it; the next one shown is in yuan again.
+void TstFinExpenses::dollarsShownWithTheirValueInYuan()
+{
+    QVariantMap dollars = m_env.server()->record(QStringLiteral("fin_disburse"), QStringLiteral("DIS003"));
+    dollars.insert(QStringLiteral("unitNo"), QStringLiteral("100014"));
+    dollars.insert(QStringLiteral("disburseCost"), QStringLiteral("1000"));
+    QVERIFY(yvTestCopyRow(m_env.storePath(), QStringLiteral("fin_disburse"), QStringLiteral("disburseNo"),
+                          dollars, {QStringLiteral("DISUSD")}));
+    YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S002"));
+    QVERIFY(win);
+    auto *list = find<YVQRecordListPane>(win, "finExpenseList");
+    auto *detail = find<YVQRecordDetailPane>(win, "finExpenseDetail");
+    QVERIFY(list && detail);
+    named<QDateEdit>(list, "startDate")->setDate(QDate(2026, 1, 1));
+    named<QDateEdit>(list, "endDate")->setDate(QDate(2026, 12, 31));
+    QVERIFY(waitForRows(list, 3));
+    QVERIFY(selectKey(list, QStringLiteral("DISUSD")));
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("unitName")), QStringLiteral("US Dollar"),
+                              YVTestWaitMs);
+    QCOMPARE(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("1000.00"));
+    QCOMPARE(named<QLabel>(detail, "costCurrency")->text(), QStringLiteral("US Dollar"));
+    QCOMPARE(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("0.71"));
+    QVERIFY(selectKey(list, QStringLiteral("DIS003")));
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("4.2"),
+                              YVTestWaitMs);
+    QCOMPARE(named<QLabel>(detail, "costCurrency")->text(), QStringLiteral("Yuan"));
+    QVERIFY(closeAll());
+    QVERIFY(yvTestDeleteRows(m_env.storePath(), QStringLiteral("fin_disburse"), QStringLiteral("disburseNo"),
+                             {QStringLiteral("DISUSD")}));
 }
 
 void TstFinExpenses::expenseAmountTyped_data()

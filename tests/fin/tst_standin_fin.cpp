@@ -452,6 +452,17 @@ void TstStandinFin::settlementOncePerShipThenRun()
     QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;"
                         "TDto.settleAccountDate=2026-01-02;TDto.sum="),
              QStringLiteral("tiv-standin-fin-money"));
+    // A first settlement closes days gone by only: one ending tomorrow would close days to come.
+    const QString tomorrow = YVTestClock::today().addDays(1).toString(Qt::ISODate);
+    QCOMPARE(m_standin
+                 .post(QStringLiteral("fin"), QLatin1String(init), QString(),
+                       {{QStringLiteral("TDto.orgNo"), QStringLiteral("S002")},
+                        {QStringLiteral("TDto.startDate"), QStringLiteral("2026-01-01")},
+                        {QStringLiteral("TDto.endDate"), tomorrow},
+                        {QStringLiteral("TDto.settleAccountDate"), QStringLiteral("2026-01-02")},
+                        {QStringLiteral("TDto.sum"), QStringLiteral("1")}})
+                 .errorCode,
+             QStringLiteral("tiv-standin-fin-date"));
     QCOMPARE(post(init, "TDto.orgNo=S002;TDto.startDate=2025-01-01;TDto.endDate=2025-12-31;"
                         "TDto.settleAccountDate=2026-01-02;TDto.sum=100.5"),
              QString());
@@ -462,7 +473,6 @@ void TstStandinFin::settlementOncePerShipThenRun()
     // S001, settled up to the end of 2025: a run up to a date after today, an unknown price type
     // and a period already settled are refused; a run makes a settlement from 1 January with a line
     // per budget item of the ship.
-    const QString tomorrow = YVTestClock::today().addDays(1).toString(Qt::ISODate);
     QCOMPARE(m_standin
                  .post(QStringLiteral("fin"), QLatin1String(run), QString(),
                        {{QStringLiteral("TDto.orgNo"), QStringLiteral("S001")}, {QStringLiteral("TDto.endDate"), tomorrow}})
@@ -487,9 +497,16 @@ void TstStandinFin::settlementOncePerShipThenRun()
     }
     QCOMPARE(lines.keys(), QStringList({"7111", "7112", "7121", "7211"}));
     // Port charges: the expense of 10 February and the filed bill settled, the submitted bill
-    // unpaid, what the passed budget of 2026 leaves.
+    // unpaid, what the passed budget of 2026 leaves; and the bills entered as paid above (on 2 April,
+    // without an account date), settled by the day they were paid.
+    double paidHere = 0;
+    for (const QVariantMap &bill : m_standin->records(kBills)) {
+        if (bill.value(QStringLiteral("accountCd")).toString().startsWith(QLatin1String("BILL-S-")) &&
+            bill.value(QStringLiteral("accountStatusCd")) == QLatin1String("050001"))
+            paidHere += bill.value(QStringLiteral("accountCost")).toDouble();
+    }
     const QVariantMap port = lines.value(QStringLiteral("7111"));
-    QCOMPARE(port.value(QStringLiteral("settleAccountSum")).toDouble(), 1840.5);
+    QCOMPARE(port.value(QStringLiteral("settleAccountSum")).toDouble(), 1840.5 + paidHere);
     QCOMPARE(port.value(QStringLiteral("disburseSum")).toDouble(), 1200.5);
     QCOMPARE(port.value(QStringLiteral("unpaidAccount")).toDouble(), 15800.5);
     QCOMPARE(port.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
@@ -526,10 +543,12 @@ void TstStandinFin::settlementOncePerShipThenRun()
     const QVariantMap edited = m_standin->record(QStringLiteral("fin_settle_account_detail"), sad);
     QCOMPARE(edited.value(QStringLiteral("stockSum")).toString(), QStringLiteral("10"));
     QCOMPARE(edited.value(QStringLiteral("cryCd")).toString(), QStringLiteral("CNY001"));
-    QCOMPARE(m_standin->record(QStringLiteral("fin_settle_account"), settlement.value(QStringLiteral("settleAccountNo")).toString())
+    QCOMPARE(m_standin
+                 ->record(QStringLiteral("fin_settle_account"),
+                          settlement.value(QStringLiteral("settleAccountNo")).toString())
                  .value(QStringLiteral("sum"))
                  .toDouble(),
-             total - 1840.5 + 2000);
+             total - 1840.5 - paidHere + 2000);
 }
 
 QTEST_MAIN(TstStandinFin)

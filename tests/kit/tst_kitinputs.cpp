@@ -22,6 +22,7 @@
 #include <YVQDtoModel.h>
 
 #include "YVTestPanes.h"
+#include "YVTestWait.h"
 #include "sample/KitRecords.h"
 
 #include <QCalendarWidget>
@@ -197,7 +198,7 @@ private slots:
         });
         YVQClock::runFrom(QDateTime(QDate(2028, 2, 29), QTime(23, 59, 59, 800)));
         QCOMPARE(YVQClock::today(), QDate(2028, 2, 29));
-        QTRY_COMPARE_WITH_TIMEOUT(YVQClock::today(), QDate(2028, 3, 1), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(YVQClock::today(), QDate(2028, 3, 1), YVTestWaitMs);
         YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
         QCOMPARE(YVQClock::today(), QDate(2026, 12, 14));
         QCOMPARE(YVQWidgetClock::now(), YVQClock::now());

@@ -1,24 +1,26 @@
 // The framework's record pane kit through two test-only plug-ins loaded by the workbench against
 // the stand-in: a window with a tree, a paged list, a detail and a dialog with lookups and every
 // input kind, and a second plug-in that borrows the list. Every change is checked in the store.
-#include "YVTestEnv.h"
-#include "YVQRecordFamily.h"
 #include "YVQFileUpload.h"
+#include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
+#include "YVTestHeldAnswer.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
+#include "YVLoginWin.h"
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
 #include "YVQAppSubWin.h"
 #include "YVQClock.h"
+#include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
+#include "YVQNoticeLine.h"
 #include "YVQPickerWin.h"
 #include "YVQPickers.h"
-#include "YVQDeptSelect.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
-#include "YVQNoticeLine.h"
 #include "YVQReply.h"
 #include "YVQSearch.h"
 #include "YVQSelect.h"
@@ -38,21 +40,22 @@
 #include "sample/KitRecords.h"
 
 #include <YVQDtoModel.h>
+#include <YVQDtoPage.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
-#include "YVTestPath.h"
 
 #include <memory>
 
@@ -143,6 +146,8 @@ private slots:
     void cleanup();
 
     void treeListDetailAndPaging();
+    void answersBelongToTheirQuestion();
+    void listAsksItsQuestionAfterANewLogIn();
     void addEditCopyDelete();
     void faultCases_data();
     void faultCases();
@@ -299,6 +304,111 @@ void TstRecordKit::treeListDetailAndPaging()
     QCOMPARE(cell(list(), 1, 0), QStringLiteral("P101"));
     QCOMPARE(list()->currentPage(), QStringLiteral("2"));
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
+}
+
+// An answer belongs to the question it was asked for. While another group's list is on its way,
+// the rows on show (another group's) are marked as waiting, under the page record they came with;
+// asked anew meanwhile, the earlier answer is withdrawn and never shows; the page record, the rows
+// and the current row come together, and a detail asked for another record marks its fields.
+void TstRecordKit::answersBelongToTheirQuestion()
+{
+    QVERIFY(showGroup(101));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P112"),
+                              YVTestWaitMs);
+    auto *label = list()->findChild<QLabel *>(QStringLiteral("pageLabel"));
+    QCOMPARE(label->text(), QStringLiteral("1/2"));
+    QWidget *tree = find(m_win, "kitGroupTree");
+
+    QVERIFY(clickTreeNode(tree, 102));
+    YVTestHeldAnswer filters(m_win, kListGet);
+    QVERIFY(filters.waitForArrival());
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->getTableView()->isEnabled(), YVTestWaitMs);
+    QCOMPARE(rows(list()), 10);
+    QCOMPARE(label->text(), QStringLiteral("1/2"));
+    QCOMPARE(list()->currentKey(), QStringLiteral("P112"));
+
+    // The root instead, before the filters' list lands: theirs never shows.
+    QVERIFY(clickTreeNode(tree, 100));
+    QVERIFY(!filters.release());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == 0, YVTestWaitMs);
+    QVERIFY(list()->getTableView()->isEnabled());
+    QCOMPARE(label->text(), QStringLiteral("1/1"));
+    QCOMPARE(list()->currentKey(), QString());
+
+    // The valves again, the detail's answer held: the fields of no record are not marked, those of
+    // another record are, until the answer for the chosen one is in.
+    QVERIFY(showGroup(101));
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), QStringLiteral("P112"),
+                              YVTestWaitMs);
+    QVERIFY(selectRow(list(), QStringLiteral("P111")));
+    YVTestHeldAnswer part(m_win, kDetailGet);
+    QVERIFY(part.waitForArrival());
+    QTRY_VERIFY_WITH_TIMEOUT(!detail()->isEnabled(), YVTestWaitMs);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), QStringLiteral("P112"));
+    QVERIFY(part.release());
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), QStringLiteral("P111"));
+    QVERIFY(detail()->isEnabled());
+
+    // A long answer's rows are made aside: its page record shows with them, not before.
+    pressRefreshAndWaitForRequest();
+    const int count = 1005;
+    QVariantList records;
+    for (int r = 0; r < count; ++r)
+        records << QVariantMap{{"partNo", QStringLiteral("L%1").arg(r)},
+                               {"partName", QStringLiteral("Long %1").arg(r)}};
+    YVQDtoPage page;
+    page.setCurPage(QStringLiteral("1"));
+    page.setPageCnt(QStringLiteral("7"));
+    YVQReply reply;
+    reply.setRtnStatus(YVQReplySuccess);
+    reply.setPage(&page);
+    reply.setBodyData(records);
+    m_win->requestFinished(kListGet, &reply);
+    QCOMPARE(rows(list()), 10);
+    QCOMPARE(label->text(), QStringLiteral("1/2"));
+    YV_TRY_VERIFY(rows(list()) == count, YVTestWaitMs);
+    QCOMPARE(label->text(), QStringLiteral("1/7"));
+    QCOMPARE(list()->currentKey(), cell(list(), 0, 0));
+    QVERIFY(showGroup(101));
+}
+
+// The session ends (the user logged in elsewhere); the list's refresh is refused, the user ticks
+// "All Display" meanwhile and logs in again: the list asks its question then, the whole list, and
+// shows it (not the first page asked before).
+void TstRecordKit::listAsksItsQuestionAfterANewLogIn()
+{
+    QVERIFY(showGroup(101));
+    auto *label = list()->findChild<QLabel *>(QStringLiteral("pageLabel"));
+    QCOMPARE(label->text(), QStringLiteral("1/2"));
+    {
+        // Another client logs in as the same user: this one's session is over.
+        QNetworkAccessManager other;
+        QNetworkRequest request(QUrl(m_env.server()->baseUrl() + QStringLiteral("/auth/YVTIVlogin_Login")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+        request.setRawHeader(QByteArrayLiteral("X-Yorvan-Client"), QByteArrayLiteral("1"));
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("j_username"), QStringLiteral("C001-admin"));
+        form.addQueryItem(QStringLiteral("j_password"),
+                          QString::fromLatin1(QUrl::toPercentEncoding(YVTestEnv::adminPassword())));
+        QNetworkReply *reply = other.post(request, form.query(QUrl::FullyEncoded).toUtf8());
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(YVTestWaitMs));
+        delete reply;
+    }
+    YVLoginWin *login = YVQWorkbench::instance()->loginWin();
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes); // log in again
+    action(list(), "YVQSYSACTION_REFRESH")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(login->loginMode(), int(YVLoginWin::ReloginMode), YVTestWaitMs);
+    // Refused, the first page waits to be asked for again; the user asks for the whole list now.
+    list()->findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(true);
+    QCOMPARE(rows(list()), 10);
+
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    login->completeLogin();
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list()) == 12 && label->text() == QLatin1String("1/1"), YVTestWaitMs);
+    list()->findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(false);
+    QVERIFY(showGroup(101));
 }
 
 void TstRecordKit::addEditCopyDelete()
@@ -775,7 +885,8 @@ void TstRecordKit::listParamsFromSelection()
     delete waiting.data();
     // A list whose rows announce another property than their key: its selection signal carries it.
     family.announced = QStringLiteral("partName");
-    QPointer<YVQRecordListPane> naming = new YVQRecordListPane(QStringLiteral("naming"), m_win, m_win, family);
+    QPointer<YVQRecordListPane> naming =
+        new YVQRecordListPane(QStringLiteral("naming"), m_win, m_win, family);
     QSignalSpy selected(naming.data(), &YVQRecordListPane::selectedItemChangedSignal);
     naming->follow({{QStringLiteral("groupNo"), QStringLiteral("102")}});
     QVERIFY(waitForRows(naming, inGroup));
@@ -856,14 +967,16 @@ void TstRecordKit::dialogTakesWhatTheListKnows()
                             {QStringLiteral("shelf"), YVQValueSpec::listValue(QStringLiteral("shelf"))},
                             {QStringLiteral("name"), YVQValueSpec::row(QStringLiteral("partName"))},
                             {QStringLiteral("newest"), YVQValueSpec::firstRow(QStringLiteral("partNo"))}};
-    family.dialog = [](YVQAppWinBase *owner, int mode, const QString &key, const QMap<QString, QString> &context) {
+    family.dialog = [](YVQAppWinBase *owner, int mode, const QString &key,
+                       const QMap<QString, QString> &context) {
         return new YVQRecordDialog(owner, owner, mode, key, KitFormFamily::make(), context);
     };
     // One part may not be edited.
     const QString locked = QStringLiteral("P102");
     family.locks = {YVQLock::on(QStringLiteral("YVQSYSACTION_EDIT"))
                         .refusedWhere(QStringLiteral("partNo"), {locked}, QStringLiteral("Locked."))};
-    QPointer<YVQRecordListPane> handing = new YVQRecordListPane(QStringLiteral("handing"), m_win, m_win, family);
+    QPointer<YVQRecordListPane> handing =
+        new YVQRecordListPane(QStringLiteral("handing"), m_win, m_win, family);
     handing->setContextValue(QStringLiteral("shelf"), QStringLiteral("S1"));
     handing->follow({{QStringLiteral("groupNo"), QStringLiteral("101")}});
     QTRY_VERIFY_WITH_TIMEOUT(rows(handing) > 2, YVTestWaitMs);
@@ -960,13 +1073,13 @@ void TstRecordKit::fileUploadedBeforeSave()
     family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
     family.addTitle = QStringLiteral("Add Part");
     family.added = QStringLiteral("The part has been added.");
-    family.inputs = {
-        YVQFieldSpec::line("partNo", "Code").at(0, 0),
-        YVQFieldSpec::line("partName", "Name").at(1, 0),
-        YVQFieldSpec::file("memo", "Scan",
-                           YVQFileUpload({QStringLiteral("YVKitPartAdd_FileUpload"), QStringLiteral("cmnAttachment")})
-                               .choosing(QStringLiteral("Images (*.png)")))
-            .at(2, 0)};
+    family.inputs = {YVQFieldSpec::line("partNo", "Code").at(0, 0),
+                     YVQFieldSpec::line("partName", "Name").at(1, 0),
+                     YVQFieldSpec::file("memo", "Scan",
+                                        YVQFileUpload({QStringLiteral("YVKitPartAdd_FileUpload"),
+                                                       QStringLiteral("cmnAttachment")})
+                                            .choosing(QStringLiteral("Images (*.png)")))
+                         .at(2, 0)};
     family.checks = {YVQCheckSpec::notEmpty("partName", "Please input the name.")};
     QPointer<YVQRecordDialog> dialog =
         new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family);
@@ -987,14 +1100,16 @@ void TstRecordKit::fileUploadedBeforeSave()
     save(dialog);
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Please input the name."));
     QVERIFY(dialog->editToolBar()->isEnabled());
-    QVERIFY(m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p950.png"))
-                .isEmpty());
+    QVERIFY(
+        m_env
+            .rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p950.png"))
+            .isEmpty());
 
     fill(dialog, QStringLiteral("partName"), QStringLiteral("Scanned part"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    const QList<QVariantMap> files =
-        m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"), QStringLiteral("scan-p950.png"));
+    const QList<QVariantMap> files = m_env.rowsOf(QStringLiteral("kit_file"), QStringLiteral("attachName"),
+                                                  QStringLiteral("scan-p950.png"));
     QCOMPARE(files.size(), 1);
     const QList<QVariantMap> parts =
         m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P950"));
@@ -1024,7 +1139,8 @@ void TstRecordKit::fileInputAsDeclared()
                         return label;
                     },
                     [&previewed](QWidget *, const QString &path, bool stored) {
-                        previewed.append((stored ? QStringLiteral("stored:") : QStringLiteral("file:")) + path);
+                        previewed.append((stored ? QStringLiteral("stored:") : QStringLiteral("file:")) +
+                                         path);
                     },
                     0, 3, 2, 1);
         if (addingOnly)
@@ -1057,7 +1173,8 @@ void TstRecordKit::fileInputAsDeclared()
     QCOMPARE(previewed.last(), QStringLiteral("file:") + file);
     // Hidden with its caption, and back.
     dialog->setInputShown(QStringLiteral("memo"), false);
-    QVERIFY(!scan->isVisibleTo(dialog) && !dialog->findChild<QLineEdit *>(QStringLiteral("scanFile"))->isVisibleTo(dialog));
+    QVERIFY(!scan->isVisibleTo(dialog) &&
+            !dialog->findChild<QLineEdit *>(QStringLiteral("scanFile"))->isVisibleTo(dialog));
     dialog->setInputShown(QStringLiteral("memo"), true);
     QVERIFY(scan->isVisibleTo(dialog));
     // The file goes up; without the stored path the part is not saved and says so in its words.
@@ -1065,9 +1182,11 @@ void TstRecordKit::fileInputAsDeclared()
     fill(dialog, QStringLiteral("partName"), QStringLiteral("Scanned part"));
     save(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
-                              QStringLiteral("The server did not say where it stored the scan."), YVTestWaitMs);
+                              QStringLiteral("The server did not say where it stored the scan."),
+                              YVTestWaitMs);
     QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
-    QVERIFY(m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P951")).isEmpty());
+    QVERIFY(
+        m_env.rowsOf(QStringLiteral("kit_part"), QStringLiteral("partNo"), QStringLiteral("P951")).isEmpty());
     dialog->resetInput();
     QCOMPARE(value(dialog, QStringLiteral("scanFile")), QString());
     QCOMPARE(previewed.last(), QStringLiteral("stored:"));
@@ -1289,7 +1408,8 @@ void TstRecordKit::pickWindows()
         new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, partNo, pickWindowFamily(picker));
     m_win->addChildWin(edit);
     edit->show();
-    QTRY_COMPARE_WITH_TIMEOUT(value(edit, QStringLiteral("partName")), QStringLiteral("Strainer"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(edit, QStringLiteral("partName")), QStringLiteral("Strainer"),
+                              YVTestWaitMs);
     QVERIFY(!edit->findChild<QToolButton *>(QStringLiteral("pickGroup"))->isEnabled());
     QVERIFY(QMetaObject::invokeMethod(edit, "openPicker", Q_ARG(QString, QStringLiteral("groupLabel"))));
     QVERIFY(!edit->pickWindow(QStringLiteral("groupLabel")));
@@ -1331,7 +1451,8 @@ void TstRecordKit::pickWindowKeepsAPickHandedIn()
     window = open();
     QVERIFY(window);
     window->keepPick(handedIn);
-    QVERIFY(selectRow(window->list(), QStringLiteral("101")) && selectRow(window->list(), QStringLiteral("102")));
+    QVERIFY(selectRow(window->list(), QStringLiteral("101")) &&
+            selectRow(window->list(), QStringLiteral("102")));
     window->okAction()->trigger();
     QCOMPARE(value(dialog, QStringLiteral("groupLabel")), QStringLiteral("Filters"));
     delete dialog.data();
@@ -1469,7 +1590,8 @@ class KitChoosingTree : public YVQRecordTreePane
 {
 public:
     KitChoosingTree(YVQAppWinBase *owner, const QVariant &choosableKey)
-        : YVQRecordTreePane(owner, nullptr, {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")},
+        : YVQRecordTreePane(owner, nullptr,
+                            {QStringLiteral("YVKitGroupTree_GetTree"), QStringLiteral("kitGroupList")},
                             QStringLiteral("kit"),
                             [] {
                                 KitNode *node = new KitNode;
@@ -1554,7 +1676,10 @@ public:
     }
 
 protected:
-    QMap<QString, QString> loadParams() const override { return {{QStringLiteral("partNo"), QStringLiteral("P101")}}; }
+    QMap<QString, QString> loadParams() const override
+    {
+        return {{QStringLiteral("partNo"), QStringLiteral("P101")}};
+    }
 };
 } // namespace
 
@@ -1572,10 +1697,11 @@ void TstRecordKit::dialogLoadsWhatItsKeyNames()
     YVQRecordFamily family = KitFormFamily::make();
     family.getKey = YVQValueSpec::context(QStringLiteral("partNo"));
     QPointer<YVQRecordDialog> form =
-        declared ? new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("LINK-7"), family,
-                                       {{QStringLiteral("partNo"), QStringLiteral("P101")}})
+        declared ? new YVQRecordDialog(m_win, pane, YVQRecordDialog::Embedded, QStringLiteral("LINK-7"),
+                                       family, {{QStringLiteral("partNo"), QStringLiteral("P101")}})
                  : new KitLinkForm(m_win, pane);
-    QTRY_COMPARE_WITH_TIMEOUT(value(form, QStringLiteral("partName")), QStringLiteral("Valve 1"), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(value(form, QStringLiteral("partName")), QStringLiteral("Valve 1"),
+                              YVTestWaitMs);
     QCOMPARE(form->key(), QStringLiteral("LINK-7"));
     delete pane;
 }
@@ -1589,14 +1715,25 @@ void TstRecordKit::storedChoiceKept_data()
     QTest::addColumn<QStringList>("editing"); // what the edit offers
     QTest::addColumn<QStringList>("adding");  // what a new record is offered
     QTest::newRow("withheld, held by the record")
-        << "withheld" << "P201" << "SET" << "Set" << QStringList{"KG", "PC", "SET"} << QStringList{"KG", "PC"};
+        << "withheld"
+        << "P201"
+        << "SET"
+        << "Set" << QStringList{"KG", "PC", "SET"} << QStringList{"KG", "PC"};
     QTest::newRow("filtered out, held by the record")
-        << "filtered" << "P104" << "PC" << "Piece" << QStringList{"KG", "PC"} << QStringList{"KG"};
+        << "filtered"
+        << "P104"
+        << "PC"
+        << "Piece" << QStringList{"KG", "PC"} << QStringList{"KG"};
     QTest::newRow("unknown to the answer: shown by its key")
-        << "kept" << "P105" << "BOX" << "BOX" << QStringList{"KG", "PC", "SET", "BOX"}
-        << QStringList{"KG", "PC", "SET"};
+        << "kept"
+        << "P105"
+        << "BOX"
+        << "BOX" << QStringList{"KG", "PC", "SET", "BOX"} << QStringList{"KG", "PC", "SET"};
     QTest::newRow("not kept: the stored value is not offered")
-        << "plain" << "P106" << "" << "" << QStringList{"KG"} << QStringList{"KG"};
+        << "plain"
+        << "P106"
+        << ""
+        << "" << QStringList{"KG"} << QStringList{"KG"};
 }
 
 void TstRecordKit::storedChoiceKept()
@@ -1609,8 +1746,9 @@ void TstRecordKit::storedChoiceKept()
     QFETCH(QStringList, adding);
     if (stored == QLatin1String("BOX"))
         QVERIFY(m_env.server()->writeRecord(kTable, part, {{"unitCd", stored}}));
-    YVQLookupSpec units = YVQLookupSpec({QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList")})
-                              .of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName"));
+    YVQLookupSpec units =
+        YVQLookupSpec({QStringLiteral("YVKitPartAdd_GetUnits"), QStringLiteral("kitUnitList")})
+            .of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName"));
     if (kind == QLatin1String("withheld"))
         units.withholding({QStringLiteral("SET")});
     else if (kind == QLatin1String("kept"))
@@ -1623,7 +1761,8 @@ void TstRecordKit::storedChoiceKept()
     family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
     family.inputs.append(YVQFieldSpec::combo("unitCd", "Unit").at(2, 0).choices(units));
 
-    QPointer<YVQRecordDialog> dialog = new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, part, family);
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::EditMode, part, family);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(value(dialog, QStringLiteral("unitCd")), stored);
     QCOMPARE(dialog->findChild<YVQComboBox *>(QStringLiteral("unitCd"))->currentText(), shown);
@@ -1635,7 +1774,8 @@ void TstRecordKit::storedChoiceKept()
         save(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Saved.")), YVTestWaitMs);
         QCOMPARE(m_env.server()->record(kTable, part).value("unitCd").toString(), stored);
-        QCOMPARE(m_env.server()->record(kTable, part).value("partName").toString(), QStringLiteral("Renamed"));
+        QCOMPARE(m_env.server()->record(kTable, part).value("partName").toString(),
+                 QStringLiteral("Renamed"));
     }
     delete dialog;
 
@@ -1657,7 +1797,8 @@ void TstRecordKit::formReadsBeforeReady_data()
         << int(YVQRecordDialog::AddMode) << "999" << true << "The owner could not be read.";
     QTest::newRow("add: no owner at all, nothing sent")
         << int(YVQRecordDialog::AddMode) << "" << true << "The owner could not be read.";
-    QTest::newRow("add: an unknown owner not needed") << int(YVQRecordDialog::AddMode) << "999" << false << "";
+    QTest::newRow("add: an unknown owner not needed")
+        << int(YVQRecordDialog::AddMode) << "999" << false << "";
     QTest::newRow("edit: a read only when adding is not sent")
         << int(YVQRecordDialog::EditMode) << "102" << true << "";
 }
@@ -1670,12 +1811,13 @@ void TstRecordKit::formReadsBeforeReady()
     QFETCH(QString, refusal);
     // The owner group, read under a name of its own: its name into an input, its number into the
     // context, which the add's parameters read.
-    YVQFormRead read = YVQFormRead(YVQRequestSpec(QStringLiteral("YVKitPartAdd_GetOwner"), QStringLiteral("kitGroupList"))
-                                       .mappedTo(QStringLiteral("YVKitGroupPick_GetGroups")))
-                           .with(QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("owner")))
-                           .onlyWhenAdding()
-                           .filling(QStringLiteral("stdName"), QStringLiteral("groupName"))
-                           .giving(QStringLiteral("stdNo"), QStringLiteral("ownerGroup"));
+    YVQFormRead read =
+        YVQFormRead(YVQRequestSpec(QStringLiteral("YVKitPartAdd_GetOwner"), QStringLiteral("kitGroupList"))
+                        .mappedTo(QStringLiteral("YVKitGroupPick_GetGroups")))
+            .with(QStringLiteral("stdNo"), YVQValueSpec::context(QStringLiteral("owner")))
+            .onlyWhenAdding()
+            .filling(QStringLiteral("stdName"), QStringLiteral("groupName"))
+            .giving(QStringLiteral("stdNo"), QStringLiteral("ownerGroup"));
     if (needing)
         read.needing(QStringLiteral("stdName"), QStringLiteral("The owner could not be read."));
     YVQRecordFamily family = KitFormFamily::make();
@@ -1685,9 +1827,9 @@ void TstRecordKit::formReadsBeforeReady()
     family.addParams = {{QStringLiteral("groupNo"), YVQValueSpec::context(QStringLiteral("ownerGroup"))}};
     family.reads = {read};
 
-    QPointer<YVQRecordDialog> dialog =
-        new YVQRecordDialog(m_win, m_win, mode, mode == YVQRecordDialog::AddMode ? QString() : QStringLiteral("P102"),
-                            family, {{QStringLiteral("owner"), owner}});
+    QPointer<YVQRecordDialog> dialog = new YVQRecordDialog(
+        m_win, m_win, mode, mode == YVQRecordDialog::AddMode ? QString() : QStringLiteral("P102"), family,
+        {{QStringLiteral("owner"), owner}});
     QSignalSpy readIn(dialog.data(), &YVQRecordDialog::formRead);
     m_win->addChildWin(dialog);
     dialog->show();
@@ -1715,7 +1857,8 @@ void TstRecordKit::formReadsBeforeReady()
         delete dialog;
         return;
     }
-    fill(dialog, {{QStringLiteral("partNo"), QStringLiteral("P960")}, {QStringLiteral("partName"), QStringLiteral("Gasket")}});
+    fill(dialog, {{QStringLiteral("partNo"), QStringLiteral("P960")},
+                  {QStringLiteral("partName"), QStringLiteral("Gasket")}});
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("Added.")), YVTestWaitMs);
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P960")).value("groupNo").toString(), owner);
@@ -1754,7 +1897,8 @@ void TstRecordKit::savedFirstThenLines()
     f.linesParam = QStringLiteral("groupNo");
     f.linesHint = QStringLiteral("Save the part first.");
     const QString partNo = opens ? QStringLiteral("P900") : QStringLiteral("P901");
-    QPointer<YVQRecordDialog> dialog = new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), f);
+    QPointer<YVQRecordDialog> dialog =
+        new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), f);
     m_win->addChildWin(dialog);
     dialog->show();
     auto *lines = qobject_cast<YVQRecordListPane *>(dialog->linesPane());
@@ -1763,12 +1907,13 @@ void TstRecordKit::savedFirstThenLines()
     auto *hint = dialog->findChild<QLabel *>(QStringLiteral("yvLinesHint"));
     QVERIFY(hint && hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Save the part first."));
-    fill(dialog, {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Header")}});
+    fill(dialog,
+         {{QStringLiteral("partNo"), partNo}, {QStringLiteral("partName"), QStringLiteral("Header")}});
     QSignalSpy updated(dialog.data(), &YVQRecordDialog::updatedSignal);
     save(dialog);
     if (!opens) {
-        QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The server did not say which number the record has.")),
-                                 YVTestWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialogShown(QStringLiteral("The server did not say which number the record has.")), YVTestWaitMs);
         QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
         QCOMPARE(value(dialog, QStringLiteral("partName")), QStringLiteral("Header"));
         QVERIFY(!lines->isEnabled());

@@ -3,6 +3,7 @@
 // work station's lists, help, skins, online support, change of user, a failed refresh and the
 // exit with its log-out.
 #include "YVTestEnv.h"
+#include "YVTestHeldAnswer.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
 #include "fwtestutil.h"
@@ -18,6 +19,8 @@
 #include "YVQDialogSeam.h"
 #include "YVStandinServer.h"
 
+#include "YVTestPath.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -32,10 +35,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStatusBar>
-#include <QAction>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -43,9 +46,7 @@
 #include <QTextBrowser>
 #include <QToolBox>
 #include <QTreeWidget>
-#include <QRegularExpression>
 #include <QtTest>
-#include "YVTestPath.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ private slots:
     void changeOfUserRebuildsMenusAndLists();
     void grownListGivesNotice();
     void workStationFollowsPendingWork();
+    void changeDuringTheLoadIsNotLost();
     void failedRefreshKeepsWhatWasShown();
     void logoutWaitIsBounded();
     void exitSendsLogout();
@@ -252,9 +254,9 @@ void TstMainWindow::init()
     const QByteArray function = QTest::currentTestFunction();
     if (function == "loginOpensMaximisedWithServerMenus" || function == "nextStartRestoresGeometry")
         return;
-    static const QByteArrayList asOfficer = {"grownListGivesNotice", "workStationFollowsPendingWork",
-                                             "failedRefreshKeepsWhatWasShown", "logoutWaitIsBounded",
-                                             "exitSendsLogout"};
+    static const QByteArrayList asOfficer = {"grownListGivesNotice",         "workStationFollowsPendingWork",
+                                             "changeDuringTheLoadIsNotLost", "failedRefreshKeepsWhatWasShown",
+                                             "logoutWaitIsBounded",          "exitSendsLogout"};
     loggedInAs(asOfficer.contains(function) ? QStringLiteral("officer") : QStringLiteral("admin"));
 }
 
@@ -306,7 +308,8 @@ void TstMainWindow::loggedInAs(const QString &user)
         emit mainWin()->changeUserSignal();
     // The first log-in of the user in this store asks about a new password; a later one does not,
     // and the answer left unused is dropped.
-    logInThroughWindow(user, user == QLatin1String("admin") ? YVTestEnv::adminPassword() : YVTestEnv::officerPassword());
+    logInThroughWindow(user, user == QLatin1String("admin") ? YVTestEnv::adminPassword()
+                                                            : YVTestEnv::officerPassword());
     YVQDialogSeam::reset();
     // The work station's lists are in (it shows the wait cursor while any is asked for).
     YVQAppWinBase *station = mainWin()->findChild<YVQAppWinBase *>("YVQWorkStation");
@@ -316,7 +319,9 @@ void TstMainWindow::loggedInAs(const QString &user)
 
 YVQAppWinBase *TstMainWindow::sampleWindow()
 {
-    const auto find = [] { return YVQWorkbench::instance()->findAppWinByName("Sample Window"); };
+    const auto find = [] {
+        return YVQWorkbench::instance()->findAppWinByName("Sample Window");
+    };
     if (!find())
         action("TEST_SampleWin")->trigger();
     return QTest::qWaitFor([&] { return find() != nullptr; }, YVTestWaitMs) ? find() : nullptr;
@@ -544,7 +549,8 @@ void TstMainWindow::workStationListsTheSheetsWaitingForTheUser()
     const QStringList held = stored("prt_apply_sheet", "workHolder", {"100002"});
     QVERIFY(!held.isEmpty() && !held.contains("P-APS-110-20261204140000")); // another's to decide
     QTRY_COMPARE_WITH_TIMEOUT(codes("YVTivGetMyAps_GetMyPrtApprove"), held, YVTestWaitMs);
-    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtAps"), stored("prt_apply_sheet", "applierNo", {"100001", "100002"}));
+    QCOMPARE(codes("YVTivGetMyAps_GetMyPrtAps"),
+             stored("prt_apply_sheet", "applierNo", {"100001", "100002"}));
     QCOMPARE(codes("YVTivGetMyAps_GetMyMtrApprove"), stored("mtr_apply_sheet", "workHolder", {"100002"}));
     QTableView *approve = mainWin()->findChild<QTableView *>("YVTivGetMyAps_GetMyPrtApprove");
     QCOMPARE(approve->model()->index(0, 1).data().toString(), QString("Technical Department"));
@@ -554,7 +560,8 @@ void TstMainWindow::workStationListsTheSheetsWaitingForTheUser()
     QVERIFY(!held.contains("P-APS-100-20261201093000"));
     QCOMPARE(post("YVPrtApplyList_SubmitApplyList", QString(), {{"apsNo", "100001"}}, "prt").status,
              QString("success"));
-    const QVariantMap submitted = m_env.server()->record(QStringLiteral("prt_apply_sheet"), QStringLiteral("100001"));
+    const QVariantMap submitted =
+        m_env.server()->record(QStringLiteral("prt_apply_sheet"), QStringLiteral("100001"));
     QCOMPARE(submitted.value("apsStatCd").toString(), QString("100002"));
     QVERIFY(!submitted.value("workHolder").toString().isEmpty() &&
             submitted.value("workHolder").toString() != QLatin1String("U001"));
@@ -873,8 +880,8 @@ void TstMainWindow::trayRestoresTheWindow()
         if (byMenu)
             open->trigger();
         else
-            QVERIFY(QMetaObject::invokeMethod(main, "iconIsActived",
-                                              Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger)));
+            QVERIFY(QMetaObject::invokeMethod(
+                main, "iconIsActived", Q_ARG(QSystemTrayIcon::ActivationReason, QSystemTrayIcon::Trigger)));
         QTRY_VERIFY(main->isVisible());
         QCOMPARE(atShow.state, Qt::WindowStates(Qt::WindowMaximized));
         QVERIFY(!main->isMinimized());
@@ -1063,8 +1070,10 @@ void TstMainWindow::workStationFollowsPendingWork()
     QToolBox *box = toolBox("Work Order Sheet");
     const int rows = wos->model()->rowCount();
     QTRY_COMPARE_WITH_TIMEOUT(box->itemText(0), QString("Work Order Sheet (%1)").arg(rows), YVTestWaitMs);
-    const QList<QPair<QString, QString>> added = {{"WO-CLOSED", "200001"}, {"WO-CANCELLED", "100006"},
-                                                  {"WO-ARRANGED", "100004"}, {"WO-DEFECT", "200004"}};
+    const QList<QPair<QString, QString>> added = {{"WO-CLOSED", "200001"},
+                                                  {"WO-CANCELLED", "100006"},
+                                                  {"WO-ARRANGED", "100004"},
+                                                  {"WO-DEFECT", "200004"}};
     for (const auto &order : added) {
         QVERIFY(m_env.server()->insertRecord("wos_work_order", {{"woNo", order.first},
                                                                 {"woCd", order.first},
@@ -1087,6 +1096,55 @@ void TstMainWindow::workStationFollowsPendingWork()
     QCOMPARE(wos->model()->rowCount(), rows + 1);
     for (int row = 0; row < wos->model()->rowCount(); ++row)
         QVERIFY(wos->model()->index(row, 0).data().toString() != QLatin1String("WO-ARRANGED"));
+}
+
+// A work order changed while the whole list is on its way (read by the server before the change) is
+// read again once the list has landed: the list shows it as it is now, not as the list read it.
+void TstMainWindow::changeDuringTheLoadIsNotLost()
+{
+    YVQMainWindow *main = mainWin();
+    auto *station = main->findChild<YVQAppWinBase *>("YVQWorkStation");
+    QTableView *wos = main->findChild<QTableView *>("YVTivGetMyWos_GetWos");
+    QToolBox *box = toolBox("Work Order Sheet");
+    QVERIFY(station && wos);
+    QVERIFY(m_env.server()->insertRecord("wos_work_order", {{"woNo", "WO-DURING"},
+                                                            {"woCd", "WO-DURING"},
+                                                            {"woName", "Cancelled during the load"},
+                                                            {"woPlanDate", "2027-02-02"},
+                                                            {"woStatusCd", "100002"},
+                                                            {"companyNo", "C001"}}));
+    const auto codes = [wos] {
+        QStringList shown;
+        for (int row = 0; row < wos->model()->rowCount(); ++row)
+            shown << wos->model()->index(row, 0).data().toString();
+        return shown;
+    };
+    YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Wos");
+    YVTestHeldAnswer whole(station, QStringLiteral("YVTivGetMyWos_GetWos"));
+    QVERIFY(whole.isHolding());
+    QVERIFY(whole.waitForArrival());
+
+    // Cancelled by a module window meanwhile, which says so.
+    QVERIFY(m_env.server()->writeRecord("wos_work_order", "WO-DURING", {{"woStatusCd", "100006"}}));
+    YVQWorkbench::instance()->notifyRecordChanged("Yorvan.TivApp.Wos", "WO-DURING");
+    QVERIFY(whole.release());
+    // The list read before the change lands with the order, then the order leaves it.
+    QTRY_VERIFY_WITH_TIMEOUT(!codes().isEmpty() && !codes().contains("WO-DURING") &&
+                                 !station->isPending(QStringLiteral("YVTivGetMyWos_GetWos/row")),
+                             YVTestWaitMs);
+    QCOMPARE(box->itemText(0), QString("Work Order Sheet (%1)").arg(wos->model()->rowCount()));
+
+    // Asked for whole again while its answer is out, the list takes the later answer alone: the
+    // earlier one, with the order still pending, never shows.
+    QVERIFY(m_env.server()->writeRecord("wos_work_order", "WO-DURING", {{"woStatusCd", "100002"}}));
+    YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Wos");
+    YVTestHeldAnswer first(station, QStringLiteral("YVTivGetMyWos_GetWos"));
+    QVERIFY(first.waitForArrival());
+    QVERIFY(m_env.server()->writeRecord("wos_work_order", "WO-DURING", {{"woStatusCd", "100006"}}));
+    YVQWorkbench::instance()->notifyRecordsChanged("Yorvan.TivApp.Wos");
+    QVERIFY(!first.release());
+    QTRY_VERIFY_WITH_TIMEOUT(!station->isPending(QStringLiteral("YVTivGetMyWos_GetWos")), YVTestWaitMs);
+    QVERIFY(!codes().contains("WO-DURING"));
 }
 
 void TstMainWindow::failedRefreshKeepsWhatWasShown()
@@ -1145,8 +1203,10 @@ void TstMainWindow::logoutWaitIsBounded()
         QElapsedTimer timer;
         timer.start();
         QVERIFY(other.close());
+        // It waited for the answer its setting allows, and then no longer (a wait without end would
+        // hold the close: the bound is for that only).
         QVERIFY(timer.elapsed() >= 300);
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < YVTestWaitMs);
         QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(0));
     }
     YVQMainWindow::setLogoutWaitMs(3000);

@@ -7,8 +7,8 @@
 #include "YVTestWindowSuite.h"
 
 #include "YVQAppMainWin.h"
-#include "YVQClock.h"
 #include "YVQBorrow.h"
+#include "YVQClock.h"
 #include "YVQPickerWin.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
@@ -460,16 +460,19 @@ void TstPsnInfo::personPickerHandsBackThePerson()
     QVERIFY(!picker->isVisible());
     delete picker;
 
-    // Only those on shore may go on board.
+    // Only those who may go on board are offered: nobody on board now (Wang Hai of the deck, Marco
+    // Rossi of the engine), whatever his record's status says.
     picker = qobject_cast<YVQPickerWin *>(
         YVQPickerWinBase::borrow(QStringLiteral("Yorvan.TivApp.Psn"), QStringLiteral("YVPSN_NewPsnSelectWin"),
                                  m_win, m_win, {{QStringLiteral("isShowAllPeople"), false}}));
     QVERIFY(picker);
     QVERIFY(clickNode(picker, QStringLiteral("511")));
-    QVERIFY(waitForRows(picker->list(), 0));
+    QVERIFY(waitForRows(picker->list(), 1));
+    QVERIFY(rowOf(picker->list(), QStringLiteral("EMP102")) >= 0);
+    QCOMPARE(rowOf(picker->list(), QStringLiteral("EMP101")), -1);
     QVERIFY(clickNode(picker, QStringLiteral("200")));
-    QTRY_VERIFY_WITH_TIMEOUT(rows(picker->list()) > 0, YVTestWaitMs);
-    QVERIFY(rowOf(picker->list(), QStringLiteral("EMP104")) >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(picker->list(), QStringLiteral("EMP004")) >= 0, YVTestWaitMs);
+    QCOMPARE(rowOf(picker->list(), QStringLiteral("EMP104")), -1);
     // Shown, the picker grows wide enough for the whole card beside the tree, unless the screen is
     // narrower: then the card scrolls.
     picker->show();

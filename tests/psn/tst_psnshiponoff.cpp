@@ -287,7 +287,8 @@ void TstPsnShipOnOff::signedOnThenOff()
 // The crew the voyage module's plan window assigns to a voyage are the ones signed on here.
 void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
 {
-    // Who is to board the voyage before (what earlier functions left): the assignment joins them.
+    // Marco Rossi is on board another voyage: one ashore is assigned. Who is to board the voyage before (what
+    // earlier functions left): the assignment joins them.
     tabs()->setCurrentIndex(0);
     QVERIFY(chooseVoyage(QStringLiteral("VY007")));
     auto *aboard = list("psnAboardList");
@@ -295,7 +296,7 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
     QVERIFY(!before.contains(QStringLiteral("<not loaded>")));
     QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                         {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
-                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E005")},
                          {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("2NDENG")},
                          {QStringLiteral("TDto.planUpDate"), QStringLiteral("2027-01-10")},
                          {QStringLiteral("TDto.planUpPort"), QStringLiteral("100002")},
@@ -304,7 +305,7 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
              QString());
     QString eosNo;
     for (const QVariantMap &row : m_env.server()->records(kCrew)) {
-        if (row.value("empNo").toString() == QLatin1String("E104") &&
+        if (row.value("empNo").toString() == QLatin1String("E005") &&
             row.value("voyageNo").toString() == QLatin1String("VY007"))
             eosNo = row.value("eosNo").toString();
     }
@@ -315,7 +316,7 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
     QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), int(listed.size())), listed);
     QVERIFY(selectKey(aboard, eosNo));
     auto *detail = find<YVQRecordDetailPane>(m_win, "psnSignOnOffDetail");
-    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("empName")), QStringLiteral("Marco Rossi"),
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("empName")), QStringLiteral("Tomas Berg"),
                               YVTestWaitMs);
     QCOMPARE(value(detail, QStringLiteral("shipDutiesName")), QStringLiteral("Second Engineer"));
     QCOMPARE(value(detail, QStringLiteral("planUpPortName")), QStringLiteral("Qianwan"));
@@ -327,7 +328,7 @@ void TstPsnShipOnOff::voyageAssignmentIsSignedOn()
     const QVariantMap stored = m_env.server()->record(kCrew, eosNo);
     QCOMPARE(stored.value("realUpDate").toString(), QStringLiteral("2026-12-14"));
     QCOMPARE(stored.value("realUpPort").toString(), QStringLiteral("100002"));
-    QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E104"));
+    QCOMPARE(stored.value("empNo").toString(), QStringLiteral("E005"));
     QCOMPARE(keysOnceLoaded(aboard, QStringLiteral("VY007"), int(before.size())), before);
 }
 
@@ -484,12 +485,12 @@ void TstPsnShipOnOff::aReasonAUserAddsIsOffered()
     // A person of the voyage's own, signed on for it.
     QCOMPARE(answerCode(m_win, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                         {{QStringLiteral("TDto.voyageNo"), QStringLiteral("VY007")},
-                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E006")},
                          {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
              QString());
     QString eosNo;
     for (const QVariantMap &row : m_env.server()->records(kCrew)) {
-        if (row.value("voyageNo") == QLatin1String("VY007") && row.value("empNo") == QLatin1String("E104"))
+        if (row.value("voyageNo") == QLatin1String("VY007") && row.value("empNo") == QLatin1String("E006"))
             eosNo = row.value("eosNo").toString();
     }
     QVERIFY(!eosNo.isEmpty());

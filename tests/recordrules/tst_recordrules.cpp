@@ -260,7 +260,7 @@ void TstRecordRules::typedArgumentsInTheirPlaces()
     FinAccountInfoDetail bill("a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "a11", day, "a13",
                               "a14", day.addDays(1), "a16", "a17", "a18", day.addDays(2), 12.5, "a21", "a22",
                               "a23", "a24", "a25", "a26", "a27", day.addDays(3), "a29", "a30", "a31", "a32",
-                              "a33", "a34", "a35");
+                              "a33", "a34", "a35", "a36");
     QCOMPARE(bill.getAccountCd(), QStringLiteral("a11"));
     QCOMPARE(bill.getInvoiceDate(), day.addDays(1));
     QCOMPARE(bill.getAccountCost(), 12.5);

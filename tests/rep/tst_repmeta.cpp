@@ -39,11 +39,12 @@ QList<Call> callCases()
         opensDialog("REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "openPrtCmpAddWin",
                     "YVRepPrtConsumptionAdd")
             .following("repairNo=RR0002"),
+        // A confirmed order's parts stay: those of a finished one go.
         deletes("REP_ProjectInfo", kProjects, "YVRepScheduledPrtList", "deleteShdPart")
-            .following("repairNo=RR0003")
+            .following("repairNo=RR0002")
             .goneFrom("rep_needed_part.neededPartNo"),
         deletes("REP_ProjectInfo", kProjects, "YVRepPrtConsumptionList", "deletePartCmp")
-            .following("repairNo=RR0003")
+            .following("repairNo=RR0002")
             .goneFrom("rep_used_part.usedPartNo"),
         // The repair order form an opener opened borrows the equipment picker.
         opensPicker("YVRepInfoAdd", "selectEquWin", "YVQPickerWin"),

@@ -2,8 +2,8 @@
 // work-order plug-ins lending their pickers: the order dialog in its five kinds and the statuses
 // the server sets, the scheduled and consumed parts, the work orders an order affects and their
 // editor, the rules the server keeps, and the actions a user without them neither sees nor may use.
-#include "YVTestEnv.h"
 #include "YVQRecordFamily.h"
+#include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -26,6 +26,7 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoRtn.h>
 
+#include "YVTestPath.h"
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -33,7 +34,6 @@
 #include <QTableView>
 #include <QtTest>
 #include <algorithm>
-#include "YVTestPath.h"
 
 using namespace YVTestPanes;
 
@@ -219,7 +219,8 @@ void TstRepOrders::orders()
     fill(dialog, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    added = m_env.rowsOf(kOrders, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
+    added =
+        m_env.rowsOf(kOrders, QStringLiteral("repairName"), QStringLiteral("Turbocharger nozzle ring spare"));
     QCOMPARE(added.size(), 1);
     QCOMPARE(added.first().value(QStringLiteral("workNo")).toString(), QStringLiteral("RW0001"));
     QCOMPARE(added.first().value(QStringLiteral("repairEqu")).toString(), QStringLiteral("100001"));
@@ -282,7 +283,7 @@ void TstRepOrders::orders()
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QVERIFY(dialogShown(QStringLiteral("an confirm has been edit successfully."),
-                      QStringLiteral("an confirm infor has been edit successfully.")));
+                        QStringLiteral("an confirm infor has been edit successfully.")));
     QCOMPARE(m_env.stored(kOrders, repairNo, "repairStatCd"), QStringLiteral("100040"));
     QTRY_COMPARE_WITH_TIMEOUT(value(detail, QStringLiteral("repairStatName")), QStringLiteral("Confirmed"),
                               YVTestWaitMs);
@@ -294,7 +295,8 @@ void TstRepOrders::orders()
     finish->trigger();
     confirm->trigger();
     QCOMPARE(YVQDialogSeam::shown().size(), 2);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This rep had been confirmed,you can not edit."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This rep had been confirmed,you can not edit."));
     action(orders, "YVQSYSACTION_EDIT")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("This rep had been confirmed,you can not edit."));
@@ -386,7 +388,8 @@ void TstRepOrders::parts()
     fill(dialog, QStringLiteral("usedPartQty"), QStringLiteral("2.5"));
     save(dialog);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
-    stored = m_env.rowsOf(QStringLiteral("rep_used_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
+    stored =
+        m_env.rowsOf(QStringLiteral("rep_used_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"));
     QCOMPARE(stored.size(), 1);
     const QString usedNo = stored.first().value(QStringLiteral("usedPartNo")).toString();
     QCOMPARE(stored.first().value(QStringLiteral("prtNo")).toString(), QStringLiteral("100001"));
@@ -439,9 +442,9 @@ void TstRepOrders::panesReachedByTheirNames()
     QTRY_COMPARE_WITH_TIMEOUT(listener.heard, (QStringList{QStringLiteral("|"), QString()}), YVTestWaitMs);
     // Delete without an order says what is lost in its detail.
     action(orders, "YVQSYSACTION_DEL")->trigger();
-    QVERIFY(
-        dialogShown(QStringLiteral("Please select a piece of rep Information to delete."),
-                  QStringLiteral("Please select a piece of rep Information to delete,or you won't delete")));
+    QVERIFY(dialogShown(
+        QStringLiteral("Please select a piece of rep Information to delete."),
+        QStringLiteral("Please select a piece of rep Information to delete,or you won't delete")));
 
     // A part list follows an order and its equipment handed over by name.
     auto *scheduled = find<YVQRecordListPane>(win, "repScheduledPrtList");
@@ -509,8 +512,8 @@ void TstRepOrders::affectedWorkOrders()
                                       Q_ARG(YVQReply *, &refused)));
     QVERIFY(!listed.isEmpty());
     QCOMPARE(rows(effects), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!effects->owningWindow()->isPending(QStringLiteral("YVRepEffectWosList_GetWosList")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !effects->owningWindow()->isPending(QStringLiteral("YVRepEffectWosList_GetWosList")), YVTestWaitMs);
     effects->refreshList();
     QVERIFY(waitForRows(effects, 2));
 
@@ -573,8 +576,9 @@ void TstRepOrders::affectedWorkOrders()
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kOrders, QStringLiteral("RR0001")).isEmpty(),
                              YVTestWaitMs);
     QVERIFY(linkedTo(QStringLiteral("RR0001")).isEmpty());
-    QVERIFY(m_env.rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"))
-                .isEmpty());
+    QVERIFY(
+        m_env.rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), QStringLiteral("RR0001"))
+            .isEmpty());
     QVERIFY(m_env.closeWithChildren({kTitle}));
 }
 
@@ -615,17 +619,79 @@ void TstRepOrders::serverRules_data()
         << "YVRepInfoList_DelRepInfo" << p({{"repairNo", "RR0003"}}) << "RR0003"
         << "100040"
         << "wrongStatus";
-    // A work order of another ship, or one linked already.
+    // A work order of another ship, or one linked already (the row sends its link twice).
     QTest::newRow("link another ship's work order")
-        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0003"}, {"TDto.woNo", "WO120"}})
-        << "RR0003"
-        << "100040"
+        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0002"}, {"TDto.woNo", "WO120"}})
+        << "RR0002"
+        << "100030"
         << "notFound";
     QTest::newRow("link a work order twice")
-        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0003"}, {"TDto.woNo", "WO103"}})
+        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0002"}, {"TDto.woNo", "WO103"}})
+        << "RR0002"
+        << "100030"
+        << "linked";
+    // What a confirmed order holds is locked with it: its parts and its work orders; a finished one's
+    // are not. A part consumed is consumed in a quantity above 0.
+    QTest::newRow("link to a confirmed order")
+        << "YVRepEffectWosUpdateList_AddEffectWos" << p({{"TDto.repairNo", "RR0003"}, {"TDto.woNo", "WO109"}})
         << "RR0003"
         << "100040"
-        << "linked";
+        << "wrongStatus";
+    QTest::newRow("unlink from a confirmed order")
+        << "YVRepEffectWosUpdateList_DelEffectWos" << p({{"repairWoNo", "RWO0003"}}) << "RR0003"
+        << "100040"
+        << "wrongStatus";
+    QTest::newRow("schedule a part on a confirmed order") << "YVRepScheduledPrtAdd_AddShdPart"
+                                                          << p({{"TDto.repairNo", "RR0003"},
+                                                                {"TDto.prtNo", "100003"},
+                                                                {"TDto.neededPartQty", "1"},
+                                                                {"TDto.qtyUnit", "100005"}})
+                                                          << "RR0003"
+                                                          << "100040"
+                                                          << "wrongStatus";
+    QTest::newRow("edit a scheduled part of a confirmed order")
+        << "YVRepScheduledPrtAdd_EditShdPart" << p({{"neededPartNo", "RNP0003"}, {"neededPartQty", "5"}})
+        << "RR0003"
+        << "100040"
+        << "wrongStatus";
+    QTest::newRow("consume a part on a confirmed order") << "YVRepPrtConsumptionAdd_AddComPrt"
+                                                         << p({{"TDto.repairNo", "RR0003"},
+                                                               {"TDto.prtNo", "100003"},
+                                                               {"TDto.usedPartQty", "1"},
+                                                               {"TDto.qtyUnit", "100005"}})
+                                                         << "RR0003"
+                                                         << "100040"
+                                                         << "wrongStatus";
+    QTest::newRow("delete a consumed part of a confirmed order")
+        << "YVRepPrtConsumptionList_DeletePrtCmp" << p({{"usedPartNo", "RUP0002"}}) << "RR0003"
+        << "100040"
+        << "wrongStatus";
+    QTest::newRow("consume a part on a finished order") << "YVRepPrtConsumptionAdd_AddComPrt"
+                                                        << p({{"TDto.repairNo", "RR0002"},
+                                                              {"TDto.prtNo", "100004"},
+                                                              {"TDto.usedPartQty", "0.5"},
+                                                              {"TDto.qtyUnit", "100007"}})
+                                                        << "RR0002"
+                                                        << "100030"
+                                                        << "";
+    QTest::newRow("consume nothing") << "YVRepPrtConsumptionAdd_AddComPrt"
+                                     << p({{"TDto.repairNo", "RR0002"},
+                                           {"TDto.prtNo", "100004"},
+                                           {"TDto.usedPartQty", "0"},
+                                           {"TDto.qtyUnit", "100007"}})
+                                     << "RR0002"
+                                     << "100030"
+                                     << "quantity";
+    QTest::newRow("consume no quantity")
+        << "YVRepPrtConsumptionAdd_AddComPrt"
+        << p({{"TDto.repairNo", "RR0002"}, {"TDto.prtNo", "100004"}, {"TDto.qtyUnit", "100007"}}) << "RR0002"
+        << "100030"
+        << "quantity";
+    QTest::newRow("edit a consumed part to nothing")
+        << "YVRepPrtConsumptionAdd_EditComPrt" << p({{"usedPartNo", "RUP0001"}, {"usedPartQty", "0"}})
+        << "RR0002"
+        << "100030"
+        << "quantity";
 }
 
 void TstRepOrders::serverRules()
@@ -640,8 +706,15 @@ void TstRepOrders::serverRules()
     QMap<QString, QString> sent;
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         sent.insert(it.key(), it.value().toString());
+    if (code == QLatin1String("linked"))
+        QCOMPARE(answerCode(win, QStringLiteral("rep"), service, sent), QString());
     const QVariantMap before = m_env.server()->record(kOrders, key);
     const QStringList links = linkedTo(key);
+    const auto parts = [this, &key] {
+        return m_env.rowsOf(QStringLiteral("rep_needed_part"), QStringLiteral("repairNo"), key) +
+               m_env.rowsOf(QStringLiteral("rep_used_part"), QStringLiteral("repairNo"), key);
+    };
+    const QList<QVariantMap> partsBefore = parts();
     const QString answer = answerCode(win, QStringLiteral("rep"), service, sent);
     QCOMPARE(m_env.stored(kOrders, key, "repairStatCd"), status);
     if (code.isEmpty()) {
@@ -650,6 +723,7 @@ void TstRepOrders::serverRules()
         QVERIFY2(answer.endsWith(code), qPrintable(answer));
         QCOMPARE(m_env.server()->record(kOrders, key), before);
         QCOMPARE(linkedTo(key), links);
+        QCOMPARE(parts(), partsBefore);
     }
 }
 

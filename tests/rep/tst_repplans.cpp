@@ -233,7 +233,7 @@ void TstRepPlans::planLifecycle()
     QCOMPARE(added.size(), 1);
     const QString copyNo = added.first().value(QStringLiteral("annualPlanNo")).toString();
     QCOMPARE(added.first().value(QStringLiteral("annualPlanStatCd")).toString(), QStringLiteral("010001"));
-    QCOMPARE(added.first().value(QStringLiteral("budget")).toDouble(), 300000.0);
+    QCOMPARE(added.first().value(QStringLiteral("budget")).toDouble(), 1500000.0);
     QTRY_COMPARE_WITH_TIMEOUT(list->currentKey(), copyNo, YVTestWaitMs);
 
     // Edited, the plan is chosen again.

@@ -6,8 +6,9 @@
 // (20,000 by default), then, for that many seconds (600), that many accounts (6) each ask in turn
 // for the work station's list of pending orders and for an "All New" generation run of S009 over
 // 2027 (some 2,900 orders removed and made again), while another user saves dictionary entries one
-// after another. Prints the log's file each minute and its largest, the saves' median and worst
-// times; then how long the idle server takes to empty the log, and its size after a restart.
+// after another and, after every tenth save, the officer logs in. Prints the log's file each minute
+// and its largest, the saves' and the log-ins' median, 99th percentile and worst times; then how long
+// the idle server takes to empty the log, and its size after a restart.
 #include "YVTestAccounts.h"
 #include "YVTestPath.h"
 #include "YVTestStandin.h"
@@ -30,6 +31,22 @@
 namespace {
 
 const qint64 kMiB = 1024 * 1024;
+
+// "median 11 ms, 99th percentile 40 ms, worst 52 ms" of the times.
+QByteArray spread(QList<qint64> times)
+{
+    if (times.isEmpty())
+        return "none";
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](double share) {
+        return times.at(qMin(times.size() - 1, qsizetype(share * double(times.size()))));
+    };
+    return QStringLiteral("median %1 ms, 99th percentile %2 ms, worst %3 ms")
+        .arg(at(0.5))
+        .arg(at(0.99))
+        .arg(times.last())
+        .toUtf8();
+}
 
 // An account asking for the list and the run in turn, each as soon as the last is answered.
 struct Account
@@ -138,6 +155,8 @@ int main(int argc, char **argv)
                 "for %d s:\n",
                 accounts, orders, seconds);
     QList<qint64> saves;
+    QList<qint64> logins;
+    int failedLogins = 0;
     QElapsedTimer clock;
     clock.start();
     qint64 minute = 60000;
@@ -148,6 +167,17 @@ int main(int argc, char **argv)
                                             {{"TDto.dictId", QStringLiteral("WAL%1").arg(saves.size())},
                                              {"TDto.dictName", QStringLiteral("Bench")}});
         saves << (a.ok() ? save.elapsed() : -1);
+        if (saves.size() % 10 == 0) {
+            QElapsedTimer login;
+            login.start();
+            const bool in =
+                standin.login(QStringLiteral("C001-officer"), YVTestStandin::officerPassword()).ok();
+            if (in)
+                logins << login.elapsed();
+            else
+                ++failedLogins;
+            standin.as(QStringLiteral("C001-admin"));
+        }
         if (clock.elapsed() >= minute) {
             int lists = 0;
             int runs = 0;
@@ -155,9 +185,10 @@ int main(int argc, char **argv)
                 lists += account.lists;
                 runs += account.runs;
             }
-            std::printf("  %3lld s: log %6.1f MiB (largest %6.1f MiB), %d lists, %d runs, %lld saves\n",
+            std::printf("  %3lld s: log %6.1f MiB (largest %6.1f MiB), %d lists, %d runs, %lld saves, %lld "
+                        "log-ins\n",
                         minute / 1000, QFileInfo(log.filePath()).size() / double(kMiB),
-                        largest / double(kMiB), lists, runs, qint64(saves.size()));
+                        largest / double(kMiB), lists, runs, qint64(saves.size()), qint64(logins.size()));
             std::fflush(stdout);
             minute += 60000;
         }
@@ -165,10 +196,20 @@ int main(int argc, char **argv)
     going = false;
     const int failed = int(saves.count(-1));
     saves.removeAll(-1);
-    std::sort(saves.begin(), saves.end());
-    std::printf("log's file at most %.1f MiB; %lld saves (%d failed): median %lld ms, worst %lld ms\n",
-                largest / double(kMiB), qint64(saves.size()), failed,
-                saves.isEmpty() ? 0 : saves.at(saves.size() / 2), saves.isEmpty() ? 0 : saves.last());
+    int lists = 0;
+    int runs = 0;
+    for (const Account &account : crowd) {
+        lists += account.lists;
+        runs += account.runs;
+    }
+    std::printf("%d lists and %d runs answered; log's file at most %.1f MiB\n", lists, runs,
+                largest / double(kMiB));
+    std::printf("%lld saves (%d failed): %s; over 2 s: %lld\n", qint64(saves.size()), failed,
+                spread(saves).constData(),
+                qint64(std::count_if(saves.cbegin(), saves.cend(), [](qint64 t) { return t > 2000; })));
+    std::printf("%lld log-ins (%d failed): %s; over 2 s: %lld\n", qint64(logins.size()), failedLogins,
+                spread(logins).constData(),
+                qint64(std::count_if(logins.cbegin(), logins.cend(), [](qint64 t) { return t > 2000; })));
     // The load's last answers come; then nothing is asked.
     clock.restart();
     yvTestWaitFor([&] { return QFileInfo(log.filePath()).size() == 0; }, 120000);

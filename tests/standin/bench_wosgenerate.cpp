@@ -6,7 +6,9 @@
 // (a word by default), then generates their work orders over that many days from 2027-01-01 (3650
 // by default): a common run, then an "All New" run over the same period (every order of the first
 // removed and made again), then one that clears the history too. Prints each run's time to its
-// answer, the processor time of the stand-in's thread, the orders in the answer and its size.
+// answer, the processor time of the stand-in's thread, the orders in the answer and its size, and
+// the time to its answer of a log-in sent on another connection as the run went out (and whether it
+// was answered before the run).
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
@@ -64,6 +66,7 @@ int main(int argc, char **argv)
     }
     const QNetworkCookie cookie = YVTestStandin::sessionCookie();
     QNetworkAccessManager manager;
+    QNetworkAccessManager logins;
     auto generate = [&](const char *name, const char *resetAll, const char *clearHistory) {
         QNetworkRequest request(
             QUrl(standin.url(QStringLiteral("wos"), QStringLiteral("YVWosInitWidget_SaveInitWos"))));
@@ -84,7 +87,25 @@ int main(int argc, char **argv)
         clock.start();
         const qint64 cpu = yvTestThreadMs();
         QNetworkReply *reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
-        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 10 * 60 * 1000))
+        // A log-in on another connection, sent once the run has gone out.
+        QNetworkReply *login = nullptr;
+        qint64 loginSent = -1, loginMs = -1;
+        bool loginFirst = false;
+        QObject::connect(reply, &QNetworkReply::requestSent, reply, [&] {
+            QNetworkRequest asked(QUrl(standin.url(QStringLiteral("auth"), QStringLiteral("YVTIVlogin_Login"))));
+            asked.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+            asked.setRawHeader("X-Yorvan-Client", "1");
+            QUrlQuery user;
+            user.addQueryItem(QStringLiteral("j_username"), QStringLiteral("C001-officer"));
+            user.addQueryItem(QStringLiteral("j_password"), YVTestStandin::officerPassword());
+            loginSent = clock.elapsed();
+            login = logins.post(asked, user.toString(QUrl::FullyEncoded).toUtf8());
+            QObject::connect(login, &QNetworkReply::finished, login, [&] {
+                loginMs = clock.elapsed() - loginSent;
+                loginFirst = !reply->isFinished();
+            });
+        });
+        if (!QTest::qWaitFor([&] { return reply->isFinished() && login && login->isFinished(); }, 10 * 60 * 1000))
             std::printf("no answer in ten minutes\n");
         const qint64 ms = clock.elapsed();
         const qint64 cpuMs = yvTestThreadMs() - cpu;
@@ -93,7 +114,11 @@ int main(int argc, char **argv)
         std::printf("%-8s %6lld ms (processor %6lld ms)  %5d orders in the answer, %7lld bytes  %s\n", name,
                     ms, cpuMs, orders, qint64(body.size()),
                     body.contains("\"success\"") ? "success" : body.left(300).constData());
+        std::printf("         a log-in sent with it: %lld ms, %s the run\n", loginMs,
+                    loginFirst ? "answered before" : "answered after");
         reply->deleteLater();
+        if (login)
+            login->deleteLater();
     };
     std::printf("%d daily jobs over %d days, descriptions of %d KB\n", jobs, days, descriptionKb);
     generate("common", "0", "0");

@@ -108,6 +108,7 @@ const QMap<QString, Operation> kOperations = {
      }()},
     {"YVFinBillInfoList_DelBillInfo", {{{"accountNo", "ACC002"}}, "fin_account_info"}},
     {"YVFinBudgetList_DelFinBudget", {{{"budgetNo", "BUD005"}}, "fin_budget_info"}},
+    {"YVFinExpenseList_DelFinExpense", {{{"disburseNo", "DIS002"}}, "fin_disburse"}},
     {"YVFinShipBudgetUpdateList_DelShipBudget",
      {{{"orgNo", "S001"}, {"stdNo", "7111"}}, "fin_org_budget_item", {}, {"stdNo"}}},
     {"YVWosScheduledPrtList_DeleteShdPrt", {{{"wpoNo", "WPO002"}}, "wos_wo_part_order"}},

@@ -6,6 +6,7 @@
 #include "YVQDtoRtn.h"
 #include "YVQSignalObject.h"
 #include "YVStandinServer.h"
+#include "YVTestClock.h"
 #include "YVTestMemory.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestWait.h"
@@ -121,6 +122,7 @@ private slots:
     void concurrentGuessesAreCountedBeforeTheirCheck();
     void guessesDelayAUserBoundedly_data();
     void guessesDelayAUserBoundedly();
+    void rightPasswordGetsInBesideSixtyGuessers();
     void uploadsGoToDiskNotMemory();
     void uploadsOfOneUserAreCappedAndCounted();
     void fullConnectionTableKeepsUploadsArriving();
@@ -328,7 +330,10 @@ void TestStandinLimits::concurrentGuessesAreCountedBeforeTheirCheck()
 {
     // Two hundred guesses at once, the right password the 121st: each is counted as it arrives,
     // so only the first few are checked (or wait their turn) and the rest are refused unchecked.
+    // The stand-in's clock stands still meanwhile, so that no turn after the first comes.
     QVERIFY(startServer(256));
+    const auto frozen = std::make_shared<QDateTime>(YVTestClock::now());
+    m_standin->setClock([frozen] { return *frozen; });
     const int guesses = 200;
     const int right = 120;
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
@@ -348,16 +353,66 @@ void TestStandinLimits::concurrentGuessesAreCountedBeforeTheirCheck()
     QTRY_VERIFY_WITH_TIMEOUT(replies[right].endsWith("}"), YVTestWaitMs);
     QVERIFY2(replies[right].contains("\"failed\"") && !replies[right].contains("YVSESSION"),
              replies[right].constData());
-    // The refusals come at once, not at turns a second or more apart: most guesses are answered
-    // before the next turn could have come (their replies may still be on their way to us when the
-    // right one is read, so they are waited for, up to that second).
     auto answered = [&replies] {
         int count = 0;
         for (const QByteArray &reply : replies)
             count += reply.endsWith("}") ? 1 : 0;
         return count;
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(answered() > guesses / 2, qPrintable(QString::number(answered())), 1000);
+    // The refusals come at once, without a turn: every guess is answered but the five that wait for
+    // theirs (one, three, seven, fifteen and thirty seconds on), which come once the clock has moved.
+    YV_TRY_COMPARE(answered(), guesses - 5, YVTestWaitMs);
+    QVERIFY(answered() < guesses);
+    *frozen = frozen->addSecs(2 * m_standin->settings().loginMaxDelay);
+    YV_TRY_COMPARE(answered(), guesses, YVTestWaitMs);
+}
+
+void TestStandinLimits::rightPasswordGetsInBesideSixtyGuessers()
+{
+    // Sixty threads guess invented names from 127.0.0.1, the address every local client shares,
+    // each sending its next guess as soon as its last is answered. The officer, who knows his
+    // password, gets in each time he logs in while they go on: the address's flood holds back an
+    // attempt of a name nobody guesses by the ceiling at most, and refuses none (how far each turn
+    // lies, and that the flood's guesses still wait theirs: tst_standin_turns).
+    QVERIFY(startServer(256, kIdleMs, [](YVStandinSettings &s) {
+        s.loginFreeFailures = 2;
+        s.loginAddressFreeFailures = 3;
+        s.loginMaxDelay = 1;
+    }));
+    const int threads = 60;
+    int sent = 0;
+    int answered = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> guessers;
+    const auto guess = [&sent](QTcpSocket *socket) {
+        const QByteArray body = "j_username=C001-nobody" + QByteArray::number(sent++) + "&j_password=guess";
+        socket->write(head("/auth/YVTIVlogin_Login", body.size(),
+                           "Content-Type: application/x-www-form-urlencoded\r\n") +
+                      body);
+    };
+    for (int i = 0; i < threads; ++i) {
+        guessers.push_back(connectRaw());
+        QTcpSocket *socket = guessers.back().get();
+        QVERIFY(socket);
+        auto reply = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, reply, &answered, guess] {
+            *reply += socket->readAll();
+            if (reply->endsWith("}")) {
+                QVERIFY(reply->contains("tiv-auth-login-failed"));
+                ++answered;
+                reply->clear();
+                guess(socket);
+            }
+        });
+        guess(socket);
+    }
+    // The guesses have used up the address's free attempts and wait their turns.
+    YV_TRY_VERIFY(answered >= 2 * threads, YVTestWaitMs);
+    int in = 0;
+    for (int i = 0; i < 6; ++i)
+        in += m_standin->login("C001-officer", kOfficerPassword).ok() ? 1 : 0;
+    qInfo("beside %d threads guessing (%d guesses answered), the officer got in %d times of 6", threads,
+          answered, in);
+    QCOMPARE(in, 6);
 }
 
 void TestStandinLimits::guessesDelayAUserBoundedly_data()

@@ -1,18 +1,38 @@
 // Lists and the forms that add to them, on the stand-in's own module files. Every route that reads,
 // declared list or operation, answers a list asked for without a page whole (one page of every row,
 // however many: the pickers and a list's "All Display" ask so and page no further), and the page a
-// request names when it names one, in one order however it is read (paged, whole, sorted by the
-// paging bar or not). An add or edit carrying none of its route's fields, or leaving
-// blank a column its table requires, is refused with nothing stored, and an alarm rule is one a
-// warehouse and item.
+// request names when it names one, in one order however it is read: paged or whole, with or without
+// the sort the client's paging bar adds by its record's key (the keys are the client's own, read
+// from its families and record classes, not from the stand-in); a list asked whole is the list of its
+// first read, each row once, whatever moves while it is sent. An add or edit carrying none of its
+// route's fields, or leaving blank a column its table requires, is refused with nothing stored, and
+// an alarm rule is one a warehouse and item.
 #include "YVStandinServer.h"
 #include "YVTestFleetStock.h"
+#include "YVTestPath.h"
+#include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestStoreRows.h"
+#include "YVTestWait.h"
 
+#include "YVQFamilyRegistry.h"
+#include "YVQRecordFamily.h"
+#include "YVQRecordListPane.h"
+#include "YVTivRecordCatalog.h"
+
+#include <YVQDtoObject.h>
+
+#include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPluginLoader>
+#include <QUrlQuery>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -51,6 +71,10 @@ const QStringList kMustList = {
 // The reads under a list key that answer one text, not a list: over the answer bound they are refused.
 const QStringList kOneText = {"auth/YVQMainMenu_GetMenu"};
 
+// The self-test's route (tests/standin/ordermodules): the users' list, but ordered by the paging
+// bar's key when asked, as a stand-in that followed that sort would be.
+const QString kPlantedGroup = QStringLiteral("tstorder");
+
 } // namespace
 
 class TestStandinLists : public QObject
@@ -68,6 +92,9 @@ private slots:
     void aCompleteAlarmRuleIsStored();
     void pagesOfLongListsAreReadAlone_data();
     void pagesOfLongListsAreReadAlone();
+    void followingThePagingBarsSortIsCaught();
+    void aWholeListIsTheListAtItsFirstRead_data();
+    void aWholeListIsTheListAtItsFirstRead();
 
 private:
     // Adds kCopies copies of the table's row `key`, new keys (copyKeys()) and all else alike; false
@@ -75,17 +102,60 @@ private:
     static QStringList copyKeys();
     bool copyRow(const QString &table, const QString &key);
     void dropCopies(const QString &table);
-    void oneOrder(const QString &name, const QString &group, const QString &service, const QString &listKey,
-                  const Params &params, const QString &key, int rows);
+    // What the list answers asked for in pages (the first without a sort, the later ones, and the
+    // whole list, with "<sortKey>Aod" = "DESC" as the paging bar adds it; none with an empty key)
+    // that it does not answer asked for whole: empty when the pages joined are the whole list.
+    QString oneOrder(const QString &group, const QString &service, const QString &listKey,
+                     const Params &params, const QString &sortKey, int rows);
+    // The keys the client's paging bars add a sort by on the route ("group/service").
+    QStringList pagingKeys(const QVariantMap &route) const;
 
     YVTestStandin m_standin;
+    QList<std::shared_ptr<QPluginLoader>> m_plugins;
+    // By route ("group/service"): the record keys of the client's paged lists reading it.
+    QHash<QString, QStringList> m_pagedKeys;
+    // By list key: the keys of the client's record classes carried under it.
+    QHash<QString, QStringList> m_recordKeys;
 };
 
 void TestStandinLists::initTestCase()
 {
+    // What the client's paged lists send: each list pane is a family of the kit, and the paging bar
+    // sorts by the key of the record its family shows. The families join as their plug-ins load.
+    const QDir pluginDir(yvTestPath(YV_CLIENT_PLUGINS));
+    const QStringList files = pluginDir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), YV_CLIENT_PLUGINS);
+    for (const QString &file : files) {
+        auto loader = std::make_shared<QPluginLoader>(pluginDir.filePath(file));
+        QVERIFY2(loader->load(), qPrintable(loader->errorString()));
+        m_plugins.append(loader);
+    }
+    for (const YVQFamilyRegistry::Entry &entry : YVQFamilyRegistry::entries()) {
+        const YVQRecordFamily f = entry.family();
+        if (!f.has(YVQRecordFamily::Paged))
+            continue;
+        const std::unique_ptr<YVQDtoObject> shown(
+            YVQRecordListPane::prototypeOf(f, [](const QString &text) { return text; }));
+        if (!shown)
+            continue;
+        for (const YVQRequestSpec &get : QList<YVQRequestSpec>{f.listGet} + f.otherListGets) {
+            const QString route =
+                f.moduleOf(get) + QLatin1Char('/') + (get.service.isEmpty() ? get.id : get.service);
+            if (!m_pagedKeys.value(route).contains(shown->getKeyProperty()))
+                m_pagedKeys[route].append(shown->getKeyProperty());
+        }
+    }
+    QVERIFY(m_pagedKeys.contains(QStringLiteral("auth/YVAuthUserList_GetUserList")));
+    for (const QString &name : YVTivRecordCatalog::classNames()) {
+        const QString key = YVTivRecordCatalog::keyProperty(name);
+        if (!key.isEmpty() && !m_recordKeys.value(YVTivRecordCatalog::listKey(name)).contains(key))
+            m_recordKeys[YVTivRecordCatalog::listKey(name)].append(key);
+    }
+
     // Every whole list below is longer than one answer may be: lists are sent whatever their size,
     // pages are read alone.
     m_standin.settings().answerLimit = 2048;
+    m_standin.addModuleDir(yvTestPath(YV_ORDER_TEST_MODULES));
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
@@ -119,18 +189,23 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked_data()
 {
     QTest::addColumn<QVariantMap>("route");
     QStringList found;
+    QList<QVariantMap> reads;
     for (const QVariantMap &route : m_standin->routes()) {
         const QString kind = route.value("kind").toString();
         if (!route.value("reads").toBool() || route.value("public").toBool() ||
-            kind == QLatin1String("page") || route.value("listKey").toString().isEmpty())
+            kind == QLatin1String("page") || route.value("listKey").toString().isEmpty() ||
+            route.value("group").toString() == kPlantedGroup)
             continue;
-        const QString name =
-            route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
-        found << name;
-        QTest::newRow(qPrintable(name)) << route;
+        found << route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
+        reads << route;
     }
     for (const QString &name : kMustList)
         QVERIFY2(found.contains(name), qPrintable(name + " is no list route"));
+    // Each row makes its copies and takes them away again: the rows hold up in shares.
+    for (int i = 0; i < reads.size(); ++i) {
+        if (YVTestShare::takes(i, int(reads.size())))
+            QTest::newRow(qPrintable(found.at(i))) << reads.at(i);
+    }
 }
 
 // A read asked for without a page answers every row, on one page (or with no page record at all);
@@ -202,15 +277,34 @@ void TestStandinLists::everyListIsWholeUnlessAPageIsAsked()
     paged.insert(QStringLiteral("curPage"), QStringLiteral("2"));
     paged.insert(QStringLiteral("pageSize"), QStringLiteral("1"));
     const Answer page = m_standin.post(group, service, listKey, paged);
-    oneOrder(name, group, service, listKey, params, key, rows);
+    // Read as the client reads it: without a sort, and with each sort its paging bars add.
+    QString disorder;
+    for (const QString &sortKey : QStringList{QString()} + pagingKeys(route)) {
+        disorder = oneOrder(group, service, listKey, params, sortKey, rows);
+        if (!disorder.isEmpty())
+            break;
+    }
     if (!copied.isEmpty())
         dropCopies(table);
+    QVERIFY2(disorder.isEmpty(), qPrintable(name + ": " + disorder));
     QVERIFY2(page.ok(), qPrintable(name + ": " + page.errorCode + " " + page.message));
     QVERIFY2(page.list().size() == 1,
              qPrintable(name + ": a page of one holds " + QString::number(page.list().size())));
     QCOMPARE(page.pageSize, QStringLiteral("1"));
     QCOMPARE(page.curPage, QStringLiteral("2"));
     QCOMPARE(page.totalCnt, QString::number(rows));
+}
+
+QStringList TestStandinLists::pagingKeys(const QVariantMap &route) const
+{
+    const QString name =
+        route.value("group").toString() + QLatin1Char('/') + route.value("service").toString();
+    QStringList keys = m_pagedKeys.value(name);
+    for (const QString &key : m_recordKeys.value(route.value("listKey").toString())) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    return keys;
 }
 
 // Rows as they are told apart in an order: each whole.
@@ -226,18 +320,23 @@ static QStringList rowTexts(const Answer &answer)
 // a list is shown, with no sort), its later pages and the whole list ("All Display", both sent
 // with its record's key sorted "<key>Aod" = "DESC"), and a picker's whole list (no sort). Pages
 // of three, so that the lists of a few rows take several.
-void TestStandinLists::oneOrder(const QString &name, const QString &group, const QString &service,
-                                const QString &listKey, const Params &params, const QString &key, int rows)
+QString TestStandinLists::oneOrder(const QString &group, const QString &service, const QString &listKey,
+                                   const Params &params, const QString &sortKey, int rows)
 {
     Params sorted = params;
-    sorted.insert((key.isEmpty() ? QStringLiteral("rowNo") : key) + QStringLiteral("Aod"),
-                  QStringLiteral("DESC"));
+    if (!sortKey.isEmpty())
+        sorted.insert(sortKey + QStringLiteral("Aod"), QStringLiteral("DESC"));
+    const QString sent = sortKey.isEmpty() ? QStringLiteral("without a sort")
+                                           : QStringLiteral("with \"%1Aod\" = \"DESC\"").arg(sortKey);
     const Answer all = m_standin.post(group, service, listKey, sorted);
     const Answer picked = m_standin.post(group, service, listKey, params);
-    QVERIFY2(all.ok() && picked.ok(), qPrintable(name + ": " + all.message + picked.message));
+    if (!all.ok() || !picked.ok())
+        return all.message + picked.message;
     const QStringList whole = rowTexts(all);
-    QCOMPARE(whole.size(), rows);
-    QVERIFY2(rowTexts(picked) == whole, qPrintable(name + ": picked in another order than \"All Display\""));
+    if (whole.size() != rows)
+        return QStringLiteral("%1 rows of %2 %3").arg(whole.size()).arg(rows).arg(sent);
+    if (rowTexts(picked) != whole)
+        return QStringLiteral("picked in another order than \"All Display\" %1").arg(sent);
     constexpr int kPage = 3;
     QStringList joined;
     for (int p = 1; (p - 1) * kPage < rows; ++p) {
@@ -245,16 +344,40 @@ void TestStandinLists::oneOrder(const QString &name, const QString &group, const
         page.insert(QStringLiteral("curPage"), QString::number(p));
         page.insert(QStringLiteral("pageSize"), QString::number(kPage));
         const Answer a = m_standin.post(group, service, listKey, page);
-        QVERIFY2(a.ok(), qPrintable(name + ": " + a.message));
+        if (!a.ok())
+            return a.message;
         joined << rowTexts(a);
     }
-    for (int i = 0; i < rows; ++i)
-        QVERIFY2(joined.value(i) == whole.at(i),
-                 qPrintable(QStringLiteral("%1: row %2 of the pages joined is not the whole list's:\n%3\n%4")
-                                .arg(name)
-                                .arg(i + 1)
-                                .arg(joined.value(i), whole.at(i))));
-    QCOMPARE(joined.size(), rows);
+    for (int i = 0; i < rows; ++i) {
+        if (joined.value(i) != whole.at(i))
+            return QStringLiteral("row %1 of the pages joined %2 is not the whole list's:\n%3\n%4")
+                .arg(i + 1)
+                .arg(sent, joined.value(i), whole.at(i));
+    }
+    if (joined.size() != rows)
+        return QStringLiteral("the pages joined %1 hold %2 rows of %3")
+            .arg(sent)
+            .arg(joined.size())
+            .arg(rows);
+    return QString();
+}
+
+// The check above finds a stand-in that follows the paging bar's sort: the planted route orders the
+// users of the company by their login name, and asked so, by the name "DESC" (as the paging bar
+// asks from its second page on), while the users' own route keeps one order.
+void TestStandinLists::followingThePagingBarsSortIsCaught()
+{
+    const Params everyone{{"stdNo", "1"}, {"queryType", "1"}};
+    const Answer users = m_standin.post("auth", "YVAuthUserList_GetUserList", "authUserDetailList", everyone);
+    QVERIFY2(users.list().size() > 3, qPrintable(QString::number(users.list().size())));
+    const int rows = int(users.list().size());
+    QVERIFY(pagingKeys({{"group", "auth"}, {"service", "YVAuthUserList_GetUserList"}}).contains("loginName"));
+    QCOMPARE(
+        oneOrder("auth", "YVAuthUserList_GetUserList", "authUserDetailList", everyone, "loginName", rows),
+        QString());
+    const QString caught = oneOrder(kPlantedGroup, "YVTstUserList_GetUserList", "authUserDetailList",
+                                    everyone, "loginName", rows);
+    QVERIFY2(!caught.isEmpty(), "the paging bar's sort followed went unseen");
 }
 
 // The warehouse's stock in alarm pages as the stock beside it does: a page asked for is that page.
@@ -442,8 +565,9 @@ void TestStandinLists::pagesOfLongListsAreReadAlone_data()
 }
 
 // Over a fleet of 20,000 parts, a page of ten of a list thousands of rows long (its whole answer far
-// past the answer bound) is answered within a fraction of a second with the count of all: its rows
-// are those the whole list holds at its place.
+// past the answer bound) is read alone, with the count of all: the store hands back its rows and
+// what they name, not the list (how long it takes is bench_lists'), and its rows are those the
+// whole list holds at its place.
 void TestStandinLists::pagesOfLongListsAreReadAlone()
 {
     QFETCH(QString, route);
@@ -472,23 +596,144 @@ void TestStandinLists::pagesOfLongListsAreReadAlone()
                                             [&](const QVariantMap &r) { return r.value(column) == value; }));
     }
     const int last = int((keys.size() - 1) / 10) + 1;
-    qint64 slowest = 0;
+    quint64 most = 0;
     for (const int page : {1, 3, last}) {
         Params paged = params;
         paged.insert(QStringLiteral("curPage"), QString::number(page));
         paged.insert(QStringLiteral("pageSize"), QStringLiteral("10"));
-        QElapsedTimer clock;
-        clock.start();
+        const quint64 before = m_standin->rowsRead();
         const Answer a = m_standin.post(group, service, listKey, paged);
-        const qint64 ms = clock.elapsed();
+        const quint64 read = m_standin->rowsRead() - before;
         QVERIFY2(a.ok(), qPrintable(a.errorCode + " " + a.message));
-        slowest = qMax(slowest, ms);
-        QVERIFY2(ms < 500, qPrintable(QStringLiteral("page %1 took %2 ms").arg(page).arg(ms)));
+        most = qMax(most, read);
+        // The page's rows, the names they look up, the session's rights, the tree's nodes and the
+        // ship's warehouses: a tenth of the list at most, where a page cut from the whole would read
+        // all of it.
+        QVERIFY2(read < quint64(keys.size()) / 10,
+                 qPrintable(QStringLiteral("page %1 read %2 rows of the store").arg(page).arg(read)));
         QCOMPARE(a.totalCnt, QString::number(keys.size()));
         QCOMPARE(a.curPage, QString::number(page));
         QCOMPARE(a.column(key), keys.mid((page - 1) * 10, 10));
     }
-    qInfo("pages of ten of %lld rows: at most %lld ms", qint64(keys.size()), slowest);
+    qInfo("pages of ten of %lld rows: at most %llu rows of the store read", qint64(keys.size()), most);
+}
+
+void TestStandinLists::aWholeListIsTheListAtItsFirstRead_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("listKey");
+    QTest::addColumn<Params>("params");
+    QTest::newRow("the work station's pending orders (a declared list)")
+        << "sys/YVTivGetMyWos_GetWos"
+        << "wosWorkOrderListList" << Params();
+    QTest::newRow("Wos. Management's \"All\" of the ship (an operation's own list)")
+        << "wos/YVWosInfoList_GetInfoList"
+        << "wosWorkOrderListList"
+        << Params{{"shipNo", "S001"}, {"optType", "1"}, {"queryType", "0"}, {"woPlanDateAod", "ASC"}};
+}
+
+// A list of 20,000 work orders asked whole is read and sent a slice at a time as its client takes
+// it. Its client stops taking it after the first thousand rows; meanwhile 50 orders it was sent move
+// behind every other (their plan dates put late), the last 50 in front of every other, and 10 it
+// was not sent yet are deleted, and one is added in front of all. Taken to its end, the list holds the orders
+// of its first read, each once, in the order they had then, less those deleted, and says it is whole.
+void TestStandinLists::aWholeListIsTheListAtItsFirstRead()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, listKey);
+    QFETCH(Params, params);
+    const QString store = m_standin.settings().storePath;
+    const int orders = 20000;
+    const auto keyOf = [](int i) {
+        return QStringLiteral("WOSNAP%1").arg(i, 5, 10, QLatin1Char('0'));
+    };
+    // Eight orders a day from 2027 on: the list's order by plan date is the order of their numbers.
+    QVERIFY(yvTestInsertRows(
+        store,
+        QStringLiteral(
+            "INSERT INTO wos_work_order (woNo, woCd, woName, shipNo, compNo, jobNo, pmsCd, jobClassCd, "
+            "jobTypeCd, shipDutiesNo, woDept, companyNo, woStatusCd, woSrcCd, woIsarchive, woPlanDate, "
+            "woContent) VALUES (?, ?, 'Daily round', 'S001', '100001', '100001', 'PMS001', 'B', '100001', "
+            "'100003', 'D101', 'C001', '100001', '1', '0', ?, 'Work as the job describes.')"),
+        orders, [&](int i) {
+            return QVariantList{keyOf(i), keyOf(i), QDate(2027, 1, 1).addDays(i / 8).toString(Qt::ISODate)};
+        }));
+    const auto cleanUp = qScopeGuard([&] {
+        QStringList keys;
+        for (int i = 0; i <= orders; ++i)
+            keys << keyOf(i);
+        yvTestDeleteRows(store, QStringLiteral("wos_work_order"), QStringLiteral("woNo"), keys);
+    });
+
+    const QString group = route.section(QLatin1Char('/'), 0, 0);
+    const QString service = route.section(QLatin1Char('/'), 1);
+    QNetworkRequest request(QUrl(m_standin.url(group, service)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("X-Yorvan-Client", "1");
+    const QNetworkCookie cookie = YVTestStandin::sessionCookie();
+    request.setRawHeader("Cookie", cookie.name() + '=' + cookie.value());
+    QUrlQuery form;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        form.addQueryItem(it.key(), it.value());
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8()));
+    // The client takes what it reads only: the server sends no faster.
+    reply->setReadBufferSize(64 * 1024);
+    QByteArray body;
+    QVERIFY(yvTestWaitFor([&] {
+        body += reply->readAll();
+        return body.count("\"woNo\":\"WOSNAP") >= 1000 || reply->isFinished();
+    }));
+    QVERIFY2(!reply->isFinished(), "the list was sent whole before it was taken");
+
+    // The first 50 orders sent go behind all; the last 50 in front of all; ten not sent yet go.
+    QStringList sent;
+    for (qsizetype at = body.indexOf("\"woNo\":\"WOSNAP"); at >= 0 && sent.size() < 50;
+         at = body.indexOf("\"woNo\":\"WOSNAP", at + 1))
+        sent << QString::fromLatin1(body.mid(at + 8, 11));
+    QStringList last, gone;
+    for (int i = orders - 50; i < orders; ++i)
+        last << keyOf(i);
+    for (int i = orders - 100; i < orders - 90; ++i)
+        gone << keyOf(i);
+    const auto setDate = [&](const QStringList &keys, const QString &date) {
+        return yvTestInsertRows(store,
+                                QStringLiteral("UPDATE wos_work_order SET woPlanDate = ? WHERE woNo = ?"),
+                                int(keys.size()), [&](int i) {
+                                    return QVariantList{date, keys.at(i)};
+                                });
+    };
+    QVERIFY(setDate(sent, QStringLiteral("2099-01-01")));
+    QVERIFY(setDate(last, QStringLiteral("2000-01-01")));
+    QVERIFY(yvTestDeleteRows(store, QStringLiteral("wos_work_order"), QStringLiteral("woNo"), gone));
+    // One added meanwhile, in front of all, is not one of the list's.
+    const QString added = keyOf(orders);
+    QVERIFY(yvTestCopyRow(store, QStringLiteral("wos_work_order"), QStringLiteral("woNo"),
+                          m_standin->record(QStringLiteral("wos_work_order"), keyOf(orders - 1)), {added}));
+
+    QVERIFY(yvTestWaitFor([&] {
+        body += reply->readAll();
+        return reply->isFinished();
+    }));
+    body += reply->readAll();
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    QCOMPARE(answer.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));
+    QStringList listed;
+    for (const QJsonValue &row : answer.value(listKey).toArray()) {
+        const QString key = row.toObject().value("woNo").toString();
+        if (key.startsWith(QLatin1String("WOSNAP")))
+            listed << key;
+    }
+    QStringList expected;
+    for (int i = 0; i < orders; ++i) {
+        if (!gone.contains(keyOf(i)))
+            expected << keyOf(i);
+    }
+    QCOMPARE(listed.size(), expected.size());
+    QCOMPARE(listed, expected);
+    QCOMPARE(answer.value("page").toObject().value("totalCnt").toVariant().toString(),
+             QString::number(answer.value(listKey).toArray().size()));
 }
 
 QTEST_MAIN(TestStandinLists)

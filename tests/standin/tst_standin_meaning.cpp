@@ -592,6 +592,11 @@ void TestStandinMeaning::crewCertificateAlarmCountsInItsUnit_data()
     QTest::newRow("30 days on 1 February, 31 left")
         << 30 << QStringLiteral("100305") << february << 31 << false;
     QTest::newRow("one day on 1 February, 1 left") << 1 << QStringLiteral("100305") << february << 1 << true;
+    // An alarm of 0 warns of nothing ahead: what ends today or has ended.
+    QTest::newRow("0, ends today") << 0 << QStringLiteral("100003") << december << 0 << true;
+    QTest::newRow("0, ended yesterday") << 0 << QStringLiteral("100003") << december << -1 << true;
+    QTest::newRow("0, ends tomorrow") << 0 << QStringLiteral("100003") << december << 1 << false;
+    QTest::newRow("0 days, ends in a week") << 0 << QStringLiteral("100305") << february << 7 << false;
     // As many as the field takes: past the calendar for months, every certificate is due.
     QTest::newRow("8 digits of days, 10,000 left")
         << 99999999 << QStringLiteral("100305") << february << 10000 << true;
@@ -854,6 +859,9 @@ void TestStandinMeaning::checkSeriesKeepsItsDayOfTheMonth()
                                                       {"companyNo", "C001"}}));
     QString open = QStringLiteral("CHKSER");
     for (int i = 0; i < done.size(); ++i) {
+        // Recorded once carried out: on the day of the check.
+        m_today = QDate::fromString(done.at(i), Qt::ISODate).toJulianDay();
+        QVERIFY(login("C001-admin", YVTestStandin::adminPassword()).ok());
         const Answer recorded = post("crt", "YVCrtCheckCrt_SaveCrtChkInfo", QString(),
                                      {{"crtChkInfoNo", open},
                                       {"dictId", "020001"},

@@ -303,14 +303,15 @@ void TestStandinNeeded::neededRowsKeepTheirMeaning_data()
         << "100005"
         << "chn"
         << "单位中的记录“Yuan”为系统所需，不能更改其单位类型：预算和结算以此单位计算金额。";
-    QTest::newRow("Hour made a date unit") << units << unitEdit << "100011"
-                                           << "unitTypeCd"
-                                           << "100006"
-                                           << ""
-                                           << "The record \"Hour\" of units is needed as it is, so its unit "
-                                              "type cannot be changed: The hour: every unit of running time is "
-                                              "measured against it, through its standard units. New "
-                                              "anchorages take it.";
+    QTest::newRow("Hour made a date unit")
+        << units << unitEdit << "100011"
+        << "unitTypeCd"
+        << "100006"
+        << ""
+        << "The record \"Hour\" of units is needed as it is, so its unit "
+           "type cannot be changed: The hour: every unit of running time is "
+           "measured against it, through its standard units. New "
+           "anchorages take it.";
     QTest::newRow("a needed unit's exchange changed")
         << units << unitEdit << "101501"
         << "unitExchange"
@@ -946,7 +947,8 @@ void TestStandinNeeded::moduleFilesKeepNeededRowsAndDeleteRules_data()
     QTest::newRow("a workflow's initial status, no demo row")
         << statusModule(QString(), workflow.arg(QStringLiteral("900003")), given)
         << QStringLiteral("workflow needTest needs row 900003 of table need_status, which no demo row gives");
-    const QString ruled = QStringLiteral(R"(, "workflows": {"needTest": {"table": "need_record", "key": "recNo",
+    const QString ruled =
+        QStringLiteral(R"(, "workflows": {"needTest": {"table": "need_record", "key": "recNo",
         "status": "code", "initial": "900001", "noun": "The record",
         "statusNames": {"table": "need_status", "value": "name"}, "deleteWhile": {"statuses": ["900001"]}}},
         "routes": [{"group": "need", "service": "NeedDel", "kind": "delete", "table": "need_record",
@@ -1182,9 +1184,22 @@ void TestStandinNeeded::noSignOnForAVoyageThatIsOver()
     const YVTestAnswer assigned =
         m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                        QStringLiteral("psnEmployeeOnShip"),
-                       {{"TDto.voyageNo", voyageNo}, {"TDto.empNo", "E104"}, {"TDto.shipDutiesNo", "COOK"}});
+                       {{"TDto.voyageNo", voyageNo}, {"TDto.empNo", "E008"}, {"TDto.shipDutiesNo", "COOK"}});
     QVERIFY2(assigned.ok(), qPrintable(assigned.message));
     const QString eosNo = assigned.record().value(QStringLiteral("eosNo")).toString();
+    // The ship makes one voyage at a time: the one she is on (the demo's, or an earlier row's) ends
+    // first.
+    for (const QVariantMap &other : m_standin->records(kVoyages)) {
+        if (moves.isEmpty() || other.value(QStringLiteral("shipNo")) != QLatin1String("S001") ||
+            other.value(QStringLiteral("voyageStatusCd")) != QLatin1String("100020"))
+            continue;
+        const YVTestAnswer arrived =
+            m_standin.post(QStringLiteral("vyg"), QStringLiteral("YVVygFinishEdit_EditRealInfo"), QString(),
+                           {{"voyageNo", other.value(QStringLiteral("voyageNo")).toString()},
+                            {"realArrivePort", "100004"},
+                            {"realArriveTime", "2027-02-08 06:00:00"}});
+        QVERIFY2(arrived.ok(), qPrintable(arrived.message));
+    }
     for (const QString &move : std::as_const(moves)) {
         const YVTestAnswer moved = m_standin.post(QStringLiteral("vyg"), move, QString(),
                                                   {{"voyageNo", voyageNo},
@@ -1202,6 +1217,11 @@ void TestStandinNeeded::noSignOnForAVoyageThatIsOver()
         QVERIFY2(a.ok(), qPrintable(a.message));
         QCOMPARE(m_standin->record(kCrew, eosNo).value(QStringLiteral("realUpDate")).toString(),
                  QStringLiteral("2027-01-04"));
+        // Ashore again for the next row.
+        const YVTestAnswer off =
+            m_standin.post(QStringLiteral("psn"), QStringLiteral("YVPsnDisembarkAdd_EditDsb"), QString(),
+                           {{"eosNo", eosNo}, {"realDownDate", "2027-01-05"}, {"downCause", "130003"}});
+        QVERIFY2(off.ok(), qPrintable(off.message));
         return;
     }
     const QString problem = refusedByStatus(a, refusal, before, m_standin);

@@ -6,10 +6,9 @@
 // parent, group or row the new company or ship lacks.
 #include "YVStandinServer.h"
 #include "YVTestStandin.h"
+#include "YVTestSteps.h"
 
-#include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
@@ -20,25 +19,9 @@ const QString kAdminPassword = QStringLiteral("B0ss-of-C077");
 const QString kMate = QStringLiteral("C077-mate");
 const QString kMatePassword = QStringLiteral("Mate-of-C077");
 
-// One step as a user of the new company takes it. A step with `pick` reads a list and takes the
-// first row holding the values `pick` names ("" takes the first row; "!" before them: no row may
-// hold them); one with `refusal` must be
-// refused with that message (what a user may not do there, and is told why); any other step must
-// be answered with success. `save` keeps values of the row read, or of the record answered, for the
-// steps after it ("var=column;..."); `params` may name them as "${var}". A request "login" logs in as
-// the user its parameters name, "clock" moves the stand-in's clock on to "at".
-struct Step
-{
-    const char *request; // "<group>/<service>"
-    const char *listKey;
-    const char *params;
-    const char *save;
-    const char *pick;
-    const char *refusal = nullptr;
-};
-
+// The steps a user of the new company takes (YVTestStep).
 // clang-format off
-const QList<Step> kSteps = {
+const QList<YVTestStep> kSteps = {
     // The organisation: a department, a fleet, a ship in it and a department on board.
     {"psn/YVQDeptTree_GetDeptList", "orgInfoList", "", "root=stdNo", "stdLevel=0"},
     {"psn/YVPsnCorpDeptAdd_AddCurInfo", "orgDept", "TDto.StdParent=${root};TDto.deptName=Technical;TDto.deptNameEn=Technical", "", nullptr},
@@ -191,7 +174,7 @@ const QList<Step> kSteps = {
     {"rep/YVRepWorkAdd_AddWork", "repWork", "TDto.projectNo=${project};TDto.shipNo=${ship};TDto.workName=Blasting", "work=workNo", nullptr},
     {"rep/YVRepInfoAdd_AddRepair", "repRepair", "TDto.workNo=${work};TDto.shipNo=${ship};TDto.repairName=Plates", "repair=repairNo", nullptr},
     {"rep/YVRepScheduledPrtAdd_AddShdPart", "", "TDto.repairNo=${repair};TDto.prtNo=${part};TDto.qty=1;TDto.qtyUnit=100005", "", nullptr},
-    {"rep/YVRepPrtConsumptionAdd_AddComPrt", "", "TDto.repairNo=${repair};TDto.prtNo=${part};TDto.qty=1;TDto.qtyUnit=100005", "", nullptr},
+    {"rep/YVRepPrtConsumptionAdd_AddComPrt", "", "TDto.repairNo=${repair};TDto.prtNo=${part};TDto.usedPartQty=1;TDto.qtyUnit=100005", "", nullptr},
     {"rep/YVRepEffectWosUpdateList_AddEffectWos", "", "TDto.repairNo=${repair};TDto.woNo=${wo}", "", nullptr},
     // Crew: an employee's records, an application approved.
     {"psn/YVPsnFamilyAdd_AddFamily", "", "TDto.empNo=${emp};TDto.memberName=A. Mate", "", nullptr},
@@ -248,10 +231,8 @@ private slots:
     void companyAndShipMadeBeforeGetTheirRowsAtStart();
 
 private:
-    QString expand(const QString &text) const;
     YVTestStandin m_standin;
     QDateTime m_now{QDate(2027, 3, 10), QTime(9, 0), Qt::UTC};
-    QMap<QString, QString> m_vars;
 };
 
 void TestStandinNewCompany::initTestCase()
@@ -283,89 +264,18 @@ void TestStandinNewCompany::initTestCase()
     QVERIFY(m_standin.login(kAdmin, kAdminPassword).ok());
 }
 
-QString TestStandinNewCompany::expand(const QString &text) const
-{
-    static const QRegularExpression var(QStringLiteral("\\$\\{([A-Za-z0-9]+)\\}"));
-    QString out = text;
-    QRegularExpressionMatch m;
-    while ((m = var.match(out)).hasMatch())
-        out.replace(m.capturedStart(), m.capturedLength(), m_vars.value(m.captured(1)));
-    return out;
-}
-
 void TestStandinNewCompany::newCompanyWorksAsTheDemos()
 {
-    int number = 0;
-    for (const Step &step : kSteps) {
-        ++number;
-        const QString request = QString::fromLatin1(step.request);
-        YVTestStandin::Params params;
-        for (const QString &pair : expand(QString::fromUtf8(step.params)).split(u';', Qt::SkipEmptyParts))
-            params.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-        const QString where =
-            QStringLiteral("step %1 (%2 %3)").arg(number).arg(request, QStringList(params.keys()).join(u','));
-        if (request == QLatin1String("clock")) {
-            m_now = QDateTime::fromString(params.value("at"), Qt::ISODate);
-            continue;
-        }
-        if (request == QLatin1String("login")) {
-            QVERIFY2(m_standin.login(params.value("user"), params.value("password")).ok(), qPrintable(where));
-            continue;
-        }
-        YVTestAnswer answer;
-        if (request == QLatin1String("upload")) {
-            // A drawing as the shared upload stores it.
-            QTemporaryFile file(QDir::tempPath() + QStringLiteral("/plan-XXXXXX.png"));
-            QVERIFY(file.open());
-            file.write("a drawing");
-            file.close();
-            answer = m_standin.upload("cmn", "YVCmnFile_FileUpload", "cmnAttachment", file.fileName());
-        } else {
-            answer = m_standin.post(request.section(u'/', 0, 0), request.section(u'/', 1),
-                                    QString::fromLatin1(step.listKey), params);
-        }
-        if (step.refusal) {
-            QVERIFY2(!answer.ok(), qPrintable(where + QStringLiteral(": not refused")));
-            QCOMPARE(answer.message, QString::fromUtf8(step.refusal));
-            continue;
-        }
-        QVERIFY2(answer.ok(), qPrintable(where + QStringLiteral(": ") + answer.errorCode +
-                                         QStringLiteral(" ") + answer.message));
-        QVariantMap row = answer.record();
-        if (step.pick) {
-            row.clear();
-            QString pick = expand(QString::fromUtf8(step.pick));
-            const bool absent = pick.startsWith(u'!');
-            const QStringList wanted = pick.remove(0, absent ? 1 : 0).split(u';', Qt::SkipEmptyParts);
-            for (const QVariant &candidate : answer.list()) {
-                bool holds = true;
-                for (const QString &pair : wanted)
-                    holds = holds && candidate.toMap().value(pair.section(u'=', 0, 0)).toString() ==
-                                         pair.section(u'=', 1);
-                if (holds) {
-                    row = candidate.toMap();
-                    break;
-                }
-            }
-            QVERIFY2(row.isEmpty() == absent, qPrintable(where +
-                                                         (absent ? QStringLiteral(": a row holds ")
-                                                                 : QStringLiteral(": no row holds ")) +
-                                                         wanted.join(u';')));
-        }
-        for (const QString &pair : QString::fromLatin1(step.save).split(u';', Qt::SkipEmptyParts)) {
-            const QString value = row.value(pair.section(u'=', 1)).toString();
-            QVERIFY2(!value.isEmpty(),
-                     qPrintable(where + QStringLiteral(": nothing in ") + pair.section(u'=', 1)));
-            m_vars.insert(pair.section(u'=', 0, 0), value);
-        }
-    }
+    YVTestSteps steps(m_standin, [this](const QDateTime &at) { m_now = at; });
+    QString failure;
+    QVERIFY2(steps.run(kSteps, &failure), qPrintable(failure));
 }
 
 // Every route of the module files that adds a company's records is among the steps.
 void TestStandinNewCompany::everyAddOfACompanysRecordsIsSwept()
 {
     QSet<QString> swept;
-    for (const Step &step : kSteps)
+    for (const YVTestStep &step : kSteps)
         swept.insert(QString::fromLatin1(step.request));
     QStringList missing;
     for (const QVariantMap &route : m_standin->routes()) {
@@ -505,7 +415,8 @@ void TestStandinNewCompany::companyAndShipMadeBeforeGetTheirRowsAtStart()
 {
     QVERIFY(m_standin->insertRecord("org_company", {{"companyNo", "C079"}, {"companyName", "Old Lines"}}));
     QVERIFY(m_standin->insertRecord(
-        "org_ship", {{"shipNo", "S079"}, {"shipNameCn", "Old Star"}, {"shipNameEn", "Old Star"}, {"companyNo", "C079"}}));
+        "org_ship",
+        {{"shipNo", "S079"}, {"shipNameCn", "Old Star"}, {"shipNameEn", "Old Star"}, {"companyNo", "C079"}}));
     const auto rowsOf = [this](const QString &table, const QString &column, const QString &value) {
         QList<QVariantMap> rows;
         for (const QVariantMap &row : m_standin->records(table)) {

@@ -2,8 +2,11 @@
 // route's right, one without a session, and another company's administrator (every right of that
 // company, made by the company wizard). Only the demo administrator gets through, and nobody else
 // reads or changes anything of the demo company. And every window code of every module file, with
-// a user holding exactly one of its actions: every route that needs another is refused.
+// a user holding exactly one of its actions: every route that needs another is refused. And every
+// route that changes data, sent by the administrator with the store's disk full: none is answered
+// as done once a write of it was refused, and nothing of any is kept (a file it stored included).
 #include "YVStandinServer.h"
+#include "YVTestFullDisk.h"
 #include "YVTestShare.h"
 #include "YVTestStandin.h"
 #include "YVTestWait.h"
@@ -46,8 +49,8 @@ const QMap<QString, QMap<QString, QString>> kEquipmentChanges = {
     {"equ.unbindCounter", {{"equNo", "100002"}, {"ctgNo", "100001"}}},
     {"equ.addTimeSum",
      {{"ctgNo", "100001"},
-      {"wclStartDate", "2026-12-01 00:00:00"},
-      {"wclEndDate", "2026-12-02 00:00:00"},
+      {"wclStartDate", "2025-05-01 00:00:00"},
+      {"wclEndDate", "2025-05-02 00:00:00"},
       {"wclValue", "24"}}},
     {"equ.deleteTimeSum", {{"wclNo", "100002"}}},
     {"equ.insertDrawing",
@@ -66,7 +69,8 @@ const QMap<QString, QMap<QString, QString>> kVygParams = {
      {{"TDto.shipNo", "S001"}, {"TDto.comPassgaeNo", "CP001"}, {"TDto.voyageName", "Rights probe"}}},
     {"YVVygPlanInfoAdd_EditPlanInfo", {{"voyageNo", "VY003"}, {"memo", "Rights probe"}}},
     {"YVVygPlanInfoList_DelPlanInfo", {{"voyageNo", "VY007"}}},
-    {"YVVygPlanInfoList_StartNavigation", {{"voyageNo", "VY003"}}},
+    // A ship makes one voyage at a time: VY909, of a ship whose voyage is over (initTestCase).
+    {"YVVygPlanInfoList_StartNavigation", {{"voyageNo", "VY909"}}},
     {"YVVygPlanInfoList_filedNavigation", {{"voyageNo", "VY001"}}},
     {"YVVygFinishEdit_EditRealInfo",
      {{"voyageNo", "VY002"}, {"realArrivePort", "100001"}, {"realArriveTime", "2026-12-12 6:00:00"}}},
@@ -178,6 +182,7 @@ const QMap<QString, QMap<QString, QString>> kFinParams = {
       {"TDto.disburseDate", "2026-05-01"},
       {"TDto.unitNo", "100801"}}},
     {"YVFinExpenseAdd_EditExpense", {{"disburseNo", "DIS003"}, {"disburseCost", "20"}}},
+    {"YVFinExpenseList_DelFinExpense", {{"disburseNo", "DIS004"}}},
     {"YVFinSettleInitAdd_InitSettleInfo",
      {{"TDto.orgNo", "S002"},
       {"TDto.startDate", "2025-01-01"},
@@ -292,14 +297,30 @@ const QMap<QString, QMap<QString, QString>> kRepParams = {
     {"YVRepAnnualPlanArrangeList_Arrange", {{"arrangeNo", "RA0003"}}},
     {"YVRepAnnualPlanArrangeList_DeleteArrange", {{"arrangeNo", "RA0004"}}},
     {"YVRepProjectAdd_EditProject", {{"projectNo", "RP0001"}, {"projectName", "edited"}}},
-    {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0003"}, {"cost", "1"}}},
+    // A project with nothing open (initTestCase): the demo's have works and orders open.
+    {"YVRepProjectAdd_CompleteProject", {{"projectNo", "RP0909"}, {"cost", "1"}}},
     {"YVRepWorkAdd_EditWork", {{"workNo", "RW0004"}, {"workName", "edited"}}},
     {"YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "1"}}},
     {"YVRepInfoList_DelRepInfo", {{"repairNo", "RR0004"}}},
     {"YVRepInfoAdd_EditRepire", {{"repairNo", "RR0001"}, {"memo", "edited"}}},
     {"YVRepInfoAdd_FinishRepire", {{"repairNo", "RR0001"}, {"repairStartDate", "2027-03-02"}}},
     {"YVRepInfoAdd_Confirm", {{"repairNo", "RR0002"}}},
-    {"YVRepEffectWosUpdateList_AddEffectWos", {{"TDto.repairNo", "RR0002"}, {"TDto.woNo", "WO110"}}}};
+    // A confirmed order's parts and work orders are locked with it (RR0002 is confirmed above):
+    // those of RR0001, finished, change; the consumed parts initTestCase adds to it.
+    {"YVRepEffectWosUpdateList_AddEffectWos", {{"TDto.repairNo", "RR0001"}, {"TDto.woNo", "WO110"}}},
+    {"YVRepScheduledPrtAdd_AddShdPart",
+     {{"TDto.repairNo", "RR0001"},
+      {"TDto.prtNo", "100003"},
+      {"TDto.neededPartQty", "1"},
+      {"TDto.qtyUnit", "100005"}}},
+    {"YVRepScheduledPrtAdd_EditShdPart", {{"neededPartNo", "RNP0909"}, {"neededPartQty", "3"}}},
+    {"YVRepPrtConsumptionList_DeletePrtCmp", {{"usedPartNo", "RUP0908"}}},
+    {"YVRepPrtConsumptionAdd_AddComPrt",
+     {{"TDto.repairNo", "RR0001"},
+      {"TDto.prtNo", "100003"},
+      {"TDto.usedPartQty", "1"},
+      {"TDto.qtyUnit", "100005"}}},
+    {"YVRepPrtConsumptionAdd_EditComPrt", {{"usedPartNo", "RUP0909"}, {"usedPartQty", "2"}}}};
 
 // The material application and send sheets, as the spare-part ones.
 const QMap<QString, QMap<QString, QString>> kMtrParams = {
@@ -422,6 +443,10 @@ const QMap<QString, QMap<QString, QString>> kPsnApplyParams = {
 };
 
 const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
+    // An employee ashore, added and edited (his status follows his sign-on).
+    {"YVPsnInfoAdd_AddPsnInfo",
+     {{"TDto.empName", "Rights probe"}, {"TDto.deptNo", "200"}, {"TDto.empDuties", "DU01"}}},
+    {"YVPsnInfoAdd_EditPsnInfo", {{"empNo", "E003"}, {"empAddr", "Rights probe"}}},
     // An employee's contract.
     {"YVPsnContractInfoList_DelContract", {{"contractNo", "CT102"}, {"empNo", "E102"}}},
     // A voyage's crew: one still to sign on signed on, one aboard signed off.
@@ -516,6 +541,7 @@ private slots:
     void oneActionOpensNothingElse();
     void oneRightsActionTakesNothingFromTheAdministrator_data();
     void oneRightsActionTakesNothingFromTheAdministrator();
+    void changesOnAFullDiskAreNeverAnsweredAsDone();
 
 private:
     // The first record of the demo company in the table.
@@ -558,6 +584,8 @@ private:
 
 void TestStandinRights::initTestCase()
 {
+    // The store's connections go through a disk that fills up when a test says so.
+    YVTestFullDisk::install();
     const QString tree = m_standin.folder() + QStringLiteral("/tree");
     qputenv("YV_INSTALL_ROOT", tree.toLocal8Bit());
     QVERIFY(QDir().mkpath(tree + QStringLiteral("/data/tmp")));
@@ -577,6 +605,35 @@ void TestStandinRights::initTestCase()
                 columns << it.key();
         }
     }
+
+    // What the routes aimed at records need and the demo lacks: a ship whose voyage is over with a
+    // planned one, a project with nothing open, and parts of an order that is not confirmed.
+    QVERIFY(m_server->writeRecord("vyg_voyage", "VY006", {{"voyageStatusCd", "100030"}}));
+    QVERIFY(m_server->insertRecord("vyg_voyage", {{"voyageNo", "VY909"},
+                                                  {"voyageCd", "VYG-S002-909"},
+                                                  {"voyageName", "Rights probe"},
+                                                  {"shipNo", "S002"},
+                                                  {"voyageStatusCd", "100010"},
+                                                  {"companyNo", "C001"}}));
+    QVERIFY(m_server->insertRecord("rep_project", {{"projectNo", "RP0909"},
+                                                   {"projectCd", "PRO-909"},
+                                                   {"projectName", "Nothing open"},
+                                                   {"shipNo", "S002"},
+                                                   {"projectStatCd", "100010"},
+                                                   {"companyNo", "C001"}}));
+    QVERIFY(m_server->insertRecord("rep_needed_part", {{"neededPartNo", "RNP0909"},
+                                                       {"repairNo", "RR0001"},
+                                                       {"prtNo", "100003"},
+                                                       {"neededPartQty", "1"},
+                                                       {"qtyUnit", "100005"},
+                                                       {"companyNo", "C001"}}));
+    for (const char *part : {"RUP0908", "RUP0909"})
+        QVERIFY(m_server->insertRecord("rep_used_part", {{"usedPartNo", part},
+                                                         {"repairNo", "RR0001"},
+                                                         {"prtNo", "100003"},
+                                                         {"usedPartQty", "1"},
+                                                         {"qtyUnit", "100005"},
+                                                         {"companyNo", "C001"}}));
 
     // The other company and its administrator, made by the demo administrator with the wizard.
     QVERIFY(login("C001-admin", kAdminPassword));
@@ -733,15 +790,17 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
             params.insert(owner, demoRow.value(owner).toString());
     } else if (kind == "edit" || kind == "add") {
         // A column naming another record keeps the demo company's record it names; an amount of
-        // money stays an amount, a count of time a count.
+        // money stays an amount, a count of time a count; a quantity is another quantity.
+        const QStringList quantities = route.value("quantities").toStringList();
         const QStringList kept = route.value("references").toStringList() +
                                  route.value("money").toStringList() +
                                  route.value("timeCounts").toStringList();
         for (auto it = demoRow.cbegin(); it != demoRow.cend(); ++it) {
             if (it.key() != key && !companyColumns.contains(it.key()) && it.key() != "companyNo" &&
                 !it.key().contains("password", Qt::CaseInsensitive))
-                params.insert(prefix + it.key(), kept.contains(it.key())
-                                                     ? it.value().toString()
+                params.insert(prefix + it.key(), kept.contains(it.key()) ? it.value().toString()
+                                                 : quantities.contains(it.key())
+                                                     ? QString::number(it.value().toString().size() + 7)
                                                      : tag + kind + "-" + it.value().toString().left(20));
         }
         params.insert(prefix + keyParam, kind == "edit" ? demoKey : "N" + tag.left(2) + service.right(4));
@@ -891,6 +950,51 @@ void TestStandinRights::routesNeedTheirRights()
     if (changes || kind == "upload" || route.value("upload").toBool() || operation == "sys.initCompany" ||
         operation == "auth.changePassword")
         QVERIFY(snapshot() != beforeAdmin);
+}
+
+void TestStandinRights::changesOnAFullDiskAreNeverAnsweredAsDone()
+{
+    const Snapshot before = snapshot();
+    const QDir files(m_standin.settings().filesDir);
+    const QStringList filesBefore = files.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList answeredAsDone;
+    QStringList refusedAsNotStored;
+    YVTestFullDisk::setFull(true);
+    for (const QVariantMap &route : m_server->routes()) {
+        const QString kind = route.value("kind").toString();
+        if (route.value("reads").toBool() || route.value("public").toBool() ||
+            kind == QLatin1String("page") || route.value("operation") == QLatin1String("auth.logout"))
+            continue;
+        const QString name = route.value("group").toString() + '/' + route.value("service").toString();
+        const QVariantMap demoRow = demoRowOf(route.value("table").toString(), before);
+        as("C001-admin");
+        const int refusedWrites = YVTestFullDisk::refusedLogWrites();
+        Answer answer = send(route, "full", demoRow);
+        // A session a route ended on its way (a user's lock) is opened again for the next.
+        if (answer.errorCode.startsWith(QLatin1String("tiv-auth-authSecurity"))) {
+            YVTestFullDisk::setFull(false);
+            QVERIFY(login("C001-admin", kAdminPassword));
+            YVTestFullDisk::setFull(true);
+            answer = send(route, "full", demoRow);
+        }
+        const bool wrote = YVTestFullDisk::refusedLogWrites() != refusedWrites;
+        if (wrote && answer.ok())
+            answeredAsDone << name;
+        if (wrote && answer.errorCode == QLatin1String("tiv-standin-store-failed"))
+            refusedAsNotStored << name;
+    }
+    YVTestFullDisk::setFull(false);
+    QVERIFY2(answeredAsDone.isEmpty(),
+             qPrintable("answered as done, not stored: " + answeredAsDone.join(", ")));
+    QVERIFY(snapshot() == before);
+    QCOMPARE(files.entryList(QDir::Dirs | QDir::NoDotAndDotDot), filesBefore);
+    // They did try to store: a declared add, edit, delete and an operation's change among them, and
+    // an upload.
+    for (const char *route :
+         {"sys/YVSysDictAdd_AddDict", "sys/YVSysDictAdd_EditDict", "sys/YVSysCmnUnitList_DeleteUnitInfo",
+          "equ/YVEquCounterTimeSumAdd_AddData", "wos/YVWosInitWidget_SaveInitWos",
+          "whs/YVWhsStockSheetIn_submit", "sys/YVFileUpload", "psn/YVPsnContractInfoList_DelContract"})
+        QVERIFY2(refusedAsNotStored.contains(QLatin1String(route)), route);
 }
 
 bool TestStandinRights::passes(const QVariantMap &route, const QString &action) const

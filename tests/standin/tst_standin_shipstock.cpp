@@ -560,7 +560,7 @@ void TestStandinShipStock::handWrittenFleet()
 // written in: 0.2 + 0.7 + 0.1 is 1, not below a minimum of 1 (added as binary fractions it comes to
 // 0.9999999999999999, and a sheet drawn from the shortages would order 4); amounts of eight digits
 // and five decimals are summed to the last decimal. A sheet drawn from the shortages orders exactly
-// what brings each item back to its retained amount.
+// what brings each item back to its retained amount. A sum past the largest amount is refused.
 void TestStandinShipStock::stockIsSummedExactly()
 {
     QVERIFY(insert(QStringLiteral("org_ship"), {"shipNo", "shipNameCn", "shipNameEn", "companyNo"},
@@ -621,6 +621,23 @@ void TestStandinShipStock::stockIsSummedExactly()
             ordered.insert(line.value("prtNo").toString(), line.value("asdPrtQty").toString());
     }
     QCOMPARE(ordered, (QMap<QString, QString>{{"XP2", "4.1"}, {"XP4", "0.00001"}}));
+
+    // Stock past the largest amount (as a store from before the quantities' rule may hold): its sum is
+    // refused, saying so, by the ship's alarm and by the company's, never answered wrapped round.
+    QList<QStringList> huge;
+    for (int i = 0; i < 190; ++i)
+        huge << QStringList{QStringLiteral("XH%1").arg(i), "XE1", "XWA", "9e26", "C001"};
+    QVERIFY(insert(QStringLiteral("whs_stock"),
+                   {"stockNo", "entityNo", "whsNo", "stockQuantity", "companyNo"}, huge));
+    for (const auto &[service, params] :
+         QList<QPair<QString, Params>>{{"prt/YVPrtStockAlarmList_GetAlarmList",
+                                        {{"shipNo", "TS3"}, {"curPage", "1"}, {"pageSize", "10"}}},
+                                       {"sys/YVTivGetMyAlarm_GetShipPrtAlarm", {}}}) {
+        a = post(service.section('/', 0, 0), service.section('/', 1), "prtShipPartAlarmList", params);
+        QCOMPARE(a.errorCode, QStringLiteral("tiv-standin-sum-tooLarge"));
+        QCOMPARE(a.message,
+                 QStringLiteral("The sum of these amounts passes the largest amount that can be counted."));
+    }
 }
 
 QTEST_MAIN(TestStandinShipStock)

@@ -65,6 +65,8 @@ private slots:
     void totalsAreExact();
     void amountsAreReadAsWritten_data();
     void amountsAreReadAsWritten();
+    void amountsAddWithinTheirBound_data();
+    void amountsAddWithinTheirBound();
     void numbersSortAsNumbers();
     void namesAreChecked_data();
     void namesAreChecked();
@@ -186,9 +188,26 @@ void TestStandinStore::totalsAreExact_data()
         << "2" << false;
     QTest::newRow("nothing held") << QStringList{} << "0.00001"
                                   << "0" << true;
+    // Past the largest amount (27 digits before the point) a sum is refused: its statement fails.
+    QTest::newRow("up to the largest amount")
+        << QStringList{"999999999999999999999999999", "0.999999999"} << "1"
+        << "999999999999999999999999999.999999999" << false;
+    QTest::newRow("a billionth past the largest amount")
+        << QStringList{"999999999999999999999999999.999999999", "0.000000001"} << "1" << QString() << false;
+    QTest::newRow("190 of the largest exponent form")
+        << QStringList(190, "9e26") << "1" << QString() << false;
+    QTest::newRow("below the smallest amount")
+        << QStringList{"-999999999999999999999999999", "-1"} << "1" << QString() << false;
+    QStringList alternate;
+    for (int i = 0; i < 95; ++i)
+        alternate << "9e26"
+                  << "-9e26";
+    QTest::newRow("large amounts taking each other away in turn") << alternate << "1"
+                                                                  << "0" << true;
 }
 
-// Each row's total is the exact sum of the amounts' texts, and compared with its minimum as it is.
+// Each row's total is the exact sum of the amounts' texts, and compared with its minimum as it is;
+// a sum past the largest amount reads no row, and the store says why (no total given).
 void TestStandinStore::totalsAreExact()
 {
     QFETCH(QStringList, amounts);
@@ -211,7 +230,15 @@ void TestStandinStore::totalsAreExact()
     join.columns = {"n.no"};
     join.summed << joined("t_held", "h", "need", "n.no");
     join.sum = "h.quantity";
+    m_store.setCompany(QString());
+    QVERIFY(!m_store.sumPastBound());
+    if (total.isNull()) {
+        QCOMPARE(m_store.select(join).size(), 0);
+        QVERIFY(m_store.sumPastBound());
+        return;
+    }
     QCOMPARE(column(m_store.select(join), "sum"), QStringList{total});
+    QVERIFY(!m_store.sumPastBound());
     join.sumBelow = "n.minimum";
     QCOMPARE(m_store.select(join).size(), below ? 1 : 0);
 }
@@ -252,6 +279,53 @@ void TestStandinStore::amountsAreReadAsWritten()
     const YVQDecimal amount = YVQDecimal::fromText(written, &ok);
     QCOMPARE(ok, number);
     QCOMPARE(amount.text(), read);
+}
+
+void TestStandinStore::amountsAddWithinTheirBound_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("subtract");
+    QTest::addColumn<QString>("result"); // null: refused
+    const QString largest = QStringLiteral("999999999999999999999999999.999999999");
+    QTest::newRow("to the largest") << "999999999999999999999999999"
+                                    << "0.999999999" << false << largest;
+    QTest::newRow("a billionth past the largest") << largest << "0.000000001" << false << QString();
+    QTest::newRow("the largest twice") << largest << largest << false << QString();
+    QTest::newRow("the smallest less one") << "-999999999999999999999999999"
+                                           << "1" << true << QString();
+    QTest::newRow("the smallest less the largest") << QString("-" + largest) << largest << true << QString();
+    QTest::newRow("the largest less the largest") << largest << largest << true << "0";
+    QTest::newRow("small amounts") << "0.2"
+                                   << "0.7" << false << "0.9";
+}
+
+// Adding or taking away an amount is refused past the largest amount, the amount left as it was; the
+// operators stop at the bound (never wrap round to the other sign).
+void TestStandinStore::amountsAddWithinTheirBound()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, subtract);
+    QFETCH(QString, result);
+    bool read = false;
+    YVQDecimal x = YVQDecimal::fromText(a, &read);
+    QVERIFY(read);
+    const YVQDecimal y = YVQDecimal::fromText(b, &read);
+    QVERIFY(read);
+    const YVQDecimal before = x;
+    const bool done = subtract ? x.subtract(y) : x.add(y);
+    QCOMPARE(done, !result.isNull());
+    QCOMPARE(x.text(), done ? result : before.text());
+    YVQDecimal z = before;
+    if (subtract)
+        z -= y;
+    else
+        z += y;
+    if (done)
+        QCOMPARE(z.text(), result);
+    else
+        QCOMPARE(z.sign(), subtract ? -y.sign() : y.sign());
 }
 
 void TestStandinStore::numbersSortAsNumbers()

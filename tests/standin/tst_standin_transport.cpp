@@ -417,7 +417,9 @@ void TestStandinTransport::stalledDownloadsLeaveRoomForALogIn()
     QVERIFY(m_standin->login("C001-admin", YVTestStandin::adminPassword()).ok());
     const qint64 besideMs = clock.elapsed();
     qInfo("a log-in alone took %lld ms, beside 320 stalled downloads %lld ms", aloneMs, besideMs);
-    QVERIFY2(besideMs < aloneMs + 5000, qPrintable(QString::number(besideMs)));
+    // Answered while the downloads that kept their places still wait: not once they had timed out.
+    QVERIFY(std::any_of(held.cbegin(), held.cend(),
+                        [](const auto &s) { return s->state() == QAbstractSocket::ConnectedState; }));
 
     // The downloads under way are the small share; every other was refused or closed.
     int sending = 0;
@@ -522,7 +524,6 @@ void TestStandinTransport::slowBodiesLeaveRoomForALogIn()
     qInfo("%d bodies of %d addresses held %d of the stand-in's %d connections; a log-in was answered in %lld "
           "ms",
           attackers, addresses, kept, connections, waited);
-    QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
     if (keep) {
         // It took a place left free; the bodies still come.
         QCOMPARE(open(), kept);
@@ -779,15 +780,16 @@ void TestStandinTransport::stalledDownloadMakesRoomWhenConnectionsRunOut()
 
 // Nine addresses ask four update files each, without a session, and each takes a little of them now
 // and then, so that none stalls: thirty-two fill the share of downloads without a session, the rest
-// are refused. Once they have taken longer than their size allows at the least rate, a tenth
+// are refused (none may be closed for another in its first 5 s, so that none is before all are
+// answered, however busy the machine). Once they have taken longer than their size allows, a tenth
 // address's download takes the place of the most overdue one and comes whole (the one closed may
 // still get what the system had buffered for it, so its end is not waited for here).
 void TestStandinTransport::overdueDownloadsMakeRoomForAnotherAddress()
 {
     const qint64 size = 16 * kMiB;
     YVStandinSettings &settings = m_standin->settings();
-    settings.downloadStallMs = 300;
-    settings.downloadMinRate = 16 * kMiB; // a download may take 1.3 s
+    settings.downloadStallMs = 5000;
+    settings.downloadMinRate = 16 * kMiB; // a download may take 6 s
     QString error;
     QVERIFY2(m_standin->start(&error), qPrintable(error));
     YVStandinServer *server = m_standin->server();

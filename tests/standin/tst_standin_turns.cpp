@@ -5,10 +5,13 @@
 // work has begun).
 // Long reads: one of a user's at a time, users in turn, each with room reserved; when the room is
 // taken a user holding less takes it from the user holding the most, whose oldest unsent answer
-// goes, and a read that finds none is refused.
+// goes, and a read that finds none is refused. Log-ins: a guess waits its turn, and a flood of
+// guesses from the address every local client shares neither refuses nor holds back long a name
+// nobody is guessing.
 #include "StandinJob.h"
 #include "StandinLongReads.h"
 #include "StandinQueue.h"
+#include "StandinThrottle.h"
 
 #include <QtTest>
 
@@ -16,7 +19,8 @@ namespace {
 
 const StandinRoute kRoute;
 
-std::shared_ptr<StandinJob> job(const QString &user, quint64 order, bool writes = false, bool login = false)
+std::shared_ptr<StandinJob> job(const QString &user, quint64 order, bool writes = false, bool login = false,
+                                bool longLane = false)
 {
     auto j =
         std::make_shared<StandinJob>(StandinRequest(), kRoute, StandinServices(), StandinHttp::Respond());
@@ -24,6 +28,7 @@ std::shared_ptr<StandinJob> job(const QString &user, quint64 order, bool writes 
     j->order = order;
     j->writes = writes;
     j->login = login;
+    j->longLane = longLane;
     return j;
 }
 
@@ -55,12 +60,14 @@ private slots:
     void noUserHoldsEveryReader();
     void newestWaitingGivesWay();
     void longReadsOneOfAUserAtATimeInTurn();
+    void floodOfGuessesLeavesAnUnguessedNameIn_data();
+    void floodOfGuessesLeavesAnUnguessedNameIn();
 };
 
 void TestStandinTurns::nextIsOfWhoWasServedLeastLately_data()
 {
-    QTest::addColumn<QStringList>("waiting"); // "user:order[:w][:l]" (writes, log-in)
-    QTest::addColumn<QStringList>("served");  // turns begun, in order: "user[:w]" (on the writer)
+    QTest::addColumn<QStringList>("waiting"); // "user:order[:w][:l][:L]" (writes, log-in, lane of lists)
+    QTest::addColumn<QStringList>("served");  // turns begun, in order: "user[:w][:L]" (writer, lists)
     QTest::addColumn<QStringList>("done");    // of those, ended: "user[:w]"
     QTest::addColumn<bool>("writes");         // taken for the writer
     QTest::addColumn<QString>("next");
@@ -85,6 +92,14 @@ void TestStandinTurns::nextIsOfWhoWasServedLeastLately_data()
         << QStringList{"a:1:w", "b:2"} << QStringList() << QStringList() << true << "a:1";
     QTest::newRow("none waiting") << QStringList{"a:1:w"} << QStringList() << QStringList() << false
                                   << "none";
+    QTest::newRow("a small read not behind its user's lists")
+        << QStringList{"a:1:L", "a:2:L", "a:3", "b:4"} << QStringList{"a:L"} << QStringList() << false
+        << "a:3";
+    QTest::newRow("his lists in turn with his small reads")
+        << QStringList{"a:1:L", "a:3"} << QStringList{"a"} << QStringList{"a"} << false << "a:1";
+    QTest::newRow("both lanes share his readers")
+        << QStringList{"a:1:L", "a:2", "b:3"} << QStringList{"a:L", "a:L", "a"} << QStringList() << false
+        << "b:3";
 }
 
 void TestStandinTurns::nextIsOfWhoWasServedLeastLately()
@@ -97,12 +112,16 @@ void TestStandinTurns::nextIsOfWhoWasServedLeastLately()
     StandinQueue queue(3);
     for (const QString &w : waiting) {
         const QStringList p = w.split(QLatin1Char(':'));
-        queue.push(job(p[0], p[1].toULongLong(), p.contains("w"), p.contains("l")));
+        queue.push(job(p[0], p[1].toULongLong(), p.contains("w"), p.contains("l"), p.contains("L")));
     }
-    for (const QString &s : served)
-        queue.started(s.section(QLatin1Char(':'), 0, 0), s.endsWith(QLatin1String(":w")));
-    for (const QString &d : done)
-        queue.ended(d.section(QLatin1Char(':'), 0, 0), d.endsWith(QLatin1String(":w")));
+    for (const QString &s : served) {
+        const QStringList p = s.split(QLatin1Char(':'));
+        queue.started(p[0], p.contains("w"), p.contains("L"));
+    }
+    for (const QString &d : done) {
+        const QStringList p = d.split(QLatin1Char(':'));
+        queue.ended(p[0], p.contains("w"), p.contains("L"));
+    }
     QCOMPARE(named(queue.take(writes)), next);
 }
 
@@ -225,6 +244,67 @@ void TestStandinTurns::longReadsOneOfAUserAtATimeInTurn()
     QCOMPARE(named(start), (QStringList{"a:2"}));
     QCOMPARE(reads.waiting(), 1);
     QCOMPARE(named(reads.yieldNewest("a")), QStringLiteral("a:3"));
+}
+
+void TestStandinTurns::floodOfGuessesLeavesAnUnguessedNameIn_data()
+{
+    QTest::addColumn<int>("guessers"); // attempts at invented names arriving each second
+    QTest::newRow("sixty threads") << 60;
+    QTest::newRow("six hundred") << 600;
+}
+
+// Guesses at invented names from 127.0.0.1, the address every local client shares, arrive every
+// second for two minutes. The officer's attempt, whenever it comes, is never refused and its turn
+// lies at most the ceiling ahead, so that with its check he is in within twice the ceiling. The
+// flood stays paced: beyond the address's free attempts no guess is checked at once, each waits,
+// and a name guessed past its own free attempts is refused as before.
+void TestStandinTurns::floodOfGuessesLeavesAnUnguessedNameIn()
+{
+    QFETCH(int, guessers);
+    const int nameFree = 5;
+    const int addressFree = 20;
+    const qint64 ceiling = 15;
+    StandinThrottle throttle;
+    throttle.configure(nameFree, addressFree, ceiling);
+    const QString address = QStringLiteral("127.0.0.1");
+    const qint64 start = 1000000;
+    int atOnce = 0;
+    int guesses = 0;
+    QMultiMap<qint64, StandinThrottle::Ticket> waiting; // by turn
+    for (qint64 now = start; now < start + 120; ++now) {
+        // The checks whose turn has come fail.
+        while (!waiting.isEmpty() && waiting.firstKey() <= now)
+            throttle.checked(waiting.take(waiting.firstKey()), false, now);
+        for (int i = 0; i < guessers; ++i) {
+            const StandinThrottle::Ticket t =
+                throttle.arrive(QStringLiteral("C001-nobody%1").arg(guesses++), address, now);
+            QVERIFY(!t.refused);
+            QVERIFY2(t.turn - now <= ceiling, qPrintable(QString::number(t.turn - now)));
+            atOnce += t.turn == now ? 1 : 0;
+            waiting.insert(t.turn, t);
+        }
+        if ((now - start) % 7 == 0) {
+            const StandinThrottle::Ticket officer =
+                throttle.arrive(QStringLiteral("C001-officer"), address, now);
+            QVERIFY(!officer.refused);
+            QVERIFY2(officer.turn - now <= ceiling, qPrintable(QString::number(officer.turn - now)));
+            throttle.checked(officer, true, officer.turn);
+        }
+    }
+    // Past the address's free attempts, and the few turns before its spacing reached the ceiling,
+    // every guess waited.
+    QVERIFY2(atOnce <= addressFree + 8, qPrintable(QString::number(atOnce)));
+    // Guesses at one name all at once: a few are checked, a few wait their turns, the rest are
+    // refused unchecked.
+    const qint64 now = start + 120;
+    int refused = 0;
+    for (int i = 0; i < 20; ++i) {
+        const StandinThrottle::Ticket t = throttle.arrive(QStringLiteral("C001-admin"), address, now);
+        if (i < nameFree)
+            QVERIFY(!t.refused);
+        refused += t.refused ? 1 : 0;
+    }
+    QVERIFY2(refused >= 20 - nameFree - 5, qPrintable(QString::number(refused)));
 }
 
 QTEST_GUILESS_MAIN(TestStandinTurns)

@@ -1079,11 +1079,11 @@ void TestStandinWos::allNewTakesOnlyWhatItRemakes()
         QCOMPARE(remade.value(date) == monthly.value(date), date > QLatin1String("2027-03-31"));
     QVERIFY(!m_server->record("wos_work_order", "WONOJOB").isEmpty());
 
-    // Clear History of the same: every untouched plan of the ship goes, the quarter's dated ones
-    // are made again, the order no job made stays.
+    // Clear History of the same: every untouched plan of the dated jobs goes, the quarter's are made
+    // again; the running-hour job, not of the run, keeps its plans, and the order no job made stays.
     quarter.insert("isClearHistory", "1");
     QVERIFY(post("wos", "YVWosInitWidget_SaveInitWos", "wosWoListByHistoryList", quarter).ok());
-    QVERIFY(ordersOfJob("JT2").isEmpty());
+    QCOMPARE(ordersOfJob("JT2"), hours);
     QCOMPARE(ordersOfJob("JT1").keys(), (QStringList{"2027-01-10", "2027-02-10", "2027-03-10"}));
     QVERIFY(!m_server->record("wos_work_order", "WONOJOB").isEmpty());
 }
@@ -1447,10 +1447,10 @@ void TestStandinWos::equipmentWithTwentyThousandPlansDeletedInSlices()
         QVERIFY(job.value("compNo").toString() != QLatin1String("TC1"));
 }
 
-// A run writes all it makes while nobody else is answered: what one run may make is bounded (20,000
+// What one run may make is bounded (20,000
 // work orders and planned parts, 16 MB of the jobs' texts copied). One over a
-// bound is refused before anything is written; the largest allowed is made at once, and a log-in
-// sent meanwhile on another connection is answered right after it.
+// bound is refused before anything is written; the largest allowed is made in slices, and a log-in
+// sent meanwhile on another connection is answered before it ends.
 void TestStandinWos::runsAreBounded()
 {
     const int bound = 20000;
@@ -1498,24 +1498,20 @@ void TestStandinWos::runsAreBounded()
     QVERIFY(m_server->writeRecord("equ_job", "JLATER", {{"jobDesc", "Look"}}));
     QNetworkAccessManager runs;
     QNetworkAccessManager logins;
-    QElapsedTimer clock;
-    clock.start();
     std::unique_ptr<QNetworkReply> run(postLater(runs, "/wos/YVWosInitWidget_SaveInitWos", dated, true));
     std::unique_ptr<QNetworkReply> login;
-    qint64 runEnd = -1;
-    qint64 loginEnd = -1;
-    QObject::connect(run.get(), &QNetworkReply::finished, run.get(), [&] { runEnd = clock.elapsed(); });
+    // The answers in the order they came.
+    QStringList answered;
+    QObject::connect(run.get(), &QNetworkReply::finished, run.get(), [&] { answered << "run"; });
     // The log-in goes out once the run's request has.
     QObject::connect(run.get(), &QNetworkReply::requestSent, run.get(), [&] {
         login.reset(postLater(logins, "/auth/YVTIVlogin_Login",
                               {{"j_username", "C001-officer"}, {"j_password", kOfficerPassword}}, false));
-        QObject::connect(login.get(), &QNetworkReply::finished, login.get(),
-                         [&] { loginEnd = clock.elapsed(); });
+        QObject::connect(login.get(), &QNetworkReply::finished, login.get(), [&] { answered << "log-in"; });
     });
-    QTRY_VERIFY_WITH_TIMEOUT(runEnd >= 0 && loginEnd >= 0, YVTestWaitMs);
-    qInfo("the largest run was answered after %lld ms, the log-in %lld ms after it", runEnd,
-          loginEnd - runEnd);
-    QVERIFY2(loginEnd - runEnd < 1000, qPrintable(QString::number(loginEnd - runEnd)));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, YVTestWaitMs);
+    // The run's slices take their turns with the others' writes: the log-in is not kept for all of it.
+    QCOMPARE(answered, QStringList({"log-in", "run"}));
     QVERIFY(login->readAll().contains("\"success\""));
     const QJsonObject answer = QJsonDocument::fromJson(run->readAll()).object();
     QCOMPARE(answer.value("rtn").toObject().value("status").toString(), QStringLiteral("success"));

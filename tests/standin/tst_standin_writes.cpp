@@ -100,6 +100,8 @@ private slots:
     void cleanupTestCase();
     void moneyIsAnAmount_data();
     void moneyIsAnAmount();
+    void quantitiesKeepOneRule_data();
+    void quantitiesKeepOneRule();
     void stockLinesNeedTheRightOfTheirSheet_data();
     void stockLinesNeedTheRightOfTheirSheet();
     void settlementAddsUpOneCurrency_data();
@@ -133,6 +135,13 @@ void TestStandinWrites::initTestCase()
              QStringLiteral("success"));
     QVERIFY(m_standin.login("C001-keeper", "Fixture-pass-1").ok());
     m_standin.as("C001-admin");
+    // A project with no work open, which may be completed (the demo's have work open).
+    QVERIFY(m_standin->insertRecord("rep_project", {{"projectNo", "RP0901"},
+                                                    {"projectCd", "PRO-901"},
+                                                    {"projectName", "Nothing open"},
+                                                    {"shipNo", "S002"},
+                                                    {"projectStatCd", "100010"},
+                                                    {"companyNo", "C001"}}));
 }
 
 void TestStandinWrites::cleanupTestCase()
@@ -182,7 +191,7 @@ void TestStandinWrites::moneyIsAnAmount_data()
         {"repair project cost",
          "rep",
          "YVRepProjectAdd_CompleteProject",
-         {{"projectNo", "RP0003"}, {"cost", "?"}},
+         {{"projectNo", "RP0901"}, {"cost", "?"}},
          {}},
         {"repair work cost", "rep", "YVRepWorkAdd_CompleteWork", {{"workNo", "RW0002"}, {"cost", "?"}}, {}},
         {"annual plan budget",
@@ -226,6 +235,127 @@ void TestStandinWrites::moneyIsAnAmount()
     for (auto it = params.begin(); it != params.end(); ++it) {
         if (it.value() == QLatin1String("?"))
             *it = amount;
+    }
+    check("C001-admin", group, service, params, refusals);
+}
+
+void TestStandinWrites::quantitiesKeepOneRule_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<Params>("params"); // the quantity goes where the value is "?"
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QStringList>("refusals"); // empty: stored
+
+    struct Field
+    {
+        const char *name;
+        const char *group;
+        const char *service;
+        Params params;
+        const char *largest; // the largest the route takes
+        QStringList ownRefusal;
+    };
+    const QString quantity = QStringLiteral("tiv-standin-quantity-invalid");
+    const QList<Field> fields = {
+        {"spare-part application line",
+         "prt",
+         "YVPrtApplyDetailAdd_EditApplyDetail",
+         {{"asdNo", "100001"}, {"asdPrtQty", "?"}},
+         "9999999999.99999",
+         {"tiv-prt-quantity"}},
+        {"material application line",
+         "mtr",
+         "YVMtrApplyDetailAdd_EditApplyDetail",
+         {{"asdNo", "100001"}, {"asdPrtQty", "?"}},
+         "9999999999.99999",
+         {"tiv-mtr-quantity"}},
+        {"spare-part send sheet line",
+         "prt",
+         "YVPrtSdsDetailAdd_EditSdsDetail",
+         {{"ssdNo", "100001"}, {"prtQty", "?"}},
+         "9999999999.99999",
+         {"tiv-prt-count"}},
+        {"material send sheet line",
+         "mtr",
+         "YVMtrSendSheetDetailAdd_EditSdsDetail",
+         {{"ssdNo", "100001"}, {"prtQty", "?"}},
+         "9999999999.99999",
+         {"tiv-mtr-count"}},
+        {"stock sheet line",
+         "whs",
+         "YVWhsIOEntityEdit_SaveEntity",
+         {{"wsioNo", "IO008"}, {"wsioQuantity", "?"}},
+         "9999999999.99999",
+         {"tiv-standin-request-refused"}},
+        {"alarm limit",
+         "whs",
+         "YVWhsAlertAdd_EditAlert",
+         {{"alarmNo", "WA002"}, {"alarmHi", "?"}},
+         "9999999999.99999",
+         {}},
+        {"planned part of a work order",
+         "wos",
+         "YVWosScheduledPrtAdd_EditShdPart",
+         {{"wpoNo", "WPO001"}, {"wpoQty", "?"}, {"wpoQtyUnit", "100005"}},
+         "9999999999.99999",
+         {"tiv-wos-badQuantity"}},
+        {"part used by a work order",
+         "wos",
+         "YVWosPrtConsumptionAdd_EditComPrt",
+         {{"wpuNo", "WPU001"}, {"wpuQty", "?"}, {"jprQtyUnit", "100005"}},
+         "9999999999.99999",
+         {"tiv-wos-badQuantity"}},
+        {"part fitted to equipment",
+         "equ",
+         "YVEquPartAdd_EditPart",
+         {{"ecpNo", "100001"}, {"ecpUsedNum", "?"}},
+         "9999999999.99999",
+         {}},
+        {"part scheduled for a repair",
+         "rep",
+         "YVRepScheduledPrtAdd_EditShdPart",
+         {{"neededPartNo", "RNP0001"}, {"neededPartQty", "?"}},
+         "9999999999.99999",
+         {}},
+        {"part used by a repair",
+         "rep",
+         "YVRepPrtConsumptionAdd_EditComPrt",
+         {{"usedPartNo", "RUP0001"}, {"usedPartQty", "?"}},
+         "9999999999.99999",
+         {"tiv-rep-quantity"}},
+        // The setting dialog's own bound is eight digits.
+        {"ship's part setting",
+         "prt",
+         "YVPrtShipSettingAdd_EditShipSetting",
+         {{"spcNo", "SPC006"}, {"prtWantedNum", "?"}, {"prtMinNum", "1"}},
+         "99999999",
+         {"tiv-prt-amount"}},
+    };
+    // Taken by some routes and not others before: exponents and 27 digits; and what no quantity is.
+    const QStringList bad = {"9e26", "1e3", "12345678901", "1.123456", "-1", "abc", "1 000", "0x10"};
+    for (const Field &f : fields) {
+        for (const QString &value : bad)
+            QTest::newRow(qPrintable(QString::fromLatin1(f.name) + " " + value))
+                << f.group << f.service << f.params << value << (QStringList{quantity} + f.ownRefusal);
+        QTest::newRow(qPrintable(QString::fromLatin1(f.name) + " " + f.largest))
+            << f.group << f.service << f.params << QString::fromLatin1(f.largest) << QStringList();
+    }
+}
+
+// A quantity is one to ten digits, optionally a point and one to five decimals, on every route that
+// writes one: refused otherwise, with nothing stored, whether a module's own check or the store's
+// finds it.
+void TestStandinWrites::quantitiesKeepOneRule()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, service);
+    QFETCH(Params, params);
+    QFETCH(QString, quantity);
+    QFETCH(QStringList, refusals);
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (it.value() == QLatin1String("?"))
+            *it = quantity;
     }
     check("C001-admin", group, service, params, refusals);
 }
@@ -365,9 +495,11 @@ void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite()
         candidates = {QVariantMap()};
     QVERIFY2(!candidates.isEmpty(), qPrintable("no row of " + table + " to send"));
     // A form carrying none of the route's own fields is refused whole: the forged columns come with
-    // one it writes, naming no row and holding no money (on an edit, the value the record holds).
+    // one it writes, naming no row and holding no money nor quantity (on an edit, the value the
+    // record holds).
     QString plain;
-    const QStringList named = route.value("references").toStringList() + route.value("money").toStringList();
+    const QStringList named = route.value("references").toStringList() + route.value("money").toStringList() +
+                              route.value("quantities").toStringList();
     for (const QString &column : route.value("writes").toStringList()) {
         if (!guarded.contains(column) && !named.contains(column) && !of.contains(column) &&
             column != route.value("key").toString() && column != companyColumn) {

@@ -46,6 +46,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -110,12 +111,20 @@ QStringList pickerCodes(YVQPickerWin *picker)
 }
 
 // The codes of the company's employees on shore: those free to go on board.
+// Who may go on board: the company's employees who have not left and are not on board, that is
+// have no assignment signed on and not off.
 QStringList onShore(YVStandinServer *server)
 {
+    QSet<QString> aboard;
+    for (const QVariantMap &row : server->records(QStringLiteral("psn_employee_on_ship"))) {
+        if (!row.value("realUpDate").toString().isEmpty() && row.value("realDownDate").toString().isEmpty())
+            aboard.insert(row.value("empNo").toString());
+    }
     QStringList codes;
     for (const QVariantMap &row : server->records(QStringLiteral("psn_employee"))) {
         if (row.value("companyNo").toString() == QLatin1String("C001") &&
-            row.value("empStatCd").toString() == QLatin1String("100001"))
+            row.value("empStatCd").toString() != QLatin1String("100003") &&
+            !aboard.contains(row.value("empNo").toString()))
             codes << row.value("empCd").toString();
     }
     codes.sort();
@@ -343,10 +352,23 @@ void TstVyg::planOnAPickedLineEditStart()
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     start->trigger();
     QVERIFY(!m_plan->isPending(QStringLiteral("YVVygPlanInfoList_StartNavigation")));
+    // The ship is under way on another voyage: the start is refused, naming it.
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    start->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialogShown(QStringLiteral("NORTHERN STAR is under way on the voyage Qingdao - "
+                                   "Shanghai_2026-12-10: finish it before another voyage "
+                                   "starts.")),
+        YVTestWaitMs);
+    QCOMPARE(m_env.server()->record(kVoyages, added).value("voyageStatusCd").toString(),
+             QStringLiteral("100010"));
+    // That voyage over, this one starts (the demo's voyage is put back under way afterwards).
+    QVERIFY(m_env.server()->writeRecord(kVoyages, QStringLiteral("VY002"), {{"voyageStatusCd", "100030"}}));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     start->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->record(kVoyages, added).value("voyageStatusCd").toString(),
                               QStringLiteral("100020"), YVTestWaitMs);
+    QVERIFY(m_env.server()->writeRecord(kVoyages, QStringLiteral("VY002"), {{"voyageStatusCd", "100020"}}));
     QVERIFY(!m_env.server()->record(kVoyages, added).value("realLeaveTime").toString().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(list->currentKey() == added &&
                                  list->getCurrentRowData().value(QStringLiteral("voyageStatusCd")) ==
@@ -702,11 +724,14 @@ void TstVyg::crewOnBoardStays()
     const QString assignments = QStringLiteral("psn_employee_on_ship");
     // A new plan of the voyage: its assignment number.
     const auto assign = [&](const QString &voyage, const QString &emp) {
-        const QString code = answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
-                                        {{QStringLiteral("TDto.voyageNo"), voyage}, {QStringLiteral("TDto.empNo"), emp},
-                                         {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}});
+        const QString code =
+            answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
+                       {{QStringLiteral("TDto.voyageNo"), voyage},
+                        {QStringLiteral("TDto.empNo"), emp},
+                        {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}});
         for (const QVariantMap &row : m_env.server()->records(assignments)) {
-            if (code.isEmpty() && row.value("voyageNo").toString() == voyage && row.value("empNo").toString() == emp)
+            if (code.isEmpty() && row.value("voyageNo").toString() == voyage &&
+                row.value("empNo").toString() == emp)
                 return row.value("eosNo").toString();
         }
         return QString();
@@ -739,7 +764,8 @@ void TstVyg::crewOnBoardStays()
     QVERIFY(!selectKey(crew, QStringLiteral("EOS001")));
     // Signed on after the list was read: the delete is the server's to refuse.
     QCOMPARE(answerCode(m_plan, QStringLiteral("psn"), QStringLiteral("YVPsnAboardAdd_AddAboardInfo"),
-                        {{QStringLiteral("eosNo"), boarding}, {QStringLiteral("realUpDate"), QStringLiteral("2026-12-14")},
+                        {{QStringLiteral("eosNo"), boarding},
+                         {QStringLiteral("realUpDate"), QStringLiteral("2026-12-14")},
                          {QStringLiteral("realUpPort"), QStringLiteral("100001")}}),
              QString());
     const QVariantMap onBoard = m_env.server()->record(assignments, boarding);
@@ -758,7 +784,8 @@ void TstVyg::crewOnBoardStays()
     QVERIFY(selectKey(crew, staying));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(crew, "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A esoNo has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A esoNo has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(m_env.server()->record(assignments, staying).isEmpty());
 
     // The finished voyage's crew stays: the client says so and sends nothing, as the server holds.
@@ -767,8 +794,9 @@ void TstVyg::crewOnBoardStays()
     QVERIFY(crew && selectKey(crew, afterTheVoyage));
     YVQDialogSeam::reset();
     action(crew, "YVQSYSACTION_DEL")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral("The voyage is over: its crew assignments are its record and cannot be deleted."));
+    QCOMPARE(
+        YVQDialogSeam::lastShown().text,
+        QStringLiteral("The voyage is over: its crew assignments are its record and cannot be deleted."));
     QCOMPARE(YVQDialogSeam::shown().size(), 1);
     QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_DelPersonOnShip"),
                         {{QStringLiteral("eosNo"), afterTheVoyage}}),
@@ -878,24 +906,26 @@ void TstVyg::personPickerGoesWithTheForm()
     QPointer<QWidget> picker = form->pickWindow(QStringLiteral("empName"));
     QVERIFY(picker);
     QCOMPARE(picker->windowTitle(), QStringLiteral("Select Person"));
-    // It offers only those free to go on board: the employees on shore, none of those aboard.
+    // It offers only those free to go on board: nobody on board now (Wang Hai and Marco Rossi have
+    // signed on), whatever the status his record keeps.
     auto *persons = qobject_cast<YVQPickerWin *>(picker.data());
     QVERIFY(persons);
     QCOMPARE(persons->list()->listGet().id, QStringLiteral("YVPsnInfoList_GetToBoardPsnInfoList"));
     const QStringList listed = pickerCodes(persons);
     QCOMPARE(listed, onShore(m_env.server()));
-    for (const char *aboard : {"EMP101", "EMP102", "EMP103"})
+    for (const char *aboard : {"EMP101", "EMP104"})
         QVERIFY2(!listed.contains(QLatin1String(aboard)), aboard);
     QVERIFY(form->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     QVERIFY(!m_plan->childWins().contains(qobject_cast<YVQAppWinBase *>(picker.data())));
     // The person chosen stays chosen in a unit with nobody free to go on board: OK hands him to
     // the form.
-    QVERIFY(selectRow(persons->list(), QStringLiteral("EMP104")));
-    QVERIFY(clickTreeNode(persons, QStringLiteral("stdNo"), QStringLiteral("511")));
+    QVERIFY(listed.contains(QStringLiteral("EMP102")));
+    QVERIFY(selectRow(persons->list(), QStringLiteral("EMP102")));
+    QVERIFY(clickTreeNode(persons, QStringLiteral("stdNo"), QStringLiteral("521")));
     QVERIFY(waitForRows(persons->list(), 0));
     QVERIFY(persons->okAction()->isEnabled());
     persons->okAction()->trigger();
-    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Olga Petrova"));
     QVERIFY(!picker->isVisible());
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     form->close();
@@ -945,13 +975,13 @@ void TstVyg::plannerWithoutCrewRightsPicks()
     QPointer<YVQPickerWin> picker = qobject_cast<YVQPickerWin *>(form->pickWindow(QStringLiteral("empName")));
     QVERIFY(picker);
     QCOMPARE(pickerCodes(picker), onShore(m_env.server()));
-    QVERIFY(selectRow(picker->list(), QStringLiteral("EMP104")));
+    QVERIFY(selectRow(picker->list(), QStringLiteral("EMP102")));
     auto *card = picker->findChild<QWidget *>(QStringLiteral("psnInfoDetail"));
-    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Marco Rossi"),
+    QTRY_COMPARE_WITH_TIMEOUT(value(card, QStringLiteral("empName")), QStringLiteral("Olga Petrova"),
                               YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(picker->okAction()->isEnabled(), YVTestWaitMs);
     picker->okAction()->trigger();
-    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Marco Rossi"));
+    QCOMPARE(value(form, QStringLiteral("empName")), QStringLiteral("Olga Petrova"));
     fill(form, QStringLiteral("shipDutiesNo"), QStringLiteral("CHENG"));
     const int before = m_env.server()->records(QStringLiteral("psn_employee_on_ship")).size();
     save(form);
@@ -961,7 +991,7 @@ void TstVyg::plannerWithoutCrewRightsPicks()
                                                    QStringLiteral("voyageNo"), QStringLiteral("VY003"));
     bool assigned = false;
     for (const QVariantMap &row : stored)
-        assigned = assigned || (row.value("empNo").toString() == QLatin1String("E104") &&
+        assigned = assigned || (row.value("empNo").toString() == QLatin1String("E102") &&
                                 row.value("shipDutiesNo").toString() == QLatin1String("CHENG"));
     QVERIFY(assigned);
 #endif
@@ -1118,7 +1148,7 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     QVERIFY(!boarded.isEmpty());
     QCOMPARE(answerCode(m_plan, QStringLiteral("vyg"), QStringLiteral("YVVygAssignmentWin_AddPersonOnShip"),
                         {{QStringLiteral("TDto.voyageNo"), boarded},
-                         {QStringLiteral("TDto.empNo"), QStringLiteral("E104")},
+                         {QStringLiteral("TDto.empNo"), QStringLiteral("E007")},
                          {QStringLiteral("TDto.shipDutiesNo"), QStringLiteral("COOK")}}),
              QString());
     QString eosNo;
@@ -1136,7 +1166,7 @@ void TstVyg::deleteOnlyAPlannedVoyage()
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list, "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
-        dialogShown(QStringLiteral("It cannot be deleted: the crew assignment Marco Rossi (%1) would "
+        dialogShown(QStringLiteral("It cannot be deleted: the crew assignment Peter Hansen (%1) would "
                                    "go with it. The person is on board: his assignment is kept "
                                    "until he signs off.")
                         .arg(boarded)),

@@ -65,8 +65,8 @@ class ShipListPane : public YVQDataListView
 {
     Q_OBJECT
 public:
-    explicit ShipListPane(const QString &url)
-        : YVQDataListView(nullptr, true)
+    explicit ShipListPane(const QString &url, bool paging = true)
+        : YVQDataListView(nullptr, paging)
         , m_url(url)
     {}
 
@@ -133,6 +133,7 @@ private slots:
     void printOpensRealPreview_data();
     void printOpensRealPreview();
     void sortArrowFollowsRows();
+    void pagesKeepTheServersOrder();
     void squeezedPaneKeepsItsRows();
     void narrowPagingBarKeepsItsControls();
     void pagingBarDecidesAgainWhenItsCountArrives();
@@ -490,14 +491,20 @@ void TestDataListView::failedReplyIsSaidInTheList()
     ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
     QVERIFY(refreshAndWait(pane));
     QVERIFY(pane.noticeLine()->isHidden());
+    QCOMPARE(pageLabel(pane), QStringLiteral("1/3"));
     m_fail = true;
     for (int time = 0; time < 2; ++time) {
         pane.noticeLine()->clear();
-        QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+        QVERIFY(time == 0 ? triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next")))
+                          : refreshAndWait(pane));
         QVERIFY(!pane.noticeLine()->isHidden());
         QCOMPARE(pane.noticeLine()->text(),
                  QStringLiteral("Could not be read: The ship list cannot be read."));
         QCOMPARE(shownKeys(pane).size(), 0);
+        // Nor does the page record of the earlier answer stay: no "1/3" over no rows, no page to
+        // move to from there.
+        QCOMPARE(pageLabel(pane), QString());
+        QCOMPARE(enabledStates(pane), QList<bool>({false, false, false, false, false}));
     }
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
     m_fail = false;
@@ -693,7 +700,7 @@ QStringList columnTexts(QTableView *view, int column)
 
 void TestDataListView::sortArrowFollowsRows()
 {
-    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")), false);
     pane.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     pane.resize(700, 400);
     pane.show();
@@ -729,6 +736,37 @@ void TestDataListView::sortArrowFollowsRows()
     QCOMPARE(shown, falling);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(arrowDirection(header, 0), 1);
+}
+
+// A paged list shows every page in the order the server answers it, as it shows the whole list
+// ("All Display"): sorted here, each page would be in an order of its own, and its rows would not
+// follow on from the page before. No arrow claims a sort; a click on a column title still sorts.
+void TestDataListView::pagesKeepTheServersOrder()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+    QTableView *view = pane.getTableView();
+    QHeaderView *header = view->horizontalHeader();
+    QStringList joined;
+    QVERIFY(refreshAndWait(pane));
+    joined << columnTexts(view, 0);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+    while (pagingAction(pane, QStringLiteral("Next"))->isEnabled()) {
+        QVERIFY(triggerAndWait(pane, pagingAction(pane, QStringLiteral("Next"))));
+        joined << columnTexts(view, 0);
+    }
+    QStringList served;
+    for (int i = 1; i <= 25; ++i)
+        served << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+    QCOMPARE(joined, served);
+
+    QSignalSpy replied(&pane, &ShipListPane::replied);
+    pane.findChild<QCheckBox *>(QStringLiteral("allDisplayBox"))->setChecked(true);
+    QVERIFY(replied.count() > 0 || replied.wait(YVTestWaitMs));
+    QCOMPARE(columnTexts(view, 0), served);
+    QCOMPARE(header->sortIndicatorSection(), -1);
+
+    view->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(columnTexts(view, 0).first(), QStringLiteral("S25"));
 }
 
 void TestDataListView::squeezedPaneKeepsItsRows()

@@ -1,15 +1,23 @@
 // The calendar tab of "Wos. Management": the list's work orders appear on their plan dates, a
-// click selects one for the detail, and names full of quotes and markup stay text.
+// click selects one for the detail, an order that leaves the list leaves the calendar, and names
+// full of quotes and markup stay text.
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
 #include "YVQRecordDetailPane.h"
+#include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
+#include "YVQReply.h"
 #include "YVQShipSelect.h"
 
+#include "YVQAction.h"
+#include "YVQDialogSeam.h"
 #include "YVQRadioButton.h"
+#include "YVQToolBar.h"
+
+#include "YVStandinServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +31,8 @@
 #include <QWebEngineView>
 #include <QtTest>
 
-#include <memory>
 #include "YVTestPath.h"
+#include <memory>
 
 using namespace YVTestPanes;
 
@@ -52,6 +60,7 @@ private slots:
     void eventsAsData_data();
     void eventsAsData();
     void listOnCalendarAndClick();
+    void cancelledOrderLeavesTheCalendar();
     void namesStayText();
     void pageTextsInTheInterfaceLanguage();
 
@@ -70,7 +79,8 @@ void TstWosCalendar::initTestCase()
     QString error;
     QCoreApplication::installTranslator(&m_translator);
     QVERIFY(QDir().mkpath(m_env.root() + QStringLiteral("/data/wos")));
-    QVERIFY(QFile::copy(yvTestPath(YV_WOS_CALENDAR_PAGE), m_env.root() + QStringLiteral("/data/wos/calendar.html")));
+    QVERIFY(QFile::copy(yvTestPath(YV_WOS_CALENDAR_PAGE),
+                        m_env.root() + QStringLiteral("/data/wos/calendar.html")));
     QVERIFY2(m_env.start(&error), qPrintable(error));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
     m_env.open(QStringLiteral("WOS_WosManagementInfo"));
@@ -88,7 +98,8 @@ void TstWosCalendar::cleanupTestCase()
 QStringList TstWosCalendar::shownTitles() const
 {
     QStringList titles;
-    for (const QJsonValue &v : QJsonDocument::fromJson(calendar()->property("shownTitles").toString().toUtf8()).array())
+    for (const QJsonValue &v :
+         QJsonDocument::fromJson(calendar()->property("shownTitles").toString().toUtf8()).array())
         titles.append(v.toString());
     return titles;
 }
@@ -97,18 +108,23 @@ void TstWosCalendar::eventsAsData_data()
 {
     QTest::addColumn<QString>("planDate");
     QTest::addColumn<QString>("start");
-    QTest::newRow("year end") << "2010-12-31" << "2010-12-31";
-    QTest::newRow("january") << "2010-01-05" << "2010-01-05";
-    QTest::newRow("with time") << "2010-05-09 00:00:00" << "2010-05-09";
-    QTest::newRow("no date") << "" << "";
+    QTest::newRow("year end") << "2010-12-31"
+                              << "2010-12-31";
+    QTest::newRow("january") << "2010-01-05"
+                             << "2010-01-05";
+    QTest::newRow("with time") << "2010-05-09 00:00:00"
+                               << "2010-05-09";
+    QTest::newRow("no date") << ""
+                             << "";
 }
 
 void TstWosCalendar::eventsAsData()
 {
     QFETCH(QString, planDate);
     QFETCH(QString, start);
-    const QVariantMap order{{"woNo", "12"}, {"compNo", "7"}, {"woContent", "Check"}, {"jobClassName", "Timed"},
-                            {"woCd", "WO1"}, {"woName", "Pump"}, {"woPlanDate", planDate}};
+    const QVariantMap order{
+        {"woNo", "12"},  {"compNo", "7"},    {"woContent", "Check"},  {"jobClassName", "Timed"},
+        {"woCd", "WO1"}, {"woName", "Pump"}, {"woPlanDate", planDate}};
     QString json;
     QVERIFY(QMetaObject::invokeMethod(calendar(), "eventsOfList", Q_RETURN_ARG(QString, json),
                                       Q_ARG(QVariantList, QVariantList{order})));
@@ -155,6 +171,51 @@ void TstWosCalendar::listOnCalendarAndClick()
     QCOMPARE(list->currentKey(), rowBefore);
 }
 
+// A work order cancelled from the command strip leaves the list by its one-row refresh (the list is
+// not read whole), and the calendar follows the list: its event goes.
+void TstWosCalendar::cancelledOrderLeavesTheCalendar()
+{
+    auto *list = find<YVQRecordListPane>(m_win, "wosInfoList");
+    find<YVQRadioButton>(m_win, "wosAll")->setChecked(true);
+    m_win->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
+    const QString listGet = QStringLiteral("YVWosInfoList_GetInfoList");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(listGet) && rows(list) >= 5, YVTestWaitMs);
+    // A commanded order planned in the month the calendar shows.
+    const QVariantMap order =
+        m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO113"));
+    QCOMPARE(order.value("woStatusCd").toString(), QStringLiteral("100002"));
+    const QString title =
+        order.value("woCd").toString() + QLatin1Char('-') + order.value("woName").toString();
+    QTRY_VERIFY_WITH_TIMEOUT(shownTitles().contains(title), YVTestWaitMs);
+
+    QVERIFY(selectRow(list, order.value("woCd").toString()));
+    QSignalSpy answers(m_win.data(), &YVQAppWinBase::requestEnd);
+    const int before = int(m_win->childWins().size());
+    find(m_win, "wosCommandSelect")
+        ->findChild<YVQToolBar *>()
+        ->findActionByName(QStringLiteral("CANCLE"))
+        ->trigger();
+    QCOMPARE(int(m_win->childWins().size()), before + 1);
+    auto *dialog = qobject_cast<YVQRecordDialog *>(m_win->childWins().last());
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    fill(dialog, {{"memo", "Not needed"}});
+    save(dialog);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!shownTitles().contains(title), YVTestWaitMs);
+    QCOMPARE(
+        m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO113")).value("woStatusCd"),
+        QVariant(QStringLiteral("100006")));
+    QCOMPARE(rowOf(list, order.value("woCd").toString()), -1);
+    QVERIFY(!shownTitles().isEmpty());
+    QStringList read;
+    for (const QList<QVariant> &answer : answers)
+        read << answer.at(0).toString();
+    QVERIFY2(read.contains(listGet + QStringLiteral("/row")) && !read.contains(listGet),
+             qPrintable(read.join(QStringLiteral(", "))));
+    YVQDialogSeam::reset();
+}
+
 bool TstWosCalendar::show(const QVariantList &orders)
 {
     QList<QVariantMap> list;
@@ -165,10 +226,12 @@ bool TstWosCalendar::show(const QVariantList &orders)
 
 void TstWosCalendar::namesStayText()
 {
-    const QString name = QStringLiteral("O'Brien <b>\"x\"</b><img src=x onerror=\"qCalendar.eventClicked('HACK')\">"
-                                        "');qCalendar.eventClicked('HACK');//");
+    const QString name =
+        QStringLiteral("O'Brien <b>\"x\"</b><img src=x onerror=\"qCalendar.eventClicked('HACK')\">"
+                       "');qCalendar.eventClicked('HACK');//");
     QSignalSpy clicked(calendar(), SIGNAL(selectedDayWosSignal(QString)));
-    QVERIFY(show({QVariantMap{{"woNo", "W1"}, {"woCd", "X"}, {"woName", name}, {"woPlanDate", "2027-04-09"}}}));
+    QVERIFY(
+        show({QVariantMap{{"woNo", "W1"}, {"woCd", "X"}, {"woName", name}, {"woPlanDate", "2027-04-09"}}}));
     QTRY_COMPARE_WITH_TIMEOUT(shownTitles(), QStringList{QStringLiteral("X-") + name}, YVTestWaitMs);
     // An empty search empties the calendar; by the time the page has shown that, anything the
     // name could have started would have called back: nothing did.

@@ -5,6 +5,7 @@
 // The client and the stand-in in zones either side of a date line keep one today: the stand-in's.
 #include "YVTestClock.h"
 #include "YVTestEnv.h"
+#include "YVTestHeldAnswer.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
 
@@ -27,17 +28,19 @@
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
-#include "ZQPreviewDialog.h"
 #include "YVQEditToolBar.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 #include "YVQRadioButton.h"
 #include "YVQToolBar.h"
+#include "ZQPreviewDialog.h"
 
 #include <YVQDtoModel.h>
 
 #include "YVStandinServer.h"
 
 #include "YVTestPath.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
@@ -92,6 +95,9 @@ private slots:
     void partListColumnsAtTheirWidths_data();
     void partListColumnsAtTheirWidths();
     void removedPlansLeaveTheList();
+    void rowReadForAnotherPeriodIsDropped();
+    void opensOnTheUsersShip_data();
+    void opensOnTheUsersShip();
     void legendWholeInANarrowWindow();
     void oneTodayWhereverClientAndServerStand_data();
     void oneTodayWhereverClientAndServerStand();
@@ -115,14 +121,21 @@ private:
     bool choose(const QString &woNo);
     QString woCd(const QString &woNo) const
     {
-        return m_env.server()->record(QStringLiteral("wos_work_order"), woNo).value(QStringLiteral("woCd")).toString();
+        return m_env.server()
+            ->record(QStringLiteral("wos_work_order"), woNo)
+            .value(QStringLiteral("woCd"))
+            .toString();
     }
     QString status(const QString &woNo) const
     {
-        return m_env.server()->record(QStringLiteral("wos_work_order"), woNo).value(QStringLiteral("woStatusCd")).toString();
+        return m_env.server()
+            ->record(QStringLiteral("wos_work_order"), woNo)
+            .value(QStringLiteral("woStatusCd"))
+            .toString();
     }
     YVQRecordDialog *trigger(const char *name);
-    QString savedPart(const QString &table, const QString &column, const QString &owner, const QString &prtNo) const;
+    QString savedPart(const QString &table, const QString &column, const QString &owner,
+                      const QString &prtNo) const;
     YVQRecordDialog *openPartDialog(YVQAppMainWin *win, YVQRecordListPane *parts, const char *action);
     bool pickFromCatalogue(YVQRecordDialog *dialog, const QString &prtNo, const QString &prtName);
     bool saveAndWait(YVQRecordDialog *dialog);
@@ -222,13 +235,15 @@ bool TstWosManage::saveAndWait(YVQRecordDialog *dialog)
     // Ready (an add is editable from the start, state New).
     if (!QTest::qWaitFor(
             [&] {
-                return guard && (state(guard) == YVQRecordDialog::StateReady || state(guard) == YVQRecordDialog::StateNew);
+                return guard && (state(guard) == YVQRecordDialog::StateReady ||
+                                 state(guard) == YVQRecordDialog::StateNew);
             },
             YVTestWaitMs))
         return false;
     save(dialog);
     // Saved: the dialog closes, and the list is searched again.
-    return QTest::qWaitFor([&] { return !guard || state(guard) == YVQRecordDialog::StateDone; }, YVTestWaitMs) &&
+    return QTest::qWaitFor([&] { return !guard || state(guard) == YVQRecordDialog::StateDone; },
+                           YVTestWaitMs) &&
            waitForList();
 }
 
@@ -238,13 +253,18 @@ void TstWosManage::listColoursAndFollowers()
     // status's colour.
     QVERIFY(rows(list()) >= 5);
     QCOMPARE(list()->getTableView()->model()->columnCount(), 9);
-    const QMap<QString, QColor> colours{{"100001", QColor(204, 255, 204)}, {"100002", QColor(255, 255, 171)},
-                                        {"100003", QColor(255, 204, 204)}, {"100004", QColor(204, 236, 255)},
+    const QMap<QString, QColor> colours{{"100001", QColor(204, 255, 204)},
+                                        {"100002", QColor(255, 255, 171)},
+                                        {"100003", QColor(255, 204, 204)},
+                                        {"100004", QColor(204, 236, 255)},
                                         {"200004", QColor(255, 204, 153)}};
     QAbstractItemModel *model = list()->getTableView()->model();
     for (int row = 0; row < rows(list()); ++row) {
-        const QString code =
-            model->index(row, 0).data(YVQDtoModel::KeyRole).toMap().value(QStringLiteral("woStatusCd")).toString();
+        const QString code = model->index(row, 0)
+                                 .data(YVQDtoModel::KeyRole)
+                                 .toMap()
+                                 .value(QStringLiteral("woStatusCd"))
+                                 .toString();
         QVERIFY2(colours.contains(code), qPrintable(code));
         QCOMPARE(model->index(row, 8).data(Qt::BackgroundRole).value<QBrush>().color(), colours.value(code));
     }
@@ -350,7 +370,8 @@ void TstWosManage::editDialog()
                   {"woContent", "Drain, flush, refill"}});
     QVERIFY(saveAndWait(dialog));
     QVERIFY(dialogShown(QStringLiteral("Wos has been edited  successfully.")));
-    const QVariantMap stored = m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO102"));
+    const QVariantMap stored =
+        m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO102"));
     QCOMPARE(stored.value("woName").toString(), QStringLiteral("Generator lube oil change (edited)"));
     QCOMPARE(stored.value("woPlanDate").toString().left(10), QStringLiteral("2027-02-03"));
     QCOMPARE(stored.value("woDept").toString(), QStringLiteral("D103"));
@@ -381,17 +402,28 @@ void TstWosManage::statusChanges_data()
     QTest::addColumn<QString>("after");
 
     const QString today = YVQClock::today().toString(Qt::ISODate);
-    QTest::newRow("arrange") << "WO101" << "ARRANGE" << QVariantMap{{"memo", "Crew of two"}}
-                             << "A work order has been arranged successfully." << "100004";
-    QTest::newRow("defect") << "WO104" << "DEFECT" << QVariantMap{{"woDefect", "  Liner scored"}}
-                            << "A defect has been edited successfully." << "200004";
-    QTest::newRow("improve") << "WO104" << "FINISH" << QVariantMap{{"woExecDate", today}}
-                             << "An improve has been edited successfully." << "200005";
-    QTest::newRow("complete") << "WO101" << "FINISH" << QVariantMap{{"woExecDate", today}}
-                              << "A complete has been edited successfully." << "";
-    QTest::newRow("cancel") << "WO102" << "CANCLE" << QVariantMap{{"memo", "Not needed"}}
-                            << "A cancel has been edited successfully." << "100006";
-    QTest::newRow("legacy") << "WO103" << "LEGACY" << QVariantMap{} << "A leaveout has been edited successfully."
+    QTest::newRow("arrange") << "WO101"
+                             << "ARRANGE" << QVariantMap{{"memo", "Crew of two"}}
+                             << "A work order has been arranged successfully."
+                             << "100004";
+    QTest::newRow("defect") << "WO104"
+                            << "DEFECT" << QVariantMap{{"woDefect", "  Liner scored"}}
+                            << "A defect has been edited successfully."
+                            << "200004";
+    QTest::newRow("improve") << "WO104"
+                             << "FINISH" << QVariantMap{{"woExecDate", today}}
+                             << "An improve has been edited successfully."
+                             << "200005";
+    QTest::newRow("complete") << "WO101"
+                              << "FINISH" << QVariantMap{{"woExecDate", today}}
+                              << "A complete has been edited successfully."
+                              << "";
+    QTest::newRow("cancel") << "WO102"
+                            << "CANCLE" << QVariantMap{{"memo", "Not needed"}}
+                            << "A cancel has been edited successfully."
+                            << "100006";
+    QTest::newRow("legacy") << "WO103"
+                            << "LEGACY" << QVariantMap{} << "A leaveout has been edited successfully."
                             << "100005";
 }
 
@@ -412,7 +444,8 @@ void TstWosManage::statusChanges()
     QTRY_VERIFY2_WITH_TIMEOUT(dialogShown(saved), qPrintable(saved), YVTestWaitMs);
     const QString stored = status(woNo);
     if (after.isEmpty())
-        QVERIFY2(stored.startsWith(QLatin1String("20000")) && stored != QLatin1String("200004"), qPrintable(stored));
+        QVERIFY2(stored.startsWith(QLatin1String("20000")) && stored != QLatin1String("200004"),
+                 qPrintable(stored));
     else
         QCOMPARE(stored, after);
     if (command == QLatin1String("DEFECT"))
@@ -424,8 +457,10 @@ void TstWosManage::statusChanges()
     if (open.contains(stored)) {
         QVERIFY(row >= 0);
         QCOMPARE(list()->currentKey(), woNo);
-        const QBrush brush = list()->getTableView()->model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>();
-        QCOMPARE(brush.color(), stored == QLatin1String("100004") ? QColor(204, 236, 255) : QColor(255, 204, 153));
+        const QBrush brush =
+            list()->getTableView()->model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>();
+        QCOMPARE(brush.color(),
+                 stored == QLatin1String("100004") ? QColor(204, 236, 255) : QColor(255, 204, 153));
     } else {
         QCOMPARE(row, -1);
     }
@@ -450,7 +485,8 @@ void TstWosManage::dialogChecks()
     fill(dialog, QStringLiteral("woCompleteDate"), YVQClock::today().toString(Qt::ISODate));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     save(dialog);
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to change the wos's status to complete?"));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("Are you sure to change the wos's status to complete?"));
     QCOMPARE(state(dialog), int(YVQRecordDialog::StateReady));
     QCOMPARE(status(QStringLiteral("WO105")), QStringLiteral("200004"));
 
@@ -491,11 +527,13 @@ void TstWosManage::temporaryWorkOrder()
     QCOMPARE(orders.size(), before + 1);
     QString created;
     for (const QVariantMap &order : orders) {
-        if (order.value("woSrcNo").toString() == QLatin1String("TJ12") || order.value("jobNo").toString() == QLatin1String("TJ12"))
+        if (order.value("woSrcNo").toString() == QLatin1String("TJ12") ||
+            order.value("jobNo").toString() == QLatin1String("TJ12"))
             created = order.value("woNo").toString();
     }
     QVERIFY(!created.isEmpty());
-    QCOMPARE(m_env.server()->record("wos_work_order", created).value("woSrcCd").toString(), QStringLiteral("2"));
+    QCOMPARE(m_env.server()->record("wos_work_order", created).value("woSrcCd").toString(),
+             QStringLiteral("2"));
     // Listed, and chosen.
     QTRY_COMPARE_WITH_TIMEOUT(list()->currentKey(), created, YVTestWaitMs);
 }
@@ -526,12 +564,25 @@ void TstWosManage::generationAndHistory()
     begin->setDate(QDate(2027, 3, 1));
     end->setDate(QDate(2027, 2, 1));
     ok->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("The end date can not be earlier than the begin date."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("The end date can not be earlier than the begin date."));
     end->setDate(QDate(2027, 3, 31));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     ok->trigger();
     QVERIFY(YVQDialogSeam::lastShown().text.contains(QStringLiteral("2027-03-01")));
     QVERIFY(!init->isPending(generate));
+    // All New clearing the history: the question says what goes and what stays.
+    form->findChild<QAbstractButton *>(QStringLiteral("allNew"))->setChecked(true);
+    form->findChild<QAbstractButton *>(QStringLiteral("clearHistory"))->setChecked(true);
+    YVQDialogSeam::pushAnswer(QMessageBox::No);
+    ok->trigger();
+    QVERIFY2(YVQDialogSeam::lastShown().text.contains(
+                 QStringLiteral("but for the overdue ones (Delay), which stay")) &&
+                 YVQDialogSeam::lastShown().text.contains(
+                     QStringLiteral("A job the run cannot plan keeps its work orders.")),
+             qPrintable(YVQDialogSeam::lastShown().text));
+    QVERIFY(!init->isPending(generate));
+    form->findChild<QAbstractButton *>(QStringLiteral("common"))->setChecked(true);
 
     // Refused by the server (a period of more than ten years): the form is usable again.
     end->setDate(QDate(2040, 3, 31));
@@ -594,8 +645,8 @@ void TstWosManage::generationAndHistory()
     }
     QCOMPARE(runList->currentKey(), run);
     auto *detail = find<YVQRecordDetailPane>(history, "wosInitHistoryDetail");
-    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("wihStartDate")).left(10), QStringLiteral("2027-03-01"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("wihStartDate")).left(10),
+                              QStringLiteral("2027-03-01"), YVTestWaitMs);
     QCOMPARE(detail->fieldText(QStringLiteral("wihIsRegular")), QStringLiteral("Yes"));
     QCOMPARE(detail->fieldText(QStringLiteral("wihIsClearHistory")), QStringLiteral("No"));
     auto *orders = find<YVQRecordListPane>(history, "wosHistoryList");
@@ -619,20 +670,23 @@ QString TstWosManage::savedPart(const QString &table, const QString &column, con
 {
     for (const QVariantMap &row : m_env.server()->records(table)) {
         if (row.value(column).toString() == owner && row.value(QStringLiteral("prtNo")).toString() == prtNo)
-            return row.value(table == QLatin1String("wos_wo_part_order") ? QStringLiteral("wpoNo")
-                                                                          : QStringLiteral("wpuNo"))
+            return row
+                .value(table == QLatin1String("wos_wo_part_order") ? QStringLiteral("wpoNo")
+                                                                   : QStringLiteral("wpuNo"))
                 .toString();
     }
     return QString();
 }
 
-YVQRecordDialog *TstWosManage::openPartDialog(YVQAppMainWin *win, YVQRecordListPane *parts, const char *action)
+YVQRecordDialog *TstWosManage::openPartDialog(YVQAppMainWin *win, YVQRecordListPane *parts,
+                                              const char *action)
 {
     const int before = win->childWins().size();
     YVQAction *a = parts->getToolbar()->findActionByName(QLatin1String(action));
     if (!a || !a->isEnabled()) {
-        qWarning("%s: no enabled action %s (%d %d %d %d)", qPrintable(parts->objectName()), action, a != nullptr,
-                 a && a->isVisible(), parts->getToolbar()->isEnabled(), int(win->rightsState()));
+        qWarning("%s: no enabled action %s (%d %d %d %d)", qPrintable(parts->objectName()), action,
+                 a != nullptr, a && a->isVisible(), parts->getToolbar()->isEnabled(),
+                 int(win->rightsState()));
         return nullptr;
     }
     a->trigger();
@@ -641,7 +695,8 @@ YVQRecordDialog *TstWosManage::openPartDialog(YVQAppMainWin *win, YVQRecordListP
         return nullptr;
     }
     auto *dialog = qobject_cast<YVQRecordDialog *>(win->childWins().last());
-    if (!dialog || !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
+    if (!dialog ||
+        !QTest::qWaitFor([&] { return state(dialog) == YVQRecordDialog::StateReady; }, YVTestWaitMs))
         return nullptr;
     return dialog;
 }
@@ -665,9 +720,9 @@ void TstWosManage::partTabs()
     QVERIFY(choose(QStringLiteral("WO105")));
     QVERIFY(waitForRows(scheduled, 0));
     // The consumption the work order's choice asked for is in too.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        rows(consumed) >= 0 && !m_win->isPending(QStringLiteral("YVWosPrtConsumption_GetWosConsumpList")),
-        YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(consumed) >= 0 &&
+                                 !m_win->isPending(QStringLiteral("YVWosPrtConsumption_GetWosConsumpList")),
+                             YVTestWaitMs);
     // Each list and its dialog are classes of their own, so each prints under its own name.
     QVERIFY(scheduled->inherits("YVWosScheduledPrtList") && consumed->inherits("YVWosPrtConsumption"));
     QString heading;
@@ -676,8 +731,9 @@ void TstWosManage::partTabs()
             heading = preview->headerText();
         return int(QDialog::Rejected);
     });
-    const QList<QPair<YVQRecordListPane *, QString>> titles = {{scheduled, QStringLiteral("YVWosScheduledPrtList")},
-                                                              {consumed, QStringLiteral("YVWosPrtConsumption")}};
+    const QList<QPair<YVQRecordListPane *, QString>> titles = {
+        {scheduled, QStringLiteral("YVWosScheduledPrtList")},
+        {consumed, QStringLiteral("YVWosPrtConsumption")}};
     for (const auto &[list, title] : titles) {
         heading.clear();
         list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT"))->trigger();
@@ -722,10 +778,11 @@ void TstWosManage::partTabs()
     QCOMPARE(value(dialog, QStringLiteral("prtName")), QStringLiteral("Fuel injection valve"));
     fill(dialog, QStringLiteral("wpuQty"), QStringLiteral("2"));
     QVERIFY(saveAndWait(dialog));
-    const QString wpuNo = savedPart(QStringLiteral("wos_wo_part_use"), QStringLiteral("woNo"), QStringLiteral("WO105"),
-                                    QStringLiteral("100001"));
+    const QString wpuNo = savedPart(QStringLiteral("wos_wo_part_use"), QStringLiteral("woNo"),
+                                    QStringLiteral("WO105"), QStringLiteral("100001"));
     QVERIFY(!wpuNo.isEmpty());
-    QCOMPARE(m_env.server()->record("wos_wo_part_use", wpuNo).value("jprQtyUnit").toString(), QStringLiteral("100005"));
+    QCOMPARE(m_env.server()->record("wos_wo_part_use", wpuNo).value("jprQtyUnit").toString(),
+             QStringLiteral("100005"));
     QTRY_COMPARE_WITH_TIMEOUT(consumed->currentKey(), wpuNo, YVTestWaitMs);
     dialog = openPartDialog(m_win, consumed, "YVQSYSACTION_EDIT");
     QVERIFY(dialog);
@@ -737,7 +794,8 @@ void TstWosManage::partTabs()
     consumed->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_DEL"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record("wos_wo_part_use", wpuNo).isEmpty(), YVTestWaitMs);
     // The store changes before the client reads the answer that brings the message.
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been deleted successfully.")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A part has been deleted successfully.")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(consumed, 0));
 }
 
@@ -745,7 +803,8 @@ void TstWosManage::historyAndJobWindows()
 {
     // History: an equipment of the lent list shows its work orders, and the chosen one's detail.
     m_env.open(QStringLiteral("WOS_HistoryInfo"));
-    QPointer<YVQAppMainWin> history = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. History")));
+    QPointer<YVQAppMainWin> history =
+        qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. History")));
     QVERIFY(history);
     QObject *equList = find(history, "testEquList");
     QVERIFY(equList && find(history, "testCwbtTree") && find(history, "testEquDetail"));
@@ -755,14 +814,16 @@ void TstWosManage::historyAndJobWindows()
     QCOMPARE(find(history, "testEquDetail")->property("key").toString(), QStringLiteral("100002"));
     QVERIFY(selectRow(orders, woCd(QStringLiteral("WO106"))));
     auto *detail = find<YVQRecordDetailPane>(history, "wosInfoDetail");
-    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO106")), YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("woCd")), woCd(QStringLiteral("WO106")),
+                              YVTestWaitMs);
     // Read-only parts: no commands.
     QVERIFY(find<YVQRecordListPane>(history, "wosScheduledPrtList")->getToolbar()->isHidden());
     delete history.data();
 
     // Jobs: the parts scheduled for the chosen job, and one more filed under the job.
     m_env.open(QStringLiteral("WOS_JobInfo"));
-    QPointer<YVQAppMainWin> jobs = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Job Management")));
+    QPointer<YVQAppMainWin> jobs =
+        qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Job Management")));
     QVERIFY(jobs);
     QTRY_VERIFY_WITH_TIMEOUT(jobs->rightsState() == YVQAppMainWin::RightsGranted, YVTestWaitMs);
     // Every job a work order or a planned part names is one the equipment module holds (or a
@@ -791,7 +852,8 @@ void TstWosManage::historyAndJobWindows()
     QVERIFY(dialog);
     QVERIFY(pickFromCatalogue(dialog, QStringLiteral("100005"), QStringLiteral("Cooling fan motor")));
     fill(dialog, QStringLiteral("wpoQty"), QStringLiteral("1"));
-    QVERIFY2(saveAndWait(dialog), qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail));
+    QVERIFY2(saveAndWait(dialog),
+             qPrintable(YVQDialogSeam::lastShown().text + YVQDialogSeam::lastShown().detail));
     QVERIFY(waitForRows(parts, 1));
     const QString wpoNo = savedPart(QStringLiteral("wos_wo_part_order"), QStringLiteral("jobNo"),
                                     QStringLiteral("100002"), QStringLiteral("100005"));
@@ -805,15 +867,16 @@ void TstWosManage::lendCommonPartPicker()
     // Another plug-in borrows the common-use part picker for an equipment (the second ship's main
     // engine, fitted with two parts) and hands it back.
     YVQApp *wos = m_env.app();
-    const QVariant lent = wos->externalCall(
-        QStringLiteral("YVPRT_NewWosCmnWin"),
-        QVariantMap{{"pParentAppWin", QVariant::fromValue<QObject *>(m_win.data())},
-                    {"parent", QVariant::fromValue<QObject *>(m_win.data())},
-                    {"param", QStringLiteral("100005")}});
+    const QVariant lent =
+        wos->externalCall(QStringLiteral("YVPRT_NewWosCmnWin"),
+                          QVariantMap{{"pParentAppWin", QVariant::fromValue<QObject *>(m_win.data())},
+                                      {"parent", QVariant::fromValue<QObject *>(m_win.data())},
+                                      {"param", QStringLiteral("100005")}});
     QPointer<QObject> picker = lent.value<QObject *>();
     QVERIFY(picker);
     QVERIFY(waitForRows(find<YVQRecordListPane>(picker, "YVWosPickList"), 2));
-    QCOMPARE(wos->externalCall(QStringLiteral("YVEQU_DelWosCmnWin"), QVariant::fromValue<QObject *>(picker.data())),
+    QCOMPARE(wos->externalCall(QStringLiteral("YVEQU_DelWosCmnWin"),
+                               QVariant::fromValue<QObject *>(picker.data())),
              QVariant(true));
     QVERIFY(!picker);
     // Without its parent nothing is lent; what was not lent is not deleted.
@@ -821,8 +884,9 @@ void TstWosManage::lendCommonPartPicker()
                                QVariantMap{{"pParentAppWin", QVariant::fromValue<QObject *>(m_win.data())}})
                  .value<QObject *>(),
              nullptr);
-    QCOMPARE(wos->externalCall(QStringLiteral("YVEQU_DelWosCmnWin"), QVariant::fromValue<QObject *>(m_win.data())),
-             QVariant(false));
+    QCOMPARE(
+        wos->externalCall(QStringLiteral("YVEQU_DelWosCmnWin"), QVariant::fromValue<QObject *>(m_win.data())),
+        QVariant(false));
     QVERIFY(m_win);
 }
 
@@ -830,7 +894,8 @@ void TstWosManage::traceModePanel()
 {
     // The closed view: the trace window lists the ship's closed work orders at once.
     m_env.open(QStringLiteral("WOS_TraceInfo"));
-    QPointer<YVQAppMainWin> traceWin = qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Trace")));
+    QPointer<YVQAppMainWin> traceWin =
+        qobject_cast<YVQAppMainWin *>(m_env.window(QStringLiteral("Wos. Trace")));
     QVERIFY(traceWin);
     auto *traceList = find<YVQRecordListPane>(traceWin, "wosInfoList");
     QWidget *trace = find(traceWin, "wosCommandSelect");
@@ -839,7 +904,9 @@ void TstWosManage::traceModePanel()
     QVERIFY(trace->findChild<YVQRadioButton *>(QStringLiteral("wosMonth"))->isChecked());
     QCOMPARE(traceList->getTableView()->model()->columnCount(), 10);
     QVERIFY(!commandOf(trace, "ARRANGE"));
-    auto act = [&](const char *name) { return commandOf(trace, name); };
+    auto act = [&](const char *name) {
+        return commandOf(trace, name);
+    };
     auto choose = [&](const char *woNo, const char *code, const char *archive) {
         QMetaObject::invokeMethod(trace, "setWosID", Q_ARG(QString, QLatin1String(woNo)),
                                   Q_ARG(QString, QLatin1String(code)), Q_ARG(QString, QString()),
@@ -848,7 +915,8 @@ void TstWosManage::traceModePanel()
     choose("WO106", "200001", "1");
     // Filing a filed work order says so.
     act("FILED")->trigger();
-    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("This work order can't be filed since it has been filed."));
+    QCOMPARE(YVQDialogSeam::lastShown().text,
+             QStringLiteral("This work order can't be filed since it has been filed."));
     // The window's granted actions may arrive after the list.
     QTRY_VERIFY_WITH_TIMEOUT(act("DEFECTADD")->isEnabled(), YVTestWaitMs);
     choose("WO109", "100005", "0");
@@ -870,17 +938,19 @@ void TstWosManage::traceModePanel()
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Are you sure to file the work order?"));
     QVERIFY(traceWin->isPending(QStringLiteral("YVWosCommandSelect_WosFile")));
     QVERIFY(!traceWin->isPending(kListGet + QStringLiteral("/row")));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(answered.cbegin(), answered.cend(),
-                    [](const QList<QVariant> &a) { return a.at(0).toString() == kListGet + QStringLiteral("/row"); }),
-        YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(answered.cbegin(), answered.cend(),
+                                         [](const QList<QVariant> &a) {
+                                             return a.at(0).toString() == kListGet + QStringLiteral("/row");
+                                         }),
+                             YVTestWaitMs);
     QCOMPARE(search.count(), 0);
     QVERIFY(dialogShown(QStringLiteral("A work order has been filed successfully.")));
-    QCOMPARE(m_env.server()->record("wos_work_order", "WO107").value("woIsarchive").toString(), QStringLiteral("1"));
+    QCOMPARE(m_env.server()->record("wos_work_order", "WO107").value("woIsarchive").toString(),
+             QStringLiteral("1"));
     // The reload selects it again, filed: no second filing.
     QTRY_COMPARE_WITH_TIMEOUT(traceList->currentKey(), QStringLiteral("WO107"), YVTestWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(traceList->getCurrentRowData().value("woIsarchive").toString(), QStringLiteral("1"),
-                              YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(traceList->getCurrentRowData().value("woIsarchive").toString(),
+                              QStringLiteral("1"), YVTestWaitMs);
     QMetaObject::invokeMethod(trace, "changeFileStatus");
     QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text,
                               QStringLiteral("This work order can't be filed since it has been filed."),
@@ -993,8 +1063,9 @@ void TstWosManage::rightsShowCommands()
     // Nor is the generation's OK offered to him: it stays hidden and disabled once his rights are in.
     QPointer<YVQAppWinBase> init = openInit();
     QVERIFY(init);
-    YVQAction *ok = find(init, "wosInitWidget")->findChild<YVQToolBar *>()->findActionByName(
-        QStringLiteral("YVQSYSACTION_SAVE"));
+    YVQAction *ok = find(init, "wosInitWidget")
+                        ->findChild<YVQToolBar *>()
+                        ->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
     QVERIFY(ok && !ok->isVisible() && !ok->isEnabled());
     const QString rightsRead = QStringLiteral("YVQAppMainWin_GetActionList");
     QTRY_VERIFY_WITH_TIMEOUT(!init->isPending(rightsRead), YVTestWaitMs);
@@ -1067,7 +1138,8 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
         form->findChild<QDateEdit *>(QStringLiteral("beginDate"))->setDate(QDate(2027, 5, 1));
         form->findChild<QDateEdit *>(QStringLiteral("endDate"))->setDate(QDate(2027, 5, 31));
         form->findChild<QRadioButton *>(QStringLiteral("allNew"))->setChecked(true);
-        YVQAction *ok = form->findChild<YVQToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
+        YVQAction *ok =
+            form->findChild<YVQToolBar *>()->findActionByName(QStringLiteral("YVQSYSACTION_SAVE"));
         if (!QTest::qWaitFor([&] { return ok->isVisible() && ok->isEnabled(); }, YVTestWaitMs))
             return false;
         YVQDialogSeam::pushAnswer(QMessageBox::Yes);
@@ -1101,6 +1173,99 @@ void TstWosManage::allNewSaysHowManyPlansItKept()
 // Plans "All New" removed: a run of the generation dialog reads the open list again, so its plans
 // are the run's; plans removed by a run from elsewhere stay listed until the list is read again,
 // and choosing one says once that it is gone and takes it off the list.
+// A work order read again alone after a command belongs to the list it was read for: the user
+// chooses another period meanwhile, and the list of that period comes without it (it is no order of
+// the week), nor is it made current or shown in the detail.
+void TstWosManage::rowReadForAnotherPeriodIsDropped()
+{
+    QVERIFY(m_env.closeWindows({kTitle}));
+    QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    // An order like the ship's others, planned months away: in "All", in no week.
+    QVariantMap later = m_env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO101"));
+    later.insert("woNo", "WO-LATER");
+    later.insert("woCd", "WO-LATER");
+    later.insert("woPlanDate", "2027-04-01");
+    later.insert("woStatusCd", "100001");
+    later.insert("woArrangeDate", QString());
+    QVERIFY(m_env.server()->insertRecord("wos_work_order", later));
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    shipSelect()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
+    QTRY_VERIFY_WITH_TIMEOUT(waitForList() && rows(list()) > 0, YVTestWaitMs);
+    QVERIFY(choose(QStringLiteral("WO-LATER")));
+    YVQRecordDialog *dialog = trigger("ARRANGE");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    fill(dialog, {{"memo", "Crew of three"}});
+    save(dialog);
+    const QString rowRead = kListGet + QStringLiteral("/row");
+    QVERIFY2(QTest::qWaitFor([&] { return m_win->isPending(rowRead); }, YVTestWaitMs),
+             qPrintable(YVQDialogSeam::lastShown().text));
+    YVTestHeldAnswer held(m_win, rowRead);
+    QVERIFY(held.waitForArrival());
+    QCOMPARE(status("WO-LATER"), QStringLiteral("100004"));
+
+    find<YVQRadioButton>(panel(), "wosWeek")->setChecked(true);
+    QVERIFY2(!held.release(), "the order's answer went to the week's list");
+    QVERIFY(waitForList());
+    QCOMPARE(rowOf(list(), QStringLiteral("WO-LATER")), -1);
+    QVERIFY(rows(list()) > 0);
+    QVERIFY(list()->currentKey() != QLatin1String("WO-LATER"));
+    QTRY_VERIFY_WITH_TIMEOUT(detail()->currentKey() == list()->currentKey(), YVTestWaitMs);
+    find<YVQRadioButton>(panel(), "wosAll")->setChecked(true);
+    QVERIFY(waitForList());
+}
+
+void TstWosManage::opensOnTheUsersShip_data()
+{
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("ship");
+    QTest::newRow("of a ship's engine department") << "512"
+                                                   << "S001";
+    QTest::newRow("ashore") << "100"
+                            << "";
+}
+
+// Opened before any ship is chosen (after a fresh log-in ashore), the window opens on the ship of
+// the user's department; a user ashore is told that a ship is to be chosen, by the list and by
+// Refresh.
+void TstWosManage::opensOnTheUsersShip()
+{
+    QFETCH(QString, department);
+    QFETCH(QString, ship);
+    QVERIFY(m_env.closeWindows({kTitle}));
+    YVQWorkbench *wb = YVQWorkbench::instance();
+    wb->setShipNo(QString(), false);
+    wb->setShipName(QString());
+    wb->setAppSession(QStringLiteral("DEPART_NO"), department);
+    const auto restore = qScopeGuard([wb] { wb->setAppSession(QStringLiteral("DEPART_NO"), QString()); });
+    m_env.open(QStringLiteral("WOS_WosManagementInfo"));
+    m_win = qobject_cast<YVQAppMainWin *>(m_env.window(kTitle));
+    QVERIFY(m_win);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(QStringLiteral("YVQDeptTree_GetDeptList")) &&
+                                 !m_win->isPending(kListGet),
+                             YVTestWaitMs);
+    QCOMPARE(shipSelect()->getShipNo(), ship);
+    if (!ship.isEmpty()) {
+        QCOMPARE(shipSelect()->findChild<QLineEdit *>()->text(), QStringLiteral("Northern Star"));
+        QTRY_VERIFY_WITH_TIMEOUT(rows(list()) > 0, YVTestWaitMs);
+        QVERIFY(list()->noticeLine()->isHidden());
+        QCOMPARE(wb->getShipNo(), ship);
+        return;
+    }
+    QVERIFY(rows(list()) <= 0);
+    QCOMPARE(list()->noticeLine()->text(), QStringLiteral("Please select a ship at first."));
+    QVERIFY(!list()->noticeLine()->isHidden());
+    command("REFRESH")->trigger();
+    QVERIFY(dialogShown(QStringLiteral("Please select a ship at first.")));
+    // Chosen, the ship's orders come.
+    QVERIFY(showShip(QStringLiteral("S001")));
+    QVERIFY(rows(list()) > 0);
+    QVERIFY(list()->noticeLine()->isHidden());
+}
+
 void TstWosManage::removedPlansLeaveTheList()
 {
     // The administrator's window, on every work order of the ship.

@@ -9,6 +9,37 @@ constexpr int kMostDigits = 36;
 // Exponents beyond this say nothing an amount could be.
 constexpr int kMostExponent = 99;
 
+// The size of an amount without its sign, and the most it may be: 36 digits of billionths.
+using Magnitude = unsigned __int128;
+
+Magnitude power10(int exponent)
+{
+    Magnitude value = 1;
+    for (int i = 0; i < exponent; ++i)
+        value *= 10;
+    return value;
+}
+
+const Magnitude kScale = power10(YVQDecimal::kDecimals);
+const Magnitude kMost = power10(kMostDigits) - 1;
+
+// a x b where it stays within the most an amount holds.
+bool timesWithin(Magnitude a, Magnitude b, Magnitude *product)
+{
+    if (b != 0 && a > kMost / b)
+        return false;
+    *product = a * b;
+    return true;
+}
+
+bool plusWithin(Magnitude a, Magnitude b, Magnitude *sum)
+{
+    if (a > kMost - b)
+        return false;
+    *sum = a + b;
+    return true;
+}
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -145,6 +176,19 @@ double YVQDecimal::toDouble() const
     return text().toDouble();
 }
 
+YVQDecimal YVQDecimal::rounded(int decimals) const
+{
+    Units step = 1;
+    for (int i = qBound(0, decimals, int(kDecimals)); i < kDecimals; ++i)
+        step *= 10;
+    const Units rest = m_units % step; // of the sign of m_units
+    YVQDecimal result;
+    result.m_units = m_units - rest;
+    if ((rest < 0 ? -rest : rest) * 2 >= step)
+        result.m_units += rest < 0 ? -step : step;
+    return result;
+}
+
 YVQDecimal YVQDecimal::operator-() const
 {
     YVQDecimal negated;
@@ -152,14 +196,78 @@ YVQDecimal YVQDecimal::operator-() const
     return negated;
 }
 
+bool YVQDecimal::add(const YVQDecimal &other)
+{
+    // Both lie within the bound, far within 128 bits: their sum cannot overflow.
+    const Units sum = m_units + other.m_units;
+    if (sum > Units(kMost) || sum < -Units(kMost))
+        return false;
+    m_units = sum;
+    return true;
+}
+
+bool YVQDecimal::subtract(const YVQDecimal &other)
+{
+    return add(-other);
+}
+
 YVQDecimal &YVQDecimal::operator+=(const YVQDecimal &other)
 {
-    m_units += other.m_units;
+    if (!add(other))
+        m_units = other.m_units > 0 ? Units(kMost) : -Units(kMost);
     return *this;
 }
 
 YVQDecimal &YVQDecimal::operator-=(const YVQDecimal &other)
 {
-    m_units -= other.m_units;
-    return *this;
+    return *this += -other;
+}
+
+std::optional<YVQDecimal> YVQDecimal::times(const YVQDecimal &factor) const
+{
+    // In billionths: a x b / 10^9. Each is split at the point (a = a1 x 10^9 + a0), so that no part
+    // of the product leaves 128 bits: a x b / 10^9 = a1 x b1 x 10^9 + a1 x b0 + a0 x b1 + a0 x b0 / 10^9.
+    const Magnitude a = Magnitude(m_units < 0 ? -m_units : m_units);
+    const Magnitude b = Magnitude(factor.m_units < 0 ? -factor.m_units : factor.m_units);
+    const Magnitude a1 = a / kScale, a0 = a % kScale;
+    const Magnitude b1 = b / kScale, b0 = b % kScale;
+    const Magnitude low = a0 * b0;
+    Magnitude whole = 0;
+    Magnitude part = 0;
+    if (!timesWithin(a1, b1, &whole) || !timesWithin(whole, kScale, &whole) || !timesWithin(a1, b0, &part) ||
+        !plusWithin(whole, part, &whole) || !timesWithin(a0, b1, &part) || !plusWithin(whole, part, &whole) ||
+        !plusWithin(whole, low / kScale + (low % kScale * 2 >= kScale ? 1 : 0), &whole))
+        return std::nullopt;
+    YVQDecimal product;
+    product.m_units = Units(whole);
+    if ((m_units < 0) != (factor.m_units < 0))
+        product.m_units = -product.m_units;
+    return product;
+}
+
+std::optional<YVQDecimal> YVQDecimal::dividedBy(const YVQDecimal &divisor) const
+{
+    if (divisor.m_units == 0)
+        return std::nullopt;
+    // In billionths: a x 10^9 / b, the whole part first, then each decimal as by hand, so that the
+    // rest never leaves 128 bits (it stays below b, at most 36 digits).
+    const Magnitude a = Magnitude(m_units < 0 ? -m_units : m_units);
+    const Magnitude b = Magnitude(divisor.m_units < 0 ? -divisor.m_units : divisor.m_units);
+    Magnitude quotient = 0;
+    if (!timesWithin(a / b, kScale, &quotient))
+        return std::nullopt;
+    Magnitude rest = a % b;
+    Magnitude decimals = 0;
+    for (int i = 0; i < kDecimals; ++i) {
+        rest *= 10;
+        decimals = decimals * 10 + rest / b;
+        rest %= b;
+    }
+    if (!plusWithin(quotient, decimals + (rest * 2 >= b ? 1 : 0), &quotient))
+        return std::nullopt;
+    YVQDecimal result;
+    result.m_units = Units(quotient);
+    if ((m_units < 0) != (divisor.m_units < 0))
+        result.m_units = -result.m_units;
+    return result;
 }

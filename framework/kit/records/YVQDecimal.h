@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Exported by the framework's library for the modules; the stand-in compiles it in for itself.
 #if defined(YVQTCORE_LIBRARY)
 #define YVQDECIMAL_EXPORT Q_DECL_EXPORT
@@ -43,10 +45,24 @@ public:
 
     bool isZero() const { return m_units == 0; }
     int sign() const { return m_units < 0 ? -1 : m_units > 0 ? 1 : 0; }
+    // The amount to `decimals` decimals (0 to kDecimals), half away from 0: money counted from
+    // another currency is kept to the fen.
+    YVQDecimal rounded(int decimals) const;
 
     YVQDecimal operator-() const;
+    // Adds the other amount, or takes it away: false, the amount left as it was, when the result
+    // would lie past the largest amount (below the smallest), 27 digits before the point, as fromText
+    // reads at most. A sum of many amounts (a column summed over its rows) is made so and refused
+    // past that bound: it never wraps round.
+    [[nodiscard]] bool add(const YVQDecimal &other);
+    [[nodiscard]] bool subtract(const YVQDecimal &other);
+    // The same for a pair of amounts: past the bound the result stays at it.
     YVQDecimal &operator+=(const YVQDecimal &other);
     YVQDecimal &operator-=(const YVQDecimal &other);
+    // The product and the quotient, rounded half away from 0 to the last decimal held (a billionth):
+    // none where the result has more digits than an amount holds (36), nor for a divisor of 0.
+    std::optional<YVQDecimal> times(const YVQDecimal &factor) const;
+    std::optional<YVQDecimal> dividedBy(const YVQDecimal &divisor) const;
     friend YVQDecimal operator+(YVQDecimal a, const YVQDecimal &b) { return a += b; }
     friend YVQDecimal operator-(YVQDecimal a, const YVQDecimal &b) { return a -= b; }
     friend bool operator==(const YVQDecimal &a, const YVQDecimal &b) { return a.m_units == b.m_units; }

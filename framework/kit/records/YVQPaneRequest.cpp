@@ -4,6 +4,13 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 
+#include "YVQSignalObject.h"
+
+namespace {
+// Questions are numbered across every pane, so that a number tells which was asked last.
+quint64 g_questions = 0;
+} // namespace
+
 YVQPaneRequest::YVQPaneRequest(QObject *pane, YVQAppWinBase *window)
     : QObject(pane)
     , m_pane(pane)
@@ -44,17 +51,24 @@ bool YVQPaneRequest::send(const YVQRequestSpec &request, const QString &module,
     }
     if (request.id.isEmpty())
         return false;
-    const Queued queued{request, module, params};
+    const Queued queued{request, module, params, ++g_questions};
+    const QPointer<QObject> sent = m_sent.value(request.id);
+    const bool own = sent && m_window->pendingRequest(request.id) == sent;
     if (m_window->isOut(request.id)) {
         if (mode == Once) {
             warning(request.id + QStringLiteral(" request could not be sent."));
             return false;
         }
-        // Sent when the answer out under the name has been delivered; a pane's own earlier answer
-        // is stale by then.
-        m_queued.insert(request.id, queued);
-        m_waiting.insert(request.id);
-        return true;
+        if (!own) {
+            // Another pane's request is out under the name: this one goes once that answer has
+            // been delivered.
+            m_queued.insert(request.id, queued);
+            m_waiting.insert(request.id);
+            m_asked.insert(request.id, Question{queued.number, params});
+            return true;
+        }
+        // The pane's own earlier question: nobody wants its answer now.
+        withdrawOwn(request.id);
     }
     // An older request still queued under the name (its turn had not come when the name was
     // freed) is superseded by this one: it must not go out after it, nor make its answer stale.
@@ -66,19 +80,34 @@ bool YVQPaneRequest::sendNow(const Queued &queued)
 {
     const QString &id = queued.request.id;
     const QString service = queued.request.service.isEmpty() ? id : queued.request.service;
+    m_asked.insert(id, Question{queued.number, queued.params});
     if (!m_window || !m_window->request(id, queued.module, service, queued.request.listKey, queued.params)) {
         m_waiting.remove(id);
+        m_sent.remove(id);
         warning(id + QStringLiteral(" request could not be sent."));
         return false;
     }
     m_waiting.insert(id);
+    m_sent.insert(id, m_window->pendingRequest(id));
     debug(id + QStringLiteral(" request has been sent."));
     return true;
+}
+
+void YVQPaneRequest::withdrawOwn(const QString &id)
+{
+    const QPointer<QObject> sent = m_sent.take(id);
+    if (sent && m_window && m_window->pendingRequest(id) == sent)
+        m_window->withdraw(id);
 }
 
 bool YVQPaneRequest::isWaiting(const QString &id) const
 {
     return m_waiting.contains(id);
+}
+
+YVQPaneRequest::Question YVQPaneRequest::question(const QString &id) const
+{
+    return m_asked.value(id);
 }
 
 bool YVQPaneRequest::accept(const QString &id, YVQReply *reply)
@@ -92,12 +121,15 @@ bool YVQPaneRequest::accept(const QString &id, YVQReply *reply)
 
 void YVQPaneRequest::forgetAll()
 {
+    for (const QString &id : m_sent.keys())
+        withdrawOwn(id);
     m_waiting.clear();
     m_queued.clear();
 }
 
 void YVQPaneRequest::forget(const QString &id)
 {
+    withdrawOwn(id);
     m_waiting.remove(id);
     m_queued.remove(id);
 }

@@ -8,6 +8,7 @@
 #include "YVQPaneRequest.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include "YVQWaitingMark.h"
 
 #include "YVQLabel.h"
 #include "YVQMessageBox.h"
@@ -36,6 +37,9 @@ public:
     QMap<QString, std::shared_ptr<const YVQInput>> kinds;
     QByteArray textContext;
     bool quietWhenGone = false;
+    // The key of the record whose values are on show (empty: none).
+    QString shownKey;
+    YVQWaitingMark *waiting = nullptr;
 };
 
 YVQRecordDetailPane::YVQRecordDetailPane(YVQAppWinBase *owner, QWidget *parent, const YVQRecordFamily &family)
@@ -51,6 +55,7 @@ YVQRecordDetailPane::YVQRecordDetailPane(const QMetaObject &texts, YVQAppWinBase
     d->family = family;
     d->owner = owner;
     d->requests = new YVQPaneRequest(this, owner);
+    d->waiting = new YVQWaitingMark(this);
     d->grid = new QGridLayout;
     QVBoxLayout *layout = new QVBoxLayout(this);
     const int margin = family.detailMargin;
@@ -169,12 +174,15 @@ void YVQRecordDetailPane::load(const QString &key, const QMap<QString, QString> 
     params.insert(d->family.keyProperty, key);
     if (!d->requests->send(d->family.detailGet, d->family.moduleOf(d->family.detailGet), params))
         clearDetail(false); // what is shown belongs to another record
+    else if (!d->shownKey.isEmpty() && d->shownKey != key)
+        d->waiting->start(); // the values on show are another record's
 }
 
 void YVQRecordDetailPane::reply(QString requestId, YVQReply *reply)
 {
     if (requestId != d->family.detailGet.id || !d->requests->accept(requestId, reply))
         return;
+    d->waiting->stop();
     if (reply->rtnStatus() != YVQReplySuccess) {
         const bool gone = reply->rtn() && reply->rtn()->errorCode().endsWith(QLatin1String("notFound"));
         if (gone && d->quietWhenGone) {
@@ -209,7 +217,9 @@ void YVQRecordDetailPane::fillDetail(const QVariant &data)
         clearDetail(true);
         return;
     }
+    d->waiting->stop();
     fillFields(*record);
+    d->shownKey = d->key;
 }
 
 void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
@@ -230,6 +240,8 @@ void YVQRecordDetailPane::fillFields(const YVQDtoObject &record)
 
 void YVQRecordDetailPane::clearDetail(bool warn)
 {
+    d->waiting->stop();
+    d->shownKey.clear();
     for (QWidget *widget : std::as_const(d->fields))
         YVQFieldBinding::clear(widget);
     if (warn)

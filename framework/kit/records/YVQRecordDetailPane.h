@@ -18,8 +18,9 @@ class YVQReply;
 // window and shown in the family's detail fields. Only the answer for the key now selected is
 // shown: an answer for a key no longer selected is dropped and the selected key asked for; an
 // empty key clears the fields without a word; an answer that fails or holds no record clears them
-// with the family's warning. As a YVQFollower it shows the record whose key is handed over under
-// the family's key name (or as the only value).
+// with the family's warning. While the answer for another key than the one on show is out, the
+// fields on show are marked as waiting (YVQWaitingMark). As a YVQFollower it shows the record whose
+// key is handed over under the family's key name (or as the only value).
 class YVQTCORE_EXPORT YVQRecordDetailPane : public YVQWidget, public YVQFollower
 {
     Q_OBJECT

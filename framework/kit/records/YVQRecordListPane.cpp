@@ -13,6 +13,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQReply.h"
 #include "YVQSelectionSource.h"
+#include "YVQWaitingMark.h"
 
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
@@ -96,10 +97,23 @@ public:
     QByteArray textContext;
     // While an edit of a key given by name makes its dialog: the row its context is read from.
     std::optional<QVariantMap> contextRow;
-    // The model of the last answer while its rows are being made (a long list).
+    // The model of the last answer while its rows are being made (a long list), the question it
+    // answers and its page record, shown with its rows.
     QPointer<YVQDtoModel> filling;
-    // The key refreshRow() asked for.
+    YVQPaneRequest::Question fillingQuestion;
+    QString fillingId;
+    QMap<QString, QString> fillingPage;
+    // The question whose rows are on show (number 0: none), and the request it was asked under.
+    YVQPaneRequest::Question shown;
+    QString shownId;
+    // The key refreshRow() asked for, and the question of the list on show it was read for.
     QString rowKey;
+    quint64 rowOf = 0;
+    // Records to read again alone, in turn, and those changed while the list itself was on its
+    // way (read once it has landed: its answer may have been read before the change).
+    QStringList rowsToRead;
+    QStringList changedMeanwhile;
+    YVQWaitingMark *waiting = nullptr;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
@@ -118,6 +132,7 @@ YVQRecordListPane::YVQRecordListPane(const QMetaObject &texts, const QString &na
     d->name = name;
     d->requests = new YVQPaneRequest(this, owner);
     d->selection = new YVQSelectionSource(this);
+    d->waiting = new YVQWaitingMark(getTableView());
     initActions();
     updateLockedActions();
     // The locks hold for the actions a pane's class puts on the toolbar after these, too.
@@ -486,6 +501,11 @@ void YVQRecordListPane::refresh()
 void YVQRecordListPane::refreshList()
 {
     if (!d->missing.isEmpty() || !readyToLoad()) {
+        // An answer still out belongs to the question the list no longer asks.
+        d->requests->forget(listGet().id);
+        d->requests->forget(rowGet().id);
+        d->rowsToRead.clear();
+        d->changedMeanwhile.clear();
         clearRows();
         clearNotice();
         // A list whose commands say what must be chosen first ("Please select a ship.") keeps
@@ -536,7 +556,15 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
         // of an answer still being made are not this question's.
         clearNotice();
         dropPendingFill();
+        // The list asked now holds every record changed before: none is read alone any more.
+        d->requests->forget(rowGet().id);
+        d->rowKey.clear();
+        d->rowsToRead.clear();
+        d->changedMeanwhile.clear();
         d->requests->send(*get, d->family.moduleOf(*get), params);
+        // Rows of another question (another node, period or page) are not this one's answer.
+        if (d->shown.number != 0 && (d->shownId != requestId || d->shown.params != params))
+            d->waiting->start();
     } else if (requestId == d->family.listDelete.id)
         d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
                           YVQPaneRequest::Once);
@@ -575,10 +603,9 @@ const YVQRequestSpec *YVQRecordListPane::listGetOf(const QString &requestId) con
 void YVQRecordListPane::getListReply(YVQReply *reply)
 {
     // Any status but success is a failure: its data is no list. The list says so, each time, and
-    // keeps no row of an earlier answer under the question it could not answer.
+    // keeps no row, nor page record, of an earlier answer under the question it could not answer.
     if (!d->requests->succeeded(listGet().id, reply)) {
-        clearRows();
-        notRead(YVQNoticeLine::notReadText(reply ? reply->rtn() : nullptr));
+        notAnswered(YVQNoticeLine::notReadText(reply ? reply->rtn() : nullptr));
         return;
     }
     const std::unique_ptr<YVQDtoObject> prototype(createPrototype());
@@ -587,19 +614,29 @@ void YVQRecordListPane::getListReply(YVQReply *reply)
         d->requests->warning(QStringLiteral("Could not create data model."));
         return;
     }
-    if (d->family.has(YVQRecordFamily::Paged)) {
-        setPageFromPlugin({{QStringLiteral("pageSize"), reply->pageSize()},
-                           {QStringLiteral("pageCnt"), reply->pageCnt()},
-                           {QStringLiteral("pageCurrent"), reply->pageCurrent()},
-                           {QStringLiteral("totalCnt"), reply->totalCnt()}});
-    }
     // A long list is made on a worker while the window goes on answering; an answer still being
-    // made when this one came is dropped.
+    // made when this one came is dropped. Its page record is shown with its rows, not before.
     dropPendingFill();
+    d->fillingId = listGet().id;
+    d->fillingQuestion = d->requests->question(d->fillingId);
+    d->fillingPage = {{QStringLiteral("pageSize"), reply->pageSize()},
+                      {QStringLiteral("pageCnt"), reply->pageCnt()},
+                      {QStringLiteral("pageCurrent"), reply->pageCurrent()},
+                      {QStringLiteral("totalCnt"), reply->totalCnt()}};
     model->setParent(this);
     d->filling = model;
     prepareFill(model);
     model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) { showFilled(model, filled); });
+}
+
+void YVQRecordListPane::notAnswered(const QString &why)
+{
+    clearRows();
+    clearPage();
+    d->shown = {};
+    d->shownId.clear();
+    d->waiting->stop();
+    notRead(why);
 }
 
 YVQRequestSpec YVQRecordListPane::rowGet() const
@@ -613,16 +650,38 @@ YVQRequestSpec YVQRecordListPane::rowGet() const
 
 void YVQRecordListPane::refreshRow(QString key)
 {
-    YVQDtoModel *rows = getDataModel();
-    if (key.isEmpty() || d->family.has(YVQRecordFamily::Paged) || !rows || isFiltered() || d->filling ||
-        d->requests->isWaiting(listGet().id)) {
+    if (key.isEmpty() || d->family.has(YVQRecordFamily::Paged)) {
         reloadSelecting(key, 1);
         return;
     }
-    QMap<QString, QString> params = listParams();
+    // The list on its way may have been read before the change: the record is read again once it
+    // has landed.
+    if (d->filling || d->requests->isWaiting(listGet().id)) {
+        if (!d->changedMeanwhile.contains(key))
+            d->changedMeanwhile.append(key);
+        return;
+    }
+    YVQDtoModel *rows = getDataModel();
+    if (!rows || isFiltered() || d->shown.number == 0) {
+        reloadSelecting(key, 1);
+        return;
+    }
+    if (!d->rowsToRead.contains(key))
+        d->rowsToRead.append(key);
+    readNextRow();
+}
+
+void YVQRecordListPane::readNextRow()
+{
+    const YVQRequestSpec get = rowGet();
+    if (d->rowsToRead.isEmpty() || d->requests->isWaiting(get.id))
+        return;
+    const QString key = d->rowsToRead.takeFirst();
+    // Read with the parameters of the list on show: the record belongs to that question.
+    QMap<QString, QString> params = d->shown.params;
     params.insert(d->family.keyProperty, key);
     d->rowKey = key;
-    const YVQRequestSpec get = rowGet();
+    d->rowOf = d->shown.number;
     if (!d->requests->send(get, d->family.moduleOf(listGet()), params))
         reloadSelecting(key, 1);
 }
@@ -630,6 +689,9 @@ void YVQRecordListPane::refreshRow(QString key)
 void YVQRecordListPane::rowReply(YVQReply *reply)
 {
     const QString key = std::exchange(d->rowKey, QString());
+    // Read for a list no longer on show: the list asked since holds the record as it is now.
+    if (d->rowOf != d->shown.number || d->filling)
+        return;
     YVQDtoModel *rows = getDataModel();
     // Not read, or the list changed meanwhile: the whole list is read again, and says what it meets.
     if (!d->requests->succeeded(rowGet().id, reply) || !rows || isFiltered()) {
@@ -646,6 +708,8 @@ void YVQRecordListPane::rowReply(YVQReply *reply)
     } else if (!getTableView()->currentIndex().isValid()) {
         getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
     }
+    emit rowsChanged();
+    readNextRow();
 }
 
 bool YVQRecordListPane::isLoading() const
@@ -670,25 +734,33 @@ void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
         // Called by the model itself: it goes once this is over.
         model->deleteLater();
         d->requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
-        clearRows();
-        notRead(YVQNoticeLine::notReadText(nullptr));
+        notAnswered(YVQNoticeLine::notReadText(nullptr));
         return;
     }
     clearNotice();
+    // The page record, the rows and the current row change together.
+    d->shown = d->fillingQuestion;
+    d->shownId = d->fillingId;
+    if (d->family.has(YVQRecordFamily::Paged))
+        setPageFromPlugin(d->fillingPage);
+    d->waiting->stop();
     d->waitingForSaved = !d->savedKey.isEmpty();
     updateModel(model);
-    if (!d->waitingForSaved)
-        return;
-    d->waitingForSaved = false;
-    setTableRow();
-    // A saved record the new list does not hold (deleted meanwhile) is forgotten: the first row
-    // is current, as after any other load.
-    if (currentKey() != d->savedKey) {
-        clearModifyKey();
-        if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
-            getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
+    if (d->waitingForSaved) {
+        d->waitingForSaved = false;
+        setTableRow();
+        // A saved record the new list does not hold (deleted meanwhile) is forgotten: the first row
+        // is current, as after any other load.
+        if (currentKey() != d->savedKey) {
+            clearModifyKey();
+            if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+                getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
+        }
+        d->savedKey.clear();
     }
-    d->savedKey.clear();
+    // What changed while this list was on its way is read again now, one record at a time.
+    d->rowsToRead = std::exchange(d->changedMeanwhile, {});
+    readNextRow();
 }
 
 void YVQRecordListPane::deleteReply(YVQReply *reply)
@@ -741,12 +813,19 @@ void YVQRecordListPane::updateModel(YVQDtoModel *model)
         announceSelection();
     else if (!d->waitingForSaved)
         getTableView()->setCurrentIndex(getTableView()->model()->index(0, 0));
+    emit rowsChanged();
 }
 
 void YVQRecordListPane::clearRows()
 {
     dropPendingFill();
-    emptyRows();
+    d->waiting->stop();
+    d->shown = {};
+    d->shownId.clear();
+    if (getTableModel() && getTableModel()->rowCount() > 0) {
+        emptyRows();
+        emit rowsChanged();
+    }
     if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied)) {
         announceSelection();
         return;
@@ -761,6 +840,7 @@ void YVQRecordListPane::showSearched()
     YVQDataListView::showSearched();
     if (!getTableView()->currentIndex().isValid())
         announceSelection();
+    emit rowsChanged();
 }
 
 void YVQRecordListPane::announceSelection()

@@ -29,11 +29,17 @@ class YVQReply;
 // Loading: built, the pane loads itself once the event loop runs (unless NoFirstLoad); refresh()
 // reads the list again, or, while readyToLoad() says a key it needs is missing, empties it (by
 // default: while a required parameter the family declares has no value). A failed answer (any
-// status but success, or a body that is no list) empties the list and says why in its notice line,
-// each time; the next read clears the line. After a dialog has
+// status but success, or a body that is no list) empties the list, its paging bar with it, and
+// says why in its notice line, each time; the next read clears the line. After a dialog has
 // saved, the list is read again and the saved record's row made current; a saved key the new list
 // does not hold is forgotten and the first row made current. An empty list announces an empty
 // selection (selectedItemChangedSignal("") and rowSelected({})), so dependent panes clear.
+//
+// Questions: every read is a question (YVQPaneRequest) and its answer is shown only while it is
+// the last asked: asking anew (another node, period or page, a refresh) withdraws the answer still
+// out, drops rows still being made for it and every single record still to be read. While the
+// answer to another question than the one on show is out, the rows are marked as waiting
+// (YVQWaitingMark). An answer's page record, its rows and the current row are shown together.
 //
 // Linked: it announces its current row's bound values through its YVQSelectionSource, and as a
 // YVQFollower it takes linked values as list parameters: a parameter handed over empty empties the
@@ -120,6 +126,10 @@ signals:
     // The current row's bound values; empty when the list has no current row any more (also
     // where the followers keep what they show: what the list's own commands follow).
     void rowSelected(const QVariantMap &values);
+    // The rows on show changed: a whole answer or a search's rows shown, one record read again
+    // alone (changed, added or gone), or the rows emptied. What shows the list's rows otherwise
+    // (a calendar of them) follows this.
+    void rowsChanged();
 
 public slots:
     void refresh(QString requestId, QMap<QString, QString> params);
@@ -141,10 +151,13 @@ public slots:
     // Reads the list again and makes the row of the key current (as after a dialog's save); an
     // empty key is a plain reload. A key the new list does not hold leaves the first row current.
     void reloadSelecting(QString key, int mode);
-    // Reads one record of the list again, after a change to it alone: the list Get with the list's
-    // parameters and the key under the family's key property, which the server answers with the
-    // record when the list still holds it. Its row is put in place and made current, or goes; the
-    // other rows stay as they are. A paged list, or one showing a search's rows, is read whole.
+    // Reads one record of the list again, after a change to it alone: the list Get with the
+    // parameters of the list on show and the key under the family's key property, which the server
+    // answers with the record when the list still holds it. Its row is put in place and made
+    // current, or goes; the other rows stay as they are. A record changed while the list itself is
+    // on its way is read so once the list has landed; one read for a list no longer on show is
+    // dropped. Several are read in turn. A paged list, or one showing a search's rows, is read
+    // whole.
     void refreshRow(QString key);
 
 protected:
@@ -200,6 +213,10 @@ private:
     // the list could not be read; forgets an answer still being made.
     void showFilled(YVQDtoModel *model, bool filled);
     void dropPendingFill();
+    // The list could not be read: no row and no page record stay, and the notice line says why.
+    void notAnswered(const QString &why);
+    // Reads the next record waiting to be read alone, unless one is out.
+    void readNextRow();
     // The request that reads one record of the list (refreshRow()) and the answer to it.
     YVQRequestSpec rowGet() const;
     void rowReply(YVQReply *reply);

@@ -5,6 +5,7 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSelectionSource.h"
+#include "YVQWaitingMark.h"
 
 #include "YVQAction.h"
 #include "YVQNoticeLine.h"
@@ -42,6 +43,7 @@ public:
     QMap<QString, QString> shownParams;
     // A followed parameter came empty: nothing is asked until it has a value.
     bool missing = false;
+    YVQWaitingMark *waiting = nullptr;
     bool opensOnChoosable = false;
 };
 
@@ -83,6 +85,7 @@ YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, cons
     d->notice = new YVQNoticeLine(this);
     layout->addWidget(d->notice);
     layout->addWidget(d->view);
+    d->waiting = new YVQWaitingMark(d->view);
 
     if (owner)
         connect(owner, &YVQAppWinBase::requestEnd, this, &YVQRecordTreePane::reply);
@@ -163,12 +166,18 @@ void YVQRecordTreePane::refreshTree()
     // Asked again: what the last answer said goes, so that a refusal is said anew.
     d->notice->clear();
     d->requests->send(d->request, d->module, d->params);
+    // The nodes of another question (another ship, say) are not this one's answer.
+    if (d->model && d->shownParams != d->params)
+        d->waiting->start();
 }
 
 void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
 {
     if (requestId != d->request.id || !d->requests->accept(requestId, reply))
         return;
+    d->waiting->stop();
+    // The parameters of the question this answers, whatever the tree has been given since.
+    const QMap<QString, QString> asked = d->requests->question(requestId).params;
     // Not read: the tree says why, each time, and shows no nodes of an earlier answer.
     if (!d->requests->succeeded(requestId, reply)) {
         clearTree();
@@ -186,14 +195,14 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
         // An empty or unreadable answer to the request the tree on show answered leaves it, and
         // its chosen node, as they are; the tree of an earlier request (another ship's, say) must
         // not stay.
-        if (d->model && d->shownParams == d->params)
+        if (d->model && d->shownParams == asked)
             return;
         clearTree();
         return;
     }
     YVQDtoModel *old = d->model;
     d->model = model;
-    d->shownParams = d->params;
+    d->shownParams = asked;
     d->view->setModel(model);
     delete old;
     d->view->fitWidthToNames(120, 420);
@@ -289,6 +298,7 @@ YVQNoticeLine *YVQRecordTreePane::noticeLine() const
 
 void YVQRecordTreePane::clearTree()
 {
+    d->waiting->stop();
     d->view->setModel(nullptr);
     delete d->model;
     d->model = nullptr;

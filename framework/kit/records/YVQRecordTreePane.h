@@ -31,7 +31,9 @@ class YVQTreeView;
 // (announceLoaded(), by default where announcesLoaded() agrees); a click announces the clicked
 // node's data. A failed answer leaves no tree and says why in the pane's notice line, each time
 // (the next request clears the line); an empty or unreadable answer to the request the tree on show
-// answered keeps it, while one to other parameters leaves no tree.
+// answered keeps it, while one to other parameters leaves no tree. An answer is shown only while
+// it answers the question last asked (YVQPaneRequest); while the answer to other parameters than
+// those of the tree on show is out, the tree is marked as waiting (YVQWaitingMark).
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,

@@ -29,6 +29,11 @@ const char *YVQTimeSums::refusal(const Sum &sum, const QList<Sum> &others, const
     return nullptr;
 }
 
+const char *YVQTimeSums::endsLate(const Sum &sum, const QDate &today)
+{
+    return sum.end.isValid() && today.isValid() && sum.end.date() > today ? afterToday() : nullptr;
+}
+
 QList<bool> YVQTimeSums::counted(const QList<Sum> &sums)
 {
     QList<bool> out;
@@ -53,4 +58,10 @@ const char *YVQTimeSums::overlaps()
     return QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd",
                              "These hours overlap the time sum from %1 to %2: the same hours cannot be "
                              "counted twice.");
+}
+
+const char *YVQTimeSums::afterToday()
+{
+    return QT_TRANSLATE_NOOP("YVEquCounterTimeSumAdd",
+                             "The end time lies after today: running hours are booked once they have run.");
 }

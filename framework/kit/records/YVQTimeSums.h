@@ -7,9 +7,10 @@
 
 // A running-hour counter's time sums: the hours booked between a start and an end. A sum holds
 // no more hours than its interval, and no two sums of a counter share an hour: the same hours
-// would be counted twice. The client's time-sum dialog and the server's stand-in judge a sum by
-// this one piece, with the same words; the stand-in counts in totals, averages and the plans of
-// running-hour jobs only the sums that keep it (a store may hold older ones that do not).
+// would be counted twice; and a new sum ends no later than today. The client's time-sum dialog and
+// the server's stand-in judge a sum by this one piece, with the same words; the stand-in counts in
+// totals, averages and the plans of running-hour jobs only the sums that keep the first two rules
+// (a store may hold older ones that do not).
 class YVQTimeSums
 {
 public:
@@ -28,8 +29,15 @@ public:
     // beside those counted before it.
     static QList<bool> counted(const QList<Sum> &sums);
 
+    // The refusal of a sum that ends after `today` (the server's day, which the client takes over at
+    // log-in), or null: hours are booked once they have run. A year mistyped ahead would spread the
+    // interval's hours thin, and the counter's average with them would put off every running-hour job
+    // bound to it.
+    static const char *endsLate(const Sum &sum, const QDate &today);
+
     static const char *tooManyHours();
     static const char *overlaps();
+    static const char *afterToday();
 };
 
 #endif

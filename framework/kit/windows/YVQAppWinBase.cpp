@@ -3,8 +3,8 @@
 #include "YVQApp.h"
 #include "YVQReply.h"
 #include "YVQRequestCache.h"
-#include "YVQStartupTrace.h"
 #include "YVQSession.h"
+#include "YVQStartupTrace.h"
 
 #include "YVQDataEngine.h"
 #include "YVQDtoPage.h"
@@ -64,6 +64,8 @@ public:
     QList<YVQAppWinBase *> children;
     YVQDataEngine *engine = nullptr;
     QMap<QString, YVQSignalObject *> pending;
+    // The request objects whose answers are being delivered now: released once delivered.
+    QSet<YVQSignalObject *> delivering;
     // Answers delivered but not yet shown: their keys, each with what holds it (the model its rows
     // are being made for) and the connection that lets go of it when the holder goes.
     struct Held
@@ -113,6 +115,11 @@ YVQAppWinBase::YVQAppWinBase(QWidget *parent, Qt::WindowFlags flags)
 YVQAppWinBase::~YVQAppWinBase()
 {
     releasePending();
+    // A window deleted while an answer is delivered to it finishes no delivery.
+    for (YVQSignalObject *object : std::as_const(d->delivering)) {
+        disconnect(object, nullptr, this, nullptr);
+        d->engine->releaseSignalObject(object);
+    }
     // Children still open may be Qt children too and die after this body; they must not call back.
     for (YVQAppWinBase *child : std::as_const(d->children)) {
         disconnect(child, nullptr, this, nullptr);
@@ -508,6 +515,7 @@ void YVQAppWinBase::deRequestFinished(YVQSignalObject *object)
         reply.setBodyData(object->getReplyData());
     }
     QPointer<YVQAppWinBase> self(this);
+    d->delivering.insert(object);
     requestFinished(key, &reply);
     if (self)
         finishDelivery(key, object);
@@ -530,6 +538,7 @@ void YVQAppWinBase::deRequestDownloadFinished(YVQSignalObject *object)
         reply.setRtn(object->getRtn());
     }
     QPointer<YVQAppWinBase> self(this);
+    d->delivering.insert(object);
     requestFinished(key, &reply);
     if (self)
         finishDelivery(key, object);
@@ -548,6 +557,7 @@ bool YVQAppWinBase::isPendingAnswer(YVQSignalObject *object)
 
 void YVQAppWinBase::finishDelivery(const QString &key, YVQSignalObject *object)
 {
+    d->delivering.remove(object);
     disconnect(object, nullptr, this, nullptr);
     // A receiver may have put a new request object under the key meanwhile (requestCache).
     if (d->pending.value(key) == object)
@@ -574,10 +584,25 @@ void YVQAppWinBase::releasePending()
     d->letGoOfAll();
     const QList<YVQSignalObject *> objects = pending.values();
     for (YVQSignalObject *object : QSet<YVQSignalObject *>(objects.cbegin(), objects.cend())) {
+        // An answer being delivered now is released once its delivery is over.
+        if (d->delivering.contains(object))
+            continue;
         disconnect(object, nullptr, this, nullptr);
         d->engine->releaseSignalObject(object);
     }
     updateCursor();
+}
+
+bool YVQAppWinBase::withdraw(const QString &key)
+{
+    YVQSignalObject *object = d->pending.take(key);
+    if (!object)
+        return false;
+    // An answer being delivered now is released once its delivery is over.
+    if (!d->delivering.contains(object))
+        releaseOrphan(object);
+    updateCursor();
+    return true;
 }
 
 void YVQAppWinBase::updateCursor()

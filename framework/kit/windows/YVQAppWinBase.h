@@ -104,6 +104,10 @@ public:
     // Lets go of every pending request, as the window does when it goes: their answers, should they
     // still come, go nowhere, and each key is free for a new request.
     void releasePending();
+    // Lets go of the request pending under the key, whose answer nobody wants any more (its
+    // question changed): the answer, should it still come, is neither read nor delivered, and the
+    // key is free for a new request at once. False when nothing is pending under the key.
+    bool withdraw(const QString &key);
 
     virtual bool save();
     // Emits requestEnd; a null reply is replaced by a failed one.

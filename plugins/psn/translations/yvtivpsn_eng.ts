@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>realUpDate date can&apos;t be later than realDownDate.</source>
-        <translation>realUpDate date can&apos;t be later than realDownDate.</translation>
+        <translation>The real up date can&apos;t be later than the disembark date.</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,10 @@
         <source>Wos. Arrange Date</source>
         <translation>工单安排日期</translation>
     </message>
+    <message>
+        <source>The repair order has been confirmed: its work orders can no longer be changed.</source>
+        <translation>该修理单已确认，其影响工单不能再修改。</translation>
+    </message>
 </context>
 <context>
     <name>YVRepEffectWosUpdateList</name>
@@ -1403,6 +1407,10 @@
     <message>
         <source>Are you sure to delete a part</source>
         <translation>确定要删除该备件吗</translation>
+    </message>
+    <message>
+        <source>The repair order has been confirmed: its parts can no longer be changed.</source>
+        <translation>该修理单已确认，其备件不能再修改。</translation>
     </message>
 </context>
 <context>

@@ -810,6 +810,10 @@
         <source>Wos. Arrange Date</source>
         <translation>Wos. Arrange Date</translation>
     </message>
+    <message>
+        <source>The repair order has been confirmed: its work orders can no longer be changed.</source>
+        <translation>The repair order has been confirmed: its work orders can no longer be changed.</translation>
+    </message>
 </context>
 <context>
     <name>YVRepEffectWosUpdateList</name>
@@ -1403,6 +1407,10 @@
     <message>
         <source>Are you sure to delete a part</source>
         <translation>Are you sure to delete a part</translation>
+    </message>
+    <message>
+        <source>The repair order has been confirmed: its parts can no longer be changed.</source>
+        <translation>The repair order has been confirmed: its parts can no longer be changed.</translation>
     </message>
 </context>
 <context>

@@ -994,10 +994,6 @@
         <translation>生成船舶 %1 从 %2 到 %3 的工单吗？</translation>
     </message>
     <message>
-        <source>All untouched generated work orders and the earlier runs of the ship will be cleared; those of the checked kinds from the begin to the end date are made anew.</source>
-        <translation>该船所有未处理的生成工单及以前的初始化记录将被清除；所选类型中自开始日期至结束日期的工单将重新生成。</translation>
-    </message>
-    <message>
         <source>The untouched generated work orders of the checked kinds from the begin to the end date will be made anew; the others stay.</source>
         <translation>所选类型中自开始日期至结束日期未处理的生成工单将重新生成；其余工单保留。</translation>
     </message>
@@ -1016,6 +1012,10 @@
     <message>
         <source>Information</source>
         <translation>信息</translation>
+    </message>
+    <message>
+        <source>The untouched generated work orders of the checked kinds&apos; jobs, whatever their dates, and the ship&apos;s earlier runs will be cleared, but for the overdue ones (Delay), which stay; those from the begin to the end date are made anew. A job the run cannot plan keeps its work orders.</source>
+        <translation>所选类型的保养工作中未处理的生成工单（不论日期）及该船以前的初始化记录将被清除，但状态为“延期”的工单保留；自开始日期至结束日期的工单将重新生成。无法生成工单的保养工作保留其工单。</translation>
     </message>
 </context>
 <context>

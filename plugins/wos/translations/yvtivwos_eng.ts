@@ -994,10 +994,6 @@
         <translation>Generate the work orders of the ship %1 from %2 to %3?</translation>
     </message>
     <message>
-        <source>All untouched generated work orders and the earlier runs of the ship will be cleared; those of the checked kinds from the begin to the end date are made anew.</source>
-        <translation>All untouched generated work orders and the earlier runs of the ship will be cleared; those of the checked kinds from the begin to the end date are made anew.</translation>
-    </message>
-    <message>
         <source>The untouched generated work orders of the checked kinds from the begin to the end date will be made anew; the others stay.</source>
         <translation>The untouched generated work orders of the checked kinds from the begin to the end date will be made anew; the others stay.</translation>
     </message>
@@ -1016,6 +1012,10 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>The untouched generated work orders of the checked kinds&apos; jobs, whatever their dates, and the ship&apos;s earlier runs will be cleared, but for the overdue ones (Delay), which stay; those from the begin to the end date are made anew. A job the run cannot plan keeps its work orders.</source>
+        <translation>The untouched generated work orders of the checked kinds&apos; jobs, whatever their dates, and the ship&apos;s earlier runs will be cleared, but for the overdue ones (Delay), which stay; those from the begin to the end date are made anew. A job the run cannot plan keeps its work orders.</translation>
     </message>
 </context>
 <context>
