@@ -201,11 +201,8 @@ bool TstEqu::showEquipment(const QString &function, const QString &compNo)
         qWarning("showEquipment: the window, the ship or the node is missing");
         return false;
     }
-    // The click has sent the list's request: the row is chosen once its answer is in.
-    return QTest::qWaitFor(
-               [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); },
-               YVTestWaitMs) &&
-           selectKey(list(), compNo);
+    // The click has sent the list's request: the row is chosen once its answer's rows are shown.
+    return QTest::qWaitFor([&] { return !list()->isLoading(); }, YVTestWaitMs) && selectKey(list(), compNo);
 }
 
 void TstEqu::opensOnceOnEachTab()
