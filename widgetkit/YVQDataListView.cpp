@@ -361,6 +361,9 @@ void YVQDataListView::installModel(YVQDtoModel *model)
     d->rows->setSourceModel(model);
     showOnTable(d->rows);
     dataModelChanged(model);
+    // What follows the table's models (a column shown otherwise than its records hold it) is given
+    // each data model, though the table goes on showing the same filter.
+    emit d->tableView->modelChanged(model);
     // Models have no parent of their own; the view keeps the one it shows and frees the one it
     // replaces (unless the pane has already deleted it), a long one a slice at a time.
     model->setParent(this);
@@ -697,7 +700,7 @@ void YVQDataListView::popMenu(QPoint)
 void YVQDataListView::modelChanged(QAbstractItemModel *model)
 {
     // The row filter is told its models by installModel().
-    if (model && model == d->rows)
+    if (model && (model == d->rows || model == d->tableModel))
         return;
     dataModelChanged(qobject_cast<YVQDtoModel *>(model));
 }

@@ -1220,7 +1220,7 @@ void TstEqu::listColumnsAtTheirWidths()
     QVERIFY(showEquipment(function, compNo));
     auto *shown = find<YVQRecordListPane>(m_win, qPrintable(pane));
     QVERIFY(shown);
-    QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !shown->requests()->isWaiting(shown->listGet().id),
+    QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !shown->isLoading(),
                              YVTestWaitMs);
     const QStringList narrow = narrowColumns(shown, widths);
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));

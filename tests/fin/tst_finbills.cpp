@@ -845,7 +845,7 @@ void TstFinBills::commandsWithoutBillSayWhich()
     auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
     QVERIFY(bills);
     QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) >= 0 &&
-                                 !bills->requests()->isWaiting(bills->family().listGet.id),
+                                 !bills->isLoading(),
                              YVTestWaitMs);
     if (function == QLatin1String("FIN_BillBasic")) {
         // Apply Payment | Add, Edit, Delete | Refresh | Print.
