@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
-#include <QSet>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
@@ -106,7 +106,10 @@ public:
     // Known by its type, without a dynamic cast for each of a long list's cells.
     static constexpr int Type = QStandardItem::UserType + 1;
     int type() const override { return Type; }
-    static DtoCell *of(QStandardItem *item) { return item && item->type() == Type ? static_cast<DtoCell *>(item) : nullptr; }
+    static DtoCell *of(QStandardItem *item)
+    {
+        return item && item->type() == Type ? static_cast<DtoCell *>(item) : nullptr;
+    }
     static const DtoCell *of(const QStandardItem *item)
     {
         return item && item->type() == Type ? static_cast<const DtoCell *>(item) : nullptr;
@@ -381,7 +384,9 @@ YVQDtoModel::YVQDtoModel(QObject *parent, YVQDtoObject *prototype)
 
 void YVQDtoModel::forgetOrderOnChanges()
 {
-    const auto forget = [this] { d->sortedColumn = -1; };
+    const auto forget = [this] {
+        d->sortedColumn = -1;
+    };
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
     connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
     connect(this, &QAbstractItemModel::rowsMoved, this, forget);
@@ -734,19 +739,17 @@ int YVQDtoModel::rowOfKey(const QString &key) const
     return -1;
 }
 
-std::vector<QVariant> YVQDtoModel::cellValues(const QList<int> &columns) const
+void YVQDtoModel::cellValues(const QList<int> &columns, int first, int end,
+                             std::vector<QVariant> *values) const
 {
-    std::vector<QVariant> values;
-    const int rows = rowCount();
-    values.reserve(size_t(rows) * size_t(columns.size()));
-    for (int row = 0; row < rows; ++row) {
+    end = std::min(end, rowCount());
+    for (int row = std::max(first, 0); row < end; ++row) {
         for (int column : columns) {
             const QStandardItem *cell = item(row, column);
             const DtoCell *dto = DtoCell::of(cell);
-            values.push_back(dto ? dto->data(ValueRole) : cell ? cell->data(ValueRole) : QVariant());
+            values->push_back(dto ? dto->data(ValueRole) : cell ? cell->data(ValueRole) : QVariant());
         }
     }
-    return values;
 }
 
 int YVQDtoModel::columnOf(const QString &property) const

@@ -102,9 +102,9 @@ public:
     // order already (sorted so, or made so on a worker, and not changed since) are left as they are.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // The values (ValueRole) of the columns' cells, row after row: what a search reads of the rows,
-    // the values shared, not copied.
-    std::vector<QVariant> cellValues(const QList<int> &columns) const;
+    // Appends the values (ValueRole) of the columns' cells of the rows from first up to (not
+    // including) end, row after row: what a search reads of the rows, the values shared, not copied.
+    void cellValues(const QList<int> &columns, int first, int end, std::vector<QVariant> *values) const;
 
     // Every role of a cell, including those that list cells make only when asked for.
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;

@@ -5,6 +5,7 @@
 #include "YVQDtoObject.h"
 
 #include <QPersistentModelIndex>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -270,8 +271,6 @@ void YVQRowFilter::search(int column, const QString &text, const std::function<v
             done();
         return;
     }
-    // The values searched, read now: the rows themselves are not copied, only their values shared.
-    const int rows = model->rowCount();
     const bool every = column < 0 || column >= model->columnCount();
     QList<int> searched;
     if (!every)
@@ -279,22 +278,50 @@ void YVQRowFilter::search(int column, const QString &text, const std::function<v
     for (int c = 0; every && c < model->columnCount(); ++c)
         searched.append(c);
     auto values = std::make_shared<std::vector<QVariant>>();
+    values->reserve(size_t(model->rowCount()) * size_t(searched.size()));
+    d->searching = true;
+    readValues(Reading{search, d->changes, column, text, done, searched, 0, values});
+}
+
+void YVQRowFilter::readValues(Reading reading)
+{
+    if (reading.search != d->searches)
+        return;
+    // The rows read so far are no longer the model's rows: the search begins again.
+    if (reading.changes != d->changes) {
+        search(reading.column, reading.text, reading.done);
+        return;
+    }
+    // The values searched are read a slice of cells a turn of the event loop (the rows themselves
+    // are not copied, only their values shared), and matched on a worker once all are read.
+    QAbstractItemModel *model = sourceModel();
+    const int rows = model->rowCount();
+    const int width = int(reading.columns.size());
+    const int end = std::min(rows, reading.next + std::max(1, SliceCells / std::max(width, 1)));
     if (const auto *records = qobject_cast<const YVQDtoModel *>(model)) {
-        *values = records->cellValues(searched);
+        records->cellValues(reading.columns, reading.next, end, reading.values.get());
     } else {
-        values->reserve(size_t(rows) * size_t(searched.size()));
-        for (int row = 0; row < rows; ++row) {
-            for (int c : std::as_const(searched))
-                values->push_back(model->index(row, c).data(YVQDtoModel::ValueRole));
+        for (int row = reading.next; row < end; ++row) {
+            for (int c : std::as_const(reading.columns))
+                reading.values->push_back(model->index(row, c).data(YVQDtoModel::ValueRole));
         }
     }
-    d->searching = true;
-    const quint64 changes = d->changes;
-    const int width = int(searched.size());
-    const bool shownTexts = every;
+    reading.next = end;
+    if (end < rows) {
+        QTimer::singleShot(
+            0, this, [this, reading = std::move(reading)]() mutable { readValues(std::move(reading)); });
+        return;
+    }
+    matchValues(std::move(reading));
+}
+
+void YVQRowFilter::matchValues(Reading reading)
+{
+    const int width = int(reading.columns.size());
+    const bool shownTexts = reading.column < 0 || reading.column >= sourceModel()->columnCount();
     YVQAside::run<std::vector<int>>(
         this,
-        [values, width, text, shownTexts] {
+        [values = reading.values, width, text = reading.text, shownTexts] {
             std::vector<int> kept;
             const int rowsRead = width > 0 ? int(values->size()) / width : 0;
             for (int row = 0; row < rowsRead; ++row) {
@@ -311,7 +338,8 @@ void YVQRowFilter::search(int column, const QString &text, const std::function<v
             }
             return kept;
         },
-        [this, search, changes, column, text, done](std::vector<int> kept) {
+        [this, search = reading.search, changes = reading.changes, column = reading.column,
+         text = reading.text, done = reading.done](std::vector<int> kept) {
             if (search != d->searches)
                 return;
             // The rows read are no longer the model's rows: read them again.

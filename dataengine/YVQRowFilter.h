@@ -6,6 +6,7 @@
 #include <QAbstractProxyModel>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The rows of a flat record model that a view shows: every row, or those a search keeps. The rows
@@ -13,8 +14,9 @@
 // Sorting the filter sorts the model (the rows a search kept follow their records); rows the model
 // loses leave the filter, rows it gains are shown only while the filter shows every row.
 //
-// A search reads the searched cells' values (YVQDtoModel::ValueRole) at once, matches them on a
-// worker (YVQAside) and shows the rows it kept once the event loop comes round after the match.
+// A search reads the searched cells' values (YVQDtoModel::ValueRole) a slice at a time, between
+// turns of the event loop, matches them on a worker (YVQAside) and shows the rows it kept once the
+// event loop comes round after the match.
 class YVQDATAENGINE_EXPORT YVQRowFilter : public QAbstractProxyModel
 {
     Q_OBJECT
@@ -47,7 +49,25 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // How many cells a search reads of the model in one turn of the event loop.
+    static constexpr int SliceCells = 30000;
+
 private:
+    // A search whose values are being read: which search, of which state of the model, what it
+    // looks for, the columns read, the next row to read and the values read so far.
+    struct Reading
+    {
+        quint64 search = 0;
+        quint64 changes = 0;
+        int column = -1;
+        QString text;
+        std::function<void()> done;
+        QList<int> columns;
+        int next = 0;
+        std::shared_ptr<std::vector<QVariant>> values;
+    };
+    void readValues(Reading reading);
+    void matchValues(Reading reading);
     void connectSource(QAbstractItemModel *model);
     void showRows(bool all, std::vector<int> rows);
 

@@ -5,6 +5,7 @@
 #include "YVQRowFilter.h"
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,20 @@ bool searched(YVQRowFilter &filter, int column, const QString &text)
     return QTest::qWaitFor([&] { return done; });
 }
 
+// A model that counts the values a search reads of it.
+class CountingModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == YVQDtoModel::ValueRole)
+            ++valuesRead;
+        return QStandardItemModel::data(index, role == YVQDtoModel::ValueRole ? Qt::DisplayRole : role);
+    }
+    mutable int valuesRead = 0;
+};
+
 } // namespace
 
 class TestRowFilter : public QObject
@@ -63,6 +78,7 @@ private slots:
     void searchKeepsMatchingRows();
     void searchMatchesOnAWorker();
     void searchOfAChangedModelIsMadeAgain();
+    void longListIsReadASliceATurn();
     void laterSearchWins();
     void sortMovesTheKeptRowsWithTheModel();
     void rowsFollowTheModel();
@@ -143,6 +159,30 @@ void TestRowFilter::searchOfAChangedModelIsMadeAgain()
     }
     QTRY_VERIFY(done);
     QCOMPARE(shown(filter), QStringList({"S1", "S4"}));
+}
+
+// A long list's values are read a slice of cells a turn of the event loop, never all in one; a row
+// changed between two slices has the search begin again, and it finds the row as it is now.
+void TestRowFilter::longListIsReadASliceATurn()
+{
+    const int count = 2 * YVQRowFilter::SliceCells + 10;
+    CountingModel model(count, 1);
+    for (int row = 0; row < count; ++row)
+        model.setItem(row, 0,
+                      new QStandardItem(row == count - 1 ? QStringLiteral("Gamma")
+                                                         : QStringLiteral("Ship %1").arg(row)));
+    YVQRowFilter filter;
+    filter.setSourceModel(&model);
+    bool done = false;
+    filter.search(0, QStringLiteral("Gamma"), [&done] { done = true; });
+    // One slice read now, the others on the next turns.
+    QCOMPARE(model.valuesRead, YVQRowFilter::SliceCells);
+    QVERIFY(!done);
+    model.item(0, 0)->setText(QStringLiteral("Gamma Ray"));
+    QTRY_VERIFY(done);
+    QCOMPARE(shown(filter), QStringList({QStringLiteral("Gamma Ray"), QStringLiteral("Gamma")}));
+    // Read again from its first row once the row changed.
+    QVERIFY(model.valuesRead > count);
 }
 
 void TestRowFilter::laterSearchWins()

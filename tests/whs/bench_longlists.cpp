@@ -63,6 +63,9 @@ using namespace YVTestPanes;
 namespace {
 
 constexpr int kWait = 300000;
+// The client's resident size the README states for three such lists open (100,000 parts, 100,000
+// stock entities, 40,000 work orders, the work station's 40,000 pending orders besides), in MiB.
+constexpr qint64 kResidentBound = 1024;
 
 // Searches the list as a user does: the field chosen by its data ("_All_" for every column), the
 // text typed, Return; until the rows the search keeps are shown.
@@ -309,10 +312,12 @@ int main(int argc, char **argv)
     watch.report("sorted by a column");
 
     YVTestLoopWatch::serve(1000);
+    const qint64 resident = yvTestStatusBytes(0, "VmRSS") / (1024 * 1024);
     std::printf("three long lists open (%d orders, %d parts, %d entities) and the work station's %d orders: "
-                "resident %lld MB (peak %lld MB)\n",
-                allOrders, rows(partList), allEntities, stationWos->model()->rowCount(),
-                yvTestStatusBytes(0, "VmRSS") / (1024 * 1024), yvTestPeakResident() / (1024 * 1024));
+                "resident %lld MB (peak %lld MB), %s the README's %lld MB\n",
+                allOrders, rows(partList), allEntities, stationWos->model()->rowCount(), resident,
+                yvTestPeakResident() / (1024 * 1024), resident <= kResidentBound ? "within" : "OVER",
+                kResidentBound);
     std::fflush(stdout);
 
     // Each closed with its rows: the picker by its pick, then the two windows.
