@@ -815,6 +815,7 @@ void YVQDataEngine::Private::fail(YVQDataEngine *engine, YVQSignalObject *object
                                   const QString &errorString, const QString &said)
 {
     engine->setReplyError(object, error, errorString);
+    // The server's own sentence, in the user's language, stands for the client's.
     if (!said.isEmpty())
         object->getRtn()->setMessage(said);
     object->setReplyStatus(YVQSignalObject::StatusFailure);
@@ -862,12 +863,15 @@ void YVQDataEngine::setReplyError(YVQSignalObject *object, int error, const QStr
         if (text.code == error) {
             rtn->setMessage(tr(text.message));
             rtn->setDetailedMessage(tr(text.detail));
-            // A busy server's refusal says what to do, and when, where the server said it.
-            if (error == QNetworkReply::ServiceUnavailableError)
+            // A busy server's refusal says what to do, and when, where the server said it: once, with
+            // no detail that says it again.
+            if (error == QNetworkReply::ServiceUnavailableError) {
                 rtn->setMessage(
                     object->retryAfter() > 0
                         ? tr("Server Busy: please try again in %n second(s).", nullptr, object->retryAfter())
                         : tr("Server Busy: please try again in a moment."));
+                rtn->setDetailedMessage(QString());
+            }
             return;
         }
     }

@@ -380,6 +380,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>YVQDateSections</name>
+    <message>
+        <source>&quot;%1&quot; is not a date: type it as %2 or %3.</source>
+        <translation>“%1”不是日期：请按 %2 或 %3 的格式输入。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>YVQDeptTree</name>
     <message>
         <source>OK</source>
@@ -1349,6 +1360,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Apply sheet detail is empty.</source>
         <translation>没有可用的申请明细。</translation>
+    </message>
+    <message>
+        <source>Left to Send</source>
+        <translation>尚余待发数量</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,17 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>YVQDateSections</name>
+    <message>
+        <source>&quot;%1&quot; is not a date: type it as %2 or %3.</source>
+        <translation>&quot;%1&quot; is not a date: type it as %2 or %3.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
     <name>YVQDeptTree</name>
     <message>
         <source>OK</source>
@@ -1349,6 +1360,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>Apply sheet detail is empty.</source>
         <translation>Apply sheet detail is empty.</translation>
+    </message>
+    <message>
+        <source>Left to Send</source>
+        <translation>Left to Send</translation>
     </message>
 </context>
 <context>

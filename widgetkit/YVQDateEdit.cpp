@@ -1,14 +1,13 @@
 #include "YVQDateEdit.h"
 
 #include "YVQDateSections_p.h"
-#include "YVQWidgetClock.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 YVQDateEdit::YVQDateEdit(QWidget *parent)
     : QDateEdit(parent)
-    , m_sections(new YVQDateSections(this, lineEdit()))
+    , m_sections(new YVQDateSections(this, lineEdit(), false))
 {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
 }
@@ -32,11 +31,5 @@ bool YVQDateEdit::focusNextPrevChild(bool next)
 
 void YVQDateEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool blank = !specialValueText().isEmpty() && date() == minimumDate();
-    if (blank && !isReadOnly() && event->text().size() == 1 && event->text().at(0).isDigit()) {
-        // The blank text takes no digit: a date to type over is put in first.
-        setDate(YVQWidgetClock::now().date());
-        setSelectedSection(QDateTimeEdit::YearSection);
-    }
     m_sections->type(event, [this](QKeyEvent *key) { QDateEdit::keyPressEvent(key); });
 }

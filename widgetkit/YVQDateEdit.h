@@ -24,8 +24,8 @@ protected:
     // Tab walks the year, month and day, then leaves. An edit showing no date (its minimum under a
     // special text) has no sections to walk; Qt would keep the focus in it at every Tab.
     bool focusNextPrevChild(bool next) override;
-    // A digit typed into an edit showing no date starts a date: today's, its year being retyped. A
-    // click chooses the section under it, which digits type over (YVQDateSections).
+    // A date typed from its start is taken as typed, a year alone over today's date where the edit
+    // shows none; a click chooses the section under it, which digits type over (YVQDateSections).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -6,7 +6,7 @@
 
 YVQDateTimeEdit::YVQDateTimeEdit(QWidget *parent)
     : QDateTimeEdit(parent)
-    , m_sections(new YVQDateSections(this, lineEdit()))
+    , m_sections(new YVQDateSections(this, lineEdit(), true))
 {
     setDisplayFormat(QStringLiteral("yyyy-M-d H:mm"));
 }

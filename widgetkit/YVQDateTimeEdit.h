@@ -21,7 +21,8 @@ public slots:
     void dateTimeChangedSlot(QDateTime);
 
 protected:
-    // A click chooses the section under it, which digits type over (YVQDateSections).
+    // A date and time typed from its start is taken as typed; a click chooses the section under
+    // it, which digits type over (YVQDateSections).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

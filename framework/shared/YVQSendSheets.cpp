@@ -294,20 +294,25 @@ YVQWizardSpec YVQSendSheets::wizard(const YVQSendSheetSpec &spec)
     lines.list.module = spec.module;
     lines.list.record = spec.applicationLineRecord;
     lines.list.keyProperty = QStringLiteral("asdNo");
-    lines.list.bound = {spec.itemNumber,
+    lines.list.bound = {QStringLiteral("asdNo"),
+                        spec.itemNumber,
                         spec.itemName,
                         QStringLiteral("asdPrtQty"),
                         QStringLiteral("approvePrtQty"),
                         QStringLiteral("asdQtyUnit"),
                         QStringLiteral("approveQtyUnit"),
+                        QStringLiteral("leftPrtQty"),
+                        QStringLiteral("leftQtyUnit"),
                         QStringLiteral("memo")};
-    // What is sent is what was approved: its quantity and unit are shown too.
+    // What is sent is what is left of what was approved, once the sheets started before have sent
+    // theirs (the server lists only lines with something left): its quantity and unit are shown too.
     const QStringList &caption = spec.applicationLineCaptions;
     const QList<QPair<QString, QString>> lineColumns = {
         {QStringLiteral("asdNo"), caption.value(0)},
         {spec.itemName, caption.value(1)},
         {QStringLiteral("asdPrtQty"), caption.value(2)},
         {QStringLiteral("approvePrtQty"), caption.value(3)},
+        {QStringLiteral("leftPrtQty"), QT_TRANSLATE_NOOP("YVQSendSheets", "Left to Send")},
         {QStringLiteral("unitName"), QT_TRANSLATE_NOOP("YVQSendSheets", "Unit")},
         {QStringLiteral("asdCost"), caption.value(4)},
         {QStringLiteral("approveCostUnitName"), QT_TRANSLATE_NOOP("YVQSendSheets", "Approve Cost Unit")},
@@ -327,11 +332,15 @@ YVQWizardSpec YVQSendSheets::wizard(const YVQSendSheetSpec &spec)
 
     w.lineAdd = spec.lineAdd;
     w.lineRecordParam = QStringLiteral("TDto.sdsNo");
-    // What was approved is sent; a line nobody changed on approval has its applied values.
+    // What is left of what was approved is sent (a line nobody changed on approval has its applied
+    // values), naming the application line it is drawn from.
     w.lineParams = {
         {QStringLiteral("TDto.") + spec.itemNumber, {spec.itemNumber}},
-        {QStringLiteral("TDto.prtQty"), {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
-        {QStringLiteral("TDto.qtyUnit"), {QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
+        {QStringLiteral("TDto.prtQty"),
+         {QStringLiteral("leftPrtQty"), QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}},
+        {QStringLiteral("TDto.qtyUnit"),
+         {QStringLiteral("leftQtyUnit"), QStringLiteral("approveQtyUnit"), QStringLiteral("asdQtyUnit")}},
+        {QStringLiteral("TDto.asdNo"), {QStringLiteral("asdNo")}},
         {QStringLiteral("TDto.memo"), {QStringLiteral("memo")}}};
     w.lineCaption = spec.itemName;
     w.done = spec.wizardDone;

@@ -294,8 +294,11 @@ void YVTIVlogin::userInfoArrived(YVQReply *reply)
 {
     // The server's time comes with the user: from now on every date of the client is the server's.
     const QVariantList rows = reply->bodyData().toList();
-    if (!rows.isEmpty())
-        YVQClock::setServerTime(rows.first().toMap().value(QStringLiteral("serverTime")).toString());
+    if (!rows.isEmpty()) {
+        const QVariantMap user = rows.first().toMap();
+        YVQClock::setServerTime(user.value(QStringLiteral("serverTime")).toString(),
+                                user.value(QStringLiteral("serverZone")).toString());
+    }
     AuthUserLoginInfo info;
     YVQWorkbench *wb = YVQWorkbench::instance();
     if (wb && info.parse(reply->bodyData(), 0)) {

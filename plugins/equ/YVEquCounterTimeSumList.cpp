@@ -27,6 +27,21 @@
 
 const char *const YVEquCounterTimeSumAdd::WireFormat = "yyyy-MM-dd HH:mm:ss";
 
+namespace {
+// A time of the form (the server's wall clock) as the instant it is there, so that the hours of a
+// sum are those the server counts: the interval's real hours, over a daylight-saving night too.
+QDateTime served(const QDateTime &wall)
+{
+    return YVQTimeSums::at(wall.date(), wall.time(), YVQClock::zone());
+}
+
+QDateTime inputTime(QWidget *dialog, const char *property)
+{
+    auto *edit = qobject_cast<QDateTimeEdit *>(static_cast<YVQRecordDialog *>(dialog)->input(QLatin1String(property)));
+    return served(edit->dateTime());
+}
+} // namespace
+
 YVQRecordFamily YVEquTimeSumPane::timeSumFamily()
 {
     YVQRecordFamily f;
@@ -174,19 +189,16 @@ YVQRecordFamily YVEquCounterTimeSumAdd::addFamily()
     const YVQCheckSpec notMore =
         YVQCheckSpec::custom("wclValue", YVQTimeSums::tooManyHours(), [](QWidget *dialog) {
             auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
-            auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
-            auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
             const double typed = YVQFieldBinding::value(self->input(QStringLiteral("wclValue"))).toDouble();
-            return YVQTimeSums::refusal({start->dateTime(), end->dateTime(), typed}, {}) == nullptr;
+            return YVQTimeSums::refusal({inputTime(dialog, "wclStartDate"), inputTime(dialog, "wclEndDate"), typed},
+                                        {}) == nullptr;
         });
     // The server's rule too: hours are booked once they have run, up to today (the server's day).
     const YVQCheckSpec notAhead =
         YVQCheckSpec::custom("wclEndDate", YVQTimeSums::afterToday(), [](QWidget *dialog) {
-            auto *self = static_cast<YVEquCounterTimeSumAdd *>(dialog);
-            auto *start = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclStartDate")));
-            auto *end = qobject_cast<QDateTimeEdit *>(self->input(QStringLiteral("wclEndDate")));
-            return YVQTimeSums::endsLate({start->dateTime(), end->dateTime(), 0}, YVQClock::today()) ==
-                   nullptr;
+            return YVQTimeSums::endsLate(
+                       {inputTime(dialog, "wclStartDate"), inputTime(dialog, "wclEndDate"), 0},
+                       YVQClock::today()) == nullptr;
         });
     f.checks = {dateOrder, timeOrder, notAhead, value, notMore};
     // The counter's total so far, before the dialog is ready: the sum shown adds the typed value.
@@ -242,9 +254,7 @@ void YVEquCounterTimeSumAdd::printTimeSum() {}
 
 void YVEquCounterTimeSumAdd::changeDateTime(QDateTime)
 {
-    auto *start = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclStartDate")));
-    auto *end = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclEndDate")));
-    m_countTime = hoursBetween(start->dateTime(), end->dateTime());
+    m_countTime = hoursBetween(inputTime(this, "wclStartDate"), inputTime(this, "wclEndDate"));
     YVQFieldBinding::setValue(input(QStringLiteral("wclValue")), m_countTime);
 }
 
@@ -257,21 +267,25 @@ void YVEquCounterTimeSumAdd::countSum(QString text)
 
 void YVEquCounterTimeSumAdd::setLastSum(const QString &start, const QString &end)
 {
-    m_lastStart = QDateTime::fromString(start, QLatin1String(WireFormat));
-    m_lastEnd = QDateTime::fromString(end, QLatin1String(WireFormat));
+    // Wall times of the server, kept as such (no zone of this computer's can skip them).
+    const auto wall = [](const QString &text) {
+        return QDateTime(QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")),
+                         QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss")), Qt::UTC);
+    };
+    m_lastStart = wall(start);
+    m_lastEnd = wall(end);
 }
 
 bool YVEquCounterTimeSumAdd::checkMore()
 {
     auto *start = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclStartDate")));
-    auto *end = qobject_cast<QDateTimeEdit *>(input(QStringLiteral("wclEndDate")));
     // Hours the newest sum holds already are not booked again (the server finds any other sum they
     // overlap, in the same words).
-    const YVQTimeSums::Sum sum{start->dateTime(), end->dateTime(),
+    const YVQTimeSums::Sum sum{inputTime(this, "wclStartDate"), inputTime(this, "wclEndDate"),
                                YVQFieldBinding::value(input(QStringLiteral("wclValue"))).toDouble()};
     QList<YVQTimeSums::Sum> newest;
     if (m_lastStart.isValid() && m_lastEnd.isValid())
-        newest << YVQTimeSums::Sum{m_lastStart, m_lastEnd, 0};
+        newest << YVQTimeSums::Sum{served(m_lastStart), served(m_lastEnd), 0};
     if (YVQTimeSums::refusal(sum, newest)) {
         const QString text = QCoreApplication::translate("YVEquCounterTimeSumAdd", YVQTimeSums::overlaps())
                                  .arg(m_lastStart.toString(QLatin1String(WireFormat)),

@@ -2,6 +2,7 @@
 
 #include "EquIndustryStd.h"
 #include "YVQRecordFamily.h"
+#include "YVQReply.h"
 
 #include "YVQSelectionSource.h"
 #include "YVQToolBar.h"
@@ -71,6 +72,18 @@ void YVEquCwbtTree::refreshTree()
     YVQRecordTreePane::refreshTree();
 }
 
+void YVEquCwbtTree::reply(QString requestId, YVQReply *reply)
+{
+    // Which tree the answer puts on show: a failed or empty one leaves the tree shown as it is.
+    if (reply && reply->rtnStatus() == YVQReplySuccess && !reply->bodyData().toList().isEmpty()) {
+        if (requestId == QLatin1String(StandardRequest))
+            m_shownStandard = true;
+        else if (requestId == m_requestKey)
+            m_shownStandard = false;
+    }
+    YVQRecordTreePane::reply(requestId, reply);
+}
+
 void YVEquCwbtTree::nodeChosen(const QVariant &data)
 {
     // A tree without nodes announces no node, so the list under it empties instead of showing
@@ -78,6 +91,7 @@ void YVEquCwbtTree::nodeChosen(const QVariant &data)
     const QVariantMap node = data.toMap();
     m_stdNo = node.value(QStringLiteral("stdNo")).toString();
     m_stdCode = node.value(QStringLiteral("stdCode")).toString();
+    emit standardNodeChosen(m_shownStandard);
     emit selectedItemChangedSignalThree(m_stdNo, flag(), m_stdCode);
 }
 

@@ -9,7 +9,8 @@ class QCheckBox;
 // tree, loaded by the request its owner configures (setRequestInfo), or, while "Standard CWBT" is
 // ticked, the standard tree shared by all ships. It announces the chosen node with the
 // include-children flag ("1" ticked, "0" not), and through its selection source as {stdNo,
-// queryType, stdCd}; it follows a ship ("shipNo").
+// queryType, stdCd}, and before each node which tree it is of (an equipment is filed under a node
+// of its ship's tree only); it follows a ship ("shipNo").
 class YVEquCwbtTree : public YVQRecordTreePane
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
 signals:
     // The node's standard number, the include-children flag and the node's standard code.
     void selectedItemChangedSignalThree(QString stdNo, QString typeID, QString stdCd);
+    // The node about to be announced is of the standard tree (true) or of the ship's own (false).
+    void standardNodeChosen(bool standard);
 
 public slots:
     void changeByShipID(QString shipNo);
@@ -38,6 +41,7 @@ public slots:
 
 protected:
     QVariantMap selectionOf(const QVariant &node) const override;
+    void reply(QString requestId, YVQReply *reply) override;
 
 private slots:
     void nodeChosen(const QVariant &data);
@@ -53,6 +57,7 @@ private:
     QString m_shipNo;
     QString m_stdNo;
     QString m_stdCode;
+    bool m_shownStandard = false; // the tree on show is the standard one
 };
 
 #endif

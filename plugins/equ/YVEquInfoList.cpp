@@ -117,9 +117,16 @@ void YVEquInfoList::follow(const QVariantMap &params)
                       params.value(QStringLiteral("stdCd")).toString());
 }
 
+void YVEquInfoList::setStandardNode(bool standard)
+{
+    m_standardNode = standard;
+}
+
 void YVEquInfoList::openAddWin()
 {
-    if (m_stdCode.isEmpty()) {
+    // An equipment is filed under a node of its ship's own tree: a node of the standard tree is no
+    // specific one (the server refuses it too).
+    if (m_stdCode.isEmpty() || m_standardNode) {
         const QString text = tr("You can't add equ. information before you choose a specific CWBT.");
         warn(text, text);
         return;
@@ -129,7 +136,7 @@ void YVEquInfoList::openAddWin()
 
 void YVEquInfoList::openCopyWin()
 {
-    if (m_stdCode.isEmpty()) {
+    if (m_stdCode.isEmpty() || m_standardNode) {
         const QString text = tr("You can't copy and add equ. information before you choose a specific CWBT.");
         warn(text, text);
         return;

@@ -21,6 +21,11 @@ public:
     QString stdCode() const { return m_stdCode; }
     void follow(const QVariantMap &params) override;
 
+public slots:
+    // The code node chosen is of the standard tree, which no equipment is filed under (true), or of
+    // the ship's own (false): adding and copying need a node of the ship's tree.
+    void setStandardNode(bool standard);
+
 private slots:
     void announceRow(const QVariantMap &row);
 
@@ -29,6 +34,7 @@ private:
     QString m_stdNo;
     QString m_queryType;
     QString m_stdCode;
+    bool m_standardNode = false;
 };
 
 #endif

@@ -39,6 +39,8 @@ YVQWindowSpec YVEquMainWin::description()
                [](YVQAppMainWin *win, QWidget *parent) { return new YVEquBlueprintList(win, parent); })};
     w.links = {L::follow(QStringLiteral("ship"), QStringLiteral("list"), ship),
                L::follow(QStringLiteral("ship"), QStringLiteral("tree"), ship),
+               L::between(QStringLiteral("tree"), &YVEquCwbtTree::standardNodeChosen, QStringLiteral("list"),
+                          &YVEquInfoList::setStandardNode),
                L::between(QStringLiteral("tree"), &YVEquCwbtTree::selectedItemChangedSignalThree,
                           QStringLiteral("list"), &YVEquInfoList::changeByStdID),
                L::between(QStringLiteral("list"), &YVQRecordListPane::selectedItemChangedSignal,

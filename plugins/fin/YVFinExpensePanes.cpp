@@ -168,7 +168,10 @@ YVFinExpenseDetail::YVFinExpenseDetail(YVQAppWinBase *owner, QWidget *parent)
 
 void YVFinExpenseDetail::changeByKey(QString key)
 {
-    m_costCurrency->setText(tr("Yuan"));
+    // The currency goes with the amount beside it: it changes when the fields are filled or cleared,
+    // not while a record's values stay on show waiting for the next answer.
+    if (key.isEmpty())
+        m_costCurrency->setText(tr("Yuan"));
     YVQRecordDetailPane::changeByKey(key);
 }
 

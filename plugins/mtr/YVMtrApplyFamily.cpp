@@ -201,7 +201,8 @@ YVQRecordFamily YVMtrApplyFamily::lineForm()
                                  .onlyWhenAdding())
             .tip(QT_TRANSLATE_NOOP("YVQApplySheets", "Please select a material.")),
         YVQLookupSpec({QStringLiteral("YVMtrApplyDetailAdd_GetQuantityUnit"), QStringLiteral("cmnUnitList")})
-            .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName")));
+            .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+            .ofOneKind());
 }
 
 YVQRecordFamily YVMtrApplyFamily::sheetDetail()

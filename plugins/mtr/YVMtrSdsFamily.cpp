@@ -63,7 +63,8 @@ YVQSendSheetSpec sheetSpec()
     s.itemNumber = QStringLiteral("materialInfoNo");
     s.itemName = QStringLiteral("materialInfoName");
     s.units = YVQLookupSpec({QStringLiteral("YVMtrSendSheetDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
-                  .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"));
+                  .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                  .ofOneKind();
     s.countTip = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input count of the material.");
     s.remarkTip = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input remark of the material");
     s.lineAdded = QT_TRANSLATE_NOOP("YVQSendSheets", "A piece of mtr. sds. detail has been added successfully.");
@@ -98,7 +99,7 @@ YVQSendSheetSpec sheetSpec()
         QT_TRANSLATE_NOOP("YVQSendSheets", "Approve Quantity"),
         QT_TRANSLATE_NOOP("YVQSendSheets", "Apply Cost"),
         QT_TRANSLATE_NOOP("YVQSendSheets", "Special Request")};
-    s.applicationLineWidths = {80, 160, 100, 110, 80, 80, 120, 120};
+    s.applicationLineWidths = {80, 160, 100, 110, 100, 80, 80, 120, 120};
     s.linesTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Select Detail Info");
     s.formTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Send Sheet Info");
     s.wizardAdd = {QStringLiteral("YVMtrNewSendSheet_AddSendSheet"), QStringLiteral("mtrSendSheet")};

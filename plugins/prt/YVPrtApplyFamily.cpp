@@ -166,5 +166,6 @@ YVQRecordFamily YVPrtApplyFamily::lineForm()
             .tip(QT_TRANSLATE_NOOP("YVQApplySheets", "Please select a part.")),
         YVQLookupSpec({QStringLiteral("YVPrtApplyDetailAdd_GetQuantityUnit"), QStringLiteral("cmnUnitList")})
             .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")))
-            .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName")));
+            .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+            .ofOneKind());
 }

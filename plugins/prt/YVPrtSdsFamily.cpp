@@ -64,7 +64,8 @@ YVQSendSheetSpec sheetSpec()
     s.itemName = QStringLiteral("prtName");
     s.units = YVQLookupSpec({QStringLiteral("YVPrtSdsDetailAdd_GetUnit"), QStringLiteral("cmnUnitList")})
                   .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")))
-                  .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"));
+                  .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                  .ofOneKind();
     s.unitRequired = true;
     s.countTip = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input count of the part.");
     s.remarkTip = QT_TRANSLATE_NOOP("YVQSendSheets", "Please input remark of the part");
@@ -96,7 +97,7 @@ YVQSendSheetSpec sheetSpec()
         QT_TRANSLATE_NOOP("YVQSendSheets", "Approve Part Quantity"),
         QT_TRANSLATE_NOOP("YVQSendSheets", "Estimate Cost"),
         QT_TRANSLATE_NOOP("YVQSendSheets", "Request")};
-    s.applicationLineWidths = {90, 160, 140, 150, 80, 100, 120, 100};
+    s.applicationLineWidths = {90, 160, 140, 150, 110, 80, 100, 120, 100};
     s.linesTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Select Detail Info(2/3)");
     s.formTitle = QT_TRANSLATE_NOOP("YVQSendSheets", "Send Sheet Info(3/3)");
     s.wizardAdd = {QStringLiteral("YVPrtNewSendSheet_AddSendSheet"), QStringLiteral("prtSendSheet")};

@@ -21,6 +21,7 @@ YVQJobPart repairPart()
     p.unit = QStringLiteral("qtyUnit");
     p.units = YVQLookupSpec({QStringLiteral("YVRepScheduledPrtAdd_GetUnit"), QStringLiteral("cmnUnitList")})
                   .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                  .ofOneKind()
                   .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")));
     p.selectToEdit = QT_TRANSLATE_NOOP("YVRepPartList", "Please select a part to edit.");
     p.selectToDelete = QT_TRANSLATE_NOOP("YVRepPartList", "Please select a part to delete.");

@@ -108,12 +108,17 @@ void YVVygFinishEdit::proposeArrival()
     auto *edit = qobject_cast<QDateTimeEdit *>(input(kRealArrive));
     if (!edit)
         return;
-    const QDateTime now = YVQClock::now();
-    const QDateTime left = realLeave();
-    // Shown to the second, as the edit keeps it.
-    QDateTime proposed = left.isValid() && left > now ? left : now;
-    proposed.setTime(QTime(proposed.time().hour(), proposed.time().minute(), proposed.time().second()));
-    edit->setDateTime(proposed);
+    // Both are the server's wall clock: the departure as recorded, now as the server's clock shows it
+    // (compared as such, whatever this computer's zone).
+    const QDateTime server = YVQClock::now();
+    const QDateTime now(server.date(), QTime(server.time().hour(), server.time().minute(), server.time().second()),
+                        Qt::UTC);
+    const QDateTime leave = realLeave();
+    const QDateTime left(leave.date(), leave.time(), Qt::UTC);
+    const QDateTime proposed = leave.isValid() && left > now ? left : now;
+    // Put in as shown, to the second, as the edit keeps it.
+    edit->setDate(proposed.date());
+    edit->setTime(proposed.time());
     changeDateTime();
 }
 

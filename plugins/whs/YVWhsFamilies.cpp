@@ -61,10 +61,11 @@ YVQRecordFamily warehouseBase()
 
     f.selectToEdit = QT_TRANSLATE_NOOP("YVWhsInfoList", "Please select a warehouse to edit.");
     f.selectToDelete = QT_TRANSLATE_NOOP("YVWhsInfoList", "Please select a warehouse to delete.");
-    // The server takes the warehouse's stock with it: the question says so.
-    f.deleteQuestion = QT_TRANSLATE_NOOP(
-        "YVWhsInfoList",
-        "Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted together)");
+    // Its alarm rules go with it; stock leaves a warehouse only by the sheets that move it, so one
+    // holding stock (or stock checks, its record) stays: the question says so.
+    f.deleteQuestion = QT_TRANSLATE_NOOP("YVWhsInfoList",
+                                         "Are you sure to delete a warehouse?(Its alarm rules are deleted with "
+                                         "it; a warehouse holding stock or stock checks is not deleted)");
     f.deleted = QT_TRANSLATE_NOOP("YVWhsInfoList", "A warehouse has been deleted successfully.");
 
     f.addTitle = QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Add Warehouse");

@@ -1,5 +1,6 @@
 #include "YVWosCalenderWidget.h"
 
+#include "YVQClock.h"
 #include "YVQWebLinkPage.h"
 
 #include <YVQAside.h>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineScript>
@@ -17,9 +19,38 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+namespace {
+// How often the calendar looks whether the client's day has changed (midnight passed).
+constexpr int kTodayCheckMs = 60 * 1000;
+
+QString todayJson()
+{
+    const QJsonObject today{{QStringLiteral("date"), YVQClock::today().toString(QStringLiteral("yyyy-MM-dd"))}};
+    return QString::fromUtf8(QJsonDocument(today).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
 YVWosCalendarBridge::YVWosCalendarBridge(QObject *parent)
     : QObject(parent)
+    , m_today(todayJson())
 {
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &YVWosCalendarBridge::checkToday);
+    timer->start(kTodayCheckMs);
+}
+
+QString YVWosCalendarBridge::today() const
+{
+    return m_today;
+}
+
+void YVWosCalendarBridge::checkToday()
+{
+    const QString today = todayJson();
+    if (today == m_today)
+        return;
+    m_today = today;
+    emit todayChanged(today);
 }
 
 QString YVWosCalendarBridge::events() const
@@ -29,6 +60,7 @@ QString YVWosCalendarBridge::events() const
 
 void YVWosCalendarBridge::setEvents(const QString &events)
 {
+    checkToday();
     m_events = events;
     emit eventsChanged(events);
 }

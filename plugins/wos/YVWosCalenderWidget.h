@@ -9,15 +9,22 @@
 class QWebEngineView;
 
 // What the calendar page may reach of the widget, published to it as "qCalendar": the events to
-// show (JSON text) and the two calls the page makes back. Nothing else of the widget is exposed.
+// show and today's date (JSON text) and the two calls the page makes back. Nothing else of the
+// widget is exposed.
 class YVWosCalendarBridge : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString events READ events NOTIFY eventsChanged)
     Q_PROPERTY(QString labels READ labels CONSTANT)
+    Q_PROPERTY(QString today READ today NOTIFY todayChanged)
 public:
     explicit YVWosCalendarBridge(QObject *parent);
     QString events() const;
+    // The client's today (the server's day, YVQClock), never the page's own clock: JSON
+    // {"date": "yyyy-MM-dd"}.
+    QString today() const;
+    // Tells the page when the client's day has changed since it last said it.
+    void checkToday();
     // The page's own texts in the interface language (JSON: "today", and "weekdays" from Sunday).
     QString labels() const;
     void setEvents(const QString &events);
@@ -25,6 +32,7 @@ public:
 
 signals:
     void eventsChanged(QString events);
+    void todayChanged(QString today);
     void clicked(QString woNo);
 
 public slots:
@@ -36,6 +44,7 @@ public slots:
 private:
     QString m_events = QStringLiteral("[]");
     QString m_shown;
+    QString m_today;
 };
 
 // The work orders of the management window's list on a month calendar (a local page of our own

@@ -20,6 +20,7 @@ YVQJobPart workOrderPart()
     p.dialogContext = "YVWosPartDialog";
     p.units = YVQLookupSpec({QStringLiteral("YVWosScheduledPrtAdd_GetUnit"), QStringLiteral("cmnUnitList")})
                   .of<CmnUnit>(QStringLiteral("unitNo"), QStringLiteral("unitName"))
+                  .ofOneKind()
                   .with(QStringLiteral("unitTypeCd"), YVQValueSpec::fixed(QStringLiteral("100005")));
     p.selectToEdit = QT_TRANSLATE_NOOP("YVWosPartList", "Please select a part to edit.");
     p.selectToDelete = QT_TRANSLATE_NOOP("YVWosPartList", "Please select a part to delete.");

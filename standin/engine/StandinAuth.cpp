@@ -10,6 +10,7 @@
 #include "YVStandinSettings.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QSet>
 #include <QXmlStreamWriter>
@@ -86,6 +87,7 @@ StandinResult login(StandinContext &ctx)
         session.loginName = companyNo + QLatin1Char('-') + userName;
         session.loginTime = timeText(ctx.services.time());
         session.loginIp = ctx.request.peer;
+        session.chinese = ctx.chinese();
         ctx.newSessionId = ctx.services.sessions->open(session, now);
         if (ctx.newSessionId.isEmpty())
             return StandinResult::failure(QStringLiteral("tiv-auth-session-failed"),
@@ -114,10 +116,12 @@ StandinResult userLoginInfo(StandinContext &ctx)
     info.insert("loginName", ctx.session.loginName);
     info.insert("loginTime", ctx.session.loginTime);
     info.insert("loginIp", ctx.session.loginIp);
-    // The server's time with its offset from UTC: the client takes its "today" from it (a key the
-    // record does not have, which readers of the record pass over).
+    // The server's time with its offset from UTC, and its zone: the client takes its "today" and its
+    // hours from them, across either side's daylight-saving changes (keys the record does not have,
+    // which readers of the record pass over).
     const QDateTime time = ctx.services.time();
     info.insert("serverTime", time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs));
+    info.insert("serverZone", QString::fromUtf8(time.timeZone().id()));
     info.insert("empNo", user.value("empNo").toString());
     info.insert("empName", user.value("empName").toString());
     info.insert("companyNo", ctx.session.companyNo);

@@ -39,6 +39,9 @@ struct StandinHttp::Connection
     bool login = false;     // the request under way, or last answered, is a log-in (BodyPolicy::login)
     QString owner;          // the user of the request under way, or last answered (BodyPolicy::owner)
     QString share;          // whose share of the places it takes (BodyPolicy::share)
+    // The language its refusals are said in: its user's (BodyPolicy::chinese: what its request asks
+    // for, else his session's), else what its request under way, or the last one, asks for.
+    bool chinese = false;
     // Set once the request handed over will never be answered here (its client gone): work for it
     // on another thread stops.
     std::shared_ptr<std::atomic<bool>> gone;
@@ -99,16 +102,10 @@ const qint64 kSearchPiece = 256 * 1024;
 // Seconds a request refused for want of a place is told to wait before it is sent again.
 const QByteArray kRetryAfter = QByteArrayLiteral("1");
 
-// The refusal of an upload the disk had no room for, in the client's language.
-QByteArray diskFull(const StandinRequest &request)
+// A sentence the server says of a request, as a plain text in the language asked for.
+QByteArray sentence(const QString &english, bool chinese)
 {
-    return StandinMessages::text(
-               QStringLiteral("The server's disk is full: the upload could not be stored. Ask "
-                              "the server's administrator to free space, then send the file "
-                              "again."),
-               StandinMessages::chinese(request))
-               .toUtf8() +
-           '\n';
+    return StandinMessages::text(english, chinese).toUtf8() + '\n';
 }
 
 // A temporary file's name pattern in the spool folder (made when missing).
@@ -676,7 +673,7 @@ bool StandinHttp::giveWayTo(const Connection *newcomer, const QString &share, bo
     if (share.isEmpty())
         return false;
     if (Connection *body = yielding(newcomer, share, Yield::Body, within)) {
-        refuse(body, 503, "The server is busy; ask again shortly.\n");
+        refuse(body, 503, QStringLiteral("The server is busy; ask again shortly."));
         return true;
     }
     if (within ? m_giveWay && m_giveWay(share) : yieldWaiting(newcomer, share))
@@ -794,7 +791,7 @@ bool StandinHttp::step(Connection *c)
     if (!c->inBody) {
         const qsizetype end = c->buffer.indexOf("\r\n\r\n");
         if (end > m_limits.headBytes || (end < 0 && c->buffer.size() > m_limits.headBytes)) {
-            refuse(c, 431, "The request head is too large.\n");
+            refuse(c, 431, QStringLiteral("The request head is too large."));
             return false;
         }
         if (end < 0)
@@ -819,7 +816,9 @@ bool StandinHttp::step(Connection *c)
         if (c->spooled < c->contentLength)
             return false;
         if (c->dropping || !c->spool->flush()) {
-            refuse(c, 507, diskFull(c->request));
+            refuse(c, 507,
+                   QStringLiteral("The server's disk is full: the upload could not be stored. Ask the "
+                                  "server's administrator to free space, then send the file again."));
             return false;
         }
     } else if (c->buffer.size() < c->contentLength) {
@@ -839,7 +838,7 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
     const QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     if (requestLine.size() != 3 || !requestLine.at(2).startsWith("HTTP/1.")) {
-        refuse(c, 400, "Malformed request.\n");
+        refuse(c, 400, QStringLiteral("Malformed request."));
         return false;
     }
     StandinRequest r;
@@ -856,6 +855,15 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
     // Parameters travel in the query (uploads, downloads) and in the form body (posts).
     r.params = parseForm(url.query(QUrl::FullyEncoded).toUtf8());
 
+    // Its refusals are said in the language it asks for, one of its headers being wrong too.
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "accept-language")
+            r.language = line.mid(colon + 1).trimmed();
+    }
+    c->chinese = StandinMessages::chinese(r);
+
     bool http10 = requestLine.at(2) == "HTTP/1.0";
     c->closeAfter = http10;
     c->contentLength = 0;
@@ -864,7 +872,7 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
         const QByteArray line = lines.at(i).trimmed();
         const int colon = line.indexOf(':');
         if (colon <= 0) {
-            refuse(c, 400, "Malformed header.\n");
+            refuse(c, 400, QStringLiteral("Malformed header."));
             return false;
         }
         const QByteArray name = line.left(colon).trimmed().toLower();
@@ -873,12 +881,12 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             bool ok = false;
             c->contentLength = value.toLongLong(&ok);
             if (!ok || c->contentLength < 0) {
-                refuse(c, 400, "Bad content length.\n");
+                refuse(c, 400, QStringLiteral("Bad content length."));
                 return false;
             }
         } else if (name == "transfer-encoding") {
             // The client always states the length; a body of unknown size is not taken.
-            refuse(c, 411, "A body needs a content length.\n");
+            refuse(c, 411, QStringLiteral("A body needs a content length."));
             return false;
         } else if (name == "cookie") {
             const QByteArray id = cookieValue(value, StandinSessions::cookieName());
@@ -888,8 +896,6 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
             r.contentType = value;
         } else if (name == "origin") {
             r.origin = value;
-        } else if (name == "accept-language") {
-            r.language = value;
         } else if (name == "range") {
             r.range = value;
         } else if (name == "if-range") {
@@ -908,12 +914,14 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
     }
     // The body is judged before any of it is read.
     BodyPolicy policy = m_bodyLimit ? m_bodyLimit(r, c->contentLength) : BodyPolicy();
+    if (policy.chinese)
+        c->chinese = *policy.chinese;
     if (policy.refuse != 0) {
         refuse(c, policy.refuse, policy.reason);
         return false;
     }
     if (c->contentLength > policy.limit) {
-        refuse(c, 413, policy.reason.isEmpty() ? QByteArray("The request is too large.\n") : policy.reason);
+        refuse(c, 413, policy.reason.isEmpty() ? QStringLiteral("The request is too large.") : policy.reason);
         return false;
     }
     // Requests other than log-ins that may not make room for a newcomer hold at most all but the
@@ -930,7 +938,7 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
         // out by holding their shares, whether their requests arrive at a fair pace, wait behind
         // their own or take their answers slowly.
         if (others >= m_limits.maxConnections - kept && !giveWayTo(c, policy.share, false)) {
-            refuse(c, 503, "The server is busy; ask again shortly.\n");
+            refuse(c, 503, QStringLiteral("The server is busy; ask again shortly."));
             return false;
         }
     }
@@ -946,7 +954,8 @@ bool StandinHttp::parseHead(Connection *c, const QByteArray &head)
         if (held >= qMax(1, m_limits.userConnections) &&
             !(policy.owner.startsWith(QLatin1Char('@')) && giveWayTo(c, policy.share, true))) {
             refuse(c, 503,
-                   "Too many of your requests are under way; ask again when one has been answered.\n");
+                   QStringLiteral(
+                       "Too many of your requests are under way; ask again when one has been answered."));
             return false;
         }
     }
@@ -1025,7 +1034,7 @@ void StandinHttp::write(Connection *c, const StandinResponse &response, bool clo
             StandinResponse missing;
             missing.status = 404;
             missing.contentType = "text/plain; charset=utf-8";
-            missing.body = "No such file.\n";
+            missing.body = sentence(QStringLiteral("No such file."), c->chinese);
             return write(c, missing, close);
         }
         length = response.fileLength >= 0 ? response.fileLength : file->size() - response.fileOffset;
@@ -1166,12 +1175,12 @@ void StandinHttp::resume(Connection *c)
     process(c);
 }
 
-void StandinHttp::refuse(Connection *c, int status, const QByteArray &text)
+void StandinHttp::refuse(Connection *c, int status, const QString &english)
 {
     StandinResponse r;
     r.status = status;
     r.contentType = "text/plain; charset=utf-8";
-    r.body = text;
+    r.body = sentence(english, c->chinese);
     if (status == 503)
         r.headers.append({"Retry-After", kRetryAfter});
     c->buffer.clear();

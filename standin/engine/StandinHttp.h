@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -88,7 +89,10 @@ public:
     {
         qint64 limit = 0;           // the largest body taken; a longer one is answered 413
         int refuse = 0;             // an HTTP status to answer at once instead (0: none)
-        QByteArray reason;          // the text of that answer
+        QString reason;             // the sentence of that answer (or of a 413), in English
+        // The language the request's refusals are said in: the one it asks in, else its session's
+        // (unset: the request's).
+        std::optional<bool> chinese;
         std::shared_ptr<void> hold; // kept while the request is under way (see StandinRequest::hold)
         // The request has no live session: once every connection is taken, its body still arriving
         // may make room for a newcomer, the oldest first.
@@ -190,7 +194,9 @@ private:
     // Takes up what the client sent meanwhile, once an answer is given, a file sent or the unsent
     // answers have gone down.
     void resume(Connection *c);
-    void refuse(Connection *c, int status, const QByteArray &text);
+    // Answers the connection's request with the status and the sentence, in the language of its user
+    // (Connection::chinese), and closes it: every refusal of this layer is said so.
+    void refuse(Connection *c, int status, const QString &english);
     void drop(Connection *c);
     void sweep();
     Expendable expendable(const Connection *c) const;

@@ -208,14 +208,17 @@ QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariant
 }
 
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
-                             const QList<QPair<QString, QString>> &extra, const StandinStore::Query &narrow)
+                             const QList<QPair<QString, QString>> &extra, const StandinStore::Query &narrow,
+                             const RowJson &json)
 {
     StandinStore::Query query = narrow;
     query.table = table.name;
     query.equals = routeScope(ctx) + extra + narrow.equals;
     query.sort = requestedOrder(ctx, table);
     const StandinTable *t = &table;
-    readList(ctx, query, [t](StandinContext &ctx, QVariantMap &row) { return tableRowJson(ctx, *t, row); });
+    readList(
+        ctx, query,
+        json ? json : [t](StandinContext &ctx, QVariantMap &row) { return tableRowJson(ctx, *t, row); });
     return StandinResult();
 }
 

@@ -56,9 +56,11 @@ QByteArray tableRowJson(StandinContext &ctx, const StandinTable &table, QVariant
 // The rows of the route's table within routeScope(), the extra equalities and what `narrow` adds
 // (its among, contains, keep and place), ordered as the request asks (requestedOrder) and answered
 // as the route answers them (readList; the result to return).
+// Each row is made by `json` where one is given.
 StandinResult answerInSlices(StandinContext &ctx, const StandinTable &table,
                              const QList<QPair<QString, QString>> &extra,
-                             const StandinStore::Query &narrow = StandinStore::Query());
+                             const StandinStore::Query &narrow = StandinStore::Query(),
+                             const RowJson &json = {});
 // The order a request asks for ("<column>Aod" of the columns the route's "orders" names), else the
 // route's "sort": never the paging bar's sort by its record's key, on whatever column.
 QList<QPair<QString, bool>> requestedOrder(const StandinContext &ctx, const StandinTable &table);

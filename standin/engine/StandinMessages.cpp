@@ -76,6 +76,12 @@ const Message kMessages[] = {
     {"Too many of your requests are under way; ask again when one has been answered.",
      "您正在处理的请求过多；请在其中一个得到答复后再试。"},
     {"The server is busy; ask again shortly.", "服务器繁忙；请稍后再试。"},
+    {"The request is too large.", "请求过大。"},
+    {"The request head is too large.", "请求头过大。"},
+    {"Malformed request.", "请求格式有误。"},
+    {"Malformed header.", "请求头格式有误。"},
+    {"Bad content length.", "内容长度有误。"},
+    {"A body needs a content length.", "请求体需要注明内容长度。"},
     // Passwords, users, roles and rights.
     {"The new password is empty.", "新密码为空。"},
     {"The new password consists of blanks only.", "新密码只由空格组成。"},
@@ -410,6 +416,10 @@ const Message kMessages[] = {
      "own standard.",
      "单位“%1”无法换算为其他单位：其标准单位和换算值不能归结到一个以自身为标准单位的单位。"},
     {"The amount is too large to count in %1.", "数量过大，无法以“%1”计算。"},
+    {"Quantities of this item are counted in %1 by %2: its unit cannot change while they are.",
+     "%2以“%1”计该物品的数量：在此期间其单位不能更改。", "2"},
+    {"The unit counts quantities of %1: saved so, it would count them as another kind.",
+     "%1以该单位计数量：如此保存，这些数量将变为另一类。", "1"},
     {"The unit is a length of time to %1 (%2): saved so, it would give none.",
      "%1（%2）以该单位计时：如此保存，该单位将没有时间长度。", "1"},
     {"The plans' given values could not be stored.", "无法保存计划工单的生成值。"},
@@ -464,6 +474,10 @@ const Message kMessages[] = {
     {"The piece of sds has already start.you can not delete.", "该发送单已启动，不能删除。"},
     {"There are no detail ,you can not commit.", "没有明细，不能提交。"},
     {"The send sheet has been started; its lines cannot be changed.", "该发送单已启动，其明细不能修改。"},
+    {"The application line %1 is no approved application line of this part or material.",
+     "申请明细 %1 不是该备件或物料已审批的申请明细。"},
+    {"Of %1 on application %2, %3 %4 are left to send: the send sheet would send %5 %4.",
+     "申请单 %2 中的%1尚余 %3 %4 可发送：该发送单将发送 %5 %4。"},
     {"Retain amount should pass 0.", "保有数量必须大于0。"},
     {"Min amount should pass 0.", "最低数量必须大于0。"},
     {"The Min Amount can not large than Retain Amount.", "最低数量不能大于保有数量。"},
@@ -486,6 +500,11 @@ const Message kMessages[] = {
     {"The warehouse holds %1 of %2, less than the %3 takes out (%4).",
      "仓库中 %2 的库存为 %1，少于该%3要出库的数量（%4）。", "3"},
     {"The stock could not be booked.", "无法记入库存。"},
+    {"Please select a stock in way", "请选择入库方式"},
+    {"Please select a stock out way", "请选择出库方式"},
+    {"The record is still used by %1: it cannot be deleted. Stock leaves a warehouse only by the sheets and "
+     "checks that move it, and its stock checks stay as its record.",
+     "该记录仍被%1使用，无法删除。库存只能通过出入库单和盘点移出仓库，仓库的盘点单作为其记录保留。"},
     {"The stock sheet was not found.", "未找到该出入库单。"},
     {"The stock sheet %1 has been submitted and cannot be changed.", "出入库单 %1 已提交，不能修改。"},
     {"The stock sheet could not be deleted.", "无法删除该出入库单。"},
@@ -969,6 +988,12 @@ bool StandinMessages::chinese(const StandinRequest &request)
 {
     return request.params.value(QStringLiteral("language")) == QLatin1String("chn") ||
            request.language.trimmed().toLower().startsWith("zh");
+}
+
+bool StandinMessages::namesLanguage(const StandinRequest &request)
+{
+    return !request.params.value(QStringLiteral("language")).isEmpty() ||
+           !request.language.trimmed().isEmpty();
 }
 
 bool StandinContext::chinese() const

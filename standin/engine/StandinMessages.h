@@ -14,6 +14,8 @@ namespace StandinMessages {
 // Whether a request asks for Chinese: the client's Accept-Language "zh...", or the menu's
 // "language" = "chn".
 bool chinese(const StandinRequest &request);
+// Whether the request names a language at all (Accept-Language, or the menu's "language").
+bool namesLanguage(const StandinRequest &request);
 StandinResult inLanguage(StandinResult result, bool chinese);
 // The text in the client's language; a text the table lacks stays English.
 QString text(const QString &english, bool chinese);

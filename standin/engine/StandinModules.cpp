@@ -1,6 +1,7 @@
 #include "StandinModules.h"
 
 #include "StandinLocks.h"
+#include "StandinQuantities.h"
 
 #include "StandinRecords.h"
 #include "StandinStore.h"
@@ -344,11 +345,12 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                QString *error)
 {
     if (!knownKeys(t,
-                   {"key",           "keyPrefix",  "record",     "columns",     "hidden",     "publicFiles",
-                    "publicWhile",   "files",      "uploads",    "addedAt",     "references", "onDelete",
-                    "notReferences", "money",      "quantities", "owned",       "indexes",    "required",
-                    "title",         "titleChn",   "needed",     "meaning",     "notNeeded",  "groups",
-                    "notGroups",     "timeCounts", "cycles",     "companyRows", "shipRows",   "comment"},
+                   {"key",           "keyPrefix",  "record",     "columns",       "hidden",     "publicFiles",
+                    "publicWhile",   "files",      "uploads",    "addedAt",       "references", "onDelete",
+                    "notReferences", "money",      "quantities", "quantityUnits", "countedIn",  "goesWith",
+                    "owned",         "indexes",    "required",   "title",         "titleChn",   "needed",
+                    "meaning",       "notNeeded",  "groups",     "notGroups",     "timeCounts", "cycles",
+                    "companyRows",   "shipRows",   "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -431,6 +433,19 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
     for (auto it = timeCounts.begin(); it != timeCounts.end(); ++it)
         table.timeCounts.insert(it.key(), it.value().toString());
     table.cycles = stringList(t.value("cycles"));
+    // "quantityUnits": {"of": "<the item's column>", "counts": {"<quantity>": "<its unit>"}}; "countedIn":
+    // the column of an item's table giving the unit (or the item) its quantities are counted in;
+    // "goesWith": {"<cascading column>": "<why the quantities or money may go along>"}.
+    const QJsonObject quantities = t.value("quantityUnits").toObject();
+    if (!knownKeys(quantities, {"of", "counts", "comment"}, origin + ": table " + name + ": quantityUnits", error))
+        return false;
+    table.quantityOf = quantities.value("of").toString();
+    table.quantityUnits = stringMap(quantities.value("counts"));
+    if (!table.quantityUnits.isEmpty() && table.quantityOf.isEmpty())
+        return fail(error, QStringLiteral("%1: table %2: quantities name no column of their item (\"of\")")
+                               .arg(origin, name));
+    table.countedIn = t.value("countedIn").toString();
+    table.goesWith = stringMap(t.value("goesWith"));
     table.owned = stringList(t.value("owned"));
     // A list of the columns, or each column with the sentence its refusal says.
     const QJsonValue required = t.value("required");
@@ -980,7 +995,7 @@ bool StandinModules::validate(QString *error) const
                 error,
                 QStringLiteral("module %1 has rows for unknown table %2").arg(rows.module, rows.table));
     }
-    return true;
+    return StandinQuantities::check(m_tables, error);
 }
 
 bool StandinModules::declared(const QString &table, const QString &column) const

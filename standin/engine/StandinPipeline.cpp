@@ -419,7 +419,12 @@ void StandinPipeline::onWriterLater(StandinWorkers::Task task, std::function<voi
 StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, qint64 length)
 {
     StandinHttp::BodyPolicy policy;
-    const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now());
+    bool sessionChinese = false;
+    const QString user = m_setup.services.sessions->liveUser(head.sessionId, m_setup.services.now(), &sessionChinese);
+    // Refused before it is read, it is told so in its user's language: the one it asks in, as every
+    // answer of the pipeline is, else the one its user logged in in.
+    policy.chinese = user.isEmpty() || StandinMessages::namesLanguage(head) ? StandinMessages::chinese(head)
+                                                                            : sessionChinese;
     // Whatever it asks for, a request of a user counts among his connections, and one without a
     // session among its address's.
     policy.share = user.isEmpty() ? QLatin1Char('@') + head.peer : user;
@@ -432,7 +437,7 @@ StandinHttp::BodyPolicy StandinPipeline::bodyPolicy(const StandinRequest &head, 
     policy.anonymous = user.isEmpty();
     policy.login = route && route->operation == QLatin1String("auth.login");
     if (route && (route->kind == QLatin1String("upload") || route->upload) && !user.isEmpty())
-        m_transfers->limitUpload(head, length, user, &policy);
+        m_transfers->limitUpload(length, user, &policy);
     return policy;
 }
 

@@ -58,12 +58,15 @@ bool StandinSessions::isLive(const QByteArray &id, qint64 now) const
     return !id.isEmpty() && it != m_sessions.constEnd() && !it->superseded && now - it->lastUse <= m_lifetime;
 }
 
-QString StandinSessions::liveUser(const QByteArray &id, qint64 now) const
+QString StandinSessions::liveUser(const QByteArray &id, qint64 now, bool *chinese) const
 {
     if (!isLive(id, now))
         return QString();
     QMutexLocker lock(&m_mutex);
-    return m_sessions.value(id).userNo;
+    const StandinSession session = m_sessions.value(id);
+    if (chinese)
+        *chinese = session.chinese;
+    return session.userNo;
 }
 
 void StandinSessions::closeUser(const QString &userNo)

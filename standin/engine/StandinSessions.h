@@ -26,8 +26,9 @@ public:
     void closeUser(const QString &userNo);
     // Live without being used: for judging a request before its body is read.
     bool isLive(const QByteArray &id, qint64 now) const;
-    // The user of a live session, without using it; empty when there is none.
-    QString liveUser(const QByteArray &id, qint64 now) const;
+    // The user of a live session, without using it (and his language, `chinese`); empty when there
+    // is none.
+    QString liveUser(const QByteArray &id, qint64 now, bool *chinese = nullptr) const;
 
 private:
     mutable QMutex m_mutex;

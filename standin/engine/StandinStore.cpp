@@ -362,6 +362,14 @@ bool StandinStore::declare(const StandinTable &table)
             if (!merged.cycles.contains(column))
                 merged.cycles.append(column);
         }
+        for (auto it = table.quantityUnits.cbegin(); it != table.quantityUnits.cend(); ++it)
+            merged.quantityUnits.insert(it.key(), it.value());
+        if (merged.quantityOf.isEmpty())
+            merged.quantityOf = table.quantityOf;
+        if (merged.countedIn.isEmpty())
+            merged.countedIn = table.countedIn;
+        for (auto it = table.goesWith.cbegin(); it != table.goesWith.cend(); ++it)
+            merged.goesWith.insert(it.key(), it.value());
         for (const QStringList &index : table.indexes) {
             if (!merged.indexes.contains(index))
                 merged.indexes.append(index);

@@ -1,25 +1,14 @@
 #include "StandinTransfers.h"
 
-#include "StandinMessages.h"
-
-namespace {
-QByteArray sentence(const StandinRequest &request, const QString &text)
-{
-    return StandinMessages::text(text, StandinMessages::chinese(request)).toUtf8() + '\n';
-}
-} // namespace
-
 StandinTransfers::StandinTransfers(const YVStandinSettings &settings)
     : m_settings(settings)
 {}
 
-void StandinTransfers::limitUpload(const StandinRequest &head, qint64 length, const QString &user,
-                                   StandinHttp::BodyPolicy *policy)
+void StandinTransfers::limitUpload(qint64 length, const QString &user, StandinHttp::BodyPolicy *policy)
 {
     if (m_counts->uploads.value(user) >= m_settings.uploadsPerUser) {
         policy->refuse = 429;
-        policy->reason = sentence(
-            head, QStringLiteral("Too many uploads at once; send this one when another has finished."));
+        policy->reason = QStringLiteral("Too many uploads at once; send this one when another has finished.");
         return;
     }
     // The quota counts what the user stored and what his uploads under way may still store.
@@ -28,7 +17,7 @@ void StandinTransfers::limitUpload(const StandinRequest &head, qint64 length, co
     policy->limit = qMax<qint64>(0, qMin(m_settings.uploadBodyLimit, left));
     if (length > policy->limit) {
         if (length <= m_settings.uploadBodyLimit)
-            policy->reason = sentence(head, QStringLiteral("The upload quota is used up."));
+            policy->reason = QStringLiteral("The upload quota is used up.");
         return;
     }
     ++m_counts->uploads[user];

@@ -24,8 +24,7 @@ public:
 
     // What an upload of the user may send (`policy` has the form limit and the user already): his
     // uploads under way and his quota, judged before its body is read.
-    void limitUpload(const StandinRequest &head, qint64 length, const QString &user,
-                     StandinHttp::BodyPolicy *policy);
+    void limitUpload(qint64 length, const QString &user, StandinHttp::BodyPolicy *policy);
 
     // Whether another download of the user (empty: without a session) to the address may start.
     bool downloadsFull(const QString &user, const QString &peer) const;

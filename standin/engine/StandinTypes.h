@@ -97,6 +97,7 @@ struct StandinSession
     QString loginIp;
     qint64 lastUse = 0; // seconds since the epoch, on the server's clock
     bool superseded = false;
+    bool chinese = false; // the user logged in asking for Chinese: his language
 };
 
 struct StandinColumn
@@ -218,6 +219,18 @@ struct StandinTable
     QMap<QString, QString> timeCounts;
     // Of those, the cycles: a count given is above 0.
     QStringList cycles;
+    // Quantities of an item (a part, a material, its stock entity), each with the column naming the
+    // unit it is counted in (none: the item's own unit): what a write puts there is counted in a unit
+    // of the item's kind, reached by standards and exchanges (StandinItemUnits).
+    QMap<QString, QString> quantityUnits;
+    // The column naming that item.
+    QString quantityOf;
+    // Of an item's own table: the column giving the unit its quantities are counted in, or the
+    // column naming another item that gives it (a stock entity's part or material).
+    QString countedIn;
+    // Cascades (onDelete "cascade") that take quantities or money along, each with why they may:
+    // the column -> the sentence. Any other such cascade does not load.
+    QMap<QString, QString> goesWith;
     // Columns only operations write (stock quantities, booked sums, totals the server keeps): no
     // add or edit route takes them from a request.
     QStringList owned;

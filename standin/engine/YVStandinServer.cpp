@@ -750,6 +750,9 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
     QVariantMap timeCounts;
     for (auto it = t->timeCounts.cbegin(); it != t->timeCounts.cend(); ++it)
         timeCounts.insert(it.key(), it.value());
+    QVariantMap quantityUnits;
+    for (auto it = t->quantityUnits.cbegin(); it != t->quantityUnits.cend(); ++it)
+        quantityUnits.insert(it.key(), it.value());
     QVariantMap onDelete;
     for (auto it = t->onDelete.cbegin(); it != t->onDelete.cend(); ++it)
         onDelete.insert(it.key(), it.value());
@@ -757,6 +760,11 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"onDelete", onDelete},
             {"columns", columns},
             {"timeCounts", timeCounts},
+            {"quantities", t->quantities},
+            {"quantityUnits", quantityUnits},
+            {"quantityOf", t->quantityOf},
+            {"goesWith", QStringList(t->goesWith.keys())},
+            {"money", t->money},
             {"references", references},
             {"referencesBy", referencesBy},
             {"notReferences", t->notReferences},
@@ -845,6 +853,7 @@ QList<QVariantMap> YVStandinServer::routes() const
                     {"money", table ? table->money : QStringList()},
                     {"quantities", table ? table->quantities : QStringList()},
                     {"timeCounts", table ? QStringList(table->timeCounts.keys()) : QStringList()},
+                    {"required", table ? table->required : QStringList()},
                     {"service", r.service},
                     {"kind", r.kind},
                     {"table", r.table},

@@ -85,7 +85,9 @@ public:
     // "keep": what a remove of the row it names does to this table's rows), "needed" (the keys of the rows
     // the system needs, which stay), "groups" (each {"name", "column", "prefix", "value"}: rows the code
     // reads together, the last of which stays), "notGroups" (columns the code reads rows by that
-    // make no group).
+    // make no group), "timeCounts" and "quantities" (count -> the column of its unit), "quantityOf",
+    // "money", "onDelete" (column -> "cascade" or "keep") and "goesWith" (the cascading columns that
+    // say why what their rows hold may go).
     QVariantMap tableDeclaration(const QString &table) const;
     QList<QVariantMap> records(const QString &table) const;
     QVariantMap record(const QString &table, const QString &key) const;

@@ -6,6 +6,7 @@
 #include "YVQTimeSums.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
@@ -52,17 +53,33 @@ QVariantMap ownCounter(const StandinContext &ctx, const QString &ctgNo)
     return group;
 }
 
-// A date-time as the time-sum dialog may send it; invalid when it is none of these.
-QDateTime parseDateTime(const QString &text)
+// The zone a sum's times are the wall clock of: the server's.
+QTimeZone zoneOf(const StandinContext &ctx)
 {
-    const QString t = text.trimmed();
-    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-M-d H:mm:ss", "yyyy-M-d H:mm",
-                               "yyyy-MM-dd", "yyyy-M-d"}) {
-        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
+    return ctx.services.time().timeZone();
+}
+
+// A date-time as the time-sum dialog may send it, the instant it is in the zone; invalid when it is
+// none of these.
+QDateTime parseDateTime(const QString &text, const QTimeZone &zone)
+{
+    // The date and the time read apart: a wall time this computer's own zone skips is one all the same.
+    const QStringList parts = text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.size() > 2)
+        return {};
+    QDate date;
+    for (const char *format : {"yyyy-MM-dd", "yyyy-M-d"}) {
+        if (!date.isValid())
+            date = QDate::fromString(parts.first(), QLatin1String(format));
     }
-    return {};
+    QTime time = parts.size() == 1 ? QTime(0, 0) : QTime();
+    for (const char *format : {"HH:mm:ss", "HH:mm", "H:mm:ss", "H:mm"}) {
+        if (!time.isValid() && parts.size() == 2)
+            time = QTime::fromString(parts.last(), QLatin1String(format));
+    }
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return YVQTimeSums::at(date, time, zone);
 }
 
 QList<QVariantMap> rowsWhere(StandinStore &store, const QString &table, const QString &column, const QString &value)
@@ -87,17 +104,17 @@ QList<QVariantMap> logsInOrder(StandinStore &store, const QString &ctgNo)
     return logs;
 }
 
-YVQTimeSums::Sum sumOf(const QVariantMap &log)
+YVQTimeSums::Sum sumOf(const QVariantMap &log, const QTimeZone &zone)
 {
-    return {parseDateTime(log.value(QStringLiteral("wclStartDate")).toString()),
-            parseDateTime(log.value(QStringLiteral("wclEndDate")).toString()),
+    return {parseDateTime(log.value(QStringLiteral("wclStartDate")).toString(), zone),
+            parseDateTime(log.value(QStringLiteral("wclEndDate")).toString(), zone),
             log.value(QStringLiteral("wclValue")).toString().toDouble()};
 }
 
 // Of the counter's time sums (oldest end date first), the numbers of those that count: each keeps
 // the rule beside those booked before it (by number), so an older store's sum that overlaps one
 // booked before it, or holds more hours than its interval, counts in no total.
-QSet<QString> countedOf(const QList<QVariantMap> &logs)
+QSet<QString> countedOf(const QList<QVariantMap> &logs, const QTimeZone &zone)
 {
     QList<QVariantMap> booked = logs;
     std::stable_sort(booked.begin(), booked.end(), [](const QVariantMap &a, const QVariantMap &b) {
@@ -107,7 +124,7 @@ QSet<QString> countedOf(const QList<QVariantMap> &logs)
     });
     QList<YVQTimeSums::Sum> sums;
     for (const QVariantMap &log : std::as_const(booked))
-        sums << sumOf(log);
+        sums << sumOf(log, zone);
     const QList<bool> counts = YVQTimeSums::counted(sums);
     QSet<QString> out;
     for (qsizetype i = 0; i < booked.size(); ++i) {
@@ -122,10 +139,10 @@ QSet<QString> countedOf(const QList<QVariantMap> &logs)
 // the figures of the equipment bound to the counter: the hours of the newest booking and the
 // total. Totals are summed from the stored values, never taken from the client, of the sums that
 // count.
-bool recount(StandinStore &store, const QString &ctgNo)
+bool recount(StandinStore &store, const QString &ctgNo, const QTimeZone &zone)
 {
     const QList<QVariantMap> logs = logsInOrder(store, ctgNo);
-    const QSet<QString> counting = countedOf(logs);
+    const QSet<QString> counting = countedOf(logs, zone);
     const auto counts = [&counting](const QVariantMap &log) {
         return counting.contains(log.value(QStringLiteral("wclNo")).toString());
     };
@@ -133,7 +150,7 @@ bool recount(StandinStore &store, const QString &ctgNo)
     QDateTime first;
     QString newest;
     for (const QVariantMap &log : logs) {
-        const QDateTime start = parseDateTime(log.value(QStringLiteral("wclStartDate")).toString());
+        const QDateTime start = parseDateTime(log.value(QStringLiteral("wclStartDate")).toString(), zone);
         if (counts(log) && start.isValid() && (!first.isValid() || start < first))
             first = start;
     }
@@ -142,7 +159,7 @@ bool recount(StandinStore &store, const QString &ctgNo)
             total += log.value(QStringLiteral("wclValue")).toString().toDouble();
             newest = log.value(QStringLiteral("wclValue")).toString();
         }
-        const QDateTime end = parseDateTime(log.value(QStringLiteral("wclEndDate")).toString());
+        const QDateTime end = parseDateTime(log.value(QStringLiteral("wclEndDate")).toString(), zone);
         const double days = first.isValid() && end.isValid() ? std::max(1.0, first.secsTo(end) / 86400.0) : 1.0;
         const QVariantMap figures{{QStringLiteral("wclSumValue"), decimalText(total)},
                                   {QStringLiteral("wclAvgValue"), decimalText(std::round(total / days * 100) / 100)}};
@@ -176,7 +193,7 @@ StandinResult counterOfEquipment(StandinContext &ctx)
             o.insert(QStringLiteral("shipNo"), binding.value(QStringLiteral("shipNo")).toString());
             o.insert(QStringLiteral("ctgName"), group.value(QStringLiteral("ctgName")).toString());
             o.insert(QStringLiteral("ctgNameEn"), group.value(QStringLiteral("ctgNameEn")).toString());
-            const QSet<QString> counts = countedOf(logs);
+            const QSet<QString> counts = countedOf(logs, zoneOf(ctx));
             double total = 0;
             for (const QVariantMap &log : logs) {
                 if (counts.contains(log.value(QStringLiteral("wclNo")).toString()))
@@ -218,7 +235,7 @@ StandinResult bindCounter(StandinContext &ctx)
                                              {QStringLiteral("ctgNo"), ctgNo},
                                              {QStringLiteral("shipNo"), equipment.value(QStringLiteral("shipNo"))},
                                              {QStringLiteral("companyNo"), ctx.session.companyNo}}) &&
-                    recount(store, ctgNo);
+                    recount(store, ctgNo, zoneOf(ctx));
     if (!ok) {
         store.rollback();
         return refused(QStringLiteral("The counter could not be bound."));
@@ -260,8 +277,8 @@ StandinResult addTimeSum(StandinContext &ctx)
     const QVariantMap group = ownCounter(ctx, ctx.param(QStringLiteral("ctgNo")));
     if (group.isEmpty())
         return notFound(QStringLiteral("The counter was not found."));
-    const QDateTime start = parseDateTime(ctx.param(QStringLiteral("wclStartDate")));
-    const QDateTime end = parseDateTime(ctx.param(QStringLiteral("wclEndDate")));
+    const QDateTime start = parseDateTime(ctx.param(QStringLiteral("wclStartDate")), zoneOf(ctx));
+    const QDateTime end = parseDateTime(ctx.param(QStringLiteral("wclEndDate")), zoneOf(ctx));
     if (!start.isValid() || !end.isValid())
         return refused(QStringLiteral("The start and end dates must be date-times (yyyy-MM-dd HH:mm:ss)."));
     if (end < start)
@@ -277,11 +294,11 @@ StandinResult addTimeSum(StandinContext &ctx)
     // The rule the dialog keeps too: the sum holds no more hours than its interval and shares no
     // hour with a sum that counts.
     const QList<QVariantMap> logs = logsInOrder(store, ctgNo);
-    const QSet<QString> counts = countedOf(logs);
+    const QSet<QString> counts = countedOf(logs, zoneOf(ctx));
     QList<YVQTimeSums::Sum> others;
     for (const QVariantMap &log : logs) {
         if (counts.contains(log.value(QStringLiteral("wclNo")).toString()))
-            others << sumOf(log);
+            others << sumOf(log, zoneOf(ctx));
     }
     const YVQTimeSums::Sum *overlapped = nullptr;
     if (const char *refusal = YVQTimeSums::refusal({start, end, value.toDouble()}, others, &overlapped)) {
@@ -302,7 +319,7 @@ StandinResult addTimeSum(StandinContext &ctx)
                           {QStringLiteral("companyNo"), ctx.session.companyNo},
                           {QStringLiteral("oprTime"), ctx.services.time().toString(kStoredFormat)}};
     store.transaction();
-    if (!store.insert(kLogs, row) || !recount(store, ctgNo)) {
+    if (!store.insert(kLogs, row) || !recount(store, ctgNo, zoneOf(ctx))) {
         store.rollback();
         return refused(QStringLiteral("The time sum could not be stored."));
     }
@@ -325,7 +342,7 @@ StandinResult deleteTimeSum(StandinContext &ctx)
         return notFound(QStringLiteral("The time sum was not found."));
     store.transaction();
     if (store.remove(kLogs, {{QStringLiteral("wclNo"), log.value(QStringLiteral("wclNo")).toString()}}) != 1 ||
-        !recount(store, log.value(QStringLiteral("ctgNo")).toString())) {
+        !recount(store, log.value(QStringLiteral("ctgNo")).toString(), zoneOf(ctx))) {
         store.rollback();
         return refused(QStringLiteral("The time sum could not be deleted."));
     }
@@ -335,17 +352,18 @@ StandinResult deleteTimeSum(StandinContext &ctx)
 
 } // namespace
 
-QList<YVQTimeSums::Sum> StandinEquCounterOperations::hoursOf(StandinStore &store, const QString &compNo)
+QList<YVQTimeSums::Sum> StandinEquCounterOperations::hoursOf(StandinStore &store, const QString &compNo,
+                                                             const QTimeZone &zone)
 {
     QList<YVQTimeSums::Sum> sums;
     if (compNo.isEmpty() || !store.table(kBindings) || !store.table(kLogs))
         return sums;
     for (const QVariantMap &binding : rowsWhere(store, kBindings, QStringLiteral("compNo"), compNo)) {
         const QList<QVariantMap> logs = logsInOrder(store, binding.value(QStringLiteral("ctgNo")).toString());
-        const QSet<QString> counts = countedOf(logs);
+        const QSet<QString> counts = countedOf(logs, zone);
         for (const QVariantMap &log : logs) {
             if (counts.contains(log.value(QStringLiteral("wclNo")).toString()))
-                sums << sumOf(log);
+                sums << sumOf(log, zone);
         }
     }
     std::sort(sums.begin(), sums.end(),

@@ -8,6 +8,7 @@
 #include "StandinRights.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinTransitions.h"
 #include "YVStandinSettings.h"
 
 #include <QDateTime>
@@ -146,13 +147,43 @@ bool scopeOf(StandinContext &ctx, const StandinReport &report, Scope *scope, Sta
     return true;
 }
 
+// The report's columns that show a record's status by name (the column a workflow of the report's
+// table keeps its status's name in), with their workflow.
+QHash<QString, const StandinWorkflow *> statusColumns(StandinContext &ctx, const StandinReport &report)
+{
+    QHash<QString, const StandinWorkflow *> out;
+    for (const auto &w : ctx.services.modules->workflows()) {
+        if (w->table != report.table || w->nameColumn.isEmpty() || out.contains(w->nameColumn))
+            continue;
+        for (const StandinReportColumn &c : report.columns) {
+            if (c.name == w->nameColumn)
+                out.insert(c.name, w.get());
+        }
+    }
+    return out;
+}
+
 // Reads the rows a report shows, all of them or the first kShownRows, and hands each to `take` in
 // the report's order; answers the line under them that says how many. Their keys are read in that
 // order first (rows of one sort value by their key), then the rows themselves a slice at a time:
-// only a slice of whole rows is held at once, however long their texts.
+// only a slice of whole rows is held at once, however long their texts. A status is named in the
+// report's language, as its status table names it.
 QString readRows(StandinContext &ctx, const StandinReport &report, const Scope &scope,
                  const std::function<void(const QVariantMap &)> &take)
 {
+    const QHash<QString, const StandinWorkflow *> statuses = statusColumns(ctx, report);
+    QHash<QString, QString> statusNames; // workflow name and status code -> the name shown
+    const auto nameStatuses = [&](QVariantMap &row) {
+        for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
+            const QString code = row.value(it.value()->status).toString();
+            const QString cached = it.value()->name + QLatin1Char('/') + code;
+            auto found = statusNames.constFind(cached);
+            if (found == statusNames.cend())
+                found = statusNames.insert(cached, StandinTransitions::shownStatusName(ctx, *it.value(), code));
+            if (!code.isEmpty())
+                row.insert(it.key(), found.value());
+        }
+    };
     constexpr qsizetype kSlice = 500;
     StandinStore &store = *ctx.services.store;
     const StandinTable *table = store.table(report.table);
@@ -187,6 +218,7 @@ QString readRows(StandinContext &ctx, const StandinReport &report, const Scope &
             if (found == byKey.end())
                 continue;
             StandinRoutes::applyLookups(ctx, report.lookups, *found);
+            nameStatuses(*found);
             take(*found);
         }
     }

@@ -12,6 +12,12 @@ class StandinOperations;
 // applications, on the right to add sheets, to its maker's sheet. A line's count is a decimal
 // number above 0 and its item one of the company's. The two modules differ only in their tables,
 // rights' window, item and texts.
+//
+// A line drawn from an application names its line ("asdNo"): the sheet sends of it, counted in its
+// unit, at most what is left of it once the sheets started before have sent theirs, checked as the
+// line is added or changed and again as the sheet starts. The wizard lists only the approved
+// applications, and their lines, that have something left to send, each line with what is left
+// ("leftPrtQty", in "leftQtyUnit").
 namespace StandinSendSheets {
 struct Kind
 {
@@ -19,7 +25,9 @@ struct Kind
     QString errorPrefix; // "tiv-prt-"
     QString window;      // the rights' window, "PRT_SENDSHEET"
     QString sheets, lines;
+    QString applySheets, applyLines; // the applications the wizard draws lines from
     QString itemColumn;  // the part or material a line names, "prtNo"
+    QString itemName;    // and the column of its name, "prtName"
     QString itemRefusal; // error code and message when it is not
     QString itemMessage;
     QString countMessage;

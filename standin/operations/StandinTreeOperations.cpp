@@ -3,6 +3,7 @@
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -53,11 +54,11 @@ StandinResult brokenRoute()
 }
 
 // Rows of the route's table filed under node "stdNo"; with "queryType" (or "optType") "1" also
-// those under the nodes below it (a node met twice on the way down is not followed again). Rows filed under no
-// node count as the root's. Under a node of the standard tree, a ship's rows filed under its own
-// nodes of the same codes. Every filter the route declares must be given: an equipment list
-// without its ship lists nothing rather than every ship's equipment.
-StandinResult rowsUnderNode(StandinContext &ctx)
+// those under the nodes below it (a node met twice on the way down is not followed again). Rows filed under
+// no node count as the root's. Under a node of the standard tree, a ship's rows filed under its own nodes of
+// the same codes. Every filter the route declares must be given: an equipment list without its ship lists
+// nothing rather than every ship's equipment.
+StandinResult rowsUnderNodeKept(StandinContext &ctx, const StandinStore::Query::Keep &keep)
 {
     StandinStore &store = *ctx.services.store;
     const StandinTable *table = store.table(ctx.route.table);
@@ -102,7 +103,7 @@ StandinResult rowsUnderNode(StandinContext &ctx)
         return answerList(ctx, *table, {});
     QSet<QString> under{node};
     const QString include = ctx.hasParam(QStringLiteral("queryType")) ? ctx.param(QStringLiteral("queryType"))
-                                                                       : ctx.param(QStringLiteral("optType"));
+                                                                      : ctx.param(QStringLiteral("optType"));
     if (include.trimmed() == QLatin1String("1")) {
         QList<QString> pending{node};
         while (!pending.isEmpty()) {
@@ -133,7 +134,13 @@ StandinResult rowsUnderNode(StandinContext &ctx)
         filed.insert(QString());
     StandinStore::Query narrow;
     narrow.among = {{fileColumn(ctx.route.table), QStringList(filed.cbegin(), filed.cend())}};
+    narrow.keep = keep;
     return answerInSlices(ctx, *table, equals, narrow);
+}
+
+StandinResult rowsUnderNode(StandinContext &ctx)
+{
+    return rowsUnderNodeKept(ctx, {});
 }
 
 // The session company's organisation nodes, each with "stdRootNo", the number of the company's
@@ -203,7 +210,7 @@ StandinResult givenFilters(StandinContext &ctx)
 // The rows of the route's table whose one declared filter holds any of the values the parameter
 // "<filter>Ain" lists, separated by commas (the lines of the applications ticked in a wizard).
 // Each value is bound on its own; blank ones are skipped, and none at all lists nothing.
-StandinResult anyOf(StandinContext &ctx)
+StandinResult anyOfKept(StandinContext &ctx, const StandinStore::Query::Keep &keep, const RowJson &json)
 {
     const StandinTable *table = ctx.services.store->table(ctx.route.table);
     if (!table || ctx.route.filters.size() != 1 || !table->writable(ctx.route.filters.first()))
@@ -225,7 +232,36 @@ StandinResult anyOf(StandinContext &ctx)
     StandinStore::Query narrow;
     narrow.among = {{filter, asked}};
     narrow.placeAmong = {filter, asked};
-    return answerInSlices(ctx, *table, {}, narrow);
+    narrow.keep = keep;
+    return answerInSlices(ctx, *table, {}, narrow, json);
+}
+
+StandinResult anyOf(StandinContext &ctx)
+{
+    return anyOfKept(ctx, {}, {});
+}
+
+// The units of the route's table that its filters given name (all where none is given), each with
+// "unitRoot", the unit its kind is counted in (StandinUnits::exchangeOf; empty where its way breaks),
+// so that a dialog offers only the units of a part's kind whatever units it was not given.
+StandinResult unitsWithRoots(StandinContext &ctx)
+{
+    const StandinTable *table = ctx.services.store->table(ctx.route.table);
+    if (!table || !table->hasColumn(QStringLiteral("unitStd")))
+        return brokenRoute();
+    QList<QPair<QString, QString>> equals;
+    for (const QString &f : ctx.route.filters) {
+        const QString v = ctx.param(f).trimmed();
+        if (!v.isEmpty() && table->writable(f))
+            equals.append({f, v});
+    }
+    return answerInSlices(ctx, *table, equals, {}, [table](StandinContext &ctx, QVariantMap &row) {
+        row.insert(
+            QStringLiteral("unitRoot"),
+            StandinUnits::exchangeOf(*ctx.services.store, row.value(QStringLiteral("unitNo")).toString())
+                .root());
+        return tableRowJson(ctx, *table, row);
+    });
 }
 
 // The general dictionary entries of the group whose code begins with "dictIdAlk" (job statuses are
@@ -261,6 +297,17 @@ StandinResult dictionaryGroup(StandinContext &ctx)
 
 } // namespace
 
+StandinResult StandinTreeOperations::keptUnderNode(StandinContext &ctx, const StandinStore::Query::Keep &keep)
+{
+    return rowsUnderNodeKept(ctx, keep);
+}
+
+StandinResult StandinTreeOperations::keptAmong(StandinContext &ctx, const StandinStore::Query::Keep &keep,
+                                               const StandinListing::RowJson &json)
+{
+    return anyOfKept(ctx, keep, json);
+}
+
 void StandinTreeOperations::registerOperations(StandinOperations &operations)
 {
     operations.addReader("tree.rowsUnderNode", rowsUnderNode);
@@ -269,4 +316,5 @@ void StandinTreeOperations::registerOperations(StandinOperations &operations)
     operations.addReader("list.givenFilters", givenFilters);
     operations.addReader("list.anyOf", anyOf);
     operations.addReader("cmn.dictGroup", dictionaryGroup);
+    operations.addReader("units.withRoots", unitsWithRoots);
 }

@@ -1,5 +1,6 @@
 #include "StandinUnits.h"
 
+#include "StandinItemUnits.h"
 #include "StandinStore.h"
 
 #include <QSet>
@@ -107,6 +108,9 @@ StandinResult unitKept(StandinStore &store, const StandinTable &t, const QVarian
     QHash<QString, QVariantMap> changed;
     for (const QVariantMap &unit : saved)
         changed.insert(unit.value(kUnitNo).toString(), unit);
+    const StandinResult kind = StandinItemUnits::unitKindKept(store, changed);
+    if (!kind.ok)
+        return kind;
     const YVQUnitLength::Rows after = [&](const QString &unitNo) {
         return changed.contains(unitNo) ? changed.value(unitNo) : before(unitNo);
     };
@@ -166,7 +170,12 @@ StandinStore::WriteRule StandinUnits::writeRule(StandinStore &store)
                     const QList<QPair<QString, QString>> &where) {
         if (t.name == kUnits)
             return unitKept(store, t, values, where);
-        return countsKept(store, t, values, where);
+        StandinResult kept = countsKept(store, t, values, where);
+        if (kept.ok)
+            kept = StandinItemUnits::quantitiesKept(store, t, values, where);
+        if (kept.ok)
+            kept = StandinItemUnits::itemUnitKept(store, t, values, where);
+        return kept;
     };
 }
 

@@ -1,9 +1,11 @@
 #include "StandinWhsCheckOperations.h"
 
+#include "StandinItemUnits.h"
 #include "StandinListing.h"
 #include "StandinMessages.h"
 #include "StandinOperations.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "StandinWhsSheetOperations.h"
 #include "YVQQuantity.h"
 
@@ -77,15 +79,27 @@ StandinResult addCheckLine(StandinContext &ctx)
         store.rollback();
         return r;
     }
+    // The line counts in the unit of the book stock: the stock row's, else the item's. What was
+    // counted in another unit of the item's kind is counted in it.
     const QVariantMap stock = stockRow(ctx, check.value(QStringLiteral("whsNo")).toString(), entityNo);
     const YVQDecimal held = YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString());
+    QString lineUnit = stock.value(QStringLiteral("unitNo")).toString();
+    if (lineUnit.isEmpty())
+        lineUnit = StandinItemUnits::entityUnit(store, entityNo);
+    if (lineUnit.isEmpty())
+        lineUnit = unitNo;
+    r = StandinUnits::convert(store, counted, unitNo, lineUnit, &counted);
+    if (!r.ok) {
+        store.rollback();
+        return r;
+    }
     const QVariantMap line = {{QStringLiteral("scdNo"), store.nextKey(kLines)},
                               {QStringLiteral("entityNo"), entityNo},
                               {QStringLiteral("wscNo"), wscNo},
                               {QStringLiteral("stockQuantity"), held.text()},
                               {QStringLiteral("scdQuantity"), (counted - held).text()},
-                              {QStringLiteral("wscQuantity"), countText},
-                              {QStringLiteral("unitNo"), unitNo},
+                              {QStringLiteral("wscQuantity"), counted.text()},
+                              {QStringLiteral("unitNo"), lineUnit},
                               {QStringLiteral("memo"), QString()},
                               {QStringLiteral("companyNo"), ctx.session.companyNo}};
     return insertLine(ctx, kLines, line);

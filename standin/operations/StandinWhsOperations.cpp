@@ -2,9 +2,11 @@
 
 #include "StandinListing.h"
 #include "StandinOperations.h"
+#include "StandinRoutes.h"
 #include "StandinStore.h"
 #include "StandinWhsCheckOperations.h"
 #include "StandinWhsSheetOperations.h"
+#include "YVQDecimal.h"
 
 namespace {
 
@@ -21,18 +23,40 @@ QVariantMap ownRecord(const StandinContext &ctx, const QString &table, const QSt
     return row;
 }
 
-// Deletes the warehouse "whsNo" with the stock it holds, its alarm rules and stock checks, which the
-// module file declares its own (the client asks the user first, saying that the stock goes too); a
-// warehouse that stock sheets name stays.
+// The in-use refusal of a warehouse, which says how stock leaves one.
+const QString kInUseHolding = QStringLiteral(
+    "The record is still used by %1: it cannot be deleted. Stock leaves a warehouse only by the sheets and "
+    "checks that move it, and its stock checks stay as its record.");
+
+// Deletes the warehouse "whsNo" with its alarm rules, the limits its stock was held to, and the
+// stock rows that hold nothing. A warehouse holding stock stays, and so does one with stock checks
+// (its record) or one that stock sheets name: the refusal names what holds it.
 StandinResult deleteWarehouse(StandinContext &ctx)
 {
     const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
     if (ownRecord(ctx, kWarehouses, QStringLiteral("whsNo"), whsNo).isEmpty())
         return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
-    if (ctx.services.store->remove(kWarehouses, {{QStringLiteral("whsNo"), whsNo}}) != 1)
-        return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"),
-                                      QStringLiteral("The warehouse could not be deleted."));
-    return {};
+    StandinStore &store = *ctx.services.store;
+    StandinStore::Query stock;
+    stock.table = QStringLiteral("whs_stock");
+    stock.equals = {{QStringLiteral("whsNo"), whsNo}};
+    QStringList empty;
+    for (const QVariantMap &row : store.select(stock)) {
+        if (YVQDecimal::fromText(row.value(QStringLiteral("stockQuantity")).toString()).isZero())
+            empty << row.value(QStringLiteral("stockNo")).toString();
+    }
+    const QString failed = QStringLiteral("The warehouse could not be deleted.");
+    if (!store.transaction())
+        return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), failed);
+    bool gone = true;
+    for (const QString &stockNo : std::as_const(empty))
+        gone = gone && store.remove(QStringLiteral("whs_stock"), {{QStringLiteral("stockNo"), stockNo}}) == 1;
+    gone = gone && store.remove(kWarehouses, {{QStringLiteral("whsNo"), whsNo}}) == 1;
+    if (gone && store.commit())
+        return {};
+    store.rollback();
+    const StandinResult inUse = StandinRoutes::refusedReference(ctx, kInUseHolding);
+    return inUse.ok ? StandinResult::failure(QStringLiteral("tiv-standin-request-refused"), failed) : inUse;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "StandinWhsSheetOperations.h"
 
 #include "StandinAuth.h"
+#include "StandinItemUnits.h"
 #include "StandinListing.h"
 #include "StandinOperations.h"
 #include "StandinResourceNames.h"
 #include "StandinRoutes.h"
 #include "StandinStore.h"
+#include "StandinUnits.h"
 #include "YVQQuantity.h"
 
 #include <QDateTime>
@@ -34,18 +36,23 @@ struct SheetKind
 
 const SheetKind &inSheets()
 {
-    static const SheetKind k{QStringLiteral("whs_sheet_in"), QStringLiteral("ssiNo"), QStringLiteral("ssiStatusNo"),
-                             QStringLiteral("in"),
-                             {QStringLiteral("WHS_WHSIN_STOCKINLIST_STOCKIN"), QStringLiteral("WHS_WHSIN_STOCKINLIST_EDIT")}};
+    static const SheetKind k{
+        QStringLiteral("whs_sheet_in"),
+        QStringLiteral("ssiNo"),
+        QStringLiteral("ssiStatusNo"),
+        QStringLiteral("in"),
+        {QStringLiteral("WHS_WHSIN_STOCKINLIST_STOCKIN"), QStringLiteral("WHS_WHSIN_STOCKINLIST_EDIT")}};
     return k;
 }
 
 const SheetKind &outSheets()
 {
-    static const SheetKind k{QStringLiteral("whs_sheet_out"), QStringLiteral("ssoNo"),
-                             QStringLiteral("ssoStatusNo"), QStringLiteral("out"),
-                             {QStringLiteral("WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"),
-                              QStringLiteral("WHS_WHSOUT_STOCKOUTLIST_EDIT")}};
+    static const SheetKind k{
+        QStringLiteral("whs_sheet_out"),
+        QStringLiteral("ssoNo"),
+        QStringLiteral("ssoStatusNo"),
+        QStringLiteral("out"),
+        {QStringLiteral("WHS_WHSOUT_STOCKOUTLIST_STOCKOUT"), QStringLiteral("WHS_WHSOUT_STOCKOUTLIST_EDIT")}};
     return k;
 }
 
@@ -205,16 +212,26 @@ StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QS
     for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
         const QVariantMap stock = stockRow(ctx, whsNo, it.key());
         const YVQDecimal held = YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString());
-        const YVQDecimal now = held + it.value();
+        // A stock row counts in its own unit, its item's when it was made.
+        const QString unitNo =
+            stock.isEmpty() ? units.value(it.key()) : stock.value(QStringLiteral("unitNo")).toString();
+        YVQDecimal change = it.value();
+        if (!units.value(it.key()).isEmpty()) {
+            const StandinResult counted =
+                StandinUnits::convert(store, it.value(), units.value(it.key()), unitNo, &change);
+            if (!counted.ok)
+                return counted;
+        }
+        const YVQDecimal now = held + change;
         if (now.sign() < 0) {
-            const QString name =
-                store.selectOne(kEntities, QStringLiteral("entityNo"), it.key()).value(QStringLiteral("entityName")).toString();
+            const QString name = store.selectOne(kEntities, QStringLiteral("entityNo"), it.key())
+                                     .value(QStringLiteral("entityName"))
+                                     .toString();
             return refused(QStringLiteral("The warehouse holds %1 of %2, less than the %3 takes out (%4).")
-                               .arg(held.text(), name, noun, (-it.value()).text()));
+                               .arg(held.text(), name, noun, (-change).text()));
         }
         // Every change booked is a movement; a line that changes nothing moves nothing.
-        if (!it.value().isZero() &&
-            !writeMovement(ctx, whsNo, it.key(), it.value(), units.value(it.key()), way(it.value())))
+        if (!change.isZero() && !writeMovement(ctx, whsNo, it.key(), change, unitNo, way(change)))
             return refused(QStringLiteral("The stock could not be booked."));
         const QString quantity = now.text();
         if (stock.isEmpty()) {
@@ -222,7 +239,7 @@ StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QS
                                      {QStringLiteral("entityNo"), it.key()},
                                      {QStringLiteral("whsNo"), whsNo},
                                      {QStringLiteral("stockQuantity"), quantity},
-                                     {QStringLiteral("unitNo"), units.value(it.key())},
+                                     {QStringLiteral("unitNo"), unitNo},
                                      {QStringLiteral("keepLocation"), QString()},
                                      {QStringLiteral("memo"), QString()},
                                      {QStringLiteral("companyNo"), company}};
@@ -230,7 +247,8 @@ StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QS
                 return refused(QStringLiteral("The stock could not be booked."));
             continue;
         }
-        if (store.update(kStock, {{QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString()}},
+        if (store.update(kStock,
+                         {{QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString()}},
                          {{QStringLiteral("stockQuantity"), quantity}}) != 1)
             return StandinResult::failure(QStringLiteral("tiv-standin-request-refused"),
                                           QStringLiteral("The stock could not be booked."));
@@ -251,7 +269,8 @@ namespace {
 
 // The sheet of the kind with that number, while it is still open; else why not. (A line names
 // its sheet and the sheet's kind together, which no route's lock reads: the lines' routes ask here.)
-StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const QString &number, QVariantMap *sheet)
+StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const QString &number,
+                        QVariantMap *sheet)
 {
     *sheet = ownRow(ctx, kind.table, kind.key, number);
     if (sheet->isEmpty())
@@ -260,7 +279,8 @@ StandinResult openSheet(const StandinContext &ctx, const SheetKind &kind, const 
     if (!status.isEmpty() && status != kOpen)
         return StandinResult::failure(
             QStringLiteral("tiv-standin-transition-wrongStatus"),
-            QStringLiteral("The stock sheet %1 has been submitted and cannot be changed.").arg(number.trimmed()));
+            QStringLiteral("The stock sheet %1 has been submitted and cannot be changed.")
+                .arg(number.trimmed()));
     return {};
 }
 
@@ -312,8 +332,8 @@ StandinResult addSheetLine(StandinContext &ctx)
     store.transaction();
     QString entityNo;
     if (kind == &inSheets()) {
-        r = entityFor(ctx, ctx.param(QStringLiteral("entityType")).trimmed(), ctx.param(QStringLiteral("entityRealNo")),
-                      &entityNo);
+        r = entityFor(ctx, ctx.param(QStringLiteral("entityType")).trimmed(),
+                      ctx.param(QStringLiteral("entityRealNo")), &entityNo);
     } else {
         entityNo = ctx.param(QStringLiteral("WhsStockInout.EntityNo")).trimmed();
         if (stockRow(ctx, sheet.value(QStringLiteral("whsNo")).toString(), entityNo).isEmpty())
@@ -392,8 +412,9 @@ StandinResult heldEntities(StandinContext &ctx)
     const QString type = ctx.param(QStringLiteral("entityType")).trimmed();
     StandinStore &store = *ctx.services.store;
     QJsonArray rows;
-    for (const QVariantMap &stock :
-         rowsWhere(ctx, kStock, {{QStringLiteral("whsNo"), whsNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+    for (const QVariantMap &stock : rowsWhere(
+             ctx, kStock,
+             {{QStringLiteral("whsNo"), whsNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         if (YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString()).sign() <= 0)
             continue;
         const QVariantMap entity = store.selectOne(kEntities, QStringLiteral("entityNo"),
@@ -404,8 +425,9 @@ StandinResult heldEntities(StandinContext &ctx)
         for (const char *column : {"entityName", "entityType", "entityRealNo"})
             row.insert(QLatin1String(column), entity.value(QLatin1String(column)).toString());
         row.insert(QStringLiteral("unitName"),
-                   store.selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"),
-                                   stock.value(QStringLiteral("unitNo")).toString())
+                   store
+                       .selectOne(QStringLiteral("cmn_unit"), QStringLiteral("unitNo"),
+                                  stock.value(QStringLiteral("unitNo")).toString())
                        .value(QStringLiteral("unitName"))
                        .toString());
         rows.append(row);
@@ -422,22 +444,31 @@ StandinResult bookSheet(StandinContext &ctx, const SheetKind &kind, const QVaria
     const bool out = &kind == &outSheets();
     QMap<QString, YVQDecimal> moved;
     QMap<QString, QString> units;
-    for (const QVariantMap &line :
-         rowsWhere(ctx, kLines,
-                   {{QStringLiteral("wssIoNo"), sheet.value(kind.key).toString()},
-                    {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+    StandinStore &store = *ctx.services.store;
+    for (const QVariantMap &line : rowsWhere(ctx, kLines,
+                                             {{QStringLiteral("wssIoNo"), sheet.value(kind.key).toString()},
+                                              {QStringLiteral("optType"), kind.optType},
+                                              {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+        // A line counts in the unit it was given in; the stock in the unit its item is counted in.
         const QString entityNo = line.value(QStringLiteral("entityNo")).toString();
-        const YVQDecimal quantity =
-            YVQDecimal::fromText(line.value(QStringLiteral("wsioQuantity")).toString());
+        const QString lineUnit = line.value(QStringLiteral("unitNo")).toString();
+        const QString itemUnit = StandinItemUnits::entityUnit(store, entityNo);
+        YVQDecimal quantity;
+        const StandinResult counted = StandinItemUnits::inItemUnit(
+            store, YVQDecimal::fromText(line.value(QStringLiteral("wsioQuantity")).toString()), lineUnit,
+            itemUnit, &quantity);
+        if (!counted.ok)
+            return counted;
         moved[entityNo] += out ? -quantity : quantity;
-        units.insert(entityNo, line.value(QStringLiteral("unitNo")).toString());
+        units.insert(entityNo, itemUnit.isEmpty() ? lineUnit : itemUnit);
     }
     // The movements are called by the sheet's way of stocking in or out.
-    const QString way = ctx.services.store
-                            ->selectOne(QStringLiteral("whs_inout_way"), QStringLiteral("inoutWayCd"),
-                                        sheet.value(out ? QStringLiteral("ssoType") : QStringLiteral("ssiType")).toString())
-                            .value(QStringLiteral("inoutWayName"))
-                            .toString();
+    const QString way =
+        store
+            .selectOne(QStringLiteral("whs_inout_way"), QStringLiteral("inoutWayCd"),
+                       sheet.value(out ? QStringLiteral("ssoType") : QStringLiteral("ssiType")).toString())
+            .value(QStringLiteral("inoutWayName"))
+            .toString();
     return StandinWhsSheetOperations::bookStock(ctx, sheet.value(QStringLiteral("whsNo")).toString(), moved,
                                                 units, QStringLiteral("sheet"),
                                                 [way](const YVQDecimal &) { return way; });
@@ -454,20 +485,31 @@ QString nameOf(const StandinContext &ctx, const QString &table, const QString &k
 void addAlarmedStock(StandinContext &ctx, const QVariantMap &warehouse, QJsonArray &rows)
 {
     const QString whsNo = warehouse.value(QStringLiteral("whsNo")).toString();
-    for (const QVariantMap &rule : rowsWhere(ctx, QStringLiteral("whs_alarm"),
-                                             {{QStringLiteral("whsNo"), whsNo},
-                                              {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
+    for (const QVariantMap &rule : rowsWhere(
+             ctx, QStringLiteral("whs_alarm"),
+             {{QStringLiteral("whsNo"), whsNo}, {QStringLiteral("companyNo"), ctx.session.companyNo}})) {
         const QString entityNo = rule.value(QStringLiteral("entityNo")).toString();
         const QVariantMap stock = stockRow(ctx, whsNo, entityNo);
         const YVQDecimal quantity =
             YVQDecimal::fromText(stock.value(QStringLiteral("stockQuantity")).toString());
-        const YVQDecimal low = YVQDecimal::fromText(rule.value(QStringLiteral("alarmLo")).toString());
-        const YVQDecimal high = YVQDecimal::fromText(rule.value(QStringLiteral("alarmHi")).toString());
-        if (quantity >= low && quantity <= high)
+        // The limits are counted in the unit of the stock (its item's where there is none), the
+        // rule's unit being of its kind.
+        StandinStore &store = *ctx.services.store;
+        const QString ruleUnit = rule.value(QStringLiteral("unitNo")).toString();
+        QString unitNo = stock.value(QStringLiteral("unitNo")).toString();
+        if (unitNo.isEmpty())
+            unitNo = StandinItemUnits::entityUnit(store, entityNo);
+        if (unitNo.isEmpty())
+            unitNo = ruleUnit;
+        YVQDecimal low = YVQDecimal::fromText(rule.value(QStringLiteral("alarmLo")).toString());
+        YVQDecimal high = YVQDecimal::fromText(rule.value(QStringLiteral("alarmHi")).toString());
+        // A rule without a unit counts in the stock's.
+        const bool counted =
+            ruleUnit.isEmpty() || (StandinUnits::convert(store, low, ruleUnit, unitNo, &low).ok &&
+                                   StandinUnits::convert(store, high, ruleUnit, unitNo, &high).ok);
+        if (!counted || (quantity >= low && quantity <= high))
             continue;
-        const QVariantMap entity = ctx.services.store->selectOne(kEntities, QStringLiteral("entityNo"), entityNo);
-        const QString unitNo = stock.isEmpty() ? rule.value(QStringLiteral("unitNo")).toString()
-                                               : stock.value(QStringLiteral("unitNo")).toString();
+        const QVariantMap entity = store.selectOne(kEntities, QStringLiteral("entityNo"), entityNo);
         QJsonObject row;
         row.insert(QStringLiteral("alarmNo"), rule.value(QStringLiteral("alarmNo")).toString());
         row.insert(QStringLiteral("stockNo"), stock.value(QStringLiteral("stockNo")).toString());
@@ -484,7 +526,8 @@ void addAlarmedStock(StandinContext &ctx, const QVariantMap &warehouse, QJsonArr
         row.insert(QStringLiteral("alarmHi"), high.toDouble());
         row.insert(QStringLiteral("unitNo"), unitNo);
         row.insert(QStringLiteral("unitName"),
-                   nameOf(ctx, QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo, QStringLiteral("unitName")));
+                   nameOf(ctx, QStringLiteral("cmn_unit"), QStringLiteral("unitNo"), unitNo,
+                          QStringLiteral("unitName")));
         rows.append(row);
     }
 }
@@ -492,7 +535,8 @@ void addAlarmedStock(StandinContext &ctx, const QVariantMap &warehouse, QJsonArr
 StandinResult alarmedStock(StandinContext &ctx)
 {
     const QString whsNo = ctx.param(QStringLiteral("whsNo")).trimmed();
-    const QVariantMap warehouse = ownRow(ctx, QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo);
+    const QVariantMap warehouse =
+        ownRow(ctx, QStringLiteral("whs_warehouse"), QStringLiteral("whsNo"), whsNo);
     if (warehouse.isEmpty())
         return StandinListing::notFound(QStringLiteral("The warehouse was not found."));
     StandinResult result;
@@ -505,8 +549,8 @@ StandinResult alarmedStock(StandinContext &ctx)
 // The alarmed stock of every warehouse of the company (the work station's list).
 StandinResult companyAlarmedStock(StandinContext &ctx)
 {
-    QList<QVariantMap> warehouses =
-        rowsWhere(ctx, QStringLiteral("whs_warehouse"), {{QStringLiteral("companyNo"), ctx.session.companyNo}});
+    QList<QVariantMap> warehouses = rowsWhere(ctx, QStringLiteral("whs_warehouse"),
+                                              {{QStringLiteral("companyNo"), ctx.session.companyNo}});
     std::sort(warehouses.begin(), warehouses.end(), [](const QVariantMap &a, const QVariantMap &b) {
         return a.value(QStringLiteral("whsNo")).toString() < b.value(QStringLiteral("whsNo")).toString();
     });
@@ -527,7 +571,8 @@ void registerOperations(StandinOperations &operations)
     operations.add(QStringLiteral("whs.addSheetLine"), addSheetLine);
     operations.add(QStringLiteral("whs.editSheetLine"), editSheetLine);
     operations.add(QStringLiteral("whs.deleteSheetLine"), deleteSheetLine);
-    operations.add(QStringLiteral("whs.deleteSheetIn"), [](StandinContext &ctx) { return deleteSheet(ctx, inSheets()); });
+    operations.add(QStringLiteral("whs.deleteSheetIn"),
+                   [](StandinContext &ctx) { return deleteSheet(ctx, inSheets()); });
     operations.add(QStringLiteral("whs.deleteSheetOut"),
                    [](StandinContext &ctx) { return deleteSheet(ctx, outSheets()); });
     operations.addReader(QStringLiteral("whs.heldEntities"), heldEntities);

@@ -39,10 +39,11 @@ StandinResult entityFor(StandinContext &ctx, const QString &type, const QString 
 QVariantMap stockRow(const StandinContext &ctx, const QString &whsNo, const QString &entityNo);
 // What a booking calls the movement of a change (a stock-in's way, say).
 using MovementWay = std::function<QString(const YVQDecimal &change)>;
-// Changes each entity's stock of the warehouse by its signed quantity, counted exactly (a new entity gets its
-// stock row with the unit given) and writes each change as a movement of the entity, named by `way`; refused,
-// leaving the rest to the caller's transaction, when a change would take more than the warehouse holds (the
-// refusal names the noun that takes it).
+// Changes each entity's stock of the warehouse by its signed quantity, counted in the unit `units`
+// gives it and booked exactly in the unit of the stock row (a new entity gets its stock row in that
+// unit), and writes each change as a movement of the entity, named by `way`; refused, leaving the
+// rest to the caller's transaction, when a change would take more than the warehouse holds (the
+// refusal names the noun that takes it) or is counted in a unit of another kind.
 StandinResult bookStock(StandinContext &ctx, const QString &whsNo, const QMap<QString, YVQDecimal> &changes,
                         const QMap<QString, QString> &units, const QString &noun, const MovementWay &way);
 } // namespace StandinWhsSheetOperations

@@ -11,6 +11,7 @@
 #include "YVQQuantity.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QSet>
 #include <algorithm>
@@ -958,8 +959,10 @@ StandinResult initRun(StandinContext &ctx)
 class CounterHours
 {
 public:
-    explicit CounterHours(QList<YVQTimeSums::Sum> sums) // oldest first
+    // The sums oldest first, their times in the server's zone.
+    CounterHours(QList<YVQTimeSums::Sum> sums, const QTimeZone &zone)
         : m_sums(std::move(sums))
+        , m_zone(zone)
     {
         double total = 0;
         for (const YVQTimeSums::Sum &sum : std::as_const(m_sums)) {
@@ -979,7 +982,7 @@ public:
     {
         if (hours <= 0)
             return from;
-        const QDateTime start(from, QTime(0, 0));
+        const QDateTime start = YVQTimeSums::at(from, QTime(0, 0), m_zone);
         double left = hours;
         for (const YVQTimeSums::Sum &sum : m_sums) {
             if (sum.end <= start)
@@ -998,6 +1001,7 @@ public:
 
 private:
     QList<YVQTimeSums::Sum> m_sums;
+    QTimeZone m_zone;
     QDateTime m_lastEnd;
     double m_perDay = 0;
 };
@@ -1029,15 +1033,15 @@ struct Cycle
     }
 };
 
-Cycle cycleOf(StandinStore &s, const QVariantMap &job)
+Cycle cycleOf(StandinStore &s, const QVariantMap &job, const QTimeZone &zone)
 {
     Cycle c;
     c.unit = StandinUnits::lengthOf(s, text(job, "jobCycleUnit"));
     c.amount = text(job, "jobCycle").toDouble();
     if (c.timed()) {
-        QList<YVQTimeSums::Sum> hours = StandinEquCounterOperations::hoursOf(s, text(job, "compNo"));
+        QList<YVQTimeSums::Sum> hours = StandinEquCounterOperations::hoursOf(s, text(job, "compNo"), zone);
         if (!hours.isEmpty())
-            c.counter = std::make_shared<const CounterHours>(std::move(hours));
+            c.counter = std::make_shared<const CounterHours>(std::move(hours), zone);
     }
     return c;
 }
@@ -1573,7 +1577,7 @@ StandinResult generate(StandinContext &ctx)
         query.equals = {{QStringLiteral("shipNo"), run->shipNo}};
         query.sort = {{t->key, false}};
         for (const QVariantMap &row : s.select(query)) {
-            const Cycle cycle = cycleOf(s, row);
+            const Cycle cycle = cycleOf(s, row, ctx.services.time().timeZone());
             if (!cycle.valid()) {
                 const QString code = text(row, "jobCd").isEmpty() ? text(row, "jobNo") : text(row, "jobCd");
                 if (namesCycle(row))

@@ -9,6 +9,10 @@
 #include "YVQClock.h"
 #include "YVQConfigCipher.h"
 #include "YVQDialogSeam.h"
+#include "YVLoginWin.h"
+#include "YVQComboBox.h"
+#include "YVQLineEdit.h"
+#include "YVQPushButton.h"
 #include "YVQReply.h"
 #include "YVQTimings.h"
 #include "YVQWorkbench.h"
@@ -23,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSignalSpy>
 #include <QTest>
 
 YVTestEnv::YVTestEnv() = default;
@@ -257,6 +262,17 @@ bool YVTestEnv::login(const QString &loginName, const QString &password)
                      QString(), params))
         return false;
     return QTest::qWaitFor([&status] { return status >= 0; }, YVTestWaitMs) && status == YVQReplySuccess;
+}
+
+bool YVTestEnv::loginThroughTheForm(const QString &userName, const QString &password)
+{
+    YVLoginWin login;
+    QSignalSpy userInfo(&login, &YVLoginWin::receivedUserInfo);
+    login.findChild<YVQLineEdit *>(QStringLiteral("userNameEdit"))->setText(userName);
+    login.findChild<YVQLineEdit *>(QStringLiteral("passwordEdit"))->setText(password);
+    login.findChild<YVQComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(1);
+    login.findChild<YVQPushButton *>(QStringLiteral("loginButton"))->click();
+    return userInfo.wait(YVTestWaitMs);
 }
 
 QVariant YVTestEnv::open(const QString &function, const QString &param)

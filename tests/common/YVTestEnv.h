@@ -84,6 +84,9 @@ public:
     // Logs in through the framework's request road, so the data engine holds the session cookie.
     // The login name carries its company ("C001-admin").
     bool login(const QString &loginName, const QString &password);
+    // Logs the user in (his name without the company) through the log-in form, as a user does,
+    // in English: the stand-in's time and zone come with him (the client's clock).
+    bool loginThroughTheForm(const QString &userName, const QString &password);
     // Calls the application with "YVQCORE_OpenAppWin", the function key and its parameter.
     QVariant open(const QString &function, const QString &param = QString());
     // The open main window of that title, or null.

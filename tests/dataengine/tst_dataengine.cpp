@@ -772,9 +772,10 @@ void TestDataEngine::networkErrors_data()
     QTest::newRow("403") << YVTestReply::json("", 403) << "201"
                          << "Content Access Denied"
                          << "the access to the remote content was denied (similar to HTTP error 401)";
+    // A busy server is said to be so once: the message says what to do, no detail repeats it.
     QTest::newRow("503") << YVTestReply::json("", 503) << "403"
                          << "Server Busy: please try again in a moment."
-                         << "the server is too busy to answer the request now; please try again in a moment";
+                         << "";
     // 500 is no code of the table: the reply's own text stands in.
     QTest::newRow("500") << YVTestReply::json("", 500) << "401"
                          << "*Internal Server Error"
@@ -791,6 +792,10 @@ void TestDataEngine::networkErrors_data()
                                     << "499"
                                     << "The server's disk is full: the upload was not stored."
                                     << "";
+    QTest::newRow("503 saying why, in Chinese") << plain(503, "您正在处理的请求过多；请在其中一个得到答复后再试。\n")
+                                                << "403"
+                                                << "您正在处理的请求过多；请在其中一个得到答复后再试。"
+                                                << "";
     QTest::newRow("413 saying why") << plain(413, "The upload quota is used up.\n") << "299"
                                     << "The upload quota is used up."
                                     << "an unknown error related to the remote content was detected";
@@ -974,7 +979,6 @@ YVTestReply busyFor(const QByteArray &seconds)
 }
 
 const QByteArray kLaterEnvelope = R"({"rtn": {"status": "success", "message": "later"}, "list": []})";
-const QString kBusyDetail = "the server is too busy to answer the request now; please try again in a moment";
 
 } // namespace
 
@@ -1020,7 +1024,7 @@ void TestDataEngine::busyRetriesCountForEachRequest()
                                 r->recordCount(),
                                 QString::number(requestsFor("/later"))};
         if (r->errorCode() == "403")
-            QCOMPARE(r->detailedMessage(), kBusyDetail);
+            QCOMPARE(r->detailedMessage(), QString());
     });
     sendEarlierAndRefusedLater(object, earlier, later);
     if (QTest::currentTestFailed())

@@ -101,6 +101,7 @@ private slots:
     void listAsksForAShipBeforeItLoads_data();
     void listAsksForAShipBeforeItLoads();
     void emptiedListKeepsItsCommandsAndSaysWhatIsMissing();
+    void standardNodeTakesNoNewEquipment();
     void listColumnsAtTheirWidths_data();
     void listColumnsAtTheirWidths();
 
@@ -1193,6 +1194,42 @@ void TstEqu::emptiedListKeepsItsCommandsAndSaysWhatIsMissing()
     action(list(), "YVQSYSACTION_DEL")->trigger();
     QVERIFY(dialogShown(QStringLiteral("Please select an equipment to delete.")));
     QVERIFY(m_win->childWins().isEmpty());
+}
+
+// An equipment is filed under a node of its ship's own tree: on a node of the standard tree, Add and
+// Copy say so at once, open nothing and send nothing; back on the ship's tree they open.
+void TstEqu::standardNodeTakesNoNewEquipment()
+{
+    QVERIFY(showEquipment(QStringLiteral("EQU_BasicInfo"), QStringLiteral("100001")));
+    const int stored = int(equipment(QStringLiteral("S001")).size());
+    auto *standard = tree()->findChild<QCheckBox *>(QStringLiteral("standardCwbt"));
+    standard->click();
+    auto *view = tree()->findChild<QTreeView *>();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        view->model()->index(0, 0).data(YVQDtoModel::KeyRole).toMap().value("stdNo").toString(),
+        QStringLiteral("300000"), YVTestWaitMs);
+    QVERIFY(clickTreeNode(tree(), QStringLiteral("stdNo"), QStringLiteral("300210")));
+    QTRY_COMPARE_WITH_TIMEOUT(list()->listValue(QStringLiteral("stdNo")), QStringLiteral("300210"), YVTestWaitMs);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); }, YVTestWaitMs));
+    YVQDialogSeam::reset();
+    action(list(), "YVQSYSACTION_ADD")->trigger();
+    QVERIFY(dialogShown(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
+    action(list(), "COPY")->trigger();
+    QVERIFY(dialogShown(QStringLiteral("You can't copy and add equ. information before you choose a specific CWBT.")));
+    QVERIFY(m_win->childWins().isEmpty());
+
+    // The ship's tree again: a node of it takes a new equipment.
+    standard->click();
+    QTRY_COMPARE_WITH_TIMEOUT(view->model()->index(0, 0).data().toString(), QStringLiteral("Northern Star"),
+                              YVTestWaitMs);
+    QVERIFY(clickTreeNode(tree(), QStringLiteral("stdCode"), QStringLiteral("601")));
+    QTRY_VERIFY_WITH_TIMEOUT(list()->listValue(QStringLiteral("stdNo")) != QLatin1String("300210") && !list()->listValue(QStringLiteral("stdNo")).isEmpty(),
+                             YVTestWaitMs);
+    action(list(), "YVQSYSACTION_ADD")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_win->childWins().size(), 1, YVTestWaitMs);
+    QVERIFY(m_win->childWins().first()->inherits("YVEquInfoAdd"));
+    QCOMPARE(int(equipment(QStringLiteral("S001")).size()), stored);
 }
 
 // Each list's columns are at least the widths the window gives them, and never cut their titles.

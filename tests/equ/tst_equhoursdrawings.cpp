@@ -1,5 +1,6 @@
 // Edge cases of the equipment window's running hours and drawings against the stand-in: the
-// hours the time-sum dialog proposes and the checks of its save, in plain decimals however large;
+// hours the time-sum dialog proposes and the checks of its save, in plain decimals however large,
+// over daylight-saving nights as the server's zone counts them;
 // and a drawing whose insert the server refuses after its picture went up, saved again without a
 // second upload. The insert goes to a test server that refuses once and then accepts.
 #include "YVTestEnv.h"
@@ -14,10 +15,12 @@
 #include "YVQShipSelect.h"
 
 #include "YVQAction.h"
+#include "YVQClock.h"
 #include "YVQDialogSeam.h"
 #include "YVQListToolBar.h"
 
 #include "YVStandinServer.h"
+#include "YVQTimeSums.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -25,10 +28,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTimeZone>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <algorithm>
 #include "YVTestPath.h"
 
 using namespace YVTestPanes;
@@ -44,6 +51,10 @@ private slots:
     void timeSumHoursAndChecks_data();
     void timeSumHoursAndChecks();
     void refusedInsertSavedAgainWithoutSecondUpload();
+    void wallTimesOfTheServersZone_data();
+    void wallTimesOfTheServersZone();
+    void timeSumOverADaylightSavingNight_data();
+    void timeSumOverADaylightSavingNight();
 
 private:
     // Opens the window with the equipment of that code of the ship S001 current.
@@ -248,6 +259,116 @@ void TstEquHoursDrawings::refusedInsertSavedAgainWithoutSecondUpload()
     QCOMPARE(pathOf(m_inserts.requests().at(1)), first);
     QVERIFY(m_env.server()->records(QStringLiteral("cmn_attachment")).last().value(QStringLiteral("attachPath"))
                 .toString() == first);
+}
+
+// A wall time of the server's zone is the instant it is there; one its clocks skipped lands as far
+// past the gap as it lay in it: every time gives a valid instant, and a span counts its real hours.
+void TstEquHoursDrawings::wallTimesOfTheServersZone_data()
+{
+    QTest::addColumn<QDateTime>("from"); // wall times, their zone unread
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<int>("seconds");
+    const auto wall = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2026, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    QTest::newRow("the spring day") << wall(3, 8, 0, 0) << wall(3, 9, 0, 0) << 23 * 3600;
+    QTest::newRow("the autumn day") << wall(11, 1, 0, 0) << wall(11, 2, 0, 0) << 25 * 3600;
+    QTest::newRow("into the gap") << wall(3, 8, 1, 30) << wall(3, 8, 2, 30) << 3600;
+    QTest::newRow("the gap and the hour after it") << wall(3, 8, 2, 30) << wall(3, 8, 3, 30) << 0;
+    QTest::newRow("a summer day") << wall(7, 1, 0, 0) << wall(7, 2, 0, 0) << 24 * 3600;
+}
+
+void TstEquHoursDrawings::wallTimesOfTheServersZone()
+{
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(int, seconds);
+    const QTimeZone newYork("America/New_York");
+    const QDateTime a = YVQTimeSums::at(from.date(), from.time(), newYork);
+    const QDateTime b = YVQTimeSums::at(to.date(), to.time(), newYork);
+    QVERIFY(a.isValid() && b.isValid());
+    QCOMPARE(a.secsTo(b), seconds);
+}
+
+// A sum over a daylight-saving night holds that night's real hours, counted in the server's zone on
+// both sides: the dialog proposes them and the stand-in stores them. Where the two sides would count
+// otherwise (a stand-in reading another zone than the client's), the stand-in's refusal is shown and
+// nothing is booked.
+void TstEquHoursDrawings::timeSumOverADaylightSavingNight_data()
+{
+    QTest::addColumn<QString>("standinZone");
+    QTest::addColumn<QString>("clientZone"); // empty: the one the log-in gave
+    QTest::addColumn<QDateTime>("start");    // noon, a day before the end, before every sum of the counter
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("refusal"); // empty: booked
+    QTest::newRow("spring night in New York") << "America/New_York"
+                                              << "" << QDateTime(QDate(2025, 3, 8), QTime(12, 0)) << "23"
+                                              << "";
+    QTest::newRow("autumn night in New York") << "America/New_York"
+                                              << "" << QDateTime(QDate(2024, 11, 2), QTime(12, 0)) << "25"
+                                              << "";
+    QTest::newRow("the stand-in reads another zone: its refusal shown")
+        << "UTC"
+        << "America/New_York" << QDateTime(QDate(2023, 11, 4), QTime(12, 0)) << "25"
+        << "sum time can not large than count time.";
+}
+
+void TstEquHoursDrawings::timeSumOverADaylightSavingNight()
+{
+    QFETCH(QString, standinZone);
+    QFETCH(QString, clientZone);
+    QFETCH(QDateTime, start);
+    QFETCH(QString, proposed);
+    QFETCH(QString, refusal);
+    m_env.server()->setTimeZone(QTimeZone(standinZone.toUtf8()));
+    const auto back = qScopeGuard([this] {
+        m_env.server()->setTimeZone(QTimeZone::systemTimeZone());
+        QVERIFY(m_env.loginThroughTheForm(QStringLiteral("admin"), YVTestEnv::adminPassword()));
+    });
+    QVERIFY(m_env.loginThroughTheForm(QStringLiteral("admin"), YVTestEnv::adminPassword()));
+    if (!clientZone.isEmpty()) {
+        const QDateTime now = YVQClock::now();
+        QVERIFY(YVQClock::setServerTime(
+            now.toOffsetFromUtc(QTimeZone(clientZone.toUtf8()).offsetFromUtc(now)).toString(Qt::ISODate), clientZone));
+    }
+    QVERIFY(showEquipment(QStringLiteral("EQU_CounterInfo"), QStringLiteral("601XXXXXXXXXXX")));
+    YVQRecordListPane *counters = pane(m_win, "YVEquCounterList");
+    QTRY_COMPARE_WITH_TIMEOUT(rows(counters), 1, YVTestWaitMs);
+    const int before = m_win->childWins().size();
+    action(counters, "TOTALTIME")->trigger();
+    QPointer<YVQAppWinBase> sums = newChild(before);
+    QVERIFY(sums);
+    // The counter's sums ("Main engine", 100001), those booked by the rows before included.
+    const QString table = QStringLiteral("equ_work_counter_log");
+    const int stored = m_env.server()->records(table).size();
+    const auto counterSums = [this, &table] {
+        const QList<QVariantMap> all = m_env.server()->records(table);
+        return int(std::count_if(all.cbegin(), all.cend(), [](const QVariantMap &r) {
+            return r.value(QStringLiteral("ctgNo")).toString() == QLatin1String("100001");
+        }));
+    };
+    YVQRecordListPane *sumList = pane(sums, "timeSumList");
+    QVERIFY(waitForRows(sumList, counterSums()));
+    QPointer<YVQAppWinBase> add = openDialog(sums, sumList, "YVQSYSACTION_ADD", "YVEquCounterTimeSumAdd");
+    QVERIFY(add);
+    QTRY_COMPARE_WITH_TIMEOUT(state(add), 2, YVTestWaitMs);
+    qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclStartDate")))->setDateTime(start);
+    qobject_cast<QDateTimeEdit *>(add->findChild<QWidget *>(QStringLiteral("wclEndDate")))->setDateTime(start.addDays(1));
+    QCOMPARE(YVTestPanes::value(add, QStringLiteral("wclValue")), proposed);
+
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    save(add);
+    if (refusal.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_env.server()->records(table).size(), stored + 1, YVTestWaitMs);
+        const QVariantMap booked = m_env.server()->records(table).last();
+        QCOMPARE(booked.value(QStringLiteral("wclValue")).toString(), proposed);
+        QCOMPARE(booked.value(QStringLiteral("wclStartDate")).toString(),
+                 start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::lastShown().text, refusal, YVTestWaitMs);
+    QCOMPARE(m_env.server()->records(table).size(), stored);
+    QCOMPARE(state(add), 2);
 }
 
 QTEST_MAIN(TstEquHoursDrawings)

@@ -1,8 +1,10 @@
 // Inputs of the kit's forms: the department field is an input like the others (its value is the
 // number behind the name it shows), the date-time, department and money kinds, numbers as panes
 // show and send them, an empty date's calendar, an input shown only is never sent by a save, and an
-// input of a kind the kit does not have.
+// input of a kind the kit does not have; a combo of units kept to the kind of the unit chosen.
 #include "YVQClock.h"
+#include "YVQComboBox.h"
+#include "YVQComboInput.h"
 #include "YVQDateEdit.h"
 #include "YVQDeptSelect.h"
 #include "YVQFieldBinding.h"
@@ -13,10 +15,12 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
+#include "YVQUnitChoices.h"
 #include "YVQWidgetClock.h"
 #include <QScopeGuard>
 
 #include "YVQAction.h"
+#include "YVQDialogSeam.h"
 #include "YVQEditToolBar.h"
 
 #include <YVQDtoModel.h>
@@ -35,6 +39,8 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
+
+#include <cstdlib>
 
 namespace {
 // A dialog whose save parameters a test reads without a server.
@@ -134,58 +140,105 @@ class TstKitInputs : public QObject
 {
     Q_OBJECT
 private slots:
-    // The clock shows the server's wall clock from the time it gave at log-in, going on by this
-    // computer's clock, in zones either side of a date line, at a leap day and a year's end.
-    void clockShowsTheServersDay_data()
+    // The clock shows the server's instant, from the time it gave at log-in on by this computer's
+    // clock, in the server's zone: either side of a date line, at a leap day and a year's end, across
+    // both daylight-saving changes of New York on either side, and while this computer's own zone
+    // (New York here) skips the hour the server's clock shows. The time is a valid one each time,
+    // and the default document number carries it.
+    void clockShowsTheServersTime_data()
     {
-        QTest::addColumn<QDateTime>("own");  // this computer's clock, in its zone
-        QTest::addColumn<QString>("server"); // what the server gave
-        QTest::addColumn<QString>("shown");  // what the clock shows then
+        QTest::addColumn<QDateTime>("own");  // this computer's clock at log-in
+        QTest::addColumn<QString>("server"); // what the server gave: its time and its zone
+        QTest::addColumn<QString>("zone");
         QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("shown"); // what the clock shows then, with its offset in hours
+        QTest::addColumn<int>("laterSecs"); // this computer's clock goes on so many seconds
+        QTest::addColumn<QString>("later"); // what the clock shows then
+        const QTimeZone newYork("America/New_York");
         const auto at = [](const char *iso) {
             return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate);
         };
         QTest::newRow("server at UTC+8, a day ahead")
             << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00.000+08:00"
-            << "2027-03-01 09:00:00" << true;
+            << "Asia/Shanghai" << true << "2027-03-01 09:00:00 +8" << 3600 << "2027-03-01 10:00:00 +8";
         QTest::newRow("server at UTC-5, on the leap day still")
             << at("2028-03-01T00:30:00+08:00") << "2028-02-29T11:30:00-05:00"
-            << "2028-02-29 11:30:00" << true;
-        QTest::newRow("server in UTC, the old year still")
+            << "America/New_York" << true << "2028-02-29 11:30:00 -5" << 60 << "2028-02-29 11:31:00 -5";
+        QTest::newRow("server in UTC, the old year still, no zone named")
             << at("2027-01-01T00:00:10+01:00") << "2026-12-31T23:00:10Z"
-            << "2026-12-31 23:00:10" << true;
+            << "" << true << "2026-12-31 23:00:10 +0" << 3600 << "2027-01-01 00:00:10 +0";
         QTest::newRow("server's clock slow by two minutes")
             << at("2027-01-01T00:01:00+00:00") << "2026-12-31T23:59:00+00:00"
-            << "2026-12-31 23:59:00" << true;
+            << "Europe/London" << true << "2026-12-31 23:59:00 +0" << 60 << "2027-01-01 00:00:00 +0";
         QTest::newRow("seconds apart: the same clock")
             << at("2027-01-31T23:59:58+00:00") << "2027-01-31T23:59:55+00:00"
-            << "2027-01-31 23:59:58" << true;
-        QTest::newRow("a time that says no offset")
+            << "UTC" << true << "2027-01-31 23:59:58 +0" << 2 << "2027-02-01 00:00:00 +0";
+        QTest::newRow("server in New York, across its spring change")
+            << at("2026-03-08T06:30:00Z") << "2026-03-08T01:30:00.000-05:00"
+            << "America/New_York" << true << "2026-03-08 01:30:00 -5" << 3600 << "2026-03-08 03:30:00 -4";
+        QTest::newRow("server in New York, across its autumn change")
+            << at("2026-11-01T05:30:00Z") << "2026-11-01T01:30:00.000-04:00"
+            << "America/New_York" << true << "2026-11-01 01:30:00 -4" << 3600 << "2026-11-01 01:30:00 -5";
+        QTest::newRow("client in New York across its spring change, server at UTC+8")
+            << QDateTime(QDate(2026, 3, 7), QTime(23, 30), newYork) << "2026-03-08T12:30:00.000+08:00"
+            << "Asia/Shanghai" << true << "2026-03-08 12:30:00 +8" << 3 * 3600 << "2026-03-08 15:30:00 +8";
+        QTest::newRow("client in New York across its autumn change, server at UTC+8")
+            << QDateTime(QDate(2026, 11, 1), QTime(0, 30), newYork) << "2026-11-01T12:30:00.000+08:00"
+            << "Asia/Shanghai" << true << "2026-11-01 12:30:00 +8" << 2 * 3600 << "2026-11-01 14:30:00 +8";
+        QTest::newRow("server's hour is one New York skips")
+            << QDateTime(QDate(2026, 3, 8), QTime(1, 30), newYork) << "2026-03-08T02:30:00.000Z"
+            << "UTC" << true << "2026-03-08 02:30:00 +0" << 1800 << "2026-03-08 03:00:00 +0";
+        QTest::newRow("a zone whose offset is not the one given: the offset stands")
+            << at("2026-07-01T00:00:00-04:00") << "2026-07-01T12:00:00.000+08:00"
+            << "America/New_York" << true << "2026-07-01 12:00:00 +8" << 3600 << "2026-07-01 13:00:00 +8";
+        QTest::newRow("a time that says no offset: this computer's clock")
             << at("2027-02-28T20:00:00-05:00") << "2027-03-01T09:00:00"
-            << "2027-02-28 20:00:00" << false;
+            << "Asia/Shanghai" << false << "2027-02-28 20:00:00 -5" << 3600 << "2027-02-28 21:00:00 -5";
     }
-    void clockShowsTheServersDay()
+    void clockShowsTheServersTime()
     {
         QFETCH(QDateTime, own);
         QFETCH(QString, server);
-        QFETCH(QString, shown);
+        QFETCH(QString, zone);
         QFETCH(bool, taken);
-        const auto back = qScopeGuard([] {
-            // A server showing this computer's time: the clock is this computer's again.
+        QFETCH(QString, shown);
+        QFETCH(int, laterSecs);
+        QFETCH(QString, later);
+        // This computer stands in New York.
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", "America/New_York");
+        const auto back = qScopeGuard([&] {
+            if (zoneBefore.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zoneBefore);
+            // A server showing this computer's time in its zone: the clock is this computer's again.
             YVQClock::setNow(QDateTime());
-            const QDateTime local = QDateTime::currentDateTime();
-            QVERIFY(
-                YVQClock::setServerTime(local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate)));
+            QVERIFY(YVQClock::setServerTime(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+                                            QString::fromUtf8(QTimeZone::systemTimeZoneId())));
         });
-        const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        QCOMPARE(QTimeZone::systemTimeZoneId(), QByteArray("America/New_York"));
+        // Before this log-in: a server in New York showing this computer's time.
         YVQClock::setNow(own);
-        QCOMPARE(YVQClock::setServerTime(server), taken);
-        QCOMPARE(YVQClock::now().toString(format), shown);
+        QVERIFY(YVQClock::setServerTime(own.toOffsetFromUtc(own.offsetFromUtc()).toString(Qt::ISODate),
+                                        QStringLiteral("America/New_York")));
+        const auto read = [] {
+            const QDateTime now = YVQClock::now();
+            return QStringLiteral("%1 %2%3")
+                .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     now.offsetFromUtc() < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                .arg(std::abs(now.offsetFromUtc()) / 3600);
+        };
+        QCOMPARE(YVQClock::setServerTime(server, zone), taken);
+        QVERIFY(YVQClock::now().isValid());
+        QCOMPARE(read(), shown);
         QCOMPARE(YVQClock::today().toString(Qt::ISODate), shown.left(10));
-        // This computer's clock goes on an hour: so does the server's.
-        YVQClock::setNow(own.addSecs(3600));
-        QCOMPARE(YVQClock::now().toString(format),
-                 QDateTime::fromString(shown, format).addSecs(3600).toString(format));
+        YVQClock::setNow(own.addSecs(laterSecs));
+        QVERIFY(YVQClock::now().isValid());
+        QCOMPARE(read(), later);
+        QString stamp = later.left(19);
+        stamp.remove(QRegularExpression(QStringLiteral("[- :]")));
+        QCOMPARE(YVQClock::documentNumber(QStringLiteral("WSC-")), QStringLiteral("WSC-") + stamp);
     }
 
     // A clock set to run from a time (the tests' demo day) goes on with the time that passes; a time
@@ -322,32 +375,113 @@ private slots:
         YVQClock::setNow(QDateTime());
     }
 
-    // A blank date field takes a date typed in whole, as one showing a date does.
+    // A date typed into each kind of the kit's date fields, from its start, is the date typed: with
+    // or without separators, as the user's locale writes one, a year or a year and a month over the
+    // date the field held (today's where it held none), a time after the date where the field has
+    // one. Characters no date has are refused as they are typed; a text that is no date is refused
+    // when the field is left, with a tip, and the field keeps what it held.
     void typedDate_data()
     {
-        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("kind"); // "date", "time" (yyyy-M-d H:mm), "seconds" (yyyy-M-d H:mm:ss)
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("start"); // empty: the field shows no date
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("sent");
-        QTest::newRow("blank") << "" << "20270305" << "2027-03-05";
-        QTest::newRow("showing a date") << "2020-01-02" << "20270305" << "2027-03-05";
+        QTest::addColumn<QString>("sent"); // empty: none
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("blank, with hyphens") << "date" << "en_US" << "" << "2026-03-20" << "2026-03-20" << false;
+        QTest::newRow("blank, another month") << "date" << "en_US" << "" << "2026-01-15" << "2026-01-15" << false;
+        QTest::newRow("blank, digits alone") << "date" << "en_US" << "" << "20260320" << "2026-03-20" << false;
+        QTest::newRow("blank, slashes, no zeros") << "date" << "en_US" << "" << "2026/3/5" << "2026-03-05" << false;
+        QTest::newRow("blank, dots") << "date" << "en_US" << "" << "2026.03.20" << "2026-03-20" << false;
+        QTest::newRow("blank, as English writes it") << "date" << "en_US" << "" << "3/20/2026" << "2026-03-20" << false;
+        QTest::newRow("blank, as Chinese writes it") << "date" << "zh_CN" << "" << "2026/3/20" << "2026-03-20" << false;
+        QTest::newRow("blank, a year alone: today's day of it")
+            << "date" << "en_US" << "" << "2031" << "2031-12-14" << false;
+        QTest::newRow("blank, a letter refused as typed")
+            << "date" << "en_US" << "" << "2026-0x3-20" << "2026-03-20" << false;
+        QTest::newRow("blank, a character taken back") << "date" << "en_US" << "" << "2026-03-21\b0" << "2026-03-20"
+                                                       << false;
+        QTest::newRow("blank, no such month") << "date" << "en_US" << "" << "2026-13-05" << "" << true;
+        QTest::newRow("blank, a digit too many") << "date" << "en_US" << "" << "202603201" << "" << true;
+        QTest::newRow("showing a date, typed over") << "date" << "en_US" << "2020-01-02" << "2026-03-20"
+                                                    << "2026-03-20" << false;
+        QTest::newRow("showing a date, a year and a month")
+            << "date" << "en_US" << "2020-01-31" << "2024-02" << "2024-02-29" << false;
+        QTest::newRow("showing a date, no such day")
+            << "date" << "en_US" << "2020-01-02" << "2026-02-30" << "2020-01-02" << true;
+        QTest::newRow("date and time, both") << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20 14:05"
+                                             << "2026-03-20 14:05:00" << false;
+        QTest::newRow("date and time, the date alone keeps the time")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20" << "2026-03-20 03:04:00" << false;
+        QTest::newRow("date and time, an hour alone")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20 7" << "2026-03-20 07:00:00" << false;
+        QTest::newRow("date and time, as English writes the date")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "3/20/2026 14:05" << "2026-03-20 14:05:00" << false;
+        QTest::newRow("date and time, no such hour")
+            << "time" << "en_US" << "2020-01-02 03:04:00" << "2026-03-20 25:00" << "2020-01-02 03:04:00" << true;
+        QTest::newRow("date and time to the second") << "seconds" << "zh_CN" << "2020-01-02 03:04:05"
+                                                     << "20260320 14:05:30" << "2026-03-20 14:05:30" << false;
     }
 
     void typedDate()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, locale);
         QFETCH(QString, start);
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        SpentAtForm<QDateEdit> spent(YVQFieldSpec::date("spentAt", "Spent"));
+        QFETCH(bool, refused);
+        const bool scripted = YVQDialogSeam::isScripted();
+        const auto back = qScopeGuard([scripted] {
+            QLocale::setDefault(QLocale::c());
+            YVQClock::setNow(QDateTime());
+            YVQDialogSeam::setScripted(scripted);
+        });
+        YVQDialogSeam::setScripted(true);
+        YVQClock::setNow(QDateTime(QDate(2026, 12, 14), QTime(15, 40)));
+        // Widgets take the locale of their making.
+        QLocale::setDefault(QLocale(locale));
+        const YVQFieldSpec field =
+            kind == QLatin1String("date")
+                ? YVQFieldSpec::date("spentAt", "Spent")
+                : YVQFieldSpec::dateTime("spentAt", "Spent")
+                      .shownAs(kind == QLatin1String("time") ? QStringLiteral("yyyy-M-d H:mm")
+                                                             : QStringLiteral("yyyy-M-d H:mm:ss"));
+        SpentAtForm<QDateTimeEdit> spent(field);
         spent.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&spent.form));
-        QDateEdit *date = spent.input;
-        QVERIFY(date);
-        YVQFieldBinding::setValue(date, start);
-        date->setFocus();
-        date->setSelectedSection(QDateTimeEdit::YearSection);
-        QTest::keyClicks(date, typed);
-        QCOMPARE(YVQFieldBinding::value(date), sent);
-        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), sent);
+        QVERIFY(QTest::qWaitForWindowActive(&spent.form));
+        QDateTimeEdit *edit = spent.input;
+        QVERIFY(edit);
+        YVQFieldBinding::setValue(edit, start);
+        const QString held = spent.form.sent().value(QStringLiteral("TDto.spentAt"));
+        QCOMPARE(held, start);
+        // Into the field from its start, as after Tab.
+        edit->setFocus();
+        edit->setSelectedSection(QDateTimeEdit::YearSection);
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(c));
+        }
+        // Held as typed at once (a save by its shortcut reads it), what it held while no date reads.
+        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), refused ? held : sent);
+        YVQDialogSeam::reset();
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(spent.form.sent().value(QStringLiteral("TDto.spentAt")), refused ? held : sent);
+        if (refused) {
+            // Said where it was typed, which has the focus back for the date to be typed again.
+            QTRY_COMPARE(YVQDialogSeam::shownCount(), 1);
+            QVERIFY2(YVQDialogSeam::lastShown().text.contains(QLatin1Char('"') + typed + QLatin1Char('"')),
+                     qPrintable(YVQDialogSeam::lastShown().text));
+            QTRY_COMPARE(QApplication::focusWidget(), edit);
+        } else {
+            QCOMPARE(YVQDialogSeam::shownCount(), 0);
+        }
+        // The field shows what it holds, as it shows any.
+        const QString shownNow = edit->text();
+        YVQFieldBinding::setValue(edit, spent.form.sent().value(QStringLiteral("TDto.spentAt")));
+        QCOMPARE(edit->text(), shownNow);
     }
 
     // A date or date-time typed where the user clicked: the section clicked is typed over (as after
@@ -807,6 +941,48 @@ private slots:
         detail.fillFields(part);
         QCOMPARE(detail.fieldText(QStringLiteral("partNo")), QStringLiteral("P7"));
         QCOMPARE(detail.fieldText(QStringLiteral("partName")), QStringLiteral("C001-Valve"));
+    }
+
+    // Units of one kind: once a unit is chosen (handed in, or by the user), the box offers only the
+    // units measured against its root, as the answer's units lead to it or the answer gives it; with
+    // none chosen, all; a unit whose root neither tells is offered whatever is chosen; a refill keeps
+    // the rule.
+    void unitChoicesKeepToOneKind()
+    {
+        const auto unit = [](const char *no, const char *standard, const char *exchange) {
+            return QVariantMap{{"unitCd", no}, {"unitName", no}, {"unitStd", standard}, {"unitExchange", exchange}};
+        };
+        QVariantMap sack = unit("SACK", "KG", "25");
+        sack.insert(QStringLiteral("unitRoot"), QStringLiteral("KG"));
+        const QVariantList units = {unit("PCS", "PCS", "1"),  unit("BOX", "PCS", "10"), unit("CTN", "BOX", "12"),
+                                    unit("YEAR", "YEAR", "1"), unit("USD", "CNY", "7.1"), sack};
+        YVQLookupSpec lookup;
+        lookup.of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName")).ofOneKind();
+        YVQComboBox box;
+        QVERIFY(YVQComboInput::fill(&box, lookup, units));
+        YVQUnitChoices::keepToOneKind(&box, units, QStringLiteral("unitCd"));
+        const auto offered = [&box] {
+            QStringList keys;
+            for (int row = 0; row < box.count(); ++row) {
+                if (YVQUnitChoices::offered(&box, row))
+                    keys << box.itemText(row);
+            }
+            return keys;
+        };
+        const QStringList all = {"PCS", "BOX", "CTN", "YEAR", "USD", "SACK"};
+        QCOMPARE(offered(), all);
+        QVERIFY(box.selectItem(QStringLiteral("BOX")) >= 0);
+        QCOMPARE(offered(), (QStringList{"PCS", "BOX", "CTN", "USD"}));
+        QVERIFY(box.selectItem(QStringLiteral("YEAR")) >= 0);
+        QCOMPARE(offered(), (QStringList{"YEAR", "USD"}));
+        // The root the answer gives: the sack goes with the kilogram, not left to the server.
+        QVERIFY(box.selectItem(QStringLiteral("SACK")) >= 0);
+        QCOMPARE(offered(), (QStringList{"USD", "SACK"}));
+        QVERIFY(YVQComboInput::fill(&box, lookup, units));
+        YVQUnitChoices::keepToOneKind(&box, units, QStringLiteral("unitCd"));
+        QCOMPARE(offered(), all);
+        QVERIFY(box.selectItem(QStringLiteral("CTN")) >= 0);
+        QCOMPARE(offered(), (QStringList{"PCS", "BOX", "CTN", "USD"}));
     }
 };
 

@@ -293,8 +293,9 @@ void presetsFirst(const YVQFamilyRegistry::Entry &entry, const YVQRecordDialog *
     }
 }
 
-// Every date and date-time input the user may type into takes a year typed where he clicks; the form
-// is put back as it was after (what a date changes besides too), so the dialog stays untouched.
+// Every date and date-time input the user may type into takes a year typed where he clicks, and a
+// date typed with its separators from there is the date typed; the form is put back as it was after
+// (what a date changes besides too), so the dialog stays untouched.
 void datesTakeTyping(YVQRecordDialog *dialog)
 {
     QMap<QString, QString> before;
@@ -313,9 +314,16 @@ void datesTakeTyping(YVQRecordDialog *dialog)
         QVERIFY2(QApplication::focusWidget() == edit, qPrintable(edit->objectName()));
         QTest::keyClicks(edit, QStringLiteral("2031"));
         const QString typed = YVQFieldBinding::value(edit);
-        QVERIFY2(
-            typed.startsWith(QLatin1String("2031-")),
-            qPrintable(QStringLiteral("%1: \"%2\" typed into \"%3\"").arg(edit->objectName(), typed, was)));
+        QVERIFY2(typed.startsWith(QLatin1String("2031-")),
+                 qPrintable(QStringLiteral("%1: \"%2\" typed into \"%3\"").arg(edit->objectName(), typed, was)));
+        QTest::mouseClick(line, Qt::LeftButton, {},
+                          QPoint(line->fontMetrics().averageCharWidth(), line->height() / 2));
+        QTest::keyClicks(edit, QStringLiteral("2026-03-20"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        const QString whole = YVQFieldBinding::value(edit);
+        QVERIFY2(whole.startsWith(QLatin1String("2026-03-20")),
+                 qPrintable(QStringLiteral("%1: \"%2\" for 2026-03-20 typed into \"%3\"")
+                                .arg(edit->objectName(), whole, typed)));
     }
     // What the dialog says of the dates typed, as the focus leaves them (a begin after the end), is
     // its own.

@@ -19,6 +19,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQReply.h"
 #include "YVQTransitionDialog.h"
+#include "YVQUnitChoices.h"
 #include "YVQWorkbench.h"
 #include "YVQWorkflowHistory.h"
 #include "YVQWorkflowList.h"
@@ -35,6 +36,7 @@
 
 #include "YVTestPath.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTreeView>
@@ -398,7 +400,16 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
     QCOMPARE(YVQDialogSeam::shownCount(), 0);
 
-    // A line through the item picker: the item brings its unit.
+    // A line through the item picker: the item brings its unit, and the units offered are those of
+    // its kind (a sack of 25 kilograms, among the units of quantity, is not).
+    const QString sack = QStringLiteral("Sack %1").arg(s(m.module));
+    QCOMPARE(answerCode(win, QStringLiteral("sys"), QStringLiteral("YVSysCmnUnitAdd_AddUnit"),
+                        {{QStringLiteral("TDto.unitTypeCd"), QStringLiteral("100005")},
+                         {QStringLiteral("TDto.unitName"), sack},
+                         {QStringLiteral("TDto.unitSymbol"), QStringLiteral("sack")},
+                         {QStringLiteral("TDto.unitStd"), QStringLiteral("100002")},
+                         {QStringLiteral("TDto.unitExchange"), QStringLiteral("25")}}),
+             QString());
     dialog = openDialog(win, lines, "YVQSYSACTION_ADD", m.lineDialog);
     QVERIFY(dialog);
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
@@ -419,6 +430,17 @@ void TstApplySheets::editAddLinesSubmitCopyDelete()
     ok->trigger();
     QCOMPARE(value(dialog, s(m.item)), s(m.first.name));
     QCOMPARE(value(dialog, QStringLiteral("asdQtyUnit")), s(m.first.unit));
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    auto *units = form ? qobject_cast<QComboBox *>(form->input(QStringLiteral("asdQtyUnit"))) : nullptr;
+    QVERIFY(units);
+    QStringList offered;
+    for (int row = 0; row < units->count(); ++row) {
+        if (YVQUnitChoices::offered(units, row))
+            offered << units->itemText(row);
+    }
+    QVERIFY2(offered.contains(QStringLiteral("Piece")) && offered.contains(QStringLiteral("Box")) &&
+                 !offered.contains(sack),
+             qPrintable(offered.join(u',')));
     fill(dialog, QStringLiteral("asdPrtQty"), QStringLiteral("0.0"));
     save(dialog);
     QVERIFY(dialogShown(s(m.quantityZero)));

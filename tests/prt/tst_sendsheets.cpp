@@ -67,6 +67,8 @@ struct Module
     const char *spoiled, *spoiledName;
     QMap<QString, double> counts;
     const char *linesRefused, *done;
+    // Of 100005 and 100008, those with a line left to send once the wizard's sheet has started.
+    QStringList stillToSend;
 };
 
 const Module kModules[] = {
@@ -78,7 +80,7 @@ const Module kModules[] = {
      "YVPrtSdsDetailAdd_EditSdsDetail", "YVPrtSdsDetailList_DeleteSendSheetDetail", "PRT_SENDSHEET", 3,
      {"100006", "100007", "100009"}, "100009", "Lube oil filter element", {{"100001", 5.0}, {"100003", 2.5}},
      "The send sheet has been added, but these parts could not be added to it:",
-     "A piece of prt. Send Sheet. has been added successfully."},
+     "A piece of prt. Send Sheet. has been added successfully.", {"100008"}},
     {"materials", "mtr", "MTR_MtrSendSheet", "Mtr. Send sheet", "mtr_send_sheet", "mtr_send_detail",
      "mtrSendSheetList", "mtrSendSheetDetailList", "mtrSendSheetDetail", "YVMtrSendSheetAdd",
      "YVMtrSendSheetDetailAdd", "M-SDS-", "Please input a receive.", "mrt count can not be zero",
@@ -88,7 +90,7 @@ const Module kModules[] = {
      "YVMtrSendSheetDetailAdd_EditSdsDetail", "YVMtrSendSheetDetailList_DelssdDetailList", "MTR_SENDSHEET", 4,
      {"100006", "100009", "100010"}, "100010", "Emery cloth", {{"MI0001", 1.0}, {"MI0004", 6.0}},
      "The send sheet has been added, but these materials could not be added to it:",
-     "A piece of mtr. sds. has been added successfully."},
+     "A piece of mtr. sds. has been added successfully.", {"100005", "100008"}},
 };
 
 QString s(const char *text)
@@ -426,8 +428,9 @@ void TstSendSheets::wizardFromApprovedLines()
     QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1), m.applicationLines, YVTestWaitMs);
     wizard->tick(1, m.ticked);
     // A line the server will refuse (as if its approval had been withdrawn meanwhile).
-    QVERIFY(YVTestSendSheets::spoilLine(wizard, s(m.spoiled),
-                                        {QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}));
+    QVERIFY(YVTestSendSheets::spoilLine(
+        wizard, s(m.spoiled),
+        {QStringLiteral("leftPrtQty"), QStringLiteral("approvePrtQty"), QStringLiteral("asdPrtQty")}));
     wizard->next();
     QCOMPARE(wizard->currentId(), 2);
     const QString number = s(m.numberPrefix) + QStringLiteral("100-20270601080000");
@@ -459,6 +462,22 @@ void TstSendSheets::wizardFromApprovedLines()
     action(list, "STARTSDS")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(sds.sheet(sdsNo).value(QStringLiteral("sdsStatusCd")).toString(),
                               QStringLiteral("100002"), YVTestWaitMs);
+
+    // Sent once: the wizard offers no more the lines the started sheet sent whole, nor an application
+    // all of whose lines it sent; the line refused is offered still, with all of it left to send.
+    wizard = openWizard(m);
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0) >= 1, YVTestWaitMs);
+    wizard->tick(0, {QStringLiteral("100005"), QStringLiteral("100008")});
+    QStringList offered = wizard->ticked(0);
+    offered.sort();
+    QCOMPARE(offered, m.stillToSend);
+    wizard->next();
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1) > 0, YVTestWaitMs);
+    wizard->tick(1, m.ticked);
+    QCOMPARE(wizard->ticked(1), QStringList{s(m.spoiled)});
+    wizard->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard || !wizard->isVisible(), YVTestWaitMs);
 }
 
 void TstSendSheets::wizardListsEveryApprovedApplication_data()
@@ -467,7 +486,8 @@ void TstSendSheets::wizardListsEveryApprovedApplication_data()
 }
 
 // More approved applications than a page of ten, all newer than the demo's: the wizard's first step
-// lists every one, and the demo's oldest two still go on to their lines.
+// lists every one, and the demo's oldest two (as far as anything is left of them to send) still go
+// on to their lines.
 void TstSendSheets::wizardListsEveryApprovedApplication()
 {
     QFETCH(int, index);
@@ -483,11 +503,16 @@ void TstSendSheets::wizardListsEveryApprovedApplication()
     });
     QPointer<YVQRecordWizard> wizard = openWizard(m);
     QVERIFY(wizard);
-    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0), 13, YVTestWaitMs);
+    // Every copy, beside the demo's two where anything of them is left to send.
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 0) >= 11, YVTestWaitMs);
+    QVERIFY(YVTestSendSheets::wizardRows(wizard, 0) <= 13);
+    wizard->tick(0, newer);
+    QCOMPARE(wizard->ticked(0).size(), 11);
     wizard->tick(0, {QStringLiteral("100005"), QStringLiteral("100008")});
-    QCOMPARE(wizard->ticked(0).size(), 2);
+    QVERIFY(!wizard->ticked(0).isEmpty());
     wizard->next();
-    QTRY_COMPARE_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1), m.applicationLines, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(YVTestSendSheets::wizardRows(wizard, 1) > 0, YVTestWaitMs);
+    QVERIFY(YVTestSendSheets::wizardRows(wizard, 1) <= m.applicationLines);
     wizard->close();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard || !wizard->isVisible(), YVTestWaitMs);
 }

@@ -29,6 +29,7 @@
 
 #include "YVTestPath.h"
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -94,6 +95,7 @@ private slots:
     void addEditDeleteEachKind_data();
     void addEditDeleteEachKind();
     void shipFormDatesAndCompany();
+    void shipDatesAsTyped();
     void refusedDeletes_data();
     void refusedDeletes();
     void rightsShowOrHideActions_data();
@@ -711,6 +713,43 @@ void TstPsnDept::rightsShowOrHideActions()
         QVERIFY(status != YVQReplySuccess);
         QCOMPARE(code, QStringLiteral("tiv-standin-right-missing"));
     }
+}
+
+// Dates typed into Add Ship as a user types them, from the field's start, with their separators:
+// the stand-in stores the dates typed.
+void TstPsnDept::shipDatesAsTyped()
+{
+    QVERIFY(showNode(QStringLiteral("500")));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list(), "SHIP", "YVPsnShipAdd");
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(state(dialog) == 0 || state(dialog) == 2, YVTestWaitMs);
+    fill(dialog, QVariantMap{{"shipTypeCd", "TANKER"},
+                             {"shipNameCn", "Western Star"},
+                             {"imoNum", "9000004"},
+                             {"grosston", "1000"}});
+    auto *form = qobject_cast<YVQRecordDialog *>(dialog.data());
+    const QList<QPair<QString, QString>> typings{{"buildDate", "2026-03-20"}, {"serviceDate", "2026/3/5"}};
+    for (const auto &[property, typed] : typings) {
+        auto *edit = qobject_cast<QDateTimeEdit *>(form->input(property));
+        QVERIFY2(edit, qPrintable(property));
+        if (!onShow(edit))
+            dialog->findChild<YVQPushButton *>(QStringLiteral("foldToggle"))->click();
+        QVERIFY2(onShow(edit), qPrintable(property));
+        auto *line = edit->findChild<QLineEdit *>();
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->fontMetrics().averageCharWidth(), line->height() / 2));
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    QCOMPARE(value(dialog, QStringLiteral("buildDate")), QStringLiteral("2026-03-20"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    QVariantMap stored;
+    for (const QVariantMap &ship : m_env.server()->records(QStringLiteral("org_ship"))) {
+        if (ship.value(QStringLiteral("shipNameCn")) == QLatin1String("Western Star"))
+            stored = ship;
+    }
+    QCOMPARE(stored.value(QStringLiteral("buildDate")).toString(), QStringLiteral("2026-03-20"));
+    QCOMPARE(stored.value(QStringLiteral("serviceDate")).toString(), QStringLiteral("2026-03-05"));
 }
 
 QTEST_MAIN(TstPsnDept)

@@ -379,10 +379,11 @@ void TstRptServer::exportInTheClientsLanguage_data()
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("English") << QByteArray()
                              << QStringList{"Work orders of the ship", "Ship S001",
-                                            "Prepared for C001-admin on", "Plan date", "WO-S001-101"};
+                                            "Prepared for C001-admin on", "Plan date", "WO-S001-101",
+                                            "Executed late", "Cancelled"};
     QTest::newRow("Chinese") << QByteArray("zh-CN")
                              << QStringList{"船舶工单", "船舶 S001 ", "C001-admin 于 ", "计划日期",
-                                            "WO-S001-101"};
+                                            "WO-S001-101", "延期执行", "已取消"};
 }
 
 void TstRptServer::exportInTheClientsLanguage()
@@ -461,8 +462,13 @@ void TstRptServer::inTheClientsLanguage()
         QString::fromUtf8(get(QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=S001"),
                               QStringLiteral("C001-admin"), "zh-CN")
                               .body);
-    for (const char *text : {"<h1>船舶工单</h1>", "<th>计划日期</th>", "C001-admin 于 ", "导出为 PDF"})
+    for (const char *text : {"<h1>船舶工单</h1>", "<th>计划日期</th>", "C001-admin 于 ", "导出为 PDF",
+                             "<td>延期执行</td>", "<td>已取消</td>", "<td>按期执行</td>"})
         QVERIFY2(page.contains(QString::fromUtf8(text)), qPrintable(page));
+    // Every status by its Chinese name, also where the order's row kept none of its own.
+    for (const char *text : {"<td>Executed late</td>", "<td>Cancelled</td>", "<td>Planned</td>", "<td>Overdue</td>",
+                             "<td></td>"})
+        QVERIFY2(!page.contains(QString::fromUtf8(text)), qPrintable(page));
 }
 
 // The navigation monitor's page is in the request mapping and shows, to a session of the company,

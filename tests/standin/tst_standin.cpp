@@ -297,6 +297,8 @@ void TestStandin::programKeepsTheDayOfItsZone()
         QDateTime::fromString(info.value("serverTime").toString(), Qt::ISODateWithMs);
     QCOMPARE(serverTime.offsetFromUtc(), 8 * 3600);
     QVERIFY2(serverTime.date() == before || serverTime.date() == after, qPrintable(serverTime.toString()));
+    // And its zone by name, which the client keeps its hours by across daylight-saving changes.
+    QCOMPARE(info.value("serverZone").toString(), QStringLiteral("Etc/GMT-8"));
     program.terminate();
     QVERIFY(program.waitForFinished(YVTestWaitMs));
 }

@@ -152,7 +152,15 @@ const QMap<QString, Operation> kOperations = {
               {{"realUpDate", ""}, {"realUpPort", ""}, {"realDownDate", ""}, {"realDownPort", ""}}}};
          return voyage;
      }()},
-    {"YVWhsAdd_DelWhs", {{{"whsNo", "WH001"}}, "whs_warehouse"}},
+    {"YVWhsAdd_DelWhs",
+     [] {
+         // Its alarm rules go with it; what holds it is named, with how stock leaves it.
+         Operation warehouse{{{"whsNo", "WH001"}}, "whs_warehouse"};
+         warehouse.inUse = QStringLiteral(
+             "The record is still used by %1: it cannot be deleted. Stock leaves a warehouse only by the sheets "
+             "and checks that move it, and its stock checks stay as its record.");
+         return warehouse;
+     }()},
     {"YVWhsStockSheetIn_DeleteSheet", {{{"ssiNo", "SI002"}}, "whs_sheet_in"}},
     {"YVWhsStockSheetOut_DeleteSheet", {{{"ssoNo", "SO002"}}, "whs_sheet_out"}},
     {"YVWhsIORecordList_DelEntity", {{{"wsioNo", "IO007"}}, "whs_stock_inout"}},
@@ -252,8 +260,8 @@ const QMap<QString, QStringList> kBelongTo = {
       "vyg_item_plan.voyageNo", "vyg_voyage_prepare.voyageNo"}},
     // A ship's code tree and departments, which it starts with.
     {"org_ship", {"equ_industry_std.shipNo", "org_ship_dept.shipNo"}},
-    // A warehouse's alarm rules, stock lines and stock checks.
-    {"whs_warehouse", {"whs_alarm.whsNo", "whs_stock.whsNo", "whs_stock_check.whsNo"}},
+    // A warehouse's alarm rules (its stock and its checks keep it).
+    {"whs_warehouse", {"whs_alarm.whsNo"}},
 };
 
 // The rows that keep the number of the row they name as history: who logged in, applied, operated,
@@ -300,9 +308,10 @@ Rule ruleOf(const QString &table, const QString &column, const QString &referred
 // a plan somebody recorded parts on, and a node of the resource trees goes only at a start that no
 // longer finds it declared. A ship goes only with its unit of the organisation tree, whose delete
 // this test makes a department for (tst_psndept deletes a ship added, with its code tree and
-// departments).
+// departments). No request deletes a stock check: a check is its warehouse's record.
 const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo",
-                                       "equ_industry_std.shipNo", "org_ship_dept.shipNo"};
+                                       "equ_industry_std.shipNo", "org_ship_dept.shipNo",
+                                       "whs_stock_check_diff.wscNo"};
 
 // A language the refusals are asked in: the parameter asking for it, and what parts the tables'
 // titles.
@@ -1046,7 +1055,7 @@ void TestStandinDeletes::aDroppedCascadeFailsTheCheck_data()
         {"application history", "YVPrtApplyList_DelApplyList", "prt_apply_hist", "apsNo"},
         {"material send sheet lines", "YVMtrSendSheetList_DelSds", "mtr_send_detail", "sdsNo"},
         {"material application history", "YVMtrApplyList_DelApplyList", "mtr_apply_hist", "apsNo"},
-        {"stock lines", "YVWhsAdd_DelWhs", "whs_stock", "whsNo"},
+        {"alarm rules", "YVWhsAdd_DelWhs", "whs_alarm", "whsNo"},
     };
     for (int i = 0; i < rows.size(); ++i) {
         if (YVTestShare::takes(i, int(rows.size())))
@@ -1076,6 +1085,10 @@ void TestStandinDeletes::aDroppedCascadeFailsTheCheck()
         if (onDelete.contains(column)) {
             onDelete.remove(column);
             declaration.insert("onDelete", onDelete);
+            // Why it went along goes with the cascade.
+            QJsonObject goesWith = declaration.value("goesWith").toObject();
+            goesWith.remove(column);
+            declaration.insert("goesWith", goesWith);
             tables.insert(table, declaration);
             file.insert("tables", tables);
             dropped = true;

@@ -115,6 +115,8 @@ private slots:
 
     void oversizedRequestIsRefusedBeforeItsBody_data();
     void oversizedRequestIsRefusedBeforeItsBody();
+    void transportRefusalsInTheUsersLanguage_data();
+    void transportRefusalsInTheUsersLanguage();
     void halfSentRequestIsDropped_data();
     void halfSentRequestIsDropped();
     void heldConnectionsDoNotKeepUsersOut();
@@ -234,6 +236,78 @@ void TestStandinLimits::oversizedRequestIsRefusedBeforeItsBody()
     socket->write(QByteArray(length, 'a'));
     QTRY_VERIFY_WITH_TIMEOUT((reply += socket->readAll()).contains("\r\n\r\n"), YVTestWaitMs);
     QVERIFY2(reply.startsWith("HTTP/1.1 200 "), reply.constData());
+}
+
+// The transport's own refusals, before a request is read, are said in the user's language: the one
+// the request asks in, as the pipeline's answers are, else the one its session logged in in (the
+// client's data engine shows the sentence beside its own words).
+void TestStandinLimits::transportRefusalsInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("session"); // the language logged in in ("eng", "chn"); empty: none
+    QTest::addColumn<QByteArray>("asked"); // the refused request's Accept-Language
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    const QString large = QStringLiteral("The request is too large.");
+    const QString largeChn = QStringLiteral("请求过大。");
+    const QString many =
+        QStringLiteral("Too many of your requests are under way; ask again when one has been answered.");
+    const QString manyChn = QStringLiteral("您正在处理的请求过多；请在其中一个得到答复后再试。");
+    QTest::newRow("too large, asked in Chinese, no session") << "" << QByteArray("zh-CN,zh;q=0.9") << 413 << largeChn;
+    QTest::newRow("too large, asked in English, no session") << "" << QByteArray("en-US") << 413 << large;
+    QTest::newRow("too large, a Chinese session, nothing asked") << "chn" << QByteArray() << 413 << largeChn;
+    QTest::newRow("too large, an English session asking Chinese")
+        << "eng" << QByteArray("zh-CN") << 413 << largeChn;
+    QTest::newRow("too large, a Chinese session asking English")
+        << "chn" << QByteArray("en-US") << 413 << large;
+    QTest::newRow("too many of his, a Chinese session") << "chn" << QByteArray("zh-CN") << 503 << manyChn;
+    QTest::newRow("too many of his, an English session") << "eng" << QByteArray("en-US") << 503 << many;
+}
+
+void TestStandinLimits::transportRefusalsInTheUsersLanguage()
+{
+    QFETCH(QString, session);
+    QFETCH(QByteArray, asked);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const int perUser = 2;
+    QVERIFY(startServer(16, 60000, [](YVStandinSettings &s) { s.connectionsPerUser = perUser; }));
+    QByteArray cookie;
+    if (!session.isEmpty()) {
+        YVQDataEngine::getYVQDataEngine()->setLanguage(session);
+        const bool in = loginAdmin();
+        YVQDataEngine::getYVQDataEngine()->setLanguage(QString());
+        QVERIFY(in);
+        cookie = sessionCookie();
+    }
+    const QByteArray language = asked.isEmpty() ? QByteArray() : "Accept-Language: " + asked + "\r\n";
+    const QByteArray form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    // His requests under way, their bodies still coming.
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    if (status == 503) {
+        for (int i = 0; i < perUser; ++i) {
+            held.push_back(connectRaw());
+            QVERIFY(held.back());
+            held.back()->write(head("/sys/YVSysDictList_GetDictInfoList", 100, form + cookie));
+            QVERIFY(held.back()->waitForBytesWritten(YVTestWaitMs));
+        }
+    }
+    if (!held.empty()) {
+        // Once another client's question is answered, the server has taken those heads in.
+        std::unique_ptr<QTcpSocket> other = connectRaw();
+        QVERIFY(other);
+        other->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer += other->readAll()).contains("</html>"), YVTestWaitMs);
+    }
+    std::unique_ptr<QTcpSocket> socket = connectRaw();
+    QVERIFY(socket);
+    const qint64 length = status == 413 ? kFormLimit + 1 : 10;
+    socket->write(head("/sys/YVSysDictList_GetDictInfoList", length, form + cookie + language));
+    QByteArray reply;
+    QTRY_VERIFY_WITH_TIMEOUT((reply += socket->readAll()).contains("\r\n\r\n") && reply.endsWith('\n'),
+                             YVTestWaitMs);
+    QVERIFY2(reply.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status) + " ")), reply.constData());
+    QCOMPARE(QString::fromUtf8(reply.mid(reply.indexOf("\r\n\r\n") + 4)).trimmed(), said);
 }
 
 void TestStandinLimits::halfSentRequestIsDropped_data()

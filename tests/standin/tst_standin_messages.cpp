@@ -28,7 +28,9 @@ bool looksLikeMessage(const QString &text)
                                              QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression sql(QStringLiteral("^[A-Z]{2,}[ (]"));
     static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-    return text.contains(QLatin1Char(' ')) &&
+    // The header lines of an answer ("Content-Type: ", "Connection: close") are the protocol's words.
+    static const QRegularExpression header(QStringLiteral("^[A-Z][A-Za-z]*(?:-[A-Z][A-Za-z]*)*: \\S*$"));
+    return text.contains(QLatin1Char(' ')) && !header.match(text).hasMatch() &&
            (start.match(text).hasMatch() || sentence.match(text).hasMatch()) && !sql.match(text).hasMatch() &&
            !chinese.match(text).hasMatch() && !text.endsWith(QLatin1String("\r\n"));
 }
@@ -42,17 +44,22 @@ bool notForTheClient(const QString &statement)
     return log.match(statement).hasMatch();
 }
 
-// Sources that send nothing a client reads as a message: the program's command line, the transport
-// (its refusals come before a request is read, in the protocol's own words), the publisher of
-// update versions (its errors go to the console), and the table itself.
-// (StandinResourceNames.cpp holds names, each with its Chinese beside it.)
-const QStringList kNotMessageSources = {"main.cpp", "StandinHttp.cpp", "StandinUpdates.cpp",
-                                        "StandinMessages.cpp", "StandinResourceNames.cpp"};
+// Sources that send nothing a client reads as a message: the program's command line, the publisher
+// of update versions (its errors go to the console), and the table itself. (StandinResourceNames.cpp
+// holds names, each with its Chinese beside it.) The transport's refusals are messages like any.
+const QStringList kNotMessageSources = {"main.cpp", "StandinUpdates.cpp", "StandinMessages.cpp",
+                                        "StandinResourceNames.cpp"};
 
 // Texts that look like messages and are not sent as such: a report's scope labels, which carry
-// their Chinese beside them (the ship's and the company's own Chinese names), and the PDF export's
-// heading, whose built-in font has Latin letters only.
-const QStringList kNotMessages = {"Ship %1 %2", "Company %1 %2", "Prepared for %1"};
+// their Chinese beside them (the ship's and the company's own Chinese names), the PDF export's
+// heading, whose built-in font has Latin letters only, and the status lines' reason phrases.
+const QStringList kNotMessages = {"Ship %1 %2", "Company %1 %2", "Prepared for %1",
+                                  // The reason phrases of the transport's status lines: words of the
+                                  // protocol, beside the sentence its answer says in the client's language.
+                                  "Partial Content", "Bad Request", "Not Found", "Method Not Allowed",
+                                  "Request Timeout", "Length Required", "Payload Too Large",
+                                  "Range Not Satisfiable", "Too Many Requests", "Request Header Fields Too Large",
+                                  "Service Unavailable", "Insufficient Storage"};
 
 QSet<QString> englishOf(const QList<QPair<QString, QString>> &table)
 {

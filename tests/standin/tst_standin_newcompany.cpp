@@ -137,7 +137,7 @@ const QList<YVTestStep> kSteps = {
     {"whs/YVWhsTypeAdd_AddWhs", "whsWarehouseType", "WhsWarehouseType.whsTypeName=Engine store", "", nullptr},
     {"whs/YVWhsTypeList_GetWhsTypeList", "whsWarehouseTypeList", "", "whsType=whsTypeNo", ""},
     {"whs/YVWhsInfoAdd_AddWhs", "whsWarehouse", "WhsWarehouse.whsName=Engine store;WhsWarehouse.orgNo=${shipDeptNode};WhsWarehouse.whsTypeNo=${whsType}", "whs=whsNo", nullptr},
-    {"whs/YVWhsStockSheetIn_AddIn", "whsStockSheetIn", "whsStockSheetIn.whsNo=${whs};whsStockSheetIn.handler=Chief", "ssi=ssiNo", nullptr},
+    {"whs/YVWhsStockSheetIn_AddIn", "whsStockSheetIn", "whsStockSheetIn.whsNo=${whs};whsStockSheetIn.handler=Chief;whsStockSheetIn.ssiType=WIO101", "ssi=ssiNo", nullptr},
     {"whs/YVWhsIOEntityAdd_AddData", "", "WhsStockInout.optType=in;WhsStockInout.wssIoNo=${ssi};WhsStockInout.UnitNo=100005;WhsStockInout.wsioQuantity=5;entityRealNo=${part};entityType=030001", "", nullptr},
     {"whs/YVWhsIORecordList_GetWhsIORecordList", "whsStockIoEntityList", "wssIoNo=${ssi}", "wsio=wsioNo", ""},
     {"whs/YVWhsIOEntityEdit_SaveEntity", "", "wsioNo=${wsio};wsioQuantity=6", "", nullptr},
@@ -145,7 +145,7 @@ const QList<YVTestStep> kSteps = {
     {"sys/YVSysSpecWhsEntityList_GetWhsList", "cmnEntityList", "", "entity=entityNo", "entityRealNo=${part}"},
     {"sys/YVSysSpecWhsEntityAdd_AddWhsEntity", "cmnEntity", "TDto.entityRealNo=${material};TDto.entityName=Mooring rope;TDto.entityType=030003", "", nullptr},
     {"whs/YVWhsAlertAdd_AddAlert", "whsAlarm", "WhsAlarm.whsNo=${whs};WhsAlarm.entityNo=${entity};WhsAlarm.alarmHi=10;WhsAlarm.alarmLo=1", "", nullptr},
-    {"whs/YVWhsStockSheetOut_AddOut", "", "whsStockSheetOut.whsNo=${whs};whsStockSheetOut.handler=Chief", "", nullptr},
+    {"whs/YVWhsStockSheetOut_AddOut", "", "whsStockSheetOut.whsNo=${whs};whsStockSheetOut.handler=Chief;whsStockSheetOut.ssoType=WIO201", "", nullptr},
     {"whs/YVWhsCheckRecordAdd_AddChkRecord", "whsStockCheck", "WhsStockCheck.whsNo=${whs};WhsStockCheck.wscUser=Chief", "wsc=wscNo", nullptr},
     {"whs/YVWhsCheckEntityAdd_AddData", "", "WhsStockCheckDiff.wscNo=${wsc};WhsStockCheckDiff.UnitNo=100005;WhsStockCheckDiff.stockQuantity=6;WhsStockCheckDiff.scdQuantity=5;entityRealNo=${part};entityType=030001", "", nullptr},
     // Finance: the ship's budget items, a bill, a budget approved, an expense, settlements.

@@ -280,9 +280,12 @@ QStringList TestStandinReferences::nameable(const QString &table, const QString 
                                        ? m_standin->tableKey(referred)
                                        : target.section(QLatin1Char('.'), 1, 1);
     const QString company = m_standin->tableDeclaration(referred).value("companyColumn").toString();
-    // The unit of a count of time stays a unit of the kind (the type) the demo's rows count in.
+    // The unit of a count of time, or of a quantity of an item, stays a unit of the kind (the type)
+    // the demo's rows count in.
     QString kind;
-    if (m_standin->tableDeclaration(table).value("timeCounts").toMap().values().contains(column)) {
+    const QVariantMap declaration = m_standin->tableDeclaration(table);
+    if (declaration.value("timeCounts").toMap().values().contains(column) ||
+        declaration.value("quantityUnits").toMap().values().contains(column)) {
         for (const QVariantMap &row : m_standin->records(table)) {
             if (kind.isEmpty())
                 kind =

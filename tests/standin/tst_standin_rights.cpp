@@ -386,13 +386,14 @@ const QMap<QString, QMap<QString, QString>> kSyncParams = {
 const QMap<QString, QMap<QString, QString>> kWhsParams = {
     {"YVWhsAdd_DelWhs", {{"whsNo", "WH001"}}},
     // New sheets name a warehouse still there once WH001 is gone.
-    {"YVWhsStockSheetIn_AddIn", {{"whsStockSheetIn.whsNo", "WH002"}, {"whsStockSheetIn.handler", "Probe"}}},
+    {"YVWhsStockSheetIn_AddIn",
+     {{"whsStockSheetIn.whsNo", "WH002"}, {"whsStockSheetIn.handler", "Probe"}, {"whsStockSheetIn.ssiType", "WIO101"}}},
     {"YVWhsStockSheetOut_AddOut",
-     {{"whsStockSheetOut.whsNo", "WH002"}, {"whsStockSheetOut.handler", "Probe"}}},
-    {"YVWhsStockSheetIn_EditIn", {{"ssiNo", "SI003"}, {"handler", "Probe"}}},
+     {{"whsStockSheetOut.whsNo", "WH002"}, {"whsStockSheetOut.handler", "Probe"}, {"whsStockSheetOut.ssoType", "WIO201"}}},
+    {"YVWhsStockSheetIn_EditIn", {{"ssiNo", "SI003"}, {"handler", "Probe"}, {"ssiType", "WIO101"}}},
     {"YVWhsStockSheetIn_DeleteSheet", {{"ssiNo", "SI002"}}},
     {"YVWhsStockSheetIn_submit", {{"wssIoNo", "SI003"}, {"optType", "in"}}},
-    {"YVWhsStockSheetOut_EditOut", {{"ssoNo", "SO003"}, {"handler", "Probe"}}},
+    {"YVWhsStockSheetOut_EditOut", {{"ssoNo", "SO003"}, {"handler", "Probe"}, {"ssoType", "WIO201"}}},
     {"YVWhsStockSheetOut_DeleteSheet", {{"ssoNo", "SO002"}}},
     {"YVWhsStockSheetOut_submit", {{"wssIoNo", "SO003"}, {"optType", "out"}}},
     {"YVWhsIORecordList_DelEntity", {{"wsioNo", "IO007"}}},

@@ -517,6 +517,14 @@ void TestStandinWrites::addsAndEditsLeaveWhatOthersWrite()
         if (add) {
             for (const QString &column : std::as_const(of))
                 params.insert(prefix + column, row.value(column).toString());
+            // What every row holds, as a row of the company holds it.
+            for (const QString &column : route.value("required").toStringList()) {
+                for (const QVariantMap &held : before.value(table)) {
+                    if (!params.contains(prefix + column) && !held.value(column).toString().isEmpty() &&
+                        (companyColumn.isEmpty() || held.value(companyColumn).toString() == QLatin1String("C001")))
+                        params.insert(prefix + column, held.value(column).toString());
+                }
+            }
             if (route.value("clientKey").toBool())
                 params.insert(prefix + route.value("key").toString(), QStringLiteral("W-forged"));
         } else {

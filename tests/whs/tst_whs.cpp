@@ -273,42 +273,43 @@ void TstWhs::addEditDeleteWarehouse()
     QCOMPARE(stored.value("whsLocation").toString(), QStringLiteral("Dock 7"));
     QCOMPARE(stored.value("whsName").toString(), QStringLiteral(" Paint Store "));
 
-    // Delete: No sends nothing; Yes takes the warehouse with its stock and alarm rules.
+    // Delete: No sends nothing.
     QVERIFY(showDept(QStringLiteral("110")));
     QVERIFY(selectRow(infoList(), QStringLiteral("WH002")));
     YVQDialogSeam::pushAnswer(QMessageBox::No);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QCOMPARE(YVQDialogSeam::lastShown().text,
-             QStringLiteral(
-                 "Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted "
-                 "together)"));
+             QStringLiteral("Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse "
+                            "holding stock or stock checks is not deleted)"));
     QVERIFY(!m_info->isPending(QStringLiteral("YVWhsAdd_DelWhs")));
-    QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
-    // Yes while stock sheets still name it: it stays, with its stock, and the user is told why.
+    // Yes on a warehouse holding stock and checks, that sheets name: it stays, with its stock, and the
+    // user is told what holds it.
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(
-        dialogShown(QStringLiteral(
-            "The record is still used by stock-in sheets, stock-out sheets: it cannot be deleted.")),
+        dialogShown(QStringLiteral("The record is still used by stock-in sheets, stock-out sheets, warehouse "
+                                   "stock, stock checks: it cannot be deleted. Stock leaves a warehouse only by "
+                                   "the sheets and checks that move it, and its stock checks stay as its record.")),
         YVTestWaitMs);
     QVERIFY(!m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty());
     QVERIFY(!m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
-    // Its open sheets gone, Yes takes it.
-    for (const char *sheet : {"SI003", "SI004"})
-        QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetIn_DeleteSheet"),
-                           {{QStringLiteral("ssiNo"), QLatin1String(sheet)}})
-                    .isEmpty());
-    QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsStockSheetOut_DeleteSheet"),
-                       {{QStringLiteral("ssoNo"), QStringLiteral("SO003")}})
+    // The warehouse added above holds nothing: Yes takes it, with its alarm rule.
+    QVERIFY(answerCode(m_info, QStringLiteral("whs"), QStringLiteral("YVWhsAlertAdd_AddAlert"),
+                       {{QStringLiteral("WhsAlarm.whsNo"), added},
+                        {QStringLiteral("WhsAlarm.entityNo"), QStringLiteral("100101")},
+                        {QStringLiteral("WhsAlarm.unitNo"), QStringLiteral("100005")},
+                        {QStringLiteral("WhsAlarm.alarmHi"), QStringLiteral("9")},
+                        {QStringLiteral("WhsAlarm.alarmLo"), QStringLiteral("1")}})
                 .isEmpty());
+    QCOMPARE(m_env.rowsOf(kAlarms, QStringLiteral("whsNo"), added).size(), 1);
+    QVERIFY(selectRow(infoList(), added));
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(infoList(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty(),
-                             YVTestWaitMs);
-    QVERIFY(m_env.server()->record(kStock, QStringLiteral("ST003")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kWarehouses, added).isEmpty(), YVTestWaitMs);
+    QVERIFY(m_env.rowsOf(kAlarms, QStringLiteral("whsNo"), added).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("A warehouse has been deleted successfully.")),
                              YVTestWaitMs);
-    QVERIFY(waitForRows(infoList(), 1));
+    QVERIFY(!m_env.server()->record(kWarehouses, QStringLiteral("WH002")).isEmpty());
 }
 
 void TstWhs::warehouseDialogChecks_data()

@@ -6,6 +6,7 @@
 #include "YVTestWait.h"
 
 #include "YVQAppMainWin.h"
+#include "YVQClock.h"
 #include "YVQRecordDetailPane.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
@@ -28,6 +29,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QWebEnginePage>
@@ -67,8 +69,11 @@ private slots:
     void searchedRowsOnTheCalendar();
     void namesStayText();
     void pageTextsInTheInterfaceLanguage();
+    void todayIsTheClients();
 
 private:
+    // What the page's script gives for the expression, once it gives `expected` (else the last).
+    QString pageSays(const QString &expression, const QString &expected);
     MarkingTranslator m_translator;
     QObject *calendar() const { return find(m_win, "QCalendar"); }
     QStringList shownTitles() const;
@@ -296,6 +301,43 @@ void TstWosCalendar::pageTextsInTheInterfaceLanguage()
             return *shown == QLatin1String("<Today>|<Mon>");
         }(),
         YVTestWaitMs);
+}
+
+QString TstWosCalendar::pageSays(const QString &expression, const QString &expected)
+{
+    auto *view = calendar()->findChild<QWebEngineView *>();
+    // Held by the callbacks too: an answer may come after the test has ended.
+    const auto said = std::make_shared<QString>();
+    yvTestWaitFor(
+        [&] {
+            view->page()->runJavaScript(expression, [said](const QVariant &result) { *said = result.toString(); });
+            return *said == expected;
+        },
+        YVTestWaitMs);
+    return *said;
+}
+
+// The page's today and its "Today" are the client's day (the server's), not the clock of the
+// computer the page runs on, and follow it when it changes.
+void TstWosCalendar::todayIsTheClients()
+{
+    const auto back = qScopeGuard([] { YVQClock::setNow(QDateTime()); });
+    const QString marked = QStringLiteral(
+        "document.getElementById('month').textContent + '|' + "
+        "Array.from(document.querySelectorAll('td.today .day')).map(function (d) { return d.textContent; })"
+        ".join(',')");
+    const QString today = QStringLiteral("document.getElementById('today').click(); ") + marked;
+    YVQClock::setNow(QDateTime(QDate(2031, 5, 14), QTime(10, 0)));
+    QVERIFY(show({}));
+    QCOMPARE(pageSays(today, QStringLiteral("2031-05|14")), QStringLiteral("2031-05|14"));
+    // Another month's list moves the page there; "Today" brings it back to the client's month.
+    QVERIFY(show({QVariantMap{{"woNo", "W1"}, {"woCd", "X"}, {"woName", "Y"}, {"woPlanDate", "2027-04-09"}}}));
+    QCOMPARE(pageSays(marked, QStringLiteral("2027-04|")), QStringLiteral("2027-04|"));
+    QCOMPARE(pageSays(today, QStringLiteral("2031-05|14")), QStringLiteral("2031-05|14"));
+    // The client's day turns (its clock passed midnight): the page marks the new one.
+    YVQClock::setNow(QDateTime(QDate(2031, 5, 15), QTime(0, 0, 5)));
+    QVERIFY(show({}));
+    QCOMPARE(pageSays(marked, QStringLiteral("2031-05|15")), QStringLiteral("2031-05|15"));
 }
 
 QTEST_MAIN(TstWosCalendar)

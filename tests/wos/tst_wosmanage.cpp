@@ -20,11 +20,7 @@
 #include "YVQShipSelect.h"
 #include "YVQWorkbench.h"
 
-#include "YVLoginWin.h"
 #include "YVQClock.h"
-#include "YVQComboBox.h"
-#include "YVQLineEdit.h"
-#include "YVQPushButton.h"
 
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
@@ -101,6 +97,7 @@ private slots:
     void legendWholeInANarrowWindow();
     void oneTodayWhereverClientAndServerStand_data();
     void oneTodayWhereverClientAndServerStand();
+    void serversRefusalOfADateIsShown();
 
 private:
     YVQRecordListPane *list() const { return find<YVQRecordListPane>(m_win, "wosInfoList"); }
@@ -1385,13 +1382,7 @@ void TstWosManage::legendWholeInANarrowWindow()
 
 bool TstWosManage::loginThroughTheForm()
 {
-    YVLoginWin login;
-    QSignalSpy userInfo(&login, &YVLoginWin::receivedUserInfo);
-    login.findChild<YVQLineEdit *>(QStringLiteral("userNameEdit"))->setText(QStringLiteral("admin"));
-    login.findChild<YVQLineEdit *>(QStringLiteral("passwordEdit"))->setText(YVTestEnv::adminPassword());
-    login.findChild<YVQComboBox *>(QStringLiteral("languageBox"))->setCurrentIndex(1);
-    login.findChild<YVQPushButton *>(QStringLiteral("loginButton"))->click();
-    return userInfo.wait(YVTestWaitMs);
+    return m_env.loginThroughTheForm(QStringLiteral("admin"), YVTestEnv::adminPassword());
 }
 
 // One instant, 01:00 UTC on 1 March 2027: 28 February at UTC-5, 1 March at UTC+8. Whichever side is
@@ -1452,6 +1443,40 @@ void TstWosManage::oneTodayWhereverClientAndServerStand()
     QVERIFY(saveAndWait(dialog));
     QCOMPARE(status(woNo), after);
     QCOMPARE(m_env.stored(QStringLiteral("wos_work_order"), woNo, dateField), today);
+}
+
+// A client whose day lags the stand-in's (its clock set wrong) proposes and passes its own today;
+// the stand-in refuses that date, and its refusal is shown over the dialog, which stays open with
+// nothing stored.
+void TstWosManage::serversRefusalOfADateIsShown()
+{
+    const QString woNo = QStringLiteral("WO114");
+    YVQClock::setNow(YVTestClock::now().addDays(-1));
+    const auto back = qScopeGuard([this] {
+        YVQClock::setNow(QDateTime());
+        QVERIFY(showShip(QStringLiteral("S001")));
+    });
+    QVERIFY(showShip(QStringLiteral("S002")));
+    QVERIFY(choose(woNo));
+    const QString before = status(woNo);
+    const QString arranged =
+        m_env.stored(QStringLiteral("wos_work_order"), woNo, QStringLiteral("woArrangeDate"));
+    YVQRecordDialog *dialog = trigger("ARRANGE");
+    QVERIFY(dialog);
+    QPointer<YVQRecordDialog> guard(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), int(YVQRecordDialog::StateReady), YVTestWaitMs);
+    QCOMPARE(YVQFieldBinding::value(dialog->input(QStringLiteral("woArrangeDate"))),
+             YVTestClock::today().addDays(-1).toString(Qt::ISODate));
+    YVQDialogSeam::pushAnswer(QMessageBox::Yes);
+    save(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(YVQDialogSeam::shownCount(), 2, YVTestWaitMs);
+    // The dialog's own checks passed (it asked to go on); the refusal is the stand-in's.
+    QCOMPARE(YVQDialogSeam::shown().first().text,
+             QStringLiteral("Are you sure to change the wos's status to arrange?"));
+    QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("Arrange date can not be earlier than today."));
+    QVERIFY(guard);
+    QCOMPARE(status(woNo), before);
+    QCOMPARE(m_env.stored(QStringLiteral("wos_work_order"), woNo, QStringLiteral("woArrangeDate")), arranged);
 }
 
 QTEST_MAIN(TstWosManage)

@@ -112,6 +112,7 @@ struct YVQLookupSpec
     QString preselect;
     QStringList withheld;
     bool keepsStored = false;
+    bool oneKind = false;
 
     template<class Record> YVQLookupSpec &of(const QString &key, const QString &name)
     {
@@ -136,6 +137,14 @@ struct YVQLookupSpec
     YVQLookupSpec &choosing(const QString &value)
     {
         preselect = value;
+        return *this;
+    }
+    // Units of one kind: the choices are units (with their standard and exchange), of which only
+    // those of the chosen unit's kind are offered (YVQUnitChoices), so that a quantity of a part is
+    // given in a unit its own converts to.
+    YVQLookupSpec &ofOneKind()
+    {
+        oneKind = true;
         return *this;
     }
     YVQLookupSpec &keepingStored()

@@ -14,6 +14,7 @@
 #include "YVQRecordFamily.h"
 #include "YVQReply.h"
 #include "YVQSession.h"
+#include "YVQUnitChoices.h"
 #include "YVQUnitLength.h"
 
 #include "YVQAction.h"
@@ -831,6 +832,9 @@ bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
     for (YVQInput *in : d->lookupInputs.value(requestId)) {
         if (!in->takeChoices(*d, body))
             choicesNotFilled(in->field().property);
+        else if (in->field().lookup.oneKind)
+            YVQUnitChoices::keepToOneKind(qobject_cast<QComboBox *>(in->widget()), body,
+                                          in->field().lookup.keyProperty);
     }
     setLoadFlag(d->lookupBits.value(requestId));
     return true;

@@ -6,6 +6,8 @@ namespace {
 
 // The hours are booked in hundredths, the interval's rounded half up: what the dialog offers for it.
 constexpr double kBookedHourRounding = 0.005;
+// A day before a skipped wall time, the zone's offset is the one before the gap.
+constexpr qint64 kDayMs = 24 * 3600 * 1000;
 
 bool sumsShareAnHour(const YVQTimeSums::Sum &a, const YVQTimeSums::Sum &b)
 {
@@ -27,6 +29,16 @@ const char *YVQTimeSums::refusal(const Sum &sum, const QList<Sum> &others, const
         }
     }
     return nullptr;
+}
+
+QDateTime YVQTimeSums::at(const QDate &date, const QTime &time, const QTimeZone &zone)
+{
+    const QDateTime t(date, time, zone);
+    if (t.isValid() || !date.isValid() || !time.isValid() || !zone.isValid())
+        return t;
+    const qint64 wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
+    const int before = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall - kDayMs, Qt::UTC));
+    return QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000, zone);
 }
 
 const char *YVQTimeSums::endsLate(const Sum &sum, const QDate &today)

@@ -18,7 +18,8 @@ struct Clock
     QDateTime fixed; // this computer's time, when fixed
     QDateTime start; // this computer's time when `running` started, when set to run from a time
     QElapsedTimer running;
-    qint64 aheadMs = 0; // how far the server's wall clock shows ahead of this computer's
+    qint64 aheadMs = 0; // how far the server's clock is ahead of this computer's, as instants
+    QTimeZone zone;     // the server's zone; invalid until a log-in gave it
 };
 
 Clock &theClock()
@@ -27,13 +28,7 @@ Clock &theClock()
     return c;
 }
 
-// What a clock shows (its date and time, in whatever zone), as milliseconds to count with.
-qint64 shown(const QDateTime &time)
-{
-    return QDateTime(time.date(), time.time(), Qt::UTC).toMSecsSinceEpoch();
-}
-
-// This computer's wall clock (fixed, set to run from a time, or the system's).
+// This computer's time (fixed, set to run from a time, or the system's).
 QDateTime own(const Clock &c)
 {
     if (c.fixed.isValid())
@@ -41,11 +36,6 @@ QDateTime own(const Clock &c)
     if (c.start.isValid())
         return c.start.addMSecs(c.running.elapsed());
     return QDateTime::currentDateTime();
-}
-
-qint64 ownShown(const Clock &c)
-{
-    return shown(own(c));
 }
 
 // The widgets' fill-in dates and stamps show the client's one today too.
@@ -57,10 +47,10 @@ QDateTime YVQClock::now()
 {
     Clock &c = theClock();
     QMutexLocker lock(&c.mutex);
-    if (c.aheadMs == 0)
-        return own(c);
-    const QDateTime server = QDateTime::fromMSecsSinceEpoch(ownShown(c) + c.aheadMs, Qt::UTC);
-    return QDateTime(server.date(), server.time());
+    const QDateTime mine = own(c);
+    if (!c.zone.isValid())
+        return mine;
+    return QDateTime::fromMSecsSinceEpoch(mine.toMSecsSinceEpoch() + c.aheadMs, c.zone);
 }
 
 QDate YVQClock::today()
@@ -68,16 +58,27 @@ QDate YVQClock::today()
     return now().date();
 }
 
-bool YVQClock::setServerTime(const QString &isoTime)
+QTimeZone YVQClock::zone()
 {
-    const QDateTime server = QDateTime::fromString(isoTime.trimmed(), Qt::ISODateWithMs);
-    // Only a time that says its offset tells the server's day.
-    if (!server.isValid() || (server.timeSpec() != Qt::OffsetFromUTC && server.timeSpec() != Qt::UTC))
-        return false;
     Clock &c = theClock();
     QMutexLocker lock(&c.mutex);
-    const qint64 ahead = shown(server) - ownShown(c);
+    return c.zone.isValid() ? c.zone : own(c).timeZone();
+}
+
+bool YVQClock::setServerTime(const QString &isoTime, const QString &zoneId)
+{
+    const QDateTime server = QDateTime::fromString(isoTime.trimmed(), Qt::ISODateWithMs);
+    // Only a time that says its offset tells the server's instant.
+    if (!server.isValid() || (server.timeSpec() != Qt::OffsetFromUTC && server.timeSpec() != Qt::UTC))
+        return false;
+    QTimeZone named(zoneId.trimmed().toUtf8());
+    if (!named.isValid() || named.offsetFromUtc(server) != server.offsetFromUtc())
+        named = QTimeZone(server.offsetFromUtc());
+    Clock &c = theClock();
+    QMutexLocker lock(&c.mutex);
+    const qint64 ahead = server.toMSecsSinceEpoch() - own(c).toMSecsSinceEpoch();
     c.aheadMs = std::llabs(ahead) < kSameClockMs ? 0 : ahead;
+    c.zone = named;
     return true;
 }
 

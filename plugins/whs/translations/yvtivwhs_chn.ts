@@ -774,10 +774,6 @@
         <translation>请选择要删除的仓库。</translation>
     </message>
     <message>
-        <source>Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted together)</source>
-        <translation>确定要删除该仓库吗？（仓库中如有库存，将一并删除）</translation>
-    </message>
-    <message>
         <source>A warehouse has been deleted successfully.</source>
         <translation>仓库删除成功。</translation>
     </message>
@@ -788,6 +784,10 @@
     <message>
         <source>YVWhsInfoList</source>
         <translation>仓库信息</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse holding stock or stock checks is not deleted)</source>
+        <translation>确定要删除该仓库吗？（其报警规则将一并删除；仓库中有库存或盘点单时不能删除）</translation>
     </message>
 </context>
 <context>

@@ -774,10 +774,6 @@
         <translation>Please select a warehouse to delete.</translation>
     </message>
     <message>
-        <source>Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted together)</source>
-        <translation>Are you sure to delete a warehouse?(If the warehouses have stock,they will be deleted together)</translation>
-    </message>
-    <message>
         <source>A warehouse has been deleted successfully.</source>
         <translation>A warehouse has been deleted successfully.</translation>
     </message>
@@ -788,6 +784,10 @@
     <message>
         <source>YVWhsInfoList</source>
         <translation>Warehouse Information</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse holding stock or stock checks is not deleted)</source>
+        <translation>Are you sure to delete a warehouse?(Its alarm rules are deleted with it; a warehouse holding stock or stock checks is not deleted)</translation>
     </message>
 </context>
 <context>
