@@ -328,6 +328,10 @@ Do you want to save your changes?</source>
         <source>Vendor Name</source>
         <translation>供应商名称</translation>
     </message>
+    <message>
+        <source>Vendors are made in System Settings: Vendors.</source>
+        <translation>供应商在“系统设置 &gt; 供应商”中添加。</translation>
+    </message>
 </context>
 <context>
     <name>YVQDataList</name>
@@ -411,6 +415,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Please select a Dept</source>
         <translation>请选择一个部门</translation>
+    </message>
+    <message>
+        <source>Only a department can be taken: a company, fleet or ship is none. Departments are made in Crew Management: Organization.</source>
+        <translation>只能选择部门：公司、船队或船舶都不是部门。部门在“船员管理 &gt; 组织机构”中添加。</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1032,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This cannot be done while the status is &quot;%1&quot;.</source>
         <translation>状态为“%1”时不能进行此操作。</translation>
+    </message>
+    <message>
+        <source>This list is shared by all companies: only a user holding the system&apos;s own rights may change it.</source>
+        <translation>此列表由所有公司共用：只有拥有系统权限的用户才能修改。</translation>
     </message>
 </context>
 <context>

@@ -328,6 +328,10 @@ Do you want to save your changes?</translation>
         <source>Vendor Name</source>
         <translation>Vendor Name</translation>
     </message>
+    <message>
+        <source>Vendors are made in System Settings: Vendors.</source>
+        <translation>Vendors are made in System Settings: Vendors.</translation>
+    </message>
 </context>
 <context>
     <name>YVQDataList</name>
@@ -411,6 +415,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>Please select a Dept</source>
         <translation>Please select a Dept</translation>
+    </message>
+    <message>
+        <source>Only a department can be taken: a company, fleet or ship is none. Departments are made in Crew Management: Organization.</source>
+        <translation>Only a department can be taken: a company, fleet or ship is none. Departments are made in Crew Management: Organization.</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1032,10 @@ Do you want to save your changes?</translation>
     <message>
         <source>This cannot be done while the status is &quot;%1&quot;.</source>
         <translation>This cannot be done while the status is &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This list is shared by all companies: only a user holding the system&apos;s own rights may change it.</source>
+        <translation>This list is shared by all companies: only a user holding the system&apos;s own rights may change it.</translation>
     </message>
 </context>
 <context>

@@ -29,5 +29,6 @@ YVQFieldPicker YVQCommonPickers::vendor(const YVQRequestSpec &request, VendorRol
                 maker ? QT_TRANSLATE_NOOP("YVQCommonPickers", "Maker Name")
                       : QT_TRANSLATE_NOOP("YVQCommonPickers", "Vendor Name"),
                 180)
-        .titlesIn("YVQCommonPickers");
+        .titlesIn("YVQCommonPickers")
+        .madeIn(QT_TRANSLATE_NOOP("YVQCommonPickers", "Vendors are made in System Settings: Vendors."));
 }

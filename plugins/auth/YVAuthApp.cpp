@@ -1,5 +1,6 @@
 #include "YVAuthApp.h"
 
+#include "YVAuthApproverWin.h"
 #include "YVAuthInfoWin.h"
 #include "YVAuthReportConfigWin.h"
 #include "YVAuthResourceWin.h"
@@ -19,6 +20,8 @@ YVAuthApp::YVAuthApp(QObject *parent, YVQWorkbench *workbench)
                   [] { return new YVAuthRoleWin; });
     addWindowKind(QStringLiteral("AUTH_UserInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "User Management"),
                   [] { return new YVAuthUserWin; });
+    addWindowKind(QStringLiteral("AUTH_Approver"), QT_TRANSLATE_NOOP("YVAuthApp", "Approvers"),
+                  [] { return new YVAuthApproverWin; });
     addWindowKind(QStringLiteral("AUTH_ConfigInfo"), QT_TRANSLATE_NOOP("YVAuthApp", "Configure Management"),
                   [] { return new YVAuthResourceWin; });
     // The menu entry keeps its own spelling; the window is titled "Role Menu Management".

@@ -31,7 +31,9 @@ YVQRecordFamily YVCrtApplyAdd::family()
             .of<CrtCertificateType>(QStringLiteral("stdNo"), QStringLiteral("stdName"))
             .with(QStringLiteral("crtStdNoAst"), YVQValueSpec::fixed(QStringLiteral("1")))
             .column(QStringLiteral("stdNo"), QT_TRANSLATE_NOOP("YVCrtApplyAdd", "Std No"), 175)
-            .column(QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVCrtApplyAdd", "Type Name"), 175);
+            .column(QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVCrtApplyAdd", "Type Name"), 175)
+            .madeIn(QT_TRANSLATE_NOOP("YVCrtApplyAdd",
+                                      "Certificate types are made in Certificate Management: Certificate Type."));
     f.inputs = {
         YVQFieldSpec::picker("stdNo", QT_TRANSLATE_NOOP("YVCrtApplyAdd", "Crt. Type"), types)
             .at(0, 0)

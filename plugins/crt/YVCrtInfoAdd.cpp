@@ -86,7 +86,9 @@ YVQRecordFamily YVCrtInfoAdd::family(int mode)
             .of<CrtCertificateType>(QStringLiteral("stdNo"), QStringLiteral("stdName"))
             .with(QStringLiteral("stdLeaf"), YVQValueSpec::fixed(QStringLiteral("1")))
             .column(QStringLiteral("stdNo"), QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Std No"), 180)
-            .column(QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Type Name"), 180);
+            .column(QStringLiteral("stdName"), QT_TRANSLATE_NOOP("YVCrtInfoAdd", "Type Name"), 180)
+            .madeIn(QT_TRANSLATE_NOOP("YVCrtInfoAdd",
+                                      "Certificate types are made in Certificate Management: Certificate Type."));
     const auto organisations = [](const char *request, const char *sign) {
         return YVQLookupSpec({QString::fromLatin1(request), QStringLiteral("crtCertificateOrgList")})
             .of<CrtCertificateOrg>(QStringLiteral("crtOrgNo"), QStringLiteral("crtOrgName"))

@@ -143,7 +143,9 @@ YVQRecordFamily YVEquCounterAdd::bindFamily()
             .of<EquCounterGroup>("ctgNo", "ctgName")
             .with("shipNo", YVQValueSpec::ownerShip())
             .column("ctgNo", QT_TRANSLATE_NOOP("YVEquCounterAdd", "Counter group number"), 180)
-            .column("ctgName", QT_TRANSLATE_NOOP("YVEquCounterAdd", "counter group Name"), 180);
+            .column("ctgName", QT_TRANSLATE_NOOP("YVEquCounterAdd", "counter group Name"), 180)
+            .madeIn(QT_TRANSLATE_NOOP("YVEquCounterAdd",
+                                      "Counter groups are made for each ship in System Settings: Counters."));
     f.inputs = {YVQFieldSpec::picker("ctgNo", QT_TRANSLATE_NOOP("YVEquCounterAdd", "Counter Name"), groups)
                     .at(1, 0)
                     .tip(QT_TRANSLATE_NOOP("YVEquCounterAdd", "Please select counter name."))};

@@ -20,6 +20,9 @@ YVPrtStdTree::YVPrtStdTree(YVQAppWinBase *owner, QWidget *parent)
 {
     setObjectName(QStringLiteral("prtStdTree"));
     setOpensOnFirstChoosable(true);
+    setChoiceNotices(tr("Choose a department: a company, fleet or ship is none."),
+                     tr("There is no department yet: departments are made in Crew Management: "
+                        "Organization."));
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("includeChildren"));
     m_checkBox->hide();

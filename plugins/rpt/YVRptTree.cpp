@@ -29,5 +29,5 @@ void YVRptTree::nodeItemClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     treeView()->setCurrentIndex(index);
-    announceNode(index.data(YVQDtoModel::KeyRole));
+    YVQRecordTreePane::nodeItemClicked(index);
 }

@@ -98,6 +98,7 @@ YVQRecordFamily YVSysCityCombine::cityFamily()
             .keepingFocus();
     f.checks = {name};
     f.resetFocus = QStringLiteral("cityName");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

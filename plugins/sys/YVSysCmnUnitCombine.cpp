@@ -3,7 +3,62 @@
 #include "CmnUnit.h"
 #include "CmnUnitDetailInfo.h"
 #include "CmnUnitType.h"
+#include "YVQFieldBinding.h"
 #include "YVQRecordFamily.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+const QString YVSysCmnUnitAdd::kOwnStandard = QStringLiteral("ownStandard");
+
+YVSysCmnUnitAdd::YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
+    : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
+                      YVSysCmnUnitCombine::unitDialogFamily())
+{
+    connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnUnitAdd::unitUpdatedSignal);
+    if (auto *own = qobject_cast<QCheckBox *>(input(kOwnStandard)))
+        connect(own, &QCheckBox::toggled, this, &YVSysCmnUnitAdd::followOwnStandard);
+}
+
+bool YVSysCmnUnitAdd::ownStandard() const
+{
+    return YVQFieldBinding::value(input(kOwnStandard)) == QLatin1String("1");
+}
+
+void YVSysCmnUnitAdd::followOwnStandard()
+{
+    const bool own = ownStandard();
+    auto *standard = qobject_cast<QLineEdit *>(input(QStringLiteral("unitStd")));
+    auto *exchange = qobject_cast<QLineEdit *>(input(QStringLiteral("unitExchange")));
+    if (!standard || !exchange)
+        return;
+    // Its own standard counts 1 of itself: the number is its own (a new unit's the server gives).
+    if (own) {
+        standard->setText(mode() == AddMode ? QString() : key());
+        exchange->setText(QStringLiteral("1"));
+    }
+    standard->setReadOnly(own);
+    exchange->setReadOnly(own);
+}
+
+void YVSysCmnUnitAdd::exchangeData(bool toRecord)
+{
+    YVSysDialogBase::exchangeData(toRecord);
+    if (toRecord || mode() == AddMode)
+        return;
+    const QString standard = YVQFieldBinding::value(input(QStringLiteral("unitStd")));
+    YVQFieldBinding::setValue(input(kOwnStandard),
+                              !standard.isEmpty() && standard == key() ? QStringLiteral("1") : QStringLiteral("0"));
+    followOwnStandard();
+}
+
+QMap<QString, QString> YVSysCmnUnitAdd::saveParams() const
+{
+    QMap<QString, QString> params = YVSysDialogBase::saveParams();
+    if (mode() == AddMode && ownStandard())
+        params.insert(QStringLiteral("TDto.") + kOwnStandard, QStringLiteral("1"));
+    return params;
+}
 
 YVSysCmnUnitCombine::YVSysCmnUnitCombine(YVQAppWinBase *owner, QWidget *parent)
     : YVSysCombineSettingsBase(QStringLiteral("unit"), owner, parent)
@@ -107,8 +162,15 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
                     .required()
                     .matching("^([0-9]{1,15})(\\.[0-9]{1,15})?$")
                     .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input exchange of the unit.")),
-                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Memo"))
+                // The first unit of a kind is its own standard: a new unit has no number yet, so the
+                // server gives it its own.
+                YVQFieldSpec::check(YVSysCmnUnitAdd::kOwnStandard, QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Standard"))
+                    .checkText(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Its own standard (the first unit of its kind)"))
                     .at(3, 0)
+                    .span(3)
+                    .shownOnly(),
+                YVQFieldSpec::memo("memo", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Memo"))
+                    .at(4, 0)
                     .span(3)
                     .tip(QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Please input the memo."))};
     // The unit type is judged by its code: its shown name may not have arrived.
@@ -120,14 +182,19 @@ YVQRecordFamily YVSysCmnUnitCombine::unitFamily()
             .asTyped(),
         YVQCheckSpec::notEmpty("unitSymbol", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "symbol can not be null"))
             .asTyped(),
-        YVQCheckSpec::notEmpty("unitStd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "std unit can not be null"))
-            .asTyped(),
+        YVQCheckSpec::custom("unitStd", QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "std unit can not be null"),
+                             [](QWidget *dialog) {
+                                 const auto *unit = qobject_cast<YVSysCmnUnitAdd *>(dialog);
+                                 return unit && (unit->ownStandard() ||
+                                                 !YVQFieldBinding::value(unit->input("unitStd")).isEmpty());
+                             }),
         YVQCheckSpec::notEmpty("unitExchange",
                                QT_TRANSLATE_NOOP("YVSysCmnUnitAdd", "Exchange can not be null"))
             .asTyped(),
         YVQCheckSpec::unitExchange("unitExchange")};
     f.resetFocus = QStringLiteral("unitName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

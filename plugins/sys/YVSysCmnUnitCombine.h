@@ -38,19 +38,28 @@ public:
 // The unit type is picked with a pick field that asks the server through the settings window, so
 // the dialog waits for no lookup. A save needs the type's code, not its shown name: a unit whose
 // type name is still on its way, or cannot be found, saves with the type it has.
+//
+// A unit ticked as its own standard (the first of a kind) counts 1 of itself: its Std No is its own
+// number and its exchange 1, neither typed. A new unit has no number yet: the add asks the server
+// to give it its own ("TDto.ownStandard"); an edited one shows its number.
 class YVSysCmnUnitAdd : public YVSysDialogBase
 {
     Q_OBJECT
 public:
-    YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key)
-        : YVSysDialogBase(staticMetaObject, owner, parent, mode, key.toString(),
-                          YVSysCmnUnitCombine::unitDialogFamily())
-    {
-        connect(this, &YVQRecordDialog::updatedSignal, this, &YVSysCmnUnitAdd::unitUpdatedSignal);
-    }
+    static const QString kOwnStandard;
+
+    YVSysCmnUnitAdd(YVQAppWinBase *owner, QWidget *parent, int mode, const QVariant &key);
+    bool ownStandard() const;
 
 signals:
     void unitUpdatedSignal(QString key, int mode);
+
+protected:
+    void exchangeData(bool toRecord) override;
+    QMap<QString, QString> saveParams() const override;
+
+private:
+    void followOwnStandard();
 };
 
 #endif

@@ -137,6 +137,7 @@ YVQRecordFamily YVSysCountryCombine::countryFamily()
                                         "A country code can't be null,length is 6 characters."))};
     f.resetFocus = QStringLiteral("countryCode");
     f.dialogSize = QSize(400, 300);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

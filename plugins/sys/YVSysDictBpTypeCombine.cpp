@@ -92,6 +92,7 @@ YVQRecordFamily YVSysDictBpTypeCombine::blueprintTypeFamily()
                                                                  "Please input a blueprint type name."))};
     f.resetFocus = QStringLiteral("bluetypeName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

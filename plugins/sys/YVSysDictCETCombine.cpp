@@ -86,6 +86,7 @@ YVQRecordFamily YVSysDictCETCombine::cetFamily()
     f.options = YVQRecordFamily::EditSendsKey | YVQRecordFamily::CopyBeforeChecks;
     f.resetFocus = QStringLiteral("cetName");
     f.resetFocusEdit = QStringLiteral("cetCd");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

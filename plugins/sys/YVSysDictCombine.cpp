@@ -85,6 +85,7 @@ YVQRecordFamily YVSysDictCombine::dictFamily()
     f.options = YVQRecordFamily::AddWithoutBaseline | YVQRecordFamily::EditSendsKey;
     f.resetFocus = QStringLiteral("dictName");
     f.resetFocusEdit = QStringLiteral("dictId");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

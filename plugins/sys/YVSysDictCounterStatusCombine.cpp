@@ -87,6 +87,7 @@ YVQRecordFamily YVSysDictCounterStatusCombine::counterStatusFamily()
     f.resetFocus = QStringLiteral("ctsCd");
     f.dialogSize = QSize(400, 270);
     f.options = YVQRecordFamily::EditSendsKey;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -65,6 +65,7 @@ YVQRecordFamily YVSysDictCrtCheckStatusCombine::checkStatusFamily()
     f.resetFocus = QStringLiteral("crtChkStatusName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(400, 160);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -52,6 +52,7 @@ YVQRecordFamily YVSysDictCrtCheckTypeCombine::checkTypeFamily()
     f.resetFocus = QStringLiteral("crtChkTypeName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(300, 100);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

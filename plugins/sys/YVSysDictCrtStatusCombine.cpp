@@ -65,6 +65,7 @@ YVQRecordFamily YVSysDictCrtStatusCombine::crtStatusFamily()
         "crtStatusName", QT_TRANSLATE_NOOP("YVSysDictCrtStatusAdd", "Please input a crt status name."))};
     f.resetFocus = QStringLiteral("crtStatusName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

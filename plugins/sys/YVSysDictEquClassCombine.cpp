@@ -95,6 +95,7 @@ YVQRecordFamily YVSysDictEquClassCombine::equClassFamily()
     f.resetFocus = QStringLiteral("compClassCd");
     f.dialogSize = QSize(400, 300);
     f.options = YVQRecordFamily::EditSendsKey;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -90,6 +90,7 @@ YVQRecordFamily YVSysDictEquJobTypeCombine::jobTypeFamily()
                                   "An equipment job type can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("jobTypeName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -83,6 +83,7 @@ YVQRecordFamily YVSysDictEquStatusCombine::equStatusFamily()
             "cosName", QT_TRANSLATE_NOOP("YVSysDictEquStatusAdd", "Please input a equ status name."))};
     f.resetFocus = QStringLiteral("cosName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -79,6 +79,7 @@ YVQRecordFamily YVSysDictOrgTypeCombine::orgTypeFamily()
     f.resetFocus = QStringLiteral("orgTypeCd");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(400, 270);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

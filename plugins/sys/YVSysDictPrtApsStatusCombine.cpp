@@ -113,6 +113,7 @@ YVQRecordFamily YVSysDictPrtApsStatusCombine::applicationStatusFamily()
             .keepingFocus()};
     f.resetFocus = QStringLiteral("apsStatCd");
     f.resetFocusEdit = QStringLiteral("apsStatName");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -102,6 +102,7 @@ YVQRecordFamily YVSysDictPrtSdsStatusCombine::sendStatusFamily()
                 QT_TRANSLATE_NOOP("YVSysDictPrtSdsStatusAdd",
                                   "A sds status name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("sdsStatusCd");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

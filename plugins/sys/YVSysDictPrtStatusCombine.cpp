@@ -89,6 +89,7 @@ YVQRecordFamily YVSysDictPrtStatusCombine::partStatusFamily()
                                   "A part status name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("prtStatName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -86,6 +86,7 @@ YVQRecordFamily YVSysDictPrtTypeCombine::partTypeFamily()
                                         "A part type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("prtTypeName");
     f.options = YVQRecordFamily::DetailFailureOneLine;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

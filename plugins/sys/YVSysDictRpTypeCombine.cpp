@@ -81,6 +81,7 @@ YVQRecordFamily YVSysDictRpTypeCombine::rpTypeFamily()
                                         "A Rp type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("rpTypeCd");
     f.options = YVQRecordFamily::AddWithoutBaseline;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

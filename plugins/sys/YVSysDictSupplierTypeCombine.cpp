@@ -104,6 +104,7 @@ YVQRecordFamily YVSysDictSupplierTypeCombine::vendorTypeFamily()
                                   "A vendor type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("vendorTpCd");
     f.options = YVQRecordFamily::EditSendsKey;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

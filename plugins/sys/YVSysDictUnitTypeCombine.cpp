@@ -91,6 +91,7 @@ YVQRecordFamily YVSysDictUnitTypeCombine::unitTypeFamily()
                                         "A unit type name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("unitTypeCd");
     f.options = YVQRecordFamily::AddWithoutBaseline;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

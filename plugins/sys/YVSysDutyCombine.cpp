@@ -135,6 +135,7 @@ YVQRecordFamily YVSysDutyCombine::dutyFamily()
             .asTyped()};
     f.resetFocus = QStringLiteral("shipDutiesCd");
     f.dialogSize = QSize(450, 280);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -42,6 +42,7 @@ YVSysInitCompany::YVSysInitCompany(QWidget *parent)
     : YVQAppWinBase(parent, Qt::WindowFlags())
 {
     initUI();
+    connect(m_backButton, &QPushButton::clicked, this, &YVSysInitCompany::goBack);
     connect(m_nextButton, &QPushButton::clicked, this, &YVSysInitCompany::currentPageChanged);
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_finishButton, &QPushButton::clicked, this, &QWidget::close);
@@ -77,6 +78,12 @@ void YVSysInitCompany::initUI()
 
     m_buttonLayout = new QHBoxLayout;
     m_buttonLayout->addStretch();
+    // Back leads from the Company and Admin pages to the page before, so that a number the server
+    // refuses (a company that exists) can be changed where it was typed.
+    m_backButton = new YVQPushButton(this);
+    m_backButton->setText(tr("<- Back"));
+    m_backButton->setObjectName(QStringLiteral("back"));
+    m_backButton->hide();
     m_nextButton = new YVQPushButton(this);
     m_nextButton->setText(tr("Next ->"));
     m_nextButton->setObjectName(QStringLiteral("next"));
@@ -87,6 +94,7 @@ void YVSysInitCompany::initUI()
     m_finishButton->setText(tr("Finish"));
     m_finishButton->setObjectName(QStringLiteral("finish"));
     m_finishButton->hide();
+    m_buttonLayout->addWidget(m_backButton);
     m_buttonLayout->addWidget(m_nextButton);
     m_buttonLayout->addWidget(m_cancelButton);
     m_buttonLayout->addWidget(m_finishButton);
@@ -217,6 +225,7 @@ void YVSysInitCompany::showPage(int page)
 {
     m_pages->setCurrentIndex(page);
     const bool finished = page == FinishPage;
+    m_backButton->setVisible(page == CompanyPage || page == AdminPage);
     m_nextButton->setVisible(!finished);
     m_cancelButton->setVisible(!finished);
     m_finishButton->setVisible(finished);
@@ -263,6 +272,18 @@ void YVSysInitCompany::currentPageChanged()
     default:
         break;
     }
+}
+
+void YVSysInitCompany::goBack()
+{
+    if (m_winState == Sending)
+        return;
+    const int page = m_pages->currentIndex();
+    if (page != CompanyPage && page != AdminPage)
+        return;
+    showPage(page - 1);
+    if (page == AdminPage)
+        m_companyNo->setFocus();
 }
 
 QMap<QString, QString> YVSysInitCompany::requestParams() const
@@ -339,6 +360,7 @@ void YVSysInitCompany::setWinState(int state)
     if (state == m_winState)
         return;
     const bool editable = state != Sending;
+    m_backButton->setEnabled(editable);
     m_nextButton->setEnabled(editable);
     m_cancelButton->setEnabled(editable);
     m_winState = state;

@@ -17,7 +17,8 @@ class YVQTabWidget;
 class YVQTextEdit;
 
 // The wizard that creates a company on the server together with the login of its first
-// administrator: Welcome, Company, Admin and Finish pages, one request at the end.
+// administrator: Welcome, Company, Admin and Finish pages, one request at the end. Back leads from
+// the Company and Admin pages to the page before.
 //
 // The administrator's password is typed twice, masked, and goes unchanged (never trimmed) into
 // the request only. A request that cannot be sent, or that the server refuses, leaves the wizard
@@ -50,6 +51,8 @@ private:
     void setWinState(int state);
     void sendRequest(const QString &requestId, const QMap<QString, QString> &params);
     void showPage(int page);
+    // The Back button: the page before the Company or Admin page, everything typed kept.
+    void goBack();
     // A warning box with the text; false when the field is empty (spaces only count as empty).
     bool requireText(const QString &text, const QString &message);
     QMap<QString, QString> requestParams() const;
@@ -62,6 +65,7 @@ private:
     YVQTabWidget *m_pages = nullptr;
     QVBoxLayout *m_mainLayout = nullptr;
     QHBoxLayout *m_buttonLayout = nullptr;
+    YVQPushButton *m_backButton = nullptr;
     YVQPushButton *m_nextButton = nullptr;
     YVQPushButton *m_cancelButton = nullptr;
     YVQPushButton *m_finishButton = nullptr;

@@ -107,6 +107,7 @@ YVQRecordFamily YVSysLanguageCombine::languageFamily()
             .detailed(QT_TRANSLATE_NOOP("YVSysCmnLanguageAdd",
                                         "A language name can't be null,length limited in 100 characters."))};
     f.resetFocus = QStringLiteral("lngCode");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

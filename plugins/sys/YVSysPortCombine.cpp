@@ -91,6 +91,7 @@ YVQRecordFamily YVSysPortCombine::portFamily()
             .asTyped();
     f.checks = {city, name};
     f.resetFocus = QStringLiteral("portName");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

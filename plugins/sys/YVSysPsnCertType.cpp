@@ -135,6 +135,7 @@ YVQRecordFamily YVSysPsnCertType::certTypeFamily()
         YVQCheckSpec::notEmpty(
             "unitNo", QT_TRANSLATE_NOOP("YVSysPsnCertTypeAdd", "Please input select Cert Type Alarm unit."))};
     f.resetFocus = QStringLiteral("certTypeCd");
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

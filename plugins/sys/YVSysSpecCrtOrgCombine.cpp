@@ -95,6 +95,7 @@ YVQRecordFamily YVSysSpecCrtOrgCombine::crtOrgFamily()
     f.resetFocus = QStringLiteral("crtOrgName");
     f.options = YVQRecordFamily::CopyBeforeChecks;
     f.dialogSize = QSize(400, 270);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -50,6 +50,7 @@ YVQRecordFamily YVSysSpecCrtOwnerCombine::crtOwnerFamily()
     f.checks = {name};
     f.resetFocus = QStringLiteral("crtOwnerName");
     f.dialogSize = QSize(300, 100);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -88,6 +88,7 @@ YVQRecordFamily YVSysSpecEquCWBTCombine::cwbtFamily()
     f.checks = {name};
     f.resetFocus = QStringLiteral("cwbtNmCn");
     f.dialogSize = QSize(500, 200);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

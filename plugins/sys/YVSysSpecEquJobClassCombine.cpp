@@ -240,6 +240,7 @@ YVQRecordFamily YVSysSpecEquJobClassCombine::jobClassFamily()
     f.resetFocus = QStringLiteral("jobClassCd");
     f.dialogSize = QSize(600, 400);
     f.options = YVQRecordFamily::EditSendsKey;
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

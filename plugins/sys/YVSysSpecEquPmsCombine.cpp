@@ -158,6 +158,7 @@ YVQRecordFamily YVSysSpecEquPmsCombine::pmsFamily()
     f.checks = {name.asTyped().keepingFocus(), work.asTyped().keepingFocus()};
     f.resetFocus = QStringLiteral("pmsCd");
     f.dialogSize = QSize(600, 400);
+    f.options |= YVQRecordFamily::SharedByAllCompanies;
     return f;
 }
 

@@ -197,7 +197,9 @@ YVQRecordFamily checkDialog()
                 {QStringLiteral("YVWhsCheckRecordAdd_GetWhs"), QStringLiteral("whsWarehouseInfoList")})
                 .of<WhsWarehouse>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
                 .column(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs No"), 190)
-                .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs Name"), 190))
+                .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "whs Name"), 190)
+                .madeIn(QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd",
+                                          "Warehouses are made in Warehouse Management: Warehouse Info.")))
             .at(1, 2)
             .required()
             .tip(QT_TRANSLATE_NOOP("YVWhsCheckRecordAdd", "Please select name of warehouse.")),

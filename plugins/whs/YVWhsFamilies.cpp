@@ -81,7 +81,9 @@ YVQRecordFamily warehouseBase()
             .elidingLongChoices()
             .choices(YVQLookupSpec(
                          {QStringLiteral("YVWhsInfoAdd_GetType"), QStringLiteral("whsWarehouseTypeList")})
-                         .of<WhsWarehouseType>(QStringLiteral("whsTypeNo"), QStringLiteral("whsTypeName"))),
+                         .of<WhsWarehouseType>(QStringLiteral("whsTypeNo"), QStringLiteral("whsTypeName"))
+                         .madeIn(QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Warehouse types are made in Warehouse "
+                                                                   "Management: Warehouse Type."))),
         // A new warehouse's department is the one chosen in the tree.
         YVQFieldSpec::department("orgNo", QT_TRANSLATE_NOOP("YVWhsInfoAdd", "Department"))
             .at(0, 2)
@@ -177,7 +179,8 @@ YVQRecordFamily alarmBase()
             {QStringLiteral("YVWhsAlertAdd_GetWhsName"), QStringLiteral("whsWarehouseInfoList")})
             .of<WhsWarehouse>(QStringLiteral("whsNo"), QStringLiteral("whsName"))
             .column(QStringLiteral("whsNo"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "whs No"), 190)
-            .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "whs Name"), 190);
+            .column(QStringLiteral("whsName"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "whs Name"), 190)
+            .madeIn(QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Warehouses are made in Warehouse Management: Warehouse Info."));
     // The company's stock entities, as the settings window keeps them.
     const YVQFieldPicker entities =
         YVQFieldPicker::byRequest(
@@ -185,7 +188,9 @@ YVQRecordFamily alarmBase()
             .of<WhsEntity>(QStringLiteral("entityNo"), QStringLiteral("entityName"))
             .with(QStringLiteral("orgCpnInfoNo"), YVQValueSpec::context(QStringLiteral("companyNo")))
             .column(QStringLiteral("entityNo"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "entity No"), 173)
-            .column(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "entity Name"), 173);
+            .column(QStringLiteral("entityName"), QT_TRANSLATE_NOOP("YVWhsAlertAdd", "entity Name"), 173)
+            .madeIn(QT_TRANSLATE_NOOP("YVWhsAlertAdd",
+                                      "Warehouse entities are made in System Settings: Warehouse Entities."));
     f.inputs = {
         YVQFieldSpec::picker("whsNo", QT_TRANSLATE_NOOP("YVWhsAlertAdd", "Warehouse Name"), warehouses)
             .at(0, 0)

@@ -15,6 +15,11 @@ YVQWindowSpec YVWhsInfoWin::description()
                           tree->setCheckBoxText(tr("Include Child Department Warehouse"));
                           // The company at the root holds no warehouse: the window opens on a unit.
                           tree->setOpensOnFirstChoosable(true);
+                          tree->setChoiceNotices(
+                              tr("Choose a department: a warehouse belongs to a department, not to a "
+                                 "company, fleet or ship."),
+                              tr("A warehouse belongs to a department, and there is none yet: departments "
+                                 "are made in Crew Management: Organization."));
                           return tree;
                       }),
                P::own(QStringLiteral("list"), QT_TR_NOOP("Info List"), YVQAppMainWinRightTop,

@@ -139,6 +139,8 @@ const Message kMessages[] = {
     {"No employee table.", "没有员工数据表。"},
     // Companies and the organisation.
     {"The company %1 exists already.", "公司 %1 已存在。"},
+    {"Records of a company %1 are stored already (%2): choose another company number.",
+     "已存有公司 %1 的记录（%2）：请另选公司编号。"},
     {"The company could not be saved.", "无法保存公司。"},
     {"The company number, name and legal person are required.", "公司编号、名称和法人为必填项。"},
     {"A company number may not contain \"-\".", "公司编号不能包含\"-\"。"},
@@ -327,8 +329,14 @@ const Message kMessages[] = {
     {"\"%1\" must be one of %2.", "\"%1\" 必须是 %2 之一。"},
     {"This waits for another user's decision.", "此事项正等待其他用户处理。"},
     {"Nobody is named to decide on %1 %2: no approver is set up for its department or ship. Ask your "
-     "administrator to name one.",
-     "没有指定处理%1 %2 的人：其部门或船舶尚未设置审批人。请联系管理员指定。", "1"},
+     "administrator to name one in %3.",
+     "没有指定处理%1 %2 的人：其部门或船舶尚未设置审批人。请联系管理员在“%3”中指定。", "1"},
+    {"No such place of an approver in your company.", "贵公司没有此审批位置。"},
+    {"Please choose the approver.", "请选择审批人。"},
+    {"The approver is no user of your company.", "该审批人不是贵公司的用户。"},
+    {"%1 is locked: a locked user decides on nothing.", "%1 已被锁定：被锁定的用户不能审批任何记录。"},
+    {"%1 may not decide on %2: give him the right %3 first.", "%1 无权审批%2：请先授予其“%3”权限。"},
+    {"Nobody is named here to decide on %1.", "此处没有指定%1的审批人。"},
     // Equipment, counters and drawings.
     {"The equipment was not found.", "未找到该设备。"},
     {"Choose a node of the ship's code tree first: an equipment is filed under one.",
@@ -726,8 +734,8 @@ const Message kMessages[] = {
      "此操作将使公司失去管理员：没有人能再授回这些权限。"},
     {"This would leave nobody holding every system right: nobody could give them back.",
      "此操作将使没有任何用户拥有全部系统权限：没有人能再授回这些权限。"},
-    {"This record is your own: nobody else is named to decide on it.",
-     "这是您自己的记录：没有指定其他人审批。"},
+    {"This record is your own: nobody else is named to decide on it. Name another approver in %1.",
+     "这是您自己的记录：没有指定其他人审批。请在“%1”中指定另一位审批人。"},
     {"You cannot decide on your own record.", "您不能审批自己的记录。"},
     {"Nobody may take over the work items of this user.", "没有人能接手该用户的待办事项。"},
     // Amounts of money, and settlements of one currency.

@@ -345,12 +345,12 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
                                QString *error)
 {
     if (!knownKeys(t,
-                   {"key",           "keyPrefix",  "record",     "columns",       "hidden",     "publicFiles",
-                    "publicWhile",   "files",      "uploads",    "addedAt",       "references", "onDelete",
-                    "notReferences", "money",      "quantities", "quantityUnits", "countedIn",  "goesWith",
-                    "owned",         "indexes",    "required",   "title",         "titleChn",   "needed",
-                    "meaning",       "notNeeded",  "groups",     "notGroups",     "timeCounts", "cycles",
-                    "companyRows",   "shipRows",   "comment"},
+                   {"key",           "keyPrefix", "record",     "columns",       "hidden",     "publicFiles",
+                    "publicWhile",   "files",     "uploads",    "addedAt",       "references", "onDelete",
+                    "notReferences", "money",     "quantities", "quantityUnits", "countedIn",  "goesWith",
+                    "owned",         "indexes",   "required",   "title",         "titleChn",   "needed",
+                    "meaning",       "notNeeded", "groups",     "notGroups",     "timeCounts", "cycles",
+                    "companyRows",   "shipRows",  "madeIn",     "comment"},
                    origin + ": table " + name, error))
         return false;
     StandinTable table;
@@ -457,6 +457,7 @@ bool StandinModules::loadTable(const QString &name, const QJsonObject &t, const 
         notReferences.isObject() ? notReferences.toObject().keys() : stringList(notReferences);
     table.title = t.value("title").toString();
     table.titleChn = t.value("titleChn").toString();
+    table.madeIn = t.value("madeIn").toString();
     const QJsonObject publicWhile = t.value("publicWhile").toObject();
     table.publicWhileTable = publicWhile.value("table").toString();
     table.publicWhileColumn = publicWhile.value("column").toString();
@@ -1304,6 +1305,12 @@ bool StandinModules::checkReferences(QString *error) const
 
 bool StandinModules::checkStartRows(QString *error)
 {
+    // Where a table's rows are made is a window the menus open.
+    for (const StandinTable &t : std::as_const(m_tables)) {
+        if (!t.madeIn.isEmpty() && !action(t.madeIn))
+            return fail(error, QStringLiteral("%1: table %2: \"madeIn\" names %3, no menu entry")
+                                   .arg(t.origin, t.name, t.madeIn));
+    }
     const QMap<QString, StandinTable> merged = mergedTables();
     const QString company = demoCompany();
     for (const bool ship : {false, true}) {

@@ -121,7 +121,8 @@ public:
     // Reads the demo rows each table's "companyRows" and "shipRows" copy for a new company or ship
     // (after markCompanyTables): the columns they name are the table's, the rows are the demo
     // company's (a ship's: any), and a copy names no row of a company but those copied with it (its
-    // tree's nodes). A module file declaring otherwise does not load.
+    // tree's nodes). A module file declaring otherwise, or a table's "madeIn" naming no menu entry,
+    // does not load.
     bool checkStartRows(QString *error);
     const QList<StandinStartTable> &companyRows() const { return m_companyRows; }
     const QList<StandinStartTable> &shipRows() const { return m_shipRows; }

@@ -22,6 +22,7 @@ const Name kWindows[] = {
     {"PSN_INFO_DEPT_STD", "员工部门树", "Employee Department Tree"},
     {"SYS_ROLEMENU", "角色菜单", "Role Menus"},
     {"SYS_USER", "用户管理", "User Management"},
+    {"SYS_APPROVER", "审批人", "Approvers"},
     {"SYS_REPORTCONFIG", "报表配置", "Report Configuration"},
     {"SYS_COMPANYRESOURCE", "公司资源", "Company Resources"},
     {"SYS_ROLE", "角色管理", "Role Management"},

@@ -401,6 +401,8 @@ bool StandinStore::declare(const StandinTable &table)
         }
         if (merged.companyColumn.isEmpty())
             merged.companyColumn = table.companyColumn;
+        if (merged.madeIn.isEmpty())
+            merged.madeIn = table.madeIn;
         merged.keyPerCompany = merged.keyPerCompany || table.keyPerCompany;
         if (merged.publicFiles.isEmpty()) {
             merged.publicFiles = table.publicFiles;
@@ -650,6 +652,9 @@ bool StandinStore::ownReferences(const StandinTable &t, const QVariantMap &value
     for (auto it = t.references.cbegin(); it != t.references.cend(); ++it) {
         const QString value = values.value(it.key()).toString();
         if (!values.contains(it.key()) || mayRefer(t, it.key(), value))
+            continue;
+        // A new row may name itself (a unit that is its own standard).
+        if (where.isEmpty() && it.value() == t.name && value == values.value(t.key).toString())
             continue;
         if (!where.isEmpty()) {
             Query held;

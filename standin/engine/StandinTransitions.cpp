@@ -273,15 +273,14 @@ struct Assignee
     bool own = false; // the one named was the record's author
 };
 
-// The user the assignment names, when that is an unlocked user of the session's company other than
-// the record's author (and `leaving`, whose work items pass on); where that is nobody, the unit
-// above is asked, as far as the assignment goes up.
-Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QString &leaving = QString())
+// From `unit` on, the user the approvers name, when that is an unlocked user of the session's
+// company other than the record's author (and `leaving`, whose work items pass on); where that is
+// nobody, the unit above is asked, as far as the assignment goes up. `entity`: the unit is the
+// record's own (a ship), whose node is found by the entity column before the walk goes up.
+Assignee walk(const Move &m, const StandinTransitionSpec &spec, QString unit, bool entity,
+              const QString &leaving = QString())
 {
     Assignee a;
-    QString unit = evaluate(m, spec.assign);
-    if (spec.assignByVia)
-        unit = lookedUp(m, spec.assignVia, unit);
     QSet<QString> seen;
     bool first = true;
     while (!unit.isEmpty() && !seen.contains(unit) && seen.size() < 32) {
@@ -297,7 +296,7 @@ Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QStrin
         if (!spec.assignGoesUp)
             break;
         StandinLookup up = spec.assignUp;
-        if (first && !spec.assignUpEntity.isEmpty())
+        if (first && entity && !spec.assignUpEntity.isEmpty())
             up.key = spec.assignUpEntity;
         first = false;
         unit = lookedUp(m, up, unit);
@@ -305,10 +304,27 @@ Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QStrin
     return a;
 }
 
-StandinResult ownRecord()
+// The user the assignment names for the record the move is about (see walk()).
+Assignee assignee(const Move &m, const StandinTransitionSpec &spec, const QString &leaving = QString())
+{
+    QString unit = evaluate(m, spec.assign);
+    if (spec.assignByVia)
+        unit = lookedUp(m, spec.assignVia, unit);
+    return walk(m, spec, unit, true, leaving);
+}
+
+// Where the approvers are named, in the client's language.
+QString approversWindow(const StandinContext &ctx)
+{
+    return StandinResourceNames::rights(*ctx.services.modules, {QStringLiteral("SYS_APPROVER")}, ctx.chinese());
+}
+
+StandinResult ownRecord(const StandinContext &ctx)
 {
     return refuse(QStringLiteral("ownRecord"),
-                  QStringLiteral("This record is your own: nobody else is named to decide on it."));
+                  QStringLiteral("This record is your own: nobody else is named to decide on it. Name "
+                                 "another approver in %1.")
+                      .arg(approversWindow(ctx)));
 }
 
 // An unlocked administrator of the session's company (a role of every right) other than the author
@@ -732,14 +748,14 @@ StandinResult StandinTransitions::run(StandinContext &ctx)
         if (a.user.isEmpty()) {
             store.rollback();
             if (a.own)
-                return ownRecord();
-            // The record as the user knows it (its code where it has one), and what is missing: the
-            // approvers are set up by the administrator, not in any window of the user's.
+                return ownRecord(ctx);
+            // The record as the user knows it (its code where it has one), what is missing and where
+            // it is set up.
             const QString shown = m.row.value(w.code.isEmpty() ? w.key : w.code).toString();
             return refuse(QStringLiteral("noHolder"),
                           QStringLiteral("Nobody is named to decide on %1 %2: no approver is set up for its "
-                                         "department or ship. Ask your administrator to name one.")
-                              .arg(w.noun.toLower(), shown.isEmpty() ? m.key : shown));
+                                         "department or ship. Ask your administrator to name one in %3.")
+                              .arg(w.noun.toLower(), shown.isEmpty() ? m.key : shown, approversWindow(ctx)));
         }
         m.workItem = store.nextNumber(QStringLiteral("WI"));
         m.values.insert(w.workItem, m.workItem);
@@ -845,4 +861,28 @@ StandinResult StandinTransitions::handOver(StandinContext &ctx, const QString &u
         }
     }
     return {};
+}
+
+QList<const StandinTransitionSpec *> StandinTransitions::unitAssignments(StandinServices &services)
+{
+    QList<const StandinTransitionSpec *> specs;
+    QSet<QString> tables;
+    for (const StandinRoute &route : services.modules->routes()) {
+        const StandinTransitionSpec *spec = route.transition.get();
+        if (!spec || !spec->assigns || !spec->assignByLookup || !spec->assignGoesUp ||
+            spec->assignUp.table != QLatin1String("org_info") || tables.contains(spec->assignLookup.table) ||
+            !services.store->table(spec->assignLookup.table))
+            continue;
+        tables.insert(spec->assignLookup.table);
+        specs.append(spec);
+    }
+    return specs;
+}
+
+StandinTransitions::Approver StandinTransitions::approverFrom(StandinContext &ctx, const StandinTransitionSpec &spec,
+                                                              const QString &unit, bool entity)
+{
+    const Move m{ctx, *spec.workflow, QString(), {}, QString(), {}, {}, {}};
+    const Assignee a = walk(m, spec, unit, entity);
+    return {a.user, a.unit};
 }

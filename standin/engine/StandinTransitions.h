@@ -165,6 +165,19 @@ QString wrongStatusText(StandinContext &ctx, const StandinWorkflow &workflow, co
 // decides nothing any more. Runs within the caller's transaction, before the user goes; refuses
 // when nobody may take one.
 StandinResult handOver(StandinContext &ctx, const QString &userNo);
+
+// The submissions that look for their approver by a unit of the organisation and up the tree from
+// it, through a table of approvers by unit: each approver table once, in the order of the routes.
+QList<const StandinTransitionSpec *> unitAssignments(StandinServices &services);
+// Who decides, as things stand, on a record of the session's company submitted from `unit` (the
+// record's own unit, or with `entity` the record's ship): the first unlocked user the approvers name
+// from there up, and the unit naming him; both empty where nobody is named.
+struct Approver
+{
+    QString user;
+    QString unit;
+};
+Approver approverFrom(StandinContext &ctx, const StandinTransitionSpec &spec, const QString &unit, bool entity);
 } // namespace StandinTransitions
 
 #endif

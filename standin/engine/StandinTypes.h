@@ -267,6 +267,10 @@ struct StandinTable
     // What its rows are, for messages naming it ("ports"), in English and in Chinese.
     QString title;
     QString titleChn;
+    // Where the company's users make its rows (records no company starts with, such as vendors or
+    // warehouses): the menu entry of that window, by its action name. A dialog choosing among them
+    // says so while there is none.
+    QString madeIn;
     // The module file that declared it (a table two files declare has the first one's).
     QString origin;
 

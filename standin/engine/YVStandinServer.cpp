@@ -772,6 +772,7 @@ QVariantMap YVStandinServer::tableDeclaration(const QString &table) const
             {"companyColumn", t->companyColumn},
             {"title", t->title},
             {"titleChn", t->titleChn},
+            {"madeIn", t->madeIn},
             {"needed", QStringList(t->needed.keys())},
             {"groups", groups},
             {"notGroups", QStringList(t->notGroups.keys())}};

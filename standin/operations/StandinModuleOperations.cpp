@@ -1,5 +1,6 @@
 // The registry of the operations the modules bring, handed to the engine when the stand-in library
 // loads. A module that needs logic adds a file with its operations and one call here.
+#include "StandinAuthApproverOperations.h"
 #include "StandinAuthGrantOperations.h"
 #include "StandinAuthResourceOperations.h"
 #include "StandinAuthUserOperations.h"
@@ -34,6 +35,7 @@ void registerModuleOperations(StandinOperations &operations)
     StandinAuthUserOperations::registerOperations(operations);
     StandinAuthGrantOperations::registerOperations(operations);
     StandinAuthResourceOperations::registerOperations(operations);
+    StandinAuthApproverOperations::registerOperations(operations);
     StandinSysOperations::registerOperations(operations);
     StandinEquOperations::registerOperations(operations);
     StandinEquRecordOperations::registerOperations(operations);

@@ -31,17 +31,9 @@ const QString kInitCompanyRight = QStringLiteral("SYS_InitCompany");
 // one, nothing the company's users submit finds anybody to decide on it.
 bool addRootApprovers(StandinServices &services, const QString &rootNo, const QString &userNo)
 {
-    StandinStore &store = *services.store;
-    QSet<QString> tables;
-    for (const StandinRoute &route : services.modules->routes()) {
-        const StandinTransitionSpec *spec = route.transition.get();
-        if (!spec || !spec->assigns || !spec->assignByLookup || !spec->assignGoesUp ||
-            spec->assignUp.table != kNodes || tables.contains(spec->assignLookup.table) ||
-            !store.table(spec->assignLookup.table))
-            continue;
-        tables.insert(spec->assignLookup.table);
-        if (!store.insert(spec->assignLookup.table,
-                          {{spec->assignLookup.key, rootNo}, {spec->assignLookup.value, userNo}}))
+    for (const StandinTransitionSpec *spec : StandinTransitions::unitAssignments(services)) {
+        if (!services.store->insert(spec->assignLookup.table,
+                                    {{spec->assignLookup.key, rootNo}, {spec->assignLookup.value, userNo}}))
             return false;
     }
     return true;
@@ -50,6 +42,31 @@ bool addRootApprovers(StandinServices &services, const QString &rootNo, const QS
 StandinResult refuse(const QString &code, const QString &message)
 {
     return StandinResult::failure(QStringLiteral("tiv-sys-initCompany-") + code, message);
+}
+
+// What rows naming the company `companyNo` are stored already (a company's rows left behind, say),
+// as the client's language names them; empty where none is. A new company of that number would be
+// given them.
+QString rowsNaming(const StandinContext &ctx, const QString &companyNo)
+{
+    StandinStore &store = *ctx.services.store;
+    for (const QString &name : store.tableNames()) {
+        const StandinTable *t = store.table(name);
+        if (!t || t->companyColumn.isEmpty() || !t->hasColumn(t->companyColumn))
+            continue;
+        // A company number is told apart from the others as its users read it ("c001" is "C001").
+        for (const QString &number : QSet<QString>{companyNo, companyNo.toUpper(), companyNo.toLower()}) {
+            StandinStore::Query query;
+            query.table = name;
+            query.equals = {{t->companyColumn, number}};
+            query.limit = 1;
+            if (store.select(query, QStringList{t->key}).isEmpty())
+                continue;
+            const QString title = ctx.chinese() ? t->titleChn : t->title;
+            return title.isEmpty() ? name : title;
+        }
+    }
+    return QString();
 }
 
 // "YVSysInitCompany_InitCompany": the company from the "TDto." fields with the root of its
@@ -78,6 +95,12 @@ StandinResult initCompany(StandinContext &ctx)
         StandinRoutes::codeTaken(ctx, *companies, {}, QStringLiteral("companyNo"), companyNo, QString()))
         return refuse(QStringLiteral("exists"),
                       QStringLiteral("The company %1 exists already.").arg(companyNo));
+    const QString stored = rowsNaming(ctx, companyNo);
+    if (!stored.isEmpty())
+        return refuse(QStringLiteral("numberInUse"),
+                      QStringLiteral("Records of a company %1 are stored already (%2): choose another company "
+                                     "number.")
+                          .arg(companyNo, stored));
 
     const QString loginName = ctx.param("loginName");
     const QString prefix = companyNo + QLatin1Char('-');
@@ -170,9 +193,41 @@ StandinResult initCompany(StandinContext &ctx)
     return {};
 }
 
+// "YVSysCmnUnitAdd_AddUnit": the unit as an add stores it. One given as its own standard ("TDto.ownStandard"
+// "1": the first unit of a kind, which the user cannot name by a number the server has not given yet)
+// is numbered first, and that number is its standard; its exchange must then be 1 (the units' rule).
+StandinResult addUnit(StandinContext &ctx)
+{
+    const QString prefix = ctx.route.prefix;
+    if (ctx.param(prefix + QStringLiteral("ownStandard")).trimmed() != QLatin1String("1"))
+        return StandinRoutes::runAs(ctx, QStringLiteral("add"));
+    StandinStore &store = *ctx.services.store;
+    const StandinTable *units = store.table(ctx.route.table);
+    const StandinResult failed = StandinResult::failure(QStringLiteral("tiv-standin-save-failed"),
+                                                        QStringLiteral("The record could not be saved."));
+    if (!units || !store.transaction())
+        return failed;
+    const QString unitNo = store.nextKey(units->name);
+    StandinRequest request = ctx.request;
+    request.params.insert(prefix + units->key, unitNo);
+    request.params.insert(prefix + QStringLiteral("unitStd"), unitNo);
+    StandinRoute route = ctx.route;
+    route.kind = QStringLiteral("add");
+    route.clientKey = true;
+    StandinContext numbered(ctx.services, request, route);
+    numbered.session = ctx.session;
+    numbered.hasSession = ctx.hasSession;
+    const StandinResult added = unitNo.isEmpty() ? failed : StandinRoutes::run(numbered);
+    if (added.ok && store.commit())
+        return added;
+    store.rollback();
+    return added.ok ? failed : added;
+}
+
 } // namespace
 
 void StandinSysOperations::registerOperations(StandinOperations &operations)
 {
     operations.add("sys.initCompany", initCompany);
+    operations.add("sys.addUnit", addUnit);
 }

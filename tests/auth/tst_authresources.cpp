@@ -93,9 +93,9 @@ void TstAuthResources::menuEntriesOpenTheirWindows()
     QStringList entries;
     for (QAction *entry : bar.actions().first()->menu()->actions())
         entries.append(entry->text());
-    QCOMPARE(entries, (QStringList{"Auth Management", "Role Management", "User Management", "Configure Management",
-                                   "Role Menu Managment", "Role Report Win"}));
-    bar.actions().first()->menu()->actions().at(4)->trigger();
+    QCOMPARE(entries, (QStringList{"Auth Management", "Role Management", "User Management", "Approvers",
+                                   "Configure Management", "Role Menu Managment", "Role Report Win"}));
+    bar.actions().first()->menu()->actions().at(5)->trigger();
     QVERIFY(m_env.window(QStringLiteral("Role Menu Management")));
     QVERIFY(m_env.closeWindows({QStringLiteral("Role Menu Management")}));
 }
@@ -361,6 +361,8 @@ void TstAuthResources::companyWindowKeepsCompanyResources()
              {"CONFIGACTION", "YVCompanyActionConfig", "200002", false},
              {"CONFIGMENU", "YVCompanyMenuConfig", "100001", false}}) {
         const int before = win->childWins().size();
+        // The demo store holds another company: each editor is opened on the demo company's row.
+        QVERIFY(selectRow(companies, "C001"));
         action(companies, actionName)->trigger();
         QCOMPARE(win->childWins().size(), before + 1);
         QPointer<YVQAppWinBase> editor = win->childWins().last();

@@ -94,13 +94,14 @@ QList<Text> textsOf(const YVQRecordFamily &f, Role role)
     case Role::Dialog:
         texts << f.addTitle << f.copyTitle << f.editTitle << f.added << f.edited;
         for (const YVQFieldSpec &field : f.inputs)
-            texts << field.caption << field.statusTip;
+            texts << field.caption << field.statusTip << field.lookup.whereMade;
         for (const YVQCheckSpec &check : f.checks)
             texts << check.text << check.detail;
         // A pick list's column titles, in the picker's context when it names one.
         for (const YVQFieldSpec &field : f.inputs) {
             for (const YVQColumnSpec &column : field.pick.columns)
                 own.append({field.pick.textContext, column.title});
+            own.append({field.pick.textContext, field.pick.whereMade});
         }
         break;
     case Role::Other:
@@ -275,6 +276,50 @@ QStringList FamilyContract::requestProblems(const YVQFamilyRegistry::Entry &entr
                                      quoted(m_routes.value(route).listKey));
             }
         }
+    }
+    // A list of records every company shares, changed through system rights only, tells a user it
+    // offers nothing to change why.
+    const auto routeOf = [&](const YVQRequestSpec &request) {
+        return m_routes.value(f.moduleOf(request) + QLatin1Char('/') +
+                              (request.service.isEmpty() ? request.id : request.service));
+    };
+    const bool listed = std::any_of(entry.panes.cbegin(), entry.panes.cend(),
+                                    [](const QMetaObject *pane) { return roleOf(pane) == Role::List; });
+    const bool listRoute = !f.listGet.isEmpty() &&
+                           m_routes.contains(f.moduleOf(f.listGet) + QLatin1Char('/') +
+                                             (f.listGet.service.isEmpty() ? f.listGet.id : f.listGet.service));
+    if (listed && listRoute) {
+        bool systemChanges = false;
+        for (const YVQRequestSpec &change : {f.dialogAdd, f.dialogEdit, f.listDelete})
+            systemChanges = systemChanges || (!change.isEmpty() && routeOf(change).systemRight);
+        const bool shared = routeOf(f.listGet).shared && systemChanges;
+        if (shared && !f.has(YVQRecordFamily::SharedByAllCompanies))
+            problems << QStringLiteral("%1: its records are shared by all companies and changed through system "
+                                       "rights: the list says so (SharedByAllCompanies)")
+                            .arg(entry.name);
+        else if (!shared && f.has(YVQRecordFamily::SharedByAllCompanies))
+            problems << QStringLiteral("%1: says its records are shared by all companies, which they are not")
+                            .arg(entry.name);
+    }
+    // Choices among records the company's users make in a window of their own (the table's
+    // "madeIn"): a dialog offering none of them says where they are made.
+    for (const QMetaObject *pane : entry.panes) {
+        if (roleOf(pane) != Role::Dialog)
+            continue;
+        for (const YVQFieldSpec &field : f.inputs) {
+            for (const auto &[request, whereMade] : {std::make_pair(field.lookup.request, field.lookup.whereMade),
+                                                     std::make_pair(field.pick.request, field.pick.whereMade)}) {
+                if (request.isEmpty())
+                    continue;
+                const Route r = m_routes.value(f.moduleOf(request) + QLatin1Char('/') +
+                                               (request.service.isEmpty() ? request.id : request.service));
+                if (!r.madeIn.isEmpty() && whereMade.isEmpty())
+                    problems << QStringLiteral("%1: the choices of %2 are %3, made in a window (%4): the dialog "
+                                               "says where while there are none (madeIn())")
+                                    .arg(entry.name, quoted(field.property), r.table, r.madeIn);
+            }
+        }
+        break;
     }
     return problems;
 }

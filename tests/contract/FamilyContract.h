@@ -34,7 +34,11 @@ class QTranslator;
 //   well (the route's "onlyWhile", a transition's moves: every status the client refuses the
 //   server refuses, and where the client names statuses, every one of them the server refuses the
 //   client refuses with its message), and every refusal text and "select first" warning has a
-//   translation in both languages.
+//   translation in both languages;
+// - where made: a dialog's choices among records its company's users make in a window (a table's
+//   "madeIn") say, while there are none, in which window they are made;
+// - shared: a list of records shared by all companies, changed through system rights only, says so
+//   (SharedByAllCompanies) to a user it offers nothing to change, and no other list does.
 //
 // Each check answers one line per mismatch, naming the family, so that a test lists them all.
 class FamilyContract
@@ -47,6 +51,13 @@ public:
         QString table;
         // What the route allows of a workflow's records (YVStandinServer::routes(), "locks").
         QVariantList locks;
+        // Where the company's users make the rows of its table (the menu entry of the table's
+        // "madeIn"); empty: rows a company starts with, or shares.
+        QString madeIn;
+        // Its table's rows are shared by all companies (no route keeps them to one).
+        bool shared = false;
+        // It needs a system right, which no company's own administrator holds.
+        bool systemRight = false;
     };
 
     // routes: "group/service" -> what it answers; windows: window code -> its declared actions;

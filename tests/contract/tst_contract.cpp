@@ -128,6 +128,17 @@ const QList<Plant> &plants()
              f.locks.append(YVQLock::on(QStringLiteral("YVQSYSACTION_ADD"))
                                 .needs(QStringLiteral("groupNo"), QStringLiteral("Not while it is in use.")));
          }},
+        {"choices made in a window, unsaid", Check::Requests, "are whs_warehouse_type, made in a window",
+         [](YVQRecordFamily &f) {
+             f.inputs.append(YVQFieldSpec::combo("bluetypeKind")
+                                 .choices(YVQLookupSpec(YVQRequestSpec(QStringLiteral("YVWhsInfoAdd_GetType"),
+                                                                       QStringLiteral("whsWarehouseTypeList"))
+                                                            .inModule(QStringLiteral("whs")))));
+         }},
+        {"shared list unsaid", Check::Requests, "its records are shared by all companies",
+         [](YVQRecordFamily &f) {
+             f.options &= ~YVQRecordFamily::SharedByAllCompanies;
+         }},
         {"record without a sample", Check::Fill, "TstUnsampledRecord has no sample",
          [](YVQRecordFamily &f) {
              f.record = [] {
@@ -196,7 +207,14 @@ void TstContract::initTestCase()
         m_routes.insert(route.value("group").toString() + QLatin1Char('/') +
                             route.value("service").toString(),
                         {route.value("listKey").toString(), route.value("table").toString(),
-                         route.value("locks").toList()});
+                         route.value("locks").toList(),
+                         m_standin->tableDeclaration(route.value("table").toString()).value("madeIn").toString(),
+                         !route.value("table").toString().isEmpty() &&
+                             m_standin->tableDeclaration(route.value("table").toString())
+                                 .value("companyColumn")
+                                 .toString()
+                                 .isEmpty(),
+                         route.value("systemRight").toBool()});
     for (const QVariantMap &route : m_standin->routes()) {
         if (route.value("kind").toString() == QLatin1String("add") && route.value("clientKey").toBool())
             m_typedKeys.insert(route.value("group").toString() + QLatin1Char('/') +

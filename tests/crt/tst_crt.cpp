@@ -1522,7 +1522,9 @@ void TstCrt::listsShowAModelGivenByName()
 
 void TstCrt::officerSeesAndDoesLess()
 {
-    QVERIFY(m_env.closeWindows({kInfo}));
+    // As a change of user does, the last user's windows close first: one left open would show the
+    // officer the rights it was opened with.
+    QVERIFY(m_env.closeWindows({kInfo, kOverdue, kCheck, kDueChecks, kTypeWin, kApplyWin}));
     QVERIFY(m_env.login(QStringLiteral("C001-officer"), YVTestEnv::officerPassword()));
     m_win = openInfo();
     QVERIFY(m_win);

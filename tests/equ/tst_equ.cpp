@@ -5,6 +5,7 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWizardCompany.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -14,6 +15,7 @@
 #include "YVQRecordDialog.h"
 #include "YVQRecordFamily.h"
 #include "YVQRecordListPane.h"
+#include "YVQSelect.h"
 #include "YVQShipSelect.h"
 
 #include "YVQAction.h"
@@ -41,6 +43,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -96,6 +99,7 @@ private slots:
     void templateFillsNewJobKeepingTypedFields();
     void fittedPartsFromThePartPicker();
     void counterBoundSummedAndUnbound();
+    void newShipsFirstCounter();
     void drawingsUploadedLinkedPreviewedAndUnlinked();
     void rightsHideListActions();
     void listAsksForAShipBeforeItLoads_data();
@@ -1261,6 +1265,91 @@ void TstEqu::listColumnsAtTheirWidths()
                              YVTestWaitMs);
     const QStringList narrow = narrowColumns(shown, widths);
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));
+}
+
+// A ship added to a company the wizard made starts with counter groups, as the demo's first ship has
+// them: its first equipment is bound to one in the counter dialog, whose pick list offers them.
+void TstEqu::newShipsFirstCounter()
+{
+    QString error;
+    QVERIFY2(YVTestWizardCompany::make(m_env.server(), QStringLiteral("C063"), QStringLiteral("Sixty Three Lines"),
+                                       QStringLiteral("C063-boss"), QStringLiteral("Boss-of-C063"), &error),
+             qPrintable(error));
+    delete m_win.data();
+    const auto back = qScopeGuard([this] {
+        delete m_win.data();
+        m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword());
+        YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
+    });
+    QVERIFY(m_env.login(QStringLiteral("C063-boss"), QStringLiteral("Boss-of-C063")));
+    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C063"));
+    QString root;
+    for (const QVariantMap &node : m_env.rowsOf(QStringLiteral("org_info"), QStringLiteral("companyNo"),
+                                                QStringLiteral("C063")))
+        root = node.value("stdNo").toString();
+    const YVTestAnswer added = YVTestWizardCompany::call(
+        QStringLiteral("psn"), QStringLiteral("YVPsnShipAdd_AddShipInfo"), QStringLiteral("orgShip"),
+        {{QStringLiteral("TDto.StdParent"), root},
+         {QStringLiteral("TDto.shipNameCn"), QStringLiteral("New Star")},
+         {QStringLiteral("TDto.shipNameEn"), QStringLiteral("New Star")}});
+    QVERIFY2(added.ok(), qPrintable(added.message));
+    const QString ship = added.record().value("shipNo").toString();
+    QString treeRoot, leaf, leafCode;
+    for (const QVariantMap &node : m_env.rowsOf(QStringLiteral("equ_industry_std"), QStringLiteral("shipNo"), ship)) {
+        if (node.value("stdParent").toString().isEmpty())
+            treeRoot = node.value("stdNo").toString();
+        if (leaf.isEmpty() && node.value("stdLeaf").toString() == QLatin1String("1")) {
+            leaf = node.value("stdNo").toString();
+            leafCode = node.value("stdCode").toString();
+        }
+    }
+    QVERIFY(!treeRoot.isEmpty() && !leaf.isEmpty());
+    const YVTestAnswer engine = YVTestWizardCompany::call(
+        QStringLiteral("equ"), QStringLiteral("YVEquInfoAdd_AddEqu"), QStringLiteral("equComponentAdd"),
+        {{QStringLiteral("TDto.shipNo"), ship},
+         {QStringLiteral("TDto.stdNo"), leaf},
+         {QStringLiteral("TDto.compCwbtCd"), leafCode},
+         {QStringLiteral("TDto.compCd"), leafCode + QStringLiteral("X")},
+         {QStringLiteral("TDto.supervisorDeptCd"), QStringLiteral("100002")},
+         {QStringLiteral("TDto.compClassCd"), QStringLiteral("100001")},
+         {QStringLiteral("TDto.cosCd"), QStringLiteral("100001")},
+         {QStringLiteral("TDto.compName"), QStringLiteral("Main engine")}});
+    QVERIFY2(engine.ok(), qPrintable(engine.message));
+    const QString compNo = engine.record().value("compNo").toString();
+
+    QVERIFY(openWin(QStringLiteral("EQU_CounterInfo")));
+    QVERIFY(chooseShip(ship, QStringLiteral("New Star")));
+    QVERIFY(includeChildren(tree(), true));
+    QVERIFY2(clickTreeNode(tree(), QStringLiteral("stdNo"), treeRoot), qPrintable(treeRoot));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); }, YVTestWaitMs));
+    QVERIFY(selectKey(list(), compNo));
+    auto *counters = find<YVQRecordListPane>(m_win, "YVEquCounterList");
+    QVERIFY(waitForRows(counters, 0));
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, counters, "YVQSYSACTION_ADD", "YVEquCounterAdd");
+    QVERIFY(dialog);
+    // The pick list offers the ship's own groups, the copies of the demo's first ship's.
+    const int windows = int(m_win->childWins().size());
+    dialog->findChild<YVQSelect *>()->findChild<QToolButton *>()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_win->childWins().size()), windows + 1, YVTestWaitMs);
+    QPointer<YVQAppWinBase> picks = m_win->childWins().last();
+    auto *table = picks->findChild<QTableView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0, YVTestWaitMs);
+    QStringList offered;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        offered << table->model()->index(row, 1).data().toString();
+    offered.sort();
+    QCOMPARE(offered, (QStringList{"Generators", "Main engine"}));
+    QVERIFY(picks->findChild<QLabel *>(QStringLiteral("noticeLine"))->isHidden());
+    picks->close();
+    const QList<QVariantMap> groups = m_env.rowsOf(QStringLiteral("equ_counter_group"), QStringLiteral("shipNo"), ship);
+    QCOMPARE(groups.size(), 2);
+    fill(dialog, QStringLiteral("ctgNo"), groups.first().value("ctgNo").toString());
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> bound = m_env.rowsOf(QStringLiteral("equ_comp_ctg"), QStringLiteral("compNo"), compNo);
+    QCOMPARE(bound.size(), 1);
+    QCOMPARE(bound.first().value("ctgNo").toString(), groups.first().value("ctgNo").toString());
 }
 
 QTEST_MAIN(TstEqu)

@@ -158,6 +158,8 @@ void TstFinExpenses::expenseAddedEditedDeleted()
     QVERIFY(list && detail);
     named<QDateEdit>(list, "startDate")->setDate(QDate(2026, 1, 1));
     named<QDateEdit>(list, "endDate")->setDate(QDate(2026, 12, 31));
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVFinExpenseList_GetFinExpenseList")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list, 2));
 
     // Added on a budget item of the ship: the picker shows the ship's items and the groups above.
@@ -238,6 +240,10 @@ void TstFinExpenses::dollarsShownWithTheirValueInYuan()
     QVERIFY(list && detail);
     named<QDateEdit>(list, "startDate")->setDate(QDate(2026, 1, 1));
     named<QDateEdit>(list, "endDate")->setDate(QDate(2026, 12, 31));
+    // The rows of the year, not those of the period shown before: a row chosen among those would
+    // give way to the year's first row as it lands.
+    QTRY_VERIFY_WITH_TIMEOUT(!win->isPending(QStringLiteral("YVFinExpenseList_GetFinExpenseList")),
+                             YVTestWaitMs);
     QVERIFY(waitForRows(list, 3));
     QVERIFY(selectKey(list, QStringLiteral("DISUSD")));
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("unitName")), QStringLiteral("US Dollar"),

@@ -147,6 +147,7 @@ private slots:
 
     void treeListDetailAndPaging();
     void answersBelongToTheirQuestion();
+    void rowChosenWhileTheListIsReadStays();
     void listAsksItsQuestionAfterANewLogIn();
     void addEditCopyDelete();
     void faultCases_data();
@@ -177,13 +178,16 @@ private slots:
     void borrowAndHandBack();
     void treeSwitchesItsRequest();
     void treeNodeClickedByName();
+    void nodeChosenWhileTheTreeIsReadStays();
     void treeOpensOnFirstChoosableWhereAsked_data();
     void treeOpensOnFirstChoosableWhereAsked();
+    void treeSaysWhatMayBeChosen();
     void detailRefreshedByName();
     void dialogLoadsWhatItsKeyNames_data();
     void dialogLoadsWhatItsKeyNames();
     void storedChoiceKept_data();
     void storedChoiceKept();
+    void emptyChoicesSayWhereTheyAreMade();
     void formReadsBeforeReady_data();
     void formReadsBeforeReady();
     void savedFirstThenLines_data();
@@ -375,6 +379,35 @@ void TstRecordKit::answersBelongToTheirQuestion()
 // The session ends (the user logged in elsewhere); the list's refresh is refused, the user ticks
 // "All Display" meanwhile and logs in again: the list asks its question then, the whole list, and
 // shows it (not the first page asked before).
+// A row the user chooses while the list is read again (a Refresh on a slow link) stays current once
+// the list lands, and the detail shows its record: the answer was asked before the choice. Without
+// a choice meanwhile, the list lands on its first row.
+void TstRecordKit::rowChosenWhileTheListIsReadStays()
+{
+    QVERIFY(showGroup(101));
+    const QString first = cell(list(), 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(value(detail(), QStringLiteral("partNo")), first, YVTestWaitMs);
+    const QString other = cell(list(), 5, 0);
+    QVERIFY(other != first);
+
+    pressRefreshAndWaitForRequest();
+    {
+        YVTestHeldAnswer held(m_win, kListGet);
+        QVERIFY(held.waitForArrival());
+        QVERIFY(selectRow(list(), other));
+        QVERIFY(held.release());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(rows(list()), 10);
+    QCOMPARE(list()->currentKey(), other);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), other);
+
+    pressRefreshAndWaitForRequest();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(list()->currentKey(), first);
+    QCOMPARE(value(detail(), QStringLiteral("partNo")), first);
+}
+
 void TstRecordKit::listAsksItsQuestionAfterANewLogIn()
 {
     QVERIFY(showGroup(101));
@@ -470,12 +503,26 @@ void TstRecordKit::addEditCopyDelete()
     QCOMPARE(m_env.server()->record(kTable, QStringLiteral("P105")).value("partName").toString(),
              QStringLiteral("Valve five"));
 
-    // Delete.
-    QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(), QStringLiteral("P105B")), YVTestWaitMs);
+    // Delete, pressed before the detail's read of the row is in: once the delete is answered the
+    // detail lets the deleted record go with its read, which would otherwise show the record after
+    // it is gone (or, read after the delete, say "not found" as a failure).
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(), QStringLiteral("P105")), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
+    QVERIFY(selectRow(list(), QStringLiteral("P105B")));
+    YVTestHeldAnswer read(m_win, kDetailGet);
+    QVERIFY(read.waitForArrival());
     YVQDialogSeam::pushAnswer(QMessageBox::Yes);
     action(list(), "YVQSYSACTION_DEL")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(m_env.server()->record(kTable, QStringLiteral("P105B")).isEmpty(), YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(dialogShown(QStringLiteral("The part has been deleted.")), YVTestWaitMs);
+    YVTestHeldAnswer deleted(m_win, QStringLiteral("YVKitPartList_Delete"));
+    QVERIFY(deleted.waitForArrival());
+    QVERIFY(m_env.server()->record(kTable, QStringLiteral("P105B")).isEmpty());
+    QVERIFY(deleted.release());
+    QVERIFY(dialogShown(QStringLiteral("The part has been deleted.")));
+    const int shown = YVQDialogSeam::shownCount();
+    QVERIFY(!read.release());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && !m_win->isPending(kDetailGet), YVTestWaitMs);
+    QCOMPARE(YVQDialogSeam::shownCount(), shown);
+    QVERIFY(value(detail(), QStringLiteral("partNo")) != QStringLiteral("P105B"));
     YVQClock::setNow(QDateTime());
 }
 
@@ -1584,6 +1631,68 @@ void TstRecordKit::treeNodeClickedByName()
     QCOMPARE(announced.first().first(), node.data(YVQDtoModel::KeyRole));
 }
 
+// A node the user chooses while the tree is being read again (on a slow link, or just after a save
+// asked for it) stays chosen once the tree's answer lands, and the list below shows its rows: the
+// answer was asked before the choice. A node chosen before the tree was asked again, or one the
+// new tree no longer holds, gives way to the load's first node.
+void TstRecordKit::nodeChosenWhileTheTreeIsReadStays()
+{
+    auto *tree = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    QVERIFY(tree);
+    const QString treeGet = QStringLiteral("YVKitGroupTree_GetTree");
+    const auto chosen = [tree] {
+        const QVariant node = tree->currentNodeData();
+        return node.typeId() == QMetaType::QVariantMap
+                   ? node.toMap().value(QStringLiteral("stdNo")).toString()
+                   : node.toString();
+    };
+    QVERIFY(showGroup(101));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet), YVTestWaitMs);
+
+    // Chosen while the answer is out: it stays, and the filters' list is the one shown.
+    tree->refreshTree();
+    {
+        YVTestHeldAnswer held(m_win, treeGet);
+        QVERIFY(held.waitForArrival());
+        QVERIFY(clickTreeNode(tree, 102));
+        QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+        QVERIFY(held.release());
+    }
+    QCOMPARE(chosen(), QStringLiteral("102"));
+    QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("102"));
+    int filters = 0;
+    for (const QVariantMap &part : m_env.server()->records(kTable))
+        filters += part.value(QStringLiteral("groupNo")) == QLatin1String("102") ? 1 : 0;
+    QVERIFY(filters > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == filters, YVTestWaitMs);
+
+    // Chosen before the tree was asked again: the load's first node.
+    QVERIFY(showGroup(101));
+    tree->refreshTree();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(treeGet) && chosen() == QLatin1String("100"), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) &&
+                                 list()->listParam(QStringLiteral("groupNo")) == QLatin1String("100"),
+                             YVTestWaitMs);
+
+    // Chosen while the answer is out, but gone from the tree it brings: the load's first node.
+    tree->refreshTree();
+    YVTestHeldAnswer held(m_win, treeGet);
+    QVERIFY(held.waitForArrival());
+    QVERIFY(clickTreeNode(tree, 102));
+    YVQReply without;
+    without.setRtnStatus(YVQReplySuccess);
+    without.setBodyData(QVariantList{
+        QVariantMap{{"stdNo", "100"}, {"stdName", "All parts"}, {"stdParent", ""}, {"stdLevel", "0"}},
+        QVariantMap{{"stdNo", "101"}, {"stdName", "Valves"}, {"stdParent", "100"}, {"stdLevel", "1"}}});
+    m_win->requestFinished(treeGet, &without);
+    QCOMPARE(chosen(), QStringLiteral("100"));
+    QCOMPARE(list()->listParam(QStringLiteral("groupNo")), QStringLiteral("100"));
+    // (The stand-in's own answer, handed on now, is no longer the tree's.)
+    QVERIFY(held.release());
+    QCOMPARE(chosen(), QStringLiteral("100"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kListGet) && rows(list()) == 0, YVTestWaitMs);
+}
+
 namespace {
 // A tree in which only the node of the given key may be chosen (a unit below a company root).
 class KitChoosingTree : public YVQRecordTreePane
@@ -1647,6 +1756,39 @@ void TstRecordKit::treeOpensOnFirstChoosableWhereAsked()
         QCOMPARE(current, tree.treeView()->model()->index(0, 0));
         QCOMPARE(announced.first().first(), current.data(YVQDtoModel::KeyRole));
         QVERIFY(announced.first().first() != key);
+    }
+}
+
+// A tree says which nodes may be chosen while another is current, and where they are made while it
+// holds none.
+void TstRecordKit::treeSaysWhatMayBeChosen()
+{
+    auto *shown = find<YVQRecordTreePane>(m_win, "kitGroupTree");
+    const QAbstractItemModel *model = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((model = shown->treeView()->model()) && model->rowCount() > 0, YVTestWaitMs);
+    QModelIndex deep = model->index(model->rowCount() - 1, 0);
+    while (model->rowCount(deep) > 0)
+        deep = model->index(model->rowCount(deep) - 1, 0, deep);
+    const QString choose = QStringLiteral("Choose a unit.");
+    const QString none = QStringLiteral("There is no unit yet.");
+    for (const QVariant &choosable : {deep.data(YVQDtoModel::KeyRole), QVariant(QStringLiteral("nowhere"))}) {
+        KitChoosingTree tree(m_win, choosable);
+        tree.setOpensOnFirstChoosable(true);
+        tree.setChoiceNotices(choose, none);
+        tree.show();
+        QSignalSpy announced(&tree, &YVQRecordTreePane::nodeSelected);
+        QVERIFY(announced.wait(YVTestWaitMs));
+        const bool any = choosable != QVariant(QStringLiteral("nowhere"));
+        // Opened on the node that may be chosen, or on the top one of a tree without one.
+        QCOMPARE(tree.noticeLine()->text(), any ? QString() : none);
+        const QModelIndex opened = tree.treeView()->currentIndex();
+        tree.nodeItemClicked(tree.treeView()->model()->index(0, 0));
+        QCOMPARE(tree.noticeLine()->text(), any ? choose : none);
+        QVERIFY(tree.noticeLine()->isVisible());
+        if (any) {
+            tree.nodeItemClicked(opened);
+            QVERIFY(tree.noticeLine()->isHidden());
+        }
     }
 }
 
@@ -1783,6 +1925,36 @@ void TstRecordKit::storedChoiceKept()
     QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
     QCOMPARE(comboKeys(dialog, QStringLiteral("unitCd")), adding);
     delete dialog;
+}
+
+// A combo whose lookup offers none of its choices says where they are made, above the form and in
+// its tooltip; offered some, it says nothing.
+void TstRecordKit::emptyChoicesSayWhereTheyAreMade()
+{
+    const QString where = QStringLiteral("Units are made in the units window.");
+    for (const QString &only : {QStringLiteral("NONE"), QStringLiteral("KG")}) {
+        YVQRecordFamily family = KitFormFamily::make();
+        family.dialogAdd = {QStringLiteral("YVKitPartAdd_Add"), QStringLiteral("kitPart")};
+        family.inputs.append(YVQFieldSpec::combo("unitCd", "Unit")
+                                 .at(2, 0)
+                                 .choices(YVQLookupSpec({QStringLiteral("YVKitPartAdd_GetUnits"),
+                                                         QStringLiteral("kitUnitList")})
+                                              .of<KitUnit>(QStringLiteral("unitCd"), QStringLiteral("unitName"))
+                                              .onlyWhere(QStringLiteral("unitCd"), only)
+                                              .madeIn(where)));
+        const std::unique_ptr<YVQRecordDialog> dialog(
+            new YVQRecordDialog(m_win, m_win, YVQRecordDialog::AddMode, QString(), family));
+        dialog->show();
+        QTRY_COMPARE_WITH_TIMEOUT(state(dialog.get()), 2, YVTestWaitMs);
+        const bool none = only == QLatin1String("NONE");
+        auto *notice = dialog->findChild<QLabel *>(QStringLiteral("yvNoChoices"));
+        auto *combo = dialog->findChild<YVQComboBox *>(QStringLiteral("unitCd"));
+        QVERIFY(notice && combo);
+        QCOMPARE(combo->count(), none ? 0 : 1);
+        QCOMPARE(notice->isVisible(), none);
+        QCOMPARE(notice->text(), none ? where : QString());
+        QCOMPARE(combo->toolTip(), none ? where : QString());
+    }
 }
 
 void TstRecordKit::formReadsBeforeReady_data()

@@ -140,6 +140,7 @@ private slots:
     void selectDoubleClickTakesThatRow();
     void selectLooksUpNameOfStoredKey();
     void selectFailedListSaysSo();
+    void emptyPickListSaysWhereItsRecordsAreMade();
     void deptTreeTakesOnlyDepartments();
     void deptLookup_data();
     void deptLookup();
@@ -308,6 +309,28 @@ void TstPickers::selectFailedListSaysSo()
     win->close();
 }
 
+// A pick list answered without a row says where such records are made, in its notice line; one
+// with rows says nothing.
+void TstPickers::emptyPickListSaysWhereItsRecordsAreMade()
+{
+    YVQSelect *unit = m_dialog->unit;
+    unit->setEmptyText(QStringLiteral("Units are made in the units window."));
+    for (const auto &[params, said] : QList<std::pair<QMap<QString, QString>, QString>>{
+             {{{"unitNo", "U999"}}, QStringLiteral("Units are made in the units window.")}, {{}, QString()}}) {
+        unit->setRequestParams(params);
+        QWidget *win = openPickWindow(unit->findChild<YVQToolButton *>());
+        QVERIFY(win);
+        auto *table = win->findChild<QTableView *>();
+        auto *notice = win->findChild<QLabel *>(QStringLiteral("noticeLine"));
+        QVERIFY(table && notice);
+        QTRY_VERIFY_WITH_TIMEOUT(table->model(), YVTestWaitMs);
+        QCOMPARE(table->model()->rowCount() == 0, !said.isEmpty());
+        QCOMPARE(notice->text(), said);
+        QCOMPARE(notice->isVisible(), !said.isEmpty());
+        win->close();
+    }
+}
+
 void TstPickers::deptTreeTakesOnlyDepartments()
 {
     YVQDeptSelect *dept = m_dialog->dept;
@@ -321,6 +344,13 @@ void TstPickers::deptTreeTakesOnlyDepartments()
     QVERIFY(tree->isExpanded(top));
     QCOMPARE(tree->currentIndex(), top);
     QCOMPARE(top.data().toString(), QString("Yorvan Demo Shipping"));
+    // What may be taken, said while a node that may not is current.
+    auto *notice = win->findChild<QLabel *>(QStringLiteral("yvDeptNotice"));
+    QVERIFY(notice);
+    const QString onlyDepartments = QStringLiteral("Only a department can be taken: a company, fleet or ship is none. "
+                                                   "Departments are made in Crew Management: Organization.");
+    QCOMPARE(notice->text(), onlyDepartments);
+    QVERIFY(notice->isVisible());
 
     // The company itself is no department.
     YVQToolBar *bar = win->findChild<YVQToolBar *>();
@@ -342,8 +372,10 @@ void TstPickers::deptTreeTakesOnlyDepartments()
     QCOMPARE(tree->model()->rowCount(technical), 1);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(fleet).center());
     QVERIFY(!ok->isEnabled());
+    QCOMPARE(notice->text(), onlyDepartments);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(technical).center());
     QVERIFY(ok->isEnabled());
+    QVERIFY(notice->isHidden());
     ok->trigger();
     QCOMPARE(changed.size(), 1);
     QCOMPARE(dept->getDeptNo(), QString("100"));

@@ -48,6 +48,9 @@ private slots:
     void onlyTheHolderChangesASubmittedSheet();
     void workItemsMoveWithTheirHolder_data();
     void workItemsMoveWithTheirHolder();
+    void approversNamedByUnit();
+    void approverNamedMayDecide_data();
+    void approverNamedMayDecide();
 
 private:
     YVTestStandin::Snapshot snapshot() const { return m_standin.snapshot(); }
@@ -325,6 +328,100 @@ void TestStandinApprovals::workItemsMoveWithTheirHolder()
                      .status,
                  QStringLiteral("success"));
     }
+}
+
+// The approvers' window's rows of a unit: one for each kind of record approved by unit, the user named
+// there and who decides as things stand. A ship's node names the approvers of the ship's bills under
+// the ship's number, as a bill names its ship; a department's under its own number.
+void TestStandinApprovals::approversNamedByUnit()
+{
+    const auto rowOf = [this](const QString &stdNo, const QString &kind) {
+        for (const QVariant &row :
+             m_standin.post("auth", "YVAuthApproverList_GetApproverList", "authApproverList", {{"stdNo", stdNo}})
+                 .list()) {
+            if (row.toMap().value("approverKind") == kind)
+                return row.toMap();
+        }
+        return QVariantMap();
+    };
+    const QVariantMap bills = rowOf("510", "fin_bill_approver");
+    QCOMPARE(bills.value("unitKey").toString(), QStringLiteral("S001"));
+    QCOMPARE(bills.value("userNo").toString(), QStringLiteral("U002"));
+    QCOMPARE(bills.value("deciderNo").toString(), QStringLiteral("U002"));
+    QCOMPARE(bills.value("kindName").toString(), QStringLiteral("Bills"));
+    // Nobody named at the ship for its spare-part sheets: the approver of the company's root decides.
+    QVariantMap parts = rowOf("510", "prt_approver");
+    QCOMPARE(parts.value("unitKey").toString(), QStringLiteral("510"));
+    QCOMPARE(parts.value("userNo").toString(), QString());
+    QCOMPARE(parts.value("deciderNo").toString(), QStringLiteral("U002"));
+    QCOMPARE(parts.value("deciderUnitName").toString(), QStringLiteral("Yorvan Demo Shipping"));
+
+    QVERIFY(m_standin
+                .post("auth", "YVAuthApproverAdd_SaveApprover", QString(),
+                      {{"approverKey", "prt_approver:510"}, {"userNo", "U001"}})
+                .ok());
+    QCOMPARE(m_standin->record("prt_approver", "510").value("userNo").toString(), QStringLiteral("U001"));
+    parts = rowOf("510", "prt_approver");
+    QCOMPARE(parts.value("deciderNo").toString(), QStringLiteral("U001"));
+    QCOMPARE(parts.value("deciderUnitName").toString(), QStringLiteral("Northern Star"));
+    QVERIFY(m_standin.post("auth", "YVAuthApproverList_DelApprover", QString(), {{"approverKey", "prt_approver:510"}})
+                .ok());
+    QVERIFY(m_standin->record("prt_approver", "510").isEmpty());
+    QCOMPARE(rowOf("510", "prt_approver").value("deciderNo").toString(), QStringLiteral("U002"));
+    // Nothing to take away any more, and nothing taken from another unit.
+    const Answer again =
+        m_standin.post("auth", "YVAuthApproverList_DelApprover", QString(), {{"approverKey", "prt_approver:510"}});
+    QCOMPARE(again.message, QStringLiteral("Nobody is named here to decide on spare-part applications."));
+    QVERIFY(!m_standin->record("prt_approver", "100").isEmpty());
+}
+
+// An approver is a user of the company who may decide on the kind of record, at a unit of the
+// company; anything else is refused and nothing stored.
+void TestStandinApprovals::approverNamedMayDecide_data()
+{
+    QTest::addColumn<QString>("approverKey");
+    QTest::addColumn<QString>("userNo");
+    QTest::addColumn<QString>("refusal"); // its beginning
+    QTest::newRow("a user without the right") << "prt_approver:100" << "U006"
+                                              << "Ana Silva may not decide on spare-part applications: give him "
+                                                 "the right ";
+    QTest::newRow("a locked user") << "prt_approver:100" << "U005"
+                                   << "Tomas Berg is locked: a locked user decides on nothing.";
+    QTest::newRow("another company's user") << "prt_approver:100" << "U909"
+                                            << "The approver is no user of your company.";
+    QTest::newRow("nobody") << "prt_approver:100" << "" << "Please choose the approver.";
+    QTest::newRow("another company's unit") << "prt_approver:9001" << "U002"
+                                            << "No such place of an approver in your company.";
+    QTest::newRow("a ship's bills under its node's number")
+        << "fin_bill_approver:510" << "U002" << "No such place of an approver in your company.";
+    QTest::newRow("a table of no approvers") << "cmn_vendor:100" << "U002"
+                                             << "No such place of an approver in your company.";
+}
+
+void TestStandinApprovals::approverNamedMayDecide()
+{
+    QFETCH(QString, approverKey);
+    QFETCH(QString, userNo);
+    QFETCH(QString, refusal);
+    if (m_standin->record("auth_user", "U909").isEmpty()) {
+        QVERIFY(m_standin->insertRecord("auth_user", {{"userNo", "U909"},
+                                                      {"companyNo", "C009"},
+                                                      {"loginName", "clerk"},
+                                                      {"empName", "Thames Clerk"},
+                                                      {"enabled", "1"}}));
+        QVERIFY(m_standin->insertRecord("org_info", {{"stdNo", "9001"},
+                                                     {"stdCode", "9001"},
+                                                     {"stdName", "Thames Holdings"},
+                                                     {"orgTypeCd", "100001"},
+                                                     {"orgEntityNo", "C009"},
+                                                     {"companyNo", "C009"}}));
+    }
+    const YVTestStandin::Snapshot before = snapshot();
+    const Answer answer = m_standin.post("auth", "YVAuthApproverAdd_SaveApprover", QString(),
+                                         {{"approverKey", approverKey}, {"userNo", userNo}});
+    QVERIFY(!answer.ok());
+    QVERIFY2(answer.message.startsWith(refusal), qPrintable(answer.message));
+    QVERIFY(snapshot() == before);
 }
 
 QTEST_MAIN(TestStandinApprovals)

@@ -182,6 +182,9 @@ const QMap<QString, Operation> kOperations = {
     {"YVAuthDeptUpdateList_DelAuthDept", {{{"userDeptNo", "UD001"}}, "auth_user_dept"}},
     {"YVAuthInfoList_DelAuthInfo", {{{"authNo", "AU001"}}, "auth_authority"}},
     {"YVCompanyResourceConfig_DelAuthRes", {{{"companyUiNo", "CU001"}}, "auth_company_ui_resource"}},
+    {"YVAuthApproverList_DelApprover",
+     {{{"approverKey", "prt_approver:100"}}, "prt_approver", {{"approverKey", "deptNo"}}, {}, {}, "100", false, {},
+      {{"approverKey", "prt_approver:"}}}},
     {"YVAuthResourceUpdateList_DelAuthRes", {{{"authResNo", "AR003"}}, "auth_authority_resource"}},
     {"YVAuthRoleMenuEdit_DelAuthResource",
      {{{"roleUiNo", "G900"}}, "auth_role_grant", {{"roleUiNo", "grantNo"}}}},
@@ -258,8 +261,8 @@ const QMap<QString, QStringList> kBelongTo = {
     {"vyg_voyage",
      {"psn_employee_on_ship.voyageNo", "vyg_anchorage.voyageNo", "vyg_item_execute.voyageNo",
       "vyg_item_plan.voyageNo", "vyg_voyage_prepare.voyageNo"}},
-    // A ship's code tree and departments, which it starts with.
-    {"org_ship", {"equ_industry_std.shipNo", "org_ship_dept.shipNo"}},
+    // A ship's code tree, departments and counter groups, which it starts with.
+    {"org_ship", {"equ_counter_group.shipNo", "equ_industry_std.shipNo", "org_ship_dept.shipNo"}},
     // A warehouse's alarm rules (its stock and its checks keep it).
     {"whs_warehouse", {"whs_alarm.whsNo"}},
 };
@@ -310,8 +313,8 @@ Rule ruleOf(const QString &table, const QString &column, const QString &referred
 // this test makes a department for (tst_psndept deletes a ship added, with its code tree and
 // departments). No request deletes a stock check: a check is its warehouse's record.
 const QStringList kTakenByNoRequest = {"wos_wo_part_use.woNo", "auth_company_ui_resource.stdNo",
-                                       "equ_industry_std.shipNo", "org_ship_dept.shipNo",
-                                       "whs_stock_check_diff.wscNo"};
+                                       "equ_counter_group.shipNo", "equ_industry_std.shipNo",
+                                       "org_ship_dept.shipNo", "whs_stock_check_diff.wscNo"};
 
 // A language the refusals are asked in: the parameter asking for it, and what parts the tables'
 // titles.

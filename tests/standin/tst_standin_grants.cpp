@@ -594,7 +594,7 @@ void TestStandinGrants::referencesNameRowsOfTheCompany_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message"); // empty: saved
 
-    // The declared routes of equipment, as the second company: its vendor "100004", the demo
+    // The declared routes of equipment, as the second company: its vendor "109002", the demo
     // company's "100002", and a number of no vendor.
     const QString vendor =
         QStringLiteral("Choose one of your company's vendors: the one given is not among them.");
@@ -610,7 +610,7 @@ void TestStandinGrants::referencesNameRowsOfTheCompany_data()
     QTest::newRow("equipment added with its own vendor")
         << "C002-boss"
         << "equ"
-        << "YVEquInfoAdd_AddEqu" << with(equipment, Params{{"TDto.compMaker", "100004"}}) << "eng"
+        << "YVEquInfoAdd_AddEqu" << with(equipment, Params{{"TDto.compMaker", "109002"}}) << "eng"
         << QString();
     QTest::newRow("equipment edited to another company's vendor")
         << "C002-boss"
@@ -753,7 +753,7 @@ void TestStandinGrants::namesAndCodesStayWithinTheCompany()
                        {{"TDto.shipNo", "S900"},
                         {"TDto.stdNo", "390000"},
                         {"TDto.compName", "Pump"},
-                        {"TDto.compMaker", "100004"}})
+                        {"TDto.compMaker", "109002"}})
                  .status,
              QStringLiteral("success"));
     // An older record naming another company's vendor answers no name of it.

@@ -122,6 +122,8 @@ const QMap<QString, Judged> kJudged = {
 const QMap<QString, QString> kWrittenBy = {
     {"auth/YVCompanyResourceConfig_AddAuthRes", "-"},
     {"auth/YVCompanyResourceConfig_DelAuthRes", "-"},
+    {"auth/YVAuthApproverAdd_SaveApprover", "-"},
+    {"auth/YVAuthApproverList_DelApprover", "-"},
     {"auth/YVAuthUserRoleUpdateList_AddUserRole", "auth_user_role"},
     {"auth/YVAuthUserRoleUpdateList_DelUserRole", "auth_user_role"},
     {"auth/YVAuthDeptUpdateList_AddAuthDept", "auth_user_dept"},

@@ -545,8 +545,8 @@ void TestStandinMessages::composedMessagesInChinese_data()
         << "出入库单 WSI-7 的状态为\"Held\"，不能编辑。";
     QTest::newRow("a noun in lower case")
         << "Nobody is named to decide on the application APS-1: no approver is set up for its department or "
-           "ship. Ask your administrator to name one."
-        << "没有指定处理申请单 APS-1 的人：其部门或船舶尚未设置审批人。请联系管理员指定。";
+           "ship. Ask your administrator to name one in Approvers."
+        << "没有指定处理申请单 APS-1 的人：其部门或船舶尚未设置审批人。请联系管理员在“Approvers”中指定。";
     QTest::newRow("the most specific sentence wins") << "The work order WO-1 does not exist."
                                                      << "工单 WO-1 不存在。";
     QTest::newRow("a verb at the end") << "This bill has pass approve.you can not delete."

@@ -111,6 +111,29 @@ const QList<YVTestStep> kSteps = {
     {"login", "", "user=C077-boss;password=B0ss-of-C077", "", nullptr},
     {"prt/YVPrtApproveList_GetApproveList", "prtApsApproveList", "stdNo=${root};queryType=1", "apsItem=workItemId", "apsNo=${aps}"},
     {"prt/YVPrtApproveAdd_Approve", "", "apsNo=${aps};workItemId=${apsItem};comment=Agreed", "", nullptr},
+    // The administrator's own application finds nobody but him to decide on it: the refusal says
+    // where approvers are named. There he names the second user for the department, who decides
+    // on it; the second user's own go to the administrator still.
+    {"prt/YVPrtApplyAdd_AddApply", "prtApplySheet", "TDto.apsCd=P-77-2;TDto.applier=Boss;TDto.applyDepart=${dept}", "ownAps=apsNo", nullptr},
+    {"prt/YVPrtApplyDetailAdd_AddApplyDetail", "prtApplySheetDetail", "TDto.apsNo=${ownAps};TDto.prtNo=${part};TDto.asdPrtQty=1;TDto.asdQtyUnit=100005", "", nullptr},
+    {"prt/YVPrtApplyList_SubmitApplyList", "", "apsNo=${ownAps}", "", nullptr,
+     "This record is your own: nobody else is named to decide on it. Name another approver in Approvers."},
+    {"prt/YVPrtApplyList_SubmitApplyList", "", "apsNo=${ownAps};language=chn", "", nullptr,
+     "这是您自己的记录：没有指定其他人审批。请在“审批人”中指定另一位审批人。"},
+    {"auth/YVAuthApproverList_GetApproverList", "authApproverList", "stdNo=${dept}", "partPlace=approverKey", "approverKind=prt_approver;userNo=;deciderName=boss"},
+    {"auth/YVAuthApproverAdd_GetUsers", "authApproverList", "approverKey=${partPlace}", "mateNo=userNo", "empName=Second Mate"},
+    {"auth/YVAuthApproverAdd_SaveApprover", "", "approverKey=${partPlace};userNo=${mateNo}", "", nullptr},
+    {"auth/YVAuthApproverAdd_GetApproverInfo", "authApproverList", "approverKey=${partPlace}", "", "userNo=${mateNo};deciderNo=${mateNo};unitName=Technical"},
+    {"prt/YVPrtApplyList_SubmitApplyList", "", "apsNo=${ownAps}", "", nullptr},
+    {"login", "", "user=C077-mate;password=Mate-of-C077", "", nullptr},
+    {"prt/YVPrtApproveList_GetApproveList", "prtApsApproveList", "stdNo=${root};queryType=1", "ownApsItem=workItemId", "apsNo=${ownAps}"},
+    {"prt/YVPrtApproveAdd_Approve", "", "apsNo=${ownAps};workItemId=${ownApsItem};comment=Agreed", "", nullptr},
+    {"prt/YVPrtApplyAdd_AddApply", "prtApplySheet", "TDto.apsCd=P-77-3;TDto.applier=Second Mate;TDto.applyDepart=${dept}", "mateAps=apsNo", nullptr},
+    {"prt/YVPrtApplyDetailAdd_AddApplyDetail", "prtApplySheetDetail", "TDto.apsNo=${mateAps};TDto.prtNo=${part};TDto.asdPrtQty=1;TDto.asdQtyUnit=100005", "", nullptr},
+    {"prt/YVPrtApplyList_SubmitApplyList", "", "apsNo=${mateAps}", "", nullptr},
+    {"login", "", "user=C077-boss;password=B0ss-of-C077", "", nullptr},
+    {"prt/YVPrtApproveList_GetApproveList", "prtApsApproveList", "stdNo=${root};queryType=1", "mateApsItem=workItemId", "apsNo=${mateAps}"},
+    {"prt/YVPrtApproveAdd_Approve", "", "apsNo=${mateAps};workItemId=${mateApsItem};comment=Agreed", "", nullptr},
     {"prt/YVPrtShipSettingAdd_AddShipSetting", "", "TDto.shipNo=${ship};TDto.prtNo=${part};TDto.prtWantedNum=4;TDto.prtMinNum=2", "", nullptr},
     {"prt/YVPrtSdsAdd_AddSds", "prtSendSheetList", "TDto.sdsCd=P-SDS-77-1;TDto.sdsReceivePerson=Chief;TDto.sdsReceiveDept=${shipDeptNode}", "sds=sdsNo", nullptr},
     {"prt/YVPrtSdsDetailAdd_AddSdsDetail", "", "TDto.sdsNo=${sds};TDto.prtNo=${part};TDto.prtQty=1;TDto.qtyUnit=100005", "", nullptr},
@@ -226,6 +249,8 @@ private slots:
     void initTestCase();
     void newCompanyWorksAsTheDemos();
     void everyAddOfACompanysRecordsIsSwept();
+    void everyChoiceHoldsRowsOrIsMadeInAWindow();
+    void demoRowsNameOnlyCompaniesThatExist();
     void typeWhoseLastChildGoesIsALeafAgain();
     void certificateGoesWithItsCheckHistory();
     void companyAndShipMadeBeforeGetTheirRowsAtStart();
@@ -296,6 +321,74 @@ void TestStandinNewCompany::everyAddOfACompanysRecordsIsSwept()
     for (const QString &request : std::as_const(missing))
         qWarning("not swept: %s", qPrintable(request));
     QVERIFY2(missing.isEmpty(), "each add of a company's records is a step of the sweep");
+}
+
+// Every table a dialog chooses from (what its lookups and pick lists, the lists "...Add_Get..." and
+// "...Edit_Get...", read) holds rows of a new company with a ship, as the demo company's does: the
+// wizard and the ship give them. Or its rows are the company's users' own, made in a window its module
+// file names ("madeIn"), which a dialog offering none of them names.
+void TestStandinNewCompany::everyChoiceHoldsRowsOrIsMadeInAWindow()
+{
+    QVERIFY(m_standin.login(kAdmin, kAdminPassword).ok());
+    QString root;
+    for (const QVariant &node : m_standin.post("psn", "YVQDeptTree_GetDeptList", "orgInfoList", {}).list()) {
+        if (node.toMap().value("stdLevel").toString() == QLatin1String("0"))
+            root = node.toMap().value("stdNo").toString();
+    }
+    QVERIFY(!root.isEmpty());
+    const YVTestAnswer ship = m_standin.post(
+        "psn", "YVPsnShipAdd_AddShipInfo", "orgShip",
+        {{"TDto.StdParent", root}, {"TDto.shipNameCn", "Choice Star"}, {"TDto.shipNameEn", "Choice Star"}});
+    QVERIFY2(ship.ok(), qPrintable(ship.message));
+
+    static const QRegularExpression choice(QStringLiteral("^YV\\w+(Add|Edit)_Get"));
+    QSet<QString> tables;
+    for (const QVariantMap &route : m_standin->routes()) {
+        // A list: a dialog's load of its own record is a "get" (or an operation reading one).
+        if (route.value("kind") == QLatin1String("list") &&
+            choice.match(route.value("service").toString()).hasMatch())
+            tables.insert(route.value("table").toString());
+    }
+    tables.remove(QString());
+    QVERIFY(tables.contains(QStringLiteral("whs_warehouse_type")));
+    QVERIFY(tables.contains(QStringLiteral("equ_counter_group")));
+    QStringList empty;
+    for (const QString &table : std::as_const(tables)) {
+        const QVariantMap declared = m_standin->tableDeclaration(table);
+        const QString company = declared.value("companyColumn").toString();
+        const QList<QVariantMap> rows = m_standin->records(table);
+        const bool held = std::any_of(rows.cbegin(), rows.cend(), [&](const QVariantMap &row) {
+            return company.isEmpty() || row.value(company).toString() == kCompany;
+        });
+        if (!held && declared.value("madeIn").toString().isEmpty())
+            empty << table;
+    }
+    empty.sort();
+    QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("a new company chooses among none of: ") +
+                                         empty.join(QStringLiteral(", "))));
+}
+
+// Every row of the store (the demo's, and what the wizard made) names in its table's company column a
+// company the store holds: a company the wizard makes is given no rows of another.
+void TestStandinNewCompany::demoRowsNameOnlyCompaniesThatExist()
+{
+    QSet<QString> companies;
+    for (const QVariantMap &company : m_standin->records(QStringLiteral("org_company")))
+        companies.insert(company.value("companyNo").toString());
+    QVERIFY(companies.contains(QStringLiteral("C001")));
+    QStringList strays;
+    for (const QString &table : m_standin->tables()) {
+        const QString column = m_standin->tableDeclaration(table).value("companyColumn").toString();
+        if (column.isEmpty())
+            continue;
+        for (const QVariantMap &row : m_standin->records(table)) {
+            const QString company = row.value(column).toString();
+            if (!company.isEmpty() && !companies.contains(company))
+                strays << QStringLiteral("%1 of %2").arg(table, company);
+        }
+    }
+    strays.removeDuplicates();
+    QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral(", "))));
 }
 
 // The type window adds types under the root only; a tree of more levels (as the demo's) is its

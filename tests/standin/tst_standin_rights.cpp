@@ -476,6 +476,12 @@ const QMap<QString, QMap<QString, QString>> kPsnUnitParams = {
 // User administration names the demo company's users it acts on.
 const QMap<QString, QMap<QString, QString>> kAuthUserParams = {
     {"YVAuthUserDetail_GetUserInfo", {{"loginName", "C001-jchen"}}},
+    // The spare-part approver of the finance department, whose sheets no other route submits.
+    {"YVAuthApproverList_GetApproverList", {{"stdNo", "300"}}},
+    {"YVAuthApproverAdd_GetApproverInfo", {{"approverKey", "prt_approver:300"}}},
+    {"YVAuthApproverAdd_GetUsers", {{"approverKey", "prt_approver:300"}}},
+    {"YVAuthApproverAdd_SaveApprover", {{"approverKey", "prt_approver:300"}, {"userNo", "U001"}}},
+    {"YVAuthApproverList_DelApprover", {{"approverKey", "prt_approver:300"}}},
     {"YVAuthUserAdd_GetUserInfo", {{"loginName", "C001-jchen"}}},
     {"YVAuthUserAdd_AddUser",
      {{"TDto.loginName", "C001-newuser"}, {"TDto.empNo", "E007"}, {"TDto.password", "New-user-pass1"}}},
@@ -835,6 +841,8 @@ Answer TestStandinRights::send(const QVariantMap &route, const QString &tag, con
         params = kPsnApplyParams.value(service);
     } else if (kWhsParams.contains(service)) {
         params = kWhsParams.value(service);
+    } else if (kUnitParams.contains(service)) {
+        params = kUnitParams.value(service);
     } else if (operation == "sys.initCompany") {
         params = {{"TDto.companyNo", "C3" + tag},
                   {"TDto.companyName", "Third Shipping"},

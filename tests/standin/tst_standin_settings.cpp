@@ -268,6 +268,8 @@ private slots:
     void vendorsKeepToTheCompany();
     void companyFormEditsOnlyTheOwnCompany();
     void counterGroupsFollowTheShip();
+    void unitOfANewKindIsItsOwnStandard_data();
+    void unitOfANewKindIsItsOwnStandard();
     void pickersLookUpOneRecord_data();
     void pickersLookUpOneRecord();
     void unitsOfTypesBindEachCode_data();
@@ -436,9 +438,9 @@ void TestStandinSettings::recordStillUsedIsNotDeleted()
 void TestStandinSettings::vendorsKeepToTheCompany()
 {
     // The demo store holds one vendor of another company, with a code one of ours uses too.
-    QCOMPARE(m_server->record("cmn_vendor", "100004").value("companyNo").toString(), QStringLiteral("C002"));
+    QCOMPARE(m_server->record("cmn_vendor", "100004").value("companyNo").toString(), QStringLiteral("C009"));
     const Answer list =
-        post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C002"}});
+        post("sys", "YVSysVendorList_GetVendorInfoList", "cmnVendorList", {{"companyNo", "C009"}});
     QCOMPARE(list.status, QStringLiteral("success"));
     QVERIFY(list.list().isEmpty());
     const Answer own =
@@ -536,6 +538,55 @@ void TestStandinSettings::counterGroupsFollowTheShip()
                  .status,
              QStringLiteral("success"));
     QCOMPARE(m_server->record("equ_counter_group", ctgNo).value("shipNo").toString(), QStringLiteral("S001"));
+}
+
+// The first unit of a kind measures the others of it: given as its own standard, the add numbers it
+// and makes that number its standard, which only an exchange of 1 keeps whole. The units then
+// measured against it count in it.
+void TestStandinSettings::unitOfANewKindIsItsOwnStandard_data()
+{
+    QTest::addColumn<Params>("unit");
+    QTest::addColumn<QString>("refusal"); // empty: stored as its own standard
+    const Params kilogram{{"TDto.unitTypeCd", "100777"}, {"TDto.unitName", "Kilogram"}, {"TDto.unitSymbol", "kg"},
+                          {"TDto.unitExchange", "1"}, {"TDto.ownStandard", "1"}};
+    QTest::newRow("its own standard") << kilogram << QString();
+    Params typed = kilogram;
+    typed.insert("TDto.unitStd", "100005");
+    QTest::newRow("a typed standard gives way") << typed << QString();
+    Params twice = kilogram;
+    twice.insert("TDto.unitExchange", "2");
+    QTest::newRow("its own standard at 2") << twice
+                                           << "The unit's standard leads back to the unit itself: measure it "
+                                              "against a unit that does not.";
+    Params nameless = kilogram;
+    nameless.remove("TDto.ownStandard");
+    QTest::newRow("no standard at all") << nameless
+                                        << "The unit's standard is no unit: give the number of the unit it is "
+                                           "measured against.";
+}
+
+void TestStandinSettings::unitOfANewKindIsItsOwnStandard()
+{
+    QFETCH(Params, unit);
+    QFETCH(QString, refusal);
+    QVERIFY(m_server->insertRecord("cmn_unit_type", {{"unitTypeCd", "100777"}, {"unitTypeName", "Weight"}}));
+    const int units = m_server->records("cmn_unit").size();
+    const Answer added = post("sys", "YVSysCmnUnitAdd_AddUnit", "cmnUnit", unit);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(added.message, refusal);
+        QCOMPARE(m_server->records("cmn_unit").size(), units);
+        return;
+    }
+    QVERIFY2(added.ok(), qPrintable(added.message));
+    const QString kg = added.record().value("unitNo").toString();
+    QVERIFY(!kg.isEmpty());
+    QCOMPARE(m_server->record("cmn_unit", kg).value("unitStd").toString(), kg);
+    // A unit of the kind measured against it.
+    const Answer gram = post("sys", "YVSysCmnUnitAdd_AddUnit", "cmnUnit",
+                             {{"TDto.unitTypeCd", "100777"}, {"TDto.unitName", "Gram"}, {"TDto.unitSymbol", "g"},
+                              {"TDto.unitStd", kg}, {"TDto.unitExchange", "0.001"}});
+    QVERIFY2(gram.ok(), qPrintable(gram.message));
+    QCOMPARE(m_server->records("cmn_unit").size(), units + 2);
 }
 
 void TestStandinSettings::pickersLookUpOneRecord_data()

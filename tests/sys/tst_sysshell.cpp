@@ -102,6 +102,8 @@ private slots:
     void refreshReloadsTheTree();
     void rightsShowOrHideActions_data();
     void rightsShowOrHideActions();
+    void sharedListSaysWhyItStaysUnchanged_data();
+    void sharedListSaysWhyItStaysUnchanged();
     void wizardCreatesCompanyAndAdministrator_data();
     void wizardCreatesCompanyAndAdministrator();
     void wizardKeepsPageOnMissingInput_data();
@@ -366,6 +368,49 @@ void TstSysShell::rightsShowOrHideActions()
     QVERIFY(m_env.closeWindows(kWindows));
 }
 
+// A list every company shares (units), changed through system rights only, tells a user holding
+// none why he may only read it; a list of his company's own (vendors) says nothing of the kind,
+// and neither does a list its user may change.
+void TstSysShell::sharedListSaysWhyItStaysUnchanged_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("officer, units") << "C001-officer" << YVTestEnv::officerPassword() << "54" << true;
+    QTest::newRow("officer, vendors") << "C001-officer" << YVTestEnv::officerPassword() << "50" << false;
+    QTest::newRow("administrator, units") << "C001-admin" << YVTestEnv::adminPassword() << "54" << false;
+}
+
+void TstSysShell::sharedListSaysWhyItStaysUnchanged()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(QString, node);
+    QFETCH(bool, told);
+    QVERIFY(m_env.closeWindows(kWindows));
+    QVERIFY(m_env.login(user, password));
+    YVQAppMainWin *win = openSettings();
+    QVERIFY(win);
+    YVQTreeView *view = win->findChild<YVQTreeView *>();
+    QTRY_VERIFY_WITH_TIMEOUT(view->model() && view->model()->rowCount() == 1, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(int(win->rightsState()), int(YVQAppMainWin::RightsGranted), YVTestWaitMs);
+    emit view->clicked(findNode(view->model(), node));
+    QLabel *notice = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((notice = win->findChild<QLabel *>(QStringLiteral("yvSharedNotice"))) || !told,
+                             YVTestWaitMs);
+    if (told) {
+        QTRY_COMPARE_WITH_TIMEOUT(notice->text(),
+                                  QStringLiteral("This list is shared by all companies: only a user holding the "
+                                                 "system's own rights may change it."),
+                                  YVTestWaitMs);
+        QVERIFY(!notice->isHidden());
+    } else if (notice) {
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isHidden(), YVTestWaitMs);
+    }
+    QVERIFY(m_env.closeWindows(kWindows));
+}
+
 QWidget *TstSysShell::openWizard()
 {
     m_env.open(QStringLiteral("SYS_InitCompany"));
@@ -585,11 +630,15 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses_data()
     QTest::addColumn<QString>("companyNo");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("retryNo");
+    QTest::addColumn<bool>("leftRows"); // rows of a company of that number are stored, but no company
     QTest::newRow("company exists") << "C001-admin" << YVTestEnv::adminPassword() << "C001"
                                     << "C001"
-                                    << "C902";
+                                    << "C902" << false;
+    QTest::newRow("rows of a company that does not exist")
+        << "C001-admin" << YVTestEnv::adminPassword() << "C905"
+        << "Records of a company C905 are stored already (vendors)" << "C906" << true;
     QTest::newRow("user without the right") << "C001-officer" << YVTestEnv::officerPassword() << "C903"
-                                            << "may not" << QString();
+                                            << "may not" << QString() << false;
 }
 
 void TstSysShell::wizardStaysEditableWhenServerRefuses()
@@ -599,6 +648,12 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses()
     QFETCH(QString, companyNo);
     QFETCH(QString, reason);
     QFETCH(QString, retryNo);
+    QFETCH(bool, leftRows);
+    if (leftRows)
+        QVERIFY(m_env.server()->insertRecord("cmn_vendor", {{"vendorNo", "109905"},
+                                                            {"companyNo", companyNo},
+                                                            {"vendorCd", "V-905"},
+                                                            {"vendorName", "Left behind"}}));
     QVERIFY(m_env.login(user, password));
     const int companies = m_env.server()->records("org_company").size();
     const int users = m_env.server()->records("auth_user").size();
@@ -629,7 +684,15 @@ void TstSysShell::wizardStaysEditableWhenServerRefuses()
     if (retryNo.isEmpty()) {
         click(wizard, "cancel");
     } else {
+        // Back where the number was typed, everything kept; forward again with another.
+        QVERIFY(wizard->findChild<QPushButton *>("back")->isVisible());
+        click(wizard, "back");
+        QCOMPARE(wizard->findChild<QTabWidget *>()->currentIndex(), 1);
+        QCOMPARE(wizard->findChild<QLineEdit *>("companyName")->text(), QStringLiteral("Northern Star Shipping"));
         setField(wizard, "companyNo", retryNo);
+        click(wizard, "next");
+        QCOMPARE(wizard->findChild<QTabWidget *>()->currentIndex(), 2);
+        QCOMPARE(wizard->findChild<QLineEdit *>("password")->text(), QStringLiteral("Chief-pass1"));
         click(wizard, "next");
         QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QPushButton *>("finish")->isVisible(), YVTestWaitMs);
         QVERIFY(!m_env.server()->record("org_company", retryNo).isEmpty());

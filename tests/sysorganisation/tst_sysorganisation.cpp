@@ -16,6 +16,7 @@
 
 #include "YVStandinServer.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
@@ -48,6 +49,7 @@ private slots:
     void missingChoiceRoundTrips_data();
     void missingChoiceRoundTrips();
     void heldDutyKeepsOnlyItsCode();
+    void firstUnitOfAKindIsItsOwnStandard();
 
 private:
     bool openNode(int node, const char *combine);
@@ -362,6 +364,54 @@ void TstSysOrganisation::heldDutyKeepsOnlyItsCode()
     QCOMPARE(stored.value(QStringLiteral("shipDutiesName")).toString(),
              QStringLiteral("Chief Engineer Officer"));
     QCOMPARE(stored.value(QStringLiteral("supervisorDeptCd")).toString(), QStringLiteral("100001"));
+}
+
+// The first unit of a new kind measures the others: ticked as its own standard, its Std No and
+// exchange are no longer typed, and the server numbers it with its own number as its standard. An
+// edit shows the unit so, with its number.
+void TstSysOrganisation::firstUnitOfAKindIsItsOwnStandard()
+{
+    QVERIFY(m_env.server()->insertRecord(QStringLiteral("cmn_unit_type"),
+                                         {{"unitTypeCd", "100778"}, {"unitTypeName", "Weight"}}));
+    QVERIFY(openNode(54, "YVSysCmnUnitCombine"));
+    auto *list = find<YVQDataListView>(m_win, "YVSysCmnUnitList");
+    QVERIFY(list);
+    QPointer<YVQAppWinBase> dialog = openDialog(m_win, list, "YVQSYSACTION_ADD", "YVSysCmnUnitAdd");
+    QVERIFY(dialog);
+    QVERIFY(ready(dialog));
+    auto *standard = dialog->findChild<QLineEdit *>(QStringLiteral("unitStd"));
+    auto *exchange = dialog->findChild<QLineEdit *>(QStringLiteral("unitExchange"));
+    QVERIFY(standard && exchange && !standard->isReadOnly());
+    fill(dialog, {{QStringLiteral("unitTypeCd"), QStringLiteral("100778")},
+                  {QStringLiteral("unitName"), QStringLiteral("Picul")},
+                  {QStringLiteral("unitSymbol"), QStringLiteral("pcl")},
+                  {QStringLiteral("unitStd"), QStringLiteral("100005")},
+                  {QStringLiteral("ownStandard"), QStringLiteral("1")}});
+    QVERIFY(standard->isReadOnly() && exchange->isReadOnly());
+    QCOMPARE(standard->text(), QString());
+    QCOMPARE(exchange->text(), QStringLiteral("1"));
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> stored = m_env.rowsOf(QStringLiteral("cmn_unit"), QStringLiteral("unitName"),
+                                                   QStringLiteral("Picul"));
+    QCOMPARE(stored.size(), 1);
+    const QString picul = stored.first().value("unitNo").toString();
+    QCOMPARE(stored.first().value("unitStd").toString(), picul);
+    QCOMPARE(stored.first().value("unitExchange").toString(), QStringLiteral("1"));
+
+    action(list, "YVQSYSACTION_REFRESH")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, QStringLiteral("Picul")) >= 0, YVTestWaitMs);
+    QVERIFY(selectRow(list, QStringLiteral("Picul")));
+    dialog = openDialog(m_win, list, "YVQSYSACTION_EDIT", "YVSysCmnUnitAdd");
+    QVERIFY(dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(state(dialog), 2, YVTestWaitMs);
+    QCOMPARE(value(dialog, QStringLiteral("ownStandard")), QStringLiteral("1"));
+    QCOMPARE(value(dialog, QStringLiteral("unitStd")), picul);
+    QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("unitStd"))->isReadOnly());
+    // Untied, it is measured against another unit again.
+    fill(dialog, QStringLiteral("ownStandard"), QStringLiteral("0"));
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("unitStd"))->isReadOnly());
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("unitExchange"))->isReadOnly());
 }
 
 QTEST_MAIN(TstSysOrganisation)

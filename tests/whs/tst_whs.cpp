@@ -5,6 +5,7 @@
 #include "YVTestEnv.h"
 #include "YVTestPanes.h"
 #include "YVTestWait.h"
+#include "YVTestWizardCompany.h"
 
 #include "YVQApp.h"
 #include "YVQAppMainWin.h"
@@ -21,6 +22,7 @@
 #include "YVQEditToolBar.h"
 #include "YVQLineEdit.h"
 #include "YVQListToolBar.h"
+#include "YVQNoticeLine.h"
 
 #include "YVStandinServer.h"
 
@@ -28,6 +30,7 @@
 
 #include "YVTestPath.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -96,6 +99,7 @@ private slots:
     void alarmRuleChecks();
     void lendWarehouseList();
     void rightsHideAndRefuse();
+    void newCompanysFirstWarehouse();
 
 private:
     YVQAppMainWin *open(const QString &function, const QString &title);
@@ -210,11 +214,17 @@ void TstWhs::warehousesFollowTheTree()
     QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("queryType")), QStringLiteral("1"), YVTestWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(firstColumn(infoList()), (QStringList{QStringLiteral("WH001"), QStringLiteral("WH002")}),
                               YVTestWaitMs);
-    // A ship is no department; its own departments hold its stores.
+    // A ship is no department; its own departments hold its stores. The tree says so.
+    auto *notice = qobject_cast<YVQRecordTreePane *>(tree())->noticeLine();
+    QVERIFY(notice->isHidden());
     QVERIFY(showDept(QStringLiteral("510")));
     QCOMPARE(rows(infoList()), 0);
     QVERIFY(!infoList()->getToolbar()->isEnabled());
+    QCOMPARE(notice->text(), QStringLiteral("Choose a department: a warehouse belongs to a department, not to a "
+                                            "company, fleet or ship."));
+    QVERIFY(!notice->isHidden());
     QVERIFY(showDept(QStringLiteral("511")));
+    QVERIFY(notice->isHidden());
     QCOMPARE(firstColumn(infoList()), QStringList{QStringLiteral("WH004")});
     box->click();
     QVERIFY(showDept(QStringLiteral("100")));
@@ -710,6 +720,78 @@ void TstWhs::rightsHideAndRefuse()
     QVERIFY(!m_env.server()->record(kAlarms, QStringLiteral("WA003")).isEmpty());
     QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle}));
     QVERIFY(m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword()));
+}
+
+// A company the wizard made has no department yet: the window says where departments are made. Once
+// it has one, its first warehouse is added in the dialog with the warehouse types the company starts
+// with.
+void TstWhs::newCompanysFirstWarehouse()
+{
+    QString error;
+    QVERIFY2(YVTestWizardCompany::make(m_env.server(), QStringLiteral("C062"), QStringLiteral("Sixty Two Lines"),
+                                       QStringLiteral("C062-boss"), QStringLiteral("Boss-of-C062"), &error),
+             qPrintable(error));
+    QVERIFY(m_env.closeWindows({kInfoTitle, kTypeTitle, kAlarmTitle, kIoTitle}));
+    const auto back = qScopeGuard([this] {
+        m_env.closeWindows({kInfoTitle});
+        m_env.login(QStringLiteral("C001-admin"), YVTestEnv::adminPassword());
+        YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C001"));
+        m_info = open(QStringLiteral("WHS_BasicInfo"), kInfoTitle);
+    });
+    QVERIFY(m_env.login(QStringLiteral("C062-boss"), QStringLiteral("Boss-of-C062")));
+    YVQWorkbench::instance()->setAppSession(QStringLiteral("COMPANY_NO"), QStringLiteral("C062"));
+    m_info = open(QStringLiteral("WHS_BasicInfo"), kInfoTitle);
+    QVERIFY(m_info);
+    QVERIFY(treeLoaded(tree()));
+    auto *notice = qobject_cast<YVQRecordTreePane *>(tree())->noticeLine();
+    QTRY_COMPARE_WITH_TIMEOUT(notice->text(),
+                              QStringLiteral("A warehouse belongs to a department, and there is none yet: "
+                                             "departments are made in Crew Management: Organization."),
+                              YVTestWaitMs);
+    QVERIFY(!infoList()->getToolbar()->isEnabled());
+
+    QString root;
+    for (const QVariantMap &node : m_env.rowsOf(QStringLiteral("org_info"), QStringLiteral("companyNo"),
+                                                QStringLiteral("C062")))
+        root = node.value("stdNo").toString();
+    QVERIFY(YVTestWizardCompany::call(QStringLiteral("psn"), QStringLiteral("YVPsnCorpDeptAdd_AddCurInfo"),
+                                      QStringLiteral("orgDept"),
+                                      {{QStringLiteral("TDto.StdParent"), root},
+                                       {QStringLiteral("TDto.deptName"), QStringLiteral("Stores")}})
+                .ok());
+    QString dept;
+    for (const QVariantMap &node : m_env.rowsOf(QStringLiteral("org_info"), QStringLiteral("stdName"),
+                                                QStringLiteral("Stores")))
+        dept = node.value("stdNo").toString();
+    QVERIFY(!dept.isEmpty());
+    find<YVQRecordTreePane>(m_info, "whsTree")->refreshTree();
+    QTRY_COMPARE_WITH_TIMEOUT(infoList()->listParam(QStringLiteral("orgNo")), dept, YVTestWaitMs);
+    QVERIFY(notice->isHidden());
+
+    QPointer<YVQRecordDialog> dialog = openWarehouseAdd(dept);
+    QVERIFY(dialog);
+    auto *types = dialog->findChild<QComboBox *>(QStringLiteral("whsTypeNo"));
+    QVERIFY(types);
+    QStringList offered;
+    for (int i = 0; i < types->count(); ++i)
+        offered << types->itemText(i);
+    QVERIFY2(offered.contains("Spare-part warehouse") && offered.contains("Material warehouse"),
+             qPrintable(offered.join(", ")));
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("yvNoChoices"))->isHidden());
+    fill(dialog, {{QStringLiteral("whsTypeNo"), types->itemData(0, YVQDtoModel::KeyRole).toString()},
+                  {QStringLiteral("whsName"), QStringLiteral("Main store")}});
+    save(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, YVTestWaitMs);
+    const QList<QVariantMap> stored =
+        m_env.rowsOf(kWarehouses, QStringLiteral("whsName"), QStringLiteral("Main store"));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value("orgNo").toString(), dept);
+    QCOMPARE(stored.first().value("companyNo").toString(), QStringLiteral("C062"));
+    QCOMPARE(m_env.server()
+                 ->record(QStringLiteral("whs_warehouse_type"), stored.first().value("whsTypeNo").toString())
+                 .value("whsCompanyNo")
+                 .toString(),
+             QStringLiteral("C062"));
 }
 
 QTEST_MAIN(TstWhs)

@@ -116,6 +116,12 @@ YVQFieldPicker &YVQFieldPicker::onlyWhenAdding()
     return *this;
 }
 
+YVQFieldPicker &YVQFieldPicker::madeIn(const QString &text)
+{
+    whereMade = text;
+    return *this;
+}
+
 bool YVQFieldPicker::isEmpty() const
 {
     return request.isEmpty() && !makeWindow && newCommand.isEmpty();

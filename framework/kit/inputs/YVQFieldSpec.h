@@ -77,6 +77,9 @@ struct YVQTCORE_EXPORT YVQFieldPicker
     bool addOnly = false;
     // The pick window is a child window of the dialog's owner window, not of the dialog.
     bool ownerKeepsWindow = false;
+    // Where the records to pick are made (a source text naming the window, translated like the
+    // column titles): the pick list says so while it has none (pick fields).
+    QString whereMade;
 
     static YVQFieldPicker byRequest(const YVQRequestSpec &request);
     static YVQFieldPicker window(std::function<YVQPickerWinBase *(YVQRecordDialog *)> make);
@@ -100,6 +103,7 @@ struct YVQTCORE_EXPORT YVQFieldPicker
     YVQFieldPicker &keptByOwnerWindow();
     YVQFieldPicker &titlesIn(const QByteArray &context);
     YVQFieldPicker &onlyWhenAdding();
+    YVQFieldPicker &madeIn(const QString &text);
     bool isEmpty() const;
     bool isPickField() const;
 };

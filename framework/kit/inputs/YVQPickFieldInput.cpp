@@ -43,6 +43,8 @@ QWidget *YVQPickFieldInput::make(YVQInputForm &form)
                                  form.moduleOf(spec.request), form.resolveParams(spec.params),
                                  prototype.get(), spec.keyProperty, spec.nameProperty);
     select->setColWidths(widths);
+    if (!spec.whereMade.isEmpty())
+        select->setEmptyText(title(form, spec.whereMade));
     if (!spec.handBack.isEmpty()) {
         const QString property = field().property;
         YVQInputForm *to = &form;

@@ -96,7 +96,8 @@ using YVQParamSpecs = QMap<QString, YVQValueSpec>;
 // A stored value is never lost (keepingStored()): a loaded record whose value is not among the
 // choices offers it too, as the answer's record of that key (one the filter or withholding()
 // left out) or, unknown to the answer, shown by its key. withholding() leaves choices out that
-// only a record which already holds one is offered.
+// only a record which already holds one is offered. madeIn(): where the choices are made (a source
+// text naming the window), which the dialog says while the answer offers none.
 struct YVQLookupSpec
 {
     YVQLookupSpec(const YVQRequestSpec &request = YVQRequestSpec())
@@ -112,6 +113,7 @@ struct YVQLookupSpec
     QString preselect;
     QStringList withheld;
     bool keepsStored = false;
+    QString whereMade;
     bool oneKind = false;
 
     template<class Record> YVQLookupSpec &of(const QString &key, const QString &name)
@@ -156,6 +158,11 @@ struct YVQLookupSpec
     {
         withheld = keys;
         keepsStored = true;
+        return *this;
+    }
+    YVQLookupSpec &madeIn(const QString &text)
+    {
+        whereMade = text;
         return *this;
     }
     bool isEmpty() const { return request.isEmpty(); }

@@ -21,10 +21,12 @@
 #include "YVQEditToolBar.h"
 #include "YVQLabel.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 
 #include <YVQDtoObject.h>
 #include <YVQDtoRtn.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -159,6 +161,9 @@ public:
     QWidget *form = nullptr;
     YVQLabel *linesHint = nullptr;
     YVQLabel *formHint = nullptr;
+    // Says where the records are made that an input offers none of (a lookup's madeIn()).
+    YVQNoticeLine *noChoices = nullptr;
+    QMap<QString, QString> noChoiceTexts; // property -> the text
     QWidget *lines = nullptr;
     bool built = false;
     // The starting values the close question measures against are taken again when the dialog is
@@ -212,6 +217,9 @@ YVQRecordDialog::YVQRecordDialog(const QMetaObject &texts, YVQAppWinBase *owner,
         d->formHint->setWordWrap(true);
         d->layout->addWidget(d->formHint);
     }
+    d->noChoices = new YVQNoticeLine(this);
+    d->noChoices->setObjectName(QStringLiteral("yvNoChoices"));
+    d->layout->addWidget(d->noChoices);
     d->grid = new QGridLayout;
     if (mode == Embedded) {
         d->layout->addLayout(d->grid);
@@ -835,9 +843,30 @@ bool YVQRecordDialog::lookupReply(const QString &requestId, YVQReply *reply)
         else if (in->field().lookup.oneKind)
             YVQUnitChoices::keepToOneKind(qobject_cast<QComboBox *>(in->widget()), body,
                                           in->field().lookup.keyProperty);
+        sayWhereChoicesAreMade(*in);
     }
     setLoadFlag(d->lookupBits.value(requestId));
     return true;
+}
+
+// An input whose lookup says where its choices are made and that offers none says so above the form
+// (and in its tooltip): a required choice the user cannot make otherwise leads nowhere.
+void YVQRecordDialog::sayWhereChoicesAreMade(const YVQInput &in)
+{
+    const QString &whereMade = in.field().lookup.whereMade;
+    auto *combo = qobject_cast<QComboBox *>(in.widget());
+    if (whereMade.isEmpty() || !combo)
+        return;
+    const bool none = combo->count() == 0;
+    if (none)
+        d->noChoiceTexts.insert(in.field().property, text(whereMade));
+    else
+        d->noChoiceTexts.remove(in.field().property);
+    d->noChoices->say(QStringList(d->noChoiceTexts.values()).join(QLatin1Char('\n')));
+    if (none)
+        combo->setToolTip(text(whereMade));
+    else if (combo->toolTip() == text(whereMade))
+        combo->setToolTip(QString());
 }
 
 bool YVQRecordDialog::sendLookup(const YVQRequestSpec &request, const QMap<QString, QString> &params, int bit)

@@ -16,6 +16,7 @@ class QGridLayout;
 class QHBoxLayout;
 class YVQDtoObject;
 class YVQEditToolBar;
+class YVQInput;
 class YVQPaneRequest;
 class YVQReply;
 
@@ -200,6 +201,7 @@ private:
     void keepStoredChoices();
     // Notes in the log that the choices of the property's input could not be filled.
     void choicesNotFilled(const QString &property);
+    void sayWhereChoicesAreMade(const YVQInput &in);
     QMap<QString, QString> resolveParams(const YVQParamSpecs &params) const;
     void openLines();
     // The family's title for the dialog's mode (a source text).

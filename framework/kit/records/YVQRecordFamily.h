@@ -120,6 +120,10 @@ struct YVQRecordFamily
         // "notFound": deleted since the list was read) shows the server's message alone, empties
         // and announces recordGone(), so that the list it follows reads itself again.
         DetailTellsGone = 0x8000,
+        // The list's records are shared by all companies (a reference dictionary): changing them is
+        // a system right, which no company's administrator holds. A user the rights leave no action
+        // but those that read (Refresh, Print) is told so above the list.
+        SharedByAllCompanies = 0x10000,
     };
 
     // Module of every request that names none of its own, and the rights of the list's actions:

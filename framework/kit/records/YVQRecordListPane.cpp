@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "YVQAppMainWin.h"
 #include "YVQAppWinBase.h"
 #include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
@@ -92,7 +93,12 @@ public:
     YVQSelectionSource *selection = nullptr;
     // The key a dialog has just saved: the next load makes its row current instead of row 0.
     QString savedKey;
+    QString deletedKey; // the record a delete on its way was asked for
     bool waitingForSaved = false;
+    // Whether the list on its way renews the rows on show (a refresh of the same question), and the
+    // row current when it was asked: a row chosen since was chosen after the question.
+    bool renewsShown = false;
+    QString currentWhenAsked;
     QPointer<YVQRecordDialog> lastDialog;
     QByteArray textContext;
     // While an edit of a key given by name makes its dialog: the row its context is read from.
@@ -114,6 +120,8 @@ public:
     QStringList rowsToRead;
     QStringList changedMeanwhile;
     YVQWaitingMark *waiting = nullptr;
+    // Says why a list shared by all companies offers its user nothing to change.
+    YVQNoticeLine *sharedNotice = nullptr;
 };
 
 YVQRecordListPane::YVQRecordListPane(const QString &name, YVQAppWinBase *owner, QWidget *parent,
@@ -149,6 +157,16 @@ YVQRecordListPane::YVQRecordListPane(const QMetaObject &texts, const QString &na
     for (const auto &slot : wiring) {
         if (YVQAction *action = getToolbar()->findActionByName(QLatin1String(slot.first)))
             connect(action, &QAction::triggered, this, slot.second);
+    }
+    if (family.has(YVQRecordFamily::SharedByAllCompanies)) {
+        d->sharedNotice = new YVQNoticeLine(this);
+        d->sharedNotice->setObjectName(QStringLiteral("yvSharedNotice"));
+        insertAboveToolBarRow(d->sharedNotice);
+        // The rights show and hide the toolbar's actions, whenever their answer comes.
+        for (QAction *action : getToolbar()->actions())
+            connect(action, &QAction::visibleChanged, this, &YVQRecordListPane::saySharedWhenUnchangeable);
+        if (auto *window = qobject_cast<YVQAppMainWin *>(owner))
+            connect(window, &YVQAppMainWin::rightsApplied, this, &YVQRecordListPane::saySharedWhenUnchangeable);
     }
     // Loaded once the family's class is whole, so its hooks take part in the first load.
     if (!family.has(YVQRecordFamily::NoFirstLoad))
@@ -457,6 +475,25 @@ bool YVQRecordListPane::permitsRow(const QString &actionName, const QVariantMap 
     return false;
 }
 
+void YVQRecordListPane::saySharedWhenUnchangeable()
+{
+    auto *window = qobject_cast<YVQAppMainWin *>(d->owner.data());
+    if (!d->sharedNotice || !window)
+        return;
+    // Until the rights have answered, every action is hidden: that says nothing yet.
+    bool changes = window->rightsState() != YVQAppMainWin::RightsGranted;
+    for (const QString &entry : d->family.toolbarLayout()) {
+        if (entry == QLatin1String(Separator) || entry == QLatin1String("YVQSYSACTION_REFRESH") ||
+            entry == QLatin1String("YVQSYSACTION_PRINT"))
+            continue;
+        const YVQAction *action = getToolbar()->findActionByName(entry);
+        changes = changes || (action && action->isVisible());
+    }
+    d->sharedNotice->say(changes ? QString()
+                                 : tr("This list is shared by all companies: only a user holding the "
+                                      "system's own rights may change it."));
+}
+
 void YVQRecordListPane::initActions()
 {
     clearAllActions();
@@ -562,8 +599,10 @@ void YVQRecordListPane::sendRequest(QString requestId, QMap<QString, QString> pa
         d->rowsToRead.clear();
         d->changedMeanwhile.clear();
         d->requests->send(*get, d->family.moduleOf(*get), params);
+        d->renewsShown = d->shown.number != 0 && d->shownId == requestId && d->shown.params == params;
+        d->currentWhenAsked = currentKey();
         // Rows of another question (another node, period or page) are not this one's answer.
-        if (d->shown.number != 0 && (d->shownId != requestId || d->shown.params != params))
+        if (d->shown.number != 0 && !d->renewsShown)
             d->waiting->start();
     } else if (requestId == d->family.listDelete.id)
         d->requests->send(d->family.listDelete, d->family.moduleOf(d->family.listDelete), params,
@@ -744,8 +783,18 @@ void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
     if (d->family.has(YVQRecordFamily::Paged))
         setPageFromPlugin(d->fillingPage);
     d->waiting->stop();
-    d->waitingForSaved = !d->savedKey.isEmpty();
+    // A row the user chose while this answer renewing the rows on show was on its way stays current
+    // where the answer holds it: the answer was asked before the choice.
+    const QString chosen = d->renewsShown && d->savedKey.isEmpty() ? currentKey() : QString();
+    const bool keepsChoice = !chosen.isEmpty() && chosen != d->currentWhenAsked;
+    d->waitingForSaved = !d->savedKey.isEmpty() || keepsChoice;
     updateModel(model);
+    if (keepsChoice) {
+        d->waitingForSaved = false;
+        const int row = getTableModel() == model ? model->rowOfKey(chosen) : -1;
+        if (getTableView()->model() && getTableView()->model()->rowCount() > 0)
+            getTableView()->setCurrentIndex(getTableView()->model()->index(row >= 0 ? row : 0, 0));
+    }
     if (d->waitingForSaved) {
         d->waitingForSaved = false;
         setTableRow();
@@ -771,6 +820,13 @@ void YVQRecordListPane::deleteReply(YVQReply *reply)
                             QMessageBox::Ok);
         return;
     }
+    // The panes following the deleted record let it go now: a read of it still on its way would
+    // only come back "not found" and be said as a failure.
+    if (!d->deletedKey.isEmpty() && currentKey() == d->deletedKey) {
+        getTableView()->setCurrentIndex(QModelIndex());
+        announceSelection();
+    }
+    d->deletedKey.clear();
     const QString deleted = text(d->family.deleted);
     YVQMessageBox::show(this, tr("Information"), deleted, deleted, QMessageBox::Information, QMessageBox::Ok,
                         QMessageBox::Ok);
@@ -971,8 +1027,9 @@ void YVQRecordListPane::deleteBaseList()
     if (answer != QMessageBox::Yes)
         return;
     QMap<QString, QString> params;
+    d->deletedKey = currentKey();
     params.insert(d->family.deleteKeyParam.isEmpty() ? d->family.keyProperty : d->family.deleteKeyParam,
-                  currentKey());
+                  d->deletedKey);
     for (const QString &name : std::as_const(d->family.deleteParams))
         params.insert(name, listParam(name));
     sendRequest(d->family.listDelete.id, params);

@@ -209,6 +209,8 @@ private:
     QString keyOf(const QVariantMap &row) const;
     // Greys or enables the actions of greying locks (YVQLock::greying()).
     void updateLockedActions();
+    // A list shared by all companies whose user holds no action that changes it says why.
+    void saySharedWhenUnchangeable();
     // Shows the answer's model once its rows are made (a long list's on a worker), or says that
     // the list could not be read; forgets an answer still being made.
     void showFilled(YVQDtoModel *model, bool filled);

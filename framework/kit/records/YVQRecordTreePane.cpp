@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class YVQRecordTreePane::Private
 {
@@ -45,7 +46,43 @@ public:
     bool missing = false;
     YVQWaitingMark *waiting = nullptr;
     bool opensOnChoosable = false;
+    // What the notice line says of a node that may not be chosen, and of a tree without one.
+    QString notChoosableText;
+    QString noneChoosableText;
+    bool anyChoosable = true;
+    bool choiceSaid = false;
+    // The node the user chose while the tree's answer was on its way, and what was announced for
+    // it: the answer, asked before the choice, does not take it back.
+    QVariant chosenWhileAsked;
+    QVariantMap announcedWhileAsked;
+
+    // The node of the model whose key is the node's key (its key property's value, or the whole
+    // key where nodes carry no key property); invalid when there is none.
+    QModelIndex nodeLike(const QVariant &node) const;
 };
+
+QModelIndex YVQRecordTreePane::Private::nodeLike(const QVariant &node) const
+{
+    const auto keyOf = [this](const QVariant &data) {
+        return data.typeId() == QMetaType::QVariantMap && !keyProperty.isEmpty()
+                   ? data.toMap().value(keyProperty)
+                   : data;
+    };
+    const QVariant key = keyOf(node);
+    if (!model || !key.isValid())
+        return QModelIndex();
+    const std::function<QModelIndex(const QModelIndex &)> find = [&](const QModelIndex &parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (keyOf(index.data(YVQDtoModel::KeyRole)) == key)
+                return index;
+            if (const QModelIndex below = find(index); below.isValid())
+                return below;
+        }
+        return QModelIndex();
+    };
+    return find(QModelIndex());
+}
 
 YVQRecordTreePane::YVQRecordTreePane(YVQAppWinBase *owner, QWidget *parent, const YVQRequestSpec &request,
                                      const QString &module, std::function<YVQDtoObject *()> prototype,
@@ -165,6 +202,9 @@ void YVQRecordTreePane::refreshTree()
         return;
     // Asked again: what the last answer said goes, so that a refusal is said anew.
     d->notice->clear();
+    // A node chosen before this question is the answer's to keep or not.
+    d->chosenWhileAsked = QVariant();
+    d->choiceSaid = false;
     d->requests->send(d->request, d->module, d->params);
     // The nodes of another question (another ship, say) are not this one's answer.
     if (d->model && d->shownParams != d->params)
@@ -178,6 +218,10 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     d->waiting->stop();
     // The parameters of the question this answers, whatever the tree has been given since.
     const QMap<QString, QString> asked = d->requests->question(requestId).params;
+    // A node chosen after the question was asked, in the tree this answer renews.
+    const QVariant chosen = std::exchange(d->chosenWhileAsked, QVariant());
+    const QVariantMap announced = std::exchange(d->announcedWhileAsked, QVariantMap());
+    const bool renews = d->model && d->shownParams == asked;
     // Not read: the tree says why, each time, and shows no nodes of an earlier answer.
     if (!d->requests->succeeded(requestId, reply)) {
         clearTree();
@@ -208,6 +252,19 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
     d->view->fitWidthToNames(120, 420);
     if (model->rowCount() == 0) {
         announceNode(QVariant());
+        d->anyChoosable = false;
+        sayOfChosen(QVariant());
+        return;
+    }
+    // The user's choice, made while this answer was on its way, stays where the tree still holds
+    // it; the panes that follow hear of it again only when what it announces has changed.
+    if (const QModelIndex kept = renews ? d->nodeLike(chosen) : QModelIndex(); kept.isValid()) {
+        for (QModelIndex up = kept.parent(); up.isValid(); up = up.parent())
+            d->view->expand(up);
+        d->view->setCurrentIndex(kept);
+        const QVariant node = kept.data(YVQDtoModel::KeyRole);
+        if (selectionOf(node) != announced)
+            announceNode(node);
         return;
     }
     // The first node that can be chosen, in the order the tree shows them (a company root that is
@@ -223,12 +280,38 @@ void YVQRecordTreePane::reply(QString requestId, YVQReply *reply)
         }
         return QModelIndex();
     };
-    const QModelIndex found = d->opensOnChoosable ? firstChoosable(QModelIndex()) : QModelIndex();
-    const QModelIndex first = found.isValid() ? found : model->index(0, 0);
+    const bool sayOfChoice = !d->notChoosableText.isEmpty() || !d->noneChoosableText.isEmpty();
+    const QModelIndex found =
+        d->opensOnChoosable || sayOfChoice ? firstChoosable(QModelIndex()) : QModelIndex();
+    d->anyChoosable = found.isValid();
+    const QModelIndex first = found.isValid() && d->opensOnChoosable ? found : model->index(0, 0);
     for (QModelIndex up = first; up.isValid(); up = up.parent())
         d->view->expand(up);
     d->view->setCurrentIndex(first);
     announceLoaded(first.data(YVQDtoModel::KeyRole));
+    sayOfChosen(first.data(YVQDtoModel::KeyRole));
+}
+
+void YVQRecordTreePane::setChoiceNotices(const QString &notChoosable, const QString &noneChoosable)
+{
+    d->notChoosableText = notChoosable;
+    d->noneChoosableText = noneChoosable;
+}
+
+void YVQRecordTreePane::sayOfChosen(const QVariant &node)
+{
+    QString text;
+    if (!d->anyChoosable)
+        text = d->noneChoosableText;
+    else if (node.isValid() && !choosable(node))
+        text = d->notChoosableText;
+    if (!text.isEmpty()) {
+        d->notice->say(text);
+        d->choiceSaid = true;
+    } else if (d->choiceSaid) {
+        d->notice->clear();
+        d->choiceSaid = false;
+    }
 }
 
 void YVQRecordTreePane::setOpensOnFirstChoosable(bool on)
@@ -254,8 +337,15 @@ bool YVQRecordTreePane::announcesLoaded(const QVariant &) const
 
 void YVQRecordTreePane::nodeItemClicked(QModelIndex index)
 {
-    if (index.isValid())
-        announceNode(index.data(YVQDtoModel::KeyRole));
+    if (!index.isValid())
+        return;
+    const QVariant node = index.data(YVQDtoModel::KeyRole);
+    if (d->requests->isWaiting(d->request.id)) {
+        d->chosenWhileAsked = node;
+        d->announcedWhileAsked = selectionOf(node);
+    }
+    announceNode(node);
+    sayOfChosen(node);
 }
 
 void YVQRecordTreePane::announceNode(const QVariant &node)

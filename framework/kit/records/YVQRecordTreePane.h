@@ -29,11 +29,14 @@ class YVQTreeView;
 // the first top node, or in a window that asks for it (setOpensOnFirstChoosable()) the first node
 // that may be chosen (choosable()), is expanded and made current and its data announced
 // (announceLoaded(), by default where announcesLoaded() agrees); a click announces the clicked
-// node's data. A failed answer leaves no tree and says why in the pane's notice line, each time
-// (the next request clears the line); an empty or unreadable answer to the request the tree on show
-// answered keeps it, while one to other parameters leaves no tree. An answer is shown only while
-// it answers the question last asked (YVQPaneRequest); while the answer to other parameters than
-// those of the tree on show is out, the tree is marked as waiting (YVQWaitingMark).
+// node's data. A node clicked while the answer to the tree on show read again is out was chosen
+// after that question: the answer keeps it current where the new tree holds it (by key), and
+// announces it again only when what it announces has changed. A failed answer leaves no tree and
+// says why in the pane's notice line, each time (the next request clears the line); an empty or
+// unreadable answer to the request the tree on show answered keeps it, while one to other
+// parameters leaves no tree. An answer is shown only while it answers the question last asked
+// (YVQPaneRequest); while the answer to other parameters than those of the tree on show is out, the
+// tree is marked as waiting (YVQWaitingMark).
 //
 // Linked: what it announces goes out through its YVQSelectionSource too (selectionOf() says what a
 // node announces), and as a YVQFollower it takes linked values as request parameters: it reloads,
@@ -71,6 +74,10 @@ public:
     // Each load makes the first choosable node current instead of the first top node (a window
     // whose list shows nothing for a company root that is no unit).
     void setOpensOnFirstChoosable(bool on);
+    // What the notice line says while the current node may not be chosen (a company where only
+    // departments hold what the window shows: say which to choose), and while the tree holds no
+    // node that may be (say where such nodes are made); empty: nothing.
+    void setChoiceNotices(const QString &notChoosable, const QString &noneChoosable);
     void follow(const QVariantMap &params) override;
 
 signals:
@@ -101,6 +108,9 @@ protected:
     void clearTree();
 
 private:
+    // What the notice line says of the node now current (setChoiceNotices()).
+    void sayOfChosen(const QVariant &node);
+
     class Private;
     Private *d;
 };

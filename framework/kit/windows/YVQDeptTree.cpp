@@ -6,6 +6,7 @@
 
 #include "YVQAction.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 #include "YVQToolBar.h"
 #include "YVQTreeView.h"
 
@@ -34,7 +35,11 @@ YVQDeptTree::YVQDeptTree(YVQAppWinBase *owner, YVQDeptSelect *parent)
     m_treeView->header()->hide();
     m_treeView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Says why OK is greyed on a node that is no department.
+    m_notice = new YVQNoticeLine(this);
+    m_notice->setObjectName(QStringLiteral("yvDeptNotice"));
     m_layout->addWidget(m_toolBar);
+    m_layout->addWidget(m_notice);
     m_layout->addWidget(m_treeView);
     setAppLayout(m_layout);
     resize(450, 600);
@@ -111,6 +116,7 @@ void YVQDeptTree::updateModel(YVQDtoModel *model)
         const QModelIndex top = model->index(0, 0);
         m_treeView->expand(top);
         m_treeView->setCurrentIndex(top);
+        sayOfNode(currentNode());
     }
     qDebug("YVQDeptTree::selectedItemChangedSignal has been sent");
 }
@@ -128,9 +134,20 @@ QMap<QString, QVariant> YVQDeptTree::currentNode() const
 void YVQDeptTree::nodeClicked(const QModelIndex &)
 {
     const QMap<QString, QVariant> node = currentNode();
-    const bool isDept =
-        node.value(QStringLiteral("stdNo")).toString() == node.value(QStringLiteral("stdCode")).toString();
-    m_toolBar->findActionByName(QStringLiteral("OK"))->setEnabled(isDept);
+    m_toolBar->findActionByName(QStringLiteral("OK"))->setEnabled(isDepartment(node));
+    sayOfNode(node);
+}
+
+bool YVQDeptTree::isDepartment(const QMap<QString, QVariant> &node)
+{
+    return node.value(QStringLiteral("stdNo")).toString() == node.value(QStringLiteral("stdCode")).toString();
+}
+
+void YVQDeptTree::sayOfNode(const QMap<QString, QVariant> &node)
+{
+    m_notice->say(isDepartment(node) ? QString()
+                                     : tr("Only a department can be taken: a company, fleet or ship is none. "
+                                          "Departments are made in Crew Management: Organization."));
 }
 
 void YVQDeptTree::closeWin()

@@ -10,12 +10,14 @@
 class QVBoxLayout;
 class YVQDeptSelect;
 class YVQDtoModel;
+class YVQNoticeLine;
 class YVQReply;
 class YVQToolBar;
 class YVQTreeView;
 
 // The pick window of the department field: the organisation as a tree; a node can be taken
-// only when it is a department (its stdNo equals its stdCode).
+// only when it is a department (its stdNo equals its stdCode), and a notice above the tree says so
+// while another is current.
 class YVQDeptTree : public YVQAppSubWin
 {
     Q_OBJECT
@@ -35,12 +37,16 @@ signals:
 
 private:
     QMap<QString, QVariant> currentNode() const;
+    static bool isDepartment(const QMap<QString, QVariant> &node);
+    // The notice says why a node that is no department cannot be taken.
+    void sayOfNode(const QMap<QString, QVariant> &node);
     void updateModel(YVQDtoModel *model);
 
     YVQAppWinBase *m_owner = nullptr;
     YVQDtoModel *m_model = nullptr;
     YVQTreeView *m_treeView = nullptr;
     YVQToolBar *m_toolBar = nullptr;
+    YVQNoticeLine *m_notice = nullptr;
     QVBoxLayout *m_layout = nullptr;
 };
 

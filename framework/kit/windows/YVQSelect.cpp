@@ -66,6 +66,11 @@ void YVQSelect::setColWidths(QMap<QString, int> &widths)
     m_colWidths = widths;
 }
 
+void YVQSelect::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+}
+
 void YVQSelect::setColumnTitles(const QMap<QString, QString> &titles)
 {
     if (m_prototype)
@@ -147,6 +152,7 @@ void YVQSelect::openSelectWin()
         m_owner->addChildWin(m_selectWin);
     connect(m_selectWin->list(), &YVQSelectList::selectedItemChangedSignal, this, &YVQSelect::changeByKey);
     connect(m_selectWin->list(), &YVQSelectList::picked, this, &YVQSelect::itemPicked);
+    m_selectWin->list()->setEmptyText(m_emptyText);
     m_selectWin->show();
 }
 

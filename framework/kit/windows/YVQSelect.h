@@ -38,6 +38,8 @@ public:
 
     void setRequestParams(const QMap<QString, QString> &params);
     void setColWidths(QMap<QString, int> &widths);
+    // What the pick list says while it offers nothing (where such records are made).
+    void setEmptyText(const QString &text);
     // The pick list's column titles by property (the prototype's aliases).
     void setColumnTitles(const QMap<QString, QString> &titles);
     QMap<QString, int> getColWidths() const;
@@ -83,6 +85,7 @@ private:
     QMap<QString, QString> m_requestParams;
     bool m_modified = false;
     QMap<QString, int> m_colWidths;
+    QString m_emptyText;
     QString m_itemNo;
     QString m_itemName;
     // The name's lookup the window refused while another field asked under the same name: asked

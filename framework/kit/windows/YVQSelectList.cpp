@@ -6,6 +6,7 @@
 #include "YVQAction.h"
 #include "YVQListToolBar.h"
 #include "YVQMessageBox.h"
+#include "YVQNoticeLine.h"
 
 #include <YVQDtoModel.h>
 
@@ -111,7 +112,14 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
             return;
         }
         updateModel(model);
+        if (model->rowCount() == 0)
+            noticeLine()->say(m_emptyText);
     });
+}
+
+void YVQSelectList::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
 }
 
 void YVQSelectList::updateModel(YVQDtoModel *model)

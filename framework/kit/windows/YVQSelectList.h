@@ -27,6 +27,9 @@ public:
     ~YVQSelectList() override;
 
     void updateModel(YVQDtoModel *model) override;
+    // What the list says, in its notice line, while an answer offers no row (where such records are
+    // made).
+    void setEmptyText(const QString &text);
 
 public slots:
     void refresh() override;
@@ -56,6 +59,7 @@ private:
     YVQDtoModel *m_model = nullptr;
     // The model of the last answer while its rows are being made.
     QPointer<YVQDtoModel> m_filling;
+    QString m_emptyText;
 };
 
 #endif

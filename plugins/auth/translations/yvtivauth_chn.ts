@@ -35,6 +35,87 @@
         <source>Role Menu Managment</source>
         <translation>角色菜单管理</translation>
     </message>
+    <message>
+        <source>Approvers</source>
+        <translation>审批人</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthApproverAdd</name>
+    <message>
+        <source>Name Approver</source>
+        <translation>指定审批人</translation>
+    </message>
+    <message>
+        <source>The approver has been named.</source>
+        <translation>审批人已指定。</translation>
+    </message>
+    <message>
+        <source>Decides On</source>
+        <translation>审批内容</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Approver</source>
+        <translation>审批人</translation>
+    </message>
+    <message>
+        <source>Please choose the user who decides on what is submitted from this unit.</source>
+        <translation>请选择审批本单位所提交记录的用户。</translation>
+    </message>
+    <message>
+        <source>Please choose the approver.</source>
+        <translation>请选择审批人。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthApproverList</name>
+    <message>
+        <source>Decides On</source>
+        <translation>审批内容</translation>
+    </message>
+    <message>
+        <source>Approver Named Here</source>
+        <translation>本单位指定的审批人</translation>
+    </message>
+    <message>
+        <source>Decided By</source>
+        <translation>当前审批人</translation>
+    </message>
+    <message>
+        <source>Named At</source>
+        <translation>指定于</translation>
+    </message>
+    <message>
+        <source>Please select what the approver is to decide on.</source>
+        <translation>请选择审批人要审批的内容。</translation>
+    </message>
+    <message>
+        <source>Please select the approver to take away.</source>
+        <translation>请选择要取消的审批人。</translation>
+    </message>
+    <message>
+        <source>Are you sure nobody is to be named here any more? What is submitted from here then goes to the approver above.</source>
+        <translation>确定此处不再指定审批人吗？此后从此处提交的记录将交给上级单位的审批人。</translation>
+    </message>
+    <message>
+        <source>The approver has been taken away.</source>
+        <translation>审批人已取消。</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthApproverWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织机构树</translation>
+    </message>
+    <message>
+        <source>Approver List</source>
+        <translation>审批人列表</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthDeptDataAccessList</name>

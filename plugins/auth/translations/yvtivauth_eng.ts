@@ -35,6 +35,87 @@
         <source>Role Menu Managment</source>
         <translation>Role Menu Managment</translation>
     </message>
+    <message>
+        <source>Approvers</source>
+        <translation>Approvers</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthApproverAdd</name>
+    <message>
+        <source>Name Approver</source>
+        <translation>Name Approver</translation>
+    </message>
+    <message>
+        <source>The approver has been named.</source>
+        <translation>The approver has been named.</translation>
+    </message>
+    <message>
+        <source>Decides On</source>
+        <translation>Decides On</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Approver</source>
+        <translation>Approver</translation>
+    </message>
+    <message>
+        <source>Please choose the user who decides on what is submitted from this unit.</source>
+        <translation>Please choose the user who decides on what is submitted from this unit.</translation>
+    </message>
+    <message>
+        <source>Please choose the approver.</source>
+        <translation>Please choose the approver.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthApproverList</name>
+    <message>
+        <source>Decides On</source>
+        <translation>Decides On</translation>
+    </message>
+    <message>
+        <source>Approver Named Here</source>
+        <translation>Approver Named Here</translation>
+    </message>
+    <message>
+        <source>Decided By</source>
+        <translation>Decided By</translation>
+    </message>
+    <message>
+        <source>Named At</source>
+        <translation>Named At</translation>
+    </message>
+    <message>
+        <source>Please select what the approver is to decide on.</source>
+        <translation>Please select what the approver is to decide on.</translation>
+    </message>
+    <message>
+        <source>Please select the approver to take away.</source>
+        <translation>Please select the approver to take away.</translation>
+    </message>
+    <message>
+        <source>Are you sure nobody is to be named here any more? What is submitted from here then goes to the approver above.</source>
+        <translation>Are you sure nobody is to be named here any more? What is submitted from here then goes to the approver above.</translation>
+    </message>
+    <message>
+        <source>The approver has been taken away.</source>
+        <translation>The approver has been taken away.</translation>
+    </message>
+</context>
+<context>
+    <name>YVAuthApproverWin</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>Org Tree</translation>
+    </message>
+    <message>
+        <source>Approver List</source>
+        <translation>Approver List</translation>
+    </message>
 </context>
 <context>
     <name>YVAuthDeptDataAccessList</name>

@@ -206,6 +206,10 @@
         <source>Apply date can&apos;t be later than today.</source>
         <translation>申请日期不能晚于今天。</translation>
     </message>
+    <message>
+        <source>Certificate types are made in Certificate Management: Certificate Type.</source>
+        <translation>证书类型在“证书管理 &gt; 证书类型”中添加。</translation>
+    </message>
 </context>
 <context>
     <name>YVCrtApplyDetail</name>
@@ -954,6 +958,10 @@
     <message>
         <source>not effictive forerver</source>
         <translation>非永久有效</translation>
+    </message>
+    <message>
+        <source>Certificate types are made in Certificate Management: Certificate Type.</source>
+        <translation>证书类型在“证书管理 &gt; 证书类型”中添加。</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>Apply date can&apos;t be later than today.</source>
         <translation>Apply date can&apos;t be later than today.</translation>
     </message>
+    <message>
+        <source>Certificate types are made in Certificate Management: Certificate Type.</source>
+        <translation>Certificate types are made in Certificate Management: Certificate Type.</translation>
+    </message>
 </context>
 <context>
     <name>YVCrtApplyDetail</name>
@@ -954,6 +958,10 @@
     <message>
         <source>not effictive forerver</source>
         <translation>not effictive forerver</translation>
+    </message>
+    <message>
+        <source>Certificate types are made in Certificate Management: Certificate Type.</source>
+        <translation>Certificate types are made in Certificate Management: Certificate Type.</translation>
     </message>
 </context>
 <context>

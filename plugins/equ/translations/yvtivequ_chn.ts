@@ -279,6 +279,10 @@ all equipments which are operated in the same time are usually binded the same c
         <source>counter group Name</source>
         <translation>计数器组名称</translation>
     </message>
+    <message>
+        <source>Counter groups are made for each ship in System Settings: Counters.</source>
+        <translation>计数器组在“系统设置 &gt; 计数器”中按船舶添加。</translation>
+    </message>
 </context>
 <context>
     <name>YVEquCounterList</name>

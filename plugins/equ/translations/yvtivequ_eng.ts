@@ -279,6 +279,10 @@ all equipments which are operated in the same time are usually binded the same c
         <source>counter group Name</source>
         <translation>counter group Name</translation>
     </message>
+    <message>
+        <source>Counter groups are made for each ship in System Settings: Counters.</source>
+        <translation>Counter groups are made for each ship in System Settings: Counters.</translation>
+    </message>
 </context>
 <context>
     <name>YVEquCounterList</name>

@@ -601,6 +601,17 @@
     </message>
 </context>
 <context>
+    <name>YVPrtStdTree</name>
+    <message>
+        <source>Choose a department: a company, fleet or ship is none.</source>
+        <translation>请选择一个部门：公司、船队或船舶都不是部门。</translation>
+    </message>
+    <message>
+        <source>There is no department yet: departments are made in Crew Management: Organization.</source>
+        <translation>尚无部门：部门在“船员管理 &gt; 组织机构”中添加。</translation>
+    </message>
+</context>
+<context>
     <name>YVPrtStockAlarmList</name>
     <message>
         <source>Part Name</source>

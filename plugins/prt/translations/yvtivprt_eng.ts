@@ -601,6 +601,17 @@
     </message>
 </context>
 <context>
+    <name>YVPrtStdTree</name>
+    <message>
+        <source>Choose a department: a company, fleet or ship is none.</source>
+        <translation>Choose a department: a company, fleet or ship is none.</translation>
+    </message>
+    <message>
+        <source>There is no department yet: departments are made in Crew Management: Organization.</source>
+        <translation>There is no department yet: departments are made in Crew Management: Organization.</translation>
+    </message>
+</context>
+<context>
     <name>YVPrtStockAlarmList</name>
     <message>
         <source>Part Name</source>

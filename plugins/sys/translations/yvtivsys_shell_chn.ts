@@ -912,6 +912,14 @@
         <source>UnitType Name</source>
         <translation>单位类型名称</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准单位</translation>
+    </message>
+    <message>
+        <source>Its own standard (the first unit of its kind)</source>
+        <translation>以自身为标准单位（同类的第一个单位）</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCmnUnitDetail</name>
@@ -3612,6 +3620,10 @@
     <message>
         <source>The request could not be sent to the server.</source>
         <translation>请求无法发送到服务器。</translation>
+    </message>
+    <message>
+        <source>&lt;- Back</source>
+        <translation>&lt;- 上一步</translation>
     </message>
 </context>
 <context>

@@ -912,6 +912,14 @@
         <source>UnitType Name</source>
         <translation>UnitType Name</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Its own standard (the first unit of its kind)</source>
+        <translation>Its own standard (the first unit of its kind)</translation>
+    </message>
 </context>
 <context>
     <name>YVSysCmnUnitDetail</name>
@@ -3612,6 +3620,10 @@
     <message>
         <source>The request could not be sent to the server.</source>
         <translation>The request could not be sent to the server.</translation>
+    </message>
+    <message>
+        <source>&lt;- Back</source>
+        <translation>&lt;- Back</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
         <source>Alarm low can&apos;t higher than alarm high.</source>
         <translation>提醒下限不能高于提醒上限。</translation>
     </message>
+    <message>
+        <source>Warehouses are made in Warehouse Management: Warehouse Info.</source>
+        <translation>仓库在“仓库管理 &gt; 仓库信息”中添加。</translation>
+    </message>
+    <message>
+        <source>Warehouse entities are made in System Settings: Warehouse Entities.</source>
+        <translation>仓库实体在“系统设置 &gt; 仓库实体”中添加。</translation>
+    </message>
 </context>
 <context>
     <name>YVWhsAlertList</name>
@@ -333,6 +341,10 @@
     <message>
         <source>Please save check record at first,then you can edit the entity info.</source>
         <translation>请先保存盘点记录，然后才能编辑物品信息。</translation>
+    </message>
+    <message>
+        <source>Warehouses are made in Warehouse Management: Warehouse Info.</source>
+        <translation>仓库在“仓库管理 &gt; 仓库信息”中添加。</translation>
     </message>
 </context>
 <context>
@@ -738,6 +750,10 @@
         <source>A warehouse name can&apos;t be null,length limited in 100 characters.</source>
         <translation>仓库名称不能为空，长度不超过100个字符。</translation>
     </message>
+    <message>
+        <source>Warehouse types are made in Warehouse Management: Warehouse Type.</source>
+        <translation>仓库类型在“仓库管理 &gt; 仓库类型”中添加。</translation>
+    </message>
 </context>
 <context>
     <name>YVWhsInfoList</name>
@@ -803,6 +819,14 @@
     <message>
         <source>Info List</source>
         <translation>仓库列表</translation>
+    </message>
+    <message>
+        <source>Choose a department: a warehouse belongs to a department, not to a company, fleet or ship.</source>
+        <translation>请选择一个部门：仓库属于部门，而不属于公司、船队或船舶。</translation>
+    </message>
+    <message>
+        <source>A warehouse belongs to a department, and there is none yet: departments are made in Crew Management: Organization.</source>
+        <translation>仓库属于部门，但尚无部门：部门在“船员管理 &gt; 组织机构”中添加。</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,14 @@
         <source>Alarm low can&apos;t higher than alarm high.</source>
         <translation>Alarm low can&apos;t higher than alarm high.</translation>
     </message>
+    <message>
+        <source>Warehouses are made in Warehouse Management: Warehouse Info.</source>
+        <translation>Warehouses are made in Warehouse Management: Warehouse Info.</translation>
+    </message>
+    <message>
+        <source>Warehouse entities are made in System Settings: Warehouse Entities.</source>
+        <translation>Warehouse entities are made in System Settings: Warehouse Entities.</translation>
+    </message>
 </context>
 <context>
     <name>YVWhsAlertList</name>
@@ -333,6 +341,10 @@
     <message>
         <source>Please save check record at first,then you can edit the entity info.</source>
         <translation>Please save check record at first,then you can edit the entity info.</translation>
+    </message>
+    <message>
+        <source>Warehouses are made in Warehouse Management: Warehouse Info.</source>
+        <translation>Warehouses are made in Warehouse Management: Warehouse Info.</translation>
     </message>
 </context>
 <context>
@@ -738,6 +750,10 @@
         <source>A warehouse name can&apos;t be null,length limited in 100 characters.</source>
         <translation>A warehouse name can&apos;t be null,length limited in 100 characters.</translation>
     </message>
+    <message>
+        <source>Warehouse types are made in Warehouse Management: Warehouse Type.</source>
+        <translation>Warehouse types are made in Warehouse Management: Warehouse Type.</translation>
+    </message>
 </context>
 <context>
     <name>YVWhsInfoList</name>
@@ -803,6 +819,14 @@
     <message>
         <source>Info List</source>
         <translation>Info List</translation>
+    </message>
+    <message>
+        <source>Choose a department: a warehouse belongs to a department, not to a company, fleet or ship.</source>
+        <translation>Choose a department: a warehouse belongs to a department, not to a company, fleet or ship.</translation>
+    </message>
+    <message>
+        <source>A warehouse belongs to a department, and there is none yet: departments are made in Crew Management: Organization.</source>
+        <translation>A warehouse belongs to a department, and there is none yet: departments are made in Crew Management: Organization.</translation>
     </message>
 </context>
 <context>
