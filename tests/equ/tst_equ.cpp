@@ -1214,8 +1214,7 @@ void TstEqu::standardNodeTakesNoNewEquipment()
         QStringLiteral("300000"), YVTestWaitMs);
     QVERIFY(clickTreeNode(tree(), QStringLiteral("stdNo"), QStringLiteral("300210")));
     QTRY_COMPARE_WITH_TIMEOUT(list()->listValue(QStringLiteral("stdNo")), QStringLiteral("300210"), YVTestWaitMs);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); }, YVTestWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !list()->isLoading(); }, YVTestWaitMs));
     YVQDialogSeam::reset();
     action(list(), "YVQSYSACTION_ADD")->trigger();
     QVERIFY(dialogShown(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
@@ -1321,8 +1320,7 @@ void TstEqu::newShipsFirstCounter()
     QVERIFY(chooseShip(ship, QStringLiteral("New Star")));
     QVERIFY(includeChildren(tree(), true));
     QVERIFY2(clickTreeNode(tree(), QStringLiteral("stdNo"), treeRoot), qPrintable(treeRoot));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); }, YVTestWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !list()->isLoading(); }, YVTestWaitMs));
     QVERIFY(selectKey(list(), compNo));
     auto *counters = find<YVQRecordListPane>(m_win, "YVEquCounterList");
     QVERIFY(waitForRows(counters, 0));
