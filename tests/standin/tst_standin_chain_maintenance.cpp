@@ -5,7 +5,8 @@
 // without "Clear History". Each run ends by reconciling what the lists and the report show with the
 // rows that make it: every job's series holds each date once and none lost, a plan is overdue exactly
 // when its date has passed, a finish is judged by its job class's tolerance, the equipment's history
-// and the open and closed lists hold the ship's rows, and the report counts each status as the rows do.
+// and the open and closed lists hold the ship's rows, the last generation run counts and lists the
+// orders naming it, and the report counts each status as the rows do, in English and in Chinese.
 #include "YVStandinServer.h"
 #include "YVTestClock.h"
 #include "YVTestStandin.h"
@@ -134,6 +135,7 @@ private:
                                  const QStringList &dates) const;
     QString judged(const QVariantMap &order) const;
     QStringList reportReconciled(const QString &shipNo, const QList<QVariantMap> &orders);
+    QStringList lastRunReconciled(const QString &shipNo, const QList<QVariantMap> &orders);
     QList<QVariantMap> ordersOf(const QString &companyNo, const QString &shipNo) const;
 
     YVTestStandin m_standin;
@@ -346,46 +348,109 @@ QStringList TestStandinChainMaintenance::maintenanceReconciled(const QMap<QStrin
                             .arg(seen.size())
                             .arg(wanted.size());
     }
-    return problems + reportReconciled(shipNo, orders);
+    return problems + reportReconciled(shipNo, orders) + lastRunReconciled(shipNo, orders);
 }
 
-// The report of the ship's work orders counts each status as its rows hold it.
+// The ship's last generation run counts, and its list holds, the orders that name it: none of them
+// has been worked on since it ran.
+QStringList TestStandinChainMaintenance::lastRunReconciled(const QString &shipNo,
+                                                           const QList<QVariantMap> &orders)
+{
+    const YVTestAnswer runs =
+        m_standin.post("wos", "YVWosInitHistoryList_GetWosInitHisList", "wosWoInitHistoryListList", {});
+    QVariantMap run;
+    for (const QVariant &row : runs.list()) {
+        if (row.toMap().value("shipNo").toString() == shipNo) {
+            run = row.toMap();
+            break;
+        }
+    }
+    const QString wihNo = run.value("wihNo").toString();
+    if (wihNo.isEmpty())
+        return {QStringLiteral("no generation run of %1 is listed").arg(shipNo)};
+    QSet<QString> named;
+    int timed = 0;
+    for (const QVariantMap &order : orders) {
+        if (order.value("wihNo").toString() != wihNo)
+            continue;
+        named.insert(order.value("woNo").toString());
+        timed += order.value("woTimed").toString() == QLatin1String("1");
+    }
+    QStringList problems;
+    const int dated = int(named.size()) - timed;
+    if (run.value("wihTimerNum").toInt() != timed || run.value("wihDateNum").toInt() != dated)
+        problems << QStringLiteral("the run %1 counts %2 timed and %3 dated orders, %4 and %5 name it")
+                        .arg(wihNo, run.value("wihTimerNum").toString(), run.value("wihDateNum").toString())
+                        .arg(timed)
+                        .arg(dated);
+    const YVTestAnswer detail = m_standin.post("wos", "YVWosInitHistoryDetail_GetInfo",
+                                               "wosWoInitHistoryListList", {{"wihNo", wihNo}});
+    if (detail.data.toMap().value("wihTimerNum").toInt() != timed ||
+        detail.data.toMap().value("wihDateNum").toInt() != dated)
+        problems << QStringLiteral("the run %1's detail counts otherwise than its rows").arg(wihNo);
+    const YVTestAnswer listed =
+        m_standin.post("wos", "YVWosHistoryList_GetWosHisList", "wosWoListByHistoryList",
+                       {{"wihNo", wihNo}, {"curPage", "1"}, {"pageSize", "1000"}});
+    const QStringList numbers = listed.column(QStringLiteral("woNo"));
+    if (QSet<QString>(numbers.cbegin(), numbers.cend()) != named || numbers.size() != named.size())
+        problems << QStringLiteral("the run %1 lists %2 orders, %3 name it")
+                        .arg(wihNo)
+                        .arg(numbers.size())
+                        .arg(named.size());
+    if (named.isEmpty())
+        problems << QStringLiteral("no order names the run %1").arg(wihNo);
+    return problems;
+}
+
+// The report of the ship's work orders counts each status as its rows hold it, in English and in
+// Chinese, each by its status's name in that language.
 QStringList TestStandinChainMaintenance::reportReconciled(const QString &shipNo,
                                                           const QList<QVariantMap> &orders)
 {
-    QByteArray body;
-    const int status = m_standin.get(
-        QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=") + shipNo, &body);
-    if (status != 200)
-        return {QStringLiteral("the report answered %1: %2").arg(status).arg(QString::fromUtf8(body))};
-    const QString html = QString::fromUtf8(body);
-    const QString rows = html.section(QStringLiteral("<tbody>"), 1).section(QStringLiteral("</tbody>"), 0, 0);
-    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
-    QMap<QString, int> reported;
-    QMap<QString, int> stored;
-    for (const QString &row : rows.split(QStringLiteral("</tr>"), Qt::SkipEmptyParts)) {
-        QStringList cells;
-        for (auto it = cell.globalMatch(row); it.hasNext();)
-            cells << it.next().captured(1);
-        if (cells.size() == 4)
-            ++reported[cells.at(3)];
+    QStringList problems;
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("chn")}) {
+        QByteArray body;
+        const int status = m_standin.get(
+            QStringLiteral("/rpt/YVSysGetRptTree_GetRptCwbt01?__format=HTML&shipNo=%1&language=%2")
+                .arg(shipNo, language),
+            &body);
+        if (status != 200) {
+            problems << QStringLiteral("the report answered %1: %2").arg(status).arg(QString::fromUtf8(body));
+            continue;
+        }
+        const QString html = QString::fromUtf8(body);
+        const QString rows =
+            html.section(QStringLiteral("<tbody>"), 1).section(QStringLiteral("</tbody>"), 0, 0);
+        static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+        QMap<QString, int> reported;
+        for (const QString &row : rows.split(QStringLiteral("</tr>"), Qt::SkipEmptyParts)) {
+            QStringList cells;
+            for (auto it = cell.globalMatch(row); it.hasNext();)
+                cells << it.next().captured(1);
+            if (cells.size() == 4)
+                ++reported[cells.at(3)];
+        }
+        const QString nameColumn = language == QLatin1String("chn") ? QStringLiteral("woStatusNameCn")
+                                                                    : QStringLiteral("woStatusNameEn");
+        QMap<QString, int> stored;
+        for (const QVariantMap &order : orders) {
+            const QVariantMap statusRow =
+                m_standin->record(QStringLiteral("wos_status"), order.value("woStatusCd").toString());
+            ++stored[statusRow.value(nameColumn).toString()];
+        }
+        if (reported != stored) {
+            QStringList said;
+            for (auto it = reported.cbegin(); it != reported.cend(); ++it)
+                said << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+            QStringList held;
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                held << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+            problems << QStringLiteral("the report of %1 (%2) counts %3; the rows %4")
+                            .arg(shipNo, language, said.join(QStringLiteral(", ")),
+                                 held.join(QStringLiteral(", ")));
+        }
     }
-    for (const QVariantMap &order : orders) {
-        const QVariantMap statusRow =
-            m_standin->record(QStringLiteral("wos_status"), order.value("woStatusCd").toString());
-        ++stored[statusRow.value("woStatusNameEn").toString()];
-    }
-    if (reported != stored) {
-        QStringList said;
-        for (auto it = reported.cbegin(); it != reported.cend(); ++it)
-            said << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        QStringList held;
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            held << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        return {QStringLiteral("the report of %1 counts %2; the rows %3")
-                    .arg(shipNo, said.join(QStringLiteral(", ")), held.join(QStringLiteral(", ")))};
-    }
-    return {};
+    return problems;
 }
 
 QTEST_GUILESS_MAIN(TestStandinChainMaintenance)
