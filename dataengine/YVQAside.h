@@ -27,14 +27,25 @@ template<class T> void run(QObject *context, std::function<T()> work, std::funct
     auto *watcher = new QFutureWatcher<T>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, then = std::move(then)] {
         watcher->deleteLater();
+        // Taken out of the future: the result is then's alone, and freed where then lets go of it.
         if (watcher->future().resultCount() > 0)
-            then(watcher->future().result());
+            then(watcher->future().takeResult());
     });
     watcher->setFuture(promise->future());
     pool()->start([promise, work = std::move(work)] {
         promise->start();
         promise->addResult(work());
         promise->finish();
+    });
+}
+
+// Lets go of a value on a worker: what only it still holds (the rows of a long list, a long answer
+// nobody wants any more) is freed there rather than on the thread that gives it up.
+template<class T> void dispose(T value)
+{
+    pool()->start([value = std::move(value)]() mutable {
+        const T gone = std::move(value);
+        Q_UNUSED(gone)
     });
 }
 

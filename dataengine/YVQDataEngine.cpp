@@ -1029,6 +1029,9 @@ void YVQDataEngine::networkReplyFinished(QNetworkReply *reply)
                 if (waiting && d->objects.contains(waiting.data()) &&
                     d->latest.value(waiting.data()) == number)
                     tellAnswer(waiting.data(), envelope, httpStatus);
+                else
+                    // Nobody waits for it: a long answer's records are freed on a worker.
+                    YVQAside::dispose(std::move(envelope));
             });
         return;
     }

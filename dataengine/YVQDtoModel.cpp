@@ -5,10 +5,13 @@
 #include "YVQDtoObject.h"
 #include "YVQMetaCache_p.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTimer>
 
 #include <QDataStream>
@@ -41,7 +44,7 @@ constexpr int FlagsRole = Qt::UserRole - 1; // where QStandardItem keeps its fla
 // One cell of a list fill. It holds the property value and the row's key; its text is made from
 // the value only when someone asks for it, so that a fill makes no text for cells that no view
 // shows. A role set through setData afterwards is kept by the base class as usual.
-class DtoCell : public QStandardItem
+class DtoCell final : public QStandardItem
 {
 public:
     DtoCell(QVariant value, const QVariant &key, bool checkable)
@@ -99,6 +102,18 @@ public:
     }
 
     QStandardItem *clone() const override { return new DtoCell(*this); }
+
+    // Known by its type, without a dynamic cast for each of a long list's cells.
+    static constexpr int Type = QStandardItem::UserType + 1;
+    int type() const override { return Type; }
+    static DtoCell *of(QStandardItem *item)
+    {
+        return item && item->type() == Type ? static_cast<DtoCell *>(item) : nullptr;
+    }
+    static const DtoCell *of(const QStandardItem *item)
+    {
+        return item && item->type() == Type ? static_cast<const DtoCell *>(item) : nullptr;
+    }
 
     // Streams (drag and drop) carry every role, as they would for a plain item.
     void write(QDataStream &out) const override
@@ -263,17 +278,32 @@ struct RowMaker
     }
 };
 
-// The rows of a list made on a worker, until the model takes them; those it never takes go with it.
+// The rows of a list made on a worker, until the model takes them; those it never takes (a fill
+// given up, its model deleted) go with it, on a worker: a long list's cells take long to free.
 struct MadeRows
 {
-    QList<QList<QStandardItem *>> rows;
+    using Rows = QList<QList<QStandardItem *>>;
+    Rows rows;
     unsigned long records = 0;
+    // The column the rows are in the order of, as the model's sort would put them, or -1.
+    int orderedBy = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
     MadeRows() = default;
     MadeRows(const MadeRows &) = delete;
     MadeRows &operator=(const MadeRows &) = delete;
     ~MadeRows()
     {
-        for (const QList<QStandardItem *> &row : std::as_const(rows))
+        if (rows.isEmpty())
+            return;
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            YVQAside::pool()->start([rows = std::exchange(rows, {})] { free(rows); });
+        else
+            free(rows);
+    }
+    static void free(const Rows &rows)
+    {
+        for (const QList<QStandardItem *> &row : rows)
             qDeleteAll(row);
     }
 };
@@ -326,12 +356,18 @@ public:
     quint64 fillsBegun = 0;
     int fillColumn = -1;
     Qt::SortOrder fillOrder = Qt::AscendingOrder;
+    // The column and order the rows stand in since the last sort or fill in order, -1 once the rows
+    // changed: the same sort again moves nothing and is not made.
+    int sortedColumn = -1;
+    Qt::SortOrder sortedOrder = Qt::AscendingOrder;
 };
 
 YVQDtoModel::YVQDtoModel(QObject *parent)
     : QStandardItemModel(parent)
     , d(new Private)
-{}
+{
+    forgetOrderOnChanges();
+}
 
 YVQDtoModel::YVQDtoModel(QObject *parent, YVQDtoObject *prototype)
     : QStandardItemModel(nullptr)
@@ -343,6 +379,29 @@ YVQDtoModel::YVQDtoModel(QObject *parent, YVQDtoObject *prototype)
         YVQDtoObject::copyData(d->prototype, prototype);
     }
     setSortRole(ValueRole);
+    forgetOrderOnChanges();
+}
+
+void YVQDtoModel::forgetOrderOnChanges()
+{
+    const auto forget = [this] {
+        d->sortedColumn = -1;
+    };
+    connect(this, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(this, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(this, &QAbstractItemModel::modelReset, this, forget);
+    // A cell put in place of another tells a layout change (sort() sets its own order after it).
+    connect(this, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                // A colour worked out as rows are painted moves no row.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole) ||
+                    roles.contains(sortRole()))
+                    d->sortedColumn = -1;
+            });
 }
 
 YVQDtoModel::~YVQDtoModel()
@@ -446,15 +505,9 @@ void YVQDtoModel::setHeaders()
 void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bool)> done)
 {
     ++d->fillsBegun;
-    const bool list = YVQMetaCache::isList(data);
-    if (!d->prototype || !list || data.toList().size() < FillAsideRecords) {
-        QVariant copy = data;
-        done(fillDataToList(&copy));
-        return;
-    }
+    d->data = QVariant();
     auto maker = std::make_shared<RowMaker>();
-    if (!maker->prepare(d->prototype)) {
-        d->data = data;
+    if (!d->prototype || !maker->prepare(d->prototype)) {
         done(false);
         return;
     }
@@ -464,28 +517,40 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
     const quint64 fill = d->fillsBegun;
     const int orderColumn = d->fillColumn;
     const Qt::SortOrder order = d->fillOrder;
+    // The answer is held by the work alone once its reader lets go of it: it is freed on the worker.
     YVQAside::run<std::shared_ptr<MadeRows>>(
         this,
         [maker, factory, data, orderColumn, order] {
             auto made = std::make_shared<MadeRows>();
-            const QVariantList elements = data.toList();
-            made->records = elements.size();
-            made->rows.reserve(elements.size());
-            // Each element fills a fresh record, so no value carries over from the one before.
-            for (const QVariant &element : elements) {
+            // Each record is a fresh one, so no value carries over from the one before; a single
+            // map is one record.
+            const auto place = [&](const QVariant &element) {
                 const std::unique_ptr<YVQDtoObject> record(factory->getInstance());
                 if (record->parse(element))
                     made->rows.append(maker->makeRow(record.get()));
+            };
+            if (YVQMetaCache::isList(data)) {
+                const QVariantList elements = data.toList();
+                made->records = elements.size();
+                made->rows.reserve(elements.size());
+                for (const QVariant &element : elements)
+                    place(element);
+            } else {
+                place(data);
+                made->records = made->rows.size();
             }
             if (orderColumn >= 0 && orderColumn < maker->columns.size()) {
                 // Texts for what only the cells could tell apart: a row out of place here is put
-                // in place by the view's sort.
-                const auto less = [orderColumn](const QList<QStandardItem *> &a,
-                                                const QList<QStandardItem *> &b) {
+                // in place by the view's sort. Where every value was told apart by its own value,
+                // the rows stand as the model's sort would put them, and it need not be made.
+                bool allDecided = true;
+                const auto less = [orderColumn, &allDecided](const QList<QStandardItem *> &a,
+                                                             const QList<QStandardItem *> &b) {
                     const QVariant left = a.at(orderColumn)->data(ValueRole);
                     const QVariant right = b.at(orderColumn)->data(ValueRole);
                     bool decided = false;
                     const bool before = valueLess(left, right, &decided);
+                    allDecided = allDecided && decided;
                     return decided ? before : left.toString() < right.toString();
                 };
                 if (order == Qt::AscendingOrder)
@@ -493,21 +558,24 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
                 else
                     std::stable_sort(made->rows.begin(), made->rows.end(),
                                      [&less](const auto &a, const auto &b) { return less(b, a); });
+                if (allDecided) {
+                    made->orderedBy = orderColumn;
+                    made->order = order;
+                }
             }
             return made;
         },
-        [this, maker, data, fill, done](std::shared_ptr<MadeRows> made) {
-            // Filled again meanwhile: that fill's rows are the model's.
+        [this, maker, fill, done](std::shared_ptr<MadeRows> made) {
+            // Filled again meanwhile: that fill's rows are the model's, these go on a worker.
             if (fill != d->fillsBegun)
                 return;
-            d->data = data;
             d->maker = *maker;
             beginResetModel();
             {
                 const QSignalBlocker blocker(this);
                 setRowCount(0);
                 setColumnCount(d->maker.columns.size());
-                const QList<QList<QStandardItem *>> rows = std::exchange(made->rows, {});
+                const MadeRows::Rows rows = std::exchange(made->rows, {});
                 for (int row = 0; row < rows.size(); ++row)
                     insertRow(row, rows.at(row));
                 setRowCount(rows.size());
@@ -515,6 +583,8 @@ void YVQDtoModel::fillDataToListThen(const QVariant &data, std::function<void(bo
             }
             endResetModel();
             d->recordCount = made->records;
+            d->sortedColumn = made->orderedBy;
+            d->sortedOrder = made->order;
             // Shown once the event loop has come round again: putting the rows in and showing them
             // are two shorter pauses rather than one.
             QTimer::singleShot(0, this, [this, fill, done] {
@@ -538,6 +608,8 @@ void YVQDtoModel::deleteInSlices()
     }
     // A fill under way is dropped with the model.
     ++d->fillsBegun;
+    // The slices go on whoever held the model, and what is left goes with the application.
+    setParent(QCoreApplication::instance());
     auto data = std::make_shared<QVariantList>();
     if (YVQMetaCache::isList(d->data))
         *data = d->data.toList();
@@ -574,11 +646,19 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
     // staying in its place.
     const int rows = rowCount();
     const int columns = columnCount();
+    // Rows that stand in this order already (a list made so, sorted so and not changed since).
+    if (column >= 0 && column == d->sortedColumn && order == d->sortedOrder)
+        return;
+    // Set once sorted: the layout change told to the views changes no value.
+    const auto sortedNow = qScopeGuard([this, column, order] {
+        d->sortedColumn = column;
+        d->sortedOrder = order;
+    });
     std::vector<DtoCell *> cells(size_t(rows) * size_t(columns));
     bool plain = column >= 0 && column < columns;
     for (int row = 0; plain && row < rows; ++row) {
         for (int c = 0; plain && c < columns; ++c) {
-            auto *cell = dynamic_cast<DtoCell *>(item(row, c));
+            DtoCell *cell = DtoCell::of(item(row, c));
             plain = cell && cell->isPlain() && !cell->hasChildren();
             cells[size_t(row) * columns + c] = cell;
         }
@@ -655,6 +735,28 @@ int YVQDtoModel::rowOfKey(const QString &key) const
                 : value.toString();
         if (text == key)
             return row;
+    }
+    return -1;
+}
+
+void YVQDtoModel::cellValues(const QList<int> &columns, int first, int end,
+                             std::vector<QVariant> *values) const
+{
+    end = std::min(end, rowCount());
+    for (int row = std::max(first, 0); row < end; ++row) {
+        for (int column : columns) {
+            const QStandardItem *cell = item(row, column);
+            const DtoCell *dto = DtoCell::of(cell);
+            values->push_back(dto ? dto->data(ValueRole) : cell ? cell->data(ValueRole) : QVariant());
+        }
+    }
+}
+
+int YVQDtoModel::columnOf(const QString &property) const
+{
+    for (int column = 0; column < d->maker.columns.size(); ++column) {
+        if (d->maker.columns.at(column).name == property)
+            return column;
     }
     return -1;
 }
@@ -985,7 +1087,7 @@ QVariant *YVQDtoModel::getData()
 QMap<int, QVariant> YVQDtoModel::itemData(const QModelIndex &index) const
 {
     QMap<int, QVariant> roles = QStandardItemModel::itemData(index);
-    if (const auto *cell = dynamic_cast<const DtoCell *>(itemFromIndex(index)))
+    if (const DtoCell *cell = DtoCell::of(itemFromIndex(index)))
         cell->addOwnRoles(roles, d->rowRoles.keys());
     return roles;
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class YVQDtoObject;
 class YVQDtoHirarchy;
@@ -42,12 +43,12 @@ public:
 
     // One row per record.
     bool fillDataToList(QVariant *data);
-    // The same, then done(filled) on the model's thread. A list of FillAsideRecords records or
-    // more is made into rows on a worker (YVQAside), so that the window goes on answering, and put
-    // into the model once made, in a turn of the event loop of its own: done comes in a later turn,
-    // and not at all when the model is deleted or filled again first. A shorter list is filled at once, done
-    // called before this returns.
-    static constexpr int FillAsideRecords = 1000;
+    // The same, then done(filled) on the model's thread: the rows of every list (short ones too,
+    // and a single map) are made on a worker (YVQAside), so that the window goes on answering, and
+    // put into the model once made, in a turn of the event loop of its own: done comes in a later
+    // turn, and not at all when the model is deleted or filled again first. The model keeps no
+    // copy of the data (getData() is then invalid): the rows are all it holds. Without a prototype
+    // or columns, done(false) is called before this returns.
     void fillDataToListThen(const QVariant &data, std::function<void(bool filled)> done);
     // The rows a list made on a worker are put in the order sort(column, order) would give them,
     // so that the view that sorts so on showing them finds them in order. -1 leaves them as read.
@@ -59,6 +60,8 @@ public:
     int updateRecord(const QString &key, const QVariant &data);
     // The row of the record with that key, -1 when none.
     int rowOfKey(const QString &key) const;
+    // The first column of the last fill that shows the property, -1 when none does.
+    int columnOf(const QString &property) const;
     // Only the records in which some column contains text, ignoring letter case.
     bool fillFilteredDataToList(QVariant *data, const QString &filter);
     // Only the records whose property contains (or, with contains false, does not contain) text.
@@ -81,19 +84,27 @@ public:
 
     unsigned long recordCount() const;
     void setRecordCount(unsigned long count);
-    // The model's copy of the data of the last fill; valid while the model lives.
+    // The model's copy of the data of the last fill made at once (fillDataToList and the filtering
+    // fills); invalid after a fill on a worker. Valid while the model lives.
     QVariant *getData();
 
     // Deletes the model once the event loop has come round, a slice of its rows (and of the data
     // it was filled from) at a time, so that giving up a long list holds the window no longer than
-    // a short one; a model of at most DeleteSliceRows rows is deleted at once. The model must be
-    // shown by no view any more; nothing may use it afterwards.
+    // a short one; a model of at most DeleteSliceRows rows is deleted at once. The model leaves its
+    // parent for the application's object, so that the slices go on after the window that held it
+    // has gone (and what is left goes with the application). The model must be shown by no view
+    // any more; nothing may use it afterwards.
     static constexpr int DeleteSliceRows = 2000;
     void deleteInSlices();
 
     // Sorts by the column's ValueRole as the base class does (rows of equal values keep their
-    // order); the views' current rows and selections follow their records.
+    // order); the views' current rows and selections follow their records. Rows that stand in that
+    // order already (sorted so, or made so on a worker, and not changed since) are left as they are.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Appends the values (ValueRole) of the columns' cells of the rows from first up to (not
+    // including) end, row after row: what a search reads of the rows, the values shared, not copied.
+    void cellValues(const QList<int> &columns, int first, int end, std::vector<QVariant> *values) const;
 
     // Every role of a cell, including those that list cells make only when asked for.
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;
@@ -107,6 +118,7 @@ public:
 
 private:
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
+    void forgetOrderOnChanges();
     void setHeaders();
     void takeSlice(const std::shared_ptr<QVariantList> &data);
     bool fillRows(QVariant *data, FillMode mode, const QString &text, const QString &propertyName,

@@ -380,7 +380,7 @@ void YVQHttpReply::parse()
                     return;
             } else {
                 consumed = produced = qMin(room, available);
-                m_buffer.append(m_raw.constData() + m_rawStart, produced);
+                keep(m_raw.constData() + m_rawStart, produced);
             }
             m_rawStart += consumed;
             m_bodyWireBytes += consumed;
@@ -645,8 +645,18 @@ bool YVQHttpReply::inflateSome(qint64 available, qint64 room, qint64 *consumed, 
     inflater.ended = result == Z_STREAM_END;
     if (inflater.ended)
         inflater.held.clear();
-    m_buffer.append(out.constData(), *produced);
+    keep(out.constData(), *produced);
     return true;
+}
+
+void YVQHttpReply::keep(const char *bytes, qint64 size)
+{
+    // The buffer's room is doubled in place as it fills: appended to when full, a buffer is copied
+    // whole into a new one each time, which for an answer of many megabytes holds the event loop.
+    const qint64 needed = m_buffer.size() + size;
+    if (needed > m_buffer.capacity())
+        m_buffer.reserve(qMax(needed, 2 * qint64(m_buffer.capacity())));
+    m_buffer.append(bytes, size);
 }
 
 void YVQHttpReply::bodyEnded()

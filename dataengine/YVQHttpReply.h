@@ -76,6 +76,8 @@ private:
     // Undoes the content coding of up to available body bytes into the read buffer, giving at most
     // room bytes; false when the coded body cannot be read (the reply has failed).
     bool inflateSome(qint64 available, qint64 room, qint64 *consumed, qint64 *produced);
+    // Appends bytes of the answer to the buffer the reader takes them from.
+    void keep(const char *bytes, qint64 size);
     void bodyEnded();
     void endOfConnection();
     // The request may go once more on a new connection: its kept connection ended before one

@@ -15,6 +15,7 @@
 #include <YVQDtoModel.h>
 #include <YVQDtoObject.h>
 #include <YVQDtoRtn.h>
+#include <YVQRowFilter.h>
 
 #include <QCursor>
 #include <QFrame>
@@ -139,7 +140,8 @@ public:
     QAction *nextAction = nullptr;
     QAction *previousAction = nullptr;
     QAction *goToAction = nullptr;
-    YVQDtoModel *filterModel = nullptr;
+    // What the table shows of the data model: every row, or those a search keeps.
+    YVQRowFilter *rows = nullptr;
     QPointer<YVQDtoModel> installedModel; // the last data model installModel() took over
     QMenu *contextMenu = nullptr;
 
@@ -169,11 +171,12 @@ YVQDataListView::YVQDataListView(QWidget *parent, bool paging)
 
 YVQDataListView::~YVQDataListView()
 {
-    // Models go while the view is still whole: their destruction reaches modelDestroyed().
     if (d->dataModel)
         disconnect(d->dataModel, nullptr, this, nullptr);
-    delete d->installedModel.data();
-    delete d->filterModel;
+    // A long list goes a slice at a time after the window has gone, not while it closes.
+    d->rows->setSourceModel(nullptr);
+    if (d->installedModel)
+        d->installedModel->deleteInSlices();
     delete d;
 }
 
@@ -228,6 +231,7 @@ void YVQDataListView::build(bool paging)
     d->toolBar = new YVQListToolBar(this);
     d->toolBar->setContentsMargins(0, 0, 0, 0);
     d->tableView = new YVQTableView(this);
+    d->rows = new YVQRowFilter(this);
     d->searchBar = new YVQSearch(this);
     d->searchBar->hide();
     d->toolBarRow->addWidget(d->toolBar);
@@ -347,19 +351,63 @@ void YVQDataListView::refresh() {}
 void YVQDataListView::installModel(YVQDtoModel *model)
 {
     const QPointer<YVQDtoModel> previous = d->installedModel;
-    d->tableModel = model;
-    QItemSelectionModel *oldSelection = d->tableView->selectionModel();
-    d->tableView->setModel(model);
-    if (oldSelection && oldSelection != d->tableView->selectionModel())
-        delete oldSelection;
-    if (!model || model == d->filterModel)
+    if (!model) {
+        d->rows->setSourceModel(nullptr);
+        showOnTable(nullptr);
         return;
+    }
+    // The table keeps showing the row filter: its selection model, and what is connected to it,
+    // stay; the filter shows every row of the new model.
+    d->rows->setSourceModel(model);
+    showOnTable(d->rows);
+    dataModelChanged(model);
+    // What follows the table's models (a column shown otherwise than its records hold it) is given
+    // each data model, though the table goes on showing the same filter.
+    emit d->tableView->modelChanged(model);
     // Models have no parent of their own; the view keeps the one it shows and frees the one it
-    // replaces (unless the pane has already deleted it).
+    // replaces (unless the pane has already deleted it), a long one a slice at a time.
     model->setParent(this);
     d->installedModel = model;
     if (previous && previous != model)
         previous->deleteInSlices();
+}
+
+void YVQDataListView::showOnTable(QAbstractItemModel *model)
+{
+    if (d->tableView->model() == model)
+        return;
+    QItemSelectionModel *oldSelection = d->tableView->selectionModel();
+    d->tableView->setModel(model);
+    if (oldSelection && oldSelection != d->tableView->selectionModel())
+        delete oldSelection;
+}
+
+void YVQDataListView::emptyRows()
+{
+    YVQDtoModel *model = d->tableModel;
+    if (!model)
+        return;
+    if (model != d->installedModel || model->rowCount() <= YVQDtoModel::DeleteSliceRows) {
+        model->removeRows(0, model->rowCount());
+        return;
+    }
+    // A long list is replaced by an empty one of the same records and goes a slice at a time.
+    auto *empty = new YVQDtoModel(nullptr, model->getDtoObject());
+    QVariant none = QVariantList();
+    empty->fillDataToList(&none);
+    installModel(empty);
+}
+
+bool YVQDataListView::isFiltered() const
+{
+    return d->rows->isFiltered();
+}
+
+void YVQDataListView::showSearched()
+{
+    QAbstractItemModel *shown = d->tableView->model();
+    if (shown && shown->rowCount() > 0)
+        d->tableView->setCurrentIndex(shown->index(0, 0));
 }
 
 void YVQDataListView::clearAllActions()
@@ -569,7 +617,7 @@ void YVQDataListView::setTableRow()
         const QVariantMap map = value.toMap();
         const QString key = map.isEmpty() ? value.toString() : map.value(keyProperty).toString();
         if (key == d->modifiedKey) {
-            d->tableView->setCurrentIndex(d->tableView->model()->index(row, 0));
+            d->tableView->setCurrentIndex(shownIndex(d->tableModel->index(row, 0)));
             d->modifiedKey.clear();
             return;
         }
@@ -582,8 +630,7 @@ bool YVQDataListView::acceptReply(int replyStatus, const YVQDtoRtn *rtn)
         clearNotice();
         return true;
     }
-    if (d->tableModel)
-        d->tableModel->removeRows(0, d->tableModel->rowCount());
+    emptyRows();
     clearPage();
     notRead(YVQNoticeLine::notReadText(rtn));
     return false;
@@ -627,29 +674,16 @@ void YVQDataListView::openPrintDlg(QString title)
 
 void YVQDataListView::updateFilter(QString field, QString text)
 {
-    if (!d->dataModel)
+    if (!d->dataModel || d->tableView->model() != d->rows)
         return;
-    YVQDtoObject *prototype = d->dataModel->getDtoObject();
-    // The filter model copies the prototype with its view settings (shown fields among them).
-    YVQDtoModel *filterModel = new YVQDtoModel(this, prototype);
-    filterModel->setParent(this);
-    bool filled = false;
-    if (prototype && prototype->getPropertyIndex(field) >= 0)
-        filled = filterModel->fillDataToList(d->dataModel->getData(), field, text, true);
-    else
-        filled = filterModel->fillFilteredDataToList(d->dataModel->getData(), text);
-    if (filled) {
-        // The old filter model goes only once the table no longer shows it.
-        YVQDtoModel *previous = d->filterModel;
-        d->filterModel = filterModel;
-        updateModel(filterModel);
-        if (d->tableModel == previous)
-            d->tableModel = nullptr;
-        delete previous;
-    } else {
-        delete filterModel;
-    }
-    sortByFirstColumn();
+    // A field a column shows is searched in that column, letter case significant; "_All_" (or a
+    // field no column shows) in every column's text, ignoring letter case. The rows stay where
+    // they are: the table shows those the search keeps.
+    const int column = d->dataModel->columnOf(field);
+    d->rows->search(column, text, [this] {
+        sortByFirstColumn();
+        showSearched();
+    });
 }
 
 void YVQDataListView::popMenu(QPoint)
@@ -665,17 +699,29 @@ void YVQDataListView::popMenu(QPoint)
 
 void YVQDataListView::modelChanged(QAbstractItemModel *model)
 {
-    if (!model || model != d->filterModel) {
-        if (d->searchBar->isHidden())
-            d->searchBar->show();
-        d->dataModel = qobject_cast<YVQDtoModel *>(model);
-        // A pane may delete its model itself; the view must not keep reading it then.
-        if (d->dataModel)
-            connect(d->dataModel, &QObject::destroyed, this, &YVQDataListView::modelDestroyed,
-                    Qt::UniqueConnection);
-        d->searchBar->setTitleData(d->dataModel ? d->dataModel->getDtoObject() : nullptr);
-    }
+    // The row filter is told its models by installModel().
+    if (model && (model == d->rows || model == d->tableModel))
+        return;
+    dataModelChanged(qobject_cast<YVQDtoModel *>(model));
+}
+
+void YVQDataListView::dataModelChanged(YVQDtoModel *model)
+{
+    d->tableModel = model;
+    if (d->searchBar->isHidden())
+        d->searchBar->show();
+    d->dataModel = model;
+    // A pane may delete its model itself; the view must not keep reading it then.
+    if (d->dataModel)
+        connect(d->dataModel, &QObject::destroyed, this, &YVQDataListView::modelDestroyed,
+                Qt::UniqueConnection);
+    d->searchBar->setTitleData(d->dataModel ? d->dataModel->getDtoObject() : nullptr);
     sortByFirstColumn();
+}
+
+QModelIndex YVQDataListView::shownIndex(const QModelIndex &index) const
+{
+    return d->tableView->model() == d->rows ? d->rows->mapFromSource(index) : index;
 }
 
 void YVQDataListView::modelDestroyed(QObject *model)

@@ -35,7 +35,7 @@ public:
     QSize minimumSizeHint() const override;
     YVQSearch *getSearchBar() const;
 
-    // Receives either a new data model or the view's own filter model (never delete that one).
+    // Receives a new data model (a search changes only which of its rows the table shows).
     virtual void updateModel(YVQDtoModel *model);
 
     // Takes the five default actions off the list toolbar.
@@ -77,10 +77,13 @@ public:
     QString pageSize() const;
     bool isAllDisplay() const;
 
-    // The model the table shows (a data model or the filter model), null before the first.
+    // The data model whose rows the table shows, null before the first. The table itself shows a
+    // filter of its rows (YVQRowFilter): every row, or those the search bar's search keeps.
     YVQDtoModel *getTableModel() const;
-    // The last model the table received other than the filter model.
+    // The last data model the table received.
     YVQDtoModel *getDataModel() const;
+    // Whether a search leaves rows of the data model out of the table (or is under way).
+    bool isFiltered() const;
 
 signals:
     void openPrintWin(YVQTableView *view);
@@ -103,9 +106,16 @@ protected:
     // A model about to be filled for this list: a long list's rows are made in the order the list
     // shows them in.
     void prepareFill(YVQDtoModel *model) const;
-    // Installs a data model: sets tableModel and hands it to the table. The view then owns the
-    // model and deletes it when the next one is installed this way, or with the view.
+    // Installs a data model: sets tableModel and shows its rows on the table. The view then owns the
+    // model and frees it when the next one is installed this way, or with the view (a long one a
+    // slice of rows at a time, YVQDtoModel::deleteInSlices).
     void installModel(YVQDtoModel *model);
+    // The table shows no row: the data model's rows go, a long list's through an empty model of the
+    // same records installed in its place (the long one then goes in slices).
+    void emptyRows();
+    // The rows a search kept are shown: makes the first current. A pane that announces its
+    // selection also says when none is left.
+    virtual void showSearched();
 
 private slots:
     void updateFilter(QString field, QString text);
@@ -116,6 +126,10 @@ private slots:
 private:
     void build(bool paging);
     void sortByFirstColumn();
+    void showOnTable(QAbstractItemModel *model);
+    void dataModelChanged(YVQDtoModel *model);
+    // The table's index of a data model's cell (invalid when a search left its row out).
+    QModelIndex shownIndex(const QModelIndex &index) const;
 
     class Private;
     Private *d;

@@ -31,6 +31,8 @@ public:
     bool rowsFitText() const;
 
 signals:
+    // A model set on the table; a list view that shows its records through a filter also gives
+    // each new data model under it.
     void modelChanged(QAbstractItemModel *model);
 
 private slots:

@@ -62,8 +62,8 @@ YVWosInfoList::YVWosInfoList(YVQAppWinBase *owner, QWidget *parent, bool openMod
     connect(m_command, &YVWosCommandSelect::wosInfoListUpdateSignal, this, &YVWosInfoList::refreshList);
     connect(m_command->commands(), &YVQWorkflowCommands::transitionDone, this, &YVWosInfoList::refreshRow);
     connect(this, &YVQRecordListPane::rowSelected, this, &YVWosInfoList::announce);
-    // The calendar shows what the list holds: a whole answer, and each record read again alone
-    // (changed, added, or gone from the list as a cancelled order is).
+    // The calendar shows what the list holds: a whole answer, a search's rows, and each record read
+    // again alone (changed, added, or gone from the list as a cancelled order is).
     connect(this, &YVQRecordListPane::rowsChanged, this, [this] { changeColor(getTableView()->model()); });
     // Long names, equipment and departments wrap within their columns and each row on show grows
     // to its text, again whenever a column is made narrower or wider.
@@ -116,22 +116,17 @@ QMap<QString, QString> YVWosInfoList::listParams() const
 
 void YVWosInfoList::changeColor(QAbstractItemModel *model)
 {
-    // The colours are the rows' own, worked out as rows are painted.
-    YVWosWorkflow::workflow(m_open).paintRows(model);
-    static const QStringList keys{QStringLiteral("woNo"),        QStringLiteral("woCd"),
-                                  QStringLiteral("woName"),      QStringLiteral("compNo"),
-                                  QStringLiteral("woPlanDate"),  QStringLiteral("woContent"),
-                                  QStringLiteral("jobClassName")};
+    // The colours are the records' own, worked out as rows are painted; the model shown may be a
+    // search's view of them.
+    YVWosWorkflow::workflow(m_open).paintRows(getDataModel());
+    // The calendar's entries are the rows' bound values themselves (the work order's key, code,
+    // name, equipment, plan date, content and job class among them), shared, not copied: a long
+    // list's entries cost no more than a look at each row.
     QList<QVariantMap> entries;
     const int rows = m_open && model ? model->rowCount() : 0;
     entries.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        const QVariantMap values = model->index(row, 0).data(YVQDtoModel::KeyRole).toMap();
-        QVariantMap entry;
-        for (const QString &key : keys)
-            entry.insert(key, values.value(key).toString());
-        entries.append(entry);
-    }
+    for (int row = 0; row < rows; ++row)
+        entries.append(model->index(row, 0).data(YVQDtoModel::KeyRole).toMap());
     emit selectedItemToCalendarSignal(entries, true);
 }
 

@@ -1515,7 +1515,7 @@ void TstCrt::listsShowAModelGivenByName()
     item->setData(QVariantMap{{pane->family().keyProperty, QStringLiteral("GIVEN")}}, YVQDtoModel::KeyRole);
     model->appendRow(item);
     QVERIFY(QMetaObject::invokeMethod(pane, "refreshList", Q_ARG(YVQDtoModel *, model)));
-    QCOMPARE(pane->getTableView()->model(), model);
+    QCOMPARE(pane->getTableModel(), model);
     QCOMPARE(cell(pane, 0, 0), QStringLiteral("Given by name"));
     QCOMPARE(pane->currentKey(), QStringLiteral("GIVEN"));
 }

@@ -1,3 +1,4 @@
+#include "BusyWorkers.h"
 #include "TestRecords.h"
 #include "YVQDtoHirarchy.h"
 #include "YVQDtoModel.h"
@@ -73,6 +74,9 @@ private slots:
     void sortMovesRecordsWithTheirMarks();
     void longSortedListGoesInSlices();
     void longListMadeInTheOrderItIsShown();
+    void listInOrderIsSortedAgainOnceChanged();
+    void everyListIsMadeOnAWorker_data();
+    void everyListIsMadeOnAWorker();
     void modelOwnsItsPrototype();
     void oneResetPerFill();
     void filteredFill_data();
@@ -389,7 +393,7 @@ void TestDtoModel::longListMadeInTheOrderItIsShown()
     prototype.setKeyProperty("shipNo");
     prototype.setShowProperties({"shipNo", "shipName", "crewCount", "built"});
     QVariantList list;
-    for (int i = 0; i < 3 * YVQDtoModel::FillAsideRecords; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         list.append(
             QVariantMap{{"shipNo", QString::number(i)},
                         {"shipName", i % 5 == 0 ? QString() : QStringLiteral("Ship %1").arg(i * 7 % 13)},
@@ -410,6 +414,120 @@ void TestDtoModel::longListMadeInTheOrderItIsShown()
             QCOMPARE(column(made, 0), column(sorted, 0));
         }
     }
+}
+
+// A list made in the order it is shown is not sorted again, but a row changed since, or a value
+// told apart only by its text, is put in its place.
+void TestDtoModel::listInOrderIsSortedAgainOnceChanged()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "crewCount", "updated"});
+    QVariantList list;
+    for (int i = 0; i < 50; ++i)
+        list << QVariantMap{{"shipNo", QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'))},
+                            {"crewCount", (i * 37) % 50},
+                            {"updated", QStringLiteral("2026-12-%1T%2:00:00")
+                                            .arg(1 + (i * 7) % 28, 2, 10, QLatin1Char('0'))
+                                            .arg((i * 13) % 24, 2, 10, QLatin1Char('0'))}};
+    YVQDtoModel model(nullptr, &prototype);
+    model.setFillOrder(1, Qt::DescendingOrder);
+    bool filled = false;
+    model.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
+    QTRY_VERIFY(filled);
+    const auto crews = [&model] {
+        QList<int> values;
+        for (int row = 0; row < model.rowCount(); ++row)
+            values << model.item(row, 1)->data(YVQDtoModel::ValueRole).toInt();
+        return values;
+    };
+    QList<int> expected;
+    for (int crew = 49; crew >= 0; --crew)
+        expected << crew;
+    QCOMPARE(crews(), expected);
+    QSignalSpy moved(&model, &QAbstractItemModel::layoutChanged);
+    model.sort(1, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 0);
+    // The first row's crew (S27's 49) changed to the smallest: sorted again, it goes last.
+    QCOMPARE(model.item(0, 0)->text(), QStringLiteral("S27"));
+    model.updateRecord(QStringLiteral("S27"), QVariantMap{{"shipNo", "S27"}, {"crewCount", -1}});
+    moved.clear();
+    model.sort(1, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 1);
+    expected.removeFirst();
+    expected << -1;
+    QCOMPARE(crews(), expected);
+    QCOMPARE(model.item(model.rowCount() - 1, 0)->text(), QStringLiteral("S27"));
+
+    // Values the worker orders by their texts (times): the model's own sort has the last word.
+    YVQDtoModel times(nullptr, &prototype);
+    times.setFillOrder(2, Qt::DescendingOrder);
+    filled = false;
+    times.fillDataToListThen(list, [&filled](bool ok) { filled = ok; });
+    QTRY_VERIFY(filled);
+    YVQDtoModel sorted(nullptr, &prototype);
+    QVariant data = list;
+    QVERIFY(sorted.fillDataToList(&data));
+    sorted.sort(2, Qt::DescendingOrder);
+    times.sort(2, Qt::DescendingOrder);
+    QCOMPARE(column(times, 0), column(sorted, 0));
+}
+
+void TestDtoModel::everyListIsMadeOnAWorker_data()
+{
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<unsigned long>("records");
+    QTest::newRow("two records") << json(R"([{"shipNo": "1"}, {"shipNo": "2"}])") << QStringList{"1", "2"}
+                                 << 2ul;
+    QTest::newRow("a null among them") << json(R"([{"shipNo": "1"}, null])") << QStringList{"1"} << 2ul;
+    QTest::newRow("a single map") << json(R"({"shipNo": "3"})") << QStringList{"3"} << 1ul;
+    QTest::newRow("an empty list") << json("[]") << QStringList{} << 0ul;
+}
+
+// A short list too is made on a worker: while every worker is busy, the model gets no row and done
+// is not called, however often the event loop comes round; once they are free it is filled. The
+// model keeps no copy of the answer.
+void TestDtoModel::everyListIsMadeOnAWorker()
+{
+    QFETCH(QVariant, data);
+    QFETCH(QStringList, rows);
+    QFETCH(unsigned long, records);
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName"});
+    YVQDtoModel model(nullptr, &prototype);
+    int called = 0;
+    bool filled = false;
+    {
+        BusyWorkers busy;
+        model.fillDataToListThen(data, [&](bool ok) {
+            ++called;
+            filled = ok;
+        });
+        BusyWorkers::turns(50);
+        QCOMPARE(called, 0);
+        QCOMPARE(model.rowCount(), 0);
+    }
+    QTRY_COMPARE(called, 1);
+    QVERIFY(filled);
+    QCOMPARE(column(model, 0), rows);
+    QCOMPARE(model.recordCount(), records);
+    QVERIFY(!model.getData()->isValid());
+    QCOMPARE(headers(model), QStringList({"shipNo", "shipName"}));
+
+    // Filled again before the first rows came: only the second fill's rows are put in.
+    YVQDtoModel twice(nullptr, &prototype);
+    int firstCalled = 0;
+    {
+        BusyWorkers busy;
+        twice.fillDataToListThen(json(R"([{"shipNo": "old"}])"), [&firstCalled](bool) { ++firstCalled; });
+        twice.fillDataToListThen(data, [](bool) {});
+    }
+    QTRY_COMPARE(column(twice, 0), rows);
+    BusyWorkers::turns(20);
+    QCOMPARE(firstCalled, 0);
+    QCOMPARE(column(twice, 0), rows);
 }
 
 void TestDtoModel::modelOwnsItsPrototype()

@@ -206,11 +206,8 @@ bool TstEqu::showEquipment(const QString &function, const QString &compNo)
         qWarning("showEquipment: the window, the ship or the node is missing");
         return false;
     }
-    // The click has sent the list's request: the row is chosen once its answer is in.
-    return QTest::qWaitFor(
-               [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); },
-               YVTestWaitMs) &&
-           selectKey(list(), compNo);
+    // The click has sent the list's request: the row is chosen once its answer's rows are shown.
+    return QTest::qWaitFor([&] { return !list()->isLoading(); }, YVTestWaitMs) && selectKey(list(), compNo);
 }
 
 void TstEqu::opensOnceOnEachTab()
@@ -1217,8 +1214,7 @@ void TstEqu::standardNodeTakesNoNewEquipment()
         QStringLiteral("300000"), YVTestWaitMs);
     QVERIFY(clickTreeNode(tree(), QStringLiteral("stdNo"), QStringLiteral("300210")));
     QTRY_COMPARE_WITH_TIMEOUT(list()->listValue(QStringLiteral("stdNo")), QStringLiteral("300210"), YVTestWaitMs);
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); }, YVTestWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !list()->isLoading(); }, YVTestWaitMs));
     YVQDialogSeam::reset();
     action(list(), "YVQSYSACTION_ADD")->trigger();
     QVERIFY(dialogShown(QStringLiteral("You can't add equ. information before you choose a specific CWBT.")));
@@ -1264,7 +1260,7 @@ void TstEqu::listColumnsAtTheirWidths()
     QVERIFY(showEquipment(function, compNo));
     auto *shown = find<YVQRecordListPane>(m_win, qPrintable(pane));
     QVERIFY(shown);
-    QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !shown->requests()->isWaiting(shown->listGet().id),
+    QTRY_VERIFY_WITH_TIMEOUT(rows(shown) >= 0 && !shown->isLoading(),
                              YVTestWaitMs);
     const QStringList narrow = narrowColumns(shown, widths);
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("; "))));
@@ -1324,8 +1320,7 @@ void TstEqu::newShipsFirstCounter()
     QVERIFY(chooseShip(ship, QStringLiteral("New Star")));
     QVERIFY(includeChildren(tree(), true));
     QVERIFY2(clickTreeNode(tree(), QStringLiteral("stdNo"), treeRoot), qPrintable(treeRoot));
-    QVERIFY(QTest::qWaitFor(
-        [&] { return !list()->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); }, YVTestWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !list()->isLoading(); }, YVTestWaitMs));
     QVERIFY(selectKey(list(), compNo));
     auto *counters = find<YVQRecordListPane>(m_win, "YVEquCounterList");
     QVERIFY(waitForRows(counters, 0));

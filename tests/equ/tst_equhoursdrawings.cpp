@@ -114,11 +114,8 @@ bool TstEquHoursDrawings::showEquipment(const QString &function, const QString &
     if (!box->isChecked())
         box->click();
     YVQRecordListPane *list = pane(m_win, "YVEquInfoList");
-    // The click sends the list's request: the row is chosen once its answer is in.
-    return clickTreeNode(tree, 6) &&
-           QTest::qWaitFor(
-               [&] { return !list->requests()->isWaiting(QStringLiteral("YVEquInfoList_GetInfoList")); },
-               YVTestWaitMs) &&
+    // The click sends the list's request: the row is chosen once its answer's rows are shown.
+    return clickTreeNode(tree, 6) && QTest::qWaitFor([&] { return !list->isLoading(); }, YVTestWaitMs) &&
            selectRow(list, compCd);
 }
 

@@ -576,21 +576,18 @@ void TstFinBills::dateRange()
     auto *button = named<QRadioButton>(bills, kind.toLatin1().constData());
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
-    QTRY_VERIFY_WITH_TIMEOUT(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")),
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!bills->isLoading(), YVTestWaitMs);
     button->click();
     QVERIFY(button->isChecked());
     named<QDateEdit>(bills, "startDate")->setDate(start);
     named<QDateEdit>(bills, "endDate")->setDate(end);
-    QTRY_VERIFY_WITH_TIMEOUT(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")) &&
-                                 YVTestPanes::rows(bills) == rows,
-                             YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!bills->isLoading() && YVTestPanes::rows(bills) == rows, YVTestWaitMs);
 
     // A start after the end is refused before anything is sent: the rows stay.
     named<QDateEdit>(bills, "startDate")->setDate(end.addDays(1));
     QCOMPARE(YVQDialogSeam::lastShown().text,
              QStringLiteral("The start date can not be after the end date."));
-    QVERIFY(!bills->requests()->isWaiting(QStringLiteral("YVFinBillInfoList_GetInfoList")));
+    QVERIFY(!bills->isLoading());
     QCOMPARE(YVTestPanes::rows(bills), rows);
     QVERIFY(closeAll());
 }
@@ -845,7 +842,7 @@ void TstFinBills::commandsWithoutBillSayWhich()
     auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
     QVERIFY(bills);
     QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) >= 0 &&
-                                 !bills->requests()->isWaiting(bills->family().listGet.id),
+                                 !bills->isLoading(),
                              YVTestWaitMs);
     if (function == QLatin1String("FIN_BillBasic")) {
         // Apply Payment | Add, Edit, Delete | Refresh | Print.

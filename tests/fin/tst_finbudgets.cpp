@@ -219,10 +219,8 @@ void TstFinBudgets::budgetToDecision()
     QCOMPARE(budget(no).value("orgNo").toString(), QStringLiteral("S001"));
     QCOMPARE(budget(no).value("endDate").toString().left(10), end);
     QTRY_COMPARE_WITH_TIMEOUT(budgets->currentKey(), no, YVTestWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        items->listParam(QStringLiteral("budgetNo")) == no &&
-            !items->requests()->isWaiting(QStringLiteral("YVFinBudgetDetailList_GetBudgetDetailList")),
-        YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(items->listParam(QStringLiteral("budgetNo")) == no && !items->isLoading(),
+                             YVTestWaitMs);
     QCOMPARE(rows(items), 4);
 
     // An item amount, while the budget is new: in yuan and wan yuan; the sum follows.
@@ -396,9 +394,7 @@ void TstFinBudgets::showAllShips()
     YVQAppMainWin *approve = m_env.openGranted("FIN_BudgetApprove", "Budget Approvel", ship);
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBudgetApprovalList");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !inbox->requests()->isWaiting(QStringLiteral("YVFinBudgetApprovalList_GetBudgetApprovalList")),
-        YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!inbox->isLoading(), YVTestWaitMs);
     QVERIFY(rows(inbox) <= 0);
     inbox->findChild<QCheckBox *>(QStringLiteral("showAll"))->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(selectRowByKey(inbox, QStringLiteral("BUD001")), YVTestWaitMs);

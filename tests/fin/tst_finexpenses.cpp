@@ -314,17 +314,16 @@ void TstFinExpenses::dateRange()
     YVQAppMainWin *win = m_env.openGranted("FIN_Expense", "Fin. Expense", QStringLiteral("S001"));
     QVERIFY(win);
     auto *list = find<YVQRecordListPane>(win, "finExpenseList");
-    const QString get = QStringLiteral("YVFinExpenseList_GetFinExpenseList");
     named<QDateEdit>(list, "startDate")->setDate(QDate(2000, 1, 1));
     named<QDateEdit>(list, "endDate")->setDate(end);
     named<QDateEdit>(list, "startDate")->setDate(start);
-    QTRY_VERIFY_WITH_TIMEOUT(!list->requests()->isWaiting(get), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isLoading(), YVTestWaitMs);
     QVERIFY(waitForRows(list, rows));
 
     // A start after the end is refused before anything is sent: the rows stay.
     named<QDateEdit>(list, "startDate")->setDate(end.addDays(1));
     QCOMPARE(YVQDialogSeam::lastShown().text, QStringLiteral("DateStart can be early than DateEnd."));
-    QVERIFY(!list->requests()->isWaiting(get));
+    QVERIFY(!list->isLoading());
     QCOMPARE(YVTestPanes::rows(list), rows);
     QVERIFY(closeAll());
 }

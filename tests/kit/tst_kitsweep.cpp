@@ -255,7 +255,7 @@ void staysOnScreenWithLongChoices(QWidget *dialog, const QString &language)
             .arg(dialog->width())
             .arg(screen.width())
             .arg(scroll && scroll->horizontalScrollBar()->isVisible() ? QStringLiteral(", scrolling sideways")
-                                                                       : QString());
+                                                                      : QString());
     };
     QTRY_VERIFY2(settled(), qPrintable(unsettled()));
     showsWhole(dialog);
@@ -569,8 +569,16 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
             }
         }
     }
+    // The rows as the list is given them.
+    QVariantList given;
+    const QMetaObject::Connection answer = connect(owner.get(), &YVQAppWinBase::requestEnd, owner.get(),
+                                                   [&given, list](const QString &key, YVQReply *reply) {
+                                                       if (key == list->listGet().id && reply)
+                                                           given = reply->bodyData().toList();
+                                                   });
     list->refreshList();
-    QTRY_VERIFY_WITH_TIMEOUT(!owner->isPending(list->listGet().id), YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!owner->isPending(list->listGet().id) && !list->isLoading(), YVTestWaitMs);
+    disconnect(answer);
     if (YVTestPanes::rows(list) <= 0) {
         list->getToolbar()->setEnabled(true);
         const std::unique_ptr<YVQDtoObject> prototype(
@@ -580,6 +588,7 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
         QVariant rows = stored;
         QVERIFY(model->fillDataToList(&rows));
         static_cast<YVQDataListView *>(list)->updateModel(model);
+        given = stored;
     }
 
     YVQAction *edit = list->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_EDIT"));
@@ -594,10 +603,8 @@ void TstKitSweep::editDialogsShowTheRowAndCloseQuietly()
                                                             .arg(YVTestPanes::rows(list))
                                                             .arg(YVQDialogSeam::lastShown().text)));
     // The row as the list was given it.
-    auto *shownRows = qobject_cast<YVQDtoModel *>(list->getTableView()->model());
-    QVERIFY(shownRows && shownRows->getData());
     QVariantMap values;
-    for (const QVariant &row : shownRows->getData()->toList()) {
+    for (const QVariant &row : std::as_const(given)) {
         if (row.toMap().value(f.keyProperty).toString() == list->currentKey())
             values = row.toMap();
     }
@@ -810,8 +817,8 @@ void TstKitSweep::longListsAreMadeAsideAndShown()
     list->refreshList();
     if (!owner->isPending(f.listGet.id))
         QSKIP("the list asks for nothing here");
-    // Records whose every shown column and key hold a text of their own.
-    const int count = YVQDtoModel::FillAsideRecords + 21;
+    // Records whose every shown column and key hold a text of their own; more than a thousand.
+    const int count = 1021;
     QVariantList records;
     for (int r = 0; r < count; ++r) {
         QVariantMap record{{f.keyProperty, QStringLiteral("K%1").arg(r)}};

@@ -22,6 +22,7 @@
 #include "YVQRecordListPane.h"
 #include "YVQRecordTreePane.h"
 #include "YVQReply.h"
+#include "YVQSearch.h"
 #include "YVQSelect.h"
 #include "YVQTreeView.h"
 #include "YVQWorkbench.h"
@@ -354,7 +355,7 @@ void TstRecordKit::answersBelongToTheirQuestion()
 
     // A long answer's rows are made aside: its page record shows with them, not before.
     pressRefreshAndWaitForRequest();
-    const int count = YVQDtoModel::FillAsideRecords + 5;
+    const int count = 1005;
     QVariantList records;
     for (int r = 0; r < count; ++r)
         records << QVariantMap{{"partNo", QStringLiteral("L%1").arg(r)},
@@ -1360,6 +1361,22 @@ void TstRecordKit::pickerByRequest()
     QCOMPARE(pick->getTableView()->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral("Group Name"));
     QVERIFY(pick->getTableView()->columnWidth(1) >= 160);
+    // Its search shows the rows that hold the text (the first of them current); a sort orders
+    // them; a search cleared shows every row again.
+    YVQSearch *search = pick->getSearchBar();
+    QVERIFY(search->isVisible());
+    auto *text = search->findChild<QLineEdit *>();
+    text->setText(QStringLiteral("AL"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(pick), 2, YVTestWaitMs);
+    QCOMPARE(pick->getTableView()->currentIndex().row(), 0);
+    pick->getTableView()->sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(QStringList({cell(pick, 0, 1), cell(pick, 1, 1)}), QStringList({"All parts", "Valves"}));
+    pick->getTableView()->sortByColumn(1, Qt::DescendingOrder);
+    QCOMPARE(QStringList({cell(pick, 0, 1), cell(pick, 1, 1)}), QStringList({"Valves", "All parts"}));
+    text->clear();
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(pick), 3, YVTestWaitMs);
     QVERIFY(selectRow(pick, QStringLiteral("102")));
     pick->getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_RESET"))->trigger();
     // The pick: its key into the field, its name handed back into the record.

@@ -169,11 +169,11 @@ void TstWorkStationLists::listFollowsItsAnswers()
     const QString title = QString::fromLatin1(list->title);
     QCOMPARE(box->itemText(0), title + " (0)");
 
-    // The first answer fills the view under the list's headers, without a notice.
+    // The first answer fills the view under the list's headers, without a notice, once its rows
+    // are made (on a worker).
     std::unique_ptr<YVQReply> first = answer(*list, 2);
     station.reply(request, first.get());
-    QVERIFY(view->model());
-    QCOMPARE(view->model()->rowCount(), 2);
+    QTRY_VERIFY(view->model() && view->model()->rowCount() == 2);
     QCOMPARE(view->model()->columnCount(), list->columns.size());
     for (int c = 0; c < list->columns.size(); ++c) {
         QCOMPARE(view->model()->headerData(c, Qt::Horizontal).toString(),
@@ -186,10 +186,12 @@ void TstWorkStationLists::listFollowsItsAnswers()
     // A grown answer gives the list's own notice; the same count again gives none.
     std::unique_ptr<YVQReply> grown = answer(*list, 3);
     station.reply(request, grown.get());
-    QCOMPARE(box->itemText(0), title + " (3)");
+    QTRY_COMPARE(box->itemText(0), title + " (3)");
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0), QVariantList({trayTitle, QString::fromLatin1(list->trayMessage)}));
+    QSignalSpy shown(view->model(), &QObject::destroyed);
     station.reply(request, grown.get());
+    QTRY_COMPARE(shown.size(), 1); // the list of the same answer again shown in its place
     QCOMPARE(notices.size(), 1);
 
     // A double-click reaches the list's own slot; without the module loaded the user is told which
@@ -216,6 +218,7 @@ void TstWorkStationLists::busyServerIsSaidAndAskedAgain()
     QVERIFY(box && view && notice);
     std::unique_ptr<YVQReply> first = answer(*list, 2);
     station.reply(list->request, first.get());
+    QTRY_VERIFY(view->model() && view->model()->rowCount() == 2);
     QVERIFY(notice->isHidden());
 
     for (const int pause : {1, -1}) {

@@ -49,7 +49,7 @@ QStringList keysOnceLoaded(YVQRecordListPane *list, const QString &voyage, int c
             [&] {
                 return list->listParam(QStringLiteral("voyageNo")) == voyage &&
                        (count < 0 ? rows(list) >= 0 : rows(list) == count) &&
-                       !list->requests()->isWaiting(list->family().listGet.id);
+                       !list->isLoading();
             },
             YVTestWaitMs))
         return {QStringLiteral("<not loaded>")};

@@ -73,7 +73,7 @@ YVQRecordListPane *tab(QObject *win, const char *name, const QString &voyage, in
                      [&] {
                          return list->listParam(QStringLiteral("voyageNo")) == voyage &&
                                 rows(list) == rowCount && list->getToolbar()->isEnabled() &&
-                                !list->requests()->isWaiting(list->family().listGet.id);
+                                !list->isLoading();
                      },
                      YVTestWaitMs))
         return nullptr;
@@ -99,7 +99,7 @@ QStringList pickerCodes(YVQPickerWin *picker)
     if (!QTest::qWaitFor(
             [&] {
                 return list->listParam(QStringLiteral("queryType")) == QLatin1String("1") &&
-                       !list->requests()->isWaiting(list->family().listGet.id) && rows(list) > 0;
+                       !list->isLoading() && rows(list) > 0;
             },
             YVTestWaitMs))
         return {};
@@ -488,7 +488,7 @@ void TstVyg::planTabsKeepTheVoyage()
 {
     YVQRecordListPane *list = voyages(m_plan);
     // Once the list read again after the last save (which chooses the saved voyage) is in.
-    QTRY_VERIFY_WITH_TIMEOUT(!list->requests()->isWaiting(list->family().listGet.id) &&
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isLoading() &&
                                  selectKey(list, QStringLiteral("VY003")),
                              YVTestWaitMs);
 

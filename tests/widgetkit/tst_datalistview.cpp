@@ -123,6 +123,7 @@ private slots:
     void goToPage();
     void allDisplay();
     void searchFiltersLastReply();
+    void closedViewFreesLongListInSlices();
     void reselectsSavedKey();
     void failedReplyIsSaidInTheList();
     void sortKeyFollowsPrototype();
@@ -144,6 +145,7 @@ private:
     QAction *pagingAction(ShipListPane &pane, const QString &toolTip);
     QList<bool> enabledStates(ShipListPane &pane);
     QStringList shownKeys(ShipListPane &pane);
+    QStringList shownColumn(ShipListPane &pane, int column);
     QString pageLabel(ShipListPane &pane);
     YVTestReply answer(const YVTestRequest &request);
 
@@ -238,6 +240,16 @@ QStringList TestDataListView::shownKeys(ShipListPane &pane)
         keys << model->index(row, 0).data().toString();
     keys.sort();
     return keys;
+}
+
+// A column's texts in the order shown.
+QStringList TestDataListView::shownColumn(ShipListPane &pane, int column)
+{
+    QStringList texts;
+    QAbstractItemModel *model = pane.getTableView()->model();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
 }
 
 QString TestDataListView::pageLabel(ShipListPane &pane)
@@ -379,18 +391,77 @@ void TestDataListView::searchFiltersLastReply()
     chooser->setCurrentIndex(chooser->findData(QStringLiteral("shipType")));
     text->setText(QStringLiteral("Tanker"));
     QTest::mouseClick(go, Qt::LeftButton);
-    QCOMPARE(shownKeys(pane), QStringList({"S02", "S04", "S06", "S08", "S10"}));
+    QTRY_COMPARE(shownKeys(pane), QStringList({"S02", "S04", "S06", "S08", "S10"}));
     QCOMPARE(pane.getDataModel(), data); // the unfiltered reply stays the data model
+    QCOMPARE(data->rowCount(), 10);      // and keeps its rows: the table shows some of them
+    QVERIFY(pane.isFiltered());
+    // The first row shown is current; a sort orders the rows the search kept.
+    QVERIFY(pane.getTableView()->currentIndex().isValid());
+    QCOMPARE(pane.getTableView()->currentIndex().row(), 0);
+    pane.getTableView()->sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(shownColumn(pane, 1), QStringList({"Ship 10", "Ship 2", "Ship 4", "Ship 6", "Ship 8"}));
+    pane.getTableView()->sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(shownColumn(pane, 0), QStringList({"S10", "S08", "S06", "S04", "S02"}));
+
+    // A field's search is letter case significant.
+    text->setText(QStringLiteral("tanker"));
+    QTest::mouseClick(go, Qt::LeftButton);
+    QTRY_COMPARE(shownKeys(pane), QStringList());
+    QVERIFY(!pane.getTableView()->currentIndex().isValid());
 
     chooser->setCurrentIndex(chooser->findData(QStringLiteral("_All_")));
     text->setText(QStringLiteral("ship 1"));
     QTest::keyClick(text, Qt::Key_Return);
-    QCOMPARE(shownKeys(pane), QStringList({"S01", "S10"}));
+    QTRY_COMPARE(shownKeys(pane), QStringList({"S01", "S10"}));
 
     text->clear();
     QTest::mouseClick(go, Qt::LeftButton);
-    QCOMPARE(shownKeys(pane).size(), 10);
+    QTRY_COMPARE(shownKeys(pane).size(), 10);
+    QVERIFY(!pane.isFiltered());
     QCOMPARE(m_server.requestCount(), requestsBefore); // filtering asks the server nothing
+
+    // A new answer shows every row of its own, and the search text goes.
+    text->setText(QStringLiteral("Tanker"));
+    chooser->setCurrentIndex(chooser->findData(QStringLiteral("shipType")));
+    QTest::mouseClick(go, Qt::LeftButton);
+    QTRY_COMPARE(shownKeys(pane).size(), 5);
+    QVERIFY(refreshAndWait(pane));
+    QCOMPARE(shownKeys(pane).size(), 10);
+    QVERIFY(!pane.isFiltered());
+    QCOMPARE(text->text(), QString());
+}
+
+// A view that goes leaves a long list's rows to go a slice at a time after it, a short one's at
+// once.
+void TestDataListView::closedViewFreesLongListInSlices()
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty(QStringLiteral("shipNo"));
+    prototype.setShowProperties({QStringLiteral("shipNo"), QStringLiteral("shipName")});
+    QVariantList ships;
+    for (int i = 0; i < 3 * YVQDtoModel::DeleteSliceRows; ++i)
+        ships << QVariantMap{{QStringLiteral("shipNo"), QStringLiteral("S%1").arg(i)},
+                             {QStringLiteral("shipName"), QStringLiteral("Ship %1").arg(i)}};
+    QPointer<YVQDtoModel> rows;
+    {
+        ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")));
+        auto *model = new YVQDtoModel(nullptr, &prototype);
+        QVariant data = ships;
+        QVERIFY(model->fillDataToList(&data));
+        pane.updateModel(model);
+        rows = model;
+        QCOMPARE(pane.getTableView()->model()->rowCount(), ships.size());
+    }
+    QVERIFY(rows);
+    QCOMPARE(rows->parent(), QCoreApplication::instance());
+    int turns = 0;
+    while (rows && turns < 100) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++turns;
+    }
+    QVERIFY(!rows);
+    QVERIFY2(turns >= 3, qPrintable(QString::number(turns)));
 }
 
 void TestDataListView::reselectsSavedKey()

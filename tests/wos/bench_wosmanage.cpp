@@ -10,17 +10,18 @@
 // loop (the longest the window could not answer) and the step's time: "All" loaded, coloured and
 // its rows fitted; a column sorted; a column border dragged in twenty steps; a column moved; the
 // list scrolled to its end; one work order arranged (the window and the work station brought up to
-// date). Last, the process's resident size. With a folder, it also saves pictures of the main window
-// there: the work station after the log-in, "All" loaded, and the list refused twice (the server
-// stopped, "Month" then "All" asked), with "zh" the window in Chinese. Run it under a display of
-// the screen's size (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the rows a user sees; offscreen shows
-// fewer.
+// date); the process's resident size; last, the window closed with its rows. With a folder, it
+// also saves pictures of the main window there (before it closes): the work station after the log-in, "All"
+// loaded, and the list refused twice (the server stopped, "Month" then "All" asked), with "zh" the window in
+// Chinese. Run it under a display of the screen's size (QT_QPA_PLATFORM=xcb with Xvfb at 1366x768) for the
+// rows a user sees; offscreen shows fewer.
 #include "YVTestEnv.h"
+#include "YVTestLoopWatch.h"
 #include "YVTestMemory.h"
 #include "YVTestPanes.h"
 #include "YVTestPath.h"
-#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
+#include "YVTestWorkOrders.h"
 
 #include "YVLoginWin.h"
 #include "YVQAction.h"
@@ -42,6 +43,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -59,101 +61,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Wos. Management");
 const QString kListGet = QStringLiteral("YVWosInfoList_GetInfoList");
-
-// The longest time between two turns of the event loop while it runs.
-class LoopWatch : public QObject
-{
-public:
-    LoopWatch()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            note(now);
-            m_last = now;
-        });
-        m_clock.start();
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_last = m_clock.nsecsElapsed();
-        m_began = m_last;
-        m_timer.start();
-    }
-    // Prints the step's longest block and time.
-    void report(const char *step)
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        note(now);
-        m_timer.stop();
-        // When the longest block began, on the system's monotonic clock (as a profiler's samples
-        // are stamped with perf record -k CLOCK_MONOTONIC), to find what the loop was doing.
-        std::printf("%-44s longest block %6lld ms, in all %6lld ms (block from %.3f s), resident %lld MB\n",
-                    step, m_longest / 1000000, (now - m_began) / 1000000,
-                    (m_clock.msecsSinceReference() + m_longestFrom / 1000000) / 1000.0,
-                    yvTestStatusBytes(0, "VmRSS") / (1024 * 1024));
-        std::fflush(stdout);
-    }
-
-private:
-    void note(qint64 now)
-    {
-        if (now - m_last > m_longest) {
-            m_longest = now - m_last;
-            m_longestFrom = m_last;
-        }
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_began = 0;
-    qint64 m_longest = 0;
-    qint64 m_longestFrom = 0;
-};
-
-// Lets the loop come round for a while (a user's pause between two moves).
-void serve(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-bool writeOrders(YVTestEnv &env, int count)
-{
-    const QVariantMap demo = env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO101"));
-    if (demo.isEmpty())
-        return false;
-    QStringList columns = demo.keys();
-    QStringList quoted, places;
-    for (const QString &column : columns) {
-        quoted << QLatin1Char('"') + column + QLatin1Char('"');
-        places << QStringLiteral("?");
-    }
-    const QString sql = QStringLiteral("INSERT INTO wos_work_order (%1) VALUES (%2)")
-                            .arg(quoted.join(QLatin1Char(',')), places.join(QLatin1Char(',')));
-    const QStringList statuses{"100001", "100002", "100003", "100004", "200004"};
-    const QString words =
-        QStringLiteral("Main engine cylinder liner inspection and lube oil purifier overhaul");
-    return yvTestInsertRows(env.storePath(), sql, count, [&](int i) {
-        QVariantMap row = demo;
-        row.insert(QStringLiteral("woNo"), QStringLiteral("WB%1").arg(i, 6, 10, QLatin1Char('0')));
-        row.insert(QStringLiteral("woCd"), QStringLiteral("S001-B-%1").arg(i, 6, 10, QLatin1Char('0')));
-        // Names from a few words to a long sentence, which wraps in its column.
-        row.insert(QStringLiteral("woName"), words.left(8 + (i * 7) % words.size()) + QString::number(i));
-        row.insert(QStringLiteral("woStatusCd"), statuses.at(i % statuses.size()));
-        row.insert(QStringLiteral("woPlanDate"), QDate(2026, 1, 1).addDays(i % 900).toString(Qt::ISODate));
-        row.insert(QStringLiteral("woArrangeDate"), QString());
-        row.insert(QStringLiteral("woTouched"), QStringLiteral("1"));
-        QVariantList values;
-        for (const QString &column : columns)
-            values << row.value(column);
-        return values;
-    });
-}
 
 } // namespace
 
@@ -187,13 +94,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the Chinese translations could not be installed\n");
         return 1;
     }
-    if (!writeOrders(env, orders)) {
+    if (!yvTestWriteWorkOrders(
+            env.storePath(), env.server()->record(QStringLiteral("wos_work_order"), QStringLiteral("WO101")),
+            orders)) {
         std::fprintf(stderr, "the work orders could not be written\n");
         return 1;
     }
     std::printf("%d work orders of S001 besides the demo's, resident %lld MB\n", orders,
                 yvTestStatusBytes(0, "VmRSS") / (1024 * 1024));
-    LoopWatch watch;
+    YVTestLoopWatch watch;
 
     // Through the log-in window, as a user: the main window, its menus and the work station.
     YVLoginWin *login = YVQWorkbench::instance()->loginWin();
@@ -215,7 +124,7 @@ int main(int argc, char **argv)
     QWidget *station = main->findChild<QWidget *>(QStringLiteral("YVQWorkStation"));
     auto *stationWos = main->findChild<QTableView *>(QStringLiteral("YVTivGetMyWos_GetWos"));
     yvTestWaitFor([&] { return stationWos->model() && stationWos->model()->rowCount() > orders; }, 120000);
-    serve(300);
+    YVTestLoopWatch::serve(300);
     watch.report("log-in, the work station's pending orders");
     // The windows opened from now on speak Chinese (the main window stays as it was made).
     if (chinese)
@@ -225,7 +134,7 @@ int main(int argc, char **argv)
         if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
             stack->setCurrentWidget(w);
     }
-    serve(300);
+    YVTestLoopWatch::serve(300);
     picture(main, "station");
 
     env.open(QStringLiteral("WOS_WosManagementInfo"));
@@ -243,12 +152,12 @@ int main(int argc, char **argv)
     QWidget *panel = find(win, "wosCommandSelect");
     panel->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S001"), QStringLiteral("S001"));
     yvTestWaitFor([&] { return !win->isPending(kListGet) && rows(list) > 0; });
-    serve(500);
+    YVTestLoopWatch::serve(500);
 
     watch.start();
     find<YVQRadioButton>(panel, "wosAll")->setChecked(true);
     yvTestWaitFor([&] { return !win->isPending(kListGet) && rows(list) > orders; }, 120000);
-    serve(300);
+    YVTestLoopWatch::serve(300);
     watch.report("\"All\": loaded, coloured, rows fitted");
     std::printf("  rows %d\n", rows(list));
     picture(main, "all");
@@ -257,35 +166,35 @@ int main(int argc, char **argv)
     QHeaderView *header = table->horizontalHeader();
     watch.start();
     emit header->sectionClicked(1);
-    serve(300);
+    YVTestLoopWatch::serve(300);
     emit header->sectionClicked(1);
-    serve(300);
+    YVTestLoopWatch::serve(300);
     watch.report("sorted by a column, twice");
 
     watch.start();
     const int width = table->columnWidth(1);
     for (int step = 0; step < 20; ++step) {
         header->resizeSection(1, width - 4 * (step < 10 ? step : 20 - step) - 1);
-        serve(30);
+        YVTestLoopWatch::serve(30);
     }
     header->resizeSection(1, width);
-    serve(300);
+    YVTestLoopWatch::serve(300);
     watch.report("a column border dragged, 20 steps");
 
     watch.start();
     header->moveSection(1, 4);
-    serve(100);
+    YVTestLoopWatch::serve(100);
     header->moveSection(4, 1);
-    serve(300);
+    YVTestLoopWatch::serve(300);
     watch.report("a column moved there and back");
 
     watch.start();
     table->scrollToBottom();
-    serve(100);
+    YVTestLoopWatch::serve(100);
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
-    serve(100);
+    YVTestLoopWatch::serve(100);
     table->scrollToTop();
-    serve(300);
+    YVTestLoopWatch::serve(300);
     watch.report("scrolled to the end, the middle, the top");
 
     // One plan arranged through its command: the list and the work station follow it.
@@ -331,11 +240,19 @@ int main(int argc, char **argv)
         for (const char *choice : {"wosMonth", "wosAll"}) {
             find<YVQRadioButton>(panel, choice)->setChecked(true);
             yvTestWaitFor([&] { return !win->isPending(kListGet); }, 120000);
-            serve(500);
+            YVTestLoopWatch::serve(500);
             picture(main, ++refused == 1 ? "refused-once" : "refused-twice");
         }
     }
-    delete win.data();
+    // Closed as a user closes it, with its frame, holding its rows.
+    watch.start();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(win->parentWidget()))
+        frame->close();
+    else
+        win->close();
+    yvTestWaitFor([&] { return !win; }, 120000);
+    YVTestLoopWatch::serve(1500);
+    watch.report("the window closed with its rows");
     env.stop();
     return 0;
 }

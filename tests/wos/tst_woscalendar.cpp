@@ -16,15 +16,18 @@
 #include "YVQAction.h"
 #include "YVQDialogSeam.h"
 #include "YVQRadioButton.h"
+#include "YVQSearch.h"
 #include "YVQToolBar.h"
 
 #include "YVStandinServer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -63,6 +66,7 @@ private slots:
     void eventsAsData();
     void listOnCalendarAndClick();
     void cancelledOrderLeavesTheCalendar();
+    void searchedRowsOnTheCalendar();
     void namesStayText();
     void pageTextsInTheInterfaceLanguage();
     void todayIsTheClients();
@@ -219,6 +223,44 @@ void TstWosCalendar::cancelledOrderLeavesTheCalendar()
     QVERIFY2(read.contains(listGet + QStringLiteral("/row")) && !read.contains(listGet),
              qPrintable(read.join(QStringLiteral(", "))));
     YVQDialogSeam::reset();
+}
+
+// A search shows on the calendar the orders it keeps in the list, in their status's colour as in
+// the list; cleared, every order of the list again.
+void TstWosCalendar::searchedRowsOnTheCalendar()
+{
+    auto *list = find<YVQRecordListPane>(m_win, "wosInfoList");
+    find<YVQRadioButton>(m_win, "wosAll")->setChecked(true);
+    m_win->findChild<YVQShipSelect *>()->changeByKey(QStringLiteral("S002"), QStringLiteral("S002"));
+    const QString listGet = QStringLiteral("YVWosInfoList_GetInfoList");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(listGet) && rows(list) >= 5, YVTestWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownTitles().size() > 1, YVTestWaitMs);
+    const QStringList all = shownTitles();
+    // The row of the first order on the calendar (its title is the code, a dash and the name).
+    int row = -1;
+    for (int r = 0; r < rows(list) && row < 0; ++r) {
+        if (all.first().startsWith(cell(list, r, 0) + QLatin1Char('-')))
+            row = r;
+    }
+    QVERIFY2(row >= 0, qPrintable(all.first()));
+    const QString code = cell(list, row, 0);
+    const QVariant colour = list->getTableView()->model()->index(row, 0).data(Qt::BackgroundRole);
+    QVERIFY(colour.isValid());
+
+    YVQSearch *search = list->getSearchBar();
+    auto *chooser = search->findChild<QComboBox *>();
+    auto *text = search->findChild<QLineEdit *>();
+    chooser->setCurrentIndex(chooser->findData(QStringLiteral("woCd")));
+    text->setText(code);
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(list), 1, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitles(), QStringList{all.first()}, YVTestWaitMs);
+    QCOMPARE(list->getTableView()->model()->index(0, 0).data(Qt::BackgroundRole), colour);
+
+    text->clear();
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(list) >= 5, YVTestWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTitles(), all, YVTestWaitMs);
 }
 
 bool TstWosCalendar::show(const QVariantList &orders)

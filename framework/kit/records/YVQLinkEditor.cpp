@@ -182,7 +182,6 @@ void YVQLinkEditor::reply(QString requestId, YVQReply *reply)
             return;
         }
         fillCandidateModel(reply->bodyData());
-        setLoadFlag(CandidatesLoaded);
     } else if (requestId.startsWith(m_spec.addRequest)) {
         saveReply(true, reply);
     } else if (requestId.startsWith(m_spec.deleteRequest)) {
@@ -209,18 +208,32 @@ void YVQLinkEditor::fillCandidateModel(const QVariant &data)
     std::unique_ptr<YVQDtoObject> prototype(m_spec.prototype ? m_spec.prototype() : nullptr);
     if (!prototype) {
         m_requests->warning(QStringLiteral("Could not create data model."));
+        setLoadFlag(CandidatesLoaded);
         return;
     }
-    std::unique_ptr<YVQDtoModel> model(new YVQDtoModel(this, prototype.get()));
-    QVariant body = data;
-    const bool filled = m_spec.view == YVQLinkEditorSpec::CheckTree ? model->fillDataToTree(&body)
-                                                                    : model->fillDataToList(&body);
+    auto *model = new YVQDtoModel(this, prototype.get());
+    if (m_spec.view == YVQLinkEditorSpec::CheckTree) {
+        QVariant body = data;
+        showCandidates(model, model->fillDataToTree(&body));
+        return;
+    }
+    // A check table's rows are made on a worker while the editor goes on answering.
+    model->setParent(this);
+    model->fillDataToListThen(data, [this, model](bool filled) { showCandidates(model, filled); });
+}
+
+void YVQLinkEditor::showCandidates(YVQDtoModel *model, bool filled)
+{
     if (!filled) {
+        // A table's model calls this itself: it goes once this is over.
+        model->deleteLater();
         m_requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+        setLoadFlag(CandidatesLoaded);
         return;
     }
+    model->setParent(nullptr);
     YVQDtoModel *old = m_model;
-    m_model = model.release();
+    m_model = model;
     m_view->setModel(m_model);
     delete old;
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -236,6 +249,7 @@ void YVQLinkEditor::fillCandidateModel(const QVariant &data)
         for (int column = 0; column < m_spec.columnWidths.size(); ++column)
             table->setColumnWidth(column, m_spec.columnWidths.at(column));
     }
+    setLoadFlag(CandidatesLoaded);
 }
 
 void YVQLinkEditor::resetInput()

@@ -118,7 +118,9 @@ private:
     bool sendRequest(const QString &id, const QString &service, const QString &listKey,
                      const QMap<QString, QString> &params);
     void fillAssignedList(const QVariant &data);
+    // Fills the candidates (a check table's rows on a worker), shows them and counts them loaded.
     void fillCandidateModel(const QVariant &data);
+    void showCandidates(YVQDtoModel *model, bool filled);
     QStringList candidateKeys() const;
     void setLoadFlag(int bit);
     void setWinState(int state);

@@ -54,7 +54,7 @@ bool YVQPaneRequest::send(const YVQRequestSpec &request, const QString &module,
     const Queued queued{request, module, params, ++g_questions};
     const QPointer<QObject> sent = m_sent.value(request.id);
     const bool own = sent && m_window->pendingRequest(request.id) == sent;
-    if (m_window->isPending(request.id)) {
+    if (m_window->isOut(request.id)) {
         if (mode == Once) {
             warning(request.id + QStringLiteral(" request could not be sent."));
             return false;
@@ -152,7 +152,7 @@ void YVQPaneRequest::requestEnded(const QString &id)
         [this, id] {
             if (!m_queued.contains(id))
                 return;
-            if (m_window && m_window->isPending(id))
+            if (m_window && m_window->isOut(id))
                 return; // still out (another pane asked again first): wait for the next answer
             const Queued queued = m_queued.take(id);
             sendNow(queued);

@@ -30,6 +30,7 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -614,9 +615,12 @@ void YVQRecordListPane::reply(QString requestId, YVQReply *reply)
         return;
     if (requestId == rowGet().id)
         rowReply(reply);
-    else if (listGetOf(requestId))
+    else if (listGetOf(requestId)) {
         getListReply(reply);
-    else if (requestId == d->family.listDelete.id)
+        // Its rows are made on a worker: the answer is in once they are shown.
+        if (d->filling && d->owner)
+            d->owner->holdAnswer(requestId, d->filling);
+    } else if (requestId == d->family.listDelete.id)
         deleteReply(reply);
     else
         otherReply(requestId, reply);
@@ -697,7 +701,7 @@ void YVQRecordListPane::refreshRow(QString key)
         return;
     }
     YVQDtoModel *rows = getDataModel();
-    if (!rows || getTableModel() != rows || d->shown.number == 0) {
+    if (!rows || isFiltered() || d->shown.number == 0) {
         reloadSelecting(key, 1);
         return;
     }
@@ -729,7 +733,7 @@ void YVQRecordListPane::rowReply(YVQReply *reply)
         return;
     YVQDtoModel *rows = getDataModel();
     // Not read, or the list changed meanwhile: the whole list is read again, and says what it meets.
-    if (!d->requests->succeeded(rowGet().id, reply) || !rows || getTableModel() != rows) {
+    if (!d->requests->succeeded(rowGet().id, reply) || !rows || isFiltered()) {
         reloadSelecting(key, 1);
         return;
     }
@@ -747,6 +751,11 @@ void YVQRecordListPane::rowReply(YVQReply *reply)
     readNextRow();
 }
 
+bool YVQRecordListPane::isLoading() const
+{
+    return d->filling || d->requests->isWaiting(listGet().id);
+}
+
 void YVQRecordListPane::dropPendingFill()
 {
     delete d->filling.data();
@@ -755,6 +764,11 @@ void YVQRecordListPane::dropPendingFill()
 void YVQRecordListPane::showFilled(YVQDtoModel *model, bool filled)
 {
     d->filling = nullptr;
+    // The answer is in once this is over, whatever it shows.
+    const auto shown = qScopeGuard([this, model] {
+        if (d->owner)
+            d->owner->releaseAnswer(model);
+    });
     if (!filled) {
         // Called by the model itself: it goes once this is over.
         model->deleteLater();
@@ -865,7 +879,7 @@ void YVQRecordListPane::clearRows()
     d->shown = {};
     d->shownId.clear();
     if (getTableModel() && getTableModel()->rowCount() > 0) {
-        getTableModel()->removeRows(0, getTableModel()->rowCount());
+        emptyRows();
         emit rowsChanged();
     }
     if (!d->family.has(YVQRecordFamily::FollowersKeepWhenEmptied)) {
@@ -875,6 +889,14 @@ void YVQRecordListPane::clearRows()
     // The panes that follow keep their record, but the list's own commands have no row any more.
     updateLockedActions();
     emit rowSelected(QVariantMap());
+}
+
+void YVQRecordListPane::showSearched()
+{
+    YVQDataListView::showSearched();
+    if (!getTableView()->currentIndex().isValid())
+        announceSelection();
+    emit rowsChanged();
 }
 
 void YVQRecordListPane::announceSelection()

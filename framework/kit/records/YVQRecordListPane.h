@@ -75,6 +75,8 @@ public:
     QString name() const;
     QString currentRequestId() const;
     YVQPaneRequest *requests() const;
+    // Whether the list waits for its answer, or for the answer's rows to be made.
+    bool isLoading() const;
 
     // The bound values of the current row (empty without a current row or model).
     QMap<QString, QVariant> getCurrentRowData();
@@ -187,6 +189,8 @@ protected:
     QString printTitle() const;
     // Removes every row and announces the empty selection.
     void clearRows();
+    // The rows a search kept: the first is current, or the empty selection is announced.
+    void showSearched() override;
 
 private:
     void announceSelection();

@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QStandardItem>
 #include <QVBoxLayout>
 #include <QWizardPage>
@@ -91,6 +93,7 @@ YVQRecordWizard::YVQRecordWizard(YVQAppWinBase *owner, QWidget *parent, const YV
         layout->addWidget(table);
         m_tables.append(table);
         m_models.append(nullptr);
+        m_filling.append(nullptr);
         m_keyColumns.append(-1);
         addPage(page);
     }
@@ -116,7 +119,13 @@ YVQRecordWizard::YVQRecordWizard(YVQAppWinBase *owner, QWidget *parent, const YV
 
 YVQRecordWizard::~YVQRecordWizard()
 {
-    qDeleteAll(m_models);
+    // A long list goes a slice at a time once no table shows it.
+    for (int step = 0; step < m_models.size(); ++step) {
+        if (YVQDtoModel *model = m_models.at(step)) {
+            m_tables.at(step)->setModel(nullptr);
+            model->deleteInSlices();
+        }
+    }
 }
 
 const YVQWizardSpec &YVQRecordWizard::spec() const
@@ -144,7 +153,7 @@ void YVQRecordWizard::tick(int step, const QStringList &keys)
     for (int r = 0; r < model->rowCount(); ++r) {
         if (QStandardItem *item = model->item(r, column))
             item->setCheckState(keys.contains(item->data(YVQDtoModel::ValueRole).toString()) ? Qt::Checked
-                                                                                              : Qt::Unchecked);
+                                                                                             : Qt::Unchecked);
     }
 }
 
@@ -271,21 +280,47 @@ void YVQRecordWizard::stepReply(int step, YVQReply *reply)
         prototype->setShowProperties(shown);
     }
     prototype->setCheckableProperty(s.list.keyProperty);
-    auto *model = new YVQDtoModel(nullptr, prototype.get());
-    QVariant data = reply->bodyData();
-    if (!model->fillDataToList(&data)) {
-        delete model;
-        m_requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
-        return;
-    }
+    // The rows are made on a worker while the wizard goes on answering; an answer still being made
+    // when this one came is dropped with its model.
+    auto *model = new YVQDtoModel(this, prototype.get());
+    model->setParent(this);
+    delete m_filling.value(step).data();
+    m_filling[step] = model;
+    const int keyColumn = int(shown.indexOf(s.list.keyProperty));
+    // The answer is in once its rows are shown.
+    if (m_owner)
+        m_owner->holdAnswer(s.list.listGet.id, model);
+    model->fillDataToListThen(reply->bodyData(), [this, step, model, keyColumn](bool filled) {
+        m_filling[step] = nullptr;
+        const auto shown = qScopeGuard([this, model] {
+            if (m_owner)
+                m_owner->releaseAnswer(model);
+        });
+        if (!filled) {
+            // Called by the model itself: it goes once this is over.
+            model->deleteLater();
+            m_requests->warning(QStringLiteral("Could not do fillDataToList of new data model."));
+            return;
+        }
+        showStep(step, model, keyColumn);
+    });
+}
+
+void YVQRecordWizard::showStep(int step, YVQDtoModel *model, int keyColumn)
+{
     YVQTableView *view = m_tables.at(step);
-    const bool first = !m_models.at(step);
+    YVQDtoModel *old = m_models.at(step);
+    QItemSelectionModel *oldSelection = view->selectionModel();
     view->setModel(model);
-    delete m_models.at(step);
+    delete oldSelection;
     m_models[step] = model;
-    m_keyColumns[step] = int(shown.indexOf(s.list.keyProperty));
-    if (first) {
-        for (const YVQColumnSpec &column : s.list.columns) {
+    m_keyColumns[step] = keyColumn;
+    if (old)
+        old->deleteInSlices();
+    else {
+        const YVQRecordFamily &list = m_spec.steps.at(step).list;
+        const QStringList shown = model->getDtoObject()->getShowProperties();
+        for (const YVQColumnSpec &column : list.columns) {
             const int c = int(shown.indexOf(column.property));
             if (c >= 0)
                 view->setColumnWidth(c, column.width);
@@ -392,7 +427,8 @@ void YVQRecordWizard::completed()
                             QMessageBox::Ok);
     } else {
         // Which lines are missing is the point of the message: it stands in the text itself.
-        const QString missing = text(m_spec.linesFailed) + QLatin1Char('\n') + m_lineFailures.join(QLatin1Char('\n'));
+        const QString missing =
+            text(m_spec.linesFailed) + QLatin1Char('\n') + m_lineFailures.join(QLatin1Char('\n'));
         warn(missing, missing);
     }
     emit recordAdded(m_key);

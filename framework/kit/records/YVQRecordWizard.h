@@ -124,6 +124,8 @@ private:
     // The ticked rows of a list step: each row's bound values and its key.
     QList<QVariantMap> tickedRows(int step) const;
     void stepReply(int step, YVQReply *reply);
+    // Shows a step's list once its rows are made.
+    void showStep(int step, YVQDtoModel *model, int keyColumn);
     void recordReply(YVQReply *reply);
     void lineReply(int index, YVQReply *reply);
     void sendLines(const QString &key);
@@ -138,6 +140,8 @@ private:
     YVQPaneRequest *m_requests = nullptr;
     QList<YVQTableView *> m_tables;
     QList<YVQDtoModel *> m_models;
+    // Each step's model of the last answer while its rows are being made.
+    QList<QPointer<YVQDtoModel>> m_filling;
     QList<int> m_keyColumns;
     Form *m_form = nullptr;
     int m_formPage = -1;

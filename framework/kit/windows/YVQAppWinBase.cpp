@@ -66,7 +66,38 @@ public:
     QMap<QString, YVQSignalObject *> pending;
     // The request objects whose answers are being delivered now: released once delivered.
     QSet<YVQSignalObject *> delivering;
+    // Answers delivered but not yet shown: their keys, each with what holds it (the model its rows
+    // are being made for) and the connection that lets go of it when the holder goes.
+    struct Held
+    {
+        QPointer<QObject> holder;
+        QMetaObject::Connection gone;
+    };
+    QMultiMap<QString, Held> held;
     QMap<QString, QVariant> session;
+
+    bool isHeld(const QString &key) const
+    {
+        for (auto it = held.constFind(key); it != held.cend() && it.key() == key; ++it) {
+            if (it->holder)
+                return true;
+        }
+        return false;
+    }
+    bool anyHeld() const
+    {
+        for (const Held &h : held) {
+            if (h.holder)
+                return true;
+        }
+        return false;
+    }
+    void letGoOfAll()
+    {
+        for (const Held &h : std::as_const(held))
+            QObject::disconnect(h.gone);
+        held.clear();
+    }
     // The size resize() was asked for, fixed again once the window is first shown.
     QSize asked;
     bool shown = false;
@@ -262,7 +293,35 @@ QVariant YVQAppWinBase::getWinSession(const QString &key) const
 
 bool YVQAppWinBase::isPending(const QString &key) const
 {
+    return d->pending.contains(key) || d->isHeld(key);
+}
+
+bool YVQAppWinBase::isOut(const QString &key) const
+{
     return d->pending.contains(key);
+}
+
+void YVQAppWinBase::holdAnswer(const QString &key, QObject *holder)
+{
+    if (!holder)
+        return;
+    d->held.insert(
+        key, {holder, connect(holder, &QObject::destroyed, this, [this, holder] { releaseAnswer(holder); })});
+    updateCursor();
+}
+
+void YVQAppWinBase::releaseAnswer(QObject *holder)
+{
+    // A holder gone leaves a null entry: it goes too.
+    for (auto it = d->held.begin(); it != d->held.end();) {
+        if (!it->holder || it->holder == holder) {
+            disconnect(it->gone);
+            it = d->held.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    updateCursor();
 }
 
 YVQSignalObject *YVQAppWinBase::pendingRequest(const QString &key) const
@@ -522,6 +581,7 @@ void YVQAppWinBase::releasePending()
     // Taken out first: releasing an object may run code that looks at the table. An object pending
     // under two keys is released once.
     const QMap<QString, YVQSignalObject *> pending = std::exchange(d->pending, {});
+    d->letGoOfAll();
     const QList<YVQSignalObject *> objects = pending.values();
     for (YVQSignalObject *object : QSet<YVQSignalObject *>(objects.cbegin(), objects.cend())) {
         // An answer being delivered now is released once its delivery is over.
@@ -547,7 +607,7 @@ bool YVQAppWinBase::withdraw(const QString &key)
 
 void YVQAppWinBase::updateCursor()
 {
-    setCursor(d->pending.isEmpty() ? Qt::ArrowCursor : Qt::WaitCursor);
+    setCursor(d->pending.isEmpty() && !d->anyHeld() ? Qt::ArrowCursor : Qt::WaitCursor);
 }
 
 void YVQAppWinBase::requestFinished(const QString &key, YVQReply *reply)

@@ -90,8 +90,16 @@ public:
     bool upload(const QString &key, const QString &group, const QString &service, const QString &listKey,
                 const QString &filePath, const QString &prefixService = QString());
 
-    // Whether a request is pending under the key, and its request object (null when none).
+    // Whether a request is pending under the key: sent and not answered, or answered and held until
+    // what it brings is shown (holdAnswer); and its request object (null when none is out).
     bool isPending(const QString &key) const;
+    // Whether a request under the key is sent and not answered: another cannot go out under it.
+    bool isOut(const QString &key) const;
+    // The answer under the key is in only once it is shown: until the holder lets go of what it
+    // holds (releaseAnswer) or goes, the key counts as pending and the window shows its wait cursor
+    // (the rows of a list being made on a worker). A request under the key may go out meanwhile.
+    void holdAnswer(const QString &key, QObject *holder);
+    void releaseAnswer(QObject *holder);
     YVQSignalObject *pendingRequest(const QString &key) const;
     // Lets go of every pending request, as the window does when it goes: their answers, should they
     // still come, go nowhere, and each key is free for a new request.

@@ -9,6 +9,8 @@
 #include "YVQNoticeLine.h"
 
 #include <YVQDtoModel.h>
+
+#include <QScopeGuard>
 #include <YVQDtoObject.h>
 
 #include "YVQTableView.h"
@@ -33,10 +35,10 @@ YVQSelectList::YVQSelectList(YVQAppWinBase *owner, YVQWidget *parent, const QStr
         YVQDtoObject::copyData(m_prototype, prototype);
     }
     clearAllActions();
-    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
-                             QStringLiteral("ok.png"));
-    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_REFRESH"),
-                             YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), getToolbar()));
+    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"), QStringLiteral("ok.png"));
+    getToolbar()->addActionByName(
+        QStringLiteral("YVQSYSACTION_REFRESH"),
+        YVQAction::createSysAction(QStringLiteral("YVQSYSACTION_REFRESH"), getToolbar()));
     setWindowTitle(tr("Select List"));
     connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
             &YVQSelectList::refresh);
@@ -78,6 +80,8 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
     if (key != m_requestName)
         return;
     qDebug("YVQSelectList: %s request got reply.", qUtf8Printable(m_requestName));
+    // The rows of an earlier answer still being made are not this answer's.
+    delete m_filling.data();
     // A failed answer is no empty list: the rows shown so far stay, and the user is told why.
     if (!acceptReply(int(reply->rtnStatus()), reply->rtn())) {
         qWarning("YVQSelectList_GetTreeList: %s rtnStatus is not successful.", qUtf8Printable(m_requestName));
@@ -87,17 +91,30 @@ void YVQSelectList::reply(const QString &key, YVQReply *reply)
         qWarning("YVQSelectList: Could not create data model.");
         return;
     }
+    // The rows are made on a worker while the window goes on answering.
     auto *model = new YVQDtoModel(nullptr, m_prototype);
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        delete model;
-        qWarning("YVQSelectList: Could not do fillDataToTree of new data model.");
-        return;
-    }
     model->setParent(this);
-    updateModel(model);
-    if (model->rowCount() == 0)
-        noticeLine()->say(m_emptyText);
+    m_filling = model;
+    prepareFill(model);
+    // The answer is in once its rows are shown.
+    if (m_owner)
+        m_owner->holdAnswer(m_requestName, model);
+    model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) {
+        m_filling = nullptr;
+        const auto shown = qScopeGuard([this, model] {
+            if (m_owner)
+                m_owner->releaseAnswer(model);
+        });
+        if (!filled) {
+            // Called by the model itself: it goes once this is over.
+            model->deleteLater();
+            qWarning("YVQSelectList: Could not do fillDataToList of new data model.");
+            return;
+        }
+        updateModel(model);
+        if (model->rowCount() == 0)
+            noticeLine()->say(m_emptyText);
+    });
 }
 
 void YVQSelectList::setEmptyText(const QString &text)

@@ -5,14 +5,16 @@
 
 #include <QMap>
 #include <QModelIndex>
+#include <QPointer>
 #include <QVariant>
 
 class YVQAppWinBase;
 class YVQDtoObject;
 class YVQReply;
 
-// The list of a pick window: one request fills it (no paging); OK or a double-click hands the
-// current row's key and name (and its bound values) on and closes the pick window.
+// The list of a pick window: one request fills it (no paging), its rows made on a worker; OK or a
+// double-click hands the current row's key and name (and its bound values) on and closes the pick
+// window.
 // Nothing derives from it: the constructor's first refresh() is the list's own.
 class YVQSelectList final : public YVQDataListView
 {
@@ -55,6 +57,8 @@ private:
     QMap<QString, QString> m_requestParams;
     QMap<QString, int> m_colWidths;
     YVQDtoModel *m_model = nullptr;
+    // The model of the last answer while its rows are being made.
+    QPointer<YVQDtoModel> m_filling;
     QString m_emptyText;
 };
 

@@ -10,6 +10,8 @@
 
 #include <YVQDtoModel.h>
 
+#include <QScopeGuard>
+
 #include "YVQTableView.h"
 #include <QHeaderView>
 
@@ -30,11 +32,10 @@ YVQShipList::~YVQShipList() = default;
 void YVQShipList::initUI()
 {
     clearAllActions();
-    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"),
-                             QStringLiteral("ok.png"));
+    getToolbar()->addActionByName(QStringLiteral("YVQSYSACTION_RESET"), tr("OK"), QStringLiteral("ok.png"));
     for (const char *name : {"YVQSYSACTION_REFRESH", "YVQSYSACTION_PRINT"})
         getToolbar()->addActionByName(QLatin1String(name),
-                                 YVQAction::createSysAction(QLatin1String(name), getToolbar()));
+                                      YVQAction::createSysAction(QLatin1String(name), getToolbar()));
     connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_REFRESH")), &QAction::triggered, this,
             &YVQShipList::refresh);
     connect(getToolbar()->findActionByName(QStringLiteral("YVQSYSACTION_PRINT")), &QAction::triggered, this,
@@ -65,6 +66,8 @@ void YVQShipList::reply(const QString &key, YVQReply *reply)
     if (!reply || key != QLatin1String(kListKey))
         return;
     qDebug("YVQShipList: YVQShipList_GetShipList request got reply.");
+    // The rows of an earlier answer still being made are not this answer's.
+    delete m_filling.data();
     // A failed answer keeps the ships shown so far, and the user is told why.
     if (!acceptReply(int(reply->rtnStatus()), reply->rtn())) {
         qWarning("YVQShipList: YVQShipList_GetShipList rtnStatus is not successful.");
@@ -76,15 +79,28 @@ void YVQShipList::reply(const QString &key, YVQReply *reply)
     prototype.setPropertyAlias({{QStringLiteral("shipNo"), tr("Ship Number")},
                                 {QStringLiteral("shipNameCn"), tr("Ship Chinese Name")}});
     prototype.setBindProperties({QStringLiteral("shipNo"), QStringLiteral("shipNameCn")});
+    // The rows are made on a worker while the window goes on answering.
     auto *model = new YVQDtoModel(nullptr, &prototype);
-    QVariant body = reply->bodyData();
-    if (!model->fillDataToList(&body)) {
-        delete model;
-        qWarning("YVQShipList: Could not do fillDataToList of new data model.");
-        return;
-    }
     model->setParent(this);
-    updateModel(model);
+    m_filling = model;
+    prepareFill(model);
+    // The answer is in once its rows are shown.
+    if (m_owner)
+        m_owner->holdAnswer(QLatin1String(kListKey), model);
+    model->fillDataToListThen(reply->bodyData(), [this, model](bool filled) {
+        m_filling = nullptr;
+        const auto shown = qScopeGuard([this, model] {
+            if (m_owner)
+                m_owner->releaseAnswer(model);
+        });
+        if (!filled) {
+            // Called by the model itself: it goes once this is over.
+            model->deleteLater();
+            qWarning("YVQShipList: Could not do fillDataToList of new data model.");
+            return;
+        }
+        updateModel(model);
+    });
 }
 
 void YVQShipList::updateModel(YVQDtoModel *model)

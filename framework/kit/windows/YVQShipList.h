@@ -5,6 +5,7 @@
 #include "yvqtcore_global.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QVariant>
 
 class YVQAppWinBase;
@@ -40,6 +41,8 @@ private:
 
     YVQAppWinBase *m_owner = nullptr;
     YVQDtoModel *m_model = nullptr;
+    // The model of the last answer while its rows are being made.
+    QPointer<YVQDtoModel> m_filling;
 };
 
 #endif
