@@ -18,6 +18,7 @@ public:
             YVQAside::pool()->start([this] {
                 m_started.release();
                 m_free.acquire();
+                m_left.release();
             });
         }
         m_started.acquire(workers);
@@ -26,9 +27,12 @@ public:
     ~BusyWorkers() { free(); }
     BusyWorkers(const BusyWorkers &) = delete;
     BusyWorkers &operator=(const BusyWorkers &) = delete;
+    // Returns once every worker has let go of this object: another one made right after (in the
+    // same place of the stack) must not find them still waiting on its semaphores.
     void free()
     {
         m_free.release(m_workers);
+        m_left.acquire(m_workers);
         m_workers = 0;
     }
 
@@ -44,6 +48,7 @@ public:
 private:
     QSemaphore m_started;
     QSemaphore m_free;
+    QSemaphore m_left;
     int m_workers = 0;
 };
 
