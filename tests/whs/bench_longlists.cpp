@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +82,17 @@ void search(YVQDataListView *list, const QString &field, const QString &text)
     QTest::keyClick(line, Qt::Key_Return);
     if (!text.isEmpty() || wasFiltered)
         yvTestWaitFor([&] { return shown.count() > 0; }, kWait);
+}
+
+// Sorts the list as a click on a column title does, the title's arrow set to the order asked for,
+// until its rows stand in that order.
+void sortByClick(YVQDataListView *list, int column, Qt::SortOrder order)
+{
+    QHeaderView *header = list->getTableView()->horizontalHeader();
+    QSignalSpy sorted(list->getTableView()->model(), &QAbstractItemModel::layoutChanged);
+    header->setSortIndicator(column, order);
+    emit header->sectionClicked(column);
+    yvTestWaitFor([&] { return sorted.count() > 0; }, kWait);
 }
 
 // Closes a main window as a user does, with its frame in the workbench's area.
@@ -210,11 +222,9 @@ int main(int argc, char **argv)
     yvTestWaitFor([&] { return rows(orderList) == allOrders; }, kWait);
     YVTestLoopWatch::serve(300);
     watch.report("its search cleared");
-    QHeaderView *header = orderList->getTableView()->horizontalHeader();
     watch.start();
-    emit header->sectionClicked(1);
-    YVTestLoopWatch::serve(300);
-    emit header->sectionClicked(1);
+    sortByClick(orderList, 1, Qt::AscendingOrder);
+    sortByClick(orderList, 1, Qt::DescendingOrder);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column, twice");
 
@@ -307,7 +317,7 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.report("its search cleared");
     watch.start();
-    emit picker->getTableView()->horizontalHeader()->sectionClicked(1);
+    sortByClick(picker, 1, Qt::AscendingOrder);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column");
 
