@@ -47,7 +47,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -82,17 +81,6 @@ void search(YVQDataListView *list, const QString &field, const QString &text)
     QTest::keyClick(line, Qt::Key_Return);
     if (!text.isEmpty() || wasFiltered)
         yvTestWaitFor([&] { return shown.count() > 0; }, kWait);
-}
-
-// Sorts the list as a click on a column title does, the title's arrow set to the order asked for,
-// until its rows stand in that order.
-void sortByClick(YVQDataListView *list, int column, Qt::SortOrder order)
-{
-    QHeaderView *header = list->getTableView()->horizontalHeader();
-    QSignalSpy sorted(list->getTableView()->model(), &QAbstractItemModel::layoutChanged);
-    header->setSortIndicator(column, order);
-    emit header->sectionClicked(column);
-    yvTestWaitFor([&] { return sorted.count() > 0; }, kWait);
 }
 
 // Closes a main window as a user does, with its frame in the workbench's area.
@@ -223,8 +211,8 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.report("its search cleared");
     watch.start();
-    sortByClick(orderList, 1, Qt::AscendingOrder);
-    sortByClick(orderList, 1, Qt::DescendingOrder);
+    sortByClick(orderList, 1, Qt::AscendingOrder, kWait);
+    sortByClick(orderList, 1, Qt::DescendingOrder, kWait);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column, twice");
 
@@ -317,7 +305,7 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.report("its search cleared");
     watch.start();
-    sortByClick(picker, 1, Qt::AscendingOrder);
+    sortByClick(picker, 1, Qt::AscendingOrder, kWait);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column");
 
