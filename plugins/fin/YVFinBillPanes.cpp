@@ -49,11 +49,11 @@ YVFinBillInfoDetail::YVFinBillInfoDetail(YVQAppWinBase *owner, QWidget *parent)
     }
 }
 
-void YVFinBillInfoDetail::changeByKey(QString key)
+void YVFinBillInfoDetail::clearDetail(bool warn)
 {
     if (auto *unit = findChild<QLabel *>(QStringLiteral("accountCostUnit")))
         unit->setText(tr("Yuan"));
-    YVQRecordDetailPane::changeByKey(key);
+    YVQRecordDetailPane::clearDetail(warn);
 }
 
 void YVFinBillInfoDetail::fillFields(const YVQDtoObject &record)

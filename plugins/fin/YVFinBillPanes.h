@@ -14,12 +14,12 @@ class YVFinBillInfoDetail : public YVQRecordDetailPane
     Q_OBJECT
 public:
     YVFinBillInfoDetail(YVQAppWinBase *owner, QWidget *parent);
-    // The currency beside the amount is the yuan's until a record shows its own.
-    void changeByKey(QString key) override;
 
 protected:
     // The amount beside its own currency, its count in wan yuan of its value in yuan.
     void fillFields(const YVQDtoObject &record) override;
+    // With no amount on show, the currency beside it is the yuan's.
+    void clearDetail(bool warn) override;
 };
 
 // The approval steps of the bill chosen.

@@ -166,13 +166,10 @@ YVFinExpenseDetail::YVFinExpenseDetail(YVQAppWinBase *owner, QWidget *parent)
     grid()->addWidget(new YVQLabel(false, tr("Wan Yuan"), this), 2, 5);
 }
 
-void YVFinExpenseDetail::changeByKey(QString key)
+void YVFinExpenseDetail::clearDetail(bool warn)
 {
-    // The currency goes with the amount beside it: it changes when the fields are filled or cleared,
-    // not while a record's values stay on show waiting for the next answer.
-    if (key.isEmpty())
-        m_costCurrency->setText(tr("Yuan"));
-    YVQRecordDetailPane::changeByKey(key);
+    m_costCurrency->setText(tr("Yuan"));
+    YVQRecordDetailPane::clearDetail(warn);
 }
 
 void YVFinExpenseDetail::fillFields(const YVQDtoObject &record)

@@ -47,12 +47,11 @@ public:
 
     static YVQRecordFamily detailFamily();
 
-    // The currency beside the amount is the yuan's until a record shows its own.
-    void changeByKey(QString key) override;
-
 protected:
     // The amount beside its own currency, its count in wan yuan of its value in yuan.
     void fillFields(const YVQDtoObject &record) override;
+    // With no amount on show, the currency beside it is the yuan's.
+    void clearDetail(bool warn) override;
 
 private:
     QLabel *m_costCurrency = nullptr;

@@ -6,6 +6,7 @@
 #include "YVQAppWinBase.h"
 #include "YVQFamilyRegistry.h"
 #include "YVQFieldBinding.h"
+#include "YVQPaneRequest.h"
 #include "YVQRecordDialog.h"
 #include "YVQRecordListPane.h"
 #include "YVQReply.h"
@@ -186,9 +187,15 @@ int YVTestPanes::rowOf(YVQDataListView *list, const QString &firstColumn)
     return -1;
 }
 
+bool YVTestPanes::asking(YVQDataListView *list)
+{
+    auto *records = qobject_cast<YVQRecordListPane *>(list);
+    return records && records->requests()->isWaiting(records->listGet().id);
+}
+
 bool YVTestPanes::waitForRows(YVQDataListView *list, int count)
 {
-    return QTest::qWaitFor([&] { return rows(list) == count; }, YVTestWaitMs);
+    return QTest::qWaitFor([&] { return rows(list) == count && !asking(list); }, YVTestWaitMs);
 }
 
 bool YVTestPanes::selectRow(YVQDataListView *list, const QString &firstColumn)

@@ -67,6 +67,11 @@ bool ready(QWidget *dialog);
 int rows(YVQDataListView *list);
 QString cell(YVQDataListView *list, int row, int column);
 int rowOf(YVQDataListView *list, const QString &firstColumn);
+// Whether the list waits for the answer to its list question.
+bool asking(YVQDataListView *list);
+// Waits until the list shows that many rows, answering the question it asked last: while a new
+// question is out (another ship, another range), the rows of the one before still show and may be
+// as many.
 bool waitForRows(YVQDataListView *list, int count);
 // Makes the row with that first column current; false when the list has no such row.
 bool selectRow(YVQDataListView *list, const QString &firstColumn);

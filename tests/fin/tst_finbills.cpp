@@ -459,14 +459,18 @@ void TstFinBills::commentDialogs_data()
     QTest::newRow("approve") << "FIN_BillApprove"
                              << "Bill Approval"
                              << "finBillApprovalList"
-                             << "S002" << QString() << "APPROVE"
+                             << "S002"
+                             << "BILL-2026-033"
+                             << "APPROVE"
                              << "Approved"
                              << "Approval message"
                              << "Approved" << QString();
     QTest::newRow("reject") << "FIN_BillApprove"
                             << "Bill Approval"
                             << "finBillApprovalList"
-                            << "S002" << QString() << "REJECT"
+                            << "S002"
+                            << "BILL-2026-033"
+                            << "REJECT"
                             << "Reject"
                             << "Approval message"
                             << "Rejected" << QString();
@@ -508,9 +512,8 @@ void TstFinBills::commentDialogs()
         m_env.openGranted(function.toLatin1().constData(), title.toLatin1().constData(), ship);
     QVERIFY(win);
     auto *bills = find<YVQWorkflowList>(win, list.toLatin1().constData());
-    QTRY_VERIFY_WITH_TIMEOUT(YVTestPanes::rows(bills) > 0, YVTestWaitMs);
-    if (!bill.isEmpty())
-        QVERIFY(selectRow(bills, bill));
+    // The window opens on the ship chosen before, whose rows show until the ship's own come.
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(bills, bill), YVTestWaitMs);
     const QString accountNo = bills->currentKey();
     QVERIFY(!accountNo.isEmpty());
     const QVariantMap before = this->bill(accountNo);
@@ -731,7 +734,9 @@ void TstFinBills::serverRefusesOutOfTurn()
     YVQAppMainWin *approve = m_env.openGranted("FIN_BillApprove", "Bill Approval", QStringLiteral("S002"));
     QVERIFY(approve);
     auto *inbox = find<YVQWorkflowList>(approve, "finBillApprovalList");
-    QVERIFY(waitForRows(inbox, 1)); // not the officer's bill, which waits for him
+    // Once the ship's own rows show: not the officer's bill, which waits for him.
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(inbox, QStringLiteral("BILL-2026-033")) >= 0, YVTestWaitMs);
+    QCOMPARE(YVTestPanes::rows(inbox), 1);
     const QVariantMap before = bill(QStringLiteral("ACC007"));
     YVQTransition decide = inbox->workflow().transitions.first();
     decide.request.module = QStringLiteral("fin");
@@ -752,8 +757,8 @@ void TstFinBills::serverRefusesOutOfTurn()
         m_env.openGranted("FIN_BillCheck", "Fin. ShipBudget Bill Check", QStringLiteral("S001"));
     QVERIFY(check);
     auto *checks = find<YVQWorkflowList>(check, "finBillCheckList");
-    QVERIFY(waitForRows(checks, 1));
-    QVERIFY(selectRow(checks, QStringLiteral("BILL-2026-021")));
+    QTRY_VERIFY_WITH_TIMEOUT(selectRow(checks, QStringLiteral("BILL-2026-021")), YVTestWaitMs);
+    QCOMPARE(YVTestPanes::rows(checks), 1);
     const QVariantMap unchecked = bill(QStringLiteral("ACC005"));
     YVQDialogSeam::reset();
     // The client refuses before anything is sent ...

@@ -251,6 +251,11 @@ void TstFinExpenses::dollarsShownWithTheirValueInYuan()
     QCOMPARE(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("1000.00"));
     QCOMPARE(named<QLabel>(detail, "costCurrency")->text(), QStringLiteral("US Dollar"));
     QCOMPARE(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("0.71"));
+    // Read again, the record keeps its currency beside its amount while the answer is out.
+    detail->refresh();
+    QVERIFY(detail->requests()->isWaiting(QStringLiteral("YVFinExpenseDetail_GetFinExpenseInfo")));
+    QCOMPARE(detail->fieldText(QStringLiteral("disburseCost")), QStringLiteral("1000.00"));
+    QCOMPARE(named<QLabel>(detail, "costCurrency")->text(), QStringLiteral("US Dollar"));
     QVERIFY(selectKey(list, QStringLiteral("DIS003")));
     QTRY_COMPARE_WITH_TIMEOUT(detail->fieldText(QStringLiteral("disburseCostWan")), QStringLiteral("4.2"),
                               YVTestWaitMs);

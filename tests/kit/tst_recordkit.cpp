@@ -505,7 +505,10 @@ void TstRecordKit::addEditCopyDelete()
 
     // Delete, pressed before the detail's read of the row is in: once the delete is answered the
     // detail lets the deleted record go with its read, which would otherwise show the record after
-    // it is gone (or, read after the delete, say "not found" as a failure).
+    // it is gone (or, read after the delete, say "not found" as a failure). The list read again
+    // after the copy was saved shows the copy first.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !YVTestPanes::asking(list()) && YVTestPanes::rowOf(list(), QStringLiteral("P105B")) >= 0, YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(list(), QStringLiteral("P105")), YVTestWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_win->isPending(kDetailGet), YVTestWaitMs);
     QVERIFY(selectRow(list(), QStringLiteral("P105B")));

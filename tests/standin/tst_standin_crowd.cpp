@@ -207,6 +207,19 @@ private:
 
 using Askers = std::vector<std::unique_ptr<Asker>>;
 
+// Whether every asker's answer has begun, waiting for it. Each long list begins with its first
+// slice read: a crowd of some two hundred begins in 3-5 s alone and took over 30 s on a busy
+// two-core machine, so the bound, there for a hang, is larger still.
+bool allBegun(const Askers &askers)
+{
+    return yvTestWaitFor(
+        [&] {
+            return std::all_of(askers.cbegin(), askers.cend(),
+                               [](const auto &a) { return a->status() != 0; });
+        },
+        YVTestWaitMs * 4);
+}
+
 // The askers take their answers at 16 KB/s each, a piece every tenth of a second, while it runs.
 class SlowReading
 {
@@ -1126,8 +1139,7 @@ void TestStandinCrowd::longReadsOfManyAccountsStayWithinTheirBound()
                                                      formRequest(kWorkStationList, QByteArray(), cookie),
                                                      false));
     }
-    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
-                  YVTestWaitMs);
+    QVERIFY(allBegun(askers));
     const qint64 grown = yvTestPeakResident() - before;
     const int answered =
         int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
@@ -1272,8 +1284,7 @@ void TestStandinCrowd::unreadAnswersGiveTheirRoom()
                 formRequest(kWorkStationList, QByteArray(), cookies.at(user)), false));
     }
     // Every list has begun (unread).
-    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
-                  YVTestWaitMs);
+    QVERIFY(allBegun(askers));
     const int unread =
         int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
     QCOMPARE(unread, int(askers.size()));
@@ -1441,8 +1452,7 @@ void TestStandinCrowd::slowReadersOfOneAddressLeaveOthersServed()
                                     formRequest("/sys/YVUpdate_ChangeLogList", QByteArray(), QByteArray()),
                                     false, QStringLiteral("127.0.0.1")));
     SlowReading slowly(askers);
-    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
-                  YVTestWaitMs);
+    QVERIFY(allBegun(askers));
     const int reading =
         int(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }));
     // They have taken enough of their lists to tell their pace.
@@ -1480,8 +1490,7 @@ void TestStandinCrowd::slowReadersOfFifteenAccountsLeaveOthersServed()
                 formRequest(kWorkStationList, QByteArray(), cookies.at(user)), false));
     }
     SlowReading slowly(askers);
-    YV_TRY_VERIFY(std::all_of(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() != 0; }),
-                  YVTestWaitMs);
+    QVERIFY(allBegun(askers));
     QCOMPARE(std::count_if(askers.cbegin(), askers.cend(), [](const auto &a) { return a->status() == 200; }),
              qint64(askers.size()));
     YV_TRY_VERIFY(

@@ -542,13 +542,15 @@ class TestStandinRights : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // First: every write route must reach the store with the demo's rows as they stand, before the
+    // functions below book, submit or delete with the same parameters (it leaves the store as it was).
+    void changesOnAFullDiskAreNeverAnsweredAsDone();
     void routesNeedTheirRights_data();
     void routesNeedTheirRights();
     void oneActionOpensNothingElse_data();
     void oneActionOpensNothingElse();
     void oneRightsActionTakesNothingFromTheAdministrator_data();
     void oneRightsActionTakesNothingFromTheAdministrator();
-    void changesOnAFullDiskAreNeverAnsweredAsDone();
 
 private:
     // The first record of the demo company in the table.

@@ -655,9 +655,12 @@ void TestStandinTransport::slowLoginOutlastsATrickleFlood()
     QObject::connect(&honest, &QTcpSocket::readyRead, &honest, [&] { reply += honest.readAll(); });
     const auto send = [&] {
         honest.write(slowLogin.left(40));
+        honest.flush();
         slowLogin.remove(0, 40);
     };
+    // Its first piece goes with the connection, as a client's does over any link.
     honest.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(honest.waitForConnected(YVTestWaitMs));
     send();
     QTimer drip;
     drip.setInterval(200);

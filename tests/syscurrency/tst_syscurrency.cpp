@@ -577,8 +577,11 @@ void TstSysCurrency::failedListReplyKeepsRows()
     QVERIFY(waitForList(m_env.server()->records(kTable).size()));
     QVERIFY(rows() > 0);
     // A "failed" answer carries no list: the list says it could not be read, in its own line, and
-    // shows none of the rows of the answer before; no box opens. Each failure is said.
+    // shows none of the rows of the answer before; no box opens. Each failure is said. The answer
+    // is the list's only while it waits for one: it is asked again first.
     for (const char *status : {"failed", "error"}) {
+        action(kRefresh)->trigger();
+        QVERIFY(YVTestPanes::asking(list()));
         YVQReply failed;
         failed.setRtnStatus(QString::fromLatin1(status));
         failed.setBodyData(QVariantList());

@@ -66,7 +66,9 @@ protected:
     virtual void fillFields(const YVQDtoObject &record);
     // Fills the fields from the answer's data (a list whose first element is the record).
     virtual void fillDetail(const QVariant &data);
-    void clearDetail(bool warn);
+    // Empties the fields, and says the record could not be read when warn. A pane showing more than
+    // its fields empties that too: until then it belongs to the record whose fields still show.
+    virtual void clearDetail(bool warn);
     QString text(const QString &source) const;
 
 private:
