@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
-#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QThread>
@@ -340,6 +339,56 @@ bool valueLess(const QVariant &left, const QVariant &right, bool *decided)
     return false;
 }
 
+// Whether a cell's sort value comes before another's, exactly as the base class compares cells: by
+// the left value's type, the right one read as that type; texts by code points, case-sensitive; an
+// invalid value last. Values only: it may run on a worker.
+bool variantLess(const QVariant &left, const QVariant &right)
+{
+    bool decided = false;
+    const bool before = valueLess(left, right, &decided);
+    if (decided)
+        return before;
+    switch (left.typeId()) {
+    case QMetaType::Int:
+        return left.toInt() < right.toInt();
+    case QMetaType::UInt:
+        return left.toUInt() < right.toUInt();
+    case QMetaType::LongLong:
+        return left.toLongLong() < right.toLongLong();
+    case QMetaType::ULongLong:
+        return left.toULongLong() < right.toULongLong();
+    case QMetaType::Float:
+        return left.toFloat() < right.toFloat();
+    case QMetaType::Double:
+        return left.toDouble() < right.toDouble();
+    case QMetaType::QChar:
+        return left.toChar() < right.toChar();
+    case QMetaType::QDate:
+        return left.toDate() < right.toDate();
+    case QMetaType::QTime:
+        return left.toTime() < right.toTime();
+    case QMetaType::QDateTime:
+        return left.toDateTime() < right.toDateTime();
+    default:
+        return left.toString().compare(right.toString()) < 0;
+    }
+}
+
+// The rows in the order their values sort in, rows of equal values in the order they had, as the
+// base class sorts them: sorted[row] is the row that goes there.
+std::vector<int> orderOf(const std::vector<QVariant> &values, Qt::SortOrder order)
+{
+    std::vector<int> sorted(values.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&values](int a, int b) { return variantLess(values[a], values[b]); });
+    else
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&values](int a, int b) { return variantLess(values[b], values[a]); });
+    return sorted;
+}
+
 } // namespace
 
 class YVQDtoModel::Private
@@ -360,6 +409,10 @@ public:
     // changed: the same sort again moves nothing and is not made.
     int sortedColumn = -1;
     Qt::SortOrder sortedOrder = Qt::AscendingOrder;
+    // Sorts begun: only the last one's order is applied.
+    quint64 sorts = 0;
+    // Changes of the rows or of their values: a sort of rows read before one reads them again.
+    quint64 changes = 0;
 };
 
 YVQDtoModel::YVQDtoModel(QObject *parent)
@@ -386,6 +439,7 @@ void YVQDtoModel::forgetOrderOnChanges()
 {
     const auto forget = [this] {
         d->sortedColumn = -1;
+        ++d->changes;
     };
     connect(this, &QAbstractItemModel::rowsInserted, this, forget);
     connect(this, &QAbstractItemModel::rowsRemoved, this, forget);
@@ -399,8 +453,10 @@ void YVQDtoModel::forgetOrderOnChanges()
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                 // A colour worked out as rows are painted moves no row.
                 if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole) ||
-                    roles.contains(sortRole()))
+                    roles.contains(sortRole())) {
                     d->sortedColumn = -1;
+                    ++d->changes;
+                }
             });
 }
 
@@ -640,6 +696,8 @@ void YVQDtoModel::takeSlice(const std::shared_ptr<QVariantList> &data)
 
 void YVQDtoModel::sort(int column, Qt::SortOrder order)
 {
+    // A sort under way aside is overtaken by this one.
+    ++d->sorts;
     // The base class moves the cells themselves, and a cell moved so keeps a stale note of its place:
     // every later look-up of its place (each cell's, when the model is deleted) then searches the
     // whole list. A list of plain cells is sorted by moving what the cells show instead, each cell
@@ -649,45 +707,135 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
     // Rows that stand in this order already (a list made so, sorted so and not changed since).
     if (column >= 0 && column == d->sortedColumn && order == d->sortedOrder)
         return;
-    // Set once sorted: the layout change told to the views changes no value.
-    const auto sortedNow = qScopeGuard([this, column, order] {
-        d->sortedColumn = column;
-        d->sortedOrder = order;
-    });
-    std::vector<DtoCell *> cells(size_t(rows) * size_t(columns));
+    std::vector<QStandardItem *> cells(size_t(rows) * size_t(columns));
+    std::vector<QVariant> values(rows);
     bool plain = column >= 0 && column < columns;
     for (int row = 0; plain && row < rows; ++row) {
         for (int c = 0; plain && c < columns; ++c) {
             DtoCell *cell = DtoCell::of(item(row, c));
             plain = cell && cell->isPlain() && !cell->hasChildren();
             cells[size_t(row) * columns + c] = cell;
+            if (plain && c == column)
+                values[row] = cell->data(ValueRole);
         }
     }
     if (!plain) {
         QStandardItemModel::sort(column, order);
+        d->sortedColumn = column;
+        d->sortedOrder = order;
         return;
     }
-    // The rows in their new order, rows of equal values in the order they had, as the base class does.
-    std::vector<int> sorted(rows);
-    std::iota(sorted.begin(), sorted.end(), 0);
-    // Each value read once and compared as the base class compares them.
-    std::vector<QVariant> values(rows);
-    for (int row = 0; row < rows; ++row)
-        values[row] = cells[size_t(row) * columns + column]->data(sortRole());
-    const auto less = [&](int a, int b) {
-        bool decided = false;
-        const bool before = valueLess(values[a], values[b], &decided);
-        return decided ? before : *cells[size_t(a) * columns + column] < *cells[size_t(b) * columns + column];
-    };
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(sorted.begin(), sorted.end(), less);
-    else
-        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return less(b, a); });
+    putRowsInOrder(orderOf(values, order), cells);
+    d->sortedColumn = column;
+    d->sortedOrder = order;
+}
+
+// A sort whose values are being read: which sort, of which fill and state of the model, by what,
+// the next row to read, the column's values and every row's cells read so far.
+struct YVQDtoModel::SortReading
+{
+    quint64 sort = 0;
+    quint64 fill = 0;
+    quint64 changes = 0;
+    int column = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    int next = 0;
+    std::shared_ptr<std::vector<QVariant>> values = std::make_shared<std::vector<QVariant>>();
+    std::vector<QStandardItem *> cells;
+};
+
+void YVQDtoModel::sortAside(int column, Qt::SortOrder order)
+{
+    if (rowCount() <= SortAsideRows || column < 0 || column >= columnCount() ||
+        (column == d->sortedColumn && order == d->sortedOrder)) {
+        sort(column, order);
+        return;
+    }
+    auto reading = std::make_shared<SortReading>();
+    reading->sort = ++d->sorts;
+    reading->fill = d->fillsBegun;
+    reading->changes = d->changes;
+    reading->column = column;
+    reading->order = order;
+    readSortSlice(reading);
+}
+
+void YVQDtoModel::readSortSlice(const std::shared_ptr<SortReading> &reading)
+{
+    // Overtaken by another sort, or other records: nothing to do.
+    if (reading->sort != d->sorts || reading->fill != d->fillsBegun)
+        return;
+    // The rows read so far are no longer the model's rows: they are read again.
+    if (reading->changes != d->changes) {
+        reading->changes = d->changes;
+        reading->next = 0;
+        reading->values = std::make_shared<std::vector<QVariant>>();
+        reading->cells.clear();
+    }
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (reading->column >= columns) {
+        sort(reading->column, reading->order);
+        return;
+    }
+    if (reading->next == 0) {
+        reading->values->reserve(size_t(rows));
+        reading->cells.reserve(size_t(rows) * size_t(columns));
+    }
+    const int end = std::min(rows, reading->next + std::max(1, SortSliceCells / std::max(columns, 1)));
+    for (int row = reading->next; row < end; ++row) {
+        for (int c = 0; c < columns; ++c) {
+            DtoCell *cell = DtoCell::of(item(row, c));
+            // Cells that hold more than they were made with are sorted by the base class, at once.
+            if (!cell || !cell->isPlain() || cell->hasChildren()) {
+                sort(reading->column, reading->order);
+                return;
+            }
+            reading->cells.push_back(cell);
+            if (c == reading->column)
+                reading->values->push_back(cell->data(ValueRole));
+        }
+    }
+    reading->next = end;
+    if (end < rows) {
+        QTimer::singleShot(0, this, [this, reading] { readSortSlice(reading); });
+        return;
+    }
+    YVQAside::run<std::vector<int>>(
+        this, [values = reading->values, order = reading->order] { return orderOf(*values, order); },
+        [this, reading](std::vector<int> sorted) {
+            if (reading->sort != d->sorts || reading->fill != d->fillsBegun)
+                return;
+            if (reading->changes != d->changes) {
+                readSortSlice(reading);
+                return;
+            }
+            // A role set on a cell meanwhile (no value changed) would stay behind in its row.
+            const bool plain = std::all_of(reading->cells.cbegin(), reading->cells.cend(),
+                                           [](QStandardItem *cell) { return DtoCell::of(cell)->isPlain(); });
+            if (!plain) {
+                sort(reading->column, reading->order);
+                return;
+            }
+            putRowsInOrder(sorted, reading->cells);
+            d->sortedColumn = reading->column;
+            d->sortedOrder = reading->order;
+        });
+}
+
+void YVQDtoModel::putRowsInOrder(const std::vector<int> &sorted, const std::vector<QStandardItem *> &items)
+{
+    const int rows = int(sorted.size());
+    const int columns = rows > 0 ? int(items.size() / size_t(rows)) : 0;
     bool moved = false;
     for (int row = 0; row < rows && !moved; ++row)
         moved = sorted[row] != row;
     if (!moved)
         return;
+    // Every cell was found plain when read.
+    const auto cell = [&items, columns](int row, int c) {
+        return static_cast<DtoCell *>(items[size_t(row) * columns + c]);
+    };
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> rowNow(rows);
@@ -705,18 +853,17 @@ void YVQDtoModel::sort(int column, Qt::SortOrder order)
         if (placed[start] || sorted[start] == start)
             continue;
         for (int c = 0; c < columns; ++c)
-            held[c] = cells[size_t(start) * columns + c]->takeContent();
+            held[c] = cell(start, c)->takeContent();
         int row = start;
         while (sorted[row] != start) {
             const int from = sorted[row];
             for (int c = 0; c < columns; ++c)
-                cells[size_t(row) * columns + c]->putContent(
-                    cells[size_t(from) * columns + c]->takeContent());
+                cell(row, c)->putContent(cell(from, c)->takeContent());
             placed[row] = true;
             row = from;
         }
         for (int c = 0; c < columns; ++c)
-            cells[size_t(row) * columns + c]->putContent(std::move(held[c]));
+            cell(row, c)->putContent(std::move(held[c]));
         placed[row] = true;
     }
     changePersistentIndexList(before, after);

@@ -101,6 +101,15 @@ public:
     // order); the views' current rows and selections follow their records. Rows that stand in that
     // order already (sorted so, or made so on a worker, and not changed since) are left as they are.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Sorts as sort() does without holding the event loop over a long list (what a click on a
+    // column title asks for): a list of more than SortAsideRows rows reads the column's values a
+    // slice of SortSliceCells cells a turn of the event loop, orders them on a worker (YVQAside)
+    // and moves its rows in one layout change once ordered; a shorter one is sorted at once. The
+    // last sort asked for wins, whichever way; one under way is dropped when the model is filled
+    // again, and read again when its rows or values change meanwhile.
+    static constexpr int SortAsideRows = 2000;
+    static constexpr int SortSliceCells = 30000;
+    void sortAside(int column, Qt::SortOrder order);
 
     // Appends the values (ValueRole) of the columns' cells of the rows from first up to (not
     // including) end, row after row: what a search reads of the rows, the values shared, not copied.
@@ -117,6 +126,9 @@ public:
     QVariant rowRole(int role, const QVariant &key) const;
 
 private:
+    struct SortReading;
+    void readSortSlice(const std::shared_ptr<SortReading> &reading);
+    void putRowsInOrder(const std::vector<int> &sorted, const std::vector<QStandardItem *> &cells);
     enum FillMode { AllRows, RowsContainingText, RowsByProperty };
     void forgetOrderOnChanges();
     void setHeaders();

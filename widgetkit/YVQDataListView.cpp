@@ -301,9 +301,15 @@ void YVQDataListView::build(bool paging)
     QHeaderView *header = d->tableView->horizontalHeader();
     header->setSortIndicatorShown(true);
     header->setSectionsClickable(true);
-    // The header has flipped its indicator by the time it reports the click.
+    // The header has flipped its indicator by the time it reports the click. A long list's rows
+    // follow once sorted aside; the window goes on answering meanwhile.
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
-        d->tableView->sortByColumn(column, d->tableView->horizontalHeader()->sortIndicatorOrder());
+        const Qt::SortOrder order = d->tableView->horizontalHeader()->sortIndicatorOrder();
+        auto *records = qobject_cast<YVQDtoModel *>(d->rows->sourceModel());
+        if (records && d->tableView->model() == d->rows)
+            records->sortAside(column, order);
+        else
+            d->tableView->sortByColumn(column, order);
     });
 
     connect(d->tableView, &YVQTableView::modelChanged, this, &YVQDataListView::modelChanged);

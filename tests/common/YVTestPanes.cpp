@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -142,6 +143,15 @@ bool YVTestPanes::dialogShown(const QString &text, const QString &detailEnd)
             return true;
     }
     return false;
+}
+
+bool YVTestPanes::sortByClick(YVQDataListView *list, int column, Qt::SortOrder order, int timeoutMs)
+{
+    QHeaderView *header = list->getTableView()->horizontalHeader();
+    QSignalSpy moved(list->getTableView()->model(), &QAbstractItemModel::layoutChanged);
+    header->setSortIndicator(column, order);
+    emit header->sectionClicked(column);
+    return yvTestWaitFor([&] { return moved.count() > 0; }, timeoutMs);
 }
 
 QStringList YVTestPanes::sortedColumn(YVQDataListView *list, int column)

@@ -1,6 +1,8 @@
 #ifndef YVTESTPANES_H
 #define YVTESTPANES_H
 
+#include "YVTestWait.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,9 @@ bool dialogShown(const QString &text, const QString &detailEnd);
 
 // A column's texts, sorted.
 QStringList sortedColumn(YVQDataListView *list, int column);
+// Sorts the list as a click on the column's title does, its arrow set to the order, and waits until
+// the rows have moved; false when they never do (also when they stood in that order already).
+bool sortByClick(YVQDataListView *list, int column, Qt::SortOrder order, int timeoutMs = YVTestWaitMs);
 
 // Waits until the dialog is ready or new (a dialog without a load); false when it never is.
 bool ready(QWidget *dialog);

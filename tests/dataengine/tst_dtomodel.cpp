@@ -53,6 +53,54 @@ std::unique_ptr<YVQDtoModel> treeModel(bool checkable = true)
     return std::make_unique<YVQDtoModel>(nullptr, &prototype);
 }
 
+// A list of three slices of a sort aside: keys, names with equal values and letter cases, crews,
+// times (some missing) and flags, in an order unlike any column's.
+QVariantList sortableShips()
+{
+    constexpr int columns = 5;
+    const int records = 3 * (YVQDtoModel::SortSliceCells / columns);
+    const QStringList names{"Bay", "bay", "Ocean", "ocean", "Reef"};
+    QVariantList list;
+    for (int i = 0; i < records; ++i) {
+        QVariantMap ship{{"shipNo", QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0'))},
+                         {"shipName", names.at((i * 7) % names.size())},
+                         {"crewCount", (i * 7919) % 97},
+                         {"active", i % 3 == 0}};
+        if (i % 10 != 0)
+            ship.insert("updated", QStringLiteral("2026-12-%1T%2:00:00")
+                                       .arg(1 + (i * 13) % 28, 2, 10, QLatin1Char('0'))
+                                       .arg((i * 5) % 24, 2, 10, QLatin1Char('0')));
+        list.append(ship);
+    }
+    return list;
+}
+
+std::unique_ptr<YVQDtoModel> sortableModel(const QVariantList &list)
+{
+    ShipRecord prototype;
+    prototype.setKeyProperty("shipNo");
+    prototype.setShowProperties({"shipNo", "shipName", "crewCount", "updated", "active"});
+    auto model = std::make_unique<YVQDtoModel>(nullptr, &prototype);
+    QVariant data = list;
+    model->fillDataToList(&data);
+    return model;
+}
+
+// The keys of the model's rows in the order the base class puts them in, sorting a model of the
+// same values in the same order by that column.
+QStringList baseOrder(const YVQDtoModel &model, int by, Qt::SortOrder order)
+{
+    QStandardItemModel plain;
+    plain.setSortRole(YVQDtoModel::ValueRole);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        auto *item = new QStandardItem(model.item(row, 0)->text());
+        item->setData(model.item(row, by)->data(YVQDtoModel::ValueRole), YVQDtoModel::ValueRole);
+        plain.appendRow(item);
+    }
+    plain.sort(0, order);
+    return column(plain, 0);
+}
+
 } // namespace
 
 class TestDtoModel : public QObject
@@ -75,6 +123,10 @@ private slots:
     void longSortedListGoesInSlices();
     void longListMadeInTheOrderItIsShown();
     void listInOrderIsSortedAgainOnceChanged();
+    void longListSortedAsideAsTheBaseClassSorts_data();
+    void longListSortedAsideAsTheBaseClassSorts();
+    void latestSortWins();
+    void sortAsideReadsChangedRowsAgainAndDropsReplacedOnes();
     void everyListIsMadeOnAWorker_data();
     void everyListIsMadeOnAWorker();
     void modelOwnsItsPrototype();
@@ -471,6 +523,113 @@ void TestDtoModel::listInOrderIsSortedAgainOnceChanged()
     sorted.sort(2, Qt::DescendingOrder);
     times.sort(2, Qt::DescendingOrder);
     QCOMPARE(column(times, 0), column(sorted, 0));
+}
+
+void TestDtoModel::longListSortedAsideAsTheBaseClassSorts_data()
+{
+    QTest::addColumn<int>("by");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::newRow("names rising") << 1 << Qt::AscendingOrder;
+    QTest::newRow("names falling") << 1 << Qt::DescendingOrder;
+    QTest::newRow("crews rising") << 2 << Qt::AscendingOrder;
+    QTest::newRow("times falling") << 3 << Qt::DescendingOrder;
+    QTest::newRow("flags rising") << 4 << Qt::AscendingOrder;
+}
+
+// A long list sorted aside: its rows stay until ordered, the event loop turns between the slices
+// of values read, and the rows come in the base class's order (equal values keeping theirs), as
+// they do sorted at once.
+void TestDtoModel::longListSortedAsideAsTheBaseClassSorts()
+{
+    QFETCH(int, by);
+    QFETCH(Qt::SortOrder, order);
+    const QVariantList ships = sortableShips();
+    const auto model = sortableModel(ships);
+    const QStringList before = column(*model, 0);
+    const QStringList expected = baseOrder(*model, by, order);
+    QVERIFY(expected != before);
+
+    QSignalSpy moved(model.get(), &QAbstractItemModel::layoutChanged);
+    int turns = 0;
+    QTimer turning;
+    connect(&turning, &QTimer::timeout, [&turns] { ++turns; });
+    turning.start(0);
+    model->sortAside(by, order);
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(column(*model, 0), before);
+    QVERIFY(moved.wait(YVTestWaitMs));
+    turning.stop();
+    QCOMPARE(column(*model, 0), expected);
+    // Three slices read: the event loop came round at least between them.
+    QVERIFY2(turns >= 2, qPrintable(QString::number(turns)));
+    // Sorted already: the same sort again moves nothing.
+    model->sortAside(by, order);
+    QCOMPARE(moved.count(), 1);
+
+    const auto atOnce = sortableModel(ships);
+    atOnce->sort(by, order);
+    QCOMPARE(column(*atOnce, 0), expected);
+}
+
+// A sort asked for while another is under way wins, whichever way it is made, also when it asks
+// for the order the rows stand in already.
+void TestDtoModel::latestSortWins()
+{
+    const auto model = sortableModel(sortableShips());
+    QSignalSpy moved(model.get(), &QAbstractItemModel::layoutChanged);
+
+    QStringList expected = baseOrder(*model, 1, Qt::DescendingOrder);
+    model->sortAside(2, Qt::AscendingOrder);
+    model->sortAside(1, Qt::DescendingOrder);
+    QVERIFY(moved.wait(YVTestWaitMs));
+    QCOMPARE(column(*model, 0), expected);
+
+    // Back to the order the rows stand in: nothing moves, and the crews' sort never comes.
+    model->sortAside(2, Qt::AscendingOrder);
+    QCoreApplication::processEvents();
+    model->sortAside(1, Qt::DescendingOrder);
+    QCOMPARE(column(*model, 0), expected);
+    // A sort made at once overtakes one aside as well.
+    model->sortAside(3, Qt::AscendingOrder);
+    model->sort(4, Qt::DescendingOrder);
+    QCOMPARE(moved.count(), 2);
+
+    // Each sort after these is the only one to move the rows.
+    expected = baseOrder(*model, 2, Qt::DescendingOrder);
+    model->sortAside(2, Qt::DescendingOrder);
+    QVERIFY(moved.wait(YVTestWaitMs));
+    QCOMPARE(moved.count(), 3);
+    QCOMPARE(column(*model, 0), expected);
+}
+
+// Rows changed while their values are read are read again; a model filled again meanwhile is not
+// sorted by the values of the rows it held.
+void TestDtoModel::sortAsideReadsChangedRowsAgainAndDropsReplacedOnes()
+{
+    const QVariantList ships = sortableShips();
+    const auto model = sortableModel(ships);
+    model->sortAside(2, Qt::AscendingOrder);
+    const QString last = model->item(model->rowCount() - 1, 0)->text();
+    model->updateRecord(last, QVariantMap{{"shipNo", last}, {"shipName", "Bay"}, {"crewCount", -1}});
+    const QStringList expected = baseOrder(*model, 2, Qt::AscendingOrder);
+    QCOMPARE(expected.first(), last);
+    QTRY_COMPARE_WITH_TIMEOUT(column(*model, 0), expected, YVTestWaitMs);
+
+    // Filled again with the records the other way round while a sort by names is under way.
+    QSignalSpy moved(model.get(), &QAbstractItemModel::layoutChanged);
+    model->sortAside(1, Qt::DescendingOrder);
+    QVariantList reversed = ships;
+    std::reverse(reversed.begin(), reversed.end());
+    QVariant data = reversed;
+    QVERIFY(model->fillDataToList(&data));
+    const QStringList filled = column(*model, 0);
+    // The next sort moves the rows as filled; the one of the rows before never comes.
+    const QStringList byCrew = baseOrder(*model, 2, Qt::DescendingOrder);
+    model->sortAside(2, Qt::DescendingOrder);
+    QVERIFY(moved.wait(YVTestWaitMs));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(column(*model, 0), byCrew);
+    QVERIFY(byCrew != filled);
 }
 
 void TestDtoModel::everyListIsMadeOnAWorker_data()

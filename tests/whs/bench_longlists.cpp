@@ -210,11 +210,9 @@ int main(int argc, char **argv)
     yvTestWaitFor([&] { return rows(orderList) == allOrders; }, kWait);
     YVTestLoopWatch::serve(300);
     watch.report("its search cleared");
-    QHeaderView *header = orderList->getTableView()->horizontalHeader();
     watch.start();
-    emit header->sectionClicked(1);
-    YVTestLoopWatch::serve(300);
-    emit header->sectionClicked(1);
+    sortByClick(orderList, 1, Qt::AscendingOrder, kWait);
+    sortByClick(orderList, 1, Qt::DescendingOrder, kWait);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column, twice");
 
@@ -307,7 +305,7 @@ int main(int argc, char **argv)
     YVTestLoopWatch::serve(300);
     watch.report("its search cleared");
     watch.start();
-    emit picker->getTableView()->horizontalHeader()->sectionClicked(1);
+    sortByClick(picker, 1, Qt::AscendingOrder, kWait);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column");
 

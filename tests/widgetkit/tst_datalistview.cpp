@@ -133,6 +133,7 @@ private slots:
     void printOpensRealPreview_data();
     void printOpensRealPreview();
     void sortArrowFollowsRows();
+    void headerClickSortsLongListAside();
     void pagesKeepTheServersOrder();
     void squeezedPaneKeepsItsRows();
     void narrowPagingBarKeepsItsControls();
@@ -736,6 +737,78 @@ void TestDataListView::sortArrowFollowsRows()
     QCOMPARE(shown, falling);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(arrowDirection(header, 0), 1);
+}
+
+// A click on a column title of a long list shows its arrow at once and the rows once ordered
+// aside, as a stable sort of the rows shown; a second click while one is under way wins.
+void TestDataListView::headerClickSortsLongListAside()
+{
+    ShipListPane pane(m_server.urlString(QStringLiteral("/equ/shipList")), false);
+    pane.resize(700, 400);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    ShipRecord prototype;
+    prototype.setKeyProperty(QStringLiteral("shipNo"));
+    prototype.setShowProperties(
+        {QStringLiteral("shipNo"), QStringLiteral("shipName"), QStringLiteral("shipType")});
+    QVariantList ships;
+    for (int i = 0; i < YVQDtoModel::SortSliceCells; ++i)
+        ships << QVariantMap{
+            {QStringLiteral("shipNo"), QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0'))},
+            {QStringLiteral("shipName"), QStringLiteral("Ship %1").arg((i * 7) % 50)},
+            {QStringLiteral("crewCount"), (i * 7919) % 97}};
+    auto *model = new YVQDtoModel(nullptr, &prototype);
+    QVariant data = ships;
+    QVERIFY(model->fillDataToList(&data));
+    pane.updateModel(model);
+    QTableView *view = pane.getTableView();
+    QHeaderView *header = view->horizontalHeader();
+    for (int column = 0; column < 3; ++column)
+        header->resizeSection(column, 200);
+    const auto click = [header](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                                 header->height() / 2));
+    };
+    struct Row
+    {
+        QString key;
+        QString name;
+        QString type;
+    };
+    const auto shownRows = [view] {
+        std::vector<Row> rows;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            rows.push_back({view->model()->index(row, 0).data().toString(),
+                            view->model()->index(row, 1).data().toString(),
+                            view->model()->index(row, 2).data().toString()});
+        return rows;
+    };
+    const auto keysOf = [](const std::vector<Row> &rows) {
+        QStringList keys;
+        for (const Row &row : rows)
+            keys << row.key;
+        return keys;
+    };
+
+    std::vector<Row> rows = shownRows();
+    const QStringList before = keysOf(rows);
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.name < b.name; });
+    const QStringList byName = keysOf(rows);
+    click(1);
+    QCOMPARE(header->sortIndicatorSection(), 1);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(columnTexts(view, 0), before);
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(view, 0), byName, YVTestWaitMs);
+
+    // Types rising, then at once falling: only the falling order comes, over the rows by name.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.type > b.type; });
+    const QStringList byType = keysOf(rows);
+    click(2);
+    click(2);
+    QCOMPARE(header->sortIndicatorSection(), 2);
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QTRY_COMPARE_WITH_TIMEOUT(columnTexts(view, 0), byType, YVTestWaitMs);
 }
 
 // A paged list shows every page in the order the server answers it, as it shows the whole list

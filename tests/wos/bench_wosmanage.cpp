@@ -165,9 +165,8 @@ int main(int argc, char **argv)
     QTableView *table = list->getTableView();
     QHeaderView *header = table->horizontalHeader();
     watch.start();
-    emit header->sectionClicked(1);
-    YVTestLoopWatch::serve(300);
-    emit header->sectionClicked(1);
+    sortByClick(list, 1, Qt::AscendingOrder, 120000);
+    sortByClick(list, 1, Qt::DescendingOrder, 120000);
     YVTestLoopWatch::serve(300);
     watch.report("sorted by a column, twice");
 
