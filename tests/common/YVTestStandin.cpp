@@ -263,6 +263,41 @@ int YVTestStandin::get(const QString &path, QByteArray *body) const
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+bool YVTestStandin::makeCompany(const QString &companyNo, const QString &name, const QString &legalPerson,
+                                const QString &loginName, const QString &password, QString *reason) const
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const YVTestAnswer made =
+        post(QStringLiteral("sys"), QStringLiteral("YVSysInitCompany_InitCompany"), QString(),
+             {{QStringLiteral("TDto.companyNo"), companyNo},
+              {QStringLiteral("TDto.companyName"), name},
+              {QStringLiteral("TDto.companyLegalPerson"), legalPerson},
+              {QStringLiteral("loginName"), loginName},
+              {QStringLiteral("password"), password}});
+    if (!made.ok())
+        return fail(made.message);
+    for (const char *tree : {"100000", "200000", "300000"}) {
+        const YVTestAnswer nodes =
+            post(QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_GetAllList"),
+                 QStringLiteral("authUiResourceList"), {{QStringLiteral("stdRootNo"), QLatin1String(tree)}});
+        if (!nodes.ok() || nodes.list().isEmpty())
+            return fail(QStringLiteral("no nodes under %1: %2").arg(QLatin1String(tree), nodes.message));
+        for (const QVariant &node : nodes.list()) {
+            const YVTestAnswer given = post(
+                QStringLiteral("auth"), QStringLiteral("YVCompanyResourceConfig_AddAuthRes"), QString(),
+                {{QStringLiteral("TDto.companyNo"), companyNo},
+                 {QStringLiteral("TDto.stdNo"), node.toMap().value(QStringLiteral("stdNo")).toString()}});
+            if (!given.ok())
+                return fail(given.message);
+        }
+    }
+    return true;
+}
+
 YVTestAnswer YVTestStandin::login(const QString &loginName, const QString &password)
 {
     const YVTestAnswer a =

@@ -109,6 +109,11 @@ public:
 
     // Logs in; the user's session cookie is then the data engine's, and as() can make it so again.
     YVTestAnswer login(const QString &loginName, const QString &password);
+    // A company made through Company Initialization by the user logged in (one who may make
+    // companies), with its administrator `loginName`, then given every menu entry, action and report
+    // node of the three resource trees, as "Company Resource Win" gives them; false with the reason.
+    bool makeCompany(const QString &companyNo, const QString &name, const QString &legalPerson,
+                     const QString &loginName, const QString &password, QString *reason = nullptr) const;
     void as(const QString &loginName);
     // Forgets every cookie the data engine holds for the stand-in (no session).
     static void clearCookies();

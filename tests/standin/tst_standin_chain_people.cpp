@@ -213,26 +213,11 @@ void TestStandinChainPeople::initTestCase()
     QString error;
     QVERIFY2(m_standin.start(&error), qPrintable(error));
     QVERIFY(m_standin.login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok());
-    const YVTestAnswer made = m_standin.post("sys", "YVSysInitCompany_InitCompany", QString(),
-                                             {{"TDto.companyNo", kWizardCompany},
-                                              {"TDto.companyName", "Chain Shipping"},
-                                              {"TDto.companyLegalPerson", "C. Owner"},
-                                              {"loginName", kBoss},
-                                              {"password", kBossPassword}});
-    QVERIFY2(made.ok(), qPrintable(made.message));
     // Its windows: every menu, action and report the demo company may use.
-    for (const QString &tree :
-         {QStringLiteral("100000"), QStringLiteral("200000"), QStringLiteral("300000")}) {
-        const YVTestAnswer nodes = m_standin.post("auth", "YVCompanyResourceConfig_GetAllList",
-                                                  "authUiResourceList", {{"stdRootNo", tree}});
-        QVERIFY2(nodes.ok() && !nodes.list().isEmpty(), qPrintable(nodes.message));
-        for (const QVariant &node : nodes.list()) {
-            const YVTestAnswer given = m_standin.post(
-                "auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                {{"TDto.companyNo", kWizardCompany}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}});
-            QVERIFY2(given.ok(), qPrintable(given.message));
-        }
-    }
+    QString reason;
+    QVERIFY2(m_standin.makeCompany(kWizardCompany, QStringLiteral("Chain Shipping"),
+                                   QStringLiteral("C. Owner"), kBoss, kBossPassword, &reason),
+             qPrintable(reason));
 }
 
 void TestStandinChainPeople::chains_data()

@@ -148,24 +148,10 @@ void TestStandinChainStock::initTestCase()
     QVERIFY(!m_box.isEmpty());
 
     // The company the wizard makes, given every window the demo company has.
-    const YVTestAnswer made = m_standin.post("sys", "YVSysInitCompany_InitCompany", QString(),
-                                             {{"TDto.companyNo", kNewCompany},
-                                              {"TDto.companyName", "Chain Shipping"},
-                                              {"TDto.companyLegalPerson", "N. Owner"},
-                                              {"loginName", "C078-boss"},
-                                              {"password", "B0ss-of-C078"}});
-    QVERIFY2(made.ok(), qPrintable(made.message));
-    for (const char *tree : {"100000", "200000", "300000"}) {
-        const YVTestAnswer nodes = m_standin.post("auth", "YVCompanyResourceConfig_GetAllList",
-                                                  "authUiResourceList", {{"stdRootNo", tree}});
-        QVERIFY2(nodes.ok() && !nodes.list().isEmpty(), qPrintable(nodes.message));
-        for (const QVariant &node : nodes.list())
-            QVERIFY(m_standin
-                        .post("auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                              {{"TDto.companyNo", kNewCompany},
-                               {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
-                        .ok());
-    }
+    QString reason;
+    QVERIFY2(m_standin.makeCompany(kNewCompany, QStringLiteral("Chain Shipping"), QStringLiteral("N. Owner"),
+                                   QStringLiteral("C078-boss"), QStringLiteral("B0ss-of-C078"), &reason),
+             qPrintable(reason));
 
     Company demo{
         QStringLiteral("C001-admin"), YVTestStandin::adminPassword(), QStringLiteral("C001-chainmate"), {}};

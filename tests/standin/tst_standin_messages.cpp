@@ -198,27 +198,11 @@ YVTestStandin *TestStandinMessages::secondCompany(const QString &as)
     if (!standin->start() ||
         !standin->login(QStringLiteral("C001-admin"), YVTestStandin::adminPassword()).ok())
         return nullptr;
-    const YVTestAnswer made = standin->post("sys", "YVSysInitCompany_InitCompany", QString(),
-                                            {{"TDto.companyNo", "C002"},
-                                             {"TDto.companyName", "Second Shipping"},
-                                             {"TDto.companyLegalPerson", "B. Second"},
-                                             {"loginName", "C002-admin"},
-                                             {"password", "Sec0nd-secret"}});
-    if (!made.ok())
-        return nullptr;
     // The second company may use everything, so its administrator holds every right of it.
-    for (const char *root : {"100000", "200000", "300000"}) {
-        const YVTestAnswer nodes = standin->post("auth", "YVCompanyResourceConfig_GetAllList",
-                                                 "authUiResourceList", {{"stdRootNo", root}});
-        for (const QVariant &node : nodes.list()) {
-            if (!standin
-                     ->post(
-                         "auth", "YVCompanyResourceConfig_AddAuthRes", QString(),
-                         {{"TDto.companyNo", "C002"}, {"TDto.stdNo", node.toMap().value("stdNo").toString()}})
-                     .ok())
-                return nullptr;
-        }
-    }
+    if (!standin->makeCompany(QStringLiteral("C002"), QStringLiteral("Second Shipping"),
+                              QStringLiteral("B. Second"), QStringLiteral("C002-admin"),
+                              QStringLiteral("Sec0nd-secret")))
+        return nullptr;
     if (!standin->login(QStringLiteral("C002-admin"), QStringLiteral("Sec0nd-secret")).ok())
         return nullptr;
     m_second = std::move(standin);
