@@ -9,6 +9,7 @@
 #include "YVTestShare.h"
 #include "YVTestStandinSuite.h"
 #include "YVTestStoreRows.h"
+#include "YVTestStoreRows.h"
 #include "YVTestWait.h"
 
 #include "YVTestPath.h"
@@ -89,21 +90,8 @@ private:
 
 bool TestStandinRuns::execSql(const QString &statement, const QList<QVariantList> &values) const
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
-        db.setDatabaseName(m_standin->settings().storePath);
-        QSqlQuery query(db);
-        ok = db.open() && db.transaction() && query.prepare(statement);
-        for (const QVariantList &bound : values) {
-            for (const QVariant &value : bound)
-                query.addBindValue(value);
-            ok = ok && query.exec();
-        }
-        ok = ok && db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
-    return ok;
+    return yvTestInsertRows(m_standin->settings().storePath, statement, int(values.size()),
+                            [&values](int i) { return values.at(i); });
 }
 
 QVariant TestStandinRuns::readSql(const QString &statement) const
